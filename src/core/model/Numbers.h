@@ -1,0 +1,60 @@
+#pragma once
+// Number conventions used everywhere in the program:
+// - a fractional value converted to a whole-number type rounds halves to even;
+// - a value shown with a format pattern rounds halves away from zero;
+// - Int is floor, Fix truncation;
+// - a single-precision value as text has at most 7 significant digits and no
+//   trailing zeros;
+// - data sheets print numbers with a leading blank (or minus), a trailing
+//   blank and no leading zero (" .5 ");
+// - texts in input boxes and the settings file use the system's decimal
+//   separator; reading accepts "," and ".".
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qo {
+
+// Nearest whole value, halves to the even neighbour.
+double RoundHalfEven(double v);
+// Whole-number conversions with halves to even; out-of-range values saturate.
+std::uint8_t CByte(double v);
+std::int16_t CInt(double v);
+std::int32_t CLng(double v);
+
+inline double Int(double v) { return std::floor(v); }
+inline double Fix(double v) { return std::trunc(v); }
+
+// v rounded to `decimals` places, halves away from zero, as the decimal
+// text of v (15 significant digits) shows it.
+double RoundFormat(double v, int decimals);
+// v shown with a pattern of `decimals` places ("0", "0.0", "0.00", ...),
+// halves away from zero, with the system's decimal separator.
+std::string Format(double v, int decimals);
+// Format with a fixed separator (for files with a fixed format).
+std::string FormatWith(double v, int decimals, char separator);
+
+// A single-precision value as text: at most 7 significant digits, no
+// trailing zeros ("3.3", "8", "-0.25"), with the system's decimal separator.
+std::string SingleText(float v);
+std::string SingleTextWith(float v, char separator);
+// A double-precision value as text, up to 15 significant digits.
+std::string DoubleText(double v);
+
+// The print form of a number on data sheets: " .5 ", "-1.25 ", " 12 ".
+std::string PrintNum(float v);
+
+// A number typed by the user: optional blanks, sign, digits with "," or "."
+// as the decimal separator, an optional exponent; nothing else. Empty or
+// malformed text gives no value.
+std::optional<double> ParseNumber(const std::string& text);
+// The leading number of a text (0 when there is none); accepts "," or ".".
+double Val(const std::string& text);
+
+// The system's decimal separator (set once at start-up from the locale).
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+
+} // namespace qo

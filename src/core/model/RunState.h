@@ -1,0 +1,23 @@
+#pragma once
+// Flags of the program's state and of a calculation run.
+#include <cstdint>
+
+namespace qo {
+
+struct RunState {
+    std::uint8_t CalcOk = 0;     // results are valid
+    std::uint8_t InCalc = 0;     // 0 none, 1 sectional run or belt drive, 2 frequency, 3 direct drive
+    std::uint8_t RunOnce = 0;    // 1 from the start of a run to its normal end
+    std::uint8_t RunPass = 0;    // 0, 1, 2 through the passes of a run
+    std::uint8_t ElmCalcRun = 0; // 1 after a Calculate step without element problems
+    std::uint8_t dPWarn = 0;     // a water-side or element warning was shown in this run
+    float NetK = 0;              // air density at the default heater outlet temperature, kg/m3
+
+    std::uint8_t FormFill = 0;   // windows are being filled: selections do not recalculate
+    std::uint8_t FileLoad = 0;   // a project file is being read
+    std::uint8_t FamLoad = 0;    // a duct-line loader drives the element properties window
+    std::uint8_t PropTabSw = 0;  // the properties window switches its section tab
+    std::uint8_t PropElmSw = 0;  // the properties window switches its element page
+};
+
+} // namespace qo

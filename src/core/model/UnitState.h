@@ -1,0 +1,32 @@
+#pragma once
+// The unit family and size, the language, edition and duct shape, and other
+// program-wide values.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qo {
+
+struct UnitState {
+    std::uint8_t UnitType = 0;  // 0 sectional .. 8 insulated compact
+    std::uint8_t SizeNo = 0;    // sectional unit size (6, 7, 8, 12, 20, 25, 30, 35)
+    std::uint8_t ChanSize = 0;  // size index 1..19 of channel and compact units
+    std::uint8_t LangEng = 0;   // 0 Russian, 1 English
+    std::uint8_t OfficeIdx = 0; // office and edition
+    std::uint8_t ChanMode = 0;  // duct shape: 0 rectangular, 1 round, 2 both
+    std::string AppPath;        // the program folder
+    std::string UpdZiz;         // catalogue version
+    std::array<std::string, 12> OfficeTxt{}; // six pairs of office contact lines
+
+    // Main-window values shared by several operations.
+    float CellW = 0, CellH = 0;          // element cell of the duct-line drawing
+    std::array<std::uint8_t, 30> VarFanNo{}; // catalogue fan number per variant entry
+    float ChartFlow = 0;                 // duty-point air flow of the duct-line charts
+    std::int16_t FanNo = 0;              // catalogue row of the current channel/compact fan
+    std::array<std::int16_t, 31> ListFanNo{}; // 1..30
+    std::uint8_t KanSize = 0;            // size index of the fan in hand
+    float FanOutArea = 0;                // wheel outlet area, m2
+    std::uint8_t SupplyPick = 0, RoundVarCount = 0, ListPicked = 0;
+};
+
+} // namespace qo

@@ -1,0 +1,147 @@
+// The catalogue databases as SQLite files. A table is read whole into memory
+// when it is opened (catalogue tables are small) in stored row order, so a
+// recordset is a plain cursor over rows.
+#include "platform/Catalogue.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace qo {
+
+double Variant::toDouble() const
+{
+    if (const auto* i = std::get_if<std::int64_t>(&value_)) return static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&value_)) return *d;
+    if (const auto* s = std::get_if<std::string>(&value_)) {
+        std::string t = *s;
+        for (char& c : t) if (c == ',') c = '.';
+        double v = 0;
+        const char* b = t.data();
+        while (*b == ' ') ++b;
+        std::from_chars(b, t.data() + t.size(), v);
+        return v;
+    }
+    return 0;
+}
+
+std::string Variant::toText() const
+{
+    if (const auto* i = std::get_if<std::int64_t>(&value_)) return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&value_)) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.15g", *d);
+        return buf;
+    }
+    if (const auto* s = std::get_if<std::string>(&value_)) return *s;
+    return {};
+}
+
+namespace {
+
+using Row = std::vector<Variant>;
+
+class MemoryRecordset : public Recordset {
+public:
+    explicit MemoryRecordset(std::vector<Row> rows) : rows_(std::move(rows)) {}
+
+    int RecordCount() const override { return static_cast<int>(rows_.size()); }
+    void MoveFirst() override { pos_ = 0; }
+    void MoveNext() override { ++pos_; }
+    void Move(int n) override { pos_ += n; }
+    bool EOF_() const override { return pos_ < 0 || pos_ >= RecordCount(); }
+    Variant Field(int i) const override
+    {
+        if (EOF_() || i < 0 || i >= static_cast<int>(rows_[pos_].size())) return {};
+        return rows_[pos_][i];
+    }
+
+private:
+    std::vector<Row> rows_;
+    int pos_ = 0;
+};
+
+class SqliteDatabase : public Database {
+public:
+    explicit SqliteDatabase(sqlite3* db) : db_(db) {}
+    ~SqliteDatabase() override { sqlite3_close(db_); }
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    bool HasTable(const std::string& table) const
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1", -1, &st, nullptr) != SQLITE_OK)
+            return false;
+        sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        const bool found = sqlite3_step(st) == SQLITE_ROW;
+        sqlite3_finalize(st);
+        return found;
+    }
+
+    std::shared_ptr<Recordset> OpenRecordset(const std::string& table) override
+    {
+        if (!HasTable(table)) return nullptr;
+        // The name is a known table of this file (checked above) and is quoted
+        // as an identifier, so it cannot change what the statement does.
+        std::string quoted = "\"";
+        for (char c : table) {
+            quoted += c;
+            if (c == '"') quoted += '"';
+        }
+        quoted += '"';
+        const std::string sql = "SELECT * FROM " + quoted + " ORDER BY rowid";
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return nullptr;
+        std::vector<Row> rows;
+        const int columns = sqlite3_column_count(st);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            Row row;
+            row.reserve(columns);
+            for (int c = 0; c < columns; ++c) row.push_back(ReadColumn(st, c));
+            rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return nullptr;
+        return std::make_shared<MemoryRecordset>(std::move(rows));
+    }
+
+private:
+    static Variant ReadColumn(sqlite3_stmt* st, int c)
+    {
+        switch (sqlite3_column_type(st, c)) {
+        case SQLITE_INTEGER: return Variant(static_cast<std::int64_t>(sqlite3_column_int64(st, c)));
+        case SQLITE_FLOAT: return Variant(sqlite3_column_double(st, c));
+        case SQLITE_NULL: return Variant();
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            return Variant(std::string(text ? text : ""));
+        }
+        }
+    }
+
+    sqlite3* db_;
+};
+
+} // namespace
+
+std::shared_ptr<Database> OpenDatabase(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    // A file that is not a database opens fine; reading its schema tells.
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return std::make_shared<SqliteDatabase>(db);
+}
+
+} // namespace qo
