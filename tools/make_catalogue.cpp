@@ -1,4 +1,5 @@
-// Builds one catalogue database from its SQL text: make_catalogue IN.sql OUT.db
+// Builds one catalogue database from its SQL text: make_catalogue OUT.db IN.sql...
+// The files are applied in the order given, in one transaction.
 // The database is written to a temporary file first and renamed over OUT.db,
 // so an error in the SQL never leaves a half-built catalogue behind.
 #include <sqlite3.h>
@@ -11,19 +12,21 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: make_catalogue IN.sql OUT.db\n";
+    if (argc < 2) {
+        std::cerr << "usage: make_catalogue OUT.db IN.sql...\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::cerr << "make_catalogue: cannot read " << argv[1] << '\n';
-        return 1;
-    }
     std::stringstream text;
-    text << in.rdbuf();
+    for (int i = 2; i < argc; ++i) {
+        std::ifstream in(argv[i], std::ios::binary);
+        if (!in) {
+            std::cerr << "make_catalogue: cannot read " << argv[i] << '\n';
+            return 1;
+        }
+        text << in.rdbuf() << "\n";
+    }
 
-    const std::string target = argv[2];
+    const std::string target = argv[1];
     const std::string temp = target + ".tmp";
     std::remove(temp.c_str());
     sqlite3* db = nullptr;
@@ -35,7 +38,7 @@ int main(int argc, char** argv)
     const std::string script = "BEGIN;\n" + text.str() + "\nCOMMIT;";
     const int rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        std::cerr << argv[1] << ": " << (error ? error : "error") << '\n';
+        std::cerr << target << ": " << (error ? error : "error") << '\n';
         sqlite3_free(error);
         sqlite3_close(db);
         std::remove(temp.c_str());

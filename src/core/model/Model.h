@@ -6,6 +6,7 @@
 #include "model/CatalogueHandles.h"
 #include "model/CircuitData.h"
 #include "model/ElementData.h"
+#include "model/MainWindowState.h"
 #include "model/RunState.h"
 #include "model/SectionList.h"
 #include "model/SettingsStore.h"
@@ -13,7 +14,7 @@
 
 namespace qo {
 
-struct Model : SectionList, ElementData, CircuitData, RunState, UnitState, CatalogueHandles {
+struct Model : SectionList, ElementData, CircuitData, RunState, UnitState, CatalogueHandles, MainWindowState {
     SettingsStore Nastr; // the settings window's values
 };
 

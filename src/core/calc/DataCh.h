@@ -1,0 +1,13 @@
+#pragma once
+// Invalidation of results after any change of the unit or its inputs.
+#include "model/Model.h"
+
+namespace qo {
+
+// Clears the valid-results flag. Unless the properties window is switching a
+// section tab or an element page, also clears the running flag, the pressure
+// drops and fan results, shows "Расчёт не был проведён!" ("Stop!") in red,
+// enables Save and Run and disables the commands that need results.
+void DataCh(Model& m);
+
+} // namespace qo
