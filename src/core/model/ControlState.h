@@ -1,0 +1,47 @@
+#pragma once
+// The state of main-window controls that operations set and the window shows:
+// visibility, enabled state, captions, texts and list contents. The window
+// copies these onto its widgets after every operation.
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace qo {
+
+struct ControlState {
+    bool Visible = true;
+    bool Enabled = true;
+};
+
+// A caption-bearing control: label or menu entry.
+struct LabelState : ControlState {
+    std::string Caption;
+};
+
+struct MenuEntryState : LabelState {
+    bool Checked = false;
+};
+
+struct TextBoxState : ControlState {
+    std::string Text;
+};
+
+// A frame whose caption colour marks the chosen side.
+struct FrameState : ControlState {
+    QbColor ForeColor = QbColor::White;
+};
+
+// A drop-down list: its entries and the selected index (-1 none).
+struct ListState : ControlState {
+    std::vector<std::string> List;
+    int ListIndex = -1;
+
+    // The selected entry's text, "" when none is selected.
+    std::string SelectedText() const
+    {
+        return ListIndex >= 0 && ListIndex < static_cast<int>(List.size()) ? List[ListIndex] : std::string();
+    }
+};
+
+} // namespace qo

@@ -1,0 +1,111 @@
+#include "platform/CatalogueScan.h"
+
+#include <algorithm>
+
+#include "model/Numbers.h"
+
+namespace qo {
+
+int CountedRows(const Recordset& rs, RowCounter counter)
+{
+    const int limit = counter == RowCounter::Bits8 ? 255 : 32767;
+    return std::clamp(rs.RecordCount(), 0, limit);
+}
+
+bool NumberKeyMatches(const Variant& v, double key)
+{
+    if (v.isNull()) return false;
+    if (v.isNumber()) return v.toDouble() == key;
+    const auto number = ParseNumber(v.toText());
+    return number && *number == key;
+}
+
+bool TextKeyMatches(const Variant& v, const std::string& key)
+{
+    return !v.isNull() && v.toText() == key;
+}
+
+bool RowMatches(const Recordset& rs, std::initializer_list<FieldKey> keys)
+{
+    return std::all_of(keys.begin(), keys.end(), [&rs](const FieldKey& k) {
+        const Variant v = rs.Field(k.field);
+        if (const auto* number = std::get_if<double>(&k.value)) return NumberKeyMatches(v, *number);
+        return TextKeyMatches(v, std::get<std::string>(k.value));
+    });
+}
+
+namespace {
+
+// Walks the counted rows from the first; stops when visit returns false.
+template <typename Visit> void Walk(Recordset& rs, RowCounter counter, Visit visit)
+{
+    const int rows = CountedRows(rs, counter);
+    if (rows > 0) rs.MoveFirst();
+    for (int r = 1; r <= rows; ++r) {
+        if (!visit(rs)) return;
+        rs.MoveNext();
+    }
+}
+
+} // namespace
+
+int ScanLast(Recordset* rs, RowCounter counter, const RowPredicate& match, const RowAction& onMatch)
+{
+    if (!rs) return 0;
+    int found = 0;
+    Walk(*rs, counter, [&](const Recordset& row) {
+        if (match(row)) {
+            onMatch(row);
+            ++found;
+        }
+        return true;
+    });
+    return found;
+}
+
+int ScanLast(Recordset* rs, RowCounter counter, std::initializer_list<FieldKey> keys, const RowAction& onMatch)
+{
+    return ScanLast(rs, counter, [keys](const Recordset& row) { return RowMatches(row, keys); }, onMatch);
+}
+
+bool ScanFirst(Recordset* rs, RowCounter counter, const RowPredicate& match, const RowAction& onMatch)
+{
+    if (!rs) return false;
+    bool found = false;
+    Walk(*rs, counter, [&](const Recordset& row) {
+        if (!match(row)) return true;
+        onMatch(row);
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+bool ScanFirst(Recordset* rs, RowCounter counter, std::initializer_list<FieldKey> keys, const RowAction& onMatch)
+{
+    return ScanFirst(rs, counter, [keys](const Recordset& row) { return RowMatches(row, keys); }, onMatch);
+}
+
+void ScanAll(Recordset* rs, RowCounter counter, const RowAction& onRow)
+{
+    ScanLast(rs, counter, [](const Recordset&) { return true; }, onRow);
+}
+
+bool MoveToRow(Recordset* rs, int rowNumber)
+{
+    if (!rs || rowNumber < 1 || rowNumber > rs->RecordCount()) return false;
+    rs->MoveFirst();
+    rs->Move(rowNumber - 1);
+    return true;
+}
+
+double FieldNumber(const Recordset& rs, int field)
+{
+    const Variant v = rs.Field(field);
+    if (v.isText() && !ParseNumber(v.toText())) return 0;
+    return v.toDouble();
+}
+
+std::string FieldText(const Recordset& rs, int field) { return rs.Field(field).toText(); }
+
+} // namespace qo
