@@ -7,6 +7,7 @@
 #include "model/CircuitData.h"
 #include "model/ElementData.h"
 #include "model/MainWindowState.h"
+#include "model/PropWindowState.h"
 #include "model/RunState.h"
 #include "model/SectionList.h"
 #include "model/SettingsStore.h"
@@ -16,6 +17,7 @@ namespace qo {
 
 struct Model : SectionList, ElementData, CircuitData, RunState, UnitState, CatalogueHandles, MainWindowState {
     SettingsStore Nastr; // the settings window's values
+    PropWindowState Prop; // the section properties window's values
 };
 
 } // namespace qo

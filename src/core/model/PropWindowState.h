@@ -1,0 +1,65 @@
+#pragma once
+// Values of the section properties window that the calculations read and
+// write: the humidifier page's switch, heating lists and process boxes, the
+// fan-selection method, the element list, the Calculate button and the
+// window-level values of the air-treatment chain. Field names are the
+// window's control names; the window binds its controls to them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qo {
+
+// A list box or combo box as the calculations see it: its entries, the
+// selected index (-1 none) and the tag text.
+struct ListControl {
+    std::vector<std::string> Items;
+    int ListIndex = -1;
+    std::string Tag;
+
+    int ListCount() const { return static_cast<int>(Items.size()); }
+    // The text of the selected entry; "" when none is selected.
+    std::string Text() const
+    {
+        return ListIndex >= 0 && ListIndex < ListCount() ? Items[static_cast<std::size_t>(ListIndex)] : std::string();
+    }
+    void Clear()
+    {
+        Items.clear();
+        ListIndex = -1;
+    }
+    void AddItem(std::string item) { Items.push_back(std::move(item)); }
+};
+
+struct PropWindowState {
+    // Fan-selection method list (more entries are appended by a settings key).
+    ListControl Combo2{{"Частотное регулирование только при необходимости", "Обязательное частотное регулирование"}, 0, {}};
+    ListControl Combo7;          // element list of the current section
+    bool Command2Enabled = true; // Calculate button
+    std::uint8_t Command4 = 0;   // 1 while the Default button's click is being handled
+    std::string Text13;          // "Рядность теплообменника": the cooler's row count as text
+
+    // Humidifier page.
+    std::uint8_t Check4 = 0;    // "Автоматический процесс увлажнения": 1 on
+    ListControl Combo9;         // first heating: "Нет" or section positions; Tag the heater's slot
+    ListControl Combo10;        // second heating, likewise
+    std::string Text25 = "-28"; // air entering the first heating, degC
+    std::string Text24 = "55";  // its relative humidity, %
+    std::string Text26 = "25";  // process outlet air temperature, degC
+    std::string Text27 = "55";  // target relative humidity, %
+    std::string Label107;       // water consumption, kg/h
+
+    // Result labels of the mixing and heat-recovery pages.
+    std::string Label36; // mixed air temperature, degC
+    std::string Label87; // heat-recovery efficiency, %
+    std::string Label27; // supply air after the heat recovery, degC
+    std::string Label62; // heat transferred, kW
+
+    // Window-level values of the air-treatment chain.
+    std::uint8_t ElmCalcCode = 0;   // result code of the element just calculated
+    std::uint8_t HumPreheatSet = 0; // 1 while the automatic humidification holds the heaters' outlet temperature
+    std::uint8_t HumRerun2 = 0;     // 1 while it reruns with a second heating: no heater failure message
+    float TCarry = 0;               // temperature carried to a later heater, degC
+};
+
+} // namespace qo
