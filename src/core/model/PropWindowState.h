@@ -6,34 +6,28 @@
 // window's control names; the window binds its controls to them.
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "model/ControlState.h"
 
 namespace qo {
 
-// A list box or combo box as the calculations see it: its entries, the
-// selected index (-1 none) and the tag text.
-struct ListControl {
-    std::vector<std::string> Items;
-    int ListIndex = -1;
+// A list of the window with its tag text (the chain keeps a heater's slot there).
+struct ListControl : ListState {
     std::string Tag;
-
-    int ListCount() const { return static_cast<int>(Items.size()); }
-    // The text of the selected entry; "" when none is selected.
-    std::string Text() const
-    {
-        return ListIndex >= 0 && ListIndex < ListCount() ? Items[static_cast<std::size_t>(ListIndex)] : std::string();
-    }
-    void Clear()
-    {
-        Items.clear();
-        ListIndex = -1;
-    }
-    void AddItem(std::string item) { Items.push_back(std::move(item)); }
 };
+
+// The fan-selection method list as the window is built: two entries, the first chosen.
+inline ListControl FanMethodList()
+{
+    ListControl list;
+    list.List = {"Частотное регулирование только при необходимости", "Обязательное частотное регулирование"};
+    list.ListIndex = 0;
+    return list;
+}
 
 struct PropWindowState {
     // Fan-selection method list (more entries are appended by a settings key).
-    ListControl Combo2{{"Частотное регулирование только при необходимости", "Обязательное частотное регулирование"}, 0, {}};
+    ListControl Combo2 = FanMethodList();
     ListControl Combo7;          // element list of the current section
     bool Command2Enabled = true; // Calculate button
     std::uint8_t Command4 = 0;   // 1 while the Default button's click is being handled
