@@ -5,6 +5,7 @@
 // after every operation. Arrays of controls keep their control index
 // (Text4[s] is Text4(s), Toolbar1Button[11] is button 11).
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "model/ControlState.h"
@@ -12,7 +13,15 @@
 
 namespace qo {
 
+// A colour as red, green, blue.
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
 struct MainWindowState {
+    std::string Caption; // the window's caption
+
     std::string Label4;                   // status label text
     QbColor Label4Color = QbColor::Black; // status label colour
     bool mnuSaveEnabled = true;
@@ -20,8 +29,8 @@ struct MainWindowState {
     bool mnuAcousticEnabled = false;
     bool mnuRaschEnabled = false;
 
-    // Unit-family menu, entries 0..8; entry 5 (axial fans) is built hidden
-    // and disabled, entry 7 hidden.
+    // Unit-family menu, entries 0..8; entry 0 is built checked, entries 1,
+    // 2, 5, 6 and 7 hidden, entry 5 (axial fans) also disabled.
     std::array<MenuEntryState, 9> mnuU = MakeFamilyMenu();
     ControlState mnuAdd, mnuMove0, mnuDel0, mnuProp, mnuPrint, mnuEdit, mnuR, mnuOptions;
     bool mnuRaschVisible = true;
@@ -44,6 +53,16 @@ struct MainWindowState {
     std::array<TextBoxState, 2> Text1{{{{true, false}, "0"}, {{true, false}, "0"}}};  // coil velocity
     std::array<TextBoxState, 2> Text6{{{{true, false}, "0"}, {{true, false}, "0"}}};  // main velocity
     std::array<TextBoxState, 2> Text7{{{{true, false}, "0"}, {{true, false}, "0"}}};
+    // Result boxes per side: static pressure Pa, working air flow m3/h,
+    // pressure loss in the unit Pa, free pressure Pa; unit length and mass.
+    std::array<TextBoxState, 2> Text2{}, Text3{}, Text9{}, Text10{};
+    TextBoxState Text5, Text11;
+
+    ListState List2;               // selection variants of the channel and compact units
+    bool Picture3Cleared = false;  // the fan chart area was cleared and shows no chart
+    bool MousePointerBusy = false; // the window shows the busy pointer
+    std::uint8_t Image1Logo = 0;   // edition whose logo Image1 shows: 0, 3, 4 or 5
+    Rgb FrameColour{0, 0, 128};    // background of frames, labels and windows of the edition
 
     std::array<ControlState, 2> MSFlexGrid3{}; // variant tables of the compact units
     ControlState Picture1, Picture2, Picture3; // unit drawing, duct-line drawing, fan chart
@@ -59,9 +78,9 @@ private:
     static std::array<MenuEntryState, 9> MakeFamilyMenu()
     {
         std::array<MenuEntryState, 9> menu{};
-        menu[5].Visible = false;
+        menu[0].Checked = true;
+        for (int hidden : {1, 2, 5, 6, 7}) menu[hidden].Visible = false;
         menu[5].Enabled = false;
-        menu[7].Visible = false;
         return menu;
     }
 };

@@ -1,0 +1,24 @@
+#include "project/WindowCaption.h"
+
+#include "shell/EditionCommands.h"
+#include "shell/Editions.h"
+
+namespace qo {
+namespace {
+
+const char* const kNewProject[2] = {"Новый проект", "New Project"};
+
+bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+} // namespace
+
+void SetCaption(Model& m, const std::string& projectName)
+{
+    std::string family;
+    for (const MenuEntryState& entry : m.mnuU)
+        if (entry.Checked) family = entry.Caption;
+    const std::string name = IsBlank(projectName) ? kNewProject[m.LangEng == 1 ? 1 : 0] : projectName;
+    m.Caption = CurrentEdition(m).CaptionPrefix + ProgramVersion() + " " + family + " _ " + name;
+}
+
+} // namespace qo

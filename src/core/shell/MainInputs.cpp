@@ -1,0 +1,167 @@
+#include "shell/MainInputs.h"
+
+#include <optional>
+
+#include "calc/DataCh.h"
+#include "model/Numbers.h"
+#include "shell/Editions.h"
+#include "shell/PendingServices.h"
+
+namespace qo {
+namespace {
+
+using Handler = void (*)(Model&);
+
+struct ListHandler {
+    const char* name;
+    ListState MainWindowState::*list;
+    Handler click; // nullptr: the list has no handler
+};
+
+const ListHandler kLists[] = {
+    {"Combo1", &MainWindowState::Combo1, Combo1_Click}, {"Combo2", &MainWindowState::Combo2, Combo2_Click},
+    {"Combo3", &MainWindowState::Combo3, Combo3_Click}, {"Combo4", &MainWindowState::Combo4, Combo4_Click},
+    {"Combo5", &MainWindowState::Combo5, Combo5_Click}, {"Combo6", &MainWindowState::Combo6, nullptr},
+};
+
+std::optional<float> AsSingle(const std::string& text)
+{
+    const std::optional<double> v = ParseNumber(text);
+    if (!v) return std::nullopt;
+    return static_cast<float>(*v);
+}
+
+// Applies Backspace at the caret while the text fails the test; returns the
+// caret. Each removal is a change of its own; `changed` runs for it.
+template <typename Accept, typename Changed>
+int FilterKeys(std::string& text, int caret, Accept accept, Changed changed)
+{
+    while (!accept(text) && caret > 0 && caret <= static_cast<int>(text.size())) {
+        // Remove the whole UTF-8 character before the caret.
+        int start = caret - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[static_cast<std::size_t>(start)]) & 0xC0) == 0x80) --start;
+        text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(caret - start));
+        caret = start;
+        changed();
+    }
+    return caret;
+}
+
+bool IsPositiveNumber(const std::string& text)
+{
+    const std::optional<double> v = ParseNumber(text);
+    return v && *v > 0;
+}
+bool IsNumber(const std::string& text) { return ParseNumber(text).has_value(); }
+
+void StoreFlow(Model& m, int s)
+{
+    if (const std::optional<float> v = AsSingle(m.Text4[static_cast<std::size_t>(s)].Text)) {
+        m.AirFlowIn[static_cast<std::size_t>(s)] = *v;
+        m.AirFlow[static_cast<std::size_t>(s)] = *v;
+    }
+}
+
+void StoreFreeP(Model& m, int s)
+{
+    if (const std::optional<float> v = AsSingle(m.Text13[static_cast<std::size_t>(s)].Text))
+        m.FreeP[static_cast<std::size_t>(s)] = *v;
+}
+
+} // namespace
+
+void Combo2_Click(Model& m)
+{
+    m.SizeNo = SizeFromEntry(CurrentEdition(m), m.Combo2.SelectedText());
+    pending::PropSizeSelect(m, m.Combo2.ListIndex);
+    if (m.FileLoad == 1) return;
+    pending::FanChart(m);
+    pending::Drawing(m);
+    DataCh(m);
+    pending::ReLayout(m);
+}
+
+void Combo1_Click(Model& m)
+{
+    DataCh(m);
+    pending::PrReset(m);
+    if (m.FormFill == 0) pending::ReLayout(m);
+}
+
+void Combo4_Click(Model& m) { SetListIndex(m, "Combo1", m.Combo4.ListIndex); }
+
+void Combo3_Click(Model& m) { Text4_Change(m, 0); }
+
+void Combo5_Click(Model& m)
+{
+    DataCh(m);
+    if (m.UnitType != 1) return;
+    pending::ReloadPropVOV(m);
+    pending::DrawU2vov(m);
+}
+
+int Text4_Change(Model& m, int s, int caret)
+{
+    if (m.FileLoad == 1) return caret;
+    DataCh(m);
+    std::string& text = m.Text4[static_cast<std::size_t>(s)].Text;
+    if (caret != kProgramChange) {
+        caret = FilterKeys(text, caret, IsPositiveNumber, [&] {
+            if (m.FileLoad != 1) DataCh(m);
+        });
+    }
+    StoreFlow(m, s);
+    return caret;
+}
+
+void Text4_LostFocus(Model& m, int s)
+{
+    if (m.Text4[static_cast<std::size_t>(s)].Text.empty()) SetText4(m, s, "0");
+}
+
+int Text13_Change(Model& m, int s, int caret)
+{
+    std::string& text = m.Text13[static_cast<std::size_t>(s)].Text;
+    if (caret != kProgramChange) caret = FilterKeys(text, caret, IsNumber, [&] { DataCh(m); });
+    StoreFreeP(m, s);
+    DataCh(m);
+    return caret;
+}
+
+void Frame7_Click(Model& m, int s)
+{
+    m.CurSide = static_cast<std::uint8_t>(s);
+    m.Frame7[static_cast<std::size_t>(s)].ForeColor = QbColor::LightRed;
+    m.Frame7[static_cast<std::size_t>(1 - s)].ForeColor = QbColor::White;
+    m.MSFlexGrid3[1].Visible = s == 1;
+}
+
+void SetListIndex(Model& m, const std::string& list, int index)
+{
+    for (const ListHandler& l : kLists) {
+        if (list != l.name) continue;
+        ListState& state = m.*l.list;
+        if (state.ListIndex == index) return;
+        state.ListIndex = index;
+        if (l.click != nullptr) l.click(m);
+        return;
+    }
+}
+
+void SetText4(Model& m, int s, const std::string& text)
+{
+    std::string& box = m.Text4[static_cast<std::size_t>(s)].Text;
+    if (box == text) return;
+    box = text;
+    Text4_Change(m, s);
+}
+
+void SetText13(Model& m, int s, const std::string& text)
+{
+    std::string& box = m.Text13[static_cast<std::size_t>(s)].Text;
+    if (box == text) return;
+    box = text;
+    Text13_Change(m, s);
+}
+
+} // namespace qo

@@ -1,0 +1,28 @@
+#pragma once
+// Fitting the main window's large areas to its inner size.
+#include <map>
+#include <string>
+
+namespace qo {
+
+struct Rect {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+// The window's inner scale size and origin, and the heights of the bars.
+struct WindowArea {
+    double W = 0, H = 0, L = 0, T = 0;
+    double StatusBarHeight = 0, ProgressBarHeight = 0, ToolbarHeight = 0;
+    double LogoWidth = 0; // width of the default logo holder
+};
+
+// Places "Picture1", "Image1", "Frame1", "MSFlexGrid1", "MSFlexGrid2",
+// "Label4" and, unless the channel data sheet is printed from the pictures
+// (prnMode = 1), "Picture2" and "Picture3" in `controls`, which holds their
+// present geometry. Table and label positions are within Frame1. A negative
+// width or height is not assigned: the control keeps that size and the rest
+// of the layout goes on.
+void FitMainWindow(const WindowArea& area, int prnMode, std::map<std::string, Rect>& controls);
+
+} // namespace qo

@@ -1,0 +1,15 @@
+#pragma once
+// The status report of a selection or calculation.
+#include <cstdint>
+
+#include "model/Model.h"
+
+namespace qo {
+
+// Reports the outcome of a selection or calculation on the status label,
+// the variant list and the element-calculation command, and sets CalcOk:
+// 0 no variant found, 1 success, 2..255 a problem in an element. A success
+// during a run (InCalc set) only sets CalcOk.
+void MsgWork(Model& m, std::uint8_t state);
+
+} // namespace qo

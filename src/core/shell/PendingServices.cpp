@@ -1,0 +1,13 @@
+#include "shell/PendingServices.h"
+
+namespace qo::pending {
+
+void FanChart(Model&) {}
+void Drawing(Model&) {}
+void ReLayout(Model&) {}
+void PrReset(Model&) {}
+void PropSizeSelect(Model&, int) {}
+void ReloadPropVOV(Model&) {}
+void DrawU2vov(Model&) {}
+
+} // namespace qo::pending

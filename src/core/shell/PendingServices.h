@@ -1,0 +1,18 @@
+#pragma once
+// Operations of other subsystems that the main window's handlers call and
+// that are not part of the program yet. Each does nothing until its
+// subsystem replaces the call; they are kept here together so that the
+// remaining gaps are seen in one place.
+#include "model/Model.h"
+
+namespace qo::pending {
+
+void FanChart(Model& m);                       // fan data of the chosen fan wheel
+void Drawing(Model& m);                        // section tables and redraw
+void ReLayout(Model& m);                       // tier layout
+void PrReset(Model& m);                        // clears the end-element choices
+void PropSizeSelect(Model& m, int listIndex);  // the properties window's size list
+void ReloadPropVOV(Model& m);                  // reloads the channel element properties window
+void DrawU2vov(Model& m);                      // drawing of monoblock and duct lines
+
+} // namespace qo::pending

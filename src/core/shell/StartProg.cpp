@@ -1,0 +1,57 @@
+#include "shell/StartProg.h"
+
+#include <string>
+#include <vector>
+
+#include "shell/Editions.h"
+
+namespace qo {
+namespace {
+
+struct ListTexts {
+    ListState MainWindowState::*list;
+    std::vector<std::string> ru, en;
+};
+
+// The language-dependent lists, in the order they are filled.
+const ListTexts kLists[] = {
+    {&MainWindowState::Combo1, {"По притоку", "Против притока"}, {"To supply", "Opposite supply"}},
+    {&MainWindowState::Combo4, {"По притоку", "Против притока"}, {"To supply", "Opposite supply"}},
+    {&MainWindowState::Combo3, {"Левая", "Правая"}, {"Left", "Right"}},
+    {&MainWindowState::Combo6, {"Сбоку", "Снизу"}, {"Aside", "Bottom"}},
+};
+
+void ApplyFamilyMenu(Model& m, const Edition& e)
+{
+    const bool english = m.LangEng == 1 && e.FamilyEn[0] != nullptr;
+    for (std::size_t i = 0; i < m.mnuU.size(); ++i) {
+        const char* caption = english ? e.FamilyEn[i] : e.FamilyRu[i];
+        if (caption != nullptr) m.mnuU[i].Caption = caption;
+    }
+    m.mnuU[6].Visible = e.Family6Visible;
+}
+
+} // namespace
+
+void StartProg(Model& m)
+{
+    for (const ListTexts& l : kLists) {
+        ListState& list = m.*l.list;
+        list.List = m.LangEng == 1 ? l.en : l.ru;
+        list.ListIndex = -1;
+    }
+    const Edition& e = CurrentEdition(m);
+    m.Image1Logo = static_cast<std::uint8_t>(e.Index);
+    ApplyFamilyMenu(m, e);
+    FrameCol(m);
+    m.Combo2.List.clear();
+    m.Combo2.ListIndex = -1;
+    for (int size : EditionSizes(e)) m.Combo2.List.push_back(e.SeriesPrefix + std::to_string(size));
+    m.Combo6.ListIndex = 0;
+    m.mnuU[1].Visible = false;
+    m.mnuU[2].Visible = false;
+}
+
+void FrameCol(Model& m) { m.FrameColour = CurrentEdition(m).Colour; }
+
+} // namespace qo

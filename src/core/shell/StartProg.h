@@ -1,0 +1,18 @@
+#pragma once
+// Applying the firm edition and the language to the main window's lists,
+// size list, family menu, logo and colours.
+#include "model/Model.h"
+
+namespace qo {
+
+// Refills the direction, service-side and view lists in the language (no
+// entry selected, the view list at its first entry), sets the edition's
+// family menu captions and visibility and its logo, applies its colours and
+// refills the size list with the edition's prefixed sizes (none selected).
+void StartProg(Model& m);
+
+// Sets the colour of frames, labels, check boxes, option buttons and windows
+// of the edition in force: grey for edition 5, navy for every other.
+void FrameCol(Model& m);
+
+} // namespace qo

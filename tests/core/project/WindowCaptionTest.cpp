@@ -1,0 +1,45 @@
+#include "project/WindowCaption.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/EditionCommands.h"
+#include "shell/StartProg.h"
+
+namespace qo {
+namespace {
+
+TEST(WindowCaption, NamesTheEditionVersionFamilyAndProject)
+{
+    const struct {
+        int office, lang;
+        const char* name;
+        std::string caption;
+    } cases[] = {
+        {0, 0, "", "TAVO_ZEFA " + ProgramVersion() + " Установки DOZ _ Новый проект"},
+        {2, 1, "  ", "TAVO_ZEFA " + ProgramVersion() + " Установки DOZ _ New Project"},
+        {3, 0, "Школа", "QIR_Zefa " + ProgramVersion() + " Установки ORVATA-K _ Школа"},
+        {4, 1, "", "OMB " + ProgramVersion() + " BQZ units _ New Project"},
+        {5, 0, "", "Salmik " + ProgramVersion() + " Установки OB _ Новый проект"},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        m.Nastr.Combo2 = c.office;
+        m.LangEng = static_cast<std::uint8_t>(c.lang);
+        StartProg(m);
+        SetCaption(m, c.name);
+        EXPECT_EQ(m.Caption, c.caption);
+    }
+}
+
+TEST(WindowCaption, FollowsTheCheckedFamily)
+{
+    Model m;
+    StartProg(m);
+    m.mnuU[0].Checked = false;
+    m.mnuU[8].Checked = true;
+    SetCaption(m, "");
+    EXPECT_EQ(m.Caption, "TAVO_ZEFA " + ProgramVersion() + " Установки канальные JXO (изол) _ Новый проект");
+}
+
+} // namespace
+} // namespace qo
