@@ -1,0 +1,53 @@
+#pragma once
+// Steps shared by the heater and cooler element calculations: the section's
+// air flow and face velocity, results stored as they are displayed, and the
+// failed-coil results.
+#include <cstdint>
+
+#include "model/AirHelpers.h"
+#include "model/Model.h"
+#include "model/Numbers.h"
+#include "treatment/CalcError.h"
+
+namespace qo::coil {
+
+inline bool ValidElement(std::uint8_t e) { return e >= 1 && e <= kMaxElements; }
+
+// Working air flow, m3/h, of the circuit of section i.
+inline float SectionAirFlow(const Model& m, std::uint8_t i)
+{
+    if (i < 1 || i >= m.SecSide.size() || m.SecSide[i] >= m.AirFlow.size()) throw CalcError("subscript out of range");
+    return m.AirFlow[m.SecSide[i]];
+}
+
+// Face velocity, m/s, of the element in slot j of section i; not finite for
+// a zero face area.
+inline float FaceVelocity(const Model& m, std::uint8_t i, std::uint8_t j)
+{
+    if (j < 1 || j > 3) throw CalcError("subscript out of range");
+    return VelLF(SectionAirFlow(m, i), m.ElmArea[i][j]);
+}
+
+// An air flow in m3/h as the m3/s the heat formulas take.
+inline float PerSecond(float L) { return Sng(static_cast<double>(L) / 3600); }
+
+// v as its display with `decimals` places reads back.
+inline float Stored(double v, int decimals) { return Sng(RoundFormat(Finite(v), decimals)); }
+
+// Kv, m3/h, of water flow G (m3/h) at water-side drop dp (kPa), to 0.01.
+inline float ValveCoefficient(float G, float dp)
+{
+    return Stored(CheckedDiv(G, std::sqrt(static_cast<double>(dp) / 100)), 2);
+}
+
+// The coil results of a failed element: all zero, with its failure flag.
+inline void Fail(Model& m, std::uint8_t e, std::uint8_t flag)
+{
+    m.CoilDPw[e] = 0;
+    m.CoilGw[e] = 0;
+    m.CoilQ[e] = 0;
+    m.CoilRes4[e] = 0;
+    m.CoilFlg[e] = flag;
+}
+
+} // namespace qo::coil

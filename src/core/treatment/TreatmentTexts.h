@@ -1,0 +1,30 @@
+#pragma once
+// Messages of the element calculations, Russian and English side by side.
+// Some exist in Russian only and are shown in Russian under both languages.
+#include <cstdint>
+#include <string>
+
+namespace qo::treatment_texts {
+
+struct Text {
+    const char* ru;
+    const char* en;
+    std::string In(std::uint8_t langEng) const { return langEng == 1 ? en : ru; }
+};
+
+inline constexpr Text kRecuperatorError{
+    "Ошибка в параметрах рекуператора/регенератора или увлажнителя!",
+    "Recuperator/regenerator or humidifier properties error!"};
+
+// Russian only.
+inline constexpr const char* kCoolerOversized =
+    "Охладитель существенно переразмерен. Уменьшите температуру воздуха на выходе или уменьшите типоразмер установки!";
+
+// Russian only. The defaults error: head, then the error's number, a blank
+// and its description, then the tail.
+inline constexpr const char* kDefaultsErrorHead = "При формировании установки возникла ошибка: ";
+inline constexpr const char* kDefaultsErrorTail =
+    ". Возможно установка имеет предельное число секций. Попробуйте подобрать установку с комбинированными "
+    "секциями или удалить ненужные секции!";
+
+} // namespace qo::treatment_texts
