@@ -12,12 +12,14 @@
 #include "model/SectionList.h"
 #include "model/SettingsStore.h"
 #include "model/UnitState.h"
+#include "model/WindowValues.h"
 
 namespace qo {
 
 struct Model : SectionList, ElementData, CircuitData, RunState, UnitState, CatalogueHandles, MainWindowState {
     SettingsStore Nastr; // the settings window's values
     PropWindowState Prop; // the section properties window's values
+    AddWindowValues frmAdd;   // the section catalogue window's values
 };
 
 } // namespace qo

@@ -54,6 +54,7 @@ struct SectionList {
     Grid<std::uint8_t, 8, 2> EndCode{};
     Grid<std::string, 8, 2> EndName{};
     Grid<std::int16_t, 8, 2> EndL{}, EndH{}, EndW{}; // mm
+    std::uint8_t TabTier = 0;   // tier whose end elements the catalogue window shows
 
     // Special positions, 0 = none.
     std::uint8_t PosRec = 0;    // heat recovery or reserve fan spanning both tiers

@@ -1,0 +1,74 @@
+#include "catalogue/AvailabilityRules.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "catalogue/CatalogueGroups.h"
+
+namespace qo {
+namespace {
+
+bool OneOf(int v, std::initializer_list<int> set)
+{
+    return std::find(set.begin(), set.end(), v) != set.end();
+}
+
+// Where the two families differ.
+struct FamilyRules {
+    std::initializer_list<int> verticalOutletCodes; // not offered low in a two-tier unit
+    std::initializer_list<int> refusedBeside45;     // refused while a code-45 and a two-tier section exist
+    bool outdoorRule;                               // group 19 refused low while the outdoor box is clear
+};
+
+const FamilyRules kSectional{{2, 5, 6, 14, 18, 25, 27, 30}, {43, 46, 56}, false};
+const FamilyRules kCompact{{2, 5, 6, 57, 14, 18, 25, 27, 30}, {43, 46}, true};
+
+const FamilyRules& RulesOf(const Model& m)
+{
+    return m.UnitType == 8 ? kCompact : kSectional;
+}
+
+} // namespace
+
+TierCounts RuledTierCounts(const Model& m, int group, int code)
+{
+    TierCounts n;
+    for (int i = 1; i <= m.NSec; ++i) {
+        if (m.SecType[i] != code) continue;
+        switch (m.SecTier[i]) {
+        case 0: ++n.lower; break;
+        case 1: ++n.upper; break;
+        case 2: ++n.both; break;
+        default: break;
+        }
+    }
+    const FamilyRules& f = RulesOf(m);
+    // Fan and silencer in one section needs belt drive among the methods.
+    if (m.Prop.Combo2.List.size() < 4 && group == 11) {
+        n.lower = 2;
+        n.upper = 2;
+    }
+    if (f.outdoorRule && m.frmAdd.Check3 == 0 && group == 19) n.lower = 1;
+    if (m.TwoTier == 1 && n.lower < 2) n.lower = 0;
+    if (m.TwoTier == 1 && n.upper < 2) n.upper = 0;
+    if (m.TwoTier == 1 && OneOf(code, f.verticalOutletCodes)) n.lower += 1;
+    if (code == 45 && m.PosRec != 0 && (m.PosRec != m.TierLast[0] || m.PosRec != m.TierLast[1])) n.both = 1;
+    if (OneOf(code, f.refusedBeside45) && m.Pos45 != 0 && m.PosRec != 0) n.both = 1;
+    if (m.PosResFan != 0) n.both = 1;
+    return n;
+}
+
+RowPlacement PlaceCatalogueRow(const Model& m, int group, int code)
+{
+    const TierCounts n = RuledTierCounts(m, group, code);
+    const CatalogueGroup* g = FindCatalogueGroup(group);
+    const std::uint8_t trees = g ? (m.UnitType == 8 ? g->trees8 : g->trees0) : (kL | kU);
+    const bool repeatable = g && g->repeatable;
+    RowPlacement p;
+    p.lower = (trees & kL) && (n.lower == 0 || repeatable);
+    p.both = (trees & kB) && n.both == 0;
+    p.upper = (trees & kU) && (n.upper == 0 || repeatable);
+    return p;
+}
+
+} // namespace qo

@@ -1,0 +1,198 @@
+#include "catalogue/EndElementRules.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+
+namespace qo {
+namespace {
+
+enum Frame { kLeft = 0, kRight = 1, kTopLeft = 2, kTopRight = 3 };
+
+bool OneOf(int v, std::initializer_list<int> set)
+{
+    return std::find(set.begin(), set.end(), v) != set.end();
+}
+
+// What a rule sees of position i on tier t.
+struct PlaceContext {
+    const Model& m;
+    int i;      // the position
+    int c;      // its code
+    int t;      // the tier shown
+    int first;  // first position of the tier
+    int last;   // last position of the tier
+    int rec;    // code of the two-tier section, 0 without one
+    int stream; // air side of the position
+    int AtLast() const { return m.SecType[last]; }
+    int AtFirst() const { return m.SecType[first]; }
+    bool Supply() const { return stream == 0 || rec == 43 || rec == 56; }
+};
+
+// False ends the scan of the positions (and the clearing of options).
+using PlaceRule = bool (*)(const PlaceContext&, EndElementView&);
+
+void Hide(EndElementView& v, Frame f) { v.frameShown[f] = false; }
+void Show(EndElementView& v, Frame f) { v.frameShown[f] = true; }
+
+void VerticalFanOutlet(const PlaceContext& x, EndElementView& v)
+{
+    if (x.c != 2 && x.c != 14) return;
+    if (x.i == x.last && x.stream == 0) {
+        Hide(v, kRight);
+        Show(v, kTopRight);
+    }
+    if (x.i == x.first && x.stream == 1) {
+        Hide(v, kLeft);
+        Show(v, kTopLeft);
+    }
+}
+
+// A section with a top outlet shows the top place on the side away from its fan.
+void TopOutletBesideFan(const PlaceContext& x, EndElementView& v)
+{
+    const int fan = x.m.FanPos[x.m.SecSide[x.i]];
+    if (x.m.SecTier[x.i] != x.t) return;
+    Show(v, x.m.SecX1[fan] < x.m.SecX1[x.i] ? kTopRight : kTopLeft);
+}
+
+void EndDampers(const PlaceContext& x, EndElementView& v)
+{
+    if (x.i == x.first) v.leftDamperShown = false;
+    if (x.i == x.last) v.rightDamperShown = false;
+}
+
+bool FanSections0(const PlaceContext& x, EndElementView& v)
+{
+    VerticalFanOutlet(x, v);
+    if (x.AtLast() == 31) EndDampers(x, v);
+    if (x.c == 13 || x.c == 14) {
+        if (x.i == x.last && !x.Supply()) v.rightDamperShown = false;
+        if (x.i == x.first && x.Supply()) v.leftDamperShown = false;
+    }
+    return true;
+}
+
+bool Filters0(const PlaceContext& x, EndElementView& v)
+{
+    if (x.i == x.last && x.Supply()) v.rightDamperShown = false;
+    if (x.i == x.first && !x.Supply()) v.leftDamperShown = false;
+    return true;
+}
+
+bool TopOutlets0(const PlaceContext& x, EndElementView& v)
+{
+    if (x.m.FanPos[x.m.SecSide[x.i]] != 0) TopOutletBesideFan(x, v);
+    if (x.AtLast() == 25 || x.AtLast() == 6) Hide(v, kRight);
+    if (x.AtFirst() == 25 || x.AtFirst() == 6) Hide(v, kLeft);
+    if ((x.stream == 0 && x.AtLast() == 5) || (x.stream == 1 && (x.rec == 43 || x.rec == 56)))
+        v.rightDamperShown = false;
+    if (x.stream == 1 && x.AtFirst() == 5) v.leftDamperShown = false;
+    return true;
+}
+
+bool BothEnds(const PlaceContext& x, EndElementView& v)
+{
+    EndDampers(x, v);
+    return true;
+}
+
+bool RightEnd(const PlaceContext& x, EndElementView& v)
+{
+    if (x.i == x.last) v.rightDamperShown = false;
+    return true;
+}
+
+bool Empty41(const PlaceContext& x, EndElementView& v)
+{
+    if (x.i == x.first && x.Supply()) v.leftDamperShown = false;
+    if (x.i == x.last && !x.Supply()) v.rightDamperShown = false;
+    return true;
+}
+
+bool TwoTierSections(const PlaceContext& x, EndElementView& v)
+{
+    EndDampers(x, v);
+    if (x.rec == 46 && x.t == 1) Hide(v, kLeft);
+    return true;
+}
+
+bool FanSections8(const PlaceContext& x, EndElementView& v)
+{
+    VerticalFanOutlet(x, v);
+    return true;
+}
+
+bool TopOutlets8(const PlaceContext& x, EndElementView& v)
+{
+    if (x.m.FanPos[x.m.SecSide[x.i]] == 0) return false;
+    TopOutletBesideFan(x, v);
+    return true;
+}
+
+struct RuleRow {
+    std::initializer_list<int> codes;
+    PlaceRule rule;
+};
+
+const RuleRow kSectionalRules[] = {
+    {{1, 2, 13, 14, 31}, FanSections0},
+    {{3, 7, 23, 58, 59}, Filters0},
+    {{5, 6, 18, 25, 27}, TopOutlets0},
+    {{8, 9, 10, 11, 12}, BothEnds},
+    {{26, 28, 32, 33, 34, 35}, RightEnd},
+    {{15, 62}, BothEnds},
+    {{41}, Empty41},
+    {{42, 43, 44, 46, 47, 55, 56}, TwoTierSections},
+};
+
+const RuleRow kCompactRules[] = {
+    {{1, 2, 13, 14, 31}, FanSections8},
+    {{5, 6, 18, 25, 27, 53}, TopOutlets8},
+    {{42, 43, 44, 46, 47}, TwoTierSections},
+};
+
+// Applies the first row holding the code; false ends the scan.
+bool ApplyRule(std::span<const RuleRow> rows, const PlaceContext& x, EndElementView& v)
+{
+    for (const RuleRow& row : rows)
+        if (OneOf(x.c, row.codes)) return row.rule(x, v);
+    return true;
+}
+
+} // namespace
+
+EndElementView SelectTierTab(Model& m, int tab)
+{
+    m.TabTier = tab == 1 ? 0 : 1;
+    const int t = m.TabTier;
+    EndElementView v;
+    for (int k = 0; k < 8; ++k) v.value[k] = m.EndOpt[k][t];
+
+    const std::span<const RuleRow> rows = m.UnitType == 0 ? std::span<const RuleRow>(kSectionalRules)
+                                                          : std::span<const RuleRow>(kCompactRules);
+    const int rec = m.PosRec != 0 ? m.SecType[m.PosRec] : 0;
+    for (int i = 1; i <= m.NSec; ++i) {
+        const PlaceContext x{m, i, m.SecType[i], t, m.TierFirst[t],
+                             m.TierLast[t], rec, m.SecStream[i]};
+        if (!ApplyRule(rows, x, v)) return v;
+    }
+
+    // Options of places not shown are cleared; the boxes keep their values.
+    for (int f = 0; f < 4; ++f) {
+        if (v.frameShown[f]) continue;
+        m.EndOpt[2 * f][t] = 0;
+        m.EndOpt[2 * f + 1][t] = 0;
+    }
+    if (!v.leftDamperShown) m.EndOpt[0][t] = 0;
+    if (!v.rightDamperShown) m.EndOpt[2][t] = 0;
+    return v;
+}
+
+void ClickEndElementBox(Model& m, int index, std::uint8_t value)
+{
+    if (index < 0 || index > 7) return;
+    m.EndOpt[index][m.TabTier] = value;
+}
+
+} // namespace qo

@@ -1,0 +1,30 @@
+#pragma once
+// The tier tab of the catalogue window: which end-element places and
+// dampers the first and last sections of the tier allow, and the options
+// that are cleared where a place is not allowed.
+#include <array>
+#include <cstdint>
+
+#include "model/Model.h"
+
+namespace qo {
+
+// What the end-element boxes show for a tier.
+struct EndElementView {
+    // Frames of the four places: horizontal left, horizontal right,
+    // top left and top right (Frame2..Frame5).
+    std::array<bool, 4> frameShown{true, true, false, false};
+    bool leftDamperShown = true;  // box 0
+    bool rightDamperShown = true; // box 2
+    std::array<std::uint8_t, 8> value{}; // box values, from EndOpt
+};
+
+// Selects tab `tab` (1 lower tier, 2 upper tier): sets TabTier, reads the
+// box values from EndOpt, applies the place rules of the family to every
+// position and clears the options of the places that are not shown.
+EndElementView SelectTierTab(Model& m, int tab);
+
+// An end-element box clicked: stores its value for the tier shown.
+void ClickEndElementBox(Model& m, int index, std::uint8_t value);
+
+} // namespace qo

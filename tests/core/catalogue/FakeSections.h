@@ -1,0 +1,65 @@
+#pragma once
+// An in-memory table of catalogue sections for the catalogue tests: rows of
+// 19 fields, filled by the few fields the catalogue window reads.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Catalogue.h"
+
+namespace qo::test {
+
+class FakeRecordset : public Recordset {
+public:
+    std::vector<std::vector<Variant>> rows;
+    int RecordCount() const override { return static_cast<int>(rows.size()); }
+    void MoveFirst() override { pos_ = 0; }
+    void MoveNext() override { ++pos_; }
+    void Move(int n) override { pos_ += n; }
+    bool EOF_() const override { return pos_ < 0 || pos_ >= RecordCount(); }
+    Variant Field(int i) const override
+    {
+        if (EOF_() || i < 0 || i >= static_cast<int>(rows[static_cast<std::size_t>(pos_)].size())) return {};
+        return rows[static_cast<std::size_t>(pos_)][static_cast<std::size_t>(i)];
+    }
+
+private:
+    int pos_ = 0;
+};
+
+// One row: size (field 1), designation (2), Russian name (3), code (9),
+// group (11), English name (15 in the sectional table, 18 in the compact
+// one), designations of editions 3..5 (15..17, compact table).
+struct SectionRow {
+    int size;
+    std::string designation;
+    std::string nameRu;
+    int code;
+    int group;
+    std::string nameEn = "en";
+};
+
+inline std::shared_ptr<FakeRecordset> SectionTable(const std::vector<SectionRow>& rows, bool compact = false)
+{
+    auto rs = std::make_shared<FakeRecordset>();
+    for (const SectionRow& r : rows) {
+        std::vector<Variant> f(19);
+        f[1] = Variant(std::int64_t{r.size});
+        f[2] = Variant(r.designation);
+        f[3] = Variant(r.nameRu);
+        f[9] = Variant(std::int64_t{r.code});
+        f[11] = Variant(std::int64_t{r.group});
+        if (compact) {
+            f[15] = Variant("E3-" + r.designation);
+            f[16] = Variant("E4-" + r.designation);
+            f[17] = Variant("E5-" + r.designation);
+            f[18] = Variant(r.nameEn);
+        } else {
+            f[15] = Variant(r.nameEn);
+        }
+        rs->rows.push_back(std::move(f));
+    }
+    return rs;
+}
+
+} // namespace qo::test

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "FakeSections.h"
+#include "catalogue/SectionCatalogue.h"
+
+namespace qo {
+namespace {
+
+struct CatalogueFixture : ::testing::Test {
+    Model m;
+    SectionCatalogue s;
+    int familyOptionsEnabled = 0;
+    CatalogueHost host{[this] { ++familyOptionsEnabled; }, {}, {}};
+
+    void SetUp() override
+    {
+        m.UnitType = 0;
+        m.SizeNo = 12;
+        m.NSec = 1;
+        m.SecType[1] = 3;
+        m.RsSec = test::SectionTable({
+            {12, "A1", "Фильтр-нагреватель-вентилятор", 1, 1},
+            {12, "V1", "Вентилятор", 13, 6},
+            {12, "N1", "Нагреватель", 12, 5},
+            {12, "C1", "Охладитель", 10, 4},
+            {12, "R1", "Рекуператор", 42, 15},
+            {12, "S2", "Смешение", 45, 16},
+        });
+        ActivateCatalogue(m, s, host);
+    }
+
+    int Node(CatalogueTreeId tree, const char* key) { return s.trees[tree].Find(key); }
+    void DoubleClick(CatalogueTreeId tree, const char* key)
+    {
+        ClickCatalogueNode(s, tree, Node(tree, key));
+        MarkCatalogueNode(m, s, host, tree);
+    }
+};
+
+TEST_F(CatalogueFixture, FanGroupsAreExclusiveOthersAreNot)
+{
+    const auto L = CatalogueTreeId::Lower;
+    DoubleClick(L, "a1");
+    DoubleClick(L, "a13");
+    DoubleClick(L, "a12");
+    EXPECT_FALSE(s.trees[L].Marked(Node(L, "a1")));
+    EXPECT_TRUE(s.trees[L].Marked(Node(L, "a13")));
+    EXPECT_TRUE(s.trees[L].Marked(Node(L, "a12")));
+    DoubleClick(L, "a10");
+    EXPECT_TRUE(s.trees[L].Marked(Node(L, "a12")));
+    EXPECT_TRUE(s.trees[L].Marked(Node(L, "a10")));
+    DoubleClick(L, "a13");
+    EXPECT_FALSE(s.trees[L].Marked(Node(L, "a13")));
+}
+
+TEST_F(CatalogueFixture, GroupAndRootNodesTakeNoMark)
+{
+    const auto U = CatalogueTreeId::Upper;
+    EXPECT_EQ(ClickCatalogueNode(s, U, Node(U, "b6")), 0);
+    MarkCatalogueNode(m, s, host, U);
+    EXPECT_EQ(ClickCatalogueNode(s, U, 1), 0);
+    MarkCatalogueNode(m, s, host, U);
+    for (int k = 1; k <= s.trees[U].Count(); ++k) EXPECT_FALSE(s.trees[U].Marked(k));
+    EXPECT_EQ(ClickCatalogueNode(s, U, Node(U, "a13")), 13);
+}
+
+TEST_F(CatalogueFixture, TwoTierTreeMarksOneAndEntersTwoLevelMode)
+{
+    const auto B = CatalogueTreeId::Both;
+    EXPECT_EQ(s.tabCount, 1);
+    EXPECT_EQ(m.TwoTier, 0);
+    DoubleClick(B, "a42");
+    DoubleClick(B, "a45");
+    EXPECT_FALSE(s.trees[B].Marked(Node(B, "a42")));
+    EXPECT_TRUE(s.trees[B].Marked(Node(B, "a45")));
+    EXPECT_EQ(m.frmAdd.Check1, 1);
+    EXPECT_EQ(m.TwoTier, 1);
+    EXPECT_EQ(s.tabCount, 2);
+    // Unmarking leaves the box ticked and the tab in place.
+    DoubleClick(B, "a45");
+    EXPECT_EQ(m.frmAdd.Check1, 1);
+    EXPECT_EQ(s.tabCount, 2);
+}
+
+TEST_F(CatalogueFixture, TwoLevelBoxTicksAgainWhileAnUpperSectionExists)
+{
+    ClickTwoLevelBox(m, s, host, 1);
+    EXPECT_EQ(s.tabCount, 2);
+    ClickTwoLevelBox(m, s, host, 0);
+    EXPECT_EQ(s.tabCount, 1);
+    EXPECT_EQ(m.TwoTier, 0);
+    EXPECT_GE(familyOptionsEnabled, 1);
+
+    m.NSec = 2;
+    m.SecType[2] = 13;
+    m.SecTier[2] = 1;
+    ClickTwoLevelBox(m, s, host, 0);
+    EXPECT_EQ(m.frmAdd.Check1, 1);
+    EXPECT_EQ(s.tabCount, 2);
+}
+
+TEST_F(CatalogueFixture, ActivationRebuildsMarks)
+{
+    const auto L = CatalogueTreeId::Lower;
+    DoubleClick(L, "a12");
+    ActivateCatalogue(m, s, host);
+    EXPECT_FALSE(s.trees[L].Marked(Node(L, "a12")));
+    EXPECT_EQ(s.trees[L].lastClicked, 1);
+}
+
+TEST_F(CatalogueFixture, ReserveFanWithDamperKeepsOnlyTheLowerTab)
+{
+    m.NSec = 4;
+    const int codes[] = {46, 13, 13, 47};
+    const int tiers[] = {2, 0, 1, 2};
+    for (int i = 0; i < 4; ++i) {
+        m.SecType[i + 1] = static_cast<std::uint8_t>(codes[i]);
+        m.SecTier[i + 1] = static_cast<std::uint8_t>(tiers[i]);
+    }
+    m.PosRec = 4;
+    m.PosResFan = 4;
+    ActivateCatalogue(m, s, host);
+    EXPECT_EQ(s.trees[CatalogueTreeId::Both].Count(), 1);
+    EXPECT_EQ(m.TwoTier, 1);
+    EXPECT_EQ(s.tabCount, 1);
+}
+
+} // namespace
+} // namespace qo
