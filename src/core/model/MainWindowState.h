@@ -66,6 +66,9 @@ struct MainWindowState {
 
     std::array<ControlState, 2> MSFlexGrid3{}; // variant tables of the compact units
     ControlState Picture1, Picture2, Picture3; // unit drawing, duct-line drawing, fan chart
+    // Inner scale size of Picture2, kept current by the window; the duct-line
+    // loaders derive the element cell size from it.
+    float Picture2ScaleWidth = 6000, Picture2ScaleHeight = 2400;
     std::array<std::string, 5> StatusBar1Panel{}; // panels 1..4
 
 private:

@@ -95,8 +95,9 @@ TEST_F(CatalogueScanTest, MissingTableAndFileReadNothing)
 
 TEST_F(CatalogueScanTest, CounterWidthLimitsTheRowsWalked)
 {
-    std::string sql = "CREATE TABLE Big (f0 INTEGER, f1 INTEGER);";
+    std::string sql = "BEGIN; CREATE TABLE Big (f0 INTEGER, f1 INTEGER);";
     for (int i = 1; i <= 300; ++i) sql += "INSERT INTO Big VALUES (" + std::to_string(i) + ", " + std::to_string(i) + ");";
+    sql += "COMMIT;";
     cat.Build("B", sql);
     auto rs = OpenCatalogue(cat.path(), "B")->OpenRecordset("Big");
     EXPECT_EQ(CountedRows(*rs, RowCounter::Bits8), 255);

@@ -1,0 +1,40 @@
+-- Drive variants of the frequency-regulated and direct-drive selections.
+
+-- Direct drive: f0 variant number = row position, f1 unit size, f2 fan wheel, f3 motor number.
+-- The motor speed never exceeds the wheel's largest speed.
+CREATE TABLE "EngineD" (f0 INTEGER, f1 INTEGER, f2 TEXT, f3 INTEGER);
+INSERT INTO "EngineD" VALUES (1, 6, '450Z', 4);
+INSERT INTO "EngineD" VALUES (2, 6, '450Z', 6);
+INSERT INTO "EngineD" VALUES (3, 7, '500Z', 10);
+INSERT INTO "EngineD" VALUES (4, 7, '500Z', 11);
+INSERT INTO "EngineD" VALUES (5, 8, '500Z', 10);
+INSERT INTO "EngineD" VALUES (6, 8, '500Z', 11);
+INSERT INTO "EngineD" VALUES (7, 12, '630Z', 12);
+INSERT INTO "EngineD" VALUES (8, 12, '630Z', 13);
+INSERT INTO "EngineD" VALUES (9, 20, '710Z', 12);
+INSERT INTO "EngineD" VALUES (10, 20, '710Z', 13);
+INSERT INTO "EngineD" VALUES (11, 25, '800Z', 14);
+INSERT INTO "EngineD" VALUES (12, 25, '800Z', 15);
+INSERT INTO "EngineD" VALUES (13, 30, '900Z', 14);
+INSERT INTO "EngineD" VALUES (14, 30, '900Z', 15);
+INSERT INTO "EngineD" VALUES (15, 35, '10Z', 14);
+INSERT INTO "EngineD" VALUES (16, 35, '10Z', 15);
+
+-- Frequency regulation: f0 variant number = row position, f1 unit size, f2 fan wheel, f3 motor number.
+CREATE TABLE "EngineF" (f0 INTEGER, f1 INTEGER, f2 TEXT, f3 INTEGER);
+INSERT INTO "EngineF" VALUES (1, 6, '450Z', 4);
+INSERT INTO "EngineF" VALUES (2, 6, '450Z', 6);
+INSERT INTO "EngineF" VALUES (3, 7, '500Z', 4);
+INSERT INTO "EngineF" VALUES (4, 7, '500Z', 6);
+INSERT INTO "EngineF" VALUES (5, 8, '500Z', 4);
+INSERT INTO "EngineF" VALUES (6, 8, '500Z', 6);
+INSERT INTO "EngineF" VALUES (7, 12, '630Z', 8);
+INSERT INTO "EngineF" VALUES (8, 12, '630Z', 13);
+INSERT INTO "EngineF" VALUES (9, 20, '710Z', 8);
+INSERT INTO "EngineF" VALUES (10, 20, '710Z', 13);
+INSERT INTO "EngineF" VALUES (11, 25, '800Z', 14);
+INSERT INTO "EngineF" VALUES (12, 25, '800Z', 15);
+INSERT INTO "EngineF" VALUES (13, 30, '900Z', 14);
+INSERT INTO "EngineF" VALUES (14, 30, '900Z', 15);
+INSERT INTO "EngineF" VALUES (15, 35, '10Z', 14);
+INSERT INTO "EngineF" VALUES (16, 35, '10Z', 15);

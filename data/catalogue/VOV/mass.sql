@@ -1,0 +1,36 @@
+-- Masses and lengths of the duct-line elements.
+
+-- f1 designation, f2 element code, f3 size index, f4 variant, f5 mass kg, f6 length mm, f8/f9/f10 designations of editions 3/4/5.
+CREATE TABLE "Mass" (f0 INTEGER, f1 TEXT, f2 INTEGER, f3 INTEGER, f4 INTEGER, f5 REAL, f6 REAL, f7 REAL, f8 TEXT, f9 TEXT, f10 TEXT);
+INSERT INTO "Mass" VALUES (1, 'KL1', 1, 1, 1, 13.0, 200.0, NULL, 'KLQ1', 'KLO1', 'KLS1');
+INSERT INTO "Mass" VALUES (2, 'KL2', 1, 2, 1, 18.0, 200.0, NULL, 'KLQ2', 'KLO2', 'KLS2');
+INSERT INTO "Mass" VALUES (3, 'KL3', 1, 3, 1, 23.0, 200.0, NULL, 'KLQ3', 'KLO3', 'KLS3');
+INSERT INTO "Mass" VALUES (4, 'KL4', 1, 4, 1, 28.0, 200.0, NULL, 'KLQ4', 'KLO4', 'KLS4');
+INSERT INTO "Mass" VALUES (5, 'FK1', 2, 1, 1, 17.0, 400.0, NULL, 'FKQ1', 'FKO1', 'FKS1');
+INSERT INTO "Mass" VALUES (6, 'FK2', 2, 2, 1, 22.0, 400.0, NULL, 'FKQ2', 'FKO2', 'FKS2');
+INSERT INTO "Mass" VALUES (7, 'FK3', 2, 3, 1, 27.0, 400.0, NULL, 'FKQ3', 'FKO3', 'FKS3');
+INSERT INTO "Mass" VALUES (8, 'FK4', 2, 4, 1, 32.0, 400.0, NULL, 'FKQ4', 'FKO4', 'FKS4');
+INSERT INTO "Mass" VALUES (9, 'NW1', 3, 1, 1, 20.0, 300.0, NULL, 'NWQ1', 'NWO1', 'NWS1');
+INSERT INTO "Mass" VALUES (10, 'NW2', 3, 2, 1, 25.0, 300.0, NULL, 'NWQ2', 'NWO2', 'NWS2');
+INSERT INTO "Mass" VALUES (11, 'NW3', 3, 3, 1, 30.0, 300.0, NULL, 'NWQ3', 'NWO3', 'NWS3');
+INSERT INTO "Mass" VALUES (12, 'NW4', 3, 4, 1, 35.0, 300.0, NULL, 'NWQ4', 'NWO4', 'NWS4');
+INSERT INTO "Mass" VALUES (13, 'VF1', 5, 1, 1, 30.0, 700.0, NULL, 'VFQ1', 'VFO1', 'VFS1');
+INSERT INTO "Mass" VALUES (14, 'VF2', 5, 2, 1, 35.0, 700.0, NULL, 'VFQ2', 'VFO2', 'VFS2');
+INSERT INTO "Mass" VALUES (15, 'VF3', 5, 3, 1, 40.0, 700.0, NULL, 'VFQ3', 'VFO3', 'VFS3');
+INSERT INTO "Mass" VALUES (16, 'VF4', 5, 4, 1, 45.0, 700.0, NULL, 'VFQ4', 'VFO4', 'VFS4');
+INSERT INTO "Mass" VALUES (17, 'SG1', 6, 1, 1, 25.0, 900.0, NULL, 'SGQ1', 'SGO1', 'SGS1');
+INSERT INTO "Mass" VALUES (18, 'SG2', 6, 2, 1, 30.0, 900.0, NULL, 'SGQ2', 'SGO2', 'SGS2');
+INSERT INTO "Mass" VALUES (19, 'SG3', 6, 3, 1, 35.0, 900.0, NULL, 'SGQ3', 'SGO3', 'SGS3');
+INSERT INTO "Mass" VALUES (20, 'SG4', 6, 4, 1, 40.0, 900.0, NULL, 'SGQ4', 'SGO4', 'SGS4');
+INSERT INTO "Mass" VALUES (21, 'VS1', 9, 1, 1, 8.0, 150.0, NULL, 'VSQ1', 'VSO1', 'VSS1');
+INSERT INTO "Mass" VALUES (22, 'VS2', 9, 2, 1, 13.0, 150.0, NULL, 'VSQ2', 'VSO2', 'VSS2');
+INSERT INTO "Mass" VALUES (23, 'VS3', 9, 3, 1, 18.0, 150.0, NULL, 'VSQ3', 'VSO3', 'VSS3');
+INSERT INTO "Mass" VALUES (24, 'VS4', 9, 4, 1, 23.0, 150.0, NULL, 'VSQ4', 'VSO4', 'VSS4');
+INSERT INTO "Mass" VALUES (25, 'BJ1', 10, 1, 1, 65.0, 1200.0, NULL, 'BJQ1', 'BJO1', 'BJS1');
+INSERT INTO "Mass" VALUES (26, 'BJ2', 10, 2, 1, 70.0, 1200.0, NULL, 'BJQ2', 'BJO2', 'BJS2');
+INSERT INTO "Mass" VALUES (27, 'BJ3', 10, 3, 1, 75.0, 1200.0, NULL, 'BJQ3', 'BJO3', 'BJS3');
+INSERT INTO "Mass" VALUES (28, 'BJ4', 10, 4, 1, 80.0, 1200.0, NULL, 'BJQ4', 'BJO4', 'BJS4');
+INSERT INTO "Mass" VALUES (29, 'VD1', 12, 1, 1, 31.0, 700.0, NULL, 'VDQ1', 'VDO1', 'VDS1');
+INSERT INTO "Mass" VALUES (30, 'VD2', 12, 2, 1, 36.0, 700.0, NULL, 'VDQ2', 'VDO2', 'VDS2');
+INSERT INTO "Mass" VALUES (31, 'VD3', 12, 3, 1, 41.0, 700.0, NULL, 'VDQ3', 'VDO3', 'VDS3');
+INSERT INTO "Mass" VALUES (32, 'VD4', 12, 4, 1, 46.0, 700.0, NULL, 'VDQ4', 'VDO4', 'VDS4');

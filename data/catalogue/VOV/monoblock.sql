@@ -1,0 +1,16 @@
+-- Monoblock units (family 1).
+
+-- Series: f1 name, f2..f8 largest flow, largest pressure, speed, power kW, -, mass floor, mass suspended,
+-- f9/f10/f14 width, height, length mm, f12/f13 cross-section mm, f15/f16/f17 names of editions 3/4/5.
+CREATE TABLE "BJX" (f0 INTEGER, f1 TEXT, f2 REAL, f3 REAL, f4 REAL, f5 REAL, f6 REAL, f7 REAL, f8 REAL, f9 INTEGER, f10 INTEGER, f11 INTEGER, f12 INTEGER, f13 INTEGER, f14 INTEGER, f15 TEXT, f16 TEXT, f17 TEXT);
+INSERT INTO "BJX" VALUES (1, 'BJX 1', 1200.0, 450.0, 2700, 0.25, 0.0, 80.0, 75.0, 600, 400, 0, 400, 200, 1000, 'PUL 1', 'BQD 1', 'BJX-S 1');
+INSERT INTO "BJX" VALUES (2, 'BJX 2', 2000.0, 550.0, 2700, 0.37, 0.0, 100.0, 95.0, 700, 450, 0, 500, 250, 1100, 'PUL 2', 'BQD 2', 'BJX-S 2');
+INSERT INTO "BJX" VALUES (3, 'BJX 3', 3200.0, 650.0, 2800, 0.75, 0.0, 120.0, 115.0, 800, 500, 0, 600, 300, 1200, 'PUL 3', 'BQD 3', 'BJX-S 3');
+INSERT INTO "BJX" VALUES (4, 'BJX 4', 5000.0, 750.0, 2800, 1.5, 0.0, 140.0, 135.0, 900, 600, 0, 700, 400, 1300, 'PUL 4', 'BQD 4', 'BJX-S 4');
+
+-- Fan curves row by row with "BJX": f2..f8 pressure Pa, powers 6..0 of the air flow.
+CREATE TABLE "FanBJX" (f0 INTEGER, f1 INTEGER, f2 REAL, f3 REAL, f4 REAL, f5 REAL, f6 REAL, f7 REAL, f8 REAL);
+INSERT INTO "FanBJX" VALUES (1, 0, 0.0, 0.0, 0.0, 0.0, -0.0003125, 0.0, 450.0);
+INSERT INTO "FanBJX" VALUES (2, 0, 0.0, 0.0, 0.0, 0.0, -0.0001375, 0.0, 550.0);
+INSERT INTO "FanBJX" VALUES (3, 0, 0.0, 0.0, 0.0, 0.0, -6.34766e-05, 0.0, 650.0);
+INSERT INTO "FanBJX" VALUES (4, 0, 0.0, 0.0, 0.0, 0.0, -3e-05, 0.0, 750.0);

@@ -1,0 +1,16 @@
+#pragma once
+// The unit-family menu: choosing entry `index` (0..8) makes that family
+// current, sets the main window up for it and loads its default unit.
+#include "model/Model.h"
+#include "platform/Prompt.h"
+#include "shell/FamilyLoaders.h"
+
+namespace qo {
+
+// Fatal: the caller shows kDatabaseFailureText (critical icon) and ends the
+// program. Refused: a series database is missing or damaged; the message has
+// been shown and the previous family, its unit and its catalogue stay as
+// they were.
+LoadResult mnuU_Click(Model& m, Prompt& prompt, int index);
+
+} // namespace qo

@@ -1,0 +1,56 @@
+#include "shell/LoaderTexts.h"
+
+namespace qo {
+
+namespace {
+
+struct LangText {
+    const char* ru;
+    const char* en;
+};
+
+const char* Pick(const LangText& t, int langEng) { return langEng == 1 ? t.en : t.ru; }
+
+constexpr LangText kSeriesFailureHead{"Файл базы данных ", "The database file "};
+constexpr LangText kSeriesFailureTail{
+    " не обнаружен или испорчен. Установки этого типа недоступны; остаётся прежний тип установок.",
+    " is missing or damaged. These units are not available; the previous unit type stays selected."};
+
+constexpr LangText kLengthMetres{"Длина установки, м", "Length, m"};
+constexpr LangText kLengthMillimetres{"Длина, мм", "Length, mm"};
+
+// Duct-line option entries per edition: index 0 editions 0..2 (and any other
+// index), 1 edition 3, 2 edition 4, 3 edition 5.
+using EditionEntries = std::array<std::vector<std::string>, 4>;
+const EditionEntries kRoundLine{{{"Канальный VIR"}, {"Канальный CIQ"}, {"Канальный XOG"}, {"Канальный JO"}}};
+const EditionEntries kRectangularLine{{{"Кан. VOV", "Кан. GIZ"}, {"Кан. IQ", "Кан. IQX"}, {"Кан. DIC"}, {"Кан. YB"}}};
+const EditionEntries kSecondRectangularLine{{{"Кан. DIJ"}, {"Кан. DIJ"}, {"Кан. DIJ"}, {"Кан. GZ"}}};
+
+int EditionColumn(int edition) { return edition >= 3 && edition <= 5 ? edition - 2 : 0; }
+
+} // namespace
+
+std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName)
+{
+    return std::string(Pick(kSeriesFailureHead, langEng)) + fileName + Pick(kSeriesFailureTail, langEng);
+}
+
+std::string UnitLengthCaption(int langEng, bool inMetres)
+{
+    return Pick(inMetres ? kLengthMetres : kLengthMillimetres, langEng);
+}
+
+std::vector<std::string> Combo5Entries(int family, int edition, int langEng)
+{
+    switch (family) {
+    case 7: return kRoundLine[EditionColumn(edition)];
+    case 3: return kRectangularLine[EditionColumn(edition)];
+    case 6: return kSecondRectangularLine[EditionColumn(edition)];
+    case 1: return {"Напольный", "Подвесной"}; // Russian in either language
+    case 8: return langEng == 1 ? std::vector<std::string>{"Floor", "Ceiling"}
+                                : std::vector<std::string>{"Напольный", "Подвесной"};
+    default: return {};
+    }
+}
+
+} // namespace qo

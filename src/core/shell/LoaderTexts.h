@@ -1,0 +1,26 @@
+#pragma once
+// Texts of the family switch and the family loaders, Russian and English side
+// by side.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace qo {
+
+// Shown (critical icon) before the program ends when the main catalogue
+// cannot be opened or read.
+inline constexpr const char* kDatabaseFailureText =
+    "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.";
+
+// A series database that cannot be opened: the family is not changed.
+std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName);
+
+// Caption of Label14: the unit length of sectional and compact units in
+// metres, of the other families in millimetres.
+std::string UnitLengthCaption(int langEng, bool inMetres);
+
+// Entries of the family option list Combo5 for the duct-line loaders (3, 6,
+// 7) by edition, and for the monoblock (1) and compact (8) units.
+std::vector<std::string> Combo5Entries(int family, int edition, int langEng);
+
+} // namespace qo

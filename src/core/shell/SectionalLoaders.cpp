@@ -1,0 +1,150 @@
+// Loaders of the sectional central units (family 0) and the insulated compact
+// units (family 8). Both need their main catalogue whole: a database or table
+// that cannot be opened, or a version table without rows, is fatal.
+#include <memory>
+#include <string>
+
+#include "platform/CatalogueFiles.h"
+#include "platform/CatalogueScan.h"
+#include "shell/FamilyLoaders.h"
+#include "shell/Editions.h"
+#include "shell/LoaderTexts.h"
+#include "shell/MainInputs.h"
+#include "shell/NeighbourStandIns.h"
+#include "shell/ServiceStandIns.h"
+
+namespace qo {
+
+namespace {
+
+// Opens the named tables of db into the given handles; false when one is missing.
+struct TableInto {
+    const char* table;
+    std::shared_ptr<Recordset>* handle;
+};
+
+bool OpenTables(Database& db, std::initializer_list<TableInto> tables)
+{
+    for (const auto& t : tables) {
+        *t.handle = db.OpenRecordset(t.table);
+        if (!*t.handle) return false;
+    }
+    return true;
+}
+
+// Selects the first entry of a list when it has entries; a change of the
+// selection runs the list's handler.
+void SelectFirst(Model& m, const ListState& list, const char* name)
+{
+    if (!list.List.empty()) SetListIndex(m, name, 0);
+}
+
+// Resets the unit to one section of code 13 at x 0, y 1000.
+void SetDefaultSection(Model& m, const char* name)
+{
+    m.SecY1[1] = 1000;
+    m.SecX1[1] = 0;
+    m.SecType[1] = 13;
+    m.SecChg[1] = 0;
+    m.SecName[1] = name;
+}
+
+// Air flow and free pressure of both sides, one section on each tier's ends.
+void SetBothSides(Model& m, const char* flow)
+{
+    for (int s = 0; s < 2; ++s) {
+        m.Text4[s].Text = flow;
+        Text4_Change(m, s);
+        m.Text13[s].Text = "300";
+        Text13_Change(m, s);
+        m.TierFirst[s] = 1;
+        m.TierLast[s] = 1;
+    }
+}
+
+} // namespace
+
+const char* MotorTable(int edition)
+{
+    switch (edition) {
+    case 4: return "EngineOMB";
+    case 5: return "EngineSalmik";
+    default: return "Engine";
+    }
+}
+
+LoadResult LoadUnitT0(Model& m, Prompt& prompt)
+{
+    m.FormFill = 1;
+    auto qo = OpenCatalogue(m.AppPath, "Qo");
+    auto frq = OpenCatalogue(m.AppPath, "Frq");
+    if (!qo || !frq) return LoadResult::Fatal;
+
+    CatalogueHandles h;
+    h.DbMain = qo;
+    h.DbFrq = frq;
+    const bool opened = OpenTables(*qo, {{"Секции", &h.RsSec},
+                                         {"Fans", &h.RsFan},
+                                         {"SectionAD", &h.RsSecAD},
+                                         {"Teploobm", &h.RsTeplo},
+                                         {MotorTable(CurrentEdition(m).Index), &h.RsMotor},
+                                         {"Sheaves", &h.RsSheaves},
+                                         {"Belts", &h.RsBelts},
+                                         {"Rates", &h.RsRates},
+                                         {"EngineD", &h.RsEngineD},
+                                         {"EngineF", &h.RsEngineF}})
+        && OpenTables(*frq, {{"ZIZ", &h.RsZiz}});
+    if (!opened || !MoveToRow(h.RsZiz.get(), 1)) return LoadResult::Fatal;
+    static_cast<CatalogueHandles&>(m) = h;
+    m.UpdZiz = FieldText(*m.RsZiz, 1);
+
+    SelectFirst(m, m.Combo1, "Combo1");
+    SelectFirst(m, m.Combo3, "Combo3");
+    mnuDelAll_Click(m, prompt);
+    SetDefaultSection(m, "V1");
+    if (!m.Combo2.List.empty()) m.Combo2.ListIndex = 0;
+    Combo2_Click(m);
+    SetBothSides(m, "10000");
+    m.CurSec = 1;
+    m.FormFill = 0;
+    ReLayout(m);
+    DrawU2(m);
+    DrawU2(m);
+    return LoadResult::Ok;
+}
+
+LoadResult LoadUnitT8(Model& m, Prompt& prompt)
+{
+    m.FormFill = 1;
+    const int edition = CurrentEdition(m).Index;
+    auto jxo = OpenCatalogue(m.AppPath, "JXO");
+    if (!jxo) return LoadResult::Fatal;
+    std::shared_ptr<Recordset> sec, fan, motor, rasmer;
+    if (!OpenTables(*jxo, {{"Секции", &sec}, {"Fan", &fan}, {MotorTable(edition), &motor}, {"Rasmer", &rasmer}}))
+        return LoadResult::Fatal;
+    m.DbMain = jxo;
+    m.RsSec = sec;
+    m.RsFan = fan;
+    m.RsEngineD = motor;
+    m.RsRasmer = rasmer;
+
+    m.SizeNo = 1;
+    m.CurSec = 1;
+    Fmin(m, 1);
+    SelectFirst(m, m.Combo1, "Combo1");
+    SelectFirst(m, m.Combo3, "Combo3");
+    mnuDelAll_Click(m, prompt);
+    SetDefaultSection(m, edition == 3 ? "G1" : "V1");
+    SelectFirst(m, m.Combo4, "Combo4");
+    SetBothSides(m, "3000");
+    FanChartJXO(m);
+    m.Combo5.List = Combo5Entries(8, edition, m.LangEng);
+    m.Combo5.ListIndex = -1;
+    SetListIndex(m, "Combo5", 0);
+    m.FormFill = 0;
+    GridUnitT8(m);
+    ReLayout(m);
+    return LoadResult::Ok;
+}
+
+} // namespace qo

@@ -1,0 +1,193 @@
+// Choosing a unit family from the menu: which loader runs for each entry and
+// duct shape, the controls each family shows, and the refusal when a series
+// database is missing.
+#include <gtest/gtest.h>
+
+#include "core/shell/LoaderFixture.h"
+#include "core/support/TempCatalogue.h"
+#include "platform/CatalogueScan.h"
+#include "shell/LoaderTexts.h"
+
+namespace qo {
+namespace {
+
+using test::LoaderTest;
+
+struct SwitchCase {
+    int entry;
+    int ductShape;
+    int unitType;      // UnitType after the switch
+    const char* table; // a table of the database left in DbMain
+};
+
+class FamilySwitchCases : public LoaderTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(FamilySwitchCases, LoadsTheFamilyOfTheEntryAndDuctShape)
+{
+    const SwitchCase c = GetParam();
+    m.Nastr.Combo1 = c.ductShape;
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    ASSERT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Ok);
+    EXPECT_EQ(m.UnitType, c.unitType);
+    EXPECT_TRUE(MainHolds(c.table)) << c.table;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(m.mnuU[i].Checked, i == c.entry) << "entry " << i;
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(m.FormFill, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FamilySwitchCases, ::testing::Values(
+    SwitchCase{0, 0, 0, "Fans"},
+    SwitchCase{1, 0, 1, "BJX"},
+    SwitchCase{2, 0, 2, "COQ"},
+    SwitchCase{3, 0, 3, "VOV"},
+    SwitchCase{3, 1, 7, "VIR"},
+    SwitchCase{3, 2, 3, "VOV"},
+    SwitchCase{6, 0, 6, "DIJ"},
+    SwitchCase{6, 1, 7, "VIR"},
+    SwitchCase{6, 2, 6, "DIJ"},
+    SwitchCase{7, 0, 3, "VOV"},
+    SwitchCase{7, 1, 7, "VIR"},
+    SwitchCase{7, 2, 3, "VOV"}, // round line first, then the rectangular one
+    SwitchCase{4, 0, 4, "DY"},
+    SwitchCase{8, 0, 8, "Rasmer"},
+    SwitchCase{5, 0, 5, "Fans"}, // axial fans load nothing: the sectional catalogue stays
+    SwitchCase{3, 3, 3, "Fans"}  // an unknown duct shape loads no duct line
+), [](const auto& info) {
+    return "entry" + std::to_string(info.param.entry) + "_shape" + std::to_string(info.param.ductShape);
+});
+
+TEST_F(LoaderTest, AxialFansKeepThePreviousUnit)
+{
+    ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
+    m.SecType[1] = 7;
+    ASSERT_EQ(mnuU_Click(m, prompt, 5), LoadResult::Ok);
+    EXPECT_EQ(m.UnitType, 5);
+    EXPECT_EQ(m.SecType[1], 7);
+    EXPECT_EQ(m.NSec, 1);
+    EXPECT_NE(m.Caption.find("Новый проект"), std::string::npos);
+}
+
+TEST_F(LoaderTest, EverySwitchClearsTheUserEditMarks)
+{
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    m.ElmUser[1][2] = 1;
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    EXPECT_EQ(m.ElmUser[1][2], 0);
+}
+
+TEST_F(LoaderTest, MiniUnitsAndRoofFansDisableEditingUntilTheNextSwitch)
+{
+    for (int entry : {2, 4}) {
+        ASSERT_EQ(mnuU_Click(m, prompt, entry), LoadResult::Ok);
+        EXPECT_FALSE(m.mnuAdd.Enabled);
+        EXPECT_FALSE(m.mnuMove0.Enabled);
+        EXPECT_FALSE(m.mnuDel0.Enabled);
+        for (int b : {11, 13, 14}) EXPECT_FALSE(m.Toolbar1Button[b].Enabled);
+        ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
+        EXPECT_TRUE(m.mnuAdd.Enabled && m.mnuMove0.Enabled && m.mnuDel0.Enabled);
+        for (int b : {11, 13, 14}) EXPECT_TRUE(m.Toolbar1Button[b].Enabled);
+    }
+}
+
+TEST_F(LoaderTest, ControlsFollowTheFamily)
+{
+    m.LangEng = 1;
+    ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
+    EXPECT_TRUE(m.Picture1.Visible);
+    EXPECT_FALSE(m.Picture2.Visible);
+    EXPECT_TRUE(m.MSFlexGrid3[0].Visible);
+    EXPECT_FALSE(m.MSFlexGrid3[1].Visible);
+    EXPECT_EQ(m.Frame7[0].ForeColor, QbColor::LightRed);
+    EXPECT_EQ(m.Label14.Caption, "Length, m");
+    EXPECT_FALSE(m.Text1[0].Visible);
+    EXPECT_TRUE(m.Frame6.Visible);
+
+    ASSERT_EQ(mnuU_Click(m, prompt, 2), LoadResult::Ok);
+    EXPECT_EQ(m.StatusBar1Panel[1], " COQ ");
+    EXPECT_FALSE(m.Combo5.Visible);
+    EXPECT_FALSE(m.Text6[0].Visible);
+    EXPECT_TRUE(m.Picture2.Visible && m.Picture2.Enabled && m.Picture3.Visible);
+    EXPECT_FALSE(m.Picture1.Visible);
+    EXPECT_EQ(m.Frame7[0].ForeColor, QbColor::White);
+    EXPECT_EQ(m.Label14.Caption, "Length, mm");
+    EXPECT_EQ(m.Text12[0].Text, "0");
+
+    ASSERT_EQ(mnuU_Click(m, prompt, 4), LoadResult::Ok);
+    EXPECT_FALSE(m.Picture2.Enabled);
+    EXPECT_FALSE(m.mnuProp.Visible);
+    EXPECT_FALSE(m.mnuRaschVisible);
+
+    m.LangEng = 0;
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    EXPECT_TRUE(m.mnuProp.Visible);
+    EXPECT_FALSE(m.Text12[0].Visible);
+    EXPECT_TRUE(m.Text7[0].Visible);
+    EXPECT_FALSE(m.Frame6.Visible);
+    EXPECT_EQ(m.Label14.Caption, "Длина установки, м");
+    EXPECT_NE(m.Caption.find(" _ Новый проект"), std::string::npos);
+}
+
+// A missing or damaged series database refuses the switch: the user is told,
+// and the previous family, its catalogue and its unit stay.
+struct SeriesFault {
+    int entry;
+    int ductShape;
+    const char* database;
+    bool broken; // a damaged file instead of a missing one
+};
+
+class SeriesDatabaseFault : public LoaderTest, public ::testing::WithParamInterface<SeriesFault> {};
+
+TEST_P(SeriesDatabaseFault, KeepsThePreviousFamily)
+{
+    const SeriesFault c = GetParam();
+    test::TempCatalogue folder;
+    for (const char* db : {"Qo", "Frq", "JXO", "VOV", "VIR", "COQ", "QJDY"})
+        if (std::string(db) != c.database) folder.CopySample(db);
+    if (c.broken) folder.WriteBroken(c.database);
+    m.AppPath = folder.path();
+    m.Nastr.Combo1 = c.ductShape;
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    m.Text4[0].Text = "12000";
+    m.SecType[1] = 14;
+
+    EXPECT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Refused);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, SeriesDatabaseFailureText(0, std::string(c.database) + ".db"));
+    EXPECT_EQ(m.UnitType, 0);
+    EXPECT_TRUE(m.mnuU[0].Checked);
+    EXPECT_FALSE(m.mnuU[c.entry].Checked);
+    EXPECT_TRUE(MainHolds("Fans"));
+    EXPECT_EQ(m.SecType[1], 14);
+    EXPECT_EQ(m.Text4[0].Text, "12000");
+    EXPECT_TRUE(m.Picture1.Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, SeriesDatabaseFault, ::testing::Values(
+    SeriesFault{3, 0, "VOV", false},
+    SeriesFault{1, 0, "VOV", true},
+    SeriesFault{7, 1, "VIR", false},
+    SeriesFault{7, 2, "VIR", true}, // both shapes: the round line is loaded first
+    SeriesFault{7, 2, "VOV", false},
+    SeriesFault{2, 0, "COQ", false},
+    SeriesFault{4, 0, "QJDY", true}), [](const auto& info) {
+    return "entry" + std::to_string(info.param.entry) + "_shape" + std::to_string(info.param.ductShape) + "_"
+        + info.param.database + (info.param.broken ? "_broken" : "_missing");
+});
+
+TEST_F(LoaderTest, SeriesDatabaseFaultSpeaksTheInterfaceLanguage)
+{
+    test::TempCatalogue folder;
+    for (const char* db : {"Qo", "Frq"}) folder.CopySample(db);
+    m.AppPath = folder.path();
+    m.LangEng = 1;
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    EXPECT_EQ(mnuU_Click(m, prompt, 4), LoadResult::Refused);
+    ASSERT_EQ(prompt.texts().size(), 1u);
+    EXPECT_EQ(prompt.texts()[0], SeriesDatabaseFailureText(1, "QJDY.db"));
+    EXPECT_NE(prompt.texts()[0].find("The database file QJDY.db"), std::string::npos);
+    EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
+}
+
+} // namespace
+} // namespace qo
