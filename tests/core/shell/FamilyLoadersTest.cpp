@@ -1,0 +1,271 @@
+// The default unit each family loader sets up, the catalogue handles it keeps,
+// and the end of the program when the main catalogue cannot be read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/shell/LoaderFixture.h"
+#include "core/support/TempCatalogue.h"
+#include "platform/CatalogueScan.h"
+#include "shell/LoaderTexts.h"
+
+namespace qo {
+namespace {
+
+using test::LoaderTest;
+using Strings = std::vector<std::string>;
+
+TEST_F(LoaderTest, SectionalUnitsOpenTheirCatalogueAndResetToOneFanSection)
+{
+    m.NSec = 5;
+    m.SecType[1] = 4;
+    m.SecName[1] = "F8";
+    m.EndOpt[2][1] = 1;
+    m.SecTier[3] = 1;
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+
+    for (const auto* rs : {&m.RsSec, &m.RsFan, &m.RsSecAD, &m.RsTeplo, &m.RsMotor, &m.RsSheaves, &m.RsBelts,
+                           &m.RsRates, &m.RsEngineD, &m.RsEngineF, &m.RsZiz})
+        EXPECT_TRUE(*rs);
+    EXPECT_TRUE(m.DbFrq);
+    EXPECT_EQ(m.UpdZiz, "14.03");
+    EXPECT_EQ(m.NSec, 1);
+    EXPECT_EQ(m.CurSec, 1);
+    EXPECT_EQ(m.SecType[1], 13);
+    EXPECT_EQ(m.SecName[1], "V1");
+    EXPECT_EQ(m.SecChg[1], 0);
+    EXPECT_EQ(m.SecX1[1], 0);
+    EXPECT_EQ(m.SecY1[1], 1000);
+    EXPECT_EQ(m.EndOpt[2][1], 0);
+    EXPECT_EQ(m.SecTier[3], 0);
+    EXPECT_EQ(m.Combo2.ListIndex, 0);
+    EXPECT_EQ(m.SizeNo, 6);
+    EXPECT_EQ(m.Combo1.ListIndex, 0);
+    EXPECT_EQ(m.Combo3.ListIndex, 0);
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_EQ(m.Text4[s].Text, "10000");
+        EXPECT_EQ(m.AirFlowIn[s], 10000);
+        EXPECT_EQ(m.AirFlow[s], 10000);
+        EXPECT_EQ(m.FreeP[s], 300);
+        EXPECT_EQ(m.TierFirst[s], 1);
+        EXPECT_EQ(m.TierLast[s], 1);
+    }
+    EXPECT_EQ(m.FormFill, 0);
+    EXPECT_EQ(m.CalcOk, 0);
+}
+
+TEST_F(LoaderTest, SwitchingBackToSectionalUnitsOpensTheirCatalogueAgain)
+{
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
+    const auto frq = m.DbFrq;
+    EXPECT_TRUE(frq); // kept while another family is in use
+    EXPECT_FALSE(MainHolds("Fans"));
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    EXPECT_TRUE(MainHolds("Fans"));
+    EXPECT_NE(m.DbFrq, frq);
+    EXPECT_EQ(m.UnitType, 0);
+    EXPECT_EQ(m.SecName[1], "V1");
+    EXPECT_EQ(m.AirFlowIn[0], 10000);
+    EXPECT_EQ(m.AirFlowIn[1], 10000);
+    EXPECT_EQ(m.FreeP[1], 300);
+}
+
+// The motor table follows the edition, in the main and in the compact catalogue.
+struct MotorCase {
+    int edition;
+    const char* firstMotor;
+};
+
+class MotorTableByEdition : public LoaderTest, public ::testing::WithParamInterface<MotorCase> {};
+
+TEST_P(MotorTableByEdition, OpensTheEditionsMotorTable)
+{
+    m.Nastr.Combo2 = GetParam().edition;
+    test::FillStartLists(m, GetParam().edition == 3 ? "ORVATA-K" : GetParam().edition == 5 ? "OB" : "DOZ");
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    ASSERT_TRUE(MoveToRow(m.RsMotor.get(), 1));
+    EXPECT_EQ(FieldText(*m.RsMotor, 1), std::string("QM075-2") + GetParam().firstMotor);
+    EXPECT_EQ(m.SizeNo, 6);
+    ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
+    ASSERT_TRUE(MoveToRow(m.RsEngineD.get(), 1));
+    EXPECT_EQ(FieldText(*m.RsEngineD, 1), std::string("QM025-2") + GetParam().firstMotor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, MotorTableByEdition,
+                         ::testing::Values(MotorCase{0, ""}, MotorCase{2, ""}, MotorCase{3, ""}, MotorCase{4, "E"},
+                                           MotorCase{5, "e"}, MotorCase{7, ""}),
+                         [](const auto& info) { return "edition" + std::to_string(info.param.edition); });
+
+TEST_F(LoaderTest, CompactUnitsNameTheirSectionByEditionAndFillTheOptionListInTheInterfaceLanguage)
+{
+    struct Case {
+        int edition, langEng;
+        const char* section;
+        Strings options;
+    };
+    for (const Case& c : {Case{0, 0, "V1", {"Напольный", "Подвесной"}}, Case{3, 0, "G1", {"Напольный", "Подвесной"}},
+                          Case{4, 1, "V1", {"Floor", "Ceiling"}}}) {
+        m.Nastr.Combo2 = c.edition;
+        m.LangEng = static_cast<std::uint8_t>(c.langEng);
+        ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
+        EXPECT_EQ(m.SecName[1], c.section);
+        EXPECT_EQ(m.SecType[1], 13);
+        EXPECT_EQ(m.NSec, 1);
+        EXPECT_EQ(m.SizeNo, 1);
+        EXPECT_EQ(m.Combo5.List, c.options);
+        EXPECT_EQ(m.Combo5.ListIndex, 0);
+        EXPECT_EQ(m.Combo4.ListIndex, 0);
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_EQ(m.AirFlowIn[s], 3000);
+            EXPECT_EQ(m.FreeP[s], 300);
+            EXPECT_EQ(m.TierFirst[s], 1);
+        }
+        EXPECT_TRUE(m.RsSec && m.RsFan && m.RsEngineD && m.RsRasmer);
+        EXPECT_TRUE(MainHolds("JXO"));
+    }
+}
+
+// The default unit of each duct-line and single-fan family.
+struct ChannelCase {
+    int entry;
+    int edition;
+    int langEng;
+    int secType;  // SecType(1) after the load
+    int option0;  // ElmOpt(1, 0)
+    Strings options; // Combo5 entries (none: the list keeps its entries)
+};
+
+class ChannelDefaults : public LoaderTest, public ::testing::WithParamInterface<ChannelCase> {};
+
+TEST_P(ChannelDefaults, SetUpOneElementAndTheOptionList)
+{
+    const ChannelCase c = GetParam();
+    m.Nastr.Combo2 = c.edition;
+    m.LangEng = static_cast<std::uint8_t>(c.langEng);
+    m.Nastr.Combo1 = c.entry == 7 ? 1 : 0;
+    m.SecType[1] = 9; // left by the previous unit
+    m.ElmOpt[1][0] = 7;
+    m.NSec = 4;
+    m.CurSec = 3;
+    m.Combo5.List = {"previous"};
+    m.Combo5.ListIndex = 0;
+    ASSERT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Ok);
+    EXPECT_EQ(m.NSec, 1);
+    EXPECT_EQ(m.CurSec, 1);
+    EXPECT_EQ(m.SecType[1], c.secType);
+    EXPECT_EQ(m.ElmOpt[1][0], c.option0);
+    EXPECT_EQ(m.AirFlowIn[0], 1000);
+    EXPECT_EQ(m.FreeP[0], 300);
+    EXPECT_EQ(m.Text12[0].Text, "0");
+    if (c.options.empty()) {
+        EXPECT_EQ(m.Combo5.List, Strings{"previous"});
+    } else {
+        EXPECT_EQ(m.Combo5.List, c.options);
+        EXPECT_EQ(m.Combo5.ListIndex, 0);
+    }
+    if (c.entry != 4) {
+        EXPECT_FLOAT_EQ(m.CellW, m.Picture2ScaleWidth / 12);
+        EXPECT_FLOAT_EQ(m.CellH, m.Picture2ScaleHeight / 4);
+    }
+    EXPECT_EQ(m.FormFill, 0);
+    EXPECT_EQ(m.FamLoad, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ChannelDefaults, ::testing::Values(
+    ChannelCase{7, 0, 0, 5, 7, {"Канальный VIR"}},
+    ChannelCase{7, 4, 1, 5, 7, {"Канальный XOG"}},
+    ChannelCase{3, 0, 0, 5, 2, {"Кан. VOV", "Кан. GIZ"}},
+    ChannelCase{3, 3, 0, 5, 2, {"Кан. IQ", "Кан. IQX"}},
+    ChannelCase{3, 5, 0, 5, 2, {"Кан. YB"}},
+    ChannelCase{6, 0, 0, 12, 2, {"Кан. DIJ"}},
+    ChannelCase{6, 5, 0, 12, 2, {"Кан. GZ"}},
+    ChannelCase{1, 0, 1, 10, 0, {"Напольный", "Подвесной"}}, // Russian also in the English interface
+    ChannelCase{2, 0, 0, 3, 1, {}},
+    ChannelCase{4, 0, 0, 9, 7, {}} // roof fans keep the code of position 1
+), [](const auto& info) {
+    return "entry" + std::to_string(info.param.entry) + "_edition" + std::to_string(info.param.edition);
+});
+
+TEST_F(LoaderTest, DuctLineElementDefaults)
+{
+    struct Expected {
+        int entry;
+        int rows;
+        bool disablesThrottling;
+    };
+    for (const Expected& e : {Expected{6, 1, true}, Expected{1, 1, false}}) {
+        m.ElmT1[1] = m.ElmT2[1] = m.ElmTw1[1] = m.ElmTw2[1] = 5;
+        m.ElmEff[1] = 30;
+        m.ElmRH1[1] = 40;
+        m.Text12[0].Enabled = true;
+        ASSERT_EQ(mnuU_Click(m, prompt, e.entry), LoadResult::Ok);
+        EXPECT_EQ(m.ElmT1[1], -26);
+        EXPECT_EQ(m.ElmT2[1], 20);
+        EXPECT_EQ(m.ElmTw1[1], 95);
+        EXPECT_EQ(m.ElmTw2[1], 70);
+        EXPECT_EQ(m.ElmEff[1], 0);
+        EXPECT_EQ(m.ElmRH1[1], 0);
+        EXPECT_EQ(m.ElmOpt[1][1], 0);
+        EXPECT_EQ(m.ElmRows[1], e.rows);
+        EXPECT_EQ(m.Text12[0].Enabled, !e.disablesThrottling);
+    }
+}
+
+TEST_F(LoaderTest, MiniSupplyUnitStartsWithAConfirmedWaterHeater)
+{
+    ASSERT_EQ(mnuU_Click(m, prompt, 2), LoadResult::Ok);
+    EXPECT_EQ(m.SecType[1], 3);
+    EXPECT_EQ(m.ElmOpt[1][0], 1);
+    EXPECT_EQ(m.ElmSetK[1], 1);
+    EXPECT_EQ(m.ElmTw1[1], 95);
+    EXPECT_EQ(m.ElmTw2[1], 70);
+    EXPECT_TRUE(MainHolds("FanCOQ"));
+}
+
+// The main catalogue cannot be read: the switch reports the end of the program.
+struct FatalCase {
+    const char* name;
+    int entry;
+    void (*prepare)(const test::TempCatalogue&);
+};
+
+class MainCatalogueFailure : public LoaderTest, public ::testing::WithParamInterface<FatalCase> {};
+
+TEST_P(MainCatalogueFailure, EndsTheProgram)
+{
+    test::TempCatalogue folder;
+    for (const char* db : {"Qo", "Frq", "JXO"}) folder.CopySample(db);
+    GetParam().prepare(folder);
+    m.AppPath = folder.path();
+    EXPECT_EQ(mnuU_Click(m, prompt, GetParam().entry), LoadResult::Fatal);
+    EXPECT_TRUE(prompt.shown.empty()); // the caller shows kDatabaseFailureText and ends
+}
+
+void Remove(const test::TempCatalogue& f, const char* db) { std::filesystem::remove(CatalogueFilePath(f.path(), db)); }
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, MainCatalogueFailure, ::testing::Values(
+    FatalCase{"QoMissing", 0, [](const test::TempCatalogue& f) { Remove(f, "Qo"); }},
+    FatalCase{"QoBroken", 0, [](const test::TempCatalogue& f) { f.WriteBroken("Qo"); }},
+    FatalCase{"FrqMissing", 0, [](const test::TempCatalogue& f) { Remove(f, "Frq"); }},
+    FatalCase{"RatesMissing", 0, [](const test::TempCatalogue& f) { f.Build("Qo", "DROP TABLE Rates;"); }},
+    FatalCase{"EditionMotorsMissing", 0, [](const test::TempCatalogue& f) { f.Build("Qo", "DROP TABLE Engine;"); }},
+    FatalCase{"VersionEmpty", 0, [](const test::TempCatalogue& f) { f.Build("Frq", "DELETE FROM ZIZ;"); }},
+    FatalCase{"JxoMissing", 8, [](const test::TempCatalogue& f) { Remove(f, "JXO"); }},
+    FatalCase{"JxoSizesMissing", 8, [](const test::TempCatalogue& f) { f.Build("JXO", "DROP TABLE Rasmer;"); }}
+), [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoaderTest, OtherEditionsMotorTableIsNotNeeded)
+{
+    test::TempCatalogue folder;
+    for (const char* db : {"Qo", "Frq"}) folder.CopySample(db);
+    folder.Build("Qo", "DROP TABLE EngineOMB; DROP TABLE EngineSalmik;");
+    m.AppPath = folder.path();
+    EXPECT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    m.Nastr.Combo2 = 4;
+    EXPECT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Fatal);
+}
+
+} // namespace
+} // namespace qo
