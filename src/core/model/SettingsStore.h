@@ -6,6 +6,7 @@
 // before the settings file is read.
 #include <array>
 #include <string>
+#include <vector>
 
 namespace qo {
 
@@ -36,6 +37,10 @@ struct SettingsStore {
     int Combo1 = -1; // duct shape: 0 rectangular, 1 round, 2 both; -1 none
     int Combo2 = -1; // office and edition index; -1 none
     int Combo3 = -1; // language: 0 Russian, 1 English; -1 none
+    // Entries of the office list: empty until the window loads; the hidden
+    // key Ctrl+A appends further entries (list indexes 3, 4, 5 select the
+    // editions of the other firms).
+    std::vector<std::string> Combo2List;
 };
 
 } // namespace qo

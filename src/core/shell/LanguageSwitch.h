@@ -1,0 +1,15 @@
+#pragma once
+// The language switch: the settings window's language list handler and the
+// operation that start-up and the section catalogue call. It sets LangEng,
+// the office lines, the captions of the main, settings, catalogue and
+// project information windows (through hooks.ApplyCaptions), the duct-shape
+// list in the language with its selection kept, and has the section
+// properties window set its texts (hooks.PropFormLoad).
+#include "model/Model.h"
+#include "shell/ShellHooks.h"
+
+namespace qo {
+
+void NastrCombo3Click(Model& m, const ShellHooks& hooks);
+
+} // namespace qo

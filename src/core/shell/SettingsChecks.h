@@ -1,0 +1,30 @@
+#pragma once
+// The checks of the settings window: the refusals of its OK button and the
+// bounds of the field validators that take the focus back on a bad value.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/SettingsStore.h"
+
+namespace qo {
+
+struct SettingsRefusal {
+    std::string message;      // shown with the exclamation icon
+    std::string_view control; // the box to put the focus into; empty: leave the focus
+};
+
+// The first check of OK that fails, or nullopt when all pass.
+std::optional<SettingsRefusal> CheckSettingsForOk(const SettingsStore& store);
+
+// Whether the control has a validator that runs when the focus leaves it.
+bool HasFieldValidator(std::string_view control);
+// A validator's verdict: the text is a number within the control's bounds
+// (inclusive). Controls without a validator accept everything.
+bool FieldValueGood(std::string_view control, const std::string& text);
+
+// A typed text without double quotes and line breaks, which the settings
+// file cannot hold.
+std::string SettingsEntryText(std::string_view typed);
+
+} // namespace qo

@@ -1,0 +1,56 @@
+#pragma once
+// The settings file Qo.ini in the program folder: 32 lines in Windows-1251,
+// ended by CR LF; each line a comma-separated list of items, text items in
+// double quotes and integers bare. Line 1 is the heading, line 2 an empty
+// text item, lines 3..32 a label and a value. Reading goes by line position
+// only and skips the labels.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/SettingsStore.h"
+#include "platform/AtomicFile.h"
+
+namespace qo {
+
+inline constexpr int kSettingsFileLines = 32;
+
+// The three lists of the settings window whose selection runs a handler.
+enum class SettingsList {
+    DuctShape, // Combo1
+    Office,    // Combo2
+    Language,  // Combo3
+};
+
+// Called while reading when a line selects another entry of a list than the
+// one it shows, at that moment, as a user's selection would.
+using SettingsListSelected = std::function<void(SettingsList)>;
+
+struct SettingsReadResult {
+    bool ok = false;
+    int failedLine = 0; // 1..32, the line that could not be read; 0 when the file cannot be opened or all went well
+};
+
+// AppPath + the file name.
+std::string SettingsFilePath(const std::string& appPath);
+
+// Reads the file into the store line by line. On a failure (no file, a
+// missing line or item, a value that is no number, a list index the list
+// does not hold) the values read before it stay in the store.
+SettingsReadResult ReadSettingsFile(const std::string& path, SettingsStore& store, const SettingsListSelected& selected);
+// The same from the file's bytes.
+SettingsReadResult ParseSettingsFile(const std::string& bytes, SettingsStore& store, const SettingsListSelected& selected);
+
+// The file's bytes for the store's present values. A double quote or a line
+// break in a text value would corrupt the file, so they are left out.
+std::string SettingsFileBytes(const SettingsStore& store);
+
+// The text boxes that the file keeps as numbers: a text that is no number
+// there makes the next reading fail.
+std::vector<std::string_view> SettingsNumberControls();
+
+// Writes the file whole (through a temporary file and a rename).
+FileWriteResult WriteSettingsFile(const std::string& path, const SettingsStore& store);
+
+} // namespace qo

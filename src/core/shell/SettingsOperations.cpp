@@ -1,0 +1,138 @@
+#include "shell/SettingsOperations.h"
+
+#include "model/Numbers.h"
+#include "shell/LanguageSwitch.h"
+#include "shell/SettingsChecks.h"
+#include "shell/SettingsFields.h"
+
+namespace qo {
+
+namespace {
+
+const char* const kOfficeEntries[] = {"Москва", "Санкт-Петербург", "Новосибирск"};
+const char* const kAppendedOffice = "SALMIK";
+
+const char* const kReadFailedMessage =
+    "Проверьте ваши параметры по умолчанию в настройках программы! И перезапустите программу!";
+
+struct Texts {
+    const char* ru;
+    const char* en;
+};
+const Texts kWriteFailed = {"Не удалось записать файл настроек!", "The settings file could not be written!"};
+const Texts kOldFileKept = {"Прежний файл настроек не изменён.", "The previous settings file is unchanged."};
+
+const char* InLanguage(const Model& m, const Texts& t) { return m.LangEng == 0 ? t.ru : t.en; }
+
+// The default text of each box, in the order the defaults button puts them.
+struct DefaultText {
+    std::string_view control;
+    float value;
+};
+const DefaultText kDefaultTexts[] = {
+    {"Text3", 10}, {"Text4", 10}, {"Text16", 5}, {"Text15", 8}, {"Text20", 5}, {"Text19", 5},
+    {"Text2", -28}, {"Text5", 18}, {"Text7", 95}, {"Text6", 70}, {"Text11", 28.5f}, {"Text10", 20},
+    {"Text13", 43}, {"Text8", 7}, {"Text9", 12}, {"Text12", 5}, {"Text14", 25}, {"Text17", 200},
+    {"Text18", 100},
+};
+
+int& ListIndex(SettingsStore& s, SettingsList list)
+{
+    switch (list) {
+    case SettingsList::DuctShape: return s.Combo1;
+    case SettingsList::Office: return s.Combo2;
+    case SettingsList::Language: break;
+    }
+    return s.Combo3;
+}
+
+void RunListHandler(Model& m, SettingsList list, const ShellHooks& hooks)
+{
+    switch (list) {
+    case SettingsList::DuctShape: NastrCombo1Click(m); return;
+    case SettingsList::Office: NastrCombo2Click(m, hooks); return;
+    case SettingsList::Language: NastrCombo3Click(m, hooks); return;
+    }
+}
+
+} // namespace
+
+SettingsReadResult NastrFormLoad(Model& m, Prompt& prompt, const ShellHooks& hooks)
+{
+    m.Nastr = SettingsStore{};
+    m.Nastr.Combo2List.assign(std::begin(kOfficeEntries), std::end(kOfficeEntries));
+    NastrSelect(m, SettingsList::Office, 0, hooks);
+    NastrSelect(m, SettingsList::DuctShape, 2, hooks);
+    return NastrFormActivate(m, prompt, hooks);
+}
+
+SettingsReadResult NastrFormActivate(Model& m, Prompt& prompt, const ShellHooks& hooks)
+{
+    const SettingsReadResult read = ReadSettingsFile(SettingsFilePath(m.AppPath), m.Nastr,
+        [&](SettingsList list) { RunListHandler(m, list, hooks); });
+    if (!read.ok) {
+        prompt.Show(kReadFailedMessage, PromptIcon::Exclamation);
+        return read;
+    }
+    NastrCombo3Click(m, hooks);
+    return read;
+}
+
+void NastrSelect(Model& m, SettingsList list, int index, const ShellHooks& hooks)
+{
+    int& current = ListIndex(m.Nastr, list);
+    if (current == index) return;
+    current = index;
+    RunListHandler(m, list, hooks);
+}
+
+void NastrCombo1Click(Model& m)
+{
+    if (m.Nastr.Combo1 >= 0) m.ChanMode = CByte(m.Nastr.Combo1);
+}
+
+void NastrCombo2Click(Model& m, const ShellHooks& hooks)
+{
+    if (m.Nastr.Combo2 < 0) return;
+    m.OfficeIdx = CByte(m.Nastr.Combo2);
+    CallHook(hooks.StartProg);
+}
+
+SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, const ShellHooks& hooks)
+{
+    if (const auto refusal = CheckSettingsForOk(m.Nastr)) {
+        prompt.Show(refusal->message, PromptIcon::Exclamation);
+        return {false, refusal->control};
+    }
+    const FileWriteResult written = WriteSettingsFile(SettingsFilePath(m.AppPath), m.Nastr);
+    if (!written.ok) {
+        // The settings still apply to this session.
+        prompt.Show(std::string(InLanguage(m, kWriteFailed)) + "\n" + written.error + "\n" + InLanguage(m, kOldFileKept),
+            PromptIcon::Exclamation);
+    }
+    if (hooks.mnuU_Click) {
+        if (m.Nastr.Combo1 == 1) hooks.mnuU_Click(7);
+        else if (m.Nastr.Combo1 == 0 || m.Nastr.Combo1 == 2) hooks.mnuU_Click(3);
+    }
+    CallHook(hooks.StartProg);
+    return {true, {}};
+}
+
+void NastrCommand2Click(Model& m, const ShellHooks& hooks)
+{
+    for (std::string& line : m.Nastr.Text1) line.clear();
+    m.Nastr.Check2 = 0;
+    m.Nastr.Check3 = 0;
+    NastrSelect(m, SettingsList::DuctShape, 2, hooks);
+    NastrSelect(m, SettingsList::Office, 0, hooks);
+    for (const DefaultText& d : kDefaultTexts) *SettingsText(m.Nastr, d.control) = SingleText(d.value);
+    m.Nastr.Check1 = 0;
+    NastrSelect(m, SettingsList::Language, 0, hooks);
+}
+
+void NastrAppendOffice(Model& m)
+{
+    m.Nastr.Combo2List.push_back(kAppendedOffice);
+}
+
+} // namespace qo

@@ -1,0 +1,51 @@
+#pragma once
+// The settings window's handlers on the settings store Model::Nastr: loading
+// and reading the settings file, OK, the defaults, the list selections and
+// the hidden key that appends an office. The window calls them and shows the
+// store afterwards.
+#include <string_view>
+
+#include "model/Model.h"
+#include "platform/Prompt.h"
+#include "shell/SettingsFile.h"
+#include "shell/ShellHooks.h"
+
+namespace qo {
+
+// The settings window is created: the store as built, the lists filled,
+// office 0 and duct shape 2 selected with their handlers, then the file read
+// (NastrFormActivate). A failed read is the result: the caller shows the
+// settings window modally and ends the program when it closes.
+SettingsReadResult NastrFormLoad(Model& m, Prompt& prompt, const ShellHooks& hooks);
+
+// The settings window becomes active: reads the file into the store (the
+// list lines run their selection handlers as they are read), then runs the
+// language switch. On failure shows "Проверьте ваши параметры по умолчанию
+// ..." and returns it; the values read before the failure stay.
+SettingsReadResult NastrFormActivate(Model& m, Prompt& prompt, const ShellHooks& hooks);
+
+// Selects an entry of one of the three lists as a user does: the list's
+// handler runs when the entry differs from the one shown.
+void NastrSelect(Model& m, SettingsList list, int index, const ShellHooks& hooks);
+
+// Handlers of the duct-shape and office lists.
+void NastrCombo1Click(Model& m);
+void NastrCombo2Click(Model& m, const ShellHooks& hooks);
+
+struct SettingsOkResult {
+    bool accepted = false;    // the file was written (or its failure reported) and the settings applied: hide the window
+    std::string_view focus;   // on a refusal, the box that should take the focus (may be empty)
+};
+
+// OK: the checks (the first failing one shows its message and refuses), the
+// file written whole, the duct-line family loaded by the duct shape, StartProg.
+SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, const ShellHooks& hooks);
+
+// The defaults button: puts the default values into the store; nothing is
+// written until OK.
+void NastrCommand2Click(Model& m, const ShellHooks& hooks);
+
+// The hidden key Ctrl+A: one more office entry "SALMIK".
+void NastrAppendOffice(Model& m);
+
+} // namespace qo

@@ -1,0 +1,242 @@
+#include "shell/SettingsOperations.h"
+
+#include <gtest/gtest.h>
+
+#include "core/shell/SettingsTestSupport.h"
+#include "platform/AtomicFile.h"
+#include "shell/LanguageSwitch.h"
+
+namespace qo {
+namespace {
+
+using test::DefaultSettingsText;
+using test::SeparatorScope;
+using test::TempFolder;
+
+const char* const kReadFailed =
+    "Проверьте ваши параметры по умолчанию в настройках программы! И перезапустите программу!";
+
+// Counts the calls of the other windows' operations.
+struct HookLog {
+    int startProg = 0, captions = 0, propLoad = 0;
+    std::vector<int> families;
+    ShellHooks hooks()
+    {
+        ShellHooks h;
+        h.StartProg = [this] { ++startProg; };
+        h.mnuU_Click = [this](std::int16_t f) { families.push_back(f); };
+        h.ApplyCaptions = [this] { ++captions; };
+        h.PropFormLoad = [this] { ++propLoad; };
+        return h;
+    }
+};
+
+class SettingsOperations : public ::testing::Test {
+protected:
+    void SetUp() override { m.AppPath = folder.path(); }
+    std::string iniPath() const { return folder.file("Qo.ini"); }
+    void writeIni(const std::string& utf8) { test::WriteBytes(iniPath(), Utf8ToCp1251(utf8)); }
+    std::string defaultsWith(const std::string& from, const std::string& to)
+    {
+        std::string text = DefaultSettingsText();
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    }
+
+    SeparatorScope dot{'.'};
+    TempFolder folder;
+    Model m;
+    ScriptedPrompt prompt;
+    HookLog log;
+};
+
+TEST_F(SettingsOperations, LoadWithoutFileShowsTheMessageAndReportsFailure)
+{
+    const SettingsReadResult r = NastrFormLoad(m, prompt, log.hooks());
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, kReadFailed);
+    EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
+    // The window as built, with office 0 and duct shape 2 selected.
+    EXPECT_EQ(m.Nastr.Combo2, 0);
+    EXPECT_EQ(m.OfficeIdx, 0);
+    EXPECT_EQ(log.startProg, 1);
+    EXPECT_EQ(m.Nastr.Combo1, 2);
+    EXPECT_EQ(m.ChanMode, 2);
+    EXPECT_EQ(m.Nastr.Combo3, -1);
+    EXPECT_EQ(m.Nastr.Text2, "-26");
+    EXPECT_EQ(log.captions, 0);
+}
+
+TEST_F(SettingsOperations, LoadReadsTheFileAndRunsTheLanguageSwitch)
+{
+    writeIni(defaultsWith("\"Язык=\",0", "\"Язык=\",1"));
+    m.LangEng = 0;
+    ASSERT_TRUE(NastrFormLoad(m, prompt, log.hooks()).ok);
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(m.LangEng, 1);
+    EXPECT_EQ(m.Nastr.Text2, "-28");
+    EXPECT_EQ(m.Nastr.Text11, "28.5");
+    EXPECT_EQ(m.Nastr.Combo1, 2);
+    EXPECT_EQ(m.ChanMode, 2);
+    // Line 32 selects English (one run), then the read's own run.
+    EXPECT_EQ(log.captions, 2);
+    EXPECT_EQ(log.propLoad, 2);
+    EXPECT_EQ(m.OfficeTxt[8], "Address: 5 Primernaya St., Moscow, 101000");
+    EXPECT_EQ(m.OfficeTxt[9].rfind("E-mail: ", 0), 0u);
+}
+
+TEST_F(SettingsOperations, ReadSelectsOfficeAndDuctShapeThroughTheirHandlers)
+{
+    writeIni(defaultsWith("\"Город=\",0", "\"Город=\",2"));
+    ASSERT_TRUE(NastrFormLoad(m, prompt, log.hooks()).ok);
+    EXPECT_EQ(m.OfficeIdx, 2);
+    EXPECT_EQ(log.startProg, 2); // office 0 at load, office 2 from the file
+    writeIni(defaultsWith("\"Одновременный расчёт канальных=\",2", "\"Одновременный расчёт канальных=\",1"));
+    ASSERT_TRUE(NastrFormActivate(m, prompt, log.hooks()).ok);
+    EXPECT_EQ(m.ChanMode, 1);
+    EXPECT_EQ(m.Nastr.Combo1, 1);
+}
+
+TEST_F(SettingsOperations, OfficeIndexOfAnAppendedEntryReadsOnlyWhileItExists)
+{
+    writeIni(defaultsWith("\"Город=\",0", "\"Город=\",3"));
+    EXPECT_FALSE(NastrFormLoad(m, prompt, log.hooks()).ok);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{kReadFailed});
+    NastrAppendOffice(m);
+    EXPECT_TRUE(NastrFormActivate(m, prompt, log.hooks()).ok);
+    EXPECT_EQ(m.OfficeIdx, 3);
+}
+
+TEST_F(SettingsOperations, CtrlAAppendsOneSalmikEntryPerPress)
+{
+    ASSERT_FALSE(NastrFormLoad(m, prompt, log.hooks()).ok);
+    for (int i = 0; i < 3; ++i) NastrAppendOffice(m);
+    EXPECT_EQ(m.Nastr.Combo2List,
+        (std::vector<std::string>{"Москва", "Санкт-Петербург", "Новосибирск", "SALMIK", "SALMIK", "SALMIK"}));
+    // Loading the window again forgets them.
+    NastrFormLoad(m, prompt, log.hooks());
+    EXPECT_EQ(m.Nastr.Combo2List.size(), 3u);
+}
+
+TEST_F(SettingsOperations, OkWritesTheFileSwitchesTheDuctFamilyAndAppliesTheEdition)
+{
+    NastrFormLoad(m, prompt, log.hooks());
+    prompt.shown.clear();
+    log = {};
+    NastrCommand2Click(m, log.hooks());
+    const SettingsOkResult ok = NastrCommand1Click(m, prompt, log.hooks());
+    EXPECT_TRUE(ok.accepted);
+    EXPECT_TRUE(prompt.shown.empty());
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(iniPath(), bytes));
+    EXPECT_EQ(bytes, Utf8ToCp1251(DefaultSettingsText()));
+    EXPECT_EQ(log.families, std::vector<int>{3});
+    EXPECT_EQ(log.startProg, 1);
+
+    struct Case { int ductShape; std::vector<int> families; } cases[] = {{0, {3}}, {1, {7}}, {2, {3}}};
+    for (const Case& c : cases) {
+        log = {};
+        NastrSelect(m, SettingsList::DuctShape, c.ductShape, log.hooks());
+        EXPECT_EQ(m.ChanMode, c.ductShape);
+        EXPECT_TRUE(NastrCommand1Click(m, prompt, log.hooks()).accepted);
+        EXPECT_EQ(log.families, c.families) << c.ductShape;
+    }
+    // The file written reads back into the same values.
+    const SettingsStore written = m.Nastr;
+    m.Nastr.Text2 = "0";
+    ASSERT_TRUE(NastrFormActivate(m, prompt, log.hooks()).ok);
+    EXPECT_EQ(SettingsFileBytes(m.Nastr), SettingsFileBytes(written));
+}
+
+TEST_F(SettingsOperations, RefusedOkWritesNothingAndCallsNothing)
+{
+    NastrFormLoad(m, prompt, log.hooks());
+    prompt.shown.clear();
+    log = {};
+    m.Nastr.Text17 = "-5";
+    const SettingsOkResult ok = NastrCommand1Click(m, prompt, log.hooks());
+    EXPECT_FALSE(ok.accepted);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Дорегулирование должно быть в пределах 0...400!"});
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
+    EXPECT_TRUE(log.families.empty());
+    EXPECT_EQ(log.startProg, 0);
+}
+
+TEST_F(SettingsOperations, FailedWriteIsReportedAndTheSettingsStillApply)
+{
+    NastrFormLoad(m, prompt, log.hooks());
+    NastrCommand2Click(m, log.hooks());
+    prompt.shown.clear();
+    log = {};
+    m.AppPath = folder.file("missing");
+    const SettingsOkResult ok = NastrCommand1Click(m, prompt, log.hooks());
+    EXPECT_TRUE(ok.accepted);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text.rfind("Не удалось записать файл настроек!\n", 0), 0u);
+    EXPECT_NE(prompt.shown[0].text.find("missing/Qo.ini"), std::string::npos);
+    EXPECT_EQ(log.families, std::vector<int>{3});
+    EXPECT_EQ(log.startProg, 1);
+}
+
+TEST_F(SettingsOperations, DefaultsRunOnlyTheHandlersOfChangedLists)
+{
+    writeIni(defaultsWith("\"Язык=\",0", "\"Язык=\",1"));
+    ASSERT_TRUE(NastrFormLoad(m, prompt, log.hooks()).ok);
+    m.Nastr.Text1[2] = "Иванов";
+    m.Nastr.Check1 = 1;
+    log = {};
+    NastrCommand2Click(m, log.hooks());
+    EXPECT_EQ(m.Nastr.Text1[2], "");
+    EXPECT_EQ(m.Nastr.Check1, 0);
+    EXPECT_EQ(m.Nastr.Text13, "43");
+    EXPECT_EQ(m.Nastr.Text17, "200");
+    EXPECT_EQ(log.startProg, 0); // office 0 was shown already
+    EXPECT_EQ(log.captions, 1);  // English -> Russian
+    EXPECT_EQ(m.LangEng, 0);
+}
+
+TEST_F(SettingsOperations, LanguageSwitchWithoutLanguageSelectsRussianAndTheFirstDuctShape)
+{
+    m.Nastr.Combo1 = 2;
+    m.Nastr.Combo3 = -1;
+    m.LangEng = 1;
+    NastrCombo3Click(m, log.hooks());
+    EXPECT_EQ(m.Nastr.Combo3, 0);
+    EXPECT_EQ(m.LangEng, 0);
+    EXPECT_EQ(m.Nastr.Combo1, 0);
+    EXPECT_EQ(m.ChanMode, 0);
+    EXPECT_EQ(log.captions, 1);
+}
+
+TEST_F(SettingsOperations, LanguageSwitchKeepsTheDuctShapeAndRepeatsHarmlessly)
+{
+    m.Nastr.Combo1 = 1;
+    m.Nastr.Combo3 = 1;
+    NastrCombo3Click(m, log.hooks());
+    const Model once = m;
+    NastrCombo3Click(m, log.hooks());
+    EXPECT_EQ(m.Nastr.Combo1, 1);
+    EXPECT_EQ(m.ChanMode, 1);
+    EXPECT_EQ(m.LangEng, 1);
+    EXPECT_EQ(m.OfficeTxt, once.OfficeTxt);
+    EXPECT_EQ(log.captions, 2);
+    EXPECT_EQ(log.propLoad, 2);
+}
+
+TEST_F(SettingsOperations, OfficeLinesDifferByLanguageOnlyInPairsZeroAndFour)
+{
+    m.Nastr.Combo3 = 0;
+    NastrCombo3Click(m, {});
+    const auto russian = m.OfficeTxt;
+    m.Nastr.Combo3 = 1;
+    NastrCombo3Click(m, {});
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_FALSE(m.OfficeTxt[i].empty());
+        EXPECT_EQ(russian[i] != m.OfficeTxt[i], i == 0 || i == 8) << i;
+    }
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(m.OfficeTxt[2 * k + 1].find("т.") != std::string::npos) << k;
+}
+
+} // namespace
+} // namespace qo

@@ -1,0 +1,83 @@
+#pragma once
+// Helpers of the settings tests: a temporary program folder and the text of
+// the settings file as the user would read it.
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "model/Numbers.h"
+#include "platform/Cp1251.h"
+
+namespace qo::test {
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::random_device rd;
+        path_ = std::filesystem::temp_directory_path() / ("qo-settings-" + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    std::string path() const { return path_.string(); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The settings file written with the default values, as UTF-8 text.
+inline const char* DefaultSettingsText()
+{
+    return "\"[Настройки программы]\"\r\n"
+           "\"\"\r\n"
+           "\"Организация\",\"\"\r\n"
+           "\"Отдел\",\"\"\r\n"
+           "\"ФИО\",\"\"\r\n"
+           "\"тел\",\"\"\r\n"
+           "\"E-mail\",\"\"\r\n"
+           "\"Предупреждение о ценах=\",0\r\n"
+           "\"Город=\",0\r\n"
+           "\"Отклонение макс=\",\"10\"\r\n"
+           "\"Отклонение мин=\",\"10\"\r\n"
+           "\"Отклонение макс (цк)=\",\"8\"\r\n"
+           "\"Отклонение мин (цк)=\",\"5\"\r\n"
+           "\"Уникальное имя файла=\",0\r\n"
+           "\"tвх\",\"-28\"\r\n"
+           "\"tвых\",\"18\"\r\n"
+           "\"t1\",\"95\"\r\n"
+           "\"t2\",\"70\"\r\n"
+           "\"tвхо\",\"28.5\"\r\n"
+           "\"tвыхо\",\"20\"\r\n"
+           "\"Отн. влажность\",\"43\"\r\n"
+           "\"t1о\",\"7\"\r\n"
+           "\"t2о\",\"12\"\r\n"
+           "\"tфр\",\"5\"\r\n"
+           "\"% рецирк.\",\"25\"\r\n"
+           "\"дросселирование\",\"200\"\r\n"
+           "\"Одновременный расчёт канальных=\",2\r\n"
+           "\"Автоперенос температуры в теплообменник после рекуператора=\",0\r\n"
+           "\"дросселирование изол.\",\"100\"\r\n"
+           "\"Отклонение макс (миу)=\",\"5\"\r\n"
+           "\"Отклонение мин (миу)=\",\"5\"\r\n"
+           "\"Язык=\",0\r\n";
+}
+
+// Keeps the decimal separator of a test and restores it afterwards.
+class SeparatorScope {
+public:
+    explicit SeparatorScope(char separator) : saved_(DecimalSeparator()) { SetDecimalSeparator(separator); }
+    ~SeparatorScope() { SetDecimalSeparator(saved_); }
+
+private:
+    char saved_;
+};
+
+} // namespace qo::test
