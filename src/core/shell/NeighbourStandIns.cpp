@@ -1,12 +1,13 @@
 #include "shell/NeighbourStandIns.h"
 
 #include "calc/DataCh.h"
+#include "treatment/ElementNumbering.h"
 
 namespace qo {
 
 void ReLayout(Model& m) { m.LayoutOk = 1; }
 
-float Fmin(Model&, std::uint8_t) { return 0; }
+float Fmin(Model&, int) { return 0; }
 
 void GridUnitT8(Model&) {}
 
@@ -24,6 +25,7 @@ void mnuDelAll_Click(Model& m, Prompt& prompt)
         m.SecType[1] = 13;
         m.SecChg[1] = 0;
         m.CurSec = 1;
+        ElmtNamCalc(m);
         DataCh(m);
         ReLayout(m);
     } else {
