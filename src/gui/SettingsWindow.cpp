@@ -1,0 +1,254 @@
+#include "SettingsWindow.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "CaptionApplier.h"
+#include "SettingsLayout.h"
+#include "shell/Captions.h"
+#include "shell/LanguageSwitch.h"
+#include "shell/SettingsChecks.h"
+#include "shell/SettingsFields.h"
+#include "shell/SettingsOperations.h"
+
+namespace qo::gui {
+
+namespace {
+
+QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+struct ListControl {
+    const char* name;
+    SettingsList list;
+};
+const ListControl kLists[] = {
+    {"Combo1", SettingsList::DuctShape}, {"Combo2", SettingsList::Office}, {"Combo3", SettingsList::Language}};
+
+const char* const kChecks[] = {"Check1", "Check2", "Check3"};
+
+void FillList(QComboBox* box, const std::vector<std::string>& entries, int index)
+{
+    QStringList items;
+    for (const auto& e : entries) items << QString::fromStdString(e);
+    bool same = box->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i) same = box->itemText(i) == items[i];
+    if (!same) {
+        box->clear();
+        box->addItems(items);
+    }
+    box->setCurrentIndex(index);
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(Model& m, Prompt& prompt, QWidget* parent) : QDialog(parent), m_(m), prompt_(prompt)
+{
+    BuildSettingsControls(this);
+    setModal(true);
+    connectControls();
+}
+
+ShellHooks SettingsWindow::shellHooks()
+{
+    ShellHooks h;
+    h.StartProg = hooks_.StartProg;
+    h.mnuU_Click = hooks_.mnuU_Click;
+    h.PropFormLoad = hooks_.PropFormLoad;
+    h.ApplyCaptions = [this] {
+        ApplyCaptions(m_.LangEng);
+        refresh();
+    };
+    return h;
+}
+
+void SettingsWindow::connectControls()
+{
+    for (std::string_view name : SettingsTextControls()) {
+        auto* box = findChild<QLineEdit*>(ToQ(name));
+        connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) { textEdited(box, text); });
+    }
+    for (const char* name : kChecks) {
+        auto* check = findChild<QCheckBox*>(QLatin1String(name));
+        connect(check, &QCheckBox::stateChanged, this, [this, name](int state) {
+            if (!filling_) *SettingsValue(m_.Nastr, name) = state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
+        });
+    }
+    for (const ListControl& l : kLists) {
+        auto* box = findChild<QComboBox*>(QLatin1String(l.name));
+        connect(box, &QComboBox::currentIndexChanged, this, [this, list = l.list](int index) {
+            if (!filling_) select(list, index);
+        });
+    }
+    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { command1Click(); });
+    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] { command2Click(); });
+    // The hidden keys reach the window whichever control has the focus; the
+    // validators check a box when the focus leaves it.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+void SettingsWindow::refresh()
+{
+    filling_ = true;
+    for (std::string_view name : SettingsTextControls()) {
+        auto* box = findChild<QLineEdit*>(ToQ(name));
+        const QString text = QString::fromStdString(*SettingsText(m_.Nastr, name));
+        if (box->text() != text) box->setText(text);
+    }
+    for (const char* name : kChecks) {
+        const int v = *SettingsValue(m_.Nastr, name);
+        findChild<QCheckBox*>(QLatin1String(name))->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+    FillList(findChild<QComboBox*>(QStringLiteral("Combo1")), DuctShapeEntries(m_.LangEng), m_.Nastr.Combo1);
+    FillList(findChild<QComboBox*>(QStringLiteral("Combo2")), m_.Nastr.Combo2List, m_.Nastr.Combo2);
+    FillList(findChild<QComboBox*>(QStringLiteral("Combo3")), LanguageEntries(), m_.Nastr.Combo3);
+    filling_ = false;
+}
+
+SettingsReadResult SettingsWindow::formLoad()
+{
+    loaded_ = true;
+    endOnClose_ = false;
+    for (const char* name : {"Text15", "Text16"}) findChild<QWidget*>(QLatin1String(name))->setEnabled(false);
+    const SettingsReadResult r = NastrFormLoad(m_, prompt_, shellHooks());
+    refresh();
+    return r;
+}
+
+void SettingsWindow::runFailedReadDialog()
+{
+    endOnClose_ = true;
+    exec();
+    endOnClose_ = false;
+    CallHook(hooks_.EndProgram);
+}
+
+void SettingsWindow::Combo3_Click()
+{
+    if (!loaded_ && !formLoad().ok) {
+        runFailedReadDialog();
+        return;
+    }
+    NastrCombo3Click(m_, shellHooks());
+    refresh();
+}
+
+void SettingsWindow::formActivate()
+{
+    NastrFormActivate(m_, prompt_, shellHooks());
+    refresh();
+}
+
+void SettingsWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Becoming active reads the file again, once the window is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) formActivate();
+    });
+}
+
+void SettingsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no Cancel button: Esc does nothing.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void SettingsWindow::reject()
+{
+    QDialog::reject();
+    if (endOnClose_) return;
+    // The close box discards the window: the next use finds it as at start-up.
+    loaded_ = false;
+    if (!formLoad().ok) runFailedReadDialog();
+}
+
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_A || key->key() == Qt::Key_Z)) {
+            hiddenKey(key->key());
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && HasFieldValidator(box->objectName().toStdString()))
+            validateOnLeave(box);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SettingsWindow::validateOnLeave(QLineEdit* box)
+{
+    if (refocusing_ || FieldValueGood(box->objectName().toStdString(), box->text().toStdString())) return;
+    // A bad value takes the focus back with its whole text selected.
+    refocusing_ = true;
+    QTimer::singleShot(0, box, [this, box] {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        refocusing_ = false;
+    });
+}
+
+void SettingsWindow::hiddenKey(int key)
+{
+    if (key == Qt::Key_A) {
+        NastrAppendOffice(m_);
+        refresh();
+        return;
+    }
+    CallHook(hooks_.PropAddDriveMethods);
+    for (const char* name : {"Text15", "Text16"}) findChild<QWidget*>(QLatin1String(name))->setEnabled(true);
+}
+
+void SettingsWindow::textEdited(QLineEdit* box, const QString& text)
+{
+    // A double quote (or a line break) cannot be kept in the settings file.
+    const std::string clean = SettingsEntryText(text.toStdString());
+    const QString cleanText = QString::fromStdString(clean);
+    if (cleanText != text) {
+        const int cursor = box->cursorPosition() - static_cast<int>(text.size() - cleanText.size());
+        box->setText(cleanText);
+        box->setCursorPosition(std::max(0, cursor));
+    }
+    *SettingsText(m_.Nastr, box->objectName().toStdString()) = clean;
+}
+
+void SettingsWindow::select(SettingsList list, int index)
+{
+    NastrSelect(m_, list, index, shellHooks());
+    refresh();
+}
+
+void SettingsWindow::command1Click()
+{
+    const SettingsOkResult r = NastrCommand1Click(m_, prompt_, shellHooks());
+    if (r.accepted) {
+        accept();
+        return;
+    }
+    if (!r.focus.empty()) {
+        if (auto* box = findChild<QLineEdit*>(ToQ(r.focus))) {
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+        }
+    }
+}
+
+void SettingsWindow::command2Click()
+{
+    NastrCommand2Click(m_, shellHooks());
+    refresh();
+}
+
+} // namespace qo::gui

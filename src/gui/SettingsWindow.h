@@ -1,0 +1,87 @@
+#pragma once
+// The settings window (frmNastr): shows and edits the settings store
+// Model::Nastr, reads the settings file each time it is shown, writes it on
+// OK, and holds the language switch.
+//
+// Wiring (whoever builds the program):
+// - set the hooks before the first use: StartProg and mnuU_Click of the main
+//   window, PropFormLoad and PropAddDriveMethods of the section properties
+//   window, EndProgram (ends the process at once); an unset hook is skipped;
+// - start-up calls Combo3_Click(): its first use loads the window (lists,
+//   office 0, duct shape 2, the settings file read). When that read fails the
+//   window shows itself modally and calls EndProgram when it is closed;
+// - the Options menu shows the window with exec();
+// - the section catalogue calls Combo3_Click() on each activation.
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+
+#include "model/Model.h"
+#include "platform/Prompt.h"
+#include "shell/SettingsFile.h"
+#include "shell/ShellHooks.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace qo::gui {
+
+class SettingsWindow : public QDialog {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<void()> StartProg;              // main window: lists and edition
+        std::function<void(std::int16_t)> mnuU_Click; // main window: unit family switch
+        std::function<void()> PropFormLoad;           // properties window: texts in the language
+        // Ctrl+Z: the properties window's fan-selection method list gets
+        // "Дросселирование  сети или изменение зазора" and "Шкивы" when it
+        // holds fewer than 4 entries, and its labels Label73 and Label74 are
+        // shown (the window is created when it does not exist).
+        std::function<void()> PropAddDriveMethods;
+        std::function<void()> EndProgram; // the process ends at once
+    };
+
+    SettingsWindow(Model& m, Prompt& prompt, QWidget* parent = nullptr);
+
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    // The window is (re)created: the store as built, lists filled, first
+    // selections made, the file read.
+    SettingsReadResult formLoad();
+    bool isLoaded() const { return loaded_; }
+
+    // The failure path of a read outside the visible window: shows the
+    // window modally and ends the program when it is closed or hidden.
+    void runFailedReadDialog();
+
+    // The language switch; loads the window first when it is not loaded.
+    void Combo3_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+
+private:
+    ShellHooks shellHooks();
+    void refresh();
+    void connectControls();
+    void formActivate();
+    void command1Click();
+    void command2Click();
+    void select(SettingsList list, int index);
+    void textEdited(QLineEdit* box, const QString& text);
+    void validateOnLeave(QLineEdit* box);
+    void hiddenKey(int key);
+
+    Model& m_;
+    Prompt& prompt_;
+    Hooks hooks_;
+    bool loaded_ = false;
+    bool filling_ = false;     // the window is being filled from the store: no handler runs
+    bool refocusing_ = false;  // a validator is taking the focus back
+    bool endOnClose_ = false;  // shown after a failed read: the program ends when it closes
+};
+
+} // namespace qo::gui

@@ -1,0 +1,243 @@
+#include "SettingsWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "core/shell/SettingsTestSupport.h"
+#include "platform/AtomicFile.h"
+
+namespace qo::gui {
+namespace {
+
+const char* const kReadFailed =
+    "Проверьте ваши параметры по умолчанию в настройках программы! И перезапустите программу!";
+
+void Key(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(w, &release);
+}
+
+// Types text into a box as the user does, one key at a time.
+void Type(QLineEdit* box, const QString& text)
+{
+    for (QChar c : text) Key(box, 0, Qt::NoModifier, QString(c));
+}
+
+void ReplaceText(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    Key(box, Qt::Key_Delete);
+    Type(box, text);
+}
+
+void LeaveBox(QLineEdit* box)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+    QApplication::processEvents();
+}
+
+class SettingsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m.AppPath = folder.path();
+        test::WriteBytes(folder.file("Qo.ini"), Utf8ToCp1251(test::DefaultSettingsText()));
+        SettingsWindow::Hooks h;
+        h.StartProg = [this] { ++startProg; };
+        h.mnuU_Click = [this](std::int16_t f) { families.push_back(f); };
+        h.PropAddDriveMethods = [this] { ++driveMethods; };
+        h.EndProgram = [this] { ++ended; };
+        window.setHooks(h);
+    }
+    template <typename W = QLineEdit>
+    W* control(const char* name) { return window.findChild<W*>(QString::fromLatin1(name)); }
+    std::string fileBytes()
+    {
+        std::string bytes;
+        ReadWholeFile(folder.file("Qo.ini"), bytes);
+        return bytes;
+    }
+
+    test::SeparatorScope dot{'.'};
+    test::TempFolder folder;
+    Model m;
+    ScriptedPrompt prompt;
+    SettingsWindow window{m, prompt};
+    int startProg = 0, driveMethods = 0, ended = 0;
+    std::vector<int> families;
+};
+
+TEST_F(SettingsWindowTest, FirstUseLoadsTheWindowWithTheFileAndRussianCaptions)
+{
+    window.Combo3_Click();
+    EXPECT_TRUE(window.isLoaded());
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(control("Text2")->text(), "-28");
+    EXPECT_EQ(control("Text11")->text(), "28.5");
+    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "Одновременно");
+    EXPECT_EQ(control<QComboBox>("Combo2")->currentText(), "Москва");
+    EXPECT_EQ(control<QComboBox>("Combo3")->currentText(), "Русский");
+    EXPECT_EQ(window.windowTitle(), "Настройка");
+    EXPECT_EQ(control<QPushButton>("Command2")->text(), "Параметры по умолчанию");
+    EXPECT_EQ(control<QGroupBox>("Frame9")->title(), "Воздух");
+    EXPECT_TRUE(control<QPushButton>("Command1")->isDefault());
+    EXPECT_EQ(control("Text17")->toolTip(), "Не более 400Па");
+    EXPECT_FALSE(control("Text15")->isEnabled());
+    EXPECT_FALSE(control("Text8")->isEnabled());
+    EXPECT_EQ(control("Text1_0")->maxLength(), 50);
+    EXPECT_GE(startProg, 1);
+}
+
+TEST_F(SettingsWindowTest, EnglishChangesEveryLoadedWindowAndKeepsTheDuctShape)
+{
+    QMainWindow main;
+    main.setObjectName("frmQO");
+    auto* help = main.menuBar()->addAction("Помощь");
+    help->setObjectName("mnuHelp");
+    auto* supply = new QGroupBox("Приток", &main);
+    supply->setObjectName("Frame7_0");
+    auto* label18 = new QLabel(&main);
+    label18->setObjectName("Label18");
+
+    window.Combo3_Click();
+    control<QComboBox>("Combo1")->setCurrentIndex(1);
+    EXPECT_EQ(m.ChanMode, 1);
+    control<QComboBox>("Combo3")->setCurrentIndex(1);
+    EXPECT_EQ(m.LangEng, 1);
+    EXPECT_EQ(window.windowTitle(), "Settings");
+    EXPECT_EQ(control<QGroupBox>("Frame11")->title(), "Allowable Pressure Loss, Pa");
+    EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "Round");
+    EXPECT_EQ(m.ChanMode, 1);
+    EXPECT_EQ(help->text(), "?");
+    EXPECT_EQ(supply->title(), "Supply");
+    EXPECT_EQ(label18->text(), "Supply");
+    // A second run leaves everything as it is.
+    window.Combo3_Click();
+    EXPECT_EQ(control<QComboBox>("Combo1")->currentIndex(), 1);
+    EXPECT_EQ(label18->text(), "Supply");
+}
+
+TEST_F(SettingsWindowTest, OkRefusalsKeepTheWindowOpenAndTheFileUnchanged)
+{
+    window.Combo3_Click();
+    window.show();
+    QApplication::processEvents();
+    const std::string before = fileBytes();
+    struct Case { const char* control; const char* text; const char* message; } cases[] = {
+        {"Text17", "-5", "Дорегулирование должно быть в пределах 0...400!"},
+        {"Text18", "401", "Дорегулирование должно быть в пределах 0...400!"},
+        {"Text5", "-28", "Температура воздуха на входе в нагреватель должна быть меньше температуры выхода!"},
+        {"Text19", "", "Значение должно быть числом!"},
+    };
+    for (const Case& c : cases) {
+        control<QPushButton>("Command2")->click();
+        prompt.shown.clear();
+        ReplaceText(control(c.control), QString::fromUtf8(c.text));
+        control<QPushButton>("Command1")->click();
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message}) << c.control;
+        EXPECT_TRUE(window.isVisible()) << c.control;
+        EXPECT_EQ(fileBytes(), before) << c.control;
+    }
+    EXPECT_TRUE(families.empty());
+}
+
+TEST_F(SettingsWindowTest, OkWritesTheTypedValuesAndHides)
+{
+    window.Combo3_Click();
+    window.show();
+    QApplication::processEvents();
+    ReplaceText(control("Text1_0"), "ООО \"Вент\"");
+    EXPECT_EQ(control("Text1_0")->text(), "ООО Вент"); // the quote is refused on entry
+    ReplaceText(control("Text17"), "350");
+    control<QComboBox>("Combo1")->setCurrentIndex(1);
+    control<QPushButton>("Command1")->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(families, std::vector<int>{7});
+    const std::string text = Cp1251ToUtf8(fileBytes());
+    EXPECT_NE(text.find("\"Организация\",\"ООО Вент\"\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\"дросселирование\",\"350\"\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\"Одновременный расчёт канальных=\",1\r\n"), std::string::npos);
+}
+
+TEST_F(SettingsWindowTest, ValidatorsCheckWhenTheBoxIsLeft)
+{
+    window.Combo3_Click();
+    auto* t6 = control("Text6");
+    // Typed digit by digit, a value is not judged before it is complete.
+    ReplaceText(t6, "75");
+    EXPECT_EQ(t6->text(), "75");
+    EXPECT_FALSE(t6->hasSelectedText());
+    LeaveBox(t6);
+    EXPECT_FALSE(t6->hasSelectedText());
+    // Leaving a bad value takes the focus back with the whole text selected.
+    ReplaceText(t6, "7");
+    LeaveBox(t6);
+    EXPECT_EQ(t6->selectedText(), "7");
+    EXPECT_EQ(window.focusWidget(), t6);
+    auto* t3 = control("Text3");
+    ReplaceText(t3, "");
+    LeaveBox(t3);
+    EXPECT_EQ(window.focusWidget(), t3);
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(SettingsWindowTest, HiddenKeysAppendOfficesAndEnableTheDirectDriveDeviations)
+{
+    window.Combo3_Click();
+    for (int i = 0; i < 3; ++i) Key(control("Text1_2"), Qt::Key_A, Qt::ControlModifier);
+    auto* offices = control<QComboBox>("Combo2");
+    ASSERT_EQ(offices->count(), 6);
+    for (int i = 3; i < 6; ++i) EXPECT_EQ(offices->itemText(i), "SALMIK");
+    offices->setCurrentIndex(4);
+    EXPECT_EQ(m.OfficeIdx, 4);
+    Key(control<QComboBox>("Combo3"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(driveMethods, 1);
+    EXPECT_TRUE(control("Text15")->isEnabled());
+    EXPECT_TRUE(control("Text16")->isEnabled());
+}
+
+TEST_F(SettingsWindowTest, CloseBoxDiscardsTheEditsAndTheAppendedOffices)
+{
+    window.Combo3_Click();
+    window.show();
+    QApplication::processEvents();
+    Key(control("Text2"), Qt::Key_A, Qt::ControlModifier);
+    ReplaceText(control("Text2"), "-40");
+    EXPECT_EQ(m.Nastr.Text2, "-40");
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(m.Nastr.Text2, "-28");
+    EXPECT_EQ(control<QComboBox>("Combo2")->count(), 3);
+    EXPECT_TRUE(families.empty());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(SettingsWindowTest, MissingFileShowsTheMessageTwiceAndEndsTheProgramWhenClosed)
+{
+    std::filesystem::remove(folder.file("Qo.ini"));
+    QTimer::singleShot(100, &window, [this] { window.close(); });
+    window.Combo3_Click();
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{kReadFailed, kReadFailed}));
+    EXPECT_EQ(ended, 1);
+    // The window showed the contents as built, with no language selected.
+    EXPECT_EQ(control("Text2")->text(), "-26");
+    EXPECT_EQ(control<QComboBox>("Combo3")->currentIndex(), -1);
+}
+
+} // namespace
+} // namespace qo::gui
