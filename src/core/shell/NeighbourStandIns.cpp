@@ -7,7 +7,7 @@ namespace qo {
 
 void ReLayout(Model& m) { m.LayoutOk = 1; }
 
-float Fmin(Model&, int) { return 0; }
+float Fmin(Model&, std::uint8_t) { return 0; }
 
 void GridUnitT8(Model&) {}
 

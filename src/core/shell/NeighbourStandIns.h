@@ -13,7 +13,7 @@ namespace qo {
 // Lays the tiers out; here only marks the layout current.
 void ReLayout(Model& m);
 // Free areas of the elements for unit size `size`; here none are found (0).
-float Fmin(Model& m, int size);
+float Fmin(Model& m, std::uint8_t size);
 // Section tables of the insulated compact units; here nothing is shown.
 void GridUnitT8(Model& m);
 // Clears the section list to one section (asks first unless FormFill is set).

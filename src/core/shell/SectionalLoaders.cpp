@@ -49,7 +49,7 @@ void SetDefaultSection(Model& m, const char* name)
     m.SecName[1] = name;
 }
 
-// Air flow and free pressure of both sides, one section on each tier's ends.
+// Air flow and free pressure of both sides; each tier starts and ends at position 1.
 void SetBothSides(Model& m, const char* flow)
 {
     for (int s = 0; s < 2; ++s) {
