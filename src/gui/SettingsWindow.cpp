@@ -207,7 +207,8 @@ void SettingsWindow::hiddenKey(int key)
         refresh();
         return;
     }
-    CallHook(hooks_.PropAddDriveMethods);
+    NastrAddDriveMethods(m_);
+    CallHook(hooks_.PropShowFanNumber);
     for (const char* name : {"Text15", "Text16"}) findChild<QWidget*>(QLatin1String(name))->setEnabled(true);
 }
 

@@ -5,7 +5,7 @@
 //
 // Wiring (whoever builds the program):
 // - set the hooks before the first use: StartProg and mnuU_Click of the main
-//   window, PropFormLoad and PropAddDriveMethods of the section properties
+//   window, PropFormLoad and PropShowFanNumber of the section properties
 //   window, EndProgram (ends the process at once); an unset hook is skipped;
 // - start-up calls Combo3_Click(): its first use loads the window (lists,
 //   office 0, duct shape 2, the settings file read). When that read fails the
@@ -33,11 +33,11 @@ public:
         std::function<void()> StartProg;              // main window: lists and edition
         std::function<void(std::int16_t)> mnuU_Click; // main window: unit family switch
         std::function<void()> PropFormLoad;           // properties window: texts in the language
-        // Ctrl+Z: the properties window's fan-selection method list gets
-        // "Дросселирование  сети или изменение зазора" and "Шкивы" when it
-        // holds fewer than 4 entries, and its labels Label73 and Label74 are
-        // shown (the window is created when it does not exist).
-        std::function<void()> PropAddDriveMethods;
+        // Ctrl+Z, after the two drive methods are added to the properties
+        // window's method list (Model::Prop.Combo2): that window shows its
+        // list again and makes its labels Label73 and Label74 visible (it is
+        // created when it does not exist).
+        std::function<void()> PropShowFanNumber;
         std::function<void()> EndProgram; // the process ends at once
     };
 

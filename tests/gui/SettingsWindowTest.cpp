@@ -60,7 +60,7 @@ protected:
         SettingsWindow::Hooks h;
         h.StartProg = [this] { ++startProg; };
         h.mnuU_Click = [this](std::int16_t f) { families.push_back(f); };
-        h.PropAddDriveMethods = [this] { ++driveMethods; };
+        h.PropShowFanNumber = [this] { ++fanNumberShown; };
         h.EndProgram = [this] { ++ended; };
         window.setHooks(h);
     }
@@ -78,7 +78,7 @@ protected:
     Model m;
     ScriptedPrompt prompt;
     SettingsWindow window{m, prompt};
-    int startProg = 0, driveMethods = 0, ended = 0;
+    int startProg = 0, fanNumberShown = 0, ended = 0;
     std::vector<int> families;
 };
 
@@ -206,7 +206,8 @@ TEST_F(SettingsWindowTest, HiddenKeysAppendOfficesAndEnableTheDirectDriveDeviati
     offices->setCurrentIndex(4);
     EXPECT_EQ(m.OfficeIdx, 4);
     Key(control<QComboBox>("Combo3"), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(driveMethods, 1);
+    EXPECT_EQ(fanNumberShown, 1);
+    EXPECT_EQ(m.Prop.Combo2.List.size(), 4u);
     EXPECT_TRUE(control("Text15")->isEnabled());
     EXPECT_TRUE(control("Text16")->isEnabled());
 }

@@ -11,6 +11,7 @@ namespace {
 
 const char* const kOfficeEntries[] = {"Москва", "Санкт-Петербург", "Новосибирск"};
 const char* const kAppendedOffice = "SALMIK";
+const char* const kExtraDriveMethods[] = {"Дросселирование  сети или изменение зазора", "Шкивы"};
 
 const char* const kReadFailedMessage =
     "Проверьте ваши параметры по умолчанию в настройках программы! И перезапустите программу!";
@@ -60,6 +61,7 @@ void RunListHandler(Model& m, SettingsList list, const ShellHooks& hooks)
 SettingsReadResult NastrFormLoad(Model& m, Prompt& prompt, const ShellHooks& hooks)
 {
     m.Nastr = SettingsStore{};
+    m.Nastr.Text11 = SingleText(28.5f); // as built, in the system's number format
     m.Nastr.Combo2List.assign(std::begin(kOfficeEntries), std::end(kOfficeEntries));
     NastrSelect(m, SettingsList::Office, 0, hooks);
     NastrSelect(m, SettingsList::DuctShape, 2, hooks);
@@ -133,6 +135,12 @@ void NastrCommand2Click(Model& m, const ShellHooks& hooks)
 void NastrAppendOffice(Model& m)
 {
     m.Nastr.Combo2List.push_back(kAppendedOffice);
+}
+
+void NastrAddDriveMethods(Model& m)
+{
+    std::vector<std::string>& methods = m.Prop.Combo2.List;
+    if (methods.size() < 4) methods.insert(methods.end(), std::begin(kExtraDriveMethods), std::end(kExtraDriveMethods));
 }
 
 } // namespace qo

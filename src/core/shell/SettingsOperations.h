@@ -48,4 +48,10 @@ void NastrCommand2Click(Model& m, const ShellHooks& hooks);
 // The hidden key Ctrl+A: one more office entry "SALMIK".
 void NastrAppendOffice(Model& m);
 
+// The hidden key Ctrl+Z: the section properties window's fan-selection
+// method list gets direct drive with throttling or a changed inlet gap and
+// belt drive as entries 2 and 3, unless it holds 4 entries already. They stay
+// until that window refills its list.
+void NastrAddDriveMethods(Model& m);
+
 } // namespace qo

@@ -240,3 +240,20 @@ TEST_F(SettingsOperations, OfficeLinesDifferByLanguageOnlyInPairsZeroAndFour)
 
 } // namespace
 } // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(SettingsHiddenKeys, CtrlZAddsTheTwoDriveMethodsOnce)
+{
+    Model m;
+    NastrAddDriveMethods(m);
+    NastrAddDriveMethods(m);
+    ASSERT_EQ(m.Prop.Combo2.List.size(), 4u);
+    EXPECT_EQ(m.Prop.Combo2.List[2], "Дросселирование  сети или изменение зазора");
+    EXPECT_EQ(m.Prop.Combo2.List[3], "Шкивы");
+    EXPECT_EQ(m.Prop.Combo2.ListIndex, 0);
+}
+
+} // namespace
+} // namespace qo
