@@ -7,6 +7,7 @@
 
 #include "model/Numbers.h"
 #include "platform/Cp1251.h"
+#include "shell/Captions.h"
 #include "shell/SettingsFields.h"
 
 namespace qo {
@@ -112,9 +113,9 @@ std::vector<std::string_view> SplitLines(std::string_view text)
 // Number of entries of a list.
 int ListCount(const SettingsStore& store, std::string_view control)
 {
-    if (control == "Combo1") return 3;
+    if (control == "Combo1") return static_cast<int>(DuctShapeEntries(0).size());
     if (control == "Combo2") return static_cast<int>(store.Combo2List.size());
-    return 2; // Combo3
+    return static_cast<int>(LanguageEntries().size());
 }
 
 SettingsList ListOf(std::string_view control)
