@@ -2,6 +2,7 @@
 // Steps shared by the heater and cooler element calculations: the section's
 // air flow and face velocity, results stored as they are displayed, and the
 // failed-coil results.
+#include <cmath>
 #include <cstdint>
 
 #include "model/AirHelpers.h"

@@ -78,7 +78,7 @@ float AlongExhaust(float outdoor, Band exh, float tExh, std::uint8_t phi)
 void KPDrecH(float tOut, float tExh, std::uint8_t phi, float& E)
 {
     E = 0;
-    if (tOut > 0) return;
+    if (!(tOut <= 0)) return; // above 0 degC (or no temperature at all): outside the grid
     const Band out = tOut < -15 ? kColdBand : kMildBand;
     const std::optional<Band> exh = tOut < -15 ? ExhaustBand(kColdExhaust, tExh) : ExhaustBand(kMildExhaust, tExh);
     if (!exh) return;

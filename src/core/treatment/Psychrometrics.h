@@ -8,7 +8,9 @@
 // single-precision arguments and narrows only its result.
 //
 // QRaschet, QRaschetI, I_Diagrama, d_Diagrama, Qcor and RhFromMoisture throw
-// CalcError on an arithmetic failure; GRaschet and Interpol never fail.
+// CalcError on an arithmetic failure. GRaschet turns any failure into 0 and
+// Interpol a failed division into Y2; Interpol throws only when its result
+// does not fit single precision.
 #include <cstdint>
 
 namespace qo {

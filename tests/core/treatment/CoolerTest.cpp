@@ -88,6 +88,10 @@ TEST(Cooler, CorrectionFactors)
     }
 }
 
+// Coil results are stored as their display reads back (0.1 or 0.01), so
+// they are compared with the display value itself (EXPECT_FLOAT_EQ: equal up
+// to the float's representation of that decimal); the worked values are
+// chosen well away from a rounding boundary of the display.
 // A cooler element 1 at position 1, slot 1: 10000 m3/h at 2.5 m/s, size 12.
 struct CoolerUnit : test::CoilTestUnit {
     CoolerUnit(std::uint8_t kind, float t1, float t2, std::uint8_t rh, std::uint8_t e = 1)

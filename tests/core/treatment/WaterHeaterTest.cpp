@@ -66,6 +66,10 @@ TEST(WaterHeater, RowFactors)
     }
 }
 
+// Coil results are stored as their display reads back (0.1 or 0.01), so
+// they are compared with the display value itself (EXPECT_FLOAT_EQ: equal up
+// to the float's representation of that decimal); the worked values are
+// chosen well away from a rounding boundary of the display.
 // A heater element e at position 1, slot 1, with its own fields passed.
 struct HeaterUnit : test::CoilTestUnit {
     HeaterUnit(float t1, float t2, float tw1, float tw2, std::uint8_t e = 1)
