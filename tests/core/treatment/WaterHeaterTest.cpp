@@ -179,6 +179,17 @@ TEST(WaterHeater, FailurePaths)
     }
 }
 
+TEST(WaterHeater, OutletAbove100FailsInTheHumidityStep)
+{
+    // Hot water reaches both outlets; above 100 degC there is no saturation
+    // pressure to find the outlet humidity with.
+    HeaterUnit at99(20, 99, 200, 180);
+    EXPECT_NE(at99.Calc(), 1);
+    HeaterUnit at101(20, 101, 200, 180);
+    EXPECT_EQ(at101.Calc(), 1);
+    at101.ExpectFailed();
+}
+
 TEST(WaterHeater, WaterDropAbove80KpaFailsWithOneWarningPerRun)
 {
     HeaterUnit u(-26, 20, 95, 70);
