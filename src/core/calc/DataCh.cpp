@@ -1,6 +1,24 @@
 #include "calc/DataCh.h"
 
+#include "unit/ElementComposition.h"
+
 namespace qo {
+
+namespace {
+
+// Element composition and free areas of the sections, by family.
+void RecomputeComposition(Model& m)
+{
+    if (m.UnitType == 0) {
+        ElmtChart(m);
+        Fmin(m, m.SizeNo);
+    } else if (m.UnitType == 8) {
+        ElmtChart(m);
+        Fmin(m, m.ChanSize);
+    }
+}
+
+} // namespace
 
 void DataCh(Model& m)
 {
@@ -19,6 +37,7 @@ void DataCh(Model& m)
     m.mnuSaveEnabled = true;
     m.mnuRunEnabled = true;
     m.mnuAcousticEnabled = false;
+    RecomputeComposition(m);
 }
 
 } // namespace qo

@@ -6,6 +6,7 @@
 // (Text4[s] is Text4(s), Toolbar1Button[11] is button 11).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/ControlState.h"
@@ -47,6 +48,8 @@ struct MainWindowState {
     ListState Combo1, Combo2, Combo3, Combo4 = Hidden<ListState>(), Combo5, Combo6;
 
     LabelState Label7, Label8, Label14, Label15, Label16, Label19 = Hidden<LabelState>();
+    // Captions of the two sides: "Прит. нижн.", "Приток", "Выт. верх.".
+    LabelState Label1, Label18, Label20;
     std::array<TextBoxState, 2> Text4{{{{}, "10000"}, {{}, "10000"}}};   // air flow, m3/h
     std::array<TextBoxState, 2> Text13{{{{}, "100"}, {{}, "100"}}};      // free pressure, Pa
     std::array<TextBoxState, 2> Text12{{{{true, false}, "0"}, {{true, false}, "0"}}}; // throttling, Pa
@@ -69,6 +72,9 @@ struct MainWindowState {
     // Inner scale size of Picture2, kept current by the window; the duct-line
     // loaders derive the element cell size from it.
     float Picture2ScaleWidth = 6000, Picture2ScaleHeight = 2400;
+    float DrawY0 = 0; // base line of the unit drawing in mm, set by the drawing
+    // Repaints the unit drawing (Picture1); installed by the window.
+    std::function<void()> RepaintUnit;
     std::array<std::string, 5> StatusBar1Panel{}; // panels 1..4
 
 private:

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/SectionTables.h"
+
 namespace qo {
 
 constexpr int kMaxSections = 18;   // sectional and compact units
@@ -63,6 +65,12 @@ struct SectionList {
     std::uint8_t PosResFan = 0; // section S4 (code 47)
     std::uint8_t PosHum = 0;    // humidifier (code 62)
     std::array<std::uint8_t, 2> FanPos{}; // fan section per circuit
+    std::uint8_t FanCount = 0;            // fan sections found by the last fan scan
+
+    float AreaMin = 0; // smallest free area of the unit, m2
+    float AreaFan = 0; // free area of the fan element, m2
+
+    SectionTables Tables; // contents of the section and end-element tables
 };
 
 } // namespace qo

@@ -6,6 +6,9 @@
 #include "model/Numbers.h"
 #include "shell/Editions.h"
 #include "shell/PendingServices.h"
+#include "unit/ConfigChecks.h"
+#include "unit/Drawing.h"
+#include "unit/Layout.h"
 
 namespace qo {
 namespace {
@@ -76,16 +79,16 @@ void Combo2_Click(Model& m)
     pending::PropSizeSelect(m, m.Combo2.ListIndex);
     if (m.FileLoad == 1) return;
     pending::FanChart(m);
-    pending::Drawing(m);
+    Drawing(m);
     DataCh(m);
-    pending::ReLayout(m);
+    ReLayout(m);
 }
 
 void Combo1_Click(Model& m)
 {
     DataCh(m);
-    pending::PrReset(m);
-    if (m.FormFill == 0) pending::ReLayout(m);
+    PrReset(m);
+    if (m.FormFill == 0) ReLayout(m);
 }
 
 void Combo4_Click(Model& m) { SetListIndex(m, "Combo1", m.Combo4.ListIndex); }

@@ -3,9 +3,6 @@
 namespace qo::pending {
 
 void FanChart(Model&) {}
-void Drawing(Model&) {}
-void ReLayout(Model&) {}
-void PrReset(Model&) {}
 void PropSizeSelect(Model&, int) {}
 void ReloadPropVOV(Model&) {}
 void DrawU2vov(Model&) {}

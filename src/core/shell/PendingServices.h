@@ -8,9 +8,6 @@
 namespace qo::pending {
 
 void FanChart(Model& m);                       // fan data of the chosen fan wheel
-void Drawing(Model& m);                        // section tables and redraw
-void ReLayout(Model& m);                       // tier layout
-void PrReset(Model& m);                        // clears the end-element choices
 void PropSizeSelect(Model& m, int listIndex);  // the properties window's size list
 void ReloadPropVOV(Model& m);                  // reloads the channel element properties window
 void DrawU2vov(Model& m);                      // drawing of monoblock and duct lines

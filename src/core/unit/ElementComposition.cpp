@@ -1,0 +1,129 @@
+#include "unit/ElementComposition.h"
+
+#include <array>
+#include <optional>
+
+namespace qo {
+
+namespace {
+
+// Element designations per section code; an empty designation marks a slot
+// that keeps its text, a missing row a single element named like the section.
+struct ElementRow {
+    int code;
+    int count;
+    std::array<const char*, 3> slots;
+};
+
+constexpr ElementRow kElementRows[] = {
+    {1, 3, {"F1", "N1", "V1"}},
+    {2, 3, {"F1", "N1", "V2"}},
+    {5, 2, {"S1", "F1", ""}},
+    {6, 2, {"Z2", "F1", ""}},
+    {8, 2, {"N1", "C1", ""}},
+    {9, 2, {"N1", "C2", ""}},
+    {10, 1, {"C1", "", ""}},
+    {11, 1, {"C2", "", ""}},
+    {12, 1, {"N1", "", ""}},
+    {26, 2, {"F1", "N1", ""}},
+    {27, 3, {"S1", "F1", "N1"}},
+    {28, 2, {"F5", "N1", ""}},
+    {29, 2, {"", "", ""}},
+    {30, 2, {"", "", ""}},
+    {31, 2, {"V1", "H1", ""}},
+    {32, 3, {"F1", "N1", "C1"}},
+    {33, 3, {"F1", "N1", "C2"}},
+    {34, 3, {"F5", "N1", "C1"}},
+    {35, 3, {"F5", "N1", "C2"}},
+    {41, 1, {"H1", "", ""}},
+    {43, 1, {"R1", "", ""}},
+    {45, 1, {"S1", "", ""}},
+    {56, 1, {"R1H", "", ""}},
+};
+
+const ElementRow* FindElementRow(int code)
+{
+    for (const auto& row : kElementRows)
+        if (row.code == code) return &row;
+    return nullptr;
+}
+
+// Keeps the running minimum of the free areas.
+struct Minimum {
+    std::optional<float> value;
+    void Offer(float a)
+    {
+        if (!value || *value > a) value = a;
+    }
+};
+
+bool SameSize(const Recordset& rs, int size) { return rs.Field(1).toDouble() == size; }
+
+} // namespace
+
+bool IsFanCode(int code)
+{
+    switch (code) {
+    case 1: case 2: case 13: case 14: case 29: case 30: case 31: case 57: return true;
+    default: return false;
+    }
+}
+
+void ElmtChart(Model& m)
+{
+    for (int i = 1; i <= m.NSec; ++i) {
+        const ElementRow* row = FindElementRow(m.SecType[i]);
+        if (!row) {
+            m.SecNElm[i] = 1;
+            m.ElmName[i][1] = m.SecName[i];
+            continue;
+        }
+        m.SecNElm[i] = static_cast<std::uint8_t>(row->count);
+        for (int j = 1; j <= 3; ++j)
+            if (*row->slots[j - 1] != '\0') m.ElmName[i][j] = row->slots[j - 1];
+    }
+}
+
+float Fmin(Model& m, int size)
+{
+    Minimum minimum;
+    Recordset* rs = m.RsSec.get();
+    for (int i = 1; i <= m.NSec && rs; ++i) {
+        if (m.UnitType == 0) {
+            for (int j = 1; j <= m.SecNElm[i] && j <= 3; ++j) {
+                for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+                    if (rs->Field(2).toText() != m.ElmName[i][j] || !SameSize(*rs, size)) continue;
+                    const auto a = static_cast<float>(rs->Field(10).toDouble());
+                    if (i != m.PosRec) minimum.Offer(a);
+                    m.ElmArea[i][j] = a;
+                    if (m.ElmName[i][j] == "V1" || m.ElmName[i][j] == "V2") m.AreaFan = a;
+                }
+            }
+        } else {
+            for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+                if (rs->Field(9).toDouble() != m.SecType[i] || !SameSize(*rs, size)) continue;
+                const auto a = static_cast<float>(rs->Field(10).toDouble());
+                minimum.Offer(a);
+                m.ElmArea[i][1] = a;
+                m.ElmArea[i][2] = a;
+                const int code = m.SecType[i];
+                if (code == 1 || code == 13 || code == 14 || code == 57) m.AreaFan = a;
+            }
+        }
+    }
+    m.AreaMin = minimum.value.value_or(0.0f);
+    return m.AreaMin;
+}
+
+void chkFan(Model& m)
+{
+    m.FanCount = 0;
+    m.FanPos = {};
+    for (int i = 1; i <= m.NSec; ++i) {
+        if (!IsFanCode(m.SecType[i])) continue;
+        m.FanPos[m.SecSide[i] & 1] = static_cast<std::uint8_t>(i);
+        ++m.FanCount;
+    }
+}
+
+} // namespace qo

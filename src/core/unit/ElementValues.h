@@ -1,0 +1,23 @@
+#pragma once
+// The parameters of one element (the twelve per-element arrays) as one value,
+// so that editing operations can carry an element from one number to another.
+#include <array>
+#include <cstdint>
+
+#include "model/Model.h"
+
+namespace qo {
+
+struct ElementValues {
+    float T1 = 0, T2 = 0, Tw1 = 0, Tw2 = 0, I1 = 0, I2 = 0, Eff = 0;
+    std::uint8_t B1 = 0, RH1 = 0, RH2 = 0, Rows = 0;
+    std::array<std::uint8_t, 3> Opt{}; // options 1..3
+};
+
+// Element e (1..50); out-of-range numbers read as empty and are not written.
+ElementValues TakeElement(const Model& m, int e);
+void PutElement(Model& m, int e, const ElementValues& v);
+// Clears the twelve per-element arrays of every element.
+void ClearElementValues(Model& m);
+
+} // namespace qo

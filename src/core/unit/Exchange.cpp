@@ -1,0 +1,104 @@
+#include "unit/Exchange.h"
+
+#include <utility>
+
+#include "unit/ElementValues.h"
+#include "treatment/ElementNumbering.h"
+#include "unit/Drawing.h"
+
+namespace qo {
+
+namespace {
+
+constexpr int kPositions = 20; // positions whose element data the exchange carries
+constexpr int kChannelFlags = 11; // positions with an ElmSetK entry
+
+bool OnTier(const Model& m, int k, int tier) { return m.SecTier[k] == tier || m.SecTier[k] == 2; }
+
+// The six per-position entries that travel with a section in an exchange.
+void CopyPosition(Model& m, int to, int from)
+{
+    m.SecType[to] = m.SecType[from];
+    m.SecChg[to] = m.SecChg[from];
+    if (to <= kChannelFlags && from <= kChannelFlags) m.ElmSetK[to] = m.ElmSetK[from];
+    m.SecTier[to] = m.SecTier[from];
+    m.SecShift[to] = m.SecShift[from];
+    m.SecStream[to] = m.SecStream[from];
+}
+
+} // namespace
+
+std::uint8_t FindNeighbour(const Model& m, int direction, int tier, int index)
+{
+    float x0 = 0;
+    for (int k = 1; k <= m.NSec; ++k)
+        if (m.SecTier[k] == tier) x0 = m.SecX1[k];
+    for (int k = 1; k <= m.NSec; ++k) {
+        if (!OnTier(m, k, tier)) continue;
+        if (direction == 0 ? m.SecX1[k] < x0 : m.SecX1[k] > x0) x0 = m.SecX1[k];
+    }
+    float bound = direction == 0 ? x0 - m.SecL[index] : x0 + m.SecL[index];
+    std::uint8_t result = 0;
+    for (int k = 1; k <= m.NSec; ++k) {
+        if (k == index || !OnTier(m, k, tier)) continue;
+        const float x = m.SecX1[k];
+        const bool nearer = direction == 0 ? (x <= m.SecX1[index] && x >= bound)
+                                           : (x >= m.SecX1[index] && x <= bound);
+        if (nearer) {
+            bound = x;
+            result = static_cast<std::uint8_t>(k);
+        }
+    }
+    return result;
+}
+
+void ElPSave(Model& m)
+{
+    const int a = m.SecFrom;
+    const int c = m.CurSec;
+    const int s = m.NSec + 1;
+    const bool sectional = m.UnitType == 0 || m.UnitType == 8;
+
+    CopyPosition(m, s, a);
+
+    // Element data by position and slot, so that it can follow its section.
+    std::array<std::array<ElementValues, 4>, kPositions + 1> snapshot{};
+    for (int i = 1; i <= kPositions; ++i)
+        for (int j = 1; j <= 3; ++j) {
+            if (m.UnitType == 0) {
+                if (m.ElmNo[i][j] != 0) snapshot[i][j] = TakeElement(m, m.ElmNo[i][j]);
+            } else {
+                snapshot[i][j] = TakeElement(m, i);
+            }
+        }
+
+    CopyPosition(m, a, c);
+    CopyPosition(m, c, s);
+    for (int j = 1; j <= 3; ++j) {
+        std::swap(m.ElmUser[a][j], m.ElmUser[c][j]);
+        std::swap(snapshot[a][j], snapshot[c][j]);
+    }
+
+    if (sectional) ElmtNamCalc(m);
+
+    m.CoilQ = {};
+    m.CoilGw = {};
+    m.CoilDPw = {};
+    ClearElementValues(m);
+
+    if (m.UnitType == 0) {
+        int e = 0;
+        for (int i = 1; i <= kPositions; ++i)
+            for (int j = 1; j <= 3; ++j)
+                if (m.ElmNo[i][j] != 0) PutElement(m, ++e, snapshot[i][j]);
+    } else {
+        for (int i = 1; i <= kPositions; ++i) PutElement(m, i, snapshot[i][1]);
+    }
+
+    m.SecType[s] = 0;
+    m.SecTier[s] = 0;
+
+    if (sectional && m.LayoutOk != 1) Drawing(m);
+}
+
+} // namespace qo

@@ -1,0 +1,70 @@
+#include "unit/Selection.h"
+
+#include "drawing/DrawU2.h"
+#include "unit/SectionEditing.h"
+
+namespace qo {
+
+namespace {
+
+constexpr const char* kDrawingTooltip = "Подбор вентиляционной установки";
+
+bool SectionalDrawing(const Model& m) { return m.UnitType == 0 || m.UnitType == 8; }
+
+bool Contains(const Model& m, int i, float x, float y)
+{
+    return m.SecX1[i] < x && x < m.SecX2[i] && m.SecY1[i] < y && y < m.SecY2[i];
+}
+
+} // namespace
+
+int SectionAt(const Model& m, float x, float y)
+{
+    for (int i = 1; i <= m.NSec; ++i)
+        if (Contains(m, i, x, y)) return i;
+    return 0;
+}
+
+int Picture1_LeftDown(Model& m, float x, float y)
+{
+    if (!SectionalDrawing(m)) return 0;
+    const int hit = SectionAt(m, x, y);
+    if (hit != 0) m.CurSec = static_cast<std::uint8_t>(hit);
+    DrawU2(m);
+    return hit;
+}
+
+std::string Picture1_Tooltip(const Model& m, float x, float y)
+{
+    std::string tip = kDrawingTooltip;
+    for (int i = 1; i <= m.NSec; ++i)
+        if (Contains(m, i, x, y)) tip = m.SecName[i];
+    return tip;
+}
+
+bool Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift)
+{
+    if (!SectionalDrawing(m)) return true;
+    const bool ctrlAlone = shift == kShiftCtrl;
+    bool accepted = true;
+    if (keyCode == kKeyDelete) {
+        accepted = mnuDel_Click(m, prompt);
+    } else if (ctrlAlone && keyCode == kKeyLeft) {
+        accepted = mnuMoveL_Click(m);
+    } else if (ctrlAlone && keyCode == kKeyRight) {
+        accepted = mnuMoveR_Click(m);
+    } else if (keyCode == kKeyLeft) {
+        m.CurSec = m.CurSec > 1 ? static_cast<std::uint8_t>(m.CurSec - 1) : m.NSec;
+    } else if (keyCode == kKeyRight) {
+        m.CurSec = m.CurSec < m.NSec ? static_cast<std::uint8_t>(m.CurSec + 1) : std::uint8_t{1};
+    }
+    if (!ctrlAlone) DrawU2(m);
+    return accepted;
+}
+
+void MSFlexGrid1_Select(Model& m, int row)
+{
+    if (row >= 1 && row <= m.NSec) m.CurSec = static_cast<std::uint8_t>(row);
+}
+
+} // namespace qo

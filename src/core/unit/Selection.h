@@ -1,0 +1,37 @@
+#pragma once
+// Selecting sections of a sectional or compact unit on the unit drawing, by
+// key and in the section table.
+#include <string>
+
+#include "model/Model.h"
+#include "platform/Prompt.h"
+
+namespace qo {
+
+// The lowest position whose rectangle strictly contains (x, y) (unit
+// coordinates in mm), 0 when none does.
+int SectionAt(const Model& m, float x, float y);
+
+// Left click on the drawing at (x, y): selects the section hit, if any, and
+// redraws. Returns the position hit (0: none), so that the window can move
+// the section table's current row to it. Other families: nothing, 0.
+int Picture1_LeftDown(Model& m, float x, float y);
+
+// Tooltip of the drawing at (x, y): the designation of the highest position
+// containing the point, else "Подбор вентиляционной установки".
+std::string Picture1_Tooltip(const Model& m, float x, float y);
+
+// Key codes and shift state of the drawing's keys.
+constexpr int kKeyDelete = 46, kKeyLeft = 37, kKeyRight = 39;
+constexpr int kShiftCtrl = 2;
+
+// Keys on the drawing: Delete deletes, Ctrl+Left / Ctrl+Right move, Left and
+// Right with any other shift state step the selection through the list,
+// wrapping at both ends. Returns false when a delete or move was refused by a
+// beep. Other families: nothing.
+bool Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift);
+
+// A click in the section table selects the row's position.
+void MSFlexGrid1_Select(Model& m, int row);
+
+} // namespace qo

@@ -1,0 +1,91 @@
+#pragma once
+// A small unit and catalogue for the unit-composition tests: an in-memory
+// "Секции" table and helpers that compose sections on their tiers.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Model.h"
+#include "platform/Catalogue.h"
+
+namespace qo::test {
+
+// A table held in memory, walked like a catalogue recordset.
+class TableRecordset : public Recordset {
+public:
+    explicit TableRecordset(std::vector<std::vector<Variant>> rows) : rows_(std::move(rows)) {}
+    int RecordCount() const override { return static_cast<int>(rows_.size()); }
+    void MoveFirst() override { pos_ = 0; }
+    void MoveNext() override { ++pos_; }
+    void Move(int n) override { pos_ += n; }
+    bool EOF_() const override { return pos_ < 0 || pos_ >= RecordCount(); }
+    Variant Field(int i) const override
+    {
+        if (EOF_() || i < 0 || i >= static_cast<int>(rows_[pos_].size())) return {};
+        return rows_[pos_][i];
+    }
+
+private:
+    std::vector<std::vector<Variant>> rows_;
+    int pos_ = 0;
+};
+
+// One row of "Секции" for unit size `size`.
+inline std::vector<Variant> SectionRow(int size, int code, const std::string& designation, double length,
+                                       double mass, double area = 1.0, double upperMass = -1)
+{
+    return {Variant(std::int64_t{0}), Variant(std::int64_t{size}), Variant(designation),
+            Variant("Секция " + designation), Variant(1400.0), Variant(1000.0), Variant(length), Variant(mass),
+            Variant(std::int64_t{0}), Variant(std::int64_t{code}), Variant(area), Variant(std::int64_t{1}),
+            Variant(std::int64_t{1300}), Variant(std::int64_t{900}), Variant(upperMass < 0 ? mass + 10 : upperMass),
+            Variant("Section " + designation)};
+}
+
+// Size 12 rows for every code the tests use: length 1000 mm (fan 1100,
+// two-tier sections 1500, end elements 150), mass 100 + code kg.
+inline std::shared_ptr<Recordset> SampleSections()
+{
+    std::vector<std::vector<Variant>> rows;
+    const int codes[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 25, 26, 27, 31, 41,
+                         42, 43, 44, 45, 46, 47, 53, 54, 55, 56, 57, 60, 62};
+    for (int code : codes) {
+        double length = 1000;
+        if (code == 13 || code == 14) length = 1100;
+        if ((code >= 42 && code <= 47) || (code >= 54 && code <= 56)) length = 1500;
+        rows.push_back(SectionRow(12, code, "K" + std::to_string(code), length, 100 + code));
+    }
+    for (int code : {16, 17, 19, 20, 38, 40})
+        rows.push_back(SectionRow(12, code, "E" + std::to_string(code), 150, code));
+    return std::make_shared<TableRecordset>(rows);
+}
+
+struct Placed {
+    int code;
+    int tier;
+};
+
+// A sectional unit of size 12 with the given sections in list order, each
+// tier laid out left to right from x = 0 in that order, tables and layout
+// not yet rebuilt.
+inline void Compose(Model& m, const std::vector<Placed>& sections)
+{
+    m.UnitType = 0;
+    m.SizeNo = 12;
+    m.RsSec = SampleSections();
+    m.NSec = static_cast<std::uint8_t>(sections.size());
+    m.CurSec = 1;
+    float x[3] = {0, 0, 0};
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        const int i = static_cast<int>(k) + 1;
+        const Placed& s = sections[k];
+        m.SecType[i] = static_cast<std::uint8_t>(s.code);
+        m.SecTier[i] = static_cast<std::uint8_t>(s.tier);
+        float start = s.tier == 2 ? std::max(x[0], x[1]) : x[s.tier];
+        m.SecX1[i] = start;
+        m.SecX2[i] = start + 1000;
+        if (s.tier == 2) x[0] = x[1] = start + 1000;
+        else x[s.tier] = start + 1000;
+    }
+}
+
+} // namespace qo::test
