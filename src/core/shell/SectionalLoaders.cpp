@@ -12,6 +12,10 @@
 #include "shell/MainInputs.h"
 #include "shell/NeighbourStandIns.h"
 #include "shell/ServiceStandIns.h"
+#include "drawing/DrawU2.h"
+#include "unit/ElementComposition.h"
+#include "unit/Layout.h"
+#include "unit/SectionEditing.h"
 
 namespace qo {
 

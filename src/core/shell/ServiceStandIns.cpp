@@ -2,15 +2,8 @@
 
 #include "calc/DataCh.h"
 #include "model/Numbers.h"
-#include "shell/NeighbourStandIns.h"
 
 namespace qo {
-
-void DrawU2(Model& m)
-{
-    if (m.FormFill == 1) return;
-    if (m.LayoutOk == 0) ReLayout(m);
-}
 
 void DrawU2vov(Model&) {}
 void DrawU2vir(Model&) {}

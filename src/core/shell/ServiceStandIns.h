@@ -6,9 +6,6 @@
 
 namespace qo {
 
-// Unit drawing: re-lays the unit out first when the layout is stale; does
-// nothing while the windows are being filled.
-void DrawU2(Model& m);
 // Duct-line drawings (rectangular and round lines).
 void DrawU2vov(Model& m);
 void DrawU2vir(Model& m);

@@ -94,10 +94,12 @@ void BackwardPass(Model& m, Anchors anchor)
 void FindTierEnds(Model& m)
 {
     for (int t = 0; t <= 1; ++t) {
+        // A tier without sections keeps the first section it had.
         int first = 0;
         for (int i = 1; i <= m.NSec; ++i)
             if ((m.SecTier[i] == t || m.SecTier[i] == 2) && (first == 0 || m.SecX1[i] <= m.SecX1[first])) first = i;
-        m.TierFirst[t] = static_cast<std::uint8_t>(first);
+        if (first != 0) m.TierFirst[t] = static_cast<std::uint8_t>(first);
+        first = m.TierFirst[t];
 
         // Follow the right neighbours; equal x starts could point back, so a
         // section is visited once.
