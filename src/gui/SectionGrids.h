@@ -1,0 +1,22 @@
+#pragma once
+// Shows the section table (MSFlexGrid1) and the end-element table
+// (MSFlexGrid2) of the main window from the contents the unit operations
+// computed.
+#include "model/SectionTables.h"
+
+class QTableWidget;
+
+namespace qo::gui {
+
+// Creates a grid for one of the tables, with its objectName.
+QTableWidget* MakeSectionGrid(const char* objectName);
+
+// Copies one table into a grid: row 0 becomes the column headers, rows 1..
+// the grid's rows, aligned as the header format says; columns widen to
+// their contents.
+void FillGrid(QTableWidget& grid, const GridContents& contents);
+
+// Both tables of the unit.
+void FillSectionGrids(const SectionTables& tables, QTableWidget& msFlexGrid1, QTableWidget& msFlexGrid2);
+
+} // namespace qo::gui
