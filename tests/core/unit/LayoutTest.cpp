@@ -1,14 +1,34 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <vector>
 
 #include "core/unit/UnitFixture.h"
+#include "unit/Exchange.h"
 #include "unit/Layout.h"
 
 namespace qo {
 namespace {
 
 using test::Compose;
+using test::Placed;
+
+// A section as the layout leaves it.
+struct Laid {
+    int code, tier, stream, circuit;
+    bool operator==(const Laid&) const = default;
+};
+
+std::vector<Laid> LaidOut(const Model& m)
+{
+    std::vector<Laid> out;
+    for (int i = 1; i <= m.NSec; ++i) out.push_back({m.SecType[i], m.SecTier[i], m.SecStream[i], m.SecSide[i]});
+    return out;
+}
+
+void PrintTo(const Laid& l, std::ostream* os)
+{
+    *os << "{" << l.code << ", tier " << l.tier << ", stream " << l.stream << ", circuit " << l.circuit << "}";
+}
 
 TEST(ReLayout, SingleTierChainsTheSectionsFromTheLeft)
 {
@@ -22,6 +42,224 @@ TEST(ReLayout, SingleTierChainsTheSectionsFromTheLeft)
     EXPECT_FLOAT_EQ(m.SecX2[3] - m.SecX1[3], 1100);
     EXPECT_EQ(m.TierFirst[0], 1);
     EXPECT_EQ(m.TierLast[0], 3);
+    EXPECT_EQ(LaidOut(m), (std::vector<Laid>{{3, 0, 0, 0}, {12, 0, 0, 0}, {13, 0, 0, 0}}));
+}
+
+// Groups per two-tier code: the sections come in air-path order with their
+// air side and fan circuit, whatever their order in the list.
+TEST(ReLayout, GroupsFollowTheTwoTierCode)
+{
+    struct Case {
+        const char* name;
+        std::vector<Placed> list;
+        std::vector<Laid> expected;
+    };
+    // Lower tier: filter (3) left and fan (13) right of the two-tier section;
+    // upper tier: fan left and filter right of it; the two-tier section at
+    // position 2, the others mixed up.
+    const std::vector<Case> cases = {
+        {"recuperator 44",
+         {{3, 0, 0}, {44, 2, 1000}, {13, 1, 0}, {13, 0, 2500}, {3, 1, 2500}},
+         {{3, 0, 0, 0}, {44, 2, 0, 0}, {13, 0, 0, 0}, {3, 1, 1, 1}, {13, 1, 1, 1}}},
+        {"two-tier mixing 45",
+         {{3, 0, 0}, {45, 2, 1000}, {13, 1, 0}, {13, 0, 2500}, {3, 1, 2500}},
+         {{3, 0, 0, 0}, {45, 2, 0, 0}, {13, 0, 0, 0}, {3, 1, 1, 1}, {13, 1, 1, 1}}},
+        {"regenerator 42",
+         {{3, 0, 0}, {42, 2, 1000}, {3, 1, 2500}, {13, 0, 2500}, {13, 1, 0}},
+         {{13, 1, 0, 0}, {42, 2, 0, 0}, {13, 0, 0, 0}, {3, 1, 1, 1}, {3, 0, 1, 1}}},
+        {"regenerator 55",
+         {{3, 0, 0}, {55, 2, 1000}, {3, 1, 2500}, {13, 0, 2500}, {13, 1, 0}},
+         {{13, 1, 0, 0}, {55, 2, 0, 0}, {13, 0, 0, 0}, {3, 1, 1, 1}, {3, 0, 1, 1}}},
+        {"plate recuperator 43",
+         {{13, 1, 0}, {43, 2, 1000}, {3, 0, 0}, {13, 0, 2500}, {3, 1, 2500}},
+         {{13, 1, 0, 0}, {43, 2, 0, 0}, {13, 0, 0, 0}, {3, 0, 1, 1}, {3, 1, 1, 1}}},
+        {"rotary regenerator 56",
+         {{13, 1, 0}, {56, 2, 1000}, {3, 0, 0}, {13, 0, 2500}, {3, 1, 2500}},
+         {{13, 1, 0, 0}, {56, 2, 0, 0}, {13, 0, 0, 0}, {3, 0, 1, 1}, {3, 1, 1, 1}}},
+        {"reserve fan 46 without S4",
+         {{3, 0, 0}, {46, 2, 1000}, {3, 1, 0}, {13, 1, 2500}, {13, 0, 2500}},
+         {{3, 0, 0, 0}, {46, 2, 0, 0}, {13, 0, 0, 0}, {13, 1, 0, 0}, {3, 1, 0, 0}}},
+        {"suspended recuperator 54",
+         {{3, 0, 0}, {54, 2, 1000}, {3, 1, 2500}, {13, 0, 2500}, {13, 1, 0}},
+         {{13, 1, 0, 0}, {54, 2, 0, 0}, {13, 0, 0, 0}, {3, 1, 1, 1}, {3, 0, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        Compose(m, c.list);
+        ReLayout(m);
+        EXPECT_EQ(LaidOut(m), c.expected);
+        EXPECT_EQ(m.TwoTier, 1);
+        EXPECT_EQ(m.PosRec, 2);
+    }
+}
+
+TEST(ReLayout, ReserveFanWithS4KeepsEverySectionOnTheSupply)
+{
+    Model m;
+    Compose(m, {{46, 2, 0}, {13, 0, 1100}, {13, 1, 1100}, {47, 2, 2200}});
+    m.SecShift = {0, 1, 1, 1, 1};
+    ReLayout(m);
+    EXPECT_EQ(LaidOut(m), (std::vector<Laid>{{46, 2, 0, 0}, {13, 0, 0, 0}, {47, 2, 0, 0}, {13, 1, 0, 0}}));
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.SecShift[i], 0) << i;
+}
+
+TEST(ReLayout, UpperTierWithoutTwoTierSectionFollowsItsServiceSide)
+{
+    struct Case {
+        int serviceSide;
+        std::vector<Laid> expected;
+    };
+    for (const Case& c : {Case{0, {{3, 0, 0, 0}, {13, 0, 0, 0}, {13, 1, 0, 1}, {3, 1, 0, 1}}},
+                          Case{1, {{3, 0, 0, 0}, {13, 0, 0, 0}, {3, 1, 1, 1}, {13, 1, 1, 1}}}}) {
+        SCOPED_TRACE(c.serviceSide);
+        Model m;
+        Compose(m, {{13, 1, 0}, {3, 0, 0}, {3, 1, 1000}, {13, 0, 1000}});
+        m.Combo1.ListIndex = c.serviceSide;
+        ReLayout(m);
+        EXPECT_EQ(LaidOut(m), c.expected);
+        EXPECT_EQ(m.TwoTier, 1);
+    }
+}
+
+TEST(ReLayout, OneSectionIsLeftWhereItIs)
+{
+    Model m;
+    Compose(m, {{13, 0, 250}});
+    ReLayout(m);
+    EXPECT_EQ(m.NSec, 1);
+    EXPECT_FLOAT_EQ(m.SecX1[1], 250);
+    EXPECT_FLOAT_EQ(m.SecX2[1], 1350);
+    EXPECT_EQ(m.TierFirst[0], 1);
+    EXPECT_EQ(m.TierLast[0], 1);
+}
+
+TEST(ReLayout, RestoresTheSelection)
+{
+    Model m;
+    Compose(m, {{3, 0, 0}, {44, 2, 1000}, {13, 1, 0}, {13, 0, 2500}, {3, 1, 2500}});
+    m.CurSec = 4;
+    ReLayout(m);
+    EXPECT_EQ(m.CurSec, 4);
+}
+
+TEST(FindNeighbour, EqualStartsCountOnEitherSideAndTheLaterPositionWins)
+{
+    Model m;
+    Compose(m, {{3, 0, 1000}, {3, 0, 1000}, {3, 0, 2000}, {3, 1, 1500}, {44, 2, 3000}});
+    m.SecL = {};
+    for (int i = 1; i <= 5; ++i) m.SecL[i] = 1000;
+    EXPECT_EQ(FindNeighbour(m, 0, 0, 3), 2);
+    EXPECT_EQ(FindNeighbour(m, 1, 0, 1), 2);
+    EXPECT_EQ(FindNeighbour(m, 0, 0, 2), 1);
+    EXPECT_EQ(FindNeighbour(m, 0, 0, 1), 2);
+    EXPECT_EQ(FindNeighbour(m, 1, 0, 3), 5) << "a section spanning both tiers is on every tier";
+    EXPECT_EQ(FindNeighbour(m, 0, 1, 4), 0) << "the lower tier is not searched for the upper";
+    EXPECT_EQ(FindNeighbour(m, 1, 1, 4), 5);
+}
+
+TEST(LayoutXY, OfEqualStartsTheLaterPositionIsTheAnchor)
+{
+    Model m;
+    Compose(m, {{3, 0, 0}, {13, 0, 0}});
+    m.SecL[1] = 1000;
+    m.SecL[2] = 1100;
+    LayoutXY(m);
+    EXPECT_FLOAT_EQ(m.SecX1[2], 0);
+    EXPECT_FLOAT_EQ(m.SecX1[1], 1100);
+    EXPECT_EQ(m.TierFirst[0], 2);
+    EXPECT_EQ(m.TierLast[0], 1);
+}
+
+TEST(LayoutXY, ClosesGapsFromTheTwoTierSectionOnBothSides)
+{
+    Model m;
+    Compose(m, {{3, 0, -700}, {44, 2, 1000}, {13, 0, 3000}, {13, 1, 100}, {3, 1, 4000}});
+    m.PosRec = 2;
+    m.TwoTier = 1;
+    for (int i = 1; i <= 5; ++i) m.SecL[i] = 1000;
+    m.SecL[2] = 1500;
+    LayoutXY(m);
+    EXPECT_FLOAT_EQ(m.SecX1[2], 1000) << "the two-tier section stays in place";
+    EXPECT_FLOAT_EQ(m.SecX2[1], 1000);
+    EXPECT_FLOAT_EQ(m.SecX2[4], 1000);
+    EXPECT_FLOAT_EQ(m.SecX1[3], 2500);
+    EXPECT_FLOAT_EQ(m.SecX1[5], 2500);
+    EXPECT_EQ(m.TierFirst[0], 1);
+    EXPECT_EQ(m.TierLast[0], 3);
+    EXPECT_EQ(m.TierFirst[1], 4);
+    EXPECT_EQ(m.TierLast[1], 5);
+}
+
+TEST(LayoutXY, AlignsTheUpperTierWithTheLowerWithoutTwoTierSection)
+{
+    Model m;
+    Compose(m, {{3, 0, 200}, {13, 0, 1200}, {13, 1, 900}, {3, 1, 1900}});
+    m.TwoTier = 1;
+    for (int i = 1; i <= 4; ++i) m.SecL[i] = 1000;
+    LayoutXY(m);
+    EXPECT_FLOAT_EQ(m.SecX1[3], 200);
+    EXPECT_FLOAT_EQ(m.SecX1[4], 1200);
+}
+
+TEST(DimXY, PlacesTheTiersAroundTheBaseLine)
+{
+    Model m;
+    Compose(m, {{3, 0, 0}, {13, 1, 0}, {44, 2, 1000}});
+    m.DrawY0 = 1000;
+    for (int i = 1; i <= 3; ++i) {
+        m.SecL[i] = 500;
+        m.SecH[i] = 800;
+        m.SecW[i] = 1200;
+    }
+    DimXY(m);
+    EXPECT_FLOAT_EQ(m.SecY1[1], 1000);
+    EXPECT_FLOAT_EQ(m.SecY2[1], 1800);
+    EXPECT_FLOAT_EQ(m.SecY1[2], 200);
+    EXPECT_FLOAT_EQ(m.SecY1[3], 600);
+    EXPECT_FLOAT_EQ(m.SecX2[3], 1500);
+    m.Combo6.ListIndex = 1; // bottom view: heights from the widths
+    DimXY(m);
+    EXPECT_FLOAT_EQ(m.SecY2[1], 2200);
+    EXPECT_FLOAT_EQ(m.SecY1[2], -200);
+}
+
+TEST(PosShift, LeavesTheUnitAloneWithS4DuringARunOrWithOneSection)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t posResFan, inCalc;
+        std::vector<Placed> list;
+    };
+    for (const Case& c : {Case{"S4", 4, 0, {{46, 2, 0}, {13, 0, 1500}, {13, 1, 1500}, {47, 2, 2600}}},
+                          Case{"running", 0, 1, {{3, 0, 500}, {13, 0, 2000}}},
+                          Case{"one section", 0, 0, {{13, 0, 500}}}}) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        Compose(m, c.list);
+        m.PosResFan = c.posResFan;
+        m.InCalc = c.inCalc;
+        const auto before = m.SecX1;
+        PosShift(m);
+        EXPECT_EQ(m.SecX1, before);
+    }
+}
+
+TEST(PosShift, PullsTheSidesApartAndTheLayoutClosesThemAgain)
+{
+    Model m;
+    Compose(m, {{3, 0, 0}, {3, 0, 1000}, {44, 2, 2000}, {13, 0, 3500}, {3, 1, 3500}, {13, 1, 1000}});
+    m.PosRec = 3;
+    m.TwoTier = 1;
+    for (int i = 1; i <= 6; ++i) m.SecL[i] = 1000;
+    m.SecL[3] = 1500;
+    m.SecShift = {0, 0, 0, 0, 1, 1, 0};
+    PosShift(m);
+    EXPECT_FLOAT_EQ(m.SecX1[3], 2000);
+    EXPECT_FLOAT_EQ(m.SecX1[2], 1000);
+    EXPECT_FLOAT_EQ(m.SecX1[1], 0);
+    EXPECT_FLOAT_EQ(m.SecX1[4], 3500);
+    EXPECT_FLOAT_EQ(m.SecX1[6], 1000);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A small unit and catalogue for the unit-composition tests: an in-memory
 // "Секции" table and helpers that compose sections on their tiers.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,11 +63,12 @@ inline std::shared_ptr<Recordset> SampleSections()
 struct Placed {
     int code;
     int tier;
+    float x = -1; // x start in mm; -1: behind the previous section of its tier
 };
 
-// A sectional unit of size 12 with the given sections in list order, each
-// tier laid out left to right from x = 0 in that order, tables and layout
-// not yet rebuilt.
+// A sectional unit of size 12 with the given sections in list order, tables
+// and layout not yet rebuilt. Sections without an x start follow each other
+// on their tier from x = 0, 1000 mm apart.
 inline void Compose(Model& m, const std::vector<Placed>& sections)
 {
     m.UnitType = 0;
@@ -80,7 +82,7 @@ inline void Compose(Model& m, const std::vector<Placed>& sections)
         const Placed& s = sections[k];
         m.SecType[i] = static_cast<std::uint8_t>(s.code);
         m.SecTier[i] = static_cast<std::uint8_t>(s.tier);
-        float start = s.tier == 2 ? std::max(x[0], x[1]) : x[s.tier];
+        float start = s.x >= 0 ? s.x : s.tier == 2 ? std::max(x[0], x[1]) : x[s.tier];
         m.SecX1[i] = start;
         m.SecX2[i] = start + 1000;
         if (s.tier == 2) x[0] = x[1] = start + 1000;

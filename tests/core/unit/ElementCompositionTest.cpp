@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/unit/UnitFixture.h"
+#include "unit/ElementComposition.h"
+#include "unit/SpecialPositions.h"
+
+namespace qo {
+namespace {
+
+using test::Compose;
+using test::SectionRow;
+using test::TableRecordset;
+
+TEST(ElmtChart, ElementsPerSectionCode)
+{
+    struct Case {
+        int code;
+        int count;
+        std::array<std::string, 3> names;
+    };
+    const std::vector<Case> cases = {
+        {1, 3, {"F1", "N1", "V1"}},  {2, 3, {"F1", "N1", "V2"}},  {5, 2, {"S1", "F1", "-"}},
+        {6, 2, {"Z2", "F1", "-"}},   {8, 2, {"N1", "C1", "-"}},   {9, 2, {"N1", "C2", "-"}},
+        {10, 1, {"C1", "-", "-"}},   {11, 1, {"C2", "-", "-"}},   {12, 1, {"N1", "-", "-"}},
+        {26, 2, {"F1", "N1", "-"}},  {27, 3, {"S1", "F1", "N1"}}, {28, 2, {"F5", "N1", "-"}},
+        {29, 2, {"-", "-", "-"}},    {30, 2, {"-", "-", "-"}},    {31, 2, {"V1", "H1", "-"}},
+        {32, 3, {"F1", "N1", "C1"}}, {33, 3, {"F1", "N1", "C2"}}, {34, 3, {"F5", "N1", "C1"}},
+        {35, 3, {"F5", "N1", "C2"}}, {41, 1, {"H1", "-", "-"}},   {43, 1, {"R1", "-", "-"}},
+        {45, 1, {"S1", "-", "-"}},   {56, 1, {"R1H", "-", "-"}},  {13, 1, {"K13", "-", "-"}},
+        {62, 1, {"K62", "-", "-"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Model m;
+        m.NSec = 1;
+        m.SecType[1] = static_cast<std::uint8_t>(c.code);
+        m.SecName[1] = "K" + std::to_string(c.code);
+        for (int j = 1; j <= 3; ++j) m.ElmName[1][j] = "-"; // what a slot had before
+        ElmtChart(m);
+        EXPECT_EQ(m.SecNElm[1], c.count);
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(m.ElmName[1][j], c.names[j - 1]) << "slot " << j;
+    }
+}
+
+// A catalogue of element rows of size 12 (and one of size 6).
+std::shared_ptr<Recordset> ElementRows()
+{
+    return std::make_shared<TableRecordset>(std::vector<std::vector<Variant>>{
+        SectionRow(12, 90, "F1", 0, 0, 1.20), SectionRow(12, 12, "N1", 0, 0, 1.10),
+        SectionRow(12, 92, "V1", 0, 0, 1.30), SectionRow(12, 96, "R1", 0, 0, 0.90),
+        SectionRow(6, 10, "C1", 0, 0, 0.50), SectionRow(12, 10, "C1", 0, 0, 1.05)});
+}
+
+TEST(Fmin, SmallestFreeAreaOfTheElementsAndTheFanArea)
+{
+    Model m;
+    m.RsSec = ElementRows();
+    m.NSec = 2;
+    m.SecType[1] = 1;  // F1 N1 V1
+    m.SecType[2] = 10; // C1
+    ElmtChart(m);
+    EXPECT_FLOAT_EQ(Fmin(m, 12), 1.05f);
+    EXPECT_FLOAT_EQ(m.AreaMin, 1.05f);
+    EXPECT_FLOAT_EQ(m.AreaFan, 1.30f);
+    EXPECT_FLOAT_EQ(m.ElmArea[1][1], 1.20f);
+    EXPECT_FLOAT_EQ(m.ElmArea[1][2], 1.10f);
+    EXPECT_FLOAT_EQ(m.ElmArea[2][1], 1.05f);
+}
+
+TEST(Fmin, StartsFromTheFirstAreaFoundAndNeverFromZero)
+{
+    Model m;
+    m.RsSec = ElementRows();
+    m.NSec = 2;
+    m.SecType[1] = 41; // H1: no row in the catalogue
+    m.SecType[2] = 12; // N1
+    ElmtChart(m);
+    m.ElmArea[1][1] = 7;
+    EXPECT_FLOAT_EQ(Fmin(m, 12), 1.10f);
+    EXPECT_FLOAT_EQ(m.ElmArea[1][1], 7) << "an element without a row keeps its area";
+}
+
+TEST(Fmin, NothingFoundGivesZero)
+{
+    Model m;
+    m.RsSec = ElementRows();
+    m.NSec = 1;
+    m.SecType[1] = 41;
+    ElmtChart(m);
+    EXPECT_FLOAT_EQ(Fmin(m, 12), 0);
+}
+
+TEST(Fmin, TheTwoTierSectionNeverSetsTheMinimumEvenAtPositionOne)
+{
+    Model m;
+    m.RsSec = ElementRows();
+    m.NSec = 2;
+    m.SecType[1] = 43; // R1, 0.90
+    m.SecType[2] = 12; // N1, 1.10
+    m.PosRec = 1;
+    ElmtChart(m);
+    EXPECT_FLOAT_EQ(Fmin(m, 12), 1.10f);
+    EXPECT_FLOAT_EQ(m.ElmArea[1][1], 0.90f) << "its area is still stored";
+}
+
+TEST(Fmin, CompactUnitsLookUpTheirSectionsByCode)
+{
+    Model m;
+    m.UnitType = 8;
+    m.RsSec = std::make_shared<TableRecordset>(std::vector<std::vector<Variant>>{
+        SectionRow(3, 13, "V", 0, 0, 0.2), SectionRow(3, 10, "C", 0, 0, 0.15), SectionRow(4, 10, "C", 0, 0, 0.1)});
+    m.NSec = 2;
+    m.SecType[1] = 10;
+    m.SecType[2] = 13;
+    EXPECT_FLOAT_EQ(Fmin(m, 3), 0.15f);
+    EXPECT_FLOAT_EQ(m.ElmArea[1][2], 0.15f);
+    EXPECT_FLOAT_EQ(m.AreaFan, 0.2f);
+}
+
+TEST(chkFan, FanPositionPerCircuitAndCount)
+{
+    Model m;
+    m.NSec = 5;
+    const int codes[] = {0, 13, 3, 57, 29, 14};
+    const int sides[] = {0, 0, 0, 0, 1, 1};
+    for (int i = 1; i <= 5; ++i) {
+        m.SecType[i] = static_cast<std::uint8_t>(codes[i]);
+        m.SecSide[i] = static_cast<std::uint8_t>(sides[i]);
+    }
+    chkFan(m);
+    EXPECT_EQ(m.FanCount, 4);
+    EXPECT_EQ(m.FanPos[0], 3) << "the later fan of the circuit";
+    EXPECT_EQ(m.FanPos[1], 5);
+}
+
+TEST(chkRecup, SpecialPositionsAndTheSecondSide)
+{
+    struct Case {
+        const char* name;
+        std::vector<test::Placed> list;
+        int posRec, pos45, posResFan, posHum, posMix, twoTier;
+        bool exhaustShown, upperSideShown;
+    };
+    const std::vector<Case> cases = {
+        {"one section", {{44, 2}}, 0, 0, 0, 0, 0, 0, false, false},
+        {"single tier", {{5, 0}, {62, 0}, {13, 0}}, 0, 0, 0, 2, 1, 0, false, false},
+        {"recuperator 42", {{3, 0}, {42, 2}, {13, 0}, {13, 1}}, 2, 0, 0, 0, 0, 1, true, false},
+        {"mixing 45 alone", {{3, 0}, {45, 2}, {13, 0}, {13, 1}}, 2, 2, 0, 0, 2, 1, true, false},
+        {"45 beside a recuperator", {{44, 2}, {45, 2}, {13, 0}, {13, 1}}, 1, 2, 0, 0, 2, 1, true, false},
+        {"reserve fan", {{46, 2}, {13, 0}, {13, 1}, {47, 2}}, 1, 0, 4, 0, 0, 1, false, false},
+        {"two tiers, no two-tier section", {{13, 0}, {13, 1}}, 0, 0, 0, 0, 0, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        Compose(m, c.list);
+        m.frmAdd.Check1 = 1;
+        chkRecup(m);
+        EXPECT_EQ(m.PosRec, c.posRec);
+        EXPECT_EQ(m.Pos45, c.pos45);
+        EXPECT_EQ(m.PosResFan, c.posResFan);
+        EXPECT_EQ(m.PosHum, c.posHum);
+        EXPECT_EQ(m.PosMix, c.posMix);
+        EXPECT_EQ(m.TwoTier, c.twoTier);
+        EXPECT_EQ(m.Frame7[1].Visible, c.exhaustShown);
+        EXPECT_EQ(m.Frame8.Visible, c.exhaustShown);
+        EXPECT_EQ(m.Combo1.Visible, c.upperSideShown);
+        EXPECT_EQ(m.Combo4.Visible, c.upperSideShown);
+    }
+}
+
+TEST(chkRecup, TheReserveFanCarriesTheSupplyAirFlow)
+{
+    Model m;
+    Compose(m, {{3, 0}, {46, 2}, {13, 0}, {13, 1}});
+    m.AirFlowIn[0] = 8500;
+    m.frmAdd.Check1 = 1;
+    chkRecup(m);
+    EXPECT_EQ(m.TwoTier, 1);
+    EXPECT_EQ(m.frmAdd.Check1, 0);
+    EXPECT_EQ(m.Text4[1].Text, "8500");
+    EXPECT_FLOAT_EQ(m.AirFlowIn[1], 8500);
+}
+
+TEST(chkRecup, SuspendedRecuperatorTurnsToCeilingMountingAndBottomView)
+{
+    Model m;
+    Compose(m, {{3, 0}, {54, 2}, {13, 0}, {13, 1}});
+    m.Combo5.List = {"Напольный", "Подвесной"};
+    m.Combo5.ListIndex = 0;
+    m.Combo6.List = {"Сбоку", "Снизу"};
+    m.Combo6.ListIndex = 0;
+    chkRecup(m);
+    EXPECT_EQ(m.Combo5.ListIndex, 1);
+    EXPECT_EQ(m.Combo6.ListIndex, 1);
+}
+
+} // namespace
+} // namespace qo
