@@ -1,14 +1,13 @@
 // Loaders of the duct-fan lines and single-fan units (families 1, 2, 3, 4, 6,
 // 7). They share one course of steps; a table says what each family does at
 // each step. The family switch has made sure the family's database opens.
+#include "calc/DataCh.h"
 #include "platform/CatalogueFiles.h"
 #include "shell/Editions.h"
 #include "shell/FamilyLoaders.h"
 #include "shell/LoaderTexts.h"
 #include "shell/MainInputs.h"
-#include "shell/NeighbourStandIns.h"
 #include "shell/ServiceStandIns.h"
-#include "calc/DataCh.h"
 
 namespace qo {
 

@@ -5,10 +5,8 @@
 
 #include "platform/CatalogueFiles.h"
 #include "project/WindowCaption.h"
-#include "shell/MainInputs.h"
 #include "shell/LoaderTexts.h"
-#include "shell/NeighbourStandIns.h"
-#include "shell/ServiceStandIns.h"
+#include "shell/MainInputs.h"
 
 namespace qo {
 

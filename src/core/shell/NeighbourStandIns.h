@@ -1,7 +1,7 @@
 #pragma once
-// Operations of the unit composition that the family loaders call, in their least form: each has the name and the effect
-// on the model that the loaders rely on. They give way to the full
-// operations: when those exist, this file goes and the callers stay as they are.
+// The section tables of the insulated compact units, in their least form, as
+// the compact-unit loader calls them. The full operation of the unit
+// composition replaces this file; the caller stays as it is.
 #include "model/Model.h"
 
 namespace qo {

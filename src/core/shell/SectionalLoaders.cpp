@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "drawing/DrawU2.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueScan.h"
-#include "shell/FamilyLoaders.h"
 #include "shell/Editions.h"
+#include "shell/FamilyLoaders.h"
 #include "shell/LoaderTexts.h"
 #include "shell/MainInputs.h"
 #include "shell/NeighbourStandIns.h"
 #include "shell/ServiceStandIns.h"
-#include "drawing/DrawU2.h"
 #include "unit/ElementComposition.h"
 #include "unit/Layout.h"
 #include "unit/SectionEditing.h"

@@ -1,7 +1,8 @@
 #pragma once
-// Operations of the drawings, the series catalogues, the channel element
-// properties window that the loaders call, in their least form: the name and the effect on the model
-// that the callers rely on. The full operations replace them here.
+// Operations of the duct-line drawings, the series catalogues and the channel
+// element properties window that the loaders call, in their least form: the
+// name and the effect on the model that the callers rely on. The full
+// operations replace them here.
 #include "model/Model.h"
 
 namespace qo {
