@@ -85,6 +85,7 @@ LoadResult LoadUnitT0(Model& m, Prompt& prompt)
     if (!qo || !frq) return LoadResult::Fatal;
 
     CatalogueHandles h;
+    h.RsRasmer = m.RsRasmer; // the compact units' size table is not this loader's
     h.DbMain = qo;
     h.DbFrq = frq;
     const bool opened = OpenTables(*qo, {{"Секции", &h.RsSec},
