@@ -1,0 +1,254 @@
+#include "treatment/Calculate.h"
+
+#include <exception>
+#include <string>
+
+#include "treatment/ChainHelpers.h"
+#include "treatment/ChainMessages.h"
+#include "treatment/Cooler.h"
+#include "treatment/ElementDefaults.h"
+#include "treatment/HeatRecoveryChain.h"
+#include "treatment/Humidifier.h"
+#include "treatment/WaterHeater.h"
+
+namespace qo {
+
+namespace {
+
+// Result codes of one element.
+enum : std::uint8_t {
+    kNothing = 0,
+    kHeaterFailed = 1,
+    kCoolerFailed = 5,
+    kRecoveryFailed = 6,
+    kHeaterFailureHandled = 9,
+};
+
+// The automatic humidification reruns the chain from inside; each level
+// lowers the first heating, so the stop conditions end it long before this.
+constexpr int kMaxRerunDepth = 1000;
+
+enum class Task { None, Heater, Cooler, Mixing, RecoveryA, RecoveryB, RecoveryC, SizeVariant, Humidifier };
+
+// What the chain does for slot j of a section of the given code.
+Task TaskOf(std::uint8_t code, int j)
+{
+    switch (code) {
+    case 1: case 2: case 26: case 28: return j == 2 ? Task::Heater : Task::None;
+    case 5: case 18: case 45: return j == 1 ? Task::Mixing : Task::None;
+    case 8: case 9: return j == 1 ? Task::Heater : j == 2 ? Task::Cooler : Task::None;
+    case 10: case 11: return j == 1 ? Task::Cooler : Task::None;
+    case 12: return j == 1 ? Task::Heater : Task::None;
+    case 27: return j == 1 ? Task::Mixing : j == 3 ? Task::Heater : Task::None;
+    case 32: case 33: case 34: case 35: return j == 2 ? Task::Heater : j == 3 ? Task::Cooler : Task::None;
+    case 42: case 43: return j == 1 ? Task::RecoveryA : Task::None;
+    case 44: return j == 1 ? Task::RecoveryB : Task::None;
+    case 55: case 56: return Task::RecoveryC;
+    case 58: case 59: return Task::SizeVariant;
+    case 62: return Task::Humidifier;
+    default: return Task::None;
+    }
+}
+
+bool IsFreonCoolerSection(std::uint8_t code)
+{
+    return code == 9 || code == 11 || code == 33 || code == 35;
+}
+
+// Before a heater is calculated its inlet may come from elsewhere; a later
+// rule overwrites an earlier one, and each rule that applies marks the slot
+// as set, so that the defaults leave it alone.
+void HeaterInletRules(Model& m, int i, int j, std::uint8_t e)
+{
+    const auto take = [&](float t1) {
+        m.ElmT1[e] = t1;
+        m.ElmUser[i][j] = 1;
+    };
+    const bool carry = m.Nastr.Check1 != 0;
+    // Transfer after heat recovery: the supply section right after the two-tier section.
+    if (carry && m.PosRec != 0 && m.SecShift[i] == 1 && m.SecStream[i] == 0) take(m.Prop.TCarry);
+    // Transfer after mixing.
+    if (m.Prop.Check4 == 0 && carry && m.PosMix != 0 && m.PosMix < i && m.TwoTier == 0) take(m.Prop.TCarry);
+    // Second heating of the automatic humidification: the humidifier's outlet air.
+    if (m.Prop.Check4 == 1 && m.PosHum != 0 && m.Prop.Combo10.SelectedText() == PositionText(i)) {
+        const std::uint8_t h = m.ElmNo[m.PosHum][1];
+        take(m.ElmT2[h]);
+        m.ElmRH1[e] = m.ElmRH2[h];
+    }
+}
+
+// Mixed air temperature of outdoor air ElmT1 and recirculated air ElmT2 at
+// the recirculation share ElmRows (%); the flow of every term cancels.
+void MixingTemperature(Model& m, std::uint8_t e)
+{
+    const float r = m.ElmRows[e];
+    const float mixed = m.ElmT1[e] * (100 - r) / 100 + m.ElmT2[e] * r / 100;
+    m.ElmTw1[e] = StoredAsShown(mixed, 1);
+    m.Prop.Label36 = SingleText(m.ElmTw1[e]);
+    m.Prop.TCarry = m.ElmTw1[e];
+}
+
+// Key of the pressure-drop data of sections 58 and 59 by unit size.
+std::uint8_t SizeVariant(std::uint8_t sizeNo)
+{
+    if (sizeNo >= 6 && sizeNo <= 12) return 10;
+    if (sizeNo == 20 || sizeNo == 35) return 11;
+    if (sizeNo == 25 || sizeNo == 30) return 12;
+    return kNothing;
+}
+
+bool IsMixing(Task t) { return t == Task::Mixing; }
+
+class Chain {
+public:
+    Chain(Model& m, Prompt& prompt, const CalculateHooks& hooks, int depth)
+        : m_(m), prompt_(prompt), hooks_(hooks), depth_(depth)
+    {
+    }
+
+    void Run();
+
+private:
+    enum class Flow { Go, EndChain };
+
+    Flow Element(int i, int j);
+    void Compute(int i, int j, std::uint8_t e, Task task, Flow& flow);
+    void ReportResult(int i);
+    void Message(const ChainText& text, int i = 0);
+
+    Model& m_;
+    Prompt& prompt_;
+    const CalculateHooks& hooks_;
+    int depth_;
+    bool directDrive_ = false;
+    bool errorPending_ = false;
+};
+
+void Chain::Message(const ChainText& text, int i)
+{
+    std::string s = ChainTextOf(m_, text);
+    if (i != 0) s += std::to_string(i) + ")";
+    ShowChainMessage(prompt_, s);
+}
+
+void Chain::Run()
+{
+    // 1.
+    m_.ElmCalcRun = 1;
+    m_.Prop.ElmCalcCode = kNothing;
+    ElmtDefaults(m_, prompt_);
+    // 2. The direct-drive stage keeps element failures quiet.
+    directDrive_ = m_.Prop.Combo2.ListIndex == 0 && m_.InCalc == 3;
+    // 3. Element loop.
+    for (int i = 1; i <= m_.NSec; ++i)
+        for (int j = 1; j <= m_.SecNElm[i]; ++j)
+            if (Element(i, j) == Flow::EndChain) return;
+    // 4.
+    if (m_.Prop.Check4 != 0 && m_.Prop.Combo9.ListIndex > 0)
+        AutomaticHumidification(m_, [this] {
+            if (depth_ >= kMaxRerunDepth) return false;
+            Chain(m_, prompt_, hooks_, depth_ + 1).Run();
+            return true;
+        });
+    // 5.
+    if (m_.ElmCalcRun != 0 && hooks_.SectionDrops) hooks_.SectionDrops(m_);
+    // 6.
+    if (m_.RunOnce == 0 && m_.Prop.Combo7.ListIndex > -1) {
+        m_.Prop.Combo7.ListIndex = 0;
+        if (hooks_.ElementPage) hooks_.ElementPage(m_);
+    }
+    // 7.
+    if (errorPending_) {
+        m_.ElmCalcRun = 0;
+        Message(chain_text::CalculationError);
+        errorPending_ = false;
+    }
+    // 8.
+    if (m_.ElmCalcRun == 1) {
+        m_.Prop.Command2Enabled = false;
+        if (hooks_.NameUst) hooks_.NameUst(m_);
+    }
+}
+
+Chain::Flow Chain::Element(int i, int j)
+{
+    m_.Prop.ElmCalcCode = kNothing;
+    const std::uint8_t e = m_.ElmNo[i][j];
+    const Task task = TaskOf(m_.SecType[i], j);
+    Flow flow = Flow::Go;
+    if (e != 0 && task != Task::None) {
+        try {
+            Compute(i, j, e, task, flow);
+        } catch (const std::exception&) {
+            // Reported once when the pass is over; the chain goes on.
+            errorPending_ = true;
+        }
+    }
+    if (flow == Flow::EndChain) return flow;
+    // The recirculation share of a mixing element lives in ElmRows: only
+    // the other elements take the result code there.
+    if (e != 0 && !IsMixing(task)) m_.ElmRows[e] = m_.Prop.ElmCalcCode;
+    if (!directDrive_) ReportResult(i);
+    return flow;
+}
+
+void Chain::Compute(int i, int j, std::uint8_t e, Task task, Flow& flow)
+{
+    auto& code = m_.Prop.ElmCalcCode;
+    const auto pos = static_cast<std::uint8_t>(i);
+    const auto slot = static_cast<std::uint8_t>(j);
+    switch (task) {
+    case Task::Heater:
+        HeaterInletRules(m_, i, j, e);
+        code = HeaterCalc(m_, prompt_, m_.ElmT1[e], m_.ElmT2[e], m_.ElmTw1[e], m_.ElmTw2[e], pos, slot, e);
+        break;
+    case Task::Cooler:
+        code = CoolerCalc(m_, prompt_, m_.ElmT1[e], m_.ElmT2[e], m_.SecType[i], m_.ElmRH1[e], pos, slot, e);
+        // A freon cooler has no water side: no water flow and no valve of an earlier element stay.
+        if (IsFreonCoolerSection(m_.SecType[i])) {
+            m_.CoilGw[e] = 0;
+            m_.CoilRes4[e] = 0;
+        }
+        break;
+    case Task::Mixing: MixingTemperature(m_, e); break;
+    case Task::RecoveryA:
+    case Task::RecoveryB:
+    case Task::RecoveryC: code = HeatRecovery(m_, pos, e); break;
+    case Task::SizeVariant: code = SizeVariant(m_.SizeNo); break;
+    case Task::Humidifier:
+        if (SprayHumidifier(m_, prompt_, pos, slot, e, directDrive_) == HumidifierOutcome::InletDry)
+            flow = Flow::EndChain;
+        break;
+    case Task::None: break;
+    }
+}
+
+void Chain::ReportResult(int i)
+{
+    auto& code = m_.Prop.ElmCalcCode;
+    if (code == kHeaterFailed) {
+        if (m_.Prop.HumRerun2 == 0 && m_.InCalc == 0 && m_.dPWarn == 0) Message(chain_text::HeaterFailed, i);
+        code = kHeaterFailureHandled;
+    }
+    if (code == kCoolerFailed && m_.dPWarn == 0) Message(chain_text::CoolerFailed, i);
+    if (code == kRecoveryFailed && m_.dPWarn == 0) Message(chain_text::RecoveryFailed, i);
+    if (code == kHeaterFailureHandled || code == kCoolerFailed || code == kRecoveryFailed) {
+        m_.dPWarn = 1;
+        m_.ElmCalcRun = 0;
+    }
+}
+
+} // namespace
+
+void Command2_Click(Model& m, Prompt& prompt, const CalculateHooks& hooks)
+{
+    if (m.UnitType == 8) {
+        for (int i = 1; i <= m.NSec; ++i)
+            if (hooks.RaschElJXO) hooks.RaschElJXO(m, static_cast<std::uint8_t>(i));
+        if (m.CurSec >= 1 && m.CurSec <= m.NSec && hooks.SelectSectionTab) hooks.SelectSectionTab(m);
+        return;
+    }
+    Chain(m, prompt, hooks, 0).Run();
+}
+
+} // namespace qo
