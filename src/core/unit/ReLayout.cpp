@@ -89,6 +89,16 @@ std::vector<LayoutGroup> GroupsFor(Model& m)
     return DefaultGroups(m);
 }
 
+// The special positions follow their sections through an exchange, so that
+// the next group starts its chain at the two-tier section where it now is.
+void FollowExchange(Model& m, int a, int b)
+{
+    for (std::uint8_t* p : {&m.PosRec, &m.Pos45, &m.PosResFan}) {
+        if (*p == a) *p = static_cast<std::uint8_t>(b);
+        else if (*p == b) *p = static_cast<std::uint8_t>(a);
+    }
+}
+
 bool Accepts(const Model& m, const LayoutGroup& g, int i)
 {
     if (m.SecTier[i] == 2) return g.members != Members::Tier;
@@ -121,6 +131,7 @@ void PlaceGroup(Model& m, const LayoutGroup& g, int& counter)
                 ElPSave(m);
                 std::swap(m.SecX1[i], m.SecX1[n]);
                 std::swap(m.SecX2[i], m.SecX2[n]);
+                FollowExchange(m, i, n);
             }
             took = true;
             break;

@@ -46,7 +46,9 @@ TEST(ReLayout, SingleTierChainsTheSectionsFromTheLeft)
 }
 
 // Groups per two-tier code: the sections come in air-path order with their
-// air side and fan circuit, whatever their order in the list.
+// air side and fan circuit, whatever their order in the list, in one layout
+// (the chains of later groups start at the two-tier section where it has
+// been moved to).
 TEST(ReLayout, GroupsFollowTheTwoTierCode)
 {
     struct Case {
@@ -66,6 +68,9 @@ TEST(ReLayout, GroupsFollowTheTwoTierCode)
          {{3, 0, 0, 0}, {45, 2, 0, 0}, {13, 0, 0, 0}, {3, 1, 1, 1}, {13, 1, 1, 1}}},
         {"regenerator 42",
          {{3, 0, 0}, {42, 2, 1000}, {3, 1, 2500}, {13, 0, 2500}, {13, 1, 0}},
+         {{13, 1, 0, 0}, {42, 2, 0, 0}, {13, 0, 0, 0}, {3, 1, 1, 1}, {3, 0, 1, 1}}},
+        {"regenerator 42 listed behind an upper section",
+         {{3, 0, 0}, {13, 1, 0}, {42, 2, 1000}, {13, 0, 2500}, {3, 1, 2500}},
          {{13, 1, 0, 0}, {42, 2, 0, 0}, {13, 0, 0, 0}, {3, 1, 1, 1}, {3, 0, 1, 1}}},
         {"regenerator 55",
          {{3, 0, 0}, {55, 2, 1000}, {3, 1, 2500}, {13, 0, 2500}, {13, 1, 0}},

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/unit/UnitFixture.h"
+#include "treatment/ElementNumbering.h"
+#include "unit/ElementComposition.h"
+#include "unit/Exchange.h"
+#include "unit/Layout.h"
+#include "unit/SectionEditing.h"
+#include "unit/SpecialPositions.h"
+
+namespace qo {
+namespace {
+
+using test::Compose;
+using test::Placed;
+
+std::vector<int> Codes(const Model& m)
+{
+    std::vector<int> codes;
+    for (int i = 1; i <= m.NSec; ++i) codes.push_back(m.SecType[i]);
+    return codes;
+}
+
+// A laid-out unit whose elements are numbered and carry distinct parameters
+// (element e: air in 10 e, first option e).
+void Prepare(Model& m, const std::vector<Placed>& list)
+{
+    Compose(m, list);
+    ReLayout(m);
+    ElmtNamCalc(m);
+    ElmtChart(m);
+    for (int e = 1; e <= m.NElm; ++e) {
+        m.ElmT1[e] = 10.0f * static_cast<float>(e);
+        m.ElmOpt[e][1] = static_cast<std::uint8_t>(e);
+    }
+}
+
+TEST(Delete, RefusalsLeaveTheUnitAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::vector<Placed> list;
+        int cur;
+        int lang;
+        std::string message; // "" for the refusal without a message
+    };
+    const std::vector<Case> cases = {
+        {"only fan", {{3, 0}, {13, 0}}, 2, 0,
+         "Вентиляторную секцию удалять нельзя!\rДля её замены (на другой тип) используйте функцию добавить."},
+        {"only fan, English", {{3, 0}, {1, 0}}, 2, 1, "You can not delete fan!\rUse ADD for change type fan section!"},
+        {"fan 13 beside S4", {{46, 2, 0}, {13, 0, 1100}, {13, 1, 1100}, {47, 2, 2200}}, 2, 0,
+         "Вентиляторную секцию удалять нельзя при наличии секции S4! "},
+        {"S3 beside S4", {{46, 2, 0}, {13, 0, 1100}, {13, 1, 1100}, {47, 2, 2200}}, 1, 1,
+         "This unit have S4 section. You can not delete S3! "},
+        {"the only section", {{3, 0}}, 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        Prepare(m, c.list);
+        m.LangEng = static_cast<std::uint8_t>(c.lang);
+        m.CurSec = static_cast<std::uint8_t>(c.cur);
+        const Model before = m;
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(mnuDel_Click(m, prompt));
+        if (c.message.empty()) {
+            EXPECT_TRUE(prompt.shown.empty());
+        } else {
+            ASSERT_EQ(prompt.texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Critical);
+        }
+        EXPECT_EQ(m.NSec, before.NSec);
+        EXPECT_EQ(m.SecType, before.SecType);
+        EXPECT_EQ(m.SecTier, before.SecTier);
+        EXPECT_EQ(m.SecX1, before.SecX1);
+        EXPECT_EQ(m.ElmNo, before.ElmNo);
+        EXPECT_EQ(m.ElmT1, before.ElmT1);
+        EXPECT_EQ(m.CurSec, before.CurSec);
+    }
+}
+
+TEST(Delete, FanSectionsThatMayGo)
+{
+    struct Case {
+        const char* name;
+        std::vector<Placed> list;
+        int cur;
+        std::vector<int> left;
+    };
+    for (const Case& c : {Case{"one of two fans", {{13, 0}, {3, 0}, {14, 0}}, 1, {3, 14}},
+                          Case{"the only fan on the upper tier", {{3, 0}, {13, 1}}, 2, {3}}}) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        Prepare(m, c.list);
+        m.CurSec = static_cast<std::uint8_t>(c.cur);
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(mnuDel_Click(m, prompt));
+        EXPECT_TRUE(prompt.shown.empty());
+        EXPECT_EQ(Codes(m), c.left);
+    }
+}
+
+TEST(Delete, ElementsFollowTheirSectionsAndKeepTheirNumbersInOrder)
+{
+    Model m;
+    Prepare(m, {{1, 0}, {8, 0}, {12, 0}, {13, 0}}); // elements 1-3, 4-5, 6, 7
+    m.ElmUser[3][1] = 1;
+    m.CurSec = 2;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(mnuDel_Click(m, prompt));
+    EXPECT_EQ(Codes(m), (std::vector<int>{1, 12, 13}));
+    EXPECT_EQ(m.CurSec, 2);
+    EXPECT_EQ(m.ElmNo[1][3], 3);
+    EXPECT_EQ(m.ElmNo[2][1], 4);
+    EXPECT_EQ(m.ElmNo[3][1], 5);
+    EXPECT_FLOAT_EQ(m.ElmT1[4], 60) << "the heater's parameters moved with it";
+    EXPECT_FLOAT_EQ(m.ElmT1[5], 70);
+    EXPECT_EQ(m.ElmOpt[5][1], 7);
+    EXPECT_EQ(m.ElmUser[2][1], 1);
+    EXPECT_EQ(m.ElmUser[3][1], 0);
+    EXPECT_EQ(m.CalcOk, 0);
+}
+
+TEST(Delete, TheLastPositionMovesNothing)
+{
+    Model m;
+    Prepare(m, {{3, 0}, {12, 0}, {13, 0}, {13, 1}});
+    m.CurSec = 4;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(mnuDel_Click(m, prompt));
+    EXPECT_EQ(Codes(m), (std::vector<int>{3, 12, 13}));
+    EXPECT_EQ(m.CurSec, 3);
+    EXPECT_EQ(m.SecTier[4], 0);
+    EXPECT_EQ(m.TwoTier, 0);
+}
+
+TEST(Delete, ClearsTheEndElementChoices)
+{
+    Model m;
+    Prepare(m, {{3, 0}, {12, 0}, {13, 0}});
+    m.EndOpt[1][0] = 1;
+    m.CurSec = 2;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(mnuDel_Click(m, prompt));
+    EXPECT_EQ(m.EndOpt[1][0], 0);
+}
+
+TEST(DeleteAll, AsksAndLeavesOneFanSection)
+{
+    Model m;
+    Prepare(m, {{3, 0}, {44, 2}, {13, 0}, {13, 1}});
+    m.EndOpt[2][1] = 1;
+    m.SecChg[1] = 1;
+    ScriptedPrompt prompt;
+    mnuDelAll_Click(m, prompt);
+    ASSERT_EQ(prompt.texts(), std::vector<std::string>{"Удалить все секции?"});
+    EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::YesNo);
+    EXPECT_EQ(Codes(m), std::vector<int>{13});
+    EXPECT_EQ(m.SecTier[1], 0);
+    EXPECT_EQ(m.SecTier[2], 0);
+    EXPECT_EQ(m.SecChg[1], 0);
+    EXPECT_EQ(m.EndOpt[2][1], 0);
+    EXPECT_EQ(m.CurSec, 1);
+    EXPECT_EQ(m.ElmNo[1][1], 1);
+    EXPECT_EQ(m.TwoTier, 0);
+}
+
+TEST(DeleteAll, NoKeepsTheUnitAndFillingAsksNothing)
+{
+    Model m;
+    Prepare(m, {{3, 0}, {13, 0}});
+    ScriptedPrompt prompt;
+    prompt.answers = {PromptAnswer::No};
+    m.LangEng = 1;
+    mnuDelAll_Click(m, prompt);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Delete All sections?"});
+    EXPECT_EQ(Codes(m), (std::vector<int>{3, 13}));
+
+    ScriptedPrompt silent;
+    m.FormFill = 1;
+    mnuDelAll_Click(m, silent);
+    EXPECT_TRUE(silent.shown.empty());
+    EXPECT_EQ(Codes(m), std::vector<int>{13});
+}
+
+TEST(DeleteAll, ChannelLinesKeepOneFan)
+{
+    Model m;
+    m.UnitType = 3;
+    m.NSec = 3;
+    ScriptedPrompt prompt;
+    mnuDelAll_Click(m, prompt);
+    EXPECT_EQ(m.NSec, 1);
+    EXPECT_EQ(m.SecType[1], 5);
+}
+
+TEST(Exchange, ElementsTravelWithTheirSectionsAndCoilResultsAreCleared)
+{
+    Model m;
+    Prepare(m, {{1, 0}, {12, 0}, {8, 0}}); // elements 1-3, 4, 5-6
+    m.ElmUser[1][2] = 1;
+    m.CoilQ[2] = 12.5f;
+    m.SecFrom = 1;
+    m.CurSec = 3;
+    ElPSave(m);
+    EXPECT_EQ(Codes(m), (std::vector<int>{8, 12, 1}));
+    EXPECT_FLOAT_EQ(m.ElmT1[1], 50);
+    EXPECT_FLOAT_EQ(m.ElmT1[2], 60);
+    EXPECT_FLOAT_EQ(m.ElmT1[3], 40);
+    EXPECT_FLOAT_EQ(m.ElmT1[4], 10);
+    EXPECT_FLOAT_EQ(m.ElmT1[6], 30);
+    EXPECT_EQ(m.ElmOpt[6][1], 3);
+    EXPECT_EQ(m.ElmUser[3][2], 1);
+    EXPECT_EQ(m.ElmUser[1][2], 0);
+    EXPECT_FLOAT_EQ(m.CoilQ[2], 0);
+    EXPECT_EQ(m.SecType[4], 0) << "scratch position";
+    EXPECT_EQ(m.SecTier[4], 0);
+}
+
+TEST(Exchange, WithItselfOnlyRenumbersAndClearsCoilResults)
+{
+    Model m;
+    Prepare(m, {{1, 0}, {12, 0}, {13, 0}});
+    m.CoilGw[4] = 1.5f;
+    const auto t1 = m.ElmT1;
+    m.SecFrom = 2;
+    m.CurSec = 2;
+    ElPSave(m);
+    EXPECT_EQ(Codes(m), (std::vector<int>{1, 12, 13}));
+    EXPECT_EQ(m.ElmT1, t1);
+    EXPECT_FLOAT_EQ(m.CoilGw[4], 0);
+}
+
+TEST(Move, SingleTierWrapsAtBothEnds)
+{
+    struct Case {
+        int cur;
+        bool left;
+        std::vector<int> codes;
+        int curAfter;
+    };
+    for (const Case& c : {Case{1, true, {13, 12, 3}, 3}, Case{3, false, {13, 12, 3}, 1},
+                          Case{1, false, {12, 3, 13}, 2}, Case{3, true, {3, 13, 12}, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.cur << (c.left ? " left" : " right"));
+        Model m;
+        Prepare(m, {{3, 0}, {12, 0}, {13, 0}});
+        m.CurSec = static_cast<std::uint8_t>(c.cur);
+        m.EndOpt[0][0] = 1;
+        EXPECT_TRUE(c.left ? mnuMoveL_Click(m) : mnuMoveR_Click(m));
+        EXPECT_EQ(Codes(m), c.codes);
+        EXPECT_EQ(m.CurSec, c.curAfter);
+        EXPECT_EQ(m.SecFrom, c.cur);
+        EXPECT_EQ(m.EndOpt[0][0], 0);
+        EXPECT_EQ(m.LayoutOk, 1) << "the redraw laid the unit out again";
+    }
+}
+
+TEST(Move, RefusalsChangeNothing)
+{
+    struct Case {
+        const char* name;
+        std::vector<Placed> list;
+        int cur;
+        bool left;
+        bool relayout;
+    };
+    const std::vector<Case> cases = {
+        {"section spanning both tiers", {{3, 0, 0}, {44, 2, 1000}, {13, 0, 2500}, {3, 1, 2500}, {13, 1, 0}}, 2, true, true},
+        {"leftmost of a two-tier unit", {{3, 0, 0}, {44, 2, 1000}, {13, 0, 2500}, {3, 1, 2500}, {13, 1, 0}}, 1, true, true},
+        {"upper section beside S3", {{3, 0, 0}, {46, 2, 1000}, {13, 0, 2100}, {13, 1, 2100}, {3, 1, 3200}}, 4, true, true},
+        // The first position stands right of the two-tier section and the
+        // last one on the other tier: the jump past the two-tier section is
+        // refused and leaves the extents alone.
+        {"first position past the two-tier section", {{13, 0, 1500}, {44, 2, 0}, {3, 0, 2600}, {3, 1, 1500}}, 1, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        if (c.relayout) {
+            Prepare(m, c.list);
+        } else {
+            Compose(m, c.list);
+            for (int i = 1; i <= m.NSec; ++i) m.SecL[i] = m.SecX2[i] - m.SecX1[i];
+            chkRecup(m);
+            LayoutXY(m);
+            m.SecShift[1] = 1;
+        }
+        m.CurSec = static_cast<std::uint8_t>(c.cur);
+        m.EndOpt[0][0] = 1;
+        const Model before = m;
+        EXPECT_FALSE(c.left ? mnuMoveL_Click(m) : mnuMoveR_Click(m));
+        EXPECT_EQ(m.SecType, before.SecType);
+        EXPECT_EQ(m.SecX1, before.SecX1);
+        EXPECT_EQ(m.SecX2, before.SecX2);
+        EXPECT_EQ(m.SecShift, before.SecShift);
+        EXPECT_EQ(m.CurSec, before.CurSec);
+        EXPECT_EQ(m.EndOpt, before.EndOpt);
+    }
+}
+
+TEST(Move, PastTheTwoTierSectionToTheOtherSide)
+{
+    struct Case {
+        bool left;
+        int cur;
+        float x1;
+        int shift;
+    };
+    // Lower tier: filter 0..1000, recuperator 1000..2500, fan 2500..3600.
+    for (const Case& c : {Case{true, 3, 0 - 30 - 1100, 0}, Case{false, 1, 3600 - 30, 1}}) {
+        SCOPED_TRACE(c.left ? "left" : "right");
+        Model m;
+        Prepare(m, {{3, 0, 0}, {44, 2, 1000}, {13, 0, 2500}, {3, 1, 2500}, {13, 1, 0}});
+        ASSERT_FLOAT_EQ(m.SecX1[1], 0);
+        ASSERT_FLOAT_EQ(m.SecX2[3], 3600);
+        m.CurSec = static_cast<std::uint8_t>(c.cur);
+        m.FormFill = 1; // no redraw: the extents the layout starts from
+        EXPECT_TRUE(c.left ? mnuMoveL_Click(m) : mnuMoveR_Click(m));
+        EXPECT_EQ(m.CurSec, c.cur);
+        EXPECT_EQ((std::vector<int>{m.SecType[1], m.SecType[2], m.SecType[3]}), (std::vector<int>{3, 44, 13}));
+        EXPECT_FLOAT_EQ(m.SecX1[c.cur], c.x1);
+        EXPECT_EQ(m.SecShift[c.cur], c.shift);
+
+        m.FormFill = 0;
+        ReLayout(m);
+        const int moved = c.left ? 1 : 3; // the moved section's place in air-path order
+        EXPECT_EQ(m.SecType[moved], c.left ? 13 : 3);
+        EXPECT_EQ(m.SecShift[moved], c.shift);
+    }
+}
+
+} // namespace
+} // namespace qo
