@@ -1,0 +1,47 @@
+#include "shell/StartUp.h"
+
+#include <exception>
+
+#include "shell/StartProg.h"
+
+namespace qo {
+namespace {
+
+const char* const kExitQuestion[2] = {"Выйти из программы?", "Exit?"};
+const char* const kHelpFileName = "QO.HLP";
+
+} // namespace
+
+StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, const StartUpSteps& steps)
+{
+    m.FormFill = 1;
+    m.LayoutOk = 1;
+    if (steps.AnotherInstanceRunning && steps.AnotherInstanceRunning()) {
+        prompt.Show(kAlreadyRunningText, PromptIcon::Critical);
+        return StartUpResult::AlreadyRunning;
+    }
+    m.AppPath = appPath;
+    try {
+        if (steps.SetHelpFile) steps.SetHelpFile(appPath + "/" + kHelpFileName);
+        if (steps.LanguageSwitch && !steps.LanguageSwitch()) return StartUpResult::SettingsFailed;
+        StartProg(m);
+        if (steps.mnuU_Click && !steps.mnuU_Click(0)) {
+            prompt.Show(kStartUpDatabaseText, PromptIcon::Critical);
+            return StartUpResult::DatabaseFailed;
+        }
+    } catch (const std::exception&) {
+        prompt.Show(kStartUpDatabaseText, PromptIcon::Critical);
+        return StartUpResult::DatabaseFailed;
+    }
+    return StartUpResult::Ready;
+}
+
+bool Form_Unload(const Model& m, Prompt& prompt)
+{
+    if (!m.mnuSaveEnabled) return true;
+    const PromptAnswer a =
+        prompt.Ask({kExitQuestion[m.LangEng == 1 ? 1 : 0], PromptIcon::Question, PromptButtons::YesNo, {}});
+    return a == PromptAnswer::Yes;
+}
+
+} // namespace qo

@@ -1,0 +1,39 @@
+#pragma once
+// Start-up and exit of the program.
+#include <functional>
+#include <string>
+
+#include "model/Model.h"
+#include "platform/Prompt.h"
+
+namespace qo {
+
+// What start-up asks of the windows and the desktop.
+struct StartUpSteps {
+    std::function<bool()> AnotherInstanceRunning;
+    std::function<void(const std::string& helpFile)> SetHelpFile;
+    // The language switch; its first use loads the settings window with the
+    // settings file. False: the settings could not be read and the settings
+    // window's own failure path has run; the program ends.
+    std::function<bool()> LanguageSwitch;
+    // The unit-family switch; false: the main catalogue cannot be opened.
+    std::function<bool(int index)> mnuU_Click;
+};
+
+enum class StartUpResult { Ready, AlreadyRunning, SettingsFailed, DatabaseFailed };
+
+inline constexpr const char* kAlreadyRunningText = "Программа уже запущена!";
+inline constexpr const char* kStartUpDatabaseText =
+    "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.";
+
+// The start-up sequence before the main window is first shown: loading
+// flags, the single-instance check, the program folder and help file, the
+// settings and language, the edition, and the default unit family. Anything
+// but Ready means the program ends without showing the main window; the
+// message has been shown.
+StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, const StartUpSteps& steps);
+
+// The exit question, asked only while Save is enabled. True: the program ends.
+bool Form_Unload(const Model& m, Prompt& prompt);
+
+} // namespace qo

@@ -1,0 +1,21 @@
+#pragma once
+// The colour scheme of the edition on the program's windows.
+#include "model/MainWindowState.h"
+
+namespace qo {
+
+// Gives every loaded window, and its labels, frames, check boxes and option
+// buttons, the background colour; text boxes, lists, buttons, pictures,
+// grids, menus and bars keep theirs.
+void ApplyFrameCol(const Rgb& colour);
+
+} // namespace qo
+
+#include <QColor>
+
+namespace qo {
+
+// A colour of the 16-colour palette.
+QColor ToQColor(QbColor colour);
+
+} // namespace qo

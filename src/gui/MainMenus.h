@@ -1,0 +1,39 @@
+#pragma once
+// The main window's menu tree and toolbar as the window is built. Menu items
+// are QActions named by their menu name ("mnuRun"), menu titles QMenus
+// ("mnuProject"), the family entries "mnuU_0".."mnuU_8", toolbar buttons
+// "Toolbar1_Button<n>" counted from 1. Every command runs through one
+// handler by its menu name.
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+class QMenu;
+class QMenuBar;
+class QToolBar;
+class QAction;
+
+namespace qo {
+
+struct MainMenus {
+    std::map<std::string, QAction*> items; // commands by menu name
+    std::map<std::string, QMenu*> menus;   // menu titles by menu name
+    std::array<QAction*, 9> mnuU{};        // unit-family entries
+    std::array<QAction*, 17> buttons{};    // toolbar buttons 1..16 (separators too)
+};
+
+using CommandHandler = std::function<void(const std::string& command)>;
+using FamilyHandler = std::function<void(int index)>;
+
+// Builds the menu tree into `bar` and the buttons into `toolbar`. A menu
+// item runs `command` with its name when it is triggered; a family entry
+// runs `family` with its index; a toolbar button runs `command` with the
+// name of its command whatever the state of that command's menu item.
+MainMenus BuildMainMenus(QMenuBar* bar, QToolBar* toolbar, const CommandHandler& command, const FamilyHandler& family);
+
+// The command a toolbar button runs; empty for separators and other indexes.
+std::string ToolbarCommand(int index);
+
+} // namespace qo

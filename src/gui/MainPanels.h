@@ -1,0 +1,16 @@
+#pragma once
+// The controls of the main window's client area as the window is built:
+// the upper panel Frame1 with the input data, unit choice, compact-unit
+// panel, results, status label, variant list and section tables, and the
+// drawing areas, logo, progress bar and status bar. Every control carries
+// its control name as objectName ("Text4_0" for Text4(0)).
+class QWidget;
+class QToolBar;
+
+namespace qo {
+
+// Builds the controls into `client`, the window's client area, below the
+// toolbar `toolbar` (already a child of `client`).
+void BuildMainPanels(QWidget* client);
+
+} // namespace qo

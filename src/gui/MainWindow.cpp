@@ -1,0 +1,194 @@
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QToolBar>
+
+#include "ClickableImage.h"
+#include "MainPanels.h"
+#include "PendingCommands.h"
+#include "shell/EditionCommands.h"
+#include "shell/MainInputs.h"
+#include "shell/PendingServices.h"
+
+namespace qo {
+namespace {
+
+// Byte offset in UTF-8 text of a caret counted in characters, and back.
+int CaretToBytes(const QString& text, int caret) { return static_cast<int>(text.left(caret).toUtf8().size()); }
+int CaretFromBytes(const std::string& text, int caret)
+{
+    return static_cast<int>(QString::fromUtf8(text.data(), caret).size());
+}
+
+} // namespace
+
+MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidget* parent)
+    : QMainWindow(parent), m_(m), prompt_(prompt), shell_(shell), help_(help)
+{
+    setObjectName(QStringLiteral("frmQO"));
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("frmQO_Client"));
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::WindowText, Qt::white); // captions on the edition's dark colour
+    client_->setPalette(palette);
+    setCentralWidget(client_);
+    client_->installEventFilter(this);
+
+    toolbar_ = new QToolBar(client_);
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar_->setMovable(false);
+    menus_ = BuildMainMenus(
+        menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { mnuU_Click(i); });
+    BuildMainPanels(client_);
+    ConnectInputs();
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::ApplicationShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { ShowHelp(); });
+    connect(Ctl<ClickableImage>(QStringLiteral("Image1")), &ClickableImage::clicked, this,
+            [this] { Image1_Click(m_, shell_); });
+    resize(1200, 800);
+}
+
+StartUpResult MainWindow::Form_Load(const std::string& appPath, std::function<bool()> anotherInstanceRunning)
+{
+    StartUpSteps steps;
+    steps.AnotherInstanceRunning = std::move(anotherInstanceRunning);
+    steps.SetHelpFile = [this](const std::string& file) { helpFile_ = file; };
+    steps.LanguageSwitch = [this] { return pending::LanguageSwitch(m_); };
+    steps.mnuU_Click = [this](int index) { return pending::mnuU_Click(m_, prompt_, index); };
+    const StartUpResult result = qo::Form_Load(m_, prompt_, appPath, steps);
+    if (result == StartUpResult::Ready) ShowModel();
+    return result;
+}
+
+void MainWindow::mnuU_Click(int index)
+{
+    if (!pending::mnuU_Click(m_, prompt_, index)) {
+        prompt_.Show(kStartUpDatabaseText, PromptIcon::Critical);
+        End();
+        return;
+    }
+    ShowModel();
+    Form_Resize();
+}
+
+void MainWindow::RunCommand(const std::string& command)
+{
+    if (command == "mnuExit") mnuExit_Click();
+    else if (command == "mnuAbout") mnuAbout_Click(m_, prompt_);
+    else if (command == "mnuSpravka") ShowHelp();
+    else if (command == "mnuNastr") pending::ShowSettingsWindow(m_);
+    else if (command == "mnuProp") mnuProp_Click();
+    else if (command == "mnuRasch") mnuRasch_Click();
+    else if (pending::IsPendingCommand(command)) return;
+    ShowModel();
+}
+
+void MainWindow::mnuProp_Click()
+{
+    if (m_.UnitType == 0 || m_.UnitType == 8) {
+        if (m_.NSec > 0) pending::ShowPropertiesWindow(m_);
+        pending::DrawU2(m_);
+        return;
+    }
+    pending::ChannelElementProperties(m_);
+}
+
+void MainWindow::mnuRasch_Click()
+{
+    pending::RaschTeplo(m_);
+    pending::ShowElementResults(m_);
+}
+
+void MainWindow::ShowHelp() { help_.ShowHelp(helpFile_); }
+
+void MainWindow::mnuExit_Click()
+{
+    if (Form_Unload(m_, prompt_)) End();
+}
+
+void MainWindow::End()
+{
+    ended_ = true;
+    if (EndProgram) EndProgram();
+    else QCoreApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (ended_ || Form_Unload(m_, prompt_)) {
+        event->accept();
+        End();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::ConnectInputs()
+{
+    for (const char* list : {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Combo6"}) ConnectList(list);
+    for (int side = 0; side < 2; ++side) ConnectSideBoxes(side);
+}
+
+// A list's handler runs when the user picks an entry other than the one it
+// shows: the selection is written to the model, whose setter runs the
+// handler only on a real change.
+void MainWindow::ConnectList(const char* name)
+{
+    auto* list = Ctl<QComboBox>(QString::fromLatin1(name));
+    const std::string listName = name;
+    connect(list, &QComboBox::currentIndexChanged, this, [this, listName](int index) {
+        if (showing_) return;
+        SetListIndex(m_, listName, index);
+        ShowModel();
+    });
+}
+
+void MainWindow::ConnectSideBoxes(int side)
+{
+    auto* flow = Ctl<QLineEdit>(QStringLiteral("Text4_%1").arg(side));
+    connect(flow, &QLineEdit::textEdited, this, [this, flow, side](const QString& text) {
+        const std::size_t s = static_cast<std::size_t>(side);
+        m_.Text4[s].Text = text.toStdString();
+        const int caret = Text4_Change(m_, side, CaretToBytes(text, flow->cursorPosition()));
+        ShowModel();
+        flow->setCursorPosition(CaretFromBytes(m_.Text4[s].Text, caret));
+    });
+    flow->installEventFilter(this);
+    auto* pressure = Ctl<QLineEdit>(QStringLiteral("Text13_%1").arg(side));
+    connect(pressure, &QLineEdit::textEdited, this, [this, pressure, side](const QString& text) {
+        const std::size_t s = static_cast<std::size_t>(side);
+        m_.Text13[s].Text = text.toStdString();
+        const int caret = Text13_Change(m_, side, CaretToBytes(text, pressure->cursorPosition()));
+        ShowModel();
+        pressure->setCursorPosition(CaretFromBytes(m_.Text13[s].Text, caret));
+    });
+    Ctl<QWidget>(QStringLiteral("Frame7_%1").arg(side))->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        Form_Resize();
+        return false;
+    }
+    const QString name = watched->objectName();
+    const int side = name.endsWith(QLatin1String("_1")) ? 1 : 0;
+    if (event->type() == QEvent::FocusOut && name.startsWith(QLatin1String("Text4_"))) {
+        Text4_LostFocus(m_, side);
+        ShowModel();
+    } else if (event->type() == QEvent::MouseButtonPress && name.startsWith(QLatin1String("Frame7_"))) {
+        Frame7_Click(m_, side);
+        ShowModel();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace qo

@@ -1,0 +1,65 @@
+#pragma once
+// The main window: start-up, the menus and toolbar, the input frame, the
+// results and status, the section tables and the drawing areas. It shows
+// the model after every operation and hands the user's input to the core
+// handlers.
+#include <QMainWindow>
+#include <functional>
+#include <string>
+
+#include "MainMenus.h"
+#include "model/Model.h"
+#include "platform/Desktop.h"
+#include "platform/Prompt.h"
+#include "shell/StartUp.h"
+
+class QToolBar;
+
+namespace qo {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidget* parent = nullptr);
+
+    // The start-up sequence; the window is to be shown only when it gives Ready.
+    StartUpResult Form_Load(const std::string& appPath, std::function<bool()> anotherInstanceRunning = {});
+
+    void ShowModel();   // shows the model's state on the controls
+    void Form_Resize(); // fits the areas to the window and redraws the open family
+    void RunCommand(const std::string& command);
+    void mnuU_Click(int index);
+    void Toolbar1_ButtonClick(int index) { RunCommand(ToolbarCommand(index)); }
+    void mnuExit_Click();
+
+    // Hook run after the program was told to end (tests watch it).
+    std::function<void()> EndProgram;
+    bool Ended() const { return ended_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectInputs();
+    void ConnectList(const char* name);
+    void ConnectSideBoxes(int side);
+    void ShowHelp();
+    void mnuProp_Click();
+    void mnuRasch_Click();
+    void End();
+    template <typename T> T* Ctl(const QString& name) const { return findChild<T*>(name); }
+
+    Model& m_;
+    Prompt& prompt_;
+    Shell& shell_;
+    Help& help_;
+    std::string helpFile_;
+    QWidget* client_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    MainMenus menus_;
+    bool showing_ = false; // the controls are being set from the model
+    bool ended_ = false;
+};
+
+} // namespace qo

@@ -1,0 +1,183 @@
+// Showing the model on the main window's controls, and its layout.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include "ClickableImage.h"
+#include "EditionLogo.h"
+#include "FrameColour.h"
+#include "MainWindow.h"
+#include "PendingCommands.h"
+#include "shell/MainLayout.h"
+
+namespace qo {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void ShowState(QWidget* w, const ControlState& s)
+{
+    if (w == nullptr) return;
+    w->setVisible(s.Visible);
+    w->setEnabled(s.Enabled);
+}
+
+void ShowState(QAction* a, const ControlState& s)
+{
+    a->setVisible(s.Visible);
+    a->setEnabled(s.Enabled);
+}
+
+void ShowList(QComboBox* list, const ListState& s)
+{
+    QStringList items;
+    for (const std::string& item : s.List) items << Q(item);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+    if (shown != items) {
+        list->clear();
+        list->addItems(items);
+    }
+    list->setCurrentIndex(s.ListIndex);
+    ShowState(list, s);
+}
+
+void ShowText(QLineEdit* box, const TextBoxState& s)
+{
+    if (box->text() != Q(s.Text)) box->setText(Q(s.Text));
+    ShowState(box, s);
+}
+
+void SetForeground(QWidget* w, const QColor& colour)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    w->setPalette(palette);
+}
+
+// The drawing areas and their places in the window.
+const char* const kPlaced[] = {"Picture1", "Picture2", "Picture3", "Image1", "Frame1", "MSFlexGrid1", "MSFlexGrid2", "Label4"};
+
+} // namespace
+
+void MainWindow::ShowModel()
+{
+    showing_ = true;
+    setWindowTitle(Q(m_.Caption));
+    auto* status = Ctl<QLabel>(QStringLiteral("Label4"));
+    status->setText(Q(m_.Label4));
+    SetForeground(status, ToQColor(m_.Label4Color));
+
+    menus_.items.at("mnuSave")->setEnabled(m_.mnuSaveEnabled);
+    menus_.items.at("mnuRun")->setEnabled(m_.mnuRunEnabled);
+    menus_.items.at("mnuAcoustic")->setEnabled(m_.mnuAcousticEnabled);
+    menus_.items.at("mnuRasch")->setEnabled(m_.mnuRaschEnabled);
+    menus_.items.at("mnuRasch")->setVisible(m_.mnuRaschVisible);
+    const std::pair<const char*, const ControlState*> commands[] = {
+        {"mnuAdd", &m_.mnuAdd}, {"mnuProp", &m_.mnuProp}, {"mnuPrint", &m_.mnuPrint}};
+    for (const auto& [name, state] : commands) ShowState(menus_.items.at(name), *state);
+    const std::pair<const char*, const ControlState*> menus[] = {
+        {"mnuMove0", &m_.mnuMove0}, {"mnuDel0", &m_.mnuDel0}, {"mnuEdit", &m_.mnuEdit}, {"mnuR", &m_.mnuR},
+        {"mnuOptions", &m_.mnuOptions}};
+    for (const auto& [name, state] : menus) ShowState(menus_.menus.at(name)->menuAction(), *state);
+    for (std::size_t i = 0; i < menus_.mnuU.size(); ++i) {
+        QAction* entry = menus_.mnuU[i];
+        entry->setText(Q(m_.mnuU[i].Caption));
+        entry->setChecked(m_.mnuU[i].Checked);
+        ShowState(entry, m_.mnuU[i]);
+    }
+    toolbar_->setEnabled(m_.Toolbar1.Enabled);
+    for (std::size_t i = 1; i < menus_.buttons.size(); ++i) ShowState(menus_.buttons[i], m_.Toolbar1Button[i]);
+
+    const std::pair<const char*, const ListState*> lists[] = {{"Combo1", &m_.Combo1}, {"Combo2", &m_.Combo2},
+                                                               {"Combo3", &m_.Combo3}, {"Combo4", &m_.Combo4},
+                                                               {"Combo5", &m_.Combo5}, {"Combo6", &m_.Combo6}};
+    for (const auto& [name, state] : lists) ShowList(Ctl<QComboBox>(QString::fromLatin1(name)), *state);
+    auto* variants = Ctl<QListWidget>(QStringLiteral("List2"));
+    variants->clear();
+    for (const std::string& item : m_.List2.List) variants->addItem(Q(item));
+    variants->setCurrentRow(m_.List2.ListIndex);
+    variants->setEnabled(m_.List2.Enabled);
+
+    const std::pair<const char*, const std::array<TextBoxState, 2>*> boxes[] = {
+        {"Text4", &m_.Text4}, {"Text13", &m_.Text13}, {"Text12", &m_.Text12}, {"Text1", &m_.Text1},
+        {"Text6", &m_.Text6}, {"Text7", &m_.Text7},   {"Text2", &m_.Text2},   {"Text3", &m_.Text3},
+        {"Text9", &m_.Text9}, {"Text10", &m_.Text10}};
+    for (const auto& [name, pair] : boxes)
+        for (int s = 0; s < 2; ++s)
+            ShowText(Ctl<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(s)), (*pair)[static_cast<std::size_t>(s)]);
+    ShowText(Ctl<QLineEdit>(QStringLiteral("Text5")), m_.Text5);
+    ShowText(Ctl<QLineEdit>(QStringLiteral("Text11")), m_.Text11);
+
+    const std::pair<const char*, const LabelState*> labels[] = {{"Label7", &m_.Label7},   {"Label8", &m_.Label8},
+                                                                 {"Label14", &m_.Label14}, {"Label15", &m_.Label15},
+                                                                 {"Label16", &m_.Label16}, {"Label19", &m_.Label19}};
+    for (const auto& [name, state] : labels) {
+        auto* label = Ctl<QLabel>(QString::fromLatin1(name));
+        if (!state->Caption.empty()) label->setText(Q(state->Caption));
+        ShowState(label, *state);
+    }
+    const std::pair<const char*, const ControlState*> frames[] = {
+        {"Frame2", &m_.Frame2},           {"Frame6", &m_.Frame6},           {"Frame8", &m_.Frame8},
+        {"MSFlexGrid3_0", &m_.MSFlexGrid3[0]}, {"MSFlexGrid3_1", &m_.MSFlexGrid3[1]}, {"Picture1", &m_.Picture1},
+        {"Picture2", &m_.Picture2},       {"Picture3", &m_.Picture3}};
+    for (const auto& [name, state] : frames) ShowState(Ctl<QWidget>(QString::fromLatin1(name)), *state);
+    for (int s = 0; s < 2; ++s) {
+        auto* side = Ctl<QWidget>(QStringLiteral("Frame7_%1").arg(s));
+        ShowState(side, m_.Frame7[static_cast<std::size_t>(s)]);
+        SetForeground(side, ToQColor(m_.Frame7[static_cast<std::size_t>(s)].ForeColor));
+    }
+    for (int panel = 1; panel <= 3; ++panel)
+        Ctl<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(panel))->setText(Q(m_.StatusBar1Panel[static_cast<std::size_t>(panel)]));
+
+    Ctl<ClickableImage>(QStringLiteral("Image1"))->SetPicture(EditionLogo(m_.Image1Logo));
+    ApplyFrameCol(m_.FrameColour);
+    if (m_.MousePointerBusy) setCursor(Qt::WaitCursor);
+    else unsetCursor();
+    showing_ = false;
+}
+
+void MainWindow::Form_Resize()
+{
+    if (isMinimized()) return;
+    auto* bar = Ctl<QStatusBar>(QStringLiteral("StatusBar1"));
+    auto* progress = Ctl<QProgressBar>(QStringLiteral("ProgressBar1"));
+    WindowArea area;
+    area.W = client_->width();
+    area.H = client_->height();
+    area.StatusBarHeight = bar->sizeHint().height();
+    area.ProgressBarHeight = progress->height();
+    area.ToolbarHeight = toolbar_->sizeHint().height();
+    area.LogoWidth = Ctl<QWidget>(QStringLiteral("Image3"))->width();
+
+    // The bars along the edges of the client area.
+    toolbar_->setGeometry(0, 0, client_->width(), static_cast<int>(area.ToolbarHeight));
+    bar->setGeometry(0, client_->height() - static_cast<int>(area.StatusBarHeight), client_->width(), static_cast<int>(area.StatusBarHeight));
+    progress->setGeometry(0, bar->y() - progress->height(), client_->width(), progress->height());
+
+    std::map<std::string, Rect> placed;
+    for (const char* name : kPlaced) {
+        const QRect g = Ctl<QWidget>(QString::fromLatin1(name))->geometry();
+        placed[name] = Rect{double(g.x()), double(g.y()), double(g.width()), double(g.height())};
+    }
+    FitMainWindow(area, m_.PrnMode, placed);
+    for (const auto& [name, r] : placed) {
+        QWidget* w = Ctl<QWidget>(Q(name));
+        if (name == "Image1") {
+            w->move(static_cast<int>(r.Left), static_cast<int>(r.Top));
+            w->raise();
+        } else {
+            w->setGeometry(static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Width), static_cast<int>(r.Height));
+        }
+    }
+    pending::RedrawFamily(m_);
+}
+
+} // namespace qo

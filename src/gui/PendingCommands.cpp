@@ -1,0 +1,24 @@
+#include "PendingCommands.h"
+
+#include <set>
+
+namespace qo::pending {
+
+bool IsPendingCommand(const std::string& command)
+{
+    static const std::set<std::string> kPending{"mnuNew",  "mnuOpen",   "mnuSave",  "mnuInfo",  "mnuCopyG",
+                                                "mnuPrint", "mnuMsg",   "mnuAdd",   "mnuDel",   "mnuDelAll",
+                                                "mnuMoveR", "mnuMoveL", "mnuAcoustic", "mnuRun"};
+    return kPending.count(command) > 0;
+}
+
+void ShowSettingsWindow(Model&) {}
+void ShowPropertiesWindow(Model&) {}
+void DrawU2(Model&) {}
+void ChannelElementProperties(Model&) {}
+void RaschTeplo(Model&) {}
+void ShowElementResults(Model&) {}
+bool LanguageSwitch(Model&) { return true; }
+void RedrawFamily(Model&) {}
+
+} // namespace qo::pending

@@ -1,0 +1,26 @@
+#pragma once
+// Commands and window operations of the main window whose windows or
+// subsystems are not part of the program yet. They do nothing visible; they
+// are kept here together so that the remaining gaps are seen in one place.
+#include <string>
+
+#include "model/Model.h"
+
+namespace qo::pending {
+
+// True for a menu command that still runs nothing.
+bool IsPendingCommand(const std::string& command);
+
+void ShowSettingsWindow(Model& m);     // the settings window, modal
+void ShowPropertiesWindow(Model& m);   // the section properties window, modal
+void DrawU2(Model& m);                 // the unit drawing
+void ChannelElementProperties(Model& m); // double click on the duct-line drawing
+void RaschTeplo(Model& m);             // element calculation of duct lines
+void ShowElementResults(Model& m);     // the element results window, modal
+// The language switch; its first use loads the settings window and reads
+// the settings file. False when that reading failed and the program ends.
+bool LanguageSwitch(Model& m);
+// Redraws what the open family shows after a relayout.
+void RedrawFamily(Model& m);
+
+} // namespace qo::pending
