@@ -1,5 +1,6 @@
 #include "MainPanels.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -58,6 +59,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption)
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFixedHeight(kRowHeight);
+    label->setMinimumWidth(label->sizeHint().width());
     return label;
 }
 
@@ -260,6 +262,8 @@ void BuildMainPanels(QWidget* client)
     auto* bar = new QStatusBar(client);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
+    bar->setPalette(QApplication::palette()); // the bar keeps the desktop's colours
+    bar->setAutoFillBackground(true);
     for (int panel = 1; panel <= 3; ++panel) {
         auto* text = new QLabel(bar);
         text->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(panel));

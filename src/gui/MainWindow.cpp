@@ -13,7 +13,9 @@
 #include "PendingCommands.h"
 #include "shell/EditionCommands.h"
 #include "shell/MainInputs.h"
-#include "shell/PendingServices.h"
+#include "drawing/DrawU2.h"
+#include "shell/FamilySwitch.h"
+#include "shell/LoaderTexts.h"
 
 namespace qo {
 namespace {
@@ -43,6 +45,8 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar_->setMovable(false);
+    toolbar_->setPalette(QApplication::palette()); // the bar keeps the desktop's colours
+    toolbar_->setAutoFillBackground(true);
     menus_ = BuildMainMenus(
         menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { mnuU_Click(i); });
     BuildMainPanels(client_);
@@ -62,7 +66,7 @@ StartUpResult MainWindow::Form_Load(const std::string& appPath, std::function<bo
     steps.AnotherInstanceRunning = std::move(anotherInstanceRunning);
     steps.SetHelpFile = [this](const std::string& file) { helpFile_ = file; };
     steps.LanguageSwitch = [this] { return pending::LanguageSwitch(m_); };
-    steps.mnuU_Click = [this](int index) { return pending::mnuU_Click(m_, prompt_, index); };
+    steps.mnuU_Click = [this](int index) { return qo::mnuU_Click(m_, prompt_, index) != LoadResult::Fatal; };
     const StartUpResult result = qo::Form_Load(m_, prompt_, appPath, steps);
     if (result == StartUpResult::Ready) ShowModel();
     return result;
@@ -70,8 +74,8 @@ StartUpResult MainWindow::Form_Load(const std::string& appPath, std::function<bo
 
 void MainWindow::mnuU_Click(int index)
 {
-    if (!pending::mnuU_Click(m_, prompt_, index)) {
-        prompt_.Show(kStartUpDatabaseText, PromptIcon::Critical);
+    if (qo::mnuU_Click(m_, prompt_, index) == LoadResult::Fatal) {
+        prompt_.Show(kDatabaseFailureText, PromptIcon::Critical);
         End();
         return;
     }
@@ -95,7 +99,7 @@ void MainWindow::mnuProp_Click()
 {
     if (m_.UnitType == 0 || m_.UnitType == 8) {
         if (m_.NSec > 0) pending::ShowPropertiesWindow(m_);
-        pending::DrawU2(m_);
+        DrawU2(m_);
         return;
     }
     pending::ChannelElementProperties(m_);

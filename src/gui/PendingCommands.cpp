@@ -14,7 +14,6 @@ bool IsPendingCommand(const std::string& command)
 
 void ShowSettingsWindow(Model&) {}
 void ShowPropertiesWindow(Model&) {}
-void DrawU2(Model&) {}
 void ChannelElementProperties(Model&) {}
 void RaschTeplo(Model&) {}
 void ShowElementResults(Model&) {}

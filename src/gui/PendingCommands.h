@@ -13,7 +13,6 @@ bool IsPendingCommand(const std::string& command);
 
 void ShowSettingsWindow(Model& m);     // the settings window, modal
 void ShowPropertiesWindow(Model& m);   // the section properties window, modal
-void DrawU2(Model& m);                 // the unit drawing
 void ChannelElementProperties(Model& m); // double click on the duct-line drawing
 void RaschTeplo(Model& m);             // element calculation of duct lines
 void ShowElementResults(Model& m);     // the element results window, modal

@@ -6,6 +6,7 @@
 #include "model/Numbers.h"
 #include "shell/Editions.h"
 #include "shell/PendingServices.h"
+#include "shell/ServiceStandIns.h"
 #include "unit/ConfigChecks.h"
 #include "unit/Drawing.h"
 #include "unit/Layout.h"
@@ -100,7 +101,7 @@ void Combo5_Click(Model& m)
     DataCh(m);
     if (m.UnitType != 1) return;
     pending::ReloadPropVOV(m);
-    pending::DrawU2vov(m);
+    DrawU2vov(m);
 }
 
 int Text4_Change(Model& m, int s, int caret)

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "shell/LoaderTexts.h"
 #include "shell/StartProg.h"
 
 namespace qo {
@@ -26,11 +27,11 @@ StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, co
         if (steps.LanguageSwitch && !steps.LanguageSwitch()) return StartUpResult::SettingsFailed;
         StartProg(m);
         if (steps.mnuU_Click && !steps.mnuU_Click(0)) {
-            prompt.Show(kStartUpDatabaseText, PromptIcon::Critical);
+            prompt.Show(kDatabaseFailureText, PromptIcon::Critical);
             return StartUpResult::DatabaseFailed;
         }
     } catch (const std::exception&) {
-        prompt.Show(kStartUpDatabaseText, PromptIcon::Critical);
+        prompt.Show(kDatabaseFailureText, PromptIcon::Critical);
         return StartUpResult::DatabaseFailed;
     }
     return StartUpResult::Ready;

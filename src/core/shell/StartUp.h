@@ -23,8 +23,6 @@ struct StartUpSteps {
 enum class StartUpResult { Ready, AlreadyRunning, SettingsFailed, DatabaseFailed };
 
 inline constexpr const char* kAlreadyRunningText = "Программа уже запущена!";
-inline constexpr const char* kStartUpDatabaseText =
-    "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.";
 
 // The start-up sequence before the main window is first shown: loading
 // flags, the single-instance check, the program folder and help file, the

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "shell/PendingServices.h"
+#include "shell/FamilySwitch.h"
 
 namespace qo {
 namespace {
@@ -74,7 +74,7 @@ TEST(StartUp, MissingCatalogueEndsStartUp)
     Model m;
     ScriptedPrompt prompt;
     StartUpSteps steps;
-    steps.mnuU_Click = [&](int index) { return pending::mnuU_Click(m, prompt, index); };
+    steps.mnuU_Click = [&](int index) { return mnuU_Click(m, prompt, index) != LoadResult::Fatal; };
     EXPECT_EQ(Form_Load(m, prompt, dir.string(), steps), StartUpResult::DatabaseFailed);
     EXPECT_EQ(prompt.texts(),
               std::vector<std::string>{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу."});
@@ -86,7 +86,7 @@ TEST(StartUp, SampleCatalogueGivesANewProject)
     Model m;
     ScriptedPrompt prompt;
     StartUpSteps steps;
-    steps.mnuU_Click = [&](int index) { return pending::mnuU_Click(m, prompt, index); };
+    steps.mnuU_Click = [&](int index) { return mnuU_Click(m, prompt, index) != LoadResult::Fatal; };
     ASSERT_EQ(Form_Load(m, prompt, QO_CATALOGUE_DIR, steps), StartUpResult::Ready);
     EXPECT_NE(m.Caption.find("Установки DOZ _ Новый проект"), std::string::npos);
     EXPECT_EQ(m.FormFill, 0);

@@ -1,0 +1,168 @@
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "QtDesktop.h"
+
+namespace qo {
+namespace {
+
+class RecordingDesktop : public Shell, public Help {
+public:
+    bool OpenUrl(const std::string& url) override
+    {
+        urls.push_back(url);
+        return true;
+    }
+    bool ShowHelp(const std::string& path) override
+    {
+        helps.push_back(path);
+        return true;
+    }
+    std::vector<std::string> urls, helps;
+};
+
+struct Fixture {
+    Model m;
+    ScriptedPrompt prompt;
+    RecordingDesktop desktop;
+    MainWindow window{m, prompt, desktop, desktop};
+    int ends = 0;
+    Fixture() { window.EndProgram = [this] { ++ends; }; }
+};
+
+void Type(QWidget* box, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+}
+
+TEST(MainWindow, MenuTreeAndToolbarCarryTheirNames)
+{
+    Fixture f;
+    for (const char* name : {"mnuNew", "mnuOpen", "mnuSave", "mnuInfo", "mnuCopyG", "mnuPrint", "mnuMsg", "mnuExit",
+                             "mnuAdd", "mnuDel", "mnuDelAll", "mnuMoveR", "mnuMoveL", "mnuProp", "mnuRasch",
+                             "mnuAcoustic", "mnuRun", "mnuNastr", "mnuSpravka", "mnuAbout"})
+        EXPECT_NE(f.window.findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
+    for (const char* name : {"mnuProject", "mnuNewU", "mnuEdit", "mnuDel0", "mnuMove0", "mnuR", "mnuOptions", "mnuHelp"})
+        EXPECT_NE(f.window.findChild<QMenu*>(QString::fromLatin1(name)), nullptr) << name;
+    for (int i = 0; i < 9; ++i) EXPECT_NE(f.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(i)), nullptr);
+    EXPECT_EQ(f.window.findChild<QAction*>("mnuRun")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(f.window.findChild<QAction*>("mnuDelAll")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    EXPECT_FALSE(f.window.findChild<QAction*>("mnuSpravka")->isVisible());
+    EXPECT_FALSE(f.window.findChild<QAction*>("mnuNew")->isVisible());
+    EXPECT_EQ(f.window.findChild<QAction*>("Toolbar1_Button16")->text(), QStringLiteral("Расчёт"));
+    EXPECT_EQ(ToolbarCommand(16), "mnuRun");
+    EXPECT_EQ(ToolbarCommand(4), "");
+    EXPECT_EQ(ToolbarCommand(17), "");
+    f.window.Toolbar1_ButtonClick(4); // a separator does nothing
+    EXPECT_TRUE(f.prompt.shown.empty());
+}
+
+TEST(MainWindow, StartUpWithoutCatalogueEndsBeforeShowing)
+{
+    Fixture f;
+    QTemporaryDir dir;
+    EXPECT_EQ(f.window.Form_Load(dir.path().toStdString()), StartUpResult::DatabaseFailed);
+    EXPECT_EQ(f.prompt.texts(),
+              std::vector<std::string>{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу."});
+    EXPECT_FALSE(f.window.isVisible());
+}
+
+TEST(MainWindow, SecondInstanceIsRefused)
+{
+    Fixture f;
+    EXPECT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR, [] { return true; }), StartUpResult::AlreadyRunning);
+    EXPECT_EQ(f.prompt.texts(), std::vector<std::string>{"Программа уже запущена!"});
+}
+
+TEST(MainWindow, StartUpShowsANewProject)
+{
+    Fixture f;
+    ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+    EXPECT_TRUE(f.window.windowTitle().endsWith(QStringLiteral("Установки DOZ _ Новый проект")));
+    auto* sizes = f.window.findChild<QComboBox*>("Combo2");
+    EXPECT_EQ(sizes->count(), 8);
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("DOZ6"));
+    EXPECT_TRUE(f.window.findChild<QAction*>("mnuU_0")->isChecked());
+    f.window.RunCommand("mnuSpravka");
+    EXPECT_EQ(f.desktop.helps, std::vector<std::string>{std::string(QO_CATALOGUE_DIR) + "/QO.HLP"});
+}
+
+TEST(MainWindow, InputsReachTheModel)
+{
+    Fixture f;
+    ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+    auto* flow = f.window.findChild<QLineEdit*>("Text4_0");
+    flow->setFocus();
+    flow->selectAll();
+    Type(flow, QStringLiteral("5x0"));
+    EXPECT_EQ(flow->text(), QStringLiteral("50"));
+    EXPECT_EQ(f.m.AirFlowIn[0], 50);
+    EXPECT_EQ(f.m.CalcOk, 0);
+    f.window.findChild<QComboBox*>("Combo2")->setCurrentIndex(3);
+    EXPECT_EQ(f.m.SizeNo, 12);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.findChild<QWidget*>("Frame7_1"), &click);
+    EXPECT_EQ(f.m.CurSide, 1);
+}
+
+TEST(MainWindow, ExitQuestionOnlyWhileSaveIsEnabled)
+{
+    const struct {
+        bool save;
+        PromptAnswer answer;
+        int asked, ends;
+    } cases[] = {{false, PromptAnswer::No, 0, 1}, {true, PromptAnswer::No, 1, 0}, {true, PromptAnswer::Yes, 1, 1}};
+    for (const auto& c : cases) {
+        Fixture f;
+        ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+        f.window.show();
+        f.m.mnuSaveEnabled = c.save;
+        f.prompt.answers = {c.answer};
+        f.window.close();
+        EXPECT_EQ(static_cast<int>(f.prompt.shown.size()), c.asked);
+        EXPECT_EQ(f.ends, c.ends);
+        EXPECT_EQ(f.window.isVisible(), c.ends == 0);
+        if (c.asked == 1) {
+            EXPECT_EQ(f.prompt.shown[0].text, "Выйти из программы?");
+        }
+    }
+}
+
+TEST(MainWindow, ResizeFitsTheAreas)
+{
+    Fixture f;
+    ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+    f.window.show();
+    f.window.resize(1000, 700);
+    QApplication::processEvents();
+    QWidget* client = f.window.centralWidget();
+    QWidget* drawing = f.window.findChild<QWidget*>("Picture1");
+    EXPECT_EQ(drawing->y(), client->height() / 2);
+    EXPECT_EQ(drawing->width(), client->width());
+    QWidget* logo = f.window.findChild<QWidget*>("Image1");
+    EXPECT_EQ(logo->x() + logo->width(), client->width());
+}
+
+TEST(MainWindow, MissingHelpFileIsReported)
+{
+    ScriptedPrompt prompt;
+    QtHelp help(prompt);
+    EXPECT_FALSE(help.ShowHelp("/nonexistent/QO.HLP"));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("/nonexistent/QO.HLP"), std::string::npos);
+}
+
+} // namespace
+} // namespace qo
