@@ -54,7 +54,7 @@ void BuildCatalogueTrees(const Model& m, CatalogueTrees& trees)
     }
 
     if (Recordset* rs = m.RsSec.get()) {
-        const int designationField = compact ? CompactDesignationField(m.OfficeIdx) : kFieldDesignation;
+        const int designationField = compact ? CompactDesignationField(m.Nastr.Combo2) : kFieldDesignation;
         const int nameField = !english ? kFieldNameRu : (compact ? kFieldNameEnCompact : kFieldNameEn);
         std::string caption; // a group without a caption keeps the one before it
         if (rs->RecordCount() > 0) rs->MoveFirst();

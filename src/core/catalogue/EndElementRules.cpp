@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <span>
 
+#include "unit/Drawing.h"
+
 namespace qo {
 namespace {
 
@@ -193,6 +195,7 @@ void ClickEndElementBox(Model& m, int index, std::uint8_t value)
 {
     if (index < 0 || index > 7) return;
     m.EndOpt[index][m.TabTier] = value;
+    Drawing(m);
 }
 
 } // namespace qo

@@ -24,7 +24,8 @@ struct EndElementView {
 // position and clears the options of the places that are not shown.
 EndElementView SelectTierTab(Model& m, int tab);
 
-// An end-element box clicked: stores its value for the tier shown.
+// An end-element box clicked: stores its value for the tier shown and
+// redraws the unit.
 void ClickEndElementBox(Model& m, int index, std::uint8_t value);
 
 } // namespace qo

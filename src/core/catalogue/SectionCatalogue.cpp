@@ -17,14 +17,14 @@ bool TagIn(const std::string& tag, std::initializer_list<const char*> tags)
 
 } // namespace
 
-void ActivateCatalogue(Model& m, SectionCatalogue& s, const CatalogueHost& host)
+void ActivateCatalogue(Model& m, SectionCatalogue& s)
 {
     BuildCatalogueTrees(m, s.trees);
-    TwoLevelMode(m, s, host);
+    TwoLevelMode(m, s);
     if (m.PosResFan != 0 && s.tabCount > 1) s.tabCount = 1;
 }
 
-void TwoLevelMode(Model& m, SectionCatalogue& s, const CatalogueHost& host)
+void TwoLevelMode(Model& m, SectionCatalogue& s)
 {
     if (s.twoLevelBusy) return;
     m.TwoTier = 0;
@@ -39,18 +39,18 @@ void TwoLevelMode(Model& m, SectionCatalogue& s, const CatalogueHost& host)
         if (s.tabCount < 2) s.tabCount = 2;
     } else {
         if (s.tabCount > 1) s.tabCount = 1;
-        if (host.enableFamilyOptions) host.enableFamilyOptions();
+        m.Combo5.Enabled = true;
     }
     s.twoLevelBusy = false;
 }
 
-void ClickTwoLevelBox(Model& m, SectionCatalogue& s, const CatalogueHost& host, std::uint8_t value)
+void ClickTwoLevelBox(Model& m, SectionCatalogue& s, std::uint8_t value)
 {
     m.frmAdd.Check1 = value;
-    TwoLevelMode(m, s, host);
+    TwoLevelMode(m, s);
 }
 
-void MarkCatalogueNode(Model& m, SectionCatalogue& s, const CatalogueHost& host, CatalogueTreeId tree)
+void MarkCatalogueNode(Model& m, SectionCatalogue& s, CatalogueTreeId tree)
 {
     CatalogueTree& t = s.trees[tree];
     const int n = t.lastClicked;
@@ -66,7 +66,7 @@ void MarkCatalogueNode(Model& m, SectionCatalogue& s, const CatalogueHost& host,
                 if (k != n && TagIn(t.Node(k).tag, {"1", "6"})) t.SetMark(k, false);
         }
     }
-    if (tree == CatalogueTreeId::Both) TwoLevelMode(m, s, host);
+    if (tree == CatalogueTreeId::Both) TwoLevelMode(m, s);
 }
 
 int ClickCatalogueNode(SectionCatalogue& s, CatalogueTreeId tree, int index)

@@ -106,7 +106,7 @@ TEST(CatalogueBuild, CompactFamilyReadsAllSizesAndEditionDesignation)
     Model m;
     m.UnitType = 8;
     m.SizeNo = 12;
-    m.OfficeIdx = 4;
+    m.Nastr.Combo2 = 4;
     m.LangEng = 1;
     m.NSec = 1;
     m.SecType[1] = 13;

@@ -9,8 +9,6 @@ namespace {
 struct CatalogueFixture : ::testing::Test {
     Model m;
     SectionCatalogue s;
-    int familyOptionsEnabled = 0;
-    CatalogueHost host{[this] { ++familyOptionsEnabled; }, {}, {}};
 
     void SetUp() override
     {
@@ -26,14 +24,14 @@ struct CatalogueFixture : ::testing::Test {
             {12, "R1", "Рекуператор", 42, 15},
             {12, "S2", "Смешение", 45, 16},
         });
-        ActivateCatalogue(m, s, host);
+        ActivateCatalogue(m, s);
     }
 
     int Node(CatalogueTreeId tree, const char* key) { return s.trees[tree].Find(key); }
     void DoubleClick(CatalogueTreeId tree, const char* key)
     {
         ClickCatalogueNode(s, tree, Node(tree, key));
-        MarkCatalogueNode(m, s, host, tree);
+        MarkCatalogueNode(m, s, tree);
     }
 };
 
@@ -57,9 +55,9 @@ TEST_F(CatalogueFixture, GroupAndRootNodesTakeNoMark)
 {
     const auto U = CatalogueTreeId::Upper;
     EXPECT_EQ(ClickCatalogueNode(s, U, Node(U, "b6")), 0);
-    MarkCatalogueNode(m, s, host, U);
+    MarkCatalogueNode(m, s, U);
     EXPECT_EQ(ClickCatalogueNode(s, U, 1), 0);
-    MarkCatalogueNode(m, s, host, U);
+    MarkCatalogueNode(m, s, U);
     for (int k = 1; k <= s.trees[U].Count(); ++k) EXPECT_FALSE(s.trees[U].Marked(k));
     EXPECT_EQ(ClickCatalogueNode(s, U, Node(U, "a13")), 13);
 }
@@ -84,17 +82,18 @@ TEST_F(CatalogueFixture, TwoTierTreeMarksOneAndEntersTwoLevelMode)
 
 TEST_F(CatalogueFixture, TwoLevelBoxTicksAgainWhileAnUpperSectionExists)
 {
-    ClickTwoLevelBox(m, s, host, 1);
+    ClickTwoLevelBox(m, s, 1);
     EXPECT_EQ(s.tabCount, 2);
-    ClickTwoLevelBox(m, s, host, 0);
+    m.Combo5.Enabled = false;
+    ClickTwoLevelBox(m, s, 0);
     EXPECT_EQ(s.tabCount, 1);
     EXPECT_EQ(m.TwoTier, 0);
-    EXPECT_GE(familyOptionsEnabled, 1);
+    EXPECT_TRUE(m.Combo5.Enabled);
 
     m.NSec = 2;
     m.SecType[2] = 13;
     m.SecTier[2] = 1;
-    ClickTwoLevelBox(m, s, host, 0);
+    ClickTwoLevelBox(m, s, 0);
     EXPECT_EQ(m.frmAdd.Check1, 1);
     EXPECT_EQ(s.tabCount, 2);
 }
@@ -103,7 +102,7 @@ TEST_F(CatalogueFixture, ActivationRebuildsMarks)
 {
     const auto L = CatalogueTreeId::Lower;
     DoubleClick(L, "a12");
-    ActivateCatalogue(m, s, host);
+    ActivateCatalogue(m, s);
     EXPECT_FALSE(s.trees[L].Marked(Node(L, "a12")));
     EXPECT_EQ(s.trees[L].lastClicked, 1);
 }
@@ -119,7 +118,7 @@ TEST_F(CatalogueFixture, ReserveFanWithDamperKeepsOnlyTheLowerTab)
     }
     m.PosRec = 4;
     m.PosResFan = 4;
-    ActivateCatalogue(m, s, host);
+    ActivateCatalogue(m, s);
     EXPECT_EQ(s.trees[CatalogueTreeId::Both].Count(), 1);
     EXPECT_EQ(m.TwoTier, 1);
     EXPECT_EQ(s.tabCount, 1);

@@ -1,0 +1,63 @@
+#include "catalogue/NewUnitWizard.h"
+
+#include "catalogue/WizardTexts.h"
+#include "model/AirHelpers.h"
+#include "model/Numbers.h"
+#include "shell/MainInputs.h"
+#include "treatment/ElementNumbering.h"
+#include "unit/ElementComposition.h"
+
+namespace qo {
+
+WizardPage WizardForward(WizardPage p)
+{
+    p.backEnabled = true;
+    ++p.page;
+    if (p.page >= kWizardLastPage) {
+        p.page = kWizardLastPage;
+        p.forwardEnabled = false;
+        p.okEnabled = true;
+    }
+    return p;
+}
+
+WizardPage WizardBack(WizardPage p)
+{
+    p.forwardEnabled = true;
+    if (p.page > 0) --p.page;
+    if (p.page == 0) p.backEnabled = false;
+    p.okEnabled = false;
+    return p;
+}
+
+WizardPage WizardSeriesChosen(WizardPage p, int family)
+{
+    p.forwardEnabled = family == 0;
+    p.okEnabled = family != 0;
+    return p;
+}
+
+std::optional<std::string> WizardVelocity(Model& m, const std::string& flowText)
+{
+    const std::optional<double> flow = ParseNumber(flowText);
+    if (!flow) return std::nullopt;
+    const float area = Fmin(m, m.SizeNo);
+    return Format(VelLF(static_cast<float>(*flow), area), 1);
+}
+
+void ApplyNewUnit(Model& m, Prompt& prompt, const WizardInputs& in)
+{
+    SetText4(m, 0, in.flow);
+    SetText13(m, 0, in.pressure);
+    SetListIndex(m, "Combo1", in.supplyUnit ? 0 : 1);
+    SetListIndex(m, "Combo2", in.sizeIndex);
+    m.NSec = 0;
+    const bool combined =
+        prompt.Ask({WizardCombinedQuestion(), PromptIcon::Question, PromptButtons::YesNo, {}}) == PromptAnswer::Yes;
+    const bool beltDrive = m.Prop.Combo2.List.size() >= 4;
+    SetWizardSections(m, WizardSectionCodes(in.choices, combined, beltDrive));
+    SetListIndex(m, "Combo3", in.serviceSide);
+    ElmtNamCalc(m);
+}
+
+} // namespace qo

@@ -1,0 +1,188 @@
+#include "catalogue/SectionAdding.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "calc/DataCh.h"
+#include "catalogue/CatalogueMessages.h"
+#include "model/Numbers.h"
+#include "treatment/ElementNumbering.h"
+#include "unit/ConfigChecks.h"
+#include "unit/Drawing.h"
+#include "unit/ElementComposition.h"
+#include "unit/SpecialPositions.h"
+
+namespace qo {
+namespace {
+
+constexpr std::uint8_t kReserveFan = 46;       // S3
+constexpr std::uint8_t kReserveFanDamper = 47; // S4
+constexpr std::uint8_t kFan = 13;
+constexpr std::uint8_t kTwoTierMixing = 45;
+constexpr int kReplaceShift = 1000; // mm the sections right of a replaced two-tier section move
+
+bool IsFanGroupTag(const std::string& tag) { return tag == "1" || tag == "6" || tag == "11"; }
+
+// A code-45 section is added beside these two-tier sections instead of replacing them.
+bool KeepsBesideMixing(int code) { return code == 42 || code == 44 || code == 55 || code == 56; }
+
+// Appends a section on a tier; false when the list is full.
+bool Append(Model& m, int code, int tier)
+{
+    if (m.NSec >= kMaxSections) return false;
+    ++m.NSec;
+    m.SecType[m.NSec] = static_cast<std::uint8_t>(code);
+    m.SecTier[m.NSec] = static_cast<std::uint8_t>(tier);
+    SecPosX(m, tier);
+    return true;
+}
+
+struct TierResult {
+    int replacedNode = 0; // node whose section replaced the fan section
+    bool overflow = false;
+};
+
+// Adds the marked sections of a tier tree: a fan section replaces the tier's
+// fan in place when the tier has one, everything else is appended.
+TierResult AddTier(Model& m, const CatalogueTree& tree, int fanPos, int tier)
+{
+    TierResult r;
+    for (int k = 2; k <= tree.Count(); ++k) {
+        if (!tree.Marked(k) || !tree.IsSectionNode(k)) continue;
+        const int code = tree.Code(k);
+        if (fanPos > 0 && IsFanGroupTag(tree.Node(k).tag)) {
+            r.replacedNode = k;
+            m.SecType[fanPos] = static_cast<std::uint8_t>(code);
+            continue;
+        }
+        if (!Append(m, code, tier)) {
+            r.overflow = true;
+            break;
+        }
+    }
+    return r;
+}
+
+void ReportFanReplaced(Model& m, Prompt& prompt, const CatalogueTree& tree, int node)
+{
+    m.SecFrom = 255;
+    PrReset(m);
+    prompt.Show(std::string(kFanReplaced.Text(m.LangEng == 1)) + tree.Node(node).text + ")!", PromptIcon::Exclamation);
+}
+
+// The reserve fan with damper: the unit becomes S3, a lower and an upper fan, S4.
+bool RebuildAroundS4(Model& m, Prompt& prompt)
+{
+    if (prompt.Ask({kS4Question, PromptIcon::Question, PromptButtons::YesNo, {}}) != PromptAnswer::Yes) return false;
+    struct Row {
+        std::uint8_t type, tier, side;
+    };
+    constexpr Row kRows[] = {{kReserveFan, 2, 0}, {kFan, 0, 0}, {kFan, 1, 1}, {kReserveFanDamper, 2, 0}};
+    for (int i = 1; i <= 4; ++i) {
+        const Row& row = kRows[i - 1];
+        m.SecType[i] = row.type;
+        m.SecTier[i] = row.tier;
+        m.SecSide[i] = row.side;
+        m.SecStream[i] = 0;
+    }
+    m.NSec = 0;
+    m.SecX1[1] = 0;
+    for (int i = 1; i <= 4; ++i) {
+        ++m.NSec;
+        SecPosX(m, m.SecTier[1]);
+    }
+    return true;
+}
+
+// Marked sections of the two-tier tree; true when the S4 rebuild was done.
+bool AddBothTiers(Model& m, Prompt& prompt, const CatalogueTree& tree, bool& overflow)
+{
+    for (int k = 2; k <= tree.Count(); ++k) {
+        if (!tree.Marked(k) || !tree.IsSectionNode(k)) continue;
+        const int code = tree.Code(k);
+        if (code == kReserveFanDamper) return RebuildAroundS4(m, prompt);
+        const int rec = m.PosRec != 0 ? m.SecType[m.PosRec] : 0;
+        if (m.PosRec != 0 && !(code == kTwoTierMixing && KeepsBesideMixing(rec))) {
+            for (int j = 1; j <= m.NSec; ++j)
+                if (m.SecShift[j] == 1) m.SecX1[j] += kReplaceShift;
+            m.SecType[m.PosRec] = static_cast<std::uint8_t>(code);
+            m.SecFrom = 255;
+            PrReset(m);
+            prompt.Show(std::string(kRecuperatorReplaced) + tree.Node(k).text + ")!", PromptIcon::Exclamation);
+            return false;
+        }
+        if (!Append(m, code, 2)) {
+            overflow = true;
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void SecPosX(Model& m, int tier)
+{
+    const int p = m.NSec;
+    std::int32_t x[2] = {0, 0};
+    for (int j = 1; j < p; ++j) {
+        const int t = m.SecTier[j];
+        if ((t == 0 || t == 1) && m.SecX2[j] > static_cast<float>(x[t])) x[t] = CLng(m.SecX2[j]);
+        if (t == 2 && m.SecX2[j] > static_cast<float>(x[0])) {
+            x[0] = CLng(m.SecX2[j]);
+            x[1] = x[0];
+        }
+    }
+    if (tier == 2) {
+        m.PosRec = static_cast<std::uint8_t>(p);
+        m.SecX1[p] = static_cast<float>(std::max(x[0], x[1]));
+    } else {
+        m.SecX1[p] = static_cast<float>(x[tier == 1 ? 1 : 0]);
+    }
+    m.SecX2[p] = m.SecX1[p] + 1500;
+    m.SecShift[p] = m.PosRec != 0 ? 1 : 0;
+}
+
+void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, const CatalogueHost& host)
+{
+    const int n0 = m.NSec;
+    int fanLower = 0, fanUpper = 0, fans = 0;
+    for (int i = 1; i <= m.NSec; ++i) {
+        if (!IsFanCode(m.SecType[i])) continue;
+        ++fans;
+        (m.SecTier[i] == 0 ? fanLower : fanUpper) = i;
+    }
+    // A two-tier unit with a single fan gets its new fan section added.
+    if (m.TwoTier != 0 && fans < 2) fanLower = fanUpper = 0;
+
+    const CatalogueTree& lower = s.trees[CatalogueTreeId::Lower];
+    const TierResult low = AddTier(m, lower, fanLower, 0);
+    if (low.replacedNode != 0) ReportFanReplaced(m, prompt, lower, low.replacedNode);
+    bool overflow = low.overflow;
+
+    chkRecup(m);
+    const bool rebuilt = AddBothTiers(m, prompt, s.trees[CatalogueTreeId::Both], overflow);
+
+    if (!rebuilt) {
+        const CatalogueTree& upper = s.trees[CatalogueTreeId::Upper];
+        const TierResult up = AddTier(m, upper, fanUpper, 1);
+        if (up.replacedNode != 0) {
+            ReportFanReplaced(m, prompt, upper, up.replacedNode);
+            for (int j = 1; j <= 3; ++j) m.ElmUser[fanUpper][j] = 0;
+        }
+        overflow = overflow || up.overflow;
+        if (overflow) prompt.Show(kSectionLimit, PromptIcon::Exclamation);
+    }
+
+    ElmtNamCalc(m);
+    chkFan(m);
+    chkRecup(m);
+    m.LayoutOk = 0;
+    if (m.NSec > n0) PrReset(m);
+    DataCh(m);
+    Drawing(m);
+    DataCh(m);
+    if (host.formResize) host.formResize();
+}
+
+} // namespace qo

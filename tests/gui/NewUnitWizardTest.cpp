@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+
+#include "NewUnitWizard.h"
+
+namespace qo {
+namespace {
+
+TEST(NewUnitWizardWindow, SeriesChoiceSwitchesFamilyAndButtons)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    std::vector<int> families;
+    NewUnitWizardWindow w(m, prompt, WizardHost{[&](int f) { families.push_back(f); }});
+    EXPECT_EQ(families, std::vector<int>{0});
+    auto* forward = w.findChild<QPushButton*>("Command8");
+    auto* ok = w.findChild<QPushButton*>("Command1");
+    EXPECT_TRUE(forward->isEnabled());
+    EXPECT_FALSE(ok->isEnabled());
+    w.findChild<QRadioButton*>("Option10_4")->click();
+    EXPECT_EQ(families.back(), 4);
+    EXPECT_FALSE(forward->isEnabled());
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(w.findChild<QPlainTextEdit*>("Text4")->toPlainText().startsWith(QString::fromUtf8("Крышные")));
+    ok->click();
+    EXPECT_EQ(m.NSec, 0); // only hides
+}
+
+TEST(NewUnitWizardWindow, FlowBoxTakesBackALetter)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    NewUnitWizardWindow w(m, prompt, WizardHost{});
+    w.show();
+    auto* forward = w.findChild<QPushButton*>("Command8");
+    forward->click(); // page 1
+    auto* flow = w.findChild<QLineEdit*>("Text1");
+    flow->setFocus();
+    flow->end(false);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(flow, &key);
+    EXPECT_EQ(flow->text(), "10000");
+    EXPECT_TRUE(forward->isEnabled());
+    flow->clear();
+    EXPECT_FALSE(forward->isEnabled());
+}
+
+TEST(NewUnitWizardWindow, OkBuildsTheSectionList)
+{
+    Model m;
+    m.Combo2.List = {"DOZ6", "DOZ7", "DOZ8", "DOZ12"};
+    ScriptedPrompt prompt;
+    prompt.answers = {PromptAnswer::No};
+    NewUnitWizardWindow w(m, prompt, WizardHost{});
+    w.show();
+    auto* forward = w.findChild<QPushButton*>("Command8");
+    for (int k = 0; k < 4; ++k) forward->click();
+    w.findChild<QCheckBox*>("Check5")->click(); // silencer
+    w.findChild<QPushButton*>("Command1")->click();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::YesNo);
+    EXPECT_EQ(m.NSec, 2);
+    EXPECT_EQ(m.SecType[1], 13);
+    EXPECT_EQ(m.SecType[2], 15);
+    EXPECT_FALSE(w.isVisible());
+}
+
+} // namespace
+} // namespace qo

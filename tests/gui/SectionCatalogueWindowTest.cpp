@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "SectionCatalogueWindow.h"
+#include "core/catalogue/FakeSections.h"
+
+namespace qo {
+namespace {
+
+struct CatalogueWindowTest : ::testing::Test {
+    Model m;
+    ScriptedPrompt prompt;
+
+    void SetUp() override
+    {
+        m.UnitType = 0;
+        m.SizeNo = 12;
+        m.NSec = 2;
+        m.SecType[1] = 3;
+        m.SecType[2] = 13;
+        m.TierFirst = {1, 0};
+        m.TierLast = {2, 0};
+        m.RsSec = test::SectionTable({
+            {12, "F1", "Фильтр", 3, 2},
+            {12, "V1", "Вентилятор", 13, 6},
+            {12, "N1", "Нагреватель", 12, 5},
+            {12, "R1", "Рекуператор", 42, 15},
+        });
+    }
+    QStringList Texts(QTreeWidget* tree)
+    {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) texts << (*it)->text(0);
+        return texts;
+    }
+};
+
+TEST_F(CatalogueWindowTest, OpensWithTheTreesOfTheUnit)
+{
+    SectionCatalogueWindow w(m, prompt, CatalogueHost{});
+    w.show();
+    EXPECT_EQ(w.objectName(), "frmAdd");
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Добавить секцию"));
+    const QStringList lower = Texts(w.Tree(CatalogueTreeId::Lower));
+    EXPECT_EQ(lower, (QStringList{QString::fromUtf8("Все доступные секции"), QString::fromUtf8("Нагревание"),
+                                  QString::fromUtf8("N1 Нагреватель")}));
+    EXPECT_TRUE(Texts(w.Tree(CatalogueTreeId::Upper)).contains(QString::fromUtf8("V1 Вентилятор")));
+    EXPECT_TRUE(Texts(w.Tree(CatalogueTreeId::Both)).contains(QString::fromUtf8("R1 Рекуператор")));
+    EXPECT_TRUE(w.Tree(CatalogueTreeId::Lower)->isVisible());
+    EXPECT_FALSE(w.Tree(CatalogueTreeId::Upper)->isVisible());
+    EXPECT_EQ(w.findChild<QTabBar*>("TabStrip1")->count(), 1);
+    EXPECT_FALSE(w.findChild<QCheckBox*>("Check3")->isVisible());
+    EXPECT_FALSE(w.findChild<QGroupBox*>("Frame4")->isVisible());
+    EXPECT_NE(w.findChild<QLabel*>("Picture1")->pixmap().toImage().width(), 0);
+    for (int k = 0; k < 8; ++k) EXPECT_NE(w.findChild<QCheckBox*>(QString("Check2_%1").arg(k)), nullptr);
+}
+
+TEST_F(CatalogueWindowTest, MarkingAndAddingAppendsTheSection)
+{
+    SectionCatalogueWindow w(m, prompt, CatalogueHost{});
+    w.show();
+    QTreeWidget* lower = w.Tree(CatalogueTreeId::Lower);
+    QTreeWidgetItem* heater = lower->findItems(QString::fromUtf8("N1 Нагреватель"), Qt::MatchRecursive).value(0);
+    ASSERT_NE(heater, nullptr);
+    emit lower->itemDoubleClicked(heater, 0);
+    EXPECT_TRUE(heater->font(0).bold());
+    w.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(m.NSec, 3);
+    EXPECT_EQ(m.SecType[3], 12);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(CatalogueWindowTest, TwoLevelBoxAddsTheUpperTab)
+{
+    SectionCatalogueWindow w(m, prompt, CatalogueHost{});
+    w.show();
+    w.findChild<QCheckBox*>("Check1")->click();
+    auto* tabs = w.findChild<QTabBar*>("TabStrip1");
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("Верхняя"));
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(m.TabTier, 1);
+    EXPECT_TRUE(w.Tree(CatalogueTreeId::Upper)->isVisible());
+    w.findChild<QCheckBox*>("Check2_1")->click();
+    EXPECT_EQ(m.EndOpt[1][1], 1);
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+TEST_F(CatalogueWindowTest, EnglishCaptionsAndSectionNames)
+{
+    m.LangEng = 1;
+    SectionCatalogueWindow w(m, prompt, CatalogueHost{});
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Adding section");
+    EXPECT_EQ(w.findChild<QTabBar*>("TabStrip1")->tabText(0), "Lower");
+    EXPECT_EQ(w.findChild<QCheckBox*>("Check2_3")->text(), "Flex. insert");
+    EXPECT_EQ(w.findChild<QGroupBox*>("Frame1")->title(), "End Elements");
+    EXPECT_EQ(w.findChild<QPushButton*>("Command2")->text(), "No");
+    EXPECT_TRUE(Texts(w.Tree(CatalogueTreeId::Lower)).contains("N1 en"));
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(CatalogueWindowSample, OffersTheSampleCataloguesFanSection)
+{
+    const auto db = OpenDatabase(std::string(QO_CATALOGUE_DIR) + "/Qo.db");
+    ASSERT_NE(db, nullptr);
+    Model m;
+    m.SizeNo = 12;
+    m.NSec = 1;
+    m.SecType[1] = 13;
+    m.RsSec = db->OpenRecordset("Секции");
+    ScriptedPrompt prompt;
+    SectionCatalogueWindow w(m, prompt, CatalogueHost{});
+    w.show();
+    EXPECT_FALSE(w.Tree(CatalogueTreeId::Upper)
+                     ->findItems(QString::fromUtf8("V1 Вентиляторная секция"), Qt::MatchRecursive)
+                     .isEmpty());
+    EXPECT_TRUE(w.Tree(CatalogueTreeId::Lower)
+                    ->findItems(QString::fromUtf8("V1 Вентиляторная секция"), Qt::MatchRecursive)
+                    .isEmpty());
+}
+
+} // namespace
+} // namespace qo
