@@ -1,5 +1,6 @@
 #include "unit/FanSectDim.h"
 
+#include <optional>
 #include <string>
 
 #include "drawing/DrawU2.h"
@@ -28,15 +29,15 @@ constexpr LongFanMass kLongFanMass[] = {
     {35, 1340, 1340, 1360, 1360},
 };
 
-// The mass of a long fan section, or `previous` for a size without an entry.
-float LongMass(int size, int code, int tier, float previous)
+// The mass of a long fan section; none for a size without an entry.
+std::optional<int> LongMass(int size, int code, int tier)
 {
     for (const auto& row : kLongFanMass) {
         if (row.size != size) continue;
-        if (code == 13) return static_cast<float>(tier == 0 ? row.code13Lower : row.code13Other);
-        return static_cast<float>(tier == 0 ? row.code14Lower : row.code14Other);
+        if (code == 13) return tier == 0 ? row.code13Lower : row.code13Other;
+        return tier == 0 ? row.code14Lower : row.code14Other;
     }
-    return previous;
+    return std::nullopt;
 }
 
 int LengthClass(int wheel, float power, bool omb)
@@ -52,33 +53,44 @@ void SetCell(GridContents& grid, int row, int col, const std::string& text)
     if (row < grid.Rows() && col < grid.Cols) grid.At(row, col) = text;
 }
 
+float Number(const GridContents& grid, int row, int col)
+{
+    if (col >= grid.Cols) return 0;
+    return static_cast<float>(ParseNumber(grid.At(row, col)).value_or(0));
+}
+
+// Mass of the end elements (piece mass times quantity) and of the sections,
+// as the tables show them.
+float TotalMass(const SectionTables& tables)
+{
+    float total = 0;
+    const GridContents& ends = tables.MSFlexGrid2;
+    for (int row = 1; row < ends.Rows(); ++row) total += Number(ends, row, 6) * Number(ends, row, 7);
+    const GridContents& sections = tables.MSFlexGrid1;
+    for (int row = 1; row < sections.Rows(); ++row) total += Number(sections, row, 6);
+    return total;
+}
+
 } // namespace
 
 void FanSectDim(Model& m)
 {
     GridContents& grid = m.Tables.MSFlexGrid1;
     const bool omb = m.Nastr.Combo2 == kEditionOmb;
-    int length = 0;  // carried from one fan section to the next
-    float mass = 0;  // likewise
     for (int i = 1; i <= m.NSec; ++i) {
         const int code = m.SecType[i];
+        if (code != 13 && code != 14) continue;
         const int k = m.SecSide[i] & 1;
-        if (code == 13 || code == 14) {
-            const int wheel = static_cast<int>(Val(m.FanMark[k].substr(0, 2)));
-            length = LengthClass(wheel, m.MotN[k], omb);
-            if (length > 1100) mass = LongMass(m.SizeNo, code, m.SecTier[i], mass);
-            SetCell(grid, i, 5, std::to_string(length));
-            m.SecL[i] = static_cast<float>(length);
-        }
-        if ((code == 1 || code == 2 || code == 13 || code == 14) && length >= 1101)
-            SetCell(grid, i, 6, SingleText(mass));
+        const int wheel = static_cast<int>(Val(m.FanMark[k].substr(0, 2)));
+        const int length = LengthClass(wheel, m.MotN[k], omb);
+        SetCell(grid, i, 5, std::to_string(length));
+        m.SecL[i] = static_cast<float>(length);
+        // A long section weighs more; a size without an entry keeps the catalogue mass.
+        if (length > 1100)
+            if (const auto mass = LongMass(m.SizeNo, code, m.SecTier[i])) SetCell(grid, i, 6, std::to_string(*mass));
     }
 
-    float total = 0;
-    for (int row = 1; row < grid.Rows(); ++row)
-        if (grid.Cols > 6)
-            if (const auto value = ParseNumber(grid.At(row, 6))) total += static_cast<float>(*value);
-    m.Text11.Text = SingleText(total);
+    m.Text11.Text = SingleText(TotalMass(m.Tables));
 
     LayoutXY(m);
     DrawU2(m);

@@ -6,8 +6,9 @@ namespace qo {
 
 // Fan sections of codes 13 and 14 take 1100, 1625 or 2150 mm by the class of
 // the selected wheel and the motor power; the longer ones take their mass
-// from a table by unit size. Updates the section table and the total mass,
-// lays the unit out again and redraws it.
+// from a table by unit size (other sections, and sizes without an entry,
+// keep the catalogue mass). Updates the section table and the total mass
+// (end elements included), lays the unit out again and redraws it.
 void FanSectDim(Model& m);
 
 } // namespace qo
