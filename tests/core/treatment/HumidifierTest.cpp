@@ -1,0 +1,274 @@
+// Spray humidifier and automatic humidification.
+#include "treatment/Humidifier.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/treatment/ChainUnit.h"
+#include "treatment/Calculate.h"
+#include "treatment/Psychrometrics.h"
+
+namespace qo {
+namespace {
+
+using namespace test;
+
+// Heater at 1, humidifier at 2, heater at 3, fan at 4; supply 10000 m3/h.
+Model HumidifierUnit()
+{
+    Model m;
+    m.SizeNo = 12;
+    BuildSections(m, {{12, 0, 0, {"N1"}, 1.2f}, {62, 0, 0, {"U1"}, 1.2f}, {12, 0, 0, {"N1"}, 1.2f},
+                      {13, 0, 0, {"V1"}, 1.1f}});
+    m.PosHum = 2;
+    m.AreaFan = 1.1f;
+    m.AirFlowIn = {10000, 0};
+    m.AirFlow = m.AirFlowIn;
+    m.DbMain = OpenCatalogue(QO_CATALOGUE_DIR, "Qo");
+    if (m.DbMain) m.RsTeplo = m.DbMain->OpenRecordset("Teploobm");
+    m.Prop.Combo9.List = {"Нет", "1"};
+    m.Prop.Combo10.List = {"Нет", "3"};
+    return m;
+}
+
+constexpr std::uint8_t kHum = 2; // element number of the humidifier
+
+TEST(SprayHumidifier, EfficiencyFromTheFanSectionVelocity)
+{
+    for (auto [v, eff] : std::vector<std::pair<float, float>>{{2.5f, 86.6f}, {1.0f, 95.0f}, {4.0f, 79.5f}}) {
+        Model m = HumidifierUnit();
+        m.AirFlow[0] = v * 3600 * m.AreaFan;
+        m.ElmT2[kHum] = 11.1f;
+        m.ElmRH2[kHum] = 77;
+        m.Prop.Label107 = "kept";
+        ScriptedPrompt prompt;
+        EXPECT_EQ(SprayHumidifier(m, prompt, 2, 1, kHum, false), HumidifierOutcome::Done);
+        EXPECT_FLOAT_EQ(m.ElmEff[kHum], eff) << v;
+        // Without the automatic process only the efficiency changes.
+        EXPECT_FLOAT_EQ(m.ElmT2[kHum], 11.1f);
+        EXPECT_EQ(m.ElmRH2[kHum], 77);
+        EXPECT_EQ(m.Prop.Label107, "kept");
+    }
+}
+
+TEST(SprayHumidifier, OutletStateAlongConstantEnthalpy)
+{
+    // 20 degC at 30 % through 86.4 % efficiency: wet bulb 10.9, outlet 12.1 degC at 85 %, 39 kg/h of water.
+    Model m = HumidifierUnit();
+    m.Prop.Check4 = 1;
+    m.ElmT1[kHum] = 20;
+    m.ElmRH1[kHum] = 30;
+    ScriptedPrompt prompt;
+    EXPECT_EQ(SprayHumidifier(m, prompt, 2, 1, kHum, false), HumidifierOutcome::Done);
+    EXPECT_FLOAT_EQ(m.ElmEff[kHum], 86.4f);
+    EXPECT_FLOAT_EQ(m.ElmT2[kHum], 12.1f);
+    EXPECT_EQ(m.ElmRH2[kHum], 85);
+    EXPECT_EQ(m.Prop.Label107, "39");
+    const float I1 = I_Diagrama(d_Diagrama(P_Diagrama(20), 30), 20);
+    EXPECT_FLOAT_EQ(m.ElmI1[kHum], I1);
+    EXPECT_FLOAT_EQ(m.ElmI2[kHum], I1);
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST(SprayHumidifier, OutletHumidityIsCappedAt97)
+{
+    Model m = HumidifierUnit();
+    m.Prop.Check4 = 1;
+    m.AirFlow[0] = 1.0f * 3600 * m.AreaFan; // 95 % efficiency
+    m.ElmT1[kHum] = 25;
+    m.ElmRH1[kHum] = 90;
+    ScriptedPrompt prompt;
+    SprayHumidifier(m, prompt, 2, 1, kHum, false);
+    EXPECT_EQ(m.ElmRH2[kHum], 97);
+}
+
+TEST(SprayHumidifier, ColdOutletIsReportedExceptInTheDirectDriveStage)
+{
+    for (bool directDrive : {false, true}) {
+        Model m = HumidifierUnit();
+        m.Prop.Check4 = 1;
+        m.ElmCalcRun = 1;
+        m.ElmT1[kHum] = 4;
+        m.ElmRH1[kHum] = 60;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(SprayHumidifier(m, prompt, 2, 1, kHum, directDrive), HumidifierOutcome::Done);
+        EXPECT_LT(m.ElmT2[kHum], 3);
+        EXPECT_EQ(prompt.shown.size(), directDrive ? 0u : 1u);
+        EXPECT_EQ(m.ElmCalcRun, directDrive ? 1 : 0);
+    }
+}
+
+TEST(SprayHumidifier, LinksTheChosenHeaters)
+{
+    Model m = HumidifierUnit();
+    m.Prop.Check4 = 1;
+    m.Prop.Combo9.ListIndex = 1;
+    m.Prop.Combo10.ListIndex = 1;
+    m.Prop.Text25 = "-28";
+    m.Prop.Text24 = "55";
+    m.ElmT2[1] = 30;
+    m.ElmRH2[1] = 6;
+    ScriptedPrompt prompt;
+    SprayHumidifier(m, prompt, 2, 1, kHum, false);
+    EXPECT_FLOAT_EQ(m.ElmT1[kHum], 30);
+    EXPECT_EQ(m.ElmRH1[kHum], 6);
+    EXPECT_FLOAT_EQ(m.ElmT1[1], -28); // the first heating's process inlet, from the next pass on
+    EXPECT_EQ(m.ElmRH1[1], 55);
+    EXPECT_EQ(m.ElmUser[1][1], 1);
+    EXPECT_EQ(m.ElmUser[2][1], 1);
+    EXPECT_EQ(m.Prop.Combo9.Tag, "1");
+    EXPECT_EQ(m.Prop.Combo10.Tag, "1");
+    EXPECT_EQ(m.ElmUser[3][1], 0);
+}
+
+TEST(SprayHumidifier, DryInletEndsTheChainAsAFailure)
+{
+    Model m = HumidifierUnit();
+    m.Prop.Check4 = 1;
+    m.ElmCalcRun = 1;
+    m.ElmT1[kHum] = 20;
+    m.ElmRH1[kHum] = 0;
+    ScriptedPrompt prompt;
+    EXPECT_EQ(SprayHumidifier(m, prompt, 2, 1, kHum, false), HumidifierOutcome::InletDry);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах увлажнителя!"});
+    EXPECT_EQ(m.ElmCalcRun, 0);
+    EXPECT_EQ(m.dPWarn, 1);
+}
+
+// The passes of the automatic humidification with a stand-in for the rerun
+// that records the state it was started with.
+class AutoHumidificationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m = HumidifierUnit();
+        m.Prop.Check4 = 1;
+        m.Prop.Combo9.ListIndex = 1;
+        m.Prop.Combo9.Tag = "1";
+        m.Prop.Combo10.Tag = "1";
+        m.Prop.Text27 = "60";
+        m.ElmCalcRun = 1;
+        m.ElmT1[1] = -28;
+        m.ElmT2[1] = 12;
+    }
+
+    std::function<bool()> Rerun(std::function<void()> effect = {})
+    {
+        return [this, effect] {
+            reruns.push_back(m.ElmT2[1]);
+            flagsDuringRerun.push_back(m.Prop.HumPreheatSet * 10 + m.Prop.HumRerun2);
+            if (effect) effect();
+            return true;
+        };
+    }
+
+    Model m;
+    std::vector<float> reruns;
+    std::vector<int> flagsDuringRerun;
+};
+
+TEST_F(AutoHumidificationTest, TargetReachedNeedsNoRerun)
+{
+    m.ElmRH2[kHum] = 60;
+    AutomaticHumidification(m, Rerun());
+    EXPECT_TRUE(reruns.empty());
+    EXPECT_EQ(m.ElmCalcRun, 1);
+    EXPECT_EQ(m.Prop.HumPreheatSet, 0);
+}
+
+TEST_F(AutoHumidificationTest, LowersTheFirstHeatingByOneDegreeUntilTheTarget)
+{
+    m.ElmRH2[kHum] = 50;
+    AutomaticHumidification(m, Rerun([this] { m.ElmRH2[kHum] += 4; }));
+    EXPECT_EQ(reruns, (std::vector<float>{11, 10, 9}));
+    EXPECT_EQ(flagsDuringRerun, (std::vector<int>{10, 10, 10}));
+    EXPECT_EQ(m.ElmUser[1][1], 1);
+    EXPECT_EQ(m.ElmCalcRun, 1);
+    EXPECT_EQ(m.Prop.HumPreheatSet, 0);
+    EXPECT_EQ(m.Prop.HumRerun2, 0);
+}
+
+TEST_F(AutoHumidificationTest, StopsAtSixPasses)
+{
+    m.ElmT2[1] = 30;
+    AutomaticHumidification(m, Rerun());
+    EXPECT_EQ(reruns.size(), 6u);
+    EXPECT_FLOAT_EQ(m.ElmT2[1], 24);
+    EXPECT_EQ(m.ElmCalcRun, 1);
+}
+
+TEST_F(AutoHumidificationTest, FirstHeatingAtSixDegreesCannotBeLowered)
+{
+    m.ElmT2[1] = 6;
+    AutomaticHumidification(m, Rerun());
+    EXPECT_TRUE(reruns.empty());
+    EXPECT_EQ(m.ElmCalcRun, 0);
+}
+
+TEST_F(AutoHumidificationTest, FailedHeatingEndsThePasses)
+{
+    AutomaticHumidification(m, Rerun([this] { m.CoilFlg[1] = 1; }));
+    EXPECT_EQ(reruns.size(), 1u);
+    EXPECT_EQ(m.ElmCalcRun, 0);
+    EXPECT_EQ(m.Prop.HumPreheatSet, 0);
+}
+
+TEST_F(AutoHumidificationTest, SecondHeatingLowersTheFirstByTwoTenths)
+{
+    m.Prop.Combo10.ListIndex = 1;
+    const std::uint8_t h2 = 3;
+    m.ElmT1[h2] = 10;
+    m.ElmT2[h2] = 12; // less than 3 K to give
+    m.ElmRH2[h2] = 40;
+    AutomaticHumidification(m, Rerun([&] { m.ElmT1[h2] -= 0.5f; }));
+    EXPECT_EQ(reruns, (std::vector<float>{11.8f, 11.6f}));
+    EXPECT_EQ(flagsDuringRerun, (std::vector<int>{11, 11}));
+    EXPECT_EQ(m.Prop.HumRerun2, 0);
+    EXPECT_EQ(m.Prop.HumPreheatSet, 0);
+    EXPECT_EQ(m.ElmCalcRun, 1);
+}
+
+TEST_F(AutoHumidificationTest, UnlinkedHeatingOrRefusedRerunIsIncomplete)
+{
+    m.Prop.Combo9.Tag = ""; // the chain has not linked the first heating
+    AutomaticHumidification(m, Rerun());
+    EXPECT_TRUE(reruns.empty());
+    EXPECT_EQ(m.ElmCalcRun, 0);
+
+    m.Prop.Combo9.Tag = "1";
+    m.ElmCalcRun = 1;
+    AutomaticHumidification(m, [] { return false; });
+    EXPECT_EQ(m.ElmCalcRun, 0);
+    EXPECT_EQ(m.Prop.HumPreheatSet, 0);
+}
+
+TEST(AutomaticHumidificationChain, ReachesTheTargetThroughWholeReruns)
+{
+    Model m = HumidifierUnit();
+    m.Prop.Check4 = 1;
+    m.Prop.Combo9.ListIndex = 1;
+    m.Prop.Combo10.ListIndex = 0;
+    m.Prop.Text27 = "72";
+    ScriptedPrompt prompt;
+    Command2_Click(m, prompt);
+    Command2_Click(m, prompt); // the first heating's process inlet takes effect from here on
+    EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
+    EXPECT_EQ(m.ElmCalcRun, 1);
+    EXPECT_GE(m.ElmRH2[kHum], 72);
+    EXPECT_FLOAT_EQ(m.ElmT1[1], -28);
+    EXPECT_FLOAT_EQ(m.ElmT1[kHum], m.ElmT2[1]);
+    EXPECT_EQ(m.ElmUser[1][1], 1);
+    EXPECT_EQ(m.Prop.Combo9.Tag, "1");
+    EXPECT_EQ(m.Prop.HumPreheatSet, 0);
+    EXPECT_EQ(m.Prop.HumRerun2, 0);
+    // The first heating's outlet is a whole number of degrees, lowered from its full capacity
+    // (42 degC from -28 degC) in steps of 1 K by the nested reruns.
+    EXPECT_FLOAT_EQ(m.ElmT2[1], std::round(m.ElmT2[1]));
+    EXPECT_LT(m.ElmT2[1], 40);
+    EXPECT_GT(m.ElmT2[1], 6);
+}
+
+} // namespace
+} // namespace qo
