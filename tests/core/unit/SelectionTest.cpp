@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/unit/UnitFixture.h"
+#include "unit/Layout.h"
+#include "unit/Selection.h"
+
+namespace qo {
+namespace {
+
+// Two sections overlapping at x 800..1000: 1 at 0..1000, 2 at 800..1800,
+// both from y 100 to 500.
+Model Overlapping()
+{
+    Model m;
+    m.UnitType = 0;
+    m.NSec = 2;
+    m.CurSec = 1;
+    m.SecX1 = {0, 0, 800};
+    m.SecX2 = {0, 1000, 1800};
+    m.SecY1 = {0, 100, 100};
+    m.SecY2 = {0, 500, 500};
+    m.SecName[1] = "N1";
+    m.SecName[2] = "V1";
+    m.FormFill = 1; // no redraw
+    return m;
+}
+
+TEST(Selection, HitTestIsStrictAndTheLowerPositionWins)
+{
+    struct Case {
+        float x, y;
+        int hit;
+        const char* tip;
+    };
+    for (const Case& c : {Case{500, 300, 1, "N1"}, Case{900, 300, 1, "V1"}, Case{1500, 300, 2, "V1"},
+                          Case{0, 300, 0, "Подбор вентиляционной установки"}, Case{1000, 300, 2, "V1"},
+                          Case{500, 100, 0, "Подбор вентиляционной установки"}, Case{500, 500, 0, "Подбор вентиляционной установки"},
+                          Case{2000, 300, 0, "Подбор вентиляционной установки"}}) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        const Model m = Overlapping();
+        EXPECT_EQ(SectionAt(m, c.x, c.y), c.hit);
+        EXPECT_EQ(Picture1_Tooltip(m, c.x, c.y), c.tip);
+    }
+}
+
+TEST(Selection, ClickSelectsTheSectionHitAndAMissKeepsTheSelection)
+{
+    Model m = Overlapping();
+    EXPECT_EQ(Picture1_LeftDown(m, 1500, 300), 2);
+    EXPECT_EQ(m.CurSec, 2);
+    EXPECT_EQ(Picture1_LeftDown(m, 5000, 300), 0);
+    EXPECT_EQ(m.CurSec, 2);
+    m.UnitType = 3;
+    EXPECT_EQ(Picture1_LeftDown(m, 500, 300), 0);
+    EXPECT_EQ(m.CurSec, 2) << "duct lines have their own drawing";
+}
+
+TEST(Selection, KeysStepThroughTheListAndWrap)
+{
+    struct Case {
+        int key, shift, cur, after;
+    };
+    for (const Case& c : {Case{kKeyRight, 0, 3, 1}, Case{kKeyLeft, 0, 1, 3}, Case{kKeyRight, 0, 1, 2},
+                          Case{kKeyLeft, kShiftCtrl | 1, 2, 1}, Case{kKeyLeft, 1, 2, 1}, Case{65, 0, 2, 2}}) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " shift " << c.shift << " at " << c.cur);
+        Model m;
+        test::Compose(m, {{3, 0}, {12, 0}, {13, 0}});
+        m.CurSec = static_cast<std::uint8_t>(c.cur);
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(Picture1_KeyDown(m, prompt, c.key, c.shift));
+        EXPECT_EQ(m.CurSec, c.after);
+        EXPECT_EQ(m.SecType[1], 3) << "stepping moves no section";
+    }
+}
+
+TEST(Selection, CtrlArrowsMoveAndDeleteDeletes)
+{
+    Model m;
+    test::Compose(m, {{3, 0}, {12, 0}, {13, 0}});
+    ReLayout(m);
+    m.CurSec = 1;
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(Picture1_KeyDown(m, prompt, kKeyRight, kShiftCtrl));
+    EXPECT_EQ(m.SecType[2], 3);
+    EXPECT_EQ(m.CurSec, 2);
+    EXPECT_TRUE(Picture1_KeyDown(m, prompt, kKeyDelete, 0));
+    EXPECT_EQ(m.NSec, 2);
+    m.CurSec = 2;
+    EXPECT_FALSE(Picture1_KeyDown(m, prompt, kKeyDelete, 0)) << "the only fan stays";
+    EXPECT_EQ(prompt.shown.size(), 1u);
+}
+
+TEST(Selection, TableRowSelectsItsPosition)
+{
+    Model m;
+    test::Compose(m, {{3, 0}, {12, 0}, {13, 0}});
+    MSFlexGrid1_Select(m, 3);
+    EXPECT_EQ(m.CurSec, 3);
+    MSFlexGrid1_Select(m, 0);
+    EXPECT_EQ(m.CurSec, 3) << "the header row is no section";
+}
+
+} // namespace
+} // namespace qo
