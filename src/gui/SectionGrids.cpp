@@ -1,6 +1,5 @@
 #include "SectionGrids.h"
 
-#include <QHeaderView>
 #include <QTableWidget>
 
 namespace qo::gui {
@@ -17,16 +16,6 @@ Qt::Alignment AlignmentOf(char format)
 }
 
 } // namespace
-
-QTableWidget* MakeSectionGrid(const char* objectName)
-{
-    auto* grid = new QTableWidget;
-    grid->setObjectName(objectName);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->verticalHeader()->setVisible(false);
-    return grid;
-}
 
 void FillGrid(QTableWidget& grid, const GridContents& contents)
 {

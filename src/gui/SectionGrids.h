@@ -8,9 +8,6 @@ class QTableWidget;
 
 namespace qo::gui {
 
-// Creates a grid for one of the tables, with its objectName.
-QTableWidget* MakeSectionGrid(const char* objectName);
-
 // Copies one table into a grid: row 0 becomes the column headers, rows 1..
 // the grid's rows, aligned as the header format says; columns widen to
 // their contents.

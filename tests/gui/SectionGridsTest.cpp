@@ -1,8 +1,6 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "SectionGrids.h"
 
 namespace qo::gui {
@@ -18,26 +16,25 @@ TEST(SectionGrids, HeaderBecomesColumnTitlesAndRowsFollowThePositions)
     contents.At(1, 2) = "209";
     contents.At(2, 1) = "N1";
 
-    std::unique_ptr<QTableWidget> grid(MakeSectionGrid("MSFlexGrid1"));
-    FillGrid(*grid, contents);
-    EXPECT_EQ(grid->objectName(), "MSFlexGrid1");
-    ASSERT_EQ(grid->rowCount(), 2);
-    ASSERT_EQ(grid->columnCount(), 3);
-    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Секция");
-    EXPECT_EQ(grid->item(0, 1)->text(), "V1");
-    EXPECT_EQ(grid->item(1, 1)->text(), "N1");
-    EXPECT_TRUE(grid->item(0, 2)->textAlignment() & Qt::AlignRight);
-    EXPECT_TRUE(grid->item(0, 0)->textAlignment() & Qt::AlignHCenter);
+    QTableWidget grid;
+    FillGrid(grid, contents);
+    ASSERT_EQ(grid.rowCount(), 2);
+    ASSERT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Секция");
+    EXPECT_EQ(grid.item(0, 1)->text(), "V1");
+    EXPECT_EQ(grid.item(1, 1)->text(), "N1");
+    EXPECT_TRUE(grid.item(0, 2)->textAlignment() & Qt::AlignRight);
+    EXPECT_TRUE(grid.item(0, 0)->textAlignment() & Qt::AlignHCenter);
 }
 
 TEST(SectionGrids, AnEmptyTableLeavesNoRows)
 {
     GridContents contents;
     contents.SetHeader("^##|<Конц. элемент", 2);
-    std::unique_ptr<QTableWidget> grid(MakeSectionGrid("MSFlexGrid2"));
-    FillGrid(*grid, contents);
-    EXPECT_EQ(grid->rowCount(), 0);
-    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Конц. элемент");
+    QTableWidget grid;
+    FillGrid(grid, contents);
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Конц. элемент");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "drawing/DrawU2.h"
 #include "model/Numbers.h"
+#include "shell/NeighbourStandIns.h"
 #include "unit/ElementComposition.h"
 #include "unit/EndElements.h"
 #include "unit/Layout.h"
@@ -107,6 +108,10 @@ void FillSectionTable(Model& m, Recordset& rs, float& total)
 
 void Drawing(Model& m)
 {
+    if (m.UnitType == 8) {
+        if (m.NSec > 0) GridUnitT8(m);
+        return;
+    }
     if (m.UnitType != 0 || m.NSec == 0 || !m.RsSec) return;
     Recordset& rs = *m.RsSec;
 

@@ -8,8 +8,9 @@ namespace qo {
 // (MSFlexGrid2) of a sectional unit from the catalogue table "Секции",
 // derives the end-element codes, copies designations and dimensions into the
 // section list, sums the total mass (Text11), then shifts the sections
-// around the two-tier section and redraws the unit. Families other than 0,
-// an empty unit or a closed catalogue change nothing.
+// around the two-tier section and redraws the unit. Compact units hand over
+// to their own tables (GridUnitT8); other families, an empty unit or a closed
+// catalogue change nothing.
 void Drawing(Model& m);
 
 } // namespace qo
