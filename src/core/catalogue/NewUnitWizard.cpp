@@ -1,5 +1,7 @@
 #include "catalogue/NewUnitWizard.h"
 
+#include <cmath>
+
 #include "catalogue/WizardTexts.h"
 #include "model/AirHelpers.h"
 #include "model/Numbers.h"
@@ -41,8 +43,9 @@ std::optional<std::string> WizardVelocity(Model& m, const std::string& flowText)
 {
     const std::optional<double> flow = ParseNumber(flowText);
     if (!flow) return std::nullopt;
-    const float area = Fmin(m, m.SizeNo);
-    return Format(VelLF(static_cast<float>(*flow), area), 1);
+    const float v = VelLF(static_cast<float>(*flow), Fmin(m, m.SizeNo));
+    // Without a free area found the preview shows no velocity.
+    return Format(std::isfinite(v) ? v : 0.0f, 1);
 }
 
 void ApplyNewUnit(Model& m, Prompt& prompt, const WizardInputs& in)

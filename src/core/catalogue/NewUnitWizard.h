@@ -25,8 +25,9 @@ WizardPage WizardBack(WizardPage p);
 // After a series choice: forward for the sectional family, OK for the others.
 WizardPage WizardSeriesChosen(WizardPage p, int family);
 
-// The velocity preview of a flow text, m/s formatted "0.0", for the unit in
-// m; no value when the text is not a number (the box keeps its text).
+// The velocity preview of a flow text, m/s formatted "0.0", through the
+// smallest free area of the unit in m ("0.0" when none is found); no value
+// when the text is not a number (the box keeps its text).
 std::optional<std::string> WizardVelocity(Model& m, const std::string& flowText);
 
 // What OK hands over for the sectional family.
