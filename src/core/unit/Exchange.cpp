@@ -65,7 +65,7 @@ void ElPSave(Model& m)
     std::array<std::array<ElementValues, 4>, kPositions + 1> snapshot{};
     for (int i = 1; i <= kPositions; ++i)
         for (int j = 1; j <= 3; ++j) {
-            if (m.UnitType == 0) {
+            if (sectional) {
                 if (m.ElmNo[i][j] != 0) snapshot[i][j] = TakeElement(m, m.ElmNo[i][j]);
             } else {
                 snapshot[i][j] = TakeElement(m, i);
@@ -86,7 +86,7 @@ void ElPSave(Model& m)
     m.CoilDPw = {};
     ClearElementValues(m);
 
-    if (m.UnitType == 0) {
+    if (sectional) {
         int e = 0;
         for (int i = 1; i <= kPositions; ++i)
             for (int j = 1; j <= 3; ++j)

@@ -14,8 +14,9 @@ namespace qo {
 std::uint8_t FindNeighbour(const Model& m, int direction, int tier, int index);
 
 // Exchanges positions SecFrom and CurSec: code, changed flag, channel flag,
-// tier, shift and air side, the user-edit flags and the element parameters.
-// Sectional and compact units are renumbered; coil results are cleared;
+// tier, shift and air side, the user-edit flags and the element parameters
+// (by element number in sectional and compact units, which are renumbered;
+// by position in duct lines). Coil results are cleared;
 // scratch position NSec + 1 ends with code and tier 0. Redraws the tables
 // unless the layout is being rebuilt (LayoutOk = 1).
 void ElPSave(Model& m);

@@ -220,6 +220,24 @@ TEST(Exchange, ElementsTravelWithTheirSectionsAndCoilResultsAreCleared)
     EXPECT_EQ(m.SecTier[4], 0);
 }
 
+TEST(Exchange, CompactUnitsCarryTheirElementsByNumberToo)
+{
+    Model m;
+    m.UnitType = 8;
+    m.NSec = 2;
+    m.SecType[1] = 1; // three elements
+    m.SecType[2] = 12;
+    ElmtNamCalc(m);
+    for (int e = 1; e <= 4; ++e) m.ElmT1[e] = 10.0f * static_cast<float>(e);
+    m.SecFrom = 1;
+    m.CurSec = 2;
+    ElPSave(m);
+    EXPECT_EQ(Codes(m), (std::vector<int>{12, 1}));
+    EXPECT_FLOAT_EQ(m.ElmT1[1], 40);
+    EXPECT_FLOAT_EQ(m.ElmT1[2], 10);
+    EXPECT_FLOAT_EQ(m.ElmT1[4], 30);
+}
+
 TEST(Exchange, WithItselfOnlyRenumbersAndClearsCoilResults)
 {
     Model m;
