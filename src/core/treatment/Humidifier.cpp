@@ -88,10 +88,14 @@ HumidifierOutcome SprayHumidifier(Model& m, Prompt& prompt, std::uint8_t i, std:
     // 4. Inlet air without moisture: the humidifier has nothing to work on.
     const float t1 = m.ElmT1[e];
     const float d1 = d_Diagrama(P_Diagrama(t1), m.ElmRH1[e]);
+    // It ends the chain and is reported like any element failure, so that the
+    // calculation is not taken as complete.
     if (d1 == 0) {
-        if (!directDrive && m.dPWarn == 0) ShowChainMessage(prompt, ChainTextOf(m, chain_text::HumidifierInletDry));
-        m.dPWarn = 1;
-        m.ElmCalcRun = 0;
+        if (!directDrive) {
+            if (m.dPWarn == 0) ShowChainMessage(prompt, ChainTextOf(m, chain_text::HumidifierInletDry));
+            m.dPWarn = 1;
+            m.ElmCalcRun = 0;
+        }
         return HumidifierOutcome::InletDry;
     }
     // 5. The process keeps the enthalpy.

@@ -17,7 +17,8 @@ enum class HumidifierOutcome { Done, InletDry };
 // automatic humidification on (Prop.Check4) also links the first heating,
 // and computes the outlet temperature ElmT2 (degC), humidity ElmRH2 (%),
 // the enthalpies ElmI1 = ElmI2 (kJ/kg) and the water consumption Label107
-// (kg/h). InletDry when the inlet air holds no moisture: the chain ends.
+// (kg/h). InletDry when the inlet air holds no moisture: the chain ends, and
+// outside the direct-drive stage the element failure is reported.
 // An outlet below 3 degC is reported (not in the direct-drive stage) and
 // marks the calculation incomplete.
 HumidifierOutcome SprayHumidifier(Model& m, Prompt& prompt, std::uint8_t i, std::uint8_t slot, std::uint8_t e,

@@ -125,16 +125,19 @@ TEST(SprayHumidifier, LinksTheChosenHeaters)
 
 TEST(SprayHumidifier, DryInletEndsTheChainAsAFailure)
 {
-    Model m = HumidifierUnit();
-    m.Prop.Check4 = 1;
-    m.ElmCalcRun = 1;
-    m.ElmT1[kHum] = 20;
-    m.ElmRH1[kHum] = 0;
-    ScriptedPrompt prompt;
-    EXPECT_EQ(SprayHumidifier(m, prompt, 2, 1, kHum, false), HumidifierOutcome::InletDry);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах увлажнителя!"});
-    EXPECT_EQ(m.ElmCalcRun, 0);
-    EXPECT_EQ(m.dPWarn, 1);
+    for (bool directDrive : {false, true}) {
+        Model m = HumidifierUnit();
+        m.Prop.Check4 = 1;
+        m.ElmCalcRun = 1;
+        m.ElmT1[kHum] = 20;
+        m.ElmRH1[kHum] = 0;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(SprayHumidifier(m, prompt, 2, 1, kHum, directDrive), HumidifierOutcome::InletDry);
+        EXPECT_EQ(prompt.texts(), directDrive ? std::vector<std::string>{}
+                                              : std::vector<std::string>{"Ошибка в параметрах увлажнителя!"});
+        EXPECT_EQ(m.ElmCalcRun, directDrive ? 1 : 0);
+        EXPECT_EQ(m.dPWarn, directDrive ? 0 : 1);
+    }
 }
 
 // The passes of the automatic humidification with a stand-in for the rerun
