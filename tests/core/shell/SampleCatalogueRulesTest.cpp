@@ -1,0 +1,123 @@
+// The sample catalogue keeps the rules its readers rely on: row limits,
+// variant numbers equal to row positions, inlet-gap rows in pairs, fan curves
+// that stay positive where the selections evaluate them, direct-drive motors
+// the wheel can take, and fan curve tables row-aligned with their series.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "platform/CatalogueFiles.h"
+#include "platform/CatalogueScan.h"
+
+namespace qo {
+namespace {
+
+std::shared_ptr<Recordset> Table(const char* db, const char* table)
+{
+    auto d = OpenCatalogue(QO_CATALOGUE_DIR, db);
+    return d ? d->OpenRecordset(table) : nullptr;
+}
+
+TEST(SampleCatalogueRules, ScannedTablesStayWithinTheirRowCounters)
+{
+    struct Limit {
+        const char* db;
+        const char* table;
+        int rows;
+    };
+    for (const Limit& l : {Limit{"Qo", "Секции", 32767}, Limit{"Qo", "Teploobm", 32767}, Limit{"Frq", "frq", 32767},
+                           Limit{"Frq", "Dir", 32767}, Limit{"Qo", "Fans", 255}, Limit{"Qo", "Engine", 255},
+                           Limit{"Qo", "EngineD", 255}, Limit{"Qo", "EngineF", 255}, Limit{"Qo", "Zazor", 255},
+                           Limit{"Qo", "Acoustics2", 255}, Limit{"VOV", "Mass", 254}, Limit{"VIR", "Mass", 254},
+                           Limit{"JXO", "JXO", 55}, Limit{"COQ", "COQ", 19}, Limit{"QJDY", "DY", 19}}) {
+        auto rs = Table(l.db, l.table);
+        ASSERT_TRUE(rs) << l.db << " " << l.table;
+        EXPECT_GT(rs->RecordCount(), 0) << l.table;
+        EXPECT_LE(rs->RecordCount(), l.rows) << l.table;
+    }
+}
+
+TEST(SampleCatalogueRules, DriveVariantsAreNumberedByRowAndPointAtKnownWheelsAndMotors)
+{
+    std::map<std::string, double> wheelTopSpeed;
+    ScanAll(Table("Qo", "Fans").get(), RowCounter::Bits8,
+            [&](const Recordset& r) { wheelTopSpeed[FieldText(r, 1)] = FieldNumber(r, 4); });
+    std::map<int, double> motorSpeed;
+    ScanAll(Table("Qo", "Engine").get(), RowCounter::Bits8,
+            [&](const Recordset& r) { motorSpeed[static_cast<int>(FieldNumber(r, 0))] = FieldNumber(r, 3); });
+    for (const char* table : {"EngineD", "EngineF"}) {
+        int row = 0;
+        ScanAll(Table("Qo", table).get(), RowCounter::Bits8, [&](const Recordset& r) {
+            ++row;
+            EXPECT_EQ(FieldNumber(r, 0), row) << table;
+            const std::string wheel = FieldText(r, 2);
+            const int motor = static_cast<int>(FieldNumber(r, 3));
+            ASSERT_TRUE(wheelTopSpeed.count(wheel)) << wheel;
+            ASSERT_TRUE(motorSpeed.count(motor)) << motor;
+            if (std::string(table) == "EngineD") {
+                EXPECT_LE(motorSpeed[motor], wheelTopSpeed[wheel] * 1.005) << row;
+            }
+        });
+    }
+}
+
+TEST(SampleCatalogueRules, WheelCurvesStayPositiveBeyondTheirLargestFlow)
+{
+    ScanAll(Table("Qo", "Fans").get(), RowCounter::Bits8, [](const Recordset& r) {
+        const double lmax = FieldNumber(r, 2);
+        auto poly = [&r](int first, double q) {
+            double v = 0;
+            for (int k = 4; k >= 0; --k) v = v * q + FieldNumber(r, first + k);
+            return v;
+        };
+        EXPECT_GT(poly(5, lmax), 0) << FieldText(r, 1);
+        for (double q = 0; q <= 1.2 * lmax + 16; q += lmax / 50) EXPECT_GT(poly(11, q), 0) << FieldText(r, 1) << " " << q;
+    });
+}
+
+TEST(SampleCatalogueRules, InletGapRowsComeInPairsPerWheel)
+{
+    std::string previous;
+    int run = 0;
+    ScanAll(Table("Qo", "Zazor").get(), RowCounter::Bits8, [&](const Recordset& r) {
+        const std::string wheel = FieldText(r, 1);
+        if (wheel == previous) {
+            ++run;
+        } else {
+            EXPECT_TRUE(run == 0 || run == 2) << previous;
+            previous = wheel;
+            run = 1;
+        }
+    });
+    EXPECT_EQ(run, 2) << previous;
+}
+
+TEST(SampleCatalogueRules, CurveTablesFollowTheirSeriesRowByRow)
+{
+    struct Pair {
+        const char* db;
+        const char* series;
+        const char* curves;
+    };
+    for (const Pair& p : {Pair{"VOV", "BJX", "FanBJX"}, Pair{"VOV", "VOV", "Fan"}, Pair{"VOV", "DIJ", "FanDIJ"},
+                          Pair{"VOV", "GZ", "FanDIJ"}, Pair{"VIR", "VIR", "Fan"}}) {
+        auto series = Table(p.db, p.series);
+        auto curves = Table(p.db, p.curves);
+        ASSERT_TRUE(series && curves) << p.series;
+        EXPECT_EQ(series->RecordCount(), curves->RecordCount()) << p.series;
+    }
+    // The compact models reach their fan and motor rows by position.
+    auto models = Table("JXO", "JXO");
+    const int fans = Table("JXO", "Fan")->RecordCount();
+    const int motors = Table("JXO", "Engine")->RecordCount();
+    ScanAll(models.get(), RowCounter::Bits8, [&](const Recordset& r) {
+        EXPECT_GE(FieldNumber(r, 3), 1);
+        EXPECT_LE(FieldNumber(r, 3), fans);
+        EXPECT_GE(FieldNumber(r, 4), 1);
+        EXPECT_LE(FieldNumber(r, 4), motors);
+    });
+}
+
+} // namespace
+} // namespace qo
