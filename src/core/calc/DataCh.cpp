@@ -9,13 +9,9 @@ namespace {
 // Element composition and free areas of the sections, by family.
 void RecomputeComposition(Model& m)
 {
-    if (m.UnitType == 0) {
-        ElmtChart(m);
-        Fmin(m, m.SizeNo);
-    } else if (m.UnitType == 8) {
-        ElmtChart(m);
-        Fmin(m, m.ChanSize);
-    }
+    if (m.UnitType != 0 && m.UnitType != 8) return;
+    ElmtChart(m);
+    Fmin(m, m.SizeNo);
 }
 
 } // namespace
