@@ -122,18 +122,18 @@ std::uint8_t Wrapped(int position, int count)
     return static_cast<std::uint8_t>(position);
 }
 
-bool Move(Model& m, int direction)
+EditResult Move(Model& m, int direction)
 {
     const int step = direction == 0 ? -1 : 1;
     if (m.UnitType != 0 && m.UnitType != 8) {
         m.SecFrom = m.CurSec;
         m.CurSec = Wrapped(m.CurSec + step, m.NSec);
         ElPSave(m);
-        return true;
+        return EditResult::Done;
     }
 
     const MovePlan plan = PlanMove(m, direction);
-    if (!plan.allowed) return false;
+    if (!plan.allowed) return EditResult::Beep;
     const bool pastTwoTier = plan.neighbour != 0 && m.SecTier[plan.neighbour] == 2;
     if (pastTwoTier) JumpPastTwoTierSection(m, direction);
 
@@ -148,20 +148,20 @@ bool Move(Model& m, int direction)
     DrawU2(m);
     if (!m.Prop.Combo9.List.empty()) m.Prop.Combo9.ListIndex = 0;
     if (!m.Prop.Combo10.List.empty()) m.Prop.Combo10.ListIndex = 0;
-    return true;
+    return EditResult::Done;
 }
 
 } // namespace
 
-bool mnuDel_Click(Model& m, Prompt& prompt)
+EditResult mnuDel_Click(Model& m, Prompt& prompt)
 {
+    if (m.UnitType != 0 && m.UnitType != 8) return EditResult::Beep;
     if (const Text* refusal = DeleteRefusal(m)) {
         prompt.Show(refusal->For(m.LangEng), PromptIcon::Critical);
-        return false;
+        return EditResult::Refused;
     }
     // Deleting the only section would leave an empty unit.
-    if (m.UnitType != 0 && m.UnitType != 8) return false;
-    if (m.NSec <= 1 || m.CurSec < 1 || m.CurSec > m.NSec) return false;
+    if (m.NSec <= 1 || m.CurSec < 1 || m.CurSec > m.NSec) return EditResult::Beep;
 
     RemoveSectionAt(m, m.CurSec);
     chkRecup(m);
@@ -169,7 +169,7 @@ bool mnuDel_Click(Model& m, Prompt& prompt)
     Drawing(m);
     DataCh(m);
     ReLayout(m);
-    return true;
+    return EditResult::Done;
 }
 
 void mnuDelAll_Click(Model& m, Prompt& prompt)
@@ -195,7 +195,7 @@ void mnuDelAll_Click(Model& m, Prompt& prompt)
     }
 }
 
-bool mnuMoveL_Click(Model& m) { return Move(m, 0); }
-bool mnuMoveR_Click(Model& m) { return Move(m, 1); }
+EditResult mnuMoveL_Click(Model& m) { return Move(m, 0); }
+EditResult mnuMoveR_Click(Model& m) { return Move(m, 1); }
 
 } // namespace qo

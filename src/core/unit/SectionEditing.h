@@ -6,20 +6,22 @@
 
 namespace qo {
 
+// Outcome of an edit command: done, refused with a message, or refused
+// silently (the window beeps). A refusal leaves the unit as it was.
+enum class EditResult { Done, Refused, Beep };
+
 // Deletes the section at CurSec of a sectional or compact unit. Refuses, with
 // its message, a fan section of code 13 or the section S3 while S4 is present
-// and the only fan section of the lower tier; refuses without a message (the
-// window beeps) the deletion of the only section. Returns false on a refusal,
-// which leaves the unit as it was. Channel lines have a delete of their own.
-bool mnuDel_Click(Model& m, Prompt& prompt);
+// and the only fan section of the lower tier; refuses with a beep the
+// deletion of the only section. Channel lines have a delete of their own.
+EditResult mnuDel_Click(Model& m, Prompt& prompt);
 
 // Asks "Удалить все секции?" (unless windows are being filled) and on Yes
 // leaves one fan section (a duct fan for channel lines).
 void mnuDelAll_Click(Model& m, Prompt& prompt);
 
-// Move the section at CurSec one place left / right. Returns false when the
-// move is refused (the window beeps); a refusal changes nothing.
-bool mnuMoveL_Click(Model& m);
-bool mnuMoveR_Click(Model& m);
+// Move the section at CurSec one place left / right; a refused move beeps.
+EditResult mnuMoveL_Click(Model& m);
+EditResult mnuMoveR_Click(Model& m);
 
 } // namespace qo

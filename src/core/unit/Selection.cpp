@@ -1,7 +1,6 @@
 #include "unit/Selection.h"
 
 #include "drawing/DrawU2.h"
-#include "unit/SectionEditing.h"
 
 namespace qo {
 
@@ -42,11 +41,11 @@ std::string Picture1_Tooltip(const Model& m, float x, float y)
     return tip;
 }
 
-bool Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift)
+EditResult Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift)
 {
-    if (!SectionalDrawing(m)) return true;
+    if (!SectionalDrawing(m)) return EditResult::Done;
     const bool ctrlAlone = shift == kShiftCtrl;
-    bool accepted = true;
+    EditResult accepted = EditResult::Done;
     if (keyCode == kKeyDelete) {
         accepted = mnuDel_Click(m, prompt);
     } else if (ctrlAlone && keyCode == kKeyLeft) {

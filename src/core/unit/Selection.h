@@ -5,6 +5,7 @@
 
 #include "model/Model.h"
 #include "platform/Prompt.h"
+#include "unit/SectionEditing.h"
 
 namespace qo {
 
@@ -27,9 +28,9 @@ constexpr int kShiftCtrl = 2;
 
 // Keys on the drawing: Delete deletes, Ctrl+Left / Ctrl+Right move, Left and
 // Right with any other shift state step the selection through the list,
-// wrapping at both ends. Returns false when a delete or move was refused by a
-// beep. Other families: nothing.
-bool Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift);
+// wrapping at both ends. Returns the outcome of a delete or move (Done for a
+// step). Other families: nothing.
+EditResult Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift);
 
 // A click in the section table selects the row's position.
 void MSFlexGrid1_Select(Model& m, int row);

@@ -65,7 +65,7 @@ TEST(Delete, RefusalsLeaveTheUnitAsItWas)
         m.CurSec = static_cast<std::uint8_t>(c.cur);
         const Model before = m;
         ScriptedPrompt prompt;
-        EXPECT_FALSE(mnuDel_Click(m, prompt));
+        EXPECT_EQ(mnuDel_Click(m, prompt), c.message.empty() ? EditResult::Beep : EditResult::Refused);
         if (c.message.empty()) {
             EXPECT_TRUE(prompt.shown.empty());
         } else {
@@ -97,7 +97,7 @@ TEST(Delete, FanSectionsThatMayGo)
         Prepare(m, c.list);
         m.CurSec = static_cast<std::uint8_t>(c.cur);
         ScriptedPrompt prompt;
-        EXPECT_TRUE(mnuDel_Click(m, prompt));
+        EXPECT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
         EXPECT_TRUE(prompt.shown.empty());
         EXPECT_EQ(Codes(m), c.left);
     }
@@ -110,7 +110,7 @@ TEST(Delete, ElementsFollowTheirSectionsAndKeepTheirNumbersInOrder)
     m.ElmUser[3][1] = 1;
     m.CurSec = 2;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(mnuDel_Click(m, prompt));
+    ASSERT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
     EXPECT_EQ(Codes(m), (std::vector<int>{1, 12, 13}));
     EXPECT_EQ(m.CurSec, 2);
     EXPECT_EQ(m.ElmNo[1][3], 3);
@@ -130,7 +130,7 @@ TEST(Delete, TheLastPositionMovesNothing)
     Prepare(m, {{3, 0}, {12, 0}, {13, 0}, {13, 1}});
     m.CurSec = 4;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(mnuDel_Click(m, prompt));
+    ASSERT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
     EXPECT_EQ(Codes(m), (std::vector<int>{3, 12, 13}));
     EXPECT_EQ(m.CurSec, 3);
     EXPECT_EQ(m.SecTier[4], 0);
@@ -144,7 +144,7 @@ TEST(Delete, ClearsTheEndElementChoices)
     m.EndOpt[1][0] = 1;
     m.CurSec = 2;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(mnuDel_Click(m, prompt));
+    ASSERT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
     EXPECT_EQ(m.EndOpt[1][0], 0);
 }
 
@@ -267,7 +267,7 @@ TEST(Move, SingleTierWrapsAtBothEnds)
         Prepare(m, {{3, 0}, {12, 0}, {13, 0}});
         m.CurSec = static_cast<std::uint8_t>(c.cur);
         m.EndOpt[0][0] = 1;
-        EXPECT_TRUE(c.left ? mnuMoveL_Click(m) : mnuMoveR_Click(m));
+        EXPECT_EQ(c.left ? mnuMoveL_Click(m) : mnuMoveR_Click(m), EditResult::Done);
         EXPECT_EQ(Codes(m), c.codes);
         EXPECT_EQ(m.CurSec, c.curAfter);
         EXPECT_EQ(m.SecFrom, c.cur);
@@ -310,7 +310,7 @@ TEST(Move, RefusalsChangeNothing)
         m.CurSec = static_cast<std::uint8_t>(c.cur);
         m.EndOpt[0][0] = 1;
         const Model before = m;
-        EXPECT_FALSE(c.left ? mnuMoveL_Click(m) : mnuMoveR_Click(m));
+        EXPECT_EQ(c.left ? mnuMoveL_Click(m) : mnuMoveR_Click(m), EditResult::Beep);
         EXPECT_EQ(m.SecType, before.SecType);
         EXPECT_EQ(m.SecX1, before.SecX1);
         EXPECT_EQ(m.SecX2, before.SecX2);
@@ -337,7 +337,7 @@ TEST(Move, PastTheTwoTierSectionToTheOtherSide)
         ASSERT_FLOAT_EQ(m.SecX2[3], 3600);
         m.CurSec = static_cast<std::uint8_t>(c.cur);
         m.FormFill = 1; // no redraw: the extents the layout starts from
-        EXPECT_TRUE(c.left ? mnuMoveL_Click(m) : mnuMoveR_Click(m));
+        EXPECT_EQ(c.left ? mnuMoveL_Click(m) : mnuMoveR_Click(m), EditResult::Done);
         EXPECT_EQ(m.CurSec, c.cur);
         EXPECT_EQ((std::vector<int>{m.SecType[1], m.SecType[2], m.SecType[3]}), (std::vector<int>{3, 44, 13}));
         EXPECT_FLOAT_EQ(m.SecX1[c.cur], c.x1);

@@ -69,7 +69,7 @@ TEST(Selection, KeysStepThroughTheListAndWrap)
         test::Compose(m, {{3, 0}, {12, 0}, {13, 0}});
         m.CurSec = static_cast<std::uint8_t>(c.cur);
         ScriptedPrompt prompt;
-        EXPECT_TRUE(Picture1_KeyDown(m, prompt, c.key, c.shift));
+        EXPECT_EQ(Picture1_KeyDown(m, prompt, c.key, c.shift), EditResult::Done);
         EXPECT_EQ(m.CurSec, c.after);
         EXPECT_EQ(m.SecType[1], 3) << "stepping moves no section";
     }
@@ -82,13 +82,13 @@ TEST(Selection, CtrlArrowsMoveAndDeleteDeletes)
     ReLayout(m);
     m.CurSec = 1;
     ScriptedPrompt prompt;
-    EXPECT_TRUE(Picture1_KeyDown(m, prompt, kKeyRight, kShiftCtrl));
+    EXPECT_EQ(Picture1_KeyDown(m, prompt, kKeyRight, kShiftCtrl), EditResult::Done);
     EXPECT_EQ(m.SecType[2], 3);
     EXPECT_EQ(m.CurSec, 2);
-    EXPECT_TRUE(Picture1_KeyDown(m, prompt, kKeyDelete, 0));
+    EXPECT_EQ(Picture1_KeyDown(m, prompt, kKeyDelete, 0), EditResult::Done);
     EXPECT_EQ(m.NSec, 2);
     m.CurSec = 2;
-    EXPECT_FALSE(Picture1_KeyDown(m, prompt, kKeyDelete, 0)) << "the only fan stays";
+    EXPECT_EQ(Picture1_KeyDown(m, prompt, kKeyDelete, 0), EditResult::Refused) << "the only fan stays";
     EXPECT_EQ(prompt.shown.size(), 1u);
 }
 
