@@ -25,10 +25,11 @@ enum : std::uint8_t {
 };
 
 // The automatic humidification reruns the chain from inside; each level
-// lowers the first heating, so the stop conditions end it long before this.
+// lowers the first heating, so the stop conditions end it long before this
+// depth. Should they not, every level stops.
 constexpr int kMaxRerunDepth = 1000;
 
-enum class Task { None, Heater, Cooler, Mixing, RecoveryA, RecoveryB, RecoveryC, SizeVariant, Humidifier };
+enum class Task { None, Heater, Cooler, Mixing, Recovery, SizeVariant, Humidifier };
 
 // What the chain does for slot j of a section of the given code.
 Task TaskOf(std::uint8_t code, int j)
@@ -41,18 +42,12 @@ Task TaskOf(std::uint8_t code, int j)
     case 12: return j == 1 ? Task::Heater : Task::None;
     case 27: return j == 1 ? Task::Mixing : j == 3 ? Task::Heater : Task::None;
     case 32: case 33: case 34: case 35: return j == 2 ? Task::Heater : j == 3 ? Task::Cooler : Task::None;
-    case 42: case 43: return j == 1 ? Task::RecoveryA : Task::None;
-    case 44: return j == 1 ? Task::RecoveryB : Task::None;
-    case 55: case 56: return Task::RecoveryC;
+    case 42: case 43: case 44: return j == 1 ? Task::Recovery : Task::None;
+    case 55: case 56: return Task::Recovery;
     case 58: case 59: return Task::SizeVariant;
     case 62: return Task::Humidifier;
     default: return Task::None;
     }
-}
-
-bool IsFreonCoolerSection(std::uint8_t code)
-{
-    return code == 9 || code == 11 || code == 33 || code == 35;
 }
 
 // Before a heater is calculated its inlet may come from elsewhere; a later
@@ -101,8 +96,8 @@ bool IsMixing(Task t) { return t == Task::Mixing; }
 
 class Chain {
 public:
-    Chain(Model& m, Prompt& prompt, const CalculateHooks& hooks, int depth)
-        : m_(m), prompt_(prompt), hooks_(hooks), depth_(depth)
+    Chain(Model& m, Prompt& prompt, const CalculateHooks& hooks, int depth, bool& rerunRefused)
+        : m_(m), prompt_(prompt), hooks_(hooks), depth_(depth), rerunRefused_(rerunRefused)
     {
     }
 
@@ -120,6 +115,7 @@ private:
     Prompt& prompt_;
     const CalculateHooks& hooks_;
     int depth_;
+    bool& rerunRefused_;
     bool directDrive_ = false;
     bool errorPending_ = false;
 };
@@ -146,9 +142,9 @@ void Chain::Run()
     // 4.
     if (m_.Prop.Check4 != 0 && m_.Prop.Combo9.ListIndex > 0)
         AutomaticHumidification(m_, [this] {
-            if (depth_ >= kMaxRerunDepth) return false;
-            Chain(m_, prompt_, hooks_, depth_ + 1).Run();
-            return true;
+            if (depth_ >= kMaxRerunDepth) rerunRefused_ = true;
+            if (!rerunRefused_) Chain(m_, prompt_, hooks_, depth_ + 1, rerunRefused_).Run();
+            return !rerunRefused_;
         });
     // 5.
     if (m_.ElmCalcRun != 0 && hooks_.SectionDrops) hooks_.SectionDrops(m_);
@@ -205,15 +201,13 @@ void Chain::Compute(int i, int j, std::uint8_t e, Task task, Flow& flow)
     case Task::Cooler:
         code = CoolerCalc(m_, prompt_, m_.ElmT1[e], m_.ElmT2[e], m_.SecType[i], m_.ElmRH1[e], pos, slot, e);
         // A freon cooler has no water side: no water flow and no valve of an earlier element stay.
-        if (IsFreonCoolerSection(m_.SecType[i])) {
+        if (IsFreonCooler(m_.SecType[i])) {
             m_.CoilGw[e] = 0;
             m_.CoilRes4[e] = 0;
         }
         break;
     case Task::Mixing: MixingTemperature(m_, e); break;
-    case Task::RecoveryA:
-    case Task::RecoveryB:
-    case Task::RecoveryC: code = HeatRecovery(m_, pos, e); break;
+    case Task::Recovery: code = HeatRecovery(m_, pos, e); break;
     case Task::SizeVariant: code = SizeVariant(m_.SizeNo); break;
     case Task::Humidifier:
         if (SprayHumidifier(m_, prompt_, pos, slot, e, directDrive_) == HumidifierOutcome::InletDry)
@@ -248,7 +242,8 @@ void Command2_Click(Model& m, Prompt& prompt, const CalculateHooks& hooks)
         if (m.CurSec >= 1 && m.CurSec <= m.NSec && hooks.SelectSectionTab) hooks.SelectSectionTab(m);
         return;
     }
-    Chain(m, prompt, hooks, 0).Run();
+    bool rerunRefused = false;
+    Chain(m, prompt, hooks, 0, rerunRefused).Run();
 }
 
 } // namespace qo

@@ -273,5 +273,28 @@ TEST(AutomaticHumidificationChain, ReachesTheTargetThroughWholeReruns)
     EXPECT_GT(m.ElmT2[1], 6);
 }
 
+TEST(AutomaticHumidificationChain, SecondHeatingGetsItsThreeDegreesBackInSmallSteps)
+{
+    Model m = HumidifierUnit();
+    m.Prop.Check4 = 1;
+    m.Prop.Combo9.ListIndex = 1;
+    m.Prop.Combo10.ListIndex = 1;
+    m.Prop.Text27 = "100"; // never reached: the passes end on the second heating's margin
+    m.Prop.Text26 = "15";  // the second heating's outlet
+    ScriptedPrompt prompt;
+    Command2_Click(m, prompt);
+    Command2_Click(m, prompt);
+    const std::uint8_t h2 = 3;
+    EXPECT_EQ(m.ElmCalcRun, 1);
+    EXPECT_FLOAT_EQ(m.ElmT2[h2], 15);
+    EXPECT_FLOAT_EQ(m.ElmT1[h2], m.ElmT2[kHum]); // the humidifier's outlet air
+    EXPECT_LE(m.ElmT1[h2] + 3, m.ElmT2[h2]);
+    EXPECT_EQ(m.ElmUser[3][1], 1);
+    const float tenths = m.ElmT2[1] * 10;
+    EXPECT_FLOAT_EQ(tenths, std::round(tenths));
+    EXPECT_EQ(m.Prop.HumPreheatSet, 0);
+    EXPECT_EQ(m.Prop.HumRerun2, 0);
+}
+
 } // namespace
 } // namespace qo
