@@ -4,6 +4,7 @@
 
 #include "calc/DataCh.h"
 #include "drawing/DrawU2.h"
+#include "shell/ServiceStandIns.h"
 #include "unit/ConfigChecks.h"
 #include "unit/Drawing.h"
 #include "unit/ElementValues.h"
@@ -86,6 +87,8 @@ struct MovePlan {
     int neighbour = 0;
 };
 
+// Every test comes before the jump past a two-tier section, so that a
+// refused move changes nothing.
 MovePlan PlanMove(const Model& m, int direction)
 {
     const int cur = m.CurSec;
@@ -129,6 +132,8 @@ EditResult Move(Model& m, int direction)
         m.SecFrom = m.CurSec;
         m.CurSec = Wrapped(m.CurSec + step, m.NSec);
         ElPSave(m);
+        if (m.UnitType == 7) DrawU2vir(m);
+        else if (m.UnitType == 1 || m.UnitType == 3 || m.UnitType == 6) DrawU2vov(m);
         return EditResult::Done;
     }
 

@@ -353,3 +353,27 @@ TEST(Move, PastTheTwoTierSectionToTheOtherSide)
 
 } // namespace
 } // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(Move, DuctLinesWrapCarryTheirElementsByPositionAndKeepTheResults)
+{
+    Model m;
+    m.UnitType = 3;
+    m.NSec = 3;
+    m.SecType = {0, 1, 2, 5};
+    m.ElmT1[1] = 10;
+    m.ElmT1[3] = 30;
+    m.CalcOk = 1;
+    m.CurSec = 1;
+    EXPECT_EQ(mnuMoveL_Click(m), EditResult::Done);
+    EXPECT_EQ(m.CurSec, 3);
+    EXPECT_EQ((std::vector<int>{m.SecType[1], m.SecType[2], m.SecType[3]}), (std::vector<int>{5, 2, 1}));
+    EXPECT_FLOAT_EQ(m.ElmT1[3], 10);
+    EXPECT_FLOAT_EQ(m.ElmT1[1], 30);
+    EXPECT_EQ(m.CalcOk, 1);
+}
+
+} // namespace
+} // namespace qo
