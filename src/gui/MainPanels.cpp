@@ -17,6 +17,7 @@
 
 #include "ClickableImage.h"
 #include "EditionLogo.h"
+#include "SectionGrids.h"
 
 namespace qo {
 namespace {
@@ -210,6 +211,19 @@ void StatusArea(QWidget* frame, QWidget* inputs)
     }
 }
 
+} // namespace
+
+void KeepDesktopColours(QWidget* bar)
+{
+    QPalette palette = bar->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
+        palette.setColor(role, QApplication::palette().color(role));
+    bar->setPalette(palette);
+    bar->setAutoFillBackground(true);
+}
+
+namespace {
+
 QWidget* MakePicture(QWidget* client, const char* name, const QColor& back)
 {
     auto* picture = new QWidget(client);
@@ -237,8 +251,13 @@ void BuildMainPanels(QWidget* client)
     inputs->move(0, 0);
     StatusArea(frame, inputs);
     const int tablesLeft = inputs->width() + 6;
-    MakeTable(frame, "MSFlexGrid1")->setGeometry(tablesLeft, 6, 200, 100);
-    MakeTable(frame, "MSFlexGrid2")->setGeometry(tablesLeft, 106, 200, 50);
+    const std::pair<const char*, QRect> grids[] = {{"MSFlexGrid1", QRect(tablesLeft, 6, 200, 100)},
+                                                   {"MSFlexGrid2", QRect(tablesLeft, 106, 200, 50)}};
+    for (const auto& [name, place] : grids) {
+        QTableWidget* grid = gui::MakeSectionGrid(name);
+        grid->setParent(frame);
+        grid->setGeometry(place);
+    }
 
     MakePicture(client, "Picture1", Qt::white);
     MakePicture(client, "Picture2", Qt::white)->setVisible(false);
@@ -262,8 +281,7 @@ void BuildMainPanels(QWidget* client)
     auto* bar = new QStatusBar(client);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    bar->setPalette(QApplication::palette()); // the bar keeps the desktop's colours
-    bar->setAutoFillBackground(true);
+    KeepDesktopColours(bar);
     for (int panel = 1; panel <= 3; ++panel) {
         auto* text = new QLabel(bar);
         text->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(panel));

@@ -13,4 +13,7 @@ namespace qo {
 // toolbar `toolbar` (already a child of `client`).
 void BuildMainPanels(QWidget* client);
 
+// A bar of the window keeps the desktop's colours whatever the edition's.
+void KeepDesktopColours(QWidget* bar);
+
 } // namespace qo

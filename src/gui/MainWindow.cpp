@@ -2,20 +2,23 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QShortcut>
+#include <QScreen>
 #include <QToolBar>
 
 #include "ClickableImage.h"
 #include "MainPanels.h"
 #include "PendingCommands.h"
-#include "shell/EditionCommands.h"
-#include "shell/MainInputs.h"
+#include "SettingsWindow.h"
 #include "drawing/DrawU2.h"
+#include "shell/EditionCommands.h"
 #include "shell/FamilySwitch.h"
 #include "shell/LoaderTexts.h"
+#include "shell/MainInputs.h"
+#include "shell/StartProg.h"
 
 namespace qo {
 namespace {
@@ -45,19 +48,41 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar_->setMovable(false);
-    toolbar_->setPalette(QApplication::palette()); // the bar keeps the desktop's colours
-    toolbar_->setAutoFillBackground(true);
+    KeepDesktopColours(toolbar_);
     menus_ = BuildMainMenus(
         menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { mnuU_Click(i); });
     BuildMainPanels(client_);
     ConnectInputs();
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::ApplicationShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { ShowHelp(); });
+    // F1 opens the help file in every window of the program.
+    qApp->installEventFilter(this);
     connect(Ctl<ClickableImage>(QStringLiteral("Image1")), &ClickableImage::clicked, this,
             [this] { Image1_Click(m_, shell_); });
-    resize(1200, 800);
+    resize(screen()->availableGeometry().size() * 0.9);
+}
+
+MainWindow::~MainWindow() = default;
+
+gui::SettingsWindow& MainWindow::frmNastr()
+{
+    if (!settings_) {
+        settings_ = std::make_unique<gui::SettingsWindow>(m_, prompt_, this);
+        gui::SettingsWindow::Hooks hooks;
+        hooks.StartProg = [this] {
+            StartProg(m_);
+            ShowModel();
+        };
+        hooks.mnuU_Click = [this](std::int16_t index) { mnuU_Click(index); };
+        hooks.EndProgram = [this] { End(); };
+        settings_->setHooks(std::move(hooks));
+    }
+    return *settings_;
+}
+
+void MainWindow::mnuNastr_Click()
+{
+    frmNastr().exec();
+    ShowModel();
 }
 
 StartUpResult MainWindow::Form_Load(const std::string& appPath, std::function<bool()> anotherInstanceRunning)
@@ -65,7 +90,10 @@ StartUpResult MainWindow::Form_Load(const std::string& appPath, std::function<bo
     StartUpSteps steps;
     steps.AnotherInstanceRunning = std::move(anotherInstanceRunning);
     steps.SetHelpFile = [this](const std::string& file) { helpFile_ = file; };
-    steps.LanguageSwitch = [this] { return pending::LanguageSwitch(m_); };
+    steps.LanguageSwitch = [this] {
+        frmNastr().Combo3_Click();
+        return !ended_;
+    };
     steps.mnuU_Click = [this](int index) { return qo::mnuU_Click(m_, prompt_, index) != LoadResult::Fatal; };
     const StartUpResult result = qo::Form_Load(m_, prompt_, appPath, steps);
     if (result == StartUpResult::Ready) ShowModel();
@@ -88,7 +116,7 @@ void MainWindow::RunCommand(const std::string& command)
     if (command == "mnuExit") mnuExit_Click();
     else if (command == "mnuAbout") mnuAbout_Click(m_, prompt_);
     else if (command == "mnuSpravka") ShowHelp();
-    else if (command == "mnuNastr") pending::ShowSettingsWindow(m_);
+    else if (command == "mnuNastr") mnuNastr_Click();
     else if (command == "mnuProp") mnuProp_Click();
     else if (command == "mnuRasch") mnuRasch_Click();
     else if (pending::IsPendingCommand(command)) return;
@@ -179,10 +207,16 @@ void MainWindow::ConnectSideBoxes(int side)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        ShowHelp();
+        return true;
+    }
     if (watched == client_ && event->type() == QEvent::Resize) {
         Form_Resize();
         return false;
     }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || !isAncestorOf(widget)) return QMainWindow::eventFilter(watched, event);
     const QString name = watched->objectName();
     const int side = name.endsWith(QLatin1String("_1")) ? 1 : 0;
     if (event->type() == QEvent::FocusOut && name.startsWith(QLatin1String("Text4_"))) {

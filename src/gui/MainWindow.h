@@ -5,6 +5,7 @@
 // handlers.
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "MainMenus.h"
@@ -17,10 +18,15 @@ class QToolBar;
 
 namespace qo {
 
+namespace gui {
+class SettingsWindow;
+}
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The start-up sequence; the window is to be shown only when it gives Ready.
     StartUpResult Form_Load(const std::string& appPath, std::function<bool()> anotherInstanceRunning = {});
@@ -31,6 +37,8 @@ public:
     void mnuU_Click(int index);
     void Toolbar1_ButtonClick(int index) { RunCommand(ToolbarCommand(index)); }
     void mnuExit_Click();
+    void mnuNastr_Click();
+    gui::SettingsWindow& frmNastr();
 
     // Hook run after the program was told to end (tests watch it).
     std::function<void()> EndProgram;
@@ -57,6 +65,7 @@ private:
     std::string helpFile_;
     QWidget* client_ = nullptr;
     QToolBar* toolbar_ = nullptr;
+    std::unique_ptr<gui::SettingsWindow> settings_;
     MainMenus menus_;
     bool showing_ = false; // the controls are being set from the model
     bool ended_ = false;

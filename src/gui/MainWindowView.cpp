@@ -15,6 +15,7 @@
 #include "FrameColour.h"
 #include "MainWindow.h"
 #include "PendingCommands.h"
+#include "SectionGrids.h"
 #include "shell/MainLayout.h"
 
 namespace qo {
@@ -137,6 +138,8 @@ void MainWindow::ShowModel()
     for (int panel = 1; panel <= 3; ++panel)
         Ctl<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(panel))->setText(Q(m_.StatusBar1Panel[static_cast<std::size_t>(panel)]));
 
+    gui::FillSectionGrids(m_.Tables, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1")),
+                          *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
     Ctl<ClickableImage>(QStringLiteral("Image1"))->SetPicture(EditionLogo(m_.Image1Logo));
     ApplyFrameCol(m_.FrameColour);
     if (m_.MousePointerBusy) setCursor(Qt::WaitCursor);

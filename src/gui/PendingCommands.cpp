@@ -12,12 +12,10 @@ bool IsPendingCommand(const std::string& command)
     return kPending.count(command) > 0;
 }
 
-void ShowSettingsWindow(Model&) {}
 void ShowPropertiesWindow(Model&) {}
 void ChannelElementProperties(Model&) {}
 void RaschTeplo(Model&) {}
 void ShowElementResults(Model&) {}
-bool LanguageSwitch(Model&) { return true; }
 void RedrawFamily(Model&) {}
 
 } // namespace qo::pending

@@ -11,14 +11,10 @@ namespace qo::pending {
 // True for a menu command that still runs nothing.
 bool IsPendingCommand(const std::string& command);
 
-void ShowSettingsWindow(Model& m);     // the settings window, modal
 void ShowPropertiesWindow(Model& m);   // the section properties window, modal
 void ChannelElementProperties(Model& m); // double click on the duct-line drawing
 void RaschTeplo(Model& m);             // element calculation of duct lines
 void ShowElementResults(Model& m);     // the element results window, modal
-// The language switch; its first use loads the settings window and reads
-// the settings file. False when that reading failed and the program ends.
-bool LanguageSwitch(Model& m);
 // Redraws what the open family shows after a relayout.
 void RedrawFamily(Model& m);
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "QtDesktop.h"
+#include "SettingsWindow.h"
 
 namespace qo {
 namespace {
@@ -72,7 +74,8 @@ TEST(MainWindow, MenuTreeAndToolbarCarryTheirNames)
 TEST(MainWindow, StartUpWithoutCatalogueEndsBeforeShowing)
 {
     Fixture f;
-    QTemporaryDir dir;
+    QTemporaryDir dir; // the settings file but no catalogue
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QO_CATALOGUE_DIR "/Qo.ini"), dir.filePath(QStringLiteral("Qo.ini"))));
     EXPECT_EQ(f.window.Form_Load(dir.path().toStdString()), StartUpResult::DatabaseFailed);
     EXPECT_EQ(f.prompt.texts(),
               std::vector<std::string>{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу."});
@@ -96,7 +99,11 @@ TEST(MainWindow, StartUpShowsANewProject)
     EXPECT_EQ(sizes->currentText(), QStringLiteral("DOZ6"));
     EXPECT_TRUE(f.window.findChild<QAction*>("mnuU_0")->isChecked());
     f.window.RunCommand("mnuSpravka");
-    EXPECT_EQ(f.desktop.helps, std::vector<std::string>{std::string(QO_CATALOGUE_DIR) + "/QO.HLP"});
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(f.window.findChild<QWidget*>("Text13_0"), &f1);
+    QApplication::sendEvent(&f.window.frmNastr(), &f1);
+    const std::string help = std::string(QO_CATALOGUE_DIR) + "/QO.HLP";
+    EXPECT_EQ(f.desktop.helps, (std::vector<std::string>{help, help, help}));
 }
 
 TEST(MainWindow, InputsReachTheModel)
