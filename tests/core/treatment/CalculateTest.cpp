@@ -36,9 +36,9 @@ std::uint8_t Elm(const Model& m, int i, int j = 1) { return m.ElmNo[i][j]; }
 // Water-side drop of the sample catalogue's size-12 coils at flow G, kPa.
 double SampleDrop(const std::string& model, int rows, double G)
 {
-    const double k = model == "N1" ? (rows == 2 ? 0.2893 : 0.4437) : (rows == 3 ? 0.1715 : 0.2401);
+    const double k = model == "N1" ? (rows == 2 ? 0.2508 : 0.4051) : (rows == 3 ? 0.1629 : 0.2315);
     const double c1 = model == "N1" ? 0.5556 : 0.3704;
-    const double c0 = model == "N1" ? 3.0 : 4.0;
+    const double c0 = 5.0;
     return k * G * G + c1 * G + c0;
 }
 
