@@ -17,7 +17,6 @@
 
 #include "ClickableImage.h"
 #include "EditionLogo.h"
-#include "SectionGrids.h"
 
 namespace qo {
 namespace {
@@ -254,8 +253,8 @@ void BuildMainPanels(QWidget* client)
     const std::pair<const char*, QRect> grids[] = {{"MSFlexGrid1", QRect(tablesLeft, 6, 200, 100)},
                                                    {"MSFlexGrid2", QRect(tablesLeft, 106, 200, 50)}};
     for (const auto& [name, place] : grids) {
-        QTableWidget* grid = gui::MakeSectionGrid(name);
-        grid->setParent(frame);
+        QTableWidget* grid = MakeTable(frame, name);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setGeometry(place);
     }
 
