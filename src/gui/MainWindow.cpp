@@ -56,12 +56,13 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
 
     // F1 opens the help file in every window of the program.
     qApp->installEventFilter(this);
+    m_.RepaintUnit = [this] { Ctl<QWidget>(QStringLiteral("Picture1"))->update(); };
     connect(Ctl<ClickableImage>(QStringLiteral("Image1")), &ClickableImage::clicked, this,
             [this] { Image1_Click(m_, shell_); });
     resize(screen()->availableGeometry().size() * 0.9);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { m_.RepaintUnit = nullptr; }
 
 gui::SettingsWindow& MainWindow::frmNastr()
 {

@@ -14,7 +14,6 @@
 #include "EditionLogo.h"
 #include "FrameColour.h"
 #include "MainWindow.h"
-#include "PendingCommands.h"
 #include "SectionGrids.h"
 #include "shell/MainLayout.h"
 
@@ -140,6 +139,10 @@ void MainWindow::ShowModel()
 
     gui::FillSectionGrids(m_.Tables, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1")),
                           *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
+    auto* chart = Ctl<QWidget>(QStringLiteral("Picture3"));
+    QPalette chartPalette = chart->palette();
+    chartPalette.setColor(QPalette::Window, ToQColor(m_.Picture3BackColor));
+    chart->setPalette(chartPalette);
     Ctl<ClickableImage>(QStringLiteral("Image1"))->SetPicture(EditionLogo(m_.Image1Logo));
     ApplyFrameCol(m_.FrameColour);
     if (m_.MousePointerBusy) setCursor(Qt::WaitCursor);
@@ -180,7 +183,9 @@ void MainWindow::Form_Resize()
             w->setGeometry(static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Width), static_cast<int>(r.Height));
         }
     }
-    pending::RedrawFamily(m_);
+    auto* variants = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_0"));
+    RedrawFamily(m_, variants->currentRow());
+    ShowModel();
 }
 
 } // namespace qo

@@ -16,6 +16,5 @@ void ShowPropertiesWindow(Model&) {}
 void ChannelElementProperties(Model&) {}
 void RaschTeplo(Model&) {}
 void ShowElementResults(Model&) {}
-void RedrawFamily(Model&) {}
 
 } // namespace qo::pending

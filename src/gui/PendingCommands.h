@@ -15,7 +15,5 @@ void ShowPropertiesWindow(Model& m);   // the section properties window, modal
 void ChannelElementProperties(Model& m); // double click on the duct-line drawing
 void RaschTeplo(Model& m);             // element calculation of duct lines
 void ShowElementResults(Model& m);     // the element results window, modal
-// Redraws what the open family shows after a relayout.
-void RedrawFamily(Model& m);
 
 } // namespace qo::pending

@@ -162,6 +162,26 @@ TEST(MainWindow, ResizeFitsTheAreas)
     EXPECT_EQ(logo->x() + logo->width(), client->width());
 }
 
+TEST(MainWindow, FamilyMenuSwitchesTheWindow)
+{
+    Fixture f;
+    ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+    f.window.findChild<QAction*>("mnuU_3")->trigger();
+    EXPECT_TRUE(f.window.findChild<QAction*>("mnuU_3")->isChecked());
+    EXPECT_FALSE(f.window.findChild<QAction*>("mnuU_0")->isChecked());
+    EXPECT_TRUE(f.window.windowTitle().contains(QStringLiteral("канальные")));
+    EXPECT_EQ(f.window.findChild<QLineEdit*>("Text4_0")->text(), QStringLiteral("1000"));
+    EXPECT_FALSE(f.window.findChild<QWidget*>("Picture3")->isHidden());
+    EXPECT_EQ(f.window.findChild<QWidget*>("Picture3")->palette().color(QPalette::Window), QColor(0, 0, 128));
+    f.window.RunCommand("mnuAbout");
+    ASSERT_EQ(f.prompt.shown.size(), 1u);
+    EXPECT_EQ(f.prompt.shown[0].icon, PromptIcon::Information);
+    f.window.findChild<QWidget*>("Image1")->setVisible(true);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window.findChild<QWidget*>("Image1"), &click);
+    EXPECT_EQ(f.desktop.urls.size(), 1u);
+}
+
 TEST(MainWindow, MissingHelpFileIsReported)
 {
     ScriptedPrompt prompt;

@@ -63,6 +63,8 @@ struct MainWindowState {
 
     ListState List2;               // selection variants of the channel and compact units
     bool Picture3Cleared = false;  // the fan chart area was cleared and shows no chart
+    QbColor Picture3BackColor = QbColor::Blue; // back colour of the fan chart area
+    std::int16_t VariantIdx = 0;   // the current variant, whose fan chart is drawn
     bool MousePointerBusy = false; // the window shows the busy pointer
     std::uint8_t Image1Logo = 0;   // edition whose logo Image1 shows: 0, 3, 4 or 5
     Rgb FrameColour{0, 0, 128};    // background of frames, labels and windows of the edition

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "drawing/DrawU2.h"
+#include "shell/PendingServices.h"
+#include "shell/ServiceStandIns.h"
+
 namespace qo {
 namespace {
 
@@ -55,6 +59,39 @@ void FitMainWindow(const WindowArea& a, int prnMode, std::map<std::string, Rect>
         Assign(c, name, Side::Width, a.W / 2);
         Assign(c, name, Side::Top, a.H / 2);
         Assign(c, name, Side::Height, a.H / 2 - bars);
+    }
+}
+
+void RedrawFamily(Model& m, int variantRow)
+{
+    switch (m.UnitType) {
+    case 8:
+        m.VariantIdx = static_cast<std::int16_t>(variantRow - 1);
+        [[fallthrough]];
+    case 0:
+        DrawU2(m);
+        DrawU2(m);
+        return;
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+        if (m.UnitType == 7) DrawU2vir(m);
+        else DrawU2vov(m);
+        if (m.CalcOk == 1) {
+            m.VariantIdx = static_cast<std::int16_t>(m.List2.ListIndex);
+            pending::FanDraw(m);
+        } else {
+            m.Picture3BackColor = QbColor::Blue;
+        }
+        return;
+    case 4:
+        pending::RoofFanPicture(m);
+        m.Picture3BackColor = QbColor::Blue;
+        pending::FanDraw(m);
+        return;
+    default: return;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "model/Model.h"
+
 namespace qo {
 
 struct Rect {
@@ -24,5 +26,13 @@ struct WindowArea {
 // width or height is not assigned: the control keeps that size and the rest
 // of the layout goes on.
 void FitMainWindow(const WindowArea& area, int prnMode, std::map<std::string, Rect>& controls);
+
+// Redraws what the open family shows after the window was fitted: the unit
+// drawing of sectional and compact units, the duct-line drawing with the fan
+// chart of the current variant (only with valid results; else the chart
+// area turns dark blue), the roof-fan picture with its chart. Axial fans
+// show nothing. `variantRow` is the selected row of the compact units'
+// first variant table.
+void RedrawFamily(Model& m, int variantRow);
 
 } // namespace qo

@@ -53,3 +53,30 @@ TEST(MainLayout, PicturesStayWhilePrinting)
 
 } // namespace
 } // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(MainLayout, RedrawByFamily)
+{
+    const struct {
+        int family, calcOk, variantRow;
+        bool chartDark;
+        int variant;
+    } cases[] = {{3, 0, 0, true, 9}, {6, 1, 0, false, 2}, {7, 0, 0, true, 9}, {4, 1, 0, true, 9},
+                 {8, 0, 4, false, 3}, {0, 0, 0, false, 9}, {5, 0, 0, false, 9}};
+    for (const auto& c : cases) {
+        Model m;
+        m.UnitType = static_cast<std::uint8_t>(c.family);
+        m.CalcOk = static_cast<std::uint8_t>(c.calcOk);
+        m.List2.ListIndex = 2;
+        m.VariantIdx = 9;
+        m.Picture3BackColor = QbColor::White;
+        RedrawFamily(m, c.variantRow);
+        EXPECT_EQ(m.Picture3BackColor == QbColor::Blue, c.chartDark) << c.family;
+        EXPECT_EQ(m.VariantIdx, c.variant) << c.family;
+    }
+}
+
+} // namespace
+} // namespace qo
