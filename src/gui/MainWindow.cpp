@@ -30,6 +30,14 @@ int CaretFromBytes(const std::string& text, int caret)
     return static_cast<int>(QString::fromUtf8(text.data(), caret).size());
 }
 
+// The focus moves to another control; switching windows or opening a
+// pop-up is no leaving of the box.
+bool LeavesTheBox(QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 } // namespace
 
 MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidget* parent)
@@ -220,7 +228,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (widget == nullptr || !isAncestorOf(widget)) return QMainWindow::eventFilter(watched, event);
     const QString name = watched->objectName();
     const int side = name.endsWith(QLatin1String("_1")) ? 1 : 0;
-    if (event->type() == QEvent::FocusOut && name.startsWith(QLatin1String("Text4_"))) {
+    if (event->type() == QEvent::FocusOut && name.startsWith(QLatin1String("Text4_")) && LeavesTheBox(event)) {
         Text4_LostFocus(m_, side);
         ShowModel();
     } else if (event->type() == QEvent::MouseButtonPress && name.startsWith(QLatin1String("Frame7_"))) {
