@@ -326,6 +326,29 @@ TEST_F(MixingChainTest, MixedTemperatureAndItsTransferIntoTheNextHeater)
     }
 }
 
+TEST(CalculateElementNumbers, CoilsAboveTwentyFiveKeepTheirResults)
+{
+    Model m;
+    m.SizeNo = 12;
+    std::vector<ChainSection> sections(9, ChainSection{27, 0, 0, {"S1", "F5", "N1"}, 1.2f}); // 27 elements
+    sections.push_back({12, 0, 0, {"N1"}, 1.2f});
+    BuildSections(m, sections);
+    m.AirFlowIn = {10000, 0};
+    m.AirFlow = m.AirFlowIn;
+    m.DbMain = OpenCatalogue(QO_CATALOGUE_DIR, "Qo");
+    m.RsTeplo = m.DbMain ? m.DbMain->OpenRecordset("Teploobm") : nullptr;
+    ScriptedPrompt prompt;
+    Command2_Click(m, prompt);
+    const auto e = m.ElmNo[10][1];
+    ASSERT_EQ(e, 28);
+    EXPECT_EQ(m.CoilFlg[e], 0);
+    EXPECT_GT(m.CoilQ[e], 0);
+    EXPECT_GT(m.CoilGw[e], 0);
+    EXPECT_GT(m.CoilDPw[e], 0);
+    EXPECT_TRUE(m.ElmRows[e] == 2 || m.ElmRows[e] == 3);
+    EXPECT_GT(m.CoilQ[m.ElmNo[9][3]], 0); // the heater of the ninth mixing section, element 27
+}
+
 TEST(CalculateSizeVariant, KeyBySize)
 {
     for (auto [size, key] : std::vector<std::pair<int, int>>{
