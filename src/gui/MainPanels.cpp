@@ -281,10 +281,10 @@ void BuildMainPanels(QWidget* client)
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
     KeepDesktopColours(bar);
-    for (int panel = 1; panel <= 3; ++panel) {
+    for (int panel = 1; panel <= kStatusPanels; ++panel) {
         auto* text = new QLabel(bar);
         text->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(panel));
-        bar->addWidget(text, panel == 3 ? 1 : 0);
+        bar->addWidget(text, panel == kStatusPanels ? 1 : 0);
     }
 }
 

@@ -9,6 +9,9 @@ class QToolBar;
 
 namespace qo {
 
+// Panels of the status bar StatusBar1, named "StatusBar1_Panel1".. from 1.
+inline constexpr int kStatusPanels = 4;
+
 // Builds the controls into `client`, the window's client area, below the
 // toolbar `toolbar` (already a child of `client`).
 void BuildMainPanels(QWidget* client);

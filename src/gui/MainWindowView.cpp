@@ -13,6 +13,7 @@
 #include "ClickableImage.h"
 #include "EditionLogo.h"
 #include "FrameColour.h"
+#include "MainPanels.h"
 #include "MainWindow.h"
 #include "SectionGrids.h"
 #include "shell/MainLayout.h"
@@ -134,7 +135,7 @@ void MainWindow::ShowModel()
         ShowState(side, m_.Frame7[static_cast<std::size_t>(s)]);
         SetForeground(side, ToQColor(m_.Frame7[static_cast<std::size_t>(s)].ForeColor));
     }
-    for (int panel = 1; panel <= 3; ++panel)
+    for (int panel = 1; panel <= kStatusPanels; ++panel)
         Ctl<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(panel))->setText(Q(m_.StatusBar1Panel[static_cast<std::size_t>(panel)]));
 
     gui::FillSectionGrids(m_.Tables, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1")),
