@@ -13,6 +13,7 @@
 
 #include "QtDesktop.h"
 #include "SettingsWindow.h"
+#include "shell/StartProg.h"
 
 namespace qo {
 namespace {
@@ -180,6 +181,21 @@ TEST(MainWindow, FamilyMenuSwitchesTheWindow)
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.window.findChild<QWidget*>("Image1"), &click);
     EXPECT_EQ(f.desktop.urls.size(), 1u);
+}
+
+TEST(MainWindow, EditionColoursLabelsAndFramesOnly)
+{
+    Fixture f;
+    ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+    const QColor flow = f.window.findChild<QLineEdit*>("Text4_0")->palette().color(QPalette::Base);
+    for (const auto& [office, colour] : {std::pair{5, QColor(159, 165, 161)}, std::pair{4, QColor(0, 0, 128)}}) {
+        f.m.Nastr.Combo2 = office;
+        StartProg(f.m);
+        f.window.ShowModel();
+        for (const char* name : {"Label2", "Frame2", "Frame7_0", "frmQO_Client"})
+            EXPECT_EQ(f.window.findChild<QWidget*>(name)->palette().color(QPalette::Window), colour) << name;
+        EXPECT_EQ(f.window.findChild<QLineEdit*>("Text4_0")->palette().color(QPalette::Base), flow);
+    }
 }
 
 TEST(MainWindow, MissingHelpFileIsReported)
