@@ -1,16 +1,30 @@
 // The program: one main window over one model, started as a single instance.
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 
 #include "MainWindow.h"
 #include "MessageBoxPrompt.h"
 #include "QtDesktop.h"
 #include "SingleInstance.h"
 #include "model/Model.h"
+#include "model/Numbers.h"
+
+namespace {
+
+// Numbers in the input boxes are written with the system's decimal separator.
+void UseSystemDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    if (point == QLatin1String(",") || point == QLatin1String(".")) qo::SetDecimalSeparator(point.at(0).toLatin1());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    UseSystemDecimalSeparator();
     qo::Model model;
     qo::gui::MessageBoxPrompt prompt;
     qo::QtShell shell;

@@ -1,11 +1,13 @@
 #include "MainWindow.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QToolBar>
 
@@ -38,6 +40,13 @@ bool LeavesTheBox(QEvent* event)
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// The widget is the cell area of the named table.
+bool IsViewportOf(const QWidget* widget, const char* table)
+{
+    const auto* view = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+    return view != nullptr && view->viewport() == widget && view->objectName() == QLatin1String(table);
+}
+
 } // namespace
 
 MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidget* parent)
@@ -61,6 +70,9 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
         menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { mnuU_Click(i); });
     BuildMainPanels(client_);
     ConnectInputs();
+    // The drawing takes the keys once clicked; the keys and the clicks in the
+    // section table reach the application-wide event filter.
+    Ctl<QWidget>(QStringLiteral("Picture1"))->setFocusPolicy(Qt::ClickFocus);
 
     // F1 opens the help file in every window of the program.
     qApp->installEventFilter(this);
@@ -128,6 +140,12 @@ void MainWindow::RunCommand(const std::string& command)
     else if (command == "mnuNastr") mnuNastr_Click();
     else if (command == "mnuProp") mnuProp_Click();
     else if (command == "mnuRasch") mnuRasch_Click();
+    else if (command == "mnuNew") mnuNew_Click();
+    else if (command == "mnuAdd") mnuAdd_Click();
+    else if (command == "mnuDel") EditDone(mnuDel_Click(m_, prompt_));
+    else if (command == "mnuDelAll") mnuDelAll_Click(m_, prompt_);
+    else if (command == "mnuMoveL") EditDone(mnuMoveL_Click(m_));
+    else if (command == "mnuMoveR") EditDone(mnuMoveR_Click(m_));
     else if (pending::IsPendingCommand(command)) return;
     ShowModel();
 }
@@ -234,6 +252,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::MouseButtonPress && name.startsWith(QLatin1String("Frame7_"))) {
         Frame7_Click(m_, side);
         ShowModel();
+    } else if (event->type() == QEvent::MouseButtonPress && IsViewportOf(widget, "MSFlexGrid1")) {
+        MSFlexGrid1_MouseDown(static_cast<QMouseEvent*>(event)); // the table then selects the row itself
+    } else if (event->type() == QEvent::KeyPress && name == QLatin1String("Picture1")) {
+        Picture1_KeyDown(static_cast<QKeyEvent*>(event));
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -13,7 +13,10 @@
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
 #include "shell/StartUp.h"
+#include "unit/SectionEditing.h"
 
+class QKeyEvent;
+class QMouseEvent;
 class QToolBar;
 
 namespace qo {
@@ -42,6 +45,8 @@ public:
 
     // Hook run after the program was told to end (tests watch it).
     std::function<void()> EndProgram;
+    // The system beep of a refused edit; tests replace it to count beeps.
+    std::function<void()> Beep;
     bool Ended() const { return ended_; }
 
 protected:
@@ -55,6 +60,12 @@ private:
     void ShowHelp();
     void mnuProp_Click();
     void mnuRasch_Click();
+    void mnuAdd_Click();
+    void mnuNew_Click();
+    void EditDone(EditResult result);
+    void SelectCurrentRow();
+    void MSFlexGrid1_MouseDown(QMouseEvent* event);
+    void Picture1_KeyDown(QKeyEvent* event);
     void End();
     template <typename T> T* Ctl(const QString& name) const { return findChild<T*>(name); }
 

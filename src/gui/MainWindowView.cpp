@@ -138,8 +138,11 @@ void MainWindow::ShowModel()
     for (int panel = 1; panel <= kStatusPanels; ++panel)
         Ctl<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(panel))->setText(Q(m_.StatusBar1Panel[static_cast<std::size_t>(panel)]));
 
-    gui::FillSectionGrids(m_.Tables, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1")),
-                          *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
+    // Refilling the section table keeps the row the user selected.
+    auto* sections = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1"));
+    const int selectedRow = sections->currentRow();
+    gui::FillSectionGrids(m_.Tables, *sections, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
+    if (selectedRow >= 0 && selectedRow < sections->rowCount()) sections->setCurrentCell(selectedRow, 0);
     auto* chart = Ctl<QWidget>(QStringLiteral("Picture3"));
     QPalette chartPalette = chart->palette();
     chartPalette.setColor(QPalette::Window, ToQColor(m_.Picture3BackColor));

@@ -6,9 +6,8 @@ namespace qo::pending {
 
 bool IsPendingCommand(const std::string& command)
 {
-    static const std::set<std::string> kPending{"mnuNew",  "mnuOpen",   "mnuSave",  "mnuInfo",  "mnuCopyG",
-                                                "mnuPrint", "mnuMsg",   "mnuAdd",   "mnuDel",   "mnuDelAll",
-                                                "mnuMoveR", "mnuMoveL", "mnuAcoustic", "mnuRun"};
+    static const std::set<std::string> kPending{"mnuOpen", "mnuSave", "mnuInfo",     "mnuCopyG",
+                                                "mnuPrint", "mnuMsg", "mnuAcoustic", "mnuRun"};
     return kPending.count(command) > 0;
 }
 
@@ -16,5 +15,7 @@ void ShowPropertiesWindow(Model&) {}
 void ChannelElementProperties(Model&) {}
 void RaschTeplo(Model&) {}
 void ShowElementResults(Model&) {}
+void ShowProjectInfo(Model&) {}
+void AddDuctElem(Model&) {}
 
 } // namespace qo::pending

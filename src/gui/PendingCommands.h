@@ -15,5 +15,7 @@ void ShowPropertiesWindow(Model& m);   // the section properties window, modal
 void ChannelElementProperties(Model& m); // double click on the duct-line drawing
 void RaschTeplo(Model& m);             // element calculation of duct lines
 void ShowElementResults(Model& m);     // the element results window, modal
+void ShowProjectInfo(Model& m);        // the project information window, modal
+void AddDuctElem(Model& m);            // adding an element to a duct line
 
 } // namespace qo::pending

@@ -14,6 +14,21 @@ void RecomputeComposition(Model& m)
     Fmin(m, m.SizeNo);
 }
 
+// The selection results of both sides (static pressure, working air flow,
+// pressure loss in the unit, free pressure) and the columns of the section
+// table that the fan selections fill: pressure drops (7) and, for compact
+// units, the stream (8). While windows are filled the table keeps its texts.
+void ClearResults(Model& m)
+{
+    for (auto* boxes : {&m.Text2, &m.Text3, &m.Text9, &m.Text10})
+        for (TextBoxState& box : *boxes) box.Text.clear();
+    if (m.FormFill == 1) return;
+    GridContents& table = m.Tables.MSFlexGrid1;
+    for (int row = 1; row < table.Rows(); ++row)
+        for (int col : {7, 8})
+            if (col < table.Cols) table.At(row, col).clear();
+}
+
 } // namespace
 
 void DataCh(Model& m)
@@ -33,6 +48,7 @@ void DataCh(Model& m)
     m.mnuSaveEnabled = true;
     m.mnuRunEnabled = true;
     m.mnuAcousticEnabled = false;
+    ClearResults(m);
     RecomputeComposition(m);
 }
 

@@ -7,7 +7,8 @@ namespace qo {
 // Clears the valid-results flag. Unless the properties window is switching a
 // section tab or an element page, also clears the running flag, the pressure
 // drops and fan results, shows "Расчёт не был проведён!" ("Stop!") in red,
-// enables Save and Run, disables the commands that need results and
+// enables Save and Run, disables the commands that need results, empties the
+// result boxes and the pressure-drop columns of the section table, and
 // recomputes the element composition and free areas of the sections.
 void DataCh(Model& m);
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace qo {
 
@@ -54,6 +55,10 @@ public:
     // the database has no such table.
     virtual std::shared_ptr<Recordset> OpenRecordset(const std::string& table) = 0;
 };
+
+// A table held in memory, walked like a catalogue table: row r, field i is
+// rows[r][i]. The catalogue reads a table into one of these once.
+std::shared_ptr<Recordset> MakeMemoryRecordset(std::vector<std::vector<Variant>> rows);
 
 // Opens the catalogue file at path read-only; nullptr when it is missing or
 // is not a readable database.

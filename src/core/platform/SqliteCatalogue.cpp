@@ -44,26 +44,6 @@ namespace {
 
 using Row = std::vector<Variant>;
 
-class MemoryRecordset : public Recordset {
-public:
-    explicit MemoryRecordset(std::vector<Row> rows) : rows_(std::move(rows)) {}
-
-    int RecordCount() const override { return static_cast<int>(rows_.size()); }
-    void MoveFirst() override { pos_ = 0; }
-    void MoveNext() override { ++pos_; }
-    void Move(int n) override { pos_ += n; }
-    bool EOF_() const override { return pos_ < 0 || pos_ >= RecordCount(); }
-    Variant Field(int i) const override
-    {
-        if (EOF_() || i < 0 || i >= static_cast<int>(rows_[pos_].size())) return {};
-        return rows_[pos_][i];
-    }
-
-private:
-    std::vector<Row> rows_;
-    int pos_ = 0;
-};
-
 class SqliteDatabase : public Database {
 public:
     explicit SqliteDatabase(sqlite3* db) : db_(db) {}
@@ -107,7 +87,7 @@ public:
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) return nullptr;
-        return std::make_shared<MemoryRecordset>(std::move(rows));
+        return MakeMemoryRecordset(std::move(rows));
     }
 
 private:

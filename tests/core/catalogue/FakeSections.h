@@ -9,24 +9,6 @@
 
 namespace qo::test {
 
-class FakeRecordset : public Recordset {
-public:
-    std::vector<std::vector<Variant>> rows;
-    int RecordCount() const override { return static_cast<int>(rows.size()); }
-    void MoveFirst() override { pos_ = 0; }
-    void MoveNext() override { ++pos_; }
-    void Move(int n) override { pos_ += n; }
-    bool EOF_() const override { return pos_ < 0 || pos_ >= RecordCount(); }
-    Variant Field(int i) const override
-    {
-        if (EOF_() || i < 0 || i >= static_cast<int>(rows[static_cast<std::size_t>(pos_)].size())) return {};
-        return rows[static_cast<std::size_t>(pos_)][static_cast<std::size_t>(i)];
-    }
-
-private:
-    int pos_ = 0;
-};
-
 // One row: size (field 1), designation (2), Russian name (3), code (9),
 // group (11), English name (15 in the sectional table, 18 in the compact
 // one), designations of editions 3..5 (15..17, compact table).
@@ -39,9 +21,9 @@ struct SectionRow {
     std::string nameEn = "en";
 };
 
-inline std::shared_ptr<FakeRecordset> SectionTable(const std::vector<SectionRow>& rows, bool compact = false)
+inline std::shared_ptr<Recordset> SectionTable(const std::vector<SectionRow>& rows, bool compact = false)
 {
-    auto rs = std::make_shared<FakeRecordset>();
+    std::vector<std::vector<Variant>> table;
     for (const SectionRow& r : rows) {
         std::vector<Variant> f(19);
         f[1] = Variant(std::int64_t{r.size});
@@ -57,9 +39,9 @@ inline std::shared_ptr<FakeRecordset> SectionTable(const std::vector<SectionRow>
         } else {
             f[15] = Variant(r.nameEn);
         }
-        rs->rows.push_back(std::move(f));
+        table.push_back(std::move(f));
     }
-    return rs;
+    return MakeMemoryRecordset(std::move(table));
 }
 
 } // namespace qo::test

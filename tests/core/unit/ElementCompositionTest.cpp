@@ -13,7 +13,6 @@ namespace {
 
 using test::Compose;
 using test::SectionRow;
-using test::TableRecordset;
 
 TEST(ElmtChart, ElementsPerSectionCode)
 {
@@ -49,7 +48,7 @@ TEST(ElmtChart, ElementsPerSectionCode)
 // A catalogue of element rows of size 12 (and one of size 6).
 std::shared_ptr<Recordset> ElementRows()
 {
-    return std::make_shared<TableRecordset>(std::vector<std::vector<Variant>>{
+    return MakeMemoryRecordset(std::vector<std::vector<Variant>>{
         SectionRow(12, 90, "F1", 0, 0, 1.20), SectionRow(12, 12, "N1", 0, 0, 1.10),
         SectionRow(12, 92, "V1", 0, 0, 1.30), SectionRow(12, 96, "R1", 0, 0, 0.90),
         SectionRow(6, 10, "C1", 0, 0, 0.50), SectionRow(12, 10, "C1", 0, 0, 1.05)});
@@ -111,7 +110,7 @@ TEST(Fmin, CompactUnitsLookUpTheirSectionsByCode)
 {
     Model m;
     m.UnitType = 8;
-    m.RsSec = std::make_shared<TableRecordset>(std::vector<std::vector<Variant>>{
+    m.RsSec = MakeMemoryRecordset(std::vector<std::vector<Variant>>{
         SectionRow(3, 13, "V", 0, 0, 0.2), SectionRow(3, 10, "C", 0, 0, 0.15), SectionRow(4, 10, "C", 0, 0, 0.1)});
     m.NSec = 2;
     m.SecType[1] = 10;

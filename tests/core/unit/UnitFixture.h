@@ -11,26 +11,6 @@
 
 namespace qo::test {
 
-// A table held in memory, walked like a catalogue recordset.
-class TableRecordset : public Recordset {
-public:
-    explicit TableRecordset(std::vector<std::vector<Variant>> rows) : rows_(std::move(rows)) {}
-    int RecordCount() const override { return static_cast<int>(rows_.size()); }
-    void MoveFirst() override { pos_ = 0; }
-    void MoveNext() override { ++pos_; }
-    void Move(int n) override { pos_ += n; }
-    bool EOF_() const override { return pos_ < 0 || pos_ >= RecordCount(); }
-    Variant Field(int i) const override
-    {
-        if (EOF_() || i < 0 || i >= static_cast<int>(rows_[pos_].size())) return {};
-        return rows_[pos_][i];
-    }
-
-private:
-    std::vector<std::vector<Variant>> rows_;
-    int pos_ = 0;
-};
-
 // One row of "Секции" for unit size `size`.
 inline std::vector<Variant> SectionRow(int size, int code, const std::string& designation, double length,
                                        double mass, double area = 1.0, double upperMass = -1)
@@ -57,7 +37,7 @@ inline std::shared_ptr<Recordset> SampleSections()
     }
     for (int code : {16, 17, 19, 20, 38, 40})
         rows.push_back(SectionRow(12, code, "E" + std::to_string(code), 150, code));
-    return std::make_shared<TableRecordset>(rows);
+    return MakeMemoryRecordset(std::move(rows));
 }
 
 struct Placed {

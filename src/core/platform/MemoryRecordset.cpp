@@ -1,0 +1,35 @@
+#include "platform/Catalogue.h"
+
+namespace qo {
+namespace {
+
+class MemoryRecordset : public Recordset {
+public:
+    explicit MemoryRecordset(std::vector<std::vector<Variant>> rows) : rows_(std::move(rows)) {}
+
+    int RecordCount() const override { return static_cast<int>(rows_.size()); }
+    void MoveFirst() override { pos_ = 0; }
+    void MoveNext() override { ++pos_; }
+    void Move(int n) override { pos_ += n; }
+    bool EOF_() const override { return pos_ < 0 || pos_ >= RecordCount(); }
+    Variant Field(int i) const override
+    {
+        if (EOF_()) return {};
+        const std::vector<Variant>& row = rows_[static_cast<std::size_t>(pos_)];
+        if (i < 0 || i >= static_cast<int>(row.size())) return {};
+        return row[static_cast<std::size_t>(i)];
+    }
+
+private:
+    std::vector<std::vector<Variant>> rows_;
+    int pos_ = 0;
+};
+
+} // namespace
+
+std::shared_ptr<Recordset> MakeMemoryRecordset(std::vector<std::vector<Variant>> rows)
+{
+    return std::make_shared<MemoryRecordset>(std::move(rows));
+}
+
+} // namespace qo

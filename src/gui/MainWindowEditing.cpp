@@ -1,0 +1,100 @@
+// The main window's edit commands: adding sections through the section
+// catalogue, a new unit through the wizard, deleting, clearing and moving
+// sections, and selecting a section in the section table or by key on the
+// unit drawing.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include "MainWindow.h"
+#include "NewUnitWizard.h"
+#include "PendingCommands.h"
+#include "SectionCatalogueWindow.h"
+#include "SectionGrids.h"
+#include "SettingsWindow.h"
+#include "unit/Drawing.h"
+#include "unit/Selection.h"
+
+namespace qo {
+namespace {
+
+bool SectionalFamily(const Model& m) { return m.UnitType == 0 || m.UnitType == 8; }
+bool DuctLineFamily(const Model& m) { return m.UnitType == 1 || m.UnitType == 3 || m.UnitType == 6 || m.UnitType == 7; }
+
+// The key code of the drawing's keys (Delete, Left, Right); 0 for any other key.
+int KeyCode(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Delete: return kKeyDelete;
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Right: return kKeyRight;
+    default: return 0;
+    }
+}
+
+// The shift state as a sum of Shift 1, Ctrl 2 and Alt 4.
+int ShiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) + (modifiers.testFlag(Qt::ControlModifier) ? kShiftCtrl : 0) +
+           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+} // namespace
+
+void MainWindow::mnuAdd_Click()
+{
+    m_.CalcOk = 0;
+    if (SectionalFamily(m_)) {
+        const CatalogueHost host{[this] { frmNastr().Combo3_Click(); }, [this] { Form_Resize(); }};
+        ShowSectionCatalogue(this, m_, prompt_, host);
+        SelectCurrentRow();
+    } else if (DuctLineFamily(m_)) {
+        pending::AddDuctElem(m_);
+    }
+}
+
+void MainWindow::mnuNew_Click()
+{
+    pending::ShowProjectInfo(m_);
+    ShowNewUnitWizard(this, m_, prompt_, WizardHost{[this](int family) { mnuU_Click(family); }});
+    if (ended_) return;
+    Drawing(m_);
+    SelectCurrentRow();
+}
+
+void MainWindow::EditDone(EditResult result)
+{
+    if (result == EditResult::Beep) {
+        if (Beep) Beep();
+        else QApplication::beep();
+    }
+    if (result == EditResult::Done) SelectCurrentRow();
+}
+
+// The section table shows position i in its row i (the grid's row i - 1
+// below the header).
+void MainWindow::SelectCurrentRow()
+{
+    auto* grid = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1"));
+    gui::FillSectionGrids(m_.Tables, *grid, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
+    if (m_.CurSec >= 1 && m_.CurSec <= grid->rowCount()) grid->setCurrentCell(m_.CurSec - 1, 0);
+}
+
+void MainWindow::MSFlexGrid1_MouseDown(QMouseEvent* event)
+{
+    auto* grid = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1"));
+    int row = grid->rowAt(event->position().toPoint().y());
+    if (row < 0) row = grid->currentRow();
+    if (row >= 0) MSFlexGrid1_Select(m_, row + 1);
+    if (event->button() == Qt::RightButton) menus_.menus.at("mnuEdit")->popup(event->globalPosition().toPoint());
+}
+
+void MainWindow::Picture1_KeyDown(QKeyEvent* event)
+{
+    EditDone(qo::Picture1_KeyDown(m_, prompt_, KeyCode(*event), ShiftState(event->modifiers())));
+    ShowModel();
+}
+
+} // namespace qo

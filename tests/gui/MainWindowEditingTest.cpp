@@ -1,0 +1,209 @@
+// The main window's edit commands on the sample catalogue: the section
+// catalogue and the wizard as modal windows, delete, clear and move, and
+// the selection of a section in the section table.
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <functional>
+
+#include "MainWindow.h"
+#include "NewUnitWizard.h"
+#include "SectionCatalogueWindow.h"
+#include "unit/Drawing.h"
+#include "unit/Layout.h"
+
+namespace qo {
+namespace {
+
+class NoDesktop : public Shell, public Help {
+public:
+    bool OpenUrl(const std::string&) override { return true; }
+    bool ShowHelp(const std::string&) override { return true; }
+};
+
+struct EditingTest : ::testing::Test {
+    Model m;
+    ScriptedPrompt prompt;
+    NoDesktop desktop;
+    MainWindow window{m, prompt, desktop, desktop};
+    int beeps = 0;
+
+    void SetUp() override
+    {
+        window.EndProgram = [] {};
+        window.Beep = [this] { ++beeps; };
+        ASSERT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+        prompt.shown.clear();
+    }
+    QTableWidget* Grid() const { return window.findChild<QTableWidget*>("MSFlexGrid1"); }
+    QStringList Designations() const
+    {
+        QStringList texts;
+        for (int row = 0; row < Grid()->rowCount(); ++row) texts << Grid()->item(row, 1)->text();
+        return texts;
+    }
+    // A unit of the given section codes on the lower tier, its tables built and shown.
+    void Compose(std::initializer_list<int> codes)
+    {
+        m.NSec = 0;
+        for (int code : codes) m.SecType[++m.NSec] = static_cast<std::uint8_t>(code);
+        m.SecTier = {};
+        m.CurSec = 1;
+        m.LayoutOk = 0;
+        ReLayout(m);
+        Drawing(m);
+        window.ShowModel();
+    }
+    int PositionOf(int code) const
+    {
+        for (int i = 1; i <= m.NSec; ++i)
+            if (m.SecType[i] == code) return i;
+        return 0;
+    }
+    // Runs a command that opens a modal window; `inside` works the window.
+    void RunModal(const std::string& command, const std::function<void(QWidget*)>& inside)
+    {
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            reached = modal != nullptr;
+            if (modal != nullptr) inside(modal);
+        });
+        window.RunCommand(command);
+        EXPECT_TRUE(reached) << command;
+    }
+};
+
+TEST_F(EditingTest, AddingThroughTheCatalogueFillsTheSectionTable)
+{
+    ASSERT_EQ(Grid()->rowCount(), m.NSec);
+    const int before = m.NSec;
+    m.CalcOk = 1;
+    RunModal("mnuAdd", [](QWidget* modal) {
+        auto* catalogue = qobject_cast<SectionCatalogueWindow*>(modal);
+        ASSERT_NE(catalogue, nullptr);
+        QTreeWidget* lower = catalogue->Tree(CatalogueTreeId::Lower);
+        QTreeWidgetItem* leaf = lower->findItems(QString::fromUtf8("F3 Фильтр кассетный"), Qt::MatchRecursive).value(0);
+        ASSERT_NE(leaf, nullptr);
+        emit lower->itemDoubleClicked(leaf, 0);
+        catalogue->findChild<QPushButton*>("Command1")->click();
+    });
+    EXPECT_EQ(m.NSec, before + 1);
+    EXPECT_EQ(Grid()->rowCount(), m.NSec);
+    EXPECT_EQ(m.CalcOk, 0);
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(EditingTest, AddCommandOfTheToolbarOpensTheCatalogue)
+{
+    const int before = m.NSec;
+    RunModal("mnuAdd", [](QWidget* modal) {
+        ASSERT_NE(qobject_cast<SectionCatalogueWindow*>(modal), nullptr);
+        modal->findChild<QPushButton*>("Command2")->click();
+    });
+    EXPECT_EQ(m.NSec, before);
+    EXPECT_EQ(ToolbarCommand(11), "mnuAdd");
+}
+
+TEST_F(EditingTest, DeleteAndMoveChangeTheTable)
+{
+    Compose({3, 12, 13});
+    ASSERT_EQ(Grid()->rowCount(), 3);
+    const QStringList start = Designations();
+
+    m.CurSec = 1;
+    window.Toolbar1_ButtonClick(14); // right
+    EXPECT_EQ(Designations(), (QStringList{start[1], start[0], start[2]}));
+    EXPECT_EQ(m.CurSec, 2);
+    EXPECT_EQ(Grid()->currentRow(), 1);
+    window.Toolbar1_ButtonClick(13); // and back left
+    EXPECT_EQ(Designations(), start);
+
+    m.CurSec = static_cast<std::uint8_t>(PositionOf(12));
+    const QString heater = Grid()->item(m.CurSec - 1, 1)->text();
+    window.RunCommand("mnuDel");
+    EXPECT_EQ(Grid()->rowCount(), 2);
+    EXPECT_FALSE(Designations().contains(heater));
+    EXPECT_EQ(beeps, 0);
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(EditingTest, RefusedDeleteLeavesTheTableAndBeepsOrSays)
+{
+    Compose({3, 13});
+    const QStringList start = Designations();
+    m.CurSec = static_cast<std::uint8_t>(PositionOf(13)); // the only fan section
+    window.RunCommand("mnuDel");
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Critical);
+    EXPECT_EQ(Designations(), start);
+    EXPECT_EQ(beeps, 0);
+
+    Compose({3});
+    window.RunCommand("mnuDel"); // the only section: a beep, no message
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(m.NSec, 1);
+}
+
+TEST_F(EditingTest, ClearAsksFirst)
+{
+    Compose({3, 12, 13});
+    prompt.answers = {PromptAnswer::No};
+    window.RunCommand("mnuDelAll");
+    EXPECT_EQ(Grid()->rowCount(), 3);
+    prompt.answers = {PromptAnswer::Yes};
+    window.RunCommand("mnuDelAll");
+    EXPECT_EQ(Grid()->rowCount(), 1);
+    EXPECT_EQ(m.SecType[1], 13);
+}
+
+TEST_F(EditingTest, ClickInTheTableSelectsTheSection)
+{
+    Compose({3, 12, 13});
+    window.show();
+    window.resize(1000, 700);
+    QApplication::processEvents();
+    QTableWidget* grid = Grid();
+    const QPoint third = grid->visualRect(grid->model()->index(2, 0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, third, grid->viewport()->mapToGlobal(third), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &press);
+    EXPECT_EQ(m.CurSec, 3);
+
+    // The drawing's keys: Right steps with wrap-around, Ctrl+Left moves.
+    QWidget* drawing = window.findChild<QWidget*>("Picture1");
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(drawing, &right);
+    EXPECT_EQ(m.CurSec, 1);
+    const QStringList start = Designations();
+    QKeyEvent moveLeft(QEvent::KeyPress, Qt::Key_Left, Qt::ControlModifier);
+    QApplication::sendEvent(drawing, &moveLeft); // the first section left: changes places with the last
+    EXPECT_EQ(Designations(), (QStringList{start[2], start[1], start[0]}));
+}
+
+TEST_F(EditingTest, WizardBuildsANewUnit)
+{
+    prompt.answers = {PromptAnswer::No}; // separate sections
+    RunModal("mnuNew", [](QWidget* modal) {
+        ASSERT_NE(qobject_cast<NewUnitWizardWindow*>(modal), nullptr);
+        auto* forward = modal->findChild<QPushButton*>("Command8");
+        for (int page = 0; page < 4; ++page) forward->click();
+        modal->findChild<QAbstractButton*>("Check5")->click(); // silencer
+        modal->findChild<QPushButton*>("Command1")->click();
+    });
+    EXPECT_EQ(m.NSec, 2);
+    EXPECT_EQ(m.SecType[1], 13);
+    EXPECT_EQ(m.SecType[2], 15);
+    EXPECT_EQ(Grid()->rowCount(), 2);
+    EXPECT_EQ(ToolbarCommand(1), "mnuNew");
+}
+
+} // namespace
+} // namespace qo
