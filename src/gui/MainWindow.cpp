@@ -254,9 +254,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         ShowModel();
     } else if (event->type() == QEvent::MouseButtonPress && IsViewportOf(widget, "MSFlexGrid1")) {
         MSFlexGrid1_MouseDown(static_cast<QMouseEvent*>(event)); // the table then selects the row itself
-    } else if (event->type() == QEvent::KeyPress && name == QLatin1String("Picture1")) {
-        Picture1_KeyDown(static_cast<QKeyEvent*>(event));
-        return true;
+    } else if (name == QLatin1String("Picture1")) {
+        return Picture1_Event(event) || QMainWindow::eventFilter(watched, event);
     }
     return QMainWindow::eventFilter(watched, event);
 }

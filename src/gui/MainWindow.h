@@ -66,6 +66,7 @@ private:
     void SelectCurrentRow();
     void MSFlexGrid1_MouseDown(QMouseEvent* event);
     void Picture1_KeyDown(QKeyEvent* event);
+    bool Picture1_Event(QEvent* event); // true when the event was handled
     void End();
     template <typename T> T* Ctl(const QString& name) const { return findChild<T*>(name); }
 

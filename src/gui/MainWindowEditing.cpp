@@ -91,6 +91,27 @@ void MainWindow::MSFlexGrid1_MouseDown(QMouseEvent* event)
     if (event->button() == Qt::RightButton) menus_.menus.at("mnuEdit")->popup(event->globalPosition().toPoint());
 }
 
+// The unit drawing: its keys, the edit pop-up menu on the right button and
+// the properties on a double click. Selecting by a left click waits for the
+// drawing's scale, which the drawing of the unit sets.
+bool MainWindow::Picture1_Event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: Picture1_KeyDown(static_cast<QKeyEvent*>(event)); return true;
+    case QEvent::MouseButtonDblClick:
+        mnuProp_Click();
+        ShowModel();
+        return true;
+    case QEvent::MouseButtonPress: {
+        auto* click = static_cast<QMouseEvent*>(event);
+        if (!SectionalFamily(m_) || click->button() != Qt::RightButton) return false;
+        menus_.menus.at("mnuEdit")->popup(click->globalPosition().toPoint());
+        return true;
+    }
+    default: return false;
+    }
+}
+
 void MainWindow::Picture1_KeyDown(QKeyEvent* event)
 {
     EditDone(qo::Picture1_KeyDown(m_, prompt_, KeyCode(*event), ShiftState(event->modifiers())));

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -177,8 +178,28 @@ TEST_F(EditingTest, ClickInTheTableSelectsTheSection)
     QApplication::sendEvent(grid->viewport(), &press);
     EXPECT_EQ(m.CurSec, 3);
 
-    // The drawing's keys: Right steps with wrap-around, Ctrl+Left moves.
+    // The right button selects the row, then opens the edit menu there.
+    auto* menu = window.findChild<QMenu*>("mnuEdit");
+    const QPoint first = grid->visualRect(grid->model()->index(0, 0)).center();
+    QMouseEvent rightPress(QEvent::MouseButtonPress, first, grid->viewport()->mapToGlobal(first), Qt::RightButton,
+                           Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &rightPress);
+    EXPECT_EQ(m.CurSec, 1);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+
+    // On the drawing the right button opens the menu and keeps the selection.
     QWidget* drawing = window.findChild<QWidget*>("Picture1");
+    m.CurSec = 2;
+    QMouseEvent drawingPress(QEvent::MouseButtonPress, QPointF(5, 5), drawing->mapToGlobal(QPointF(5, 5)),
+                             Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(drawing, &drawingPress);
+    EXPECT_EQ(m.CurSec, 2);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    m.CurSec = 3;
+
+    // The drawing's keys: Right steps with wrap-around, Ctrl+Left moves.
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(drawing, &right);
     EXPECT_EQ(m.CurSec, 1);
