@@ -20,6 +20,7 @@
 #include "shell/FamilySwitch.h"
 #include "shell/LoaderTexts.h"
 #include "shell/MainInputs.h"
+#include "shell/PropertiesStandIn.h"
 #include "shell/StartProg.h"
 
 namespace qo {
@@ -94,6 +95,7 @@ gui::SettingsWindow& MainWindow::frmNastr()
             ShowModel();
         };
         hooks.mnuU_Click = [this](std::int16_t index) { mnuU_Click(index); };
+        hooks.PropFormLoad = [this] { PropFormLoad(m_); };
         hooks.EndProgram = [this] { End(); };
         settings_->setHooks(std::move(hooks));
     }

@@ -104,11 +104,13 @@ TEST_F(EditingTest, AddingThroughTheCatalogueFillsTheSectionTable)
 TEST_F(EditingTest, AddCommandOfTheToolbarOpensTheCatalogue)
 {
     const int before = m.NSec;
+    m.Prop.Combo2.List.push_back("Шкивы"); // appended by a settings key; the language switch drops it
     RunModal("mnuAdd", [](QWidget* modal) {
         ASSERT_NE(qobject_cast<SectionCatalogueWindow*>(modal), nullptr);
         modal->findChild<QPushButton*>("Command2")->click();
     });
     EXPECT_EQ(m.NSec, before);
+    EXPECT_EQ(m.Prop.Combo2.List.size(), 2u);
     EXPECT_EQ(ToolbarCommand(11), "mnuAdd");
 }
 
