@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolBar>
+#include <map>
 
 #include "ClickableImage.h"
 #include "MainPanels.h"
@@ -136,18 +137,22 @@ void MainWindow::mnuU_Click(int index)
 
 void MainWindow::RunCommand(const std::string& command)
 {
-    if (command == "mnuExit") mnuExit_Click();
-    else if (command == "mnuAbout") mnuAbout_Click(m_, prompt_);
-    else if (command == "mnuSpravka") ShowHelp();
-    else if (command == "mnuNastr") mnuNastr_Click();
-    else if (command == "mnuProp") mnuProp_Click();
-    else if (command == "mnuRasch") mnuRasch_Click();
-    else if (command == "mnuNew") mnuNew_Click();
-    else if (command == "mnuAdd") mnuAdd_Click();
-    else if (command == "mnuDel") EditDone(mnuDel_Click(m_, prompt_));
-    else if (command == "mnuDelAll") mnuDelAll_Click(m_, prompt_);
-    else if (command == "mnuMoveL") EditDone(mnuMoveL_Click(m_));
-    else if (command == "mnuMoveR") EditDone(mnuMoveR_Click(m_));
+    const std::map<std::string, std::function<void()>> handlers{
+        {"mnuExit", [this] { mnuExit_Click(); }},
+        {"mnuAbout", [this] { mnuAbout_Click(m_, prompt_); }},
+        {"mnuSpravka", [this] { ShowHelp(); }},
+        {"mnuNastr", [this] { mnuNastr_Click(); }},
+        {"mnuProp", [this] { mnuProp_Click(); }},
+        {"mnuRasch", [this] { mnuRasch_Click(); }},
+        {"mnuNew", [this] { mnuNew_Click(); }},
+        {"mnuAdd", [this] { mnuAdd_Click(); }},
+        {"mnuDel", [this] { EditDone(mnuDel_Click(m_, prompt_)); }},
+        {"mnuDelAll", [this] { mnuDelAll_Click(m_, prompt_); }},
+        {"mnuMoveL", [this] { EditDone(mnuMoveL_Click(m_)); }},
+        {"mnuMoveR", [this] { EditDone(mnuMoveR_Click(m_)); }},
+    };
+    const auto handler = handlers.find(command);
+    if (handler != handlers.end()) handler->second();
     else if (pending::IsPendingCommand(command)) return;
     ShowModel();
 }
