@@ -61,7 +61,6 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     palette.setColor(QPalette::WindowText, Qt::white); // captions on the edition's dark colour
     client_->setPalette(palette);
     setCentralWidget(client_);
-    client_->installEventFilter(this);
 
     toolbar_ = new QToolBar(client_);
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
@@ -76,7 +75,10 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     // section table reach the application-wide event filter.
     Ctl<QWidget>(QStringLiteral("Picture1"))->setFocusPolicy(Qt::ClickFocus);
 
-    // F1 opens the help file in every window of the program.
+    // One application-wide filter: F1 opens the help file in every window of
+    // the program, and the main window's own boxes, frames, tables and
+    // drawing reach their handlers through it (a second, per-widget filter
+    // would run each handler twice).
     qApp->installEventFilter(this);
     m_.RepaintUnit = [this] { Ctl<QWidget>(QStringLiteral("Picture1"))->update(); };
     connect(Ctl<ClickableImage>(QStringLiteral("Image1")), &ClickableImage::clicked, this,
@@ -227,7 +229,6 @@ void MainWindow::ConnectSideBoxes(int side)
         ShowModel();
         flow->setCursorPosition(CaretFromBytes(m_.Text4[s].Text, caret));
     });
-    flow->installEventFilter(this);
     auto* pressure = Ctl<QLineEdit>(QStringLiteral("Text13_%1").arg(side));
     connect(pressure, &QLineEdit::textEdited, this, [this, pressure, side](const QString& text) {
         const std::size_t s = static_cast<std::size_t>(side);
@@ -236,7 +237,6 @@ void MainWindow::ConnectSideBoxes(int side)
         ShowModel();
         pressure->setCursorPosition(CaretFromBytes(m_.Text13[s].Text, caret));
     });
-    Ctl<QWidget>(QStringLiteral("Frame7_%1").arg(side))->installEventFilter(this);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
