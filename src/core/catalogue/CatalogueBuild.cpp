@@ -5,6 +5,7 @@
 
 #include "catalogue/AvailabilityRules.h"
 #include "model/Numbers.h"
+#include "platform/CatalogueScan.h"
 
 namespace qo {
 namespace {
@@ -40,6 +41,15 @@ void PlaceInTree(CatalogueTree& tree, int group, int code, const std::string& ca
     tree.Node(node).tag = std::to_string(group);
 }
 
+// The rows the catalogue offers: those of the unit size, or for compact units
+// every row with a size (whatever the unit size).
+RowPredicate OfferedRow(const Model& m, bool compact)
+{
+    if (compact) return [](const Recordset& row) { return FieldNumber(row, kFieldSize) != 0; };
+    const int size = m.SizeNo;
+    return [size](const Recordset& row) { return RowMatches(row, {FieldKey(kFieldSize, size)}); };
+}
+
 } // namespace
 
 void BuildCatalogueTrees(const Model& m, CatalogueTrees& trees)
@@ -53,24 +63,21 @@ void BuildCatalogueTrees(const Model& m, CatalogueTrees& trees)
         trees[id].Add(0, rootKey, CatalogueTreeTitle(id, english, compact));
     }
 
-    if (Recordset* rs = m.RsSec.get()) {
-        const int designationField = compact ? CompactDesignationField(m.Nastr.Combo2) : kFieldDesignation;
-        const int nameField = !english ? kFieldNameRu : (compact ? kFieldNameEnCompact : kFieldNameEn);
-        std::string caption; // a group without a caption keeps the one before it
-        if (rs->RecordCount() > 0) rs->MoveFirst();
-        for (int r = 1; r <= rs->RecordCount(); ++r, rs->MoveNext()) {
-            const double size = rs->Field(kFieldSize).toDouble();
-            if (compact ? size == 0 : size != m.SizeNo) continue;
-            const int group = CInt(rs->Field(kFieldGroup).toDouble());
-            const int code = CInt(rs->Field(kFieldCode).toDouble());
-            if (const char* c = CatalogueGroupCaption(group, english, compact)) caption = c;
-            const std::string text = rs->Field(designationField).toText() + " " + rs->Field(nameField).toText();
-            const RowPlacement p = PlaceCatalogueRow(m, group, code);
-            if (p.lower) PlaceInTree(trees[CatalogueTreeId::Lower], group, code, caption, text);
-            if (p.both) PlaceInTree(trees[CatalogueTreeId::Both], group, code, caption, text);
-            if (p.upper) PlaceInTree(trees[CatalogueTreeId::Upper], group, code, caption, text);
-        }
-    }
+    const int designationField = compact ? CompactDesignationField(m.Nastr.Combo2) : kFieldDesignation;
+    const int nameField = !english ? kFieldNameRu : (compact ? kFieldNameEnCompact : kFieldNameEn);
+    std::string caption; // a group without a caption keeps the one before it
+    // Every row offered is placed in catalogue order; a tree keeps the node of
+    // the first row of a code and ignores later rows of that code.
+    ScanLast(m.RsSec.get(), RowCounter::Bits16, OfferedRow(m, compact), [&](const Recordset& row) {
+        const int group = CInt(FieldNumber(row, kFieldGroup));
+        const int code = CInt(FieldNumber(row, kFieldCode));
+        if (const char* c = CatalogueGroupCaption(group, english, compact)) caption = c;
+        const std::string text = FieldText(row, designationField) + " " + FieldText(row, nameField);
+        const RowPlacement p = PlaceCatalogueRow(m, group, code);
+        if (p.lower) PlaceInTree(trees[CatalogueTreeId::Lower], group, code, caption, text);
+        if (p.both) PlaceInTree(trees[CatalogueTreeId::Both], group, code, caption, text);
+        if (p.upper) PlaceInTree(trees[CatalogueTreeId::Upper], group, code, caption, text);
+    });
 
     for (CatalogueTreeId id : kIds) {
         trees[id].ResetMarks();

@@ -4,6 +4,7 @@
 
 #include "drawing/DrawU2.h"
 #include "model/Numbers.h"
+#include "platform/CatalogueScan.h"
 #include "shell/NeighbourStandIns.h"
 #include "unit/ElementComposition.h"
 #include "unit/EndElements.h"
@@ -35,17 +36,16 @@ enum Field {
     kSpare = 8, kCode = 9, kInnerWidth = 12, kInnerHeight = 13, kUpperMass = 14, kNameEn = 15,
 };
 
-bool RowMatches(const Recordset& rs, int code, int size)
-{
-    return rs.Field(kCode).toDouble() == code && rs.Field(kSize).toDouble() == size;
-}
+std::string NameField(const Recordset& rs, int lang) { return FieldText(rs, lang == 1 ? kNameEn : kNameRu); }
 
-std::string NameField(const Recordset& rs, int lang)
-{
-    return rs.Field(lang == 1 ? kNameEn : kNameRu).toText();
-}
+float AsSingle(const Recordset& rs, int field) { return static_cast<float>(FieldNumber(rs, field)); }
 
-float AsSingle(const Variant& v) { return static_cast<float>(v.toDouble()); }
+// Runs apply on every row of the section or end element `code` of the unit
+// size, in catalogue order: the last row's texts and dimensions stay.
+void ForEachRowOfCode(Recordset* rs, int code, int size, const RowAction& apply)
+{
+    ScanLast(rs, RowCounter::Bits16, {FieldKey(kCode, code), FieldKey(kSize, size)}, apply);
+}
 
 // Adds the number a cell shows; a cell that holds no number adds nothing.
 void AddMass(float& total, const std::string& text, int count = 1)
@@ -53,7 +53,7 @@ void AddMass(float& total, const std::string& text, int count = 1)
     if (const auto value = ParseNumber(text)) total += static_cast<float>(*value) * static_cast<float>(count);
 }
 
-void FillEndTable(Model& m, Recordset& rs, const EndCounts& counts, float& total)
+void FillEndTable(Model& m, Recordset* rs, const EndCounts& counts, float& total)
 {
     GridContents& grid = m.Tables.MSFlexGrid2;
     for (std::size_t c = 0; c < kEndElementCodes.size(); ++c) {
@@ -61,46 +61,44 @@ void FillEndTable(Model& m, Recordset& rs, const EndCounts& counts, float& total
         const int code = kEndElementCodes[c];
         const int row = grid.Rows();
         grid.SetRows(row + 1);
-        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-            if (!RowMatches(rs, code, m.SizeNo)) continue;
+        ForEachRowOfCode(rs, code, m.SizeNo, [&](const Recordset& r) {
             for (int t = 0; t <= 1; ++t)
                 for (int k = 0; k < 8; ++k) {
                     if (m.EndCode[k][t] != code) continue;
                     grid.At(row, 0) = std::to_string(row);
-                    for (int col = 1; col <= 7; ++col) grid.At(row, col) = rs.Field(col + 1).toText();
-                    grid.At(row, 2) = NameField(rs, m.LangEng);
-                    grid.At(row, 8) = rs.Field(kInnerWidth).toText();
-                    grid.At(row, 9) = rs.Field(kInnerHeight).toText();
-                    m.EndName[k][t] = rs.Field(kDesignation).toText();
-                    m.EndL[k][t] = CInt(rs.Field(kLength).toDouble());
-                    m.EndH[k][t] = CInt(rs.Field(kHeight).toDouble());
-                    m.EndW[k][t] = CInt(rs.Field(kWidth).toDouble());
+                    for (int col = 1; col <= 7; ++col) grid.At(row, col) = FieldText(r, col + 1);
+                    grid.At(row, 2) = NameField(r, m.LangEng);
+                    grid.At(row, 8) = FieldText(r, kInnerWidth);
+                    grid.At(row, 9) = FieldText(r, kInnerHeight);
+                    m.EndName[k][t] = FieldText(r, kDesignation);
+                    m.EndL[k][t] = CInt(FieldNumber(r, kLength));
+                    m.EndH[k][t] = CInt(FieldNumber(r, kHeight));
+                    m.EndW[k][t] = CInt(FieldNumber(r, kWidth));
                 }
-        }
+        });
         AddMass(total, grid.At(row, 6), counts[c]);
         grid.At(row, 7) = std::to_string(counts[c]);
     }
 }
 
-void FillSectionTable(Model& m, Recordset& rs, float& total)
+void FillSectionTable(Model& m, Recordset* rs, float& total)
 {
     GridContents& grid = m.Tables.MSFlexGrid1;
     grid.SetHeader(m.TwoTier == 0 ? kSectionHeaderOneTier[m.LangEng & 1] : kSectionHeaderTwoTier[m.LangEng & 1],
                    kColumns);
     grid.SetRows(m.NSec + 1);
     for (int i = 1; i <= m.NSec; ++i) {
-        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-            if (!RowMatches(rs, m.SecType[i], m.SizeNo)) continue;
+        ForEachRowOfCode(rs, m.SecType[i], m.SizeNo, [&](const Recordset& r) {
             grid.At(i, 0) = std::to_string(i);
-            for (int col = 1; col <= 5; ++col) grid.At(i, col) = rs.Field(col + 1).toText();
-            grid.At(i, 2) = NameField(rs, m.LangEng);
-            grid.At(i, 6) = rs.Field(m.SecTier[i] == 0 ? kMass : kUpperMass).toText();
-            m.SecName[i] = rs.Field(kDesignation).toText();
-            m.SecL[i] = AsSingle(rs.Field(kLength));
-            m.SecH[i] = AsSingle(rs.Field(kHeight));
-            m.SecW[i] = AsSingle(rs.Field(kWidth));
+            for (int col = 1; col <= 5; ++col) grid.At(i, col) = FieldText(r, col + 1);
+            grid.At(i, 2) = NameField(r, m.LangEng);
+            grid.At(i, 6) = FieldText(r, m.SecTier[i] == 0 ? kMass : kUpperMass);
+            m.SecName[i] = FieldText(r, kDesignation);
+            m.SecL[i] = AsSingle(r, kLength);
+            m.SecH[i] = AsSingle(r, kHeight);
+            m.SecW[i] = AsSingle(r, kWidth);
             AddMass(total, grid.At(i, 6));
-        }
+        });
     }
 }
 
@@ -113,7 +111,7 @@ void Drawing(Model& m)
         return;
     }
     if (m.UnitType != 0 || m.NSec == 0 || !m.RsSec) return;
-    Recordset& rs = *m.RsSec;
+    Recordset* rs = m.RsSec.get();
 
     chkFan(m);
     m.EndL = {};

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/CatalogueScan.h"
+
 namespace qo {
 
 namespace {
@@ -57,7 +59,10 @@ struct Minimum {
     }
 };
 
-bool SameSize(const Recordset& rs, int size) { return rs.Field(1).toDouble() == size; }
+// Fields of "Секции" read here.
+enum Field { kSize = 1, kDesignation = 2, kCode = 9, kFreeArea = 10 };
+
+float FreeArea(const Recordset& rs) { return static_cast<float>(FieldNumber(rs, kFreeArea)); }
 
 } // namespace
 
@@ -91,24 +96,24 @@ float Fmin(Model& m, int size)
     for (int i = 1; i <= m.NSec && rs; ++i) {
         if (m.UnitType == 0) {
             for (int j = 1; j <= m.SecNElm[i] && j <= 3; ++j) {
-                for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-                    if (rs->Field(2).toText() != m.ElmName[i][j] || !SameSize(*rs, size)) continue;
-                    const auto a = static_cast<float>(rs->Field(10).toDouble());
-                    if (i != m.PosRec) minimum.Offer(a);
-                    m.ElmArea[i][j] = a;
-                    if (m.ElmName[i][j] == "V1" || m.ElmName[i][j] == "V2") m.AreaFan = a;
-                }
+                const std::string& name = m.ElmName[i][j];
+                ScanLast(rs, RowCounter::Bits16, {FieldKey(kDesignation, name), FieldKey(kSize, size)},
+                         [&](const Recordset& row) {
+                             const float a = FreeArea(row);
+                             if (i != m.PosRec) minimum.Offer(a);
+                             m.ElmArea[i][j] = a;
+                             if (name == "V1" || name == "V2") m.AreaFan = a;
+                         });
             }
         } else {
-            for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-                if (rs->Field(9).toDouble() != m.SecType[i] || !SameSize(*rs, size)) continue;
-                const auto a = static_cast<float>(rs->Field(10).toDouble());
+            const int code = m.SecType[i];
+            ScanLast(rs, RowCounter::Bits16, {FieldKey(kCode, code), FieldKey(kSize, size)}, [&](const Recordset& row) {
+                const float a = FreeArea(row);
                 minimum.Offer(a);
                 m.ElmArea[i][1] = a;
                 m.ElmArea[i][2] = a;
-                const int code = m.SecType[i];
                 if (code == 1 || code == 13 || code == 14 || code == 57) m.AreaFan = a;
-            }
+            });
         }
     }
     m.AreaMin = minimum.value.value_or(0.0f);

@@ -120,6 +120,22 @@ TEST(Fmin, CompactUnitsLookUpTheirSectionsByCode)
     EXPECT_FLOAT_EQ(m.AreaFan, 0.2f);
 }
 
+TEST(Fmin, ARowWithoutADesignationMatchesNoElement)
+{
+    // A fan section of code 29 keeps the element names it had: none in a new unit.
+    std::vector<Variant> unnamed = SectionRow(12, 77, "", 0, 0, 0.30);
+    unnamed[2] = Variant(); // empty designation field
+    Model m;
+    m.RsSec = MakeMemoryRecordset(std::vector<std::vector<Variant>>{unnamed, SectionRow(12, 12, "N1", 0, 0, 1.10)});
+    m.NSec = 2;
+    m.SecType[1] = 29;
+    m.SecType[2] = 12;
+    ElmtChart(m);
+    EXPECT_FLOAT_EQ(Fmin(m, 12), 1.10f);
+    EXPECT_FLOAT_EQ(m.ElmArea[1][1], 0);
+    EXPECT_FLOAT_EQ(m.ElmArea[1][2], 0);
+}
+
 TEST(chkFan, FanPositionPerCircuitAndCount)
 {
     Model m;
