@@ -6,3 +6,7 @@ INSERT INTO "Acoustics" VALUES (1, '13', 0, 3000, 81.0, 0, 0, 1);
 INSERT INTO "Acoustics" VALUES (2, '13', 0, 3000, 82.0, 0, 0, 2);
 INSERT INTO "Acoustics" VALUES (3, '13', 0, 3000, 83.0, 0, 0, 3);
 INSERT INTO "Acoustics" VALUES (4, '13', 0, 3000, 84.0, 0, 0, 4);
+INSERT INTO "Acoustics" VALUES (5, '13', 0, 3000, 85.0, 0, 0, 5);
+INSERT INTO "Acoustics" VALUES (6, '13', 0, 3000, 86.0, 0, 0, 6);
+INSERT INTO "Acoustics" VALUES (7, '13', 0, 3000, 87.0, 0, 0, 7);
+INSERT INTO "Acoustics" VALUES (8, '13', 0, 3000, 88.0, 0, 0, 8);

@@ -6,6 +6,8 @@ INSERT INTO "Engine" VALUES (1, 'QM025-2', 0.25, 2700, 2, 0.7, 3000, 1, 19);
 INSERT INTO "Engine" VALUES (2, 'QM055-2', 0.55, 2750, 2, 1.4, 3000, 1, 19);
 INSERT INTO "Engine" VALUES (3, 'QM110-2', 1.1, 2800, 2, 2.5, 3000, 1, 19);
 INSERT INTO "Engine" VALUES (4, 'QM220-2', 2.2, 2850, 2, 4.6, 3000, 1, 19);
+INSERT INTO "Engine" VALUES (5, 'QM300-2', 3.0, 2880, 2, 6.1, 3000, 1, 19);
+INSERT INTO "Engine" VALUES (6, 'QM400-2', 4.0, 2890, 2, 7.9, 3000, 1, 19);
 
 -- f1 designation, f2 power kW, f3 speed rpm, f5 current A. Reached by row position from "JXO".
 CREATE TABLE "EngineOMB" (f0 INTEGER, f1 TEXT, f2 REAL, f3 INTEGER, f4 INTEGER, f5 REAL, f6 INTEGER, f7 INTEGER, f8 INTEGER);
@@ -13,6 +15,8 @@ INSERT INTO "EngineOMB" VALUES (1, 'QM025-2E', 0.25, 2700, 2, 0.7, 3000, 1, 19);
 INSERT INTO "EngineOMB" VALUES (2, 'QM055-2E', 0.55, 2750, 2, 1.4, 3000, 1, 19);
 INSERT INTO "EngineOMB" VALUES (3, 'QM110-2E', 1.1, 2800, 2, 2.5, 3000, 1, 19);
 INSERT INTO "EngineOMB" VALUES (4, 'QM220-2E', 2.2, 2850, 2, 4.6, 3000, 1, 19);
+INSERT INTO "EngineOMB" VALUES (5, 'QM300-2E', 3.0, 2880, 2, 6.1, 3000, 1, 19);
+INSERT INTO "EngineOMB" VALUES (6, 'QM400-2E', 4.0, 2890, 2, 7.9, 3000, 1, 19);
 
 -- f1 designation, f2 power kW, f3 speed rpm, f5 current A. Reached by row position from "JXO".
 CREATE TABLE "EngineSalmik" (f0 INTEGER, f1 TEXT, f2 REAL, f3 INTEGER, f4 INTEGER, f5 REAL, f6 INTEGER, f7 INTEGER, f8 INTEGER);
@@ -20,3 +24,5 @@ INSERT INTO "EngineSalmik" VALUES (1, 'QM025-2e', 0.25, 2700, 2, 0.7, 3000, 1, 1
 INSERT INTO "EngineSalmik" VALUES (2, 'QM055-2e', 0.55, 2750, 2, 1.4, 3000, 1, 19);
 INSERT INTO "EngineSalmik" VALUES (3, 'QM110-2e', 1.1, 2800, 2, 2.5, 3000, 1, 19);
 INSERT INTO "EngineSalmik" VALUES (4, 'QM220-2e', 2.2, 2850, 2, 4.6, 3000, 1, 19);
+INSERT INTO "EngineSalmik" VALUES (5, 'QM300-2e', 3.0, 2880, 2, 6.1, 3000, 1, 19);
+INSERT INTO "EngineSalmik" VALUES (6, 'QM400-2e', 4.0, 2890, 2, 7.9, 3000, 1, 19);

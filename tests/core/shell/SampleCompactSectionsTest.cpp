@@ -166,9 +166,10 @@ TEST(SampleCompactSections, FanKeysNameModelsOfTheirOwnSize)
         int fan = CInt(*ParseNumber(r.key));
         if (r.code == 1 && fan > 23) fan -= 23; // the three-row heater of code 1
         EXPECT_EQ(fan >= 24, r.code == 57) << "code " << r.code << " key " << r.key;
-        if (modelSize.count(fan)) {
-            EXPECT_EQ(modelSize[fan], r.size) << "fan " << fan;
-        }
+        // The plug fans (numbers from 24 on) are not in the series yet; every other key names a model.
+        if (fan >= 24 && !modelSize.count(fan)) continue;
+        ASSERT_TRUE(modelSize.count(fan)) << "fan " << fan;
+        EXPECT_EQ(modelSize[fan], r.size) << "fan " << fan;
     }
 }
 
