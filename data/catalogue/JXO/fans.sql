@@ -1,12 +1,14 @@
 -- Fans of the compact units.
 
 -- f3 largest air flow m3/h, f4 largest pressure Pa, f5 reference speed rpm, f6..f12 pressure Pa, ascending powers of the air flow,
--- f13 unused, f14..f18 efficiency %, ascending powers. Reached by row position from "JXO".
+-- f13 unused, f14..f18 efficiency %, ascending powers (peaks of 65..72 % near two thirds of the
+-- largest flow). The reference speed lies above the speed of every motor the fan is built with.
+-- Reached by row position from "JXO".
 CREATE TABLE "Fan" (f0 INTEGER, f1 TEXT, f2 INTEGER, f3 REAL, f4 REAL, f5 REAL, f6 REAL, f7 REAL, f8 REAL, f9 REAL, f10 REAL, f11 REAL, f12 REAL, f13 INTEGER, f14 REAL, f15 REAL, f16 REAL, f17 REAL, f18 REAL);
-INSERT INTO "Fan" VALUES (1, 'JF1', 0, 1500.0, 600.0, 2800.0, 600.0, 0.0, -0.000266667, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.12, -5e-05, 0.0, 0.0);
-INSERT INTO "Fan" VALUES (2, 'JF2', 0, 2500.0, 700.0, 2800.0, 700.0, 0.0, -0.000112, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.12, -3e-05, 0.0, 0.0);
-INSERT INTO "Fan" VALUES (3, 'JF3', 0, 3500.0, 800.0, 2800.0, 800.0, 0.0, -6.53061e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.12, -2.14286e-05, 0.0, 0.0);
-INSERT INTO "Fan" VALUES (4, 'JF4', 0, 4500.0, 900.0, 2800.0, 900.0, 0.0, -4.44444e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.12, -1.66667e-05, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (1, 'JF1', 0, 1500.0, 600.0, 2950.0, 600.0, 0.0, -0.000266667, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.12, -5e-05, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (2, 'JF2', 0, 2500.0, 700.0, 2950.0, 700.0, 0.0, -0.000112, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.08, -2.46154e-05, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (3, 'JF3', 0, 3500.0, 800.0, 2950.0, 800.0, 0.0, -6.53061e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0571429, -1.25589e-05, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (4, 'JF4', 0, 4500.0, 900.0, 2950.0, 900.0, 0.0, -4.44444e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0444444, -7.59734e-06, 0.0, 0.0);
 INSERT INTO "Fan" VALUES (5, 'JF5', 0, 5500.0, 1000.0, 2950.0, 1000.0, 0.0, -3.30579e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0393939, -5.96878e-06, 0.0, 0.0);
 INSERT INTO "Fan" VALUES (6, 'JF6', 0, 6500.0, 1100.0, 2950.0, 1100.0, 0.0, -2.60355e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0333333, -4.2735e-06, 0.0, 0.0);
 INSERT INTO "Fan" VALUES (7, 'JF7', 0, 7500.0, 1200.0, 2950.0, 1200.0, 0.0, -2.13333e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0288889, -3.20988e-06, 0.0, 0.0);

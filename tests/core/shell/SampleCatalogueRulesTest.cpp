@@ -4,6 +4,7 @@
 // the wheel can take, and fan curve tables row-aligned with their series.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -116,6 +117,27 @@ TEST(SampleCatalogueRules, CurveTablesFollowTheirSeriesRowByRow)
         EXPECT_LE(FieldNumber(r, 3), fans);
         EXPECT_GE(FieldNumber(r, 4), 1);
         EXPECT_LE(FieldNumber(r, 4), motors);
+    });
+}
+
+TEST(SampleCatalogueRules, CompactFansRunAboveTheirMotorsWithPlausibleEfficiency)
+{
+    auto fans = Table("JXO", "Fan");
+    auto motors = Table("JXO", "Engine");
+    ScanAll(Table("JXO", "JXO").get(), RowCounter::Bits8, [&](const Recordset& model) {
+        MoveToRow(fans.get(), static_cast<int>(FieldNumber(model, 3)));
+        MoveToRow(motors.get(), static_cast<int>(FieldNumber(model, 4)));
+        const double lmax = FieldNumber(*fans, 3);
+        EXPECT_LT(FieldNumber(*motors, 3), FieldNumber(*fans, 5)) << FieldText(model, 1);
+        double peak = 0;
+        for (double q = lmax / 20; q <= lmax; q += lmax / 20) {
+            double eff = 0;
+            for (int k = 4; k >= 0; --k) eff = eff * q + FieldNumber(*fans, 14 + k);
+            EXPECT_GT(eff, 0) << FieldText(model, 1) << " " << q;
+            peak = std::max(peak, eff);
+        }
+        EXPECT_GE(peak, 40) << FieldText(model, 1);
+        EXPECT_LE(peak, 80) << FieldText(model, 1);
     });
 }
 
