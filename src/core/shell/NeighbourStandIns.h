@@ -6,7 +6,7 @@
 
 namespace qo {
 
-// Section tables of the insulated compact units; here nothing is shown.
+// Section tables of the insulated compact units; here the rows are emptied.
 void GridUnitT8(Model& m);
 
 } // namespace qo

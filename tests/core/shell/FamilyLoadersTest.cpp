@@ -98,6 +98,15 @@ INSTANTIATE_TEST_SUITE_P(Editions, MotorTableByEdition,
                                            MotorCase{5, "e"}, MotorCase{7, ""}),
                          [](const auto& info) { return "edition" + std::to_string(info.param.edition); });
 
+TEST_F(LoaderTest, CompactUnitsShowNoRowsOfTheSectionalUnitBefore)
+{
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    ASSERT_GT(m.Tables.MSFlexGrid1.Rows(), 1);
+    ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
+    EXPECT_EQ(m.Tables.MSFlexGrid1.Rows(), 1);
+    EXPECT_EQ(m.Tables.MSFlexGrid2.Rows(), 1);
+}
+
 TEST_F(LoaderTest, CompactUnitsNameTheirSectionByEditionAndFillTheOptionListInTheInterfaceLanguage)
 {
     struct Case {
