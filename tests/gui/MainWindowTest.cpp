@@ -183,6 +183,26 @@ TEST(MainWindow, FamilyMenuSwitchesTheWindow)
     EXPECT_EQ(f.desktop.urls.size(), 1u);
 }
 
+TEST(MainWindow, EveryFamilyOpensFromTheMenuUnderEveryDuctShape)
+{
+    Fixture f;
+    ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+    f.window.resize(1200, 800);
+    for (int shape = 0; shape < 3; ++shape) {
+        f.m.ChanMode = static_cast<std::uint8_t>(shape);
+        f.m.Nastr.Combo1 = shape;
+        for (int entry = 0; entry <= 8; ++entry) {
+            auto* action = f.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(entry));
+            ASSERT_NE(action, nullptr) << entry;
+            action->trigger();
+            EXPECT_FALSE(f.window.windowTitle().isEmpty()) << shape << " " << entry;
+            EXPECT_GE(f.m.NSec, entry == 5 ? 0 : 1) << shape << " " << entry;
+        }
+    }
+    EXPECT_EQ(f.ends, 0);
+    EXPECT_TRUE(f.prompt.shown.empty());
+}
+
 TEST(MainWindow, EditionColoursLabelsAndFramesOnly)
 {
     Fixture f;
