@@ -152,6 +152,15 @@ std::optional<double> ParseNumber(const std::string& text)
     return std::strtod(t.c_str(), nullptr);
 }
 
+std::optional<float> ParseSingle(const std::string& text)
+{
+    const std::optional<double> v = ParseNumber(text);
+    if (!v) return std::nullopt;
+    const float single = static_cast<float>(*v);
+    if (!std::isfinite(single)) return std::nullopt;
+    return single;
+}
+
 double Val(const std::string& text)
 {
     std::string t;

@@ -49,6 +49,9 @@ std::string PrintNum(float v);
 // as the decimal separator, an optional exponent; nothing else. Empty or
 // malformed text gives no value.
 std::optional<double> ParseNumber(const std::string& text);
+// The same converted to single precision; no value when the number lies
+// outside the single range (it would overflow to infinity).
+std::optional<float> ParseSingle(const std::string& text);
 // The leading number of a text (0 when there is none); accepts "," or ".".
 double Val(const std::string& text);
 

@@ -28,13 +28,6 @@ const ListHandler kLists[] = {
     {"Combo5", &MainWindowState::Combo5, Combo5_Click}, {"Combo6", &MainWindowState::Combo6, nullptr},
 };
 
-std::optional<float> AsSingle(const std::string& text)
-{
-    const std::optional<double> v = ParseNumber(text);
-    if (!v) return std::nullopt;
-    return static_cast<float>(*v);
-}
-
 // Applies Backspace at the caret while the text fails the test; returns the
 // caret. Each removal is a change of its own; `changed` runs for it.
 template <typename Accept, typename Changed>
@@ -60,7 +53,7 @@ bool IsNumber(const std::string& text) { return ParseNumber(text).has_value(); }
 
 void StoreFlow(Model& m, int s)
 {
-    if (const std::optional<float> v = AsSingle(m.Text4[static_cast<std::size_t>(s)].Text)) {
+    if (const std::optional<float> v = ParseSingle(m.Text4[static_cast<std::size_t>(s)].Text)) {
         m.AirFlowIn[static_cast<std::size_t>(s)] = *v;
         m.AirFlow[static_cast<std::size_t>(s)] = *v;
     }
@@ -68,7 +61,7 @@ void StoreFlow(Model& m, int s)
 
 void StoreFreeP(Model& m, int s)
 {
-    if (const std::optional<float> v = AsSingle(m.Text13[static_cast<std::size_t>(s)].Text))
+    if (const std::optional<float> v = ParseSingle(m.Text13[static_cast<std::size_t>(s)].Text))
         m.FreeP[static_cast<std::size_t>(s)] = *v;
 }
 

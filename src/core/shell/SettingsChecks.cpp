@@ -40,9 +40,7 @@ const FieldBounds kValidators[] = {
 
 std::optional<float> SingleOf(const SettingsStore& store, std::string_view control)
 {
-    const auto v = ParseNumber(*SettingsText(store, control));
-    if (!v) return std::nullopt;
-    return static_cast<float>(*v);
+    return ParseSingle(*SettingsText(store, control));
 }
 
 } // namespace

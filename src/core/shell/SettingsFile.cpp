@@ -1,6 +1,5 @@
 #include "shell/SettingsFile.h"
 
-#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -142,11 +141,9 @@ bool PutValue(const SettingsLine& line, const std::string& item, SettingsStore& 
     switch (line.item) {
     case Item::AsRead: *SettingsText(store, line.control) = item; return true;
     case Item::AsNumber: {
-        const auto v = ParseNumber(item);
+        const auto v = ParseSingle(item);
         if (!v) return false;
-        const float single = static_cast<float>(*v);
-        if (!std::isfinite(single)) return false;
-        *SettingsText(store, line.control) = SingleText(single);
+        *SettingsText(store, line.control) = SingleText(*v);
         return true;
     }
     case Item::Check: {

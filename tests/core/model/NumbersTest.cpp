@@ -66,6 +66,9 @@ TEST(Numbers, ParsingAcceptsEitherSeparator)
     EXPECT_EQ(ParseNumber("020"), 20);
     EXPECT_EQ(ParseNumber("1e3"), 1000);
     for (const char* bad : {"", " ", "abc", "1,2,3", "12a", "-", "1e"}) EXPECT_FALSE(ParseNumber(bad)) << bad;
+    EXPECT_EQ(ParseSingle("28,5"), 28.5f);
+    EXPECT_EQ(ParseSingle("3e38"), 3e38f);
+    for (const char* overflow : {"1e39", "-9e99", "abc"}) EXPECT_FALSE(ParseSingle(overflow)) << overflow;
     EXPECT_EQ(Val("12,5 kg"), 12.5);
     EXPECT_EQ(Val("x"), 0);
 }

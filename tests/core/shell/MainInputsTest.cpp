@@ -48,6 +48,22 @@ TEST(MainInputs, FlowKeyFilter)
     }
 }
 
+TEST(MainInputs, NumberBeyondSinglePrecisionKeepsTheStoredValue)
+{
+    // Numeric text, but no single-precision value: as any text that does
+    // not convert, it leaves the stored flow and pressure as they were.
+    Model m = Calculated();
+    m.AirFlowIn[0] = m.AirFlow[0] = 1200;
+    m.FreeP[0] = 150;
+    m.Text4[0].Text = "9e99";
+    Text4_Change(m, 0, 4);
+    m.Text13[0].Text = "1e50";
+    Text13_Change(m, 0, 4);
+    EXPECT_EQ(m.AirFlowIn[0], 1200);
+    EXPECT_EQ(m.AirFlow[0], 1200);
+    EXPECT_EQ(m.FreeP[0], 150);
+}
+
 TEST(MainInputs, FlowFilterRemovesAtTheCaret)
 {
     Model m = Calculated();

@@ -55,6 +55,9 @@ TEST(SettingsChecks, OkRefusesWithTheFirstFailingCheck)
         {{{"Text20", "5%"}}, kNumber, "Text20"},
         {{{"Text13", "сорок"}}, kNumber, "Text13"},
         {{{"Text14", "1e2"}}, nullptr},
+        // Beyond single precision: the file could not be read back.
+        {{{"Text19", "1e39"}}, kNumber, "Text19"},
+        {{{"Text14", "-9e99"}}, kNumber, "Text14"},
         // Boxes kept as read need no number.
         {{{"Text3", "много"}, {"Text16", ""}}, nullptr},
     };
