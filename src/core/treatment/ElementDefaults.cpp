@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -55,11 +56,13 @@ constexpr DefaultsError kTypeMismatch{13, "Type mismatch"};
 constexpr DefaultsError kOverflow{6, "Overflow"};
 constexpr DefaultsError kSubscript{9, "Subscript out of range"};
 
-// The settings text as a single-precision number.
+// The settings text as a single-precision number; a value beyond single
+// precision is an overflow.
 float Number(const std::string& text)
 {
     const std::optional<double> v = ParseNumber(text);
     if (!v) throw kTypeMismatch;
+    if (!(std::fabs(*v) <= static_cast<double>(std::numeric_limits<float>::max()))) throw kOverflow;
     return static_cast<float>(*v);
 }
 

@@ -167,6 +167,20 @@ TEST(ElementDefaults, BadSettingStopsWithMessageKeepingEarlierWrites)
     }
 }
 
+TEST(ElementDefaults, TemperatureBeyondSinglePrecisionIsAnOverflow)
+{
+    // A number the single-precision field cannot hold stops the run instead
+    // of storing an infinite temperature.
+    Model m = UnitOf({12});
+    MarkAll(m);
+    m.Nastr.Text2 = "1e39";
+    ScriptedPrompt prompt;
+    ElmtDefaults(m, prompt);
+    ASSERT_EQ(prompt.shown.size(), 1U);
+    EXPECT_NE(prompt.shown[0].text.find("6 Overflow"), std::string::npos);
+    EXPECT_EQ(m.ElmT1[m.ElmNo[1][1]], kUntouched);
+}
+
 TEST(ElementDefaults, ElementNumberOutsideRangeStopsTheRun)
 {
     Model m = UnitOf({12, 12});
