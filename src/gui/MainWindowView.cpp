@@ -187,8 +187,10 @@ void MainWindow::Form_Resize()
             w->setGeometry(static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Width), static_cast<int>(r.Height));
         }
     }
+    // The variant table counts its rows below the header from 1; the
+    // table widget counts them from 0 (-1: none selected).
     auto* variants = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_0"));
-    RedrawFamily(m_, variants->currentRow());
+    RedrawFamily(m_, variants->currentRow() + 1);
     ShowModel();
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -161,6 +162,21 @@ TEST(MainWindow, ResizeFitsTheAreas)
     EXPECT_EQ(drawing->width(), client->width());
     QWidget* logo = f.window.findChild<QWidget*>("Image1");
     EXPECT_EQ(logo->x() + logo->width(), client->width());
+}
+
+TEST(MainWindow, ResizeTakesTheVariantOfTheSelectedCompactRow)
+{
+    // The table's first row below the header is variant 0.
+    Fixture f;
+    f.m.UnitType = 8;
+    auto* variants = f.window.findChild<QTableWidget*>("MSFlexGrid3_0");
+    variants->setColumnCount(1);
+    variants->setRowCount(3);
+    for (int row : {0, 2}) {
+        variants->setCurrentCell(row, 0);
+        f.window.Form_Resize();
+        EXPECT_EQ(f.m.VariantIdx, row);
+    }
 }
 
 TEST(MainWindow, FamilyMenuSwitchesTheWindow)

@@ -32,7 +32,7 @@ void FitMainWindow(const WindowArea& area, int prnMode, std::map<std::string, Re
 // chart of the current variant (only with valid results; else the chart
 // area turns dark blue), the roof-fan picture with its chart. Axial fans
 // show nothing. `variantRow` is the selected row of the compact units'
-// first variant table.
+// first variant table, counted from 1 below its header (0: none).
 void RedrawFamily(Model& m, int variantRow);
 
 } // namespace qo
