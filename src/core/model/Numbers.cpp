@@ -163,13 +163,30 @@ std::optional<float> ParseSingle(const std::string& text)
 
 double Val(const std::string& text)
 {
-    std::string t;
-    for (char c : text) t += c == ',' ? '.' : c;
-    const char* p = t.c_str();
-    while (*p == ' ' || *p == '\t') ++p;
-    char* end = nullptr;
-    const double v = std::strtod(p, &end);
-    return end == p ? 0.0 : v;
+    // Only a decimal number counts: "inf", "nan" or "0x1A" at the start of
+    // a text are no number here, although the C library would read them.
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::string number;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') digits = true;
+        else if ((c == '.' || c == ',') && !point) point = true;
+        else break;
+        number += c == ',' ? '.' : c;
+    }
+    if (!digits) return 0.0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+        const std::size_t start = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') exponent += text[j++];
+        if (j > start) number += exponent;
+    }
+    return std::strtod(number.c_str(), nullptr);
 }
 
 char DecimalSeparator() { return gSeparator; }

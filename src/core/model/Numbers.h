@@ -52,7 +52,8 @@ std::optional<double> ParseNumber(const std::string& text);
 // The same converted to single precision; no value when the number lies
 // outside the single range (it would overflow to infinity).
 std::optional<float> ParseSingle(const std::string& text);
-// The leading number of a text (0 when there is none); accepts "," or ".".
+// The leading decimal number of a text (0 when there is none); accepts ","
+// or "." and an exponent.
 double Val(const std::string& text);
 
 // The system's decimal separator (set once at start-up from the locale).

@@ -71,6 +71,12 @@ TEST(Numbers, ParsingAcceptsEitherSeparator)
     for (const char* overflow : {"1e39", "-9e99", "abc"}) EXPECT_FALSE(ParseSingle(overflow)) << overflow;
     EXPECT_EQ(Val("12,5 kg"), 12.5);
     EXPECT_EQ(Val("x"), 0);
+    const struct {
+        const char* text;
+        double value;
+    } leading[] = {{" -2.5", -2.5}, {"1e3x", 1000}, {"1e", 1}, {"2,5e-1", 0.25}, {"12", 12}, {"+7 kW", 7},
+                   {"inf", 0},      {"nan", 0},     {"INFO", 0}, {"0x1A", 0},     {"-", 0},   {".", 0}};
+    for (const auto& c : leading) EXPECT_EQ(Val(c.text), c.value) << c.text;
 }
 
 } // namespace
