@@ -5,13 +5,11 @@
 
 #include "model/Model.h"
 #include "platform/Prompt.h"
+#include "treatment/TreatmentTexts.h"
 
 namespace qo {
 
-struct ChainText {
-    const char* ru;
-    const char* en;
-};
+using ChainText = treatment_texts::Text;
 
 namespace chain_text {
 inline constexpr ChainText WaterDropTooHigh{
@@ -33,7 +31,7 @@ inline constexpr ChainText NoHeating{"Нет", "Нет"};
 
 inline std::string ChainTextOf(const Model& m, const ChainText& text)
 {
-    return m.LangEng == 1 ? text.en : text.ru;
+    return text.In(m.LangEng);
 }
 
 // A calculation message: exclamation icon, OK button, no title.
