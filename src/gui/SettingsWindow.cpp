@@ -16,6 +16,7 @@
 #include "shell/LanguageSwitch.h"
 #include "shell/SettingsChecks.h"
 #include "shell/SettingsFields.h"
+#include "shell/SettingsFile.h"
 #include "shell/SettingsOperations.h"
 
 namespace qo::gui {

@@ -80,12 +80,4 @@ bool FieldValueGood(std::string_view control, const std::string& text)
     return true;
 }
 
-std::string SettingsEntryText(std::string_view typed)
-{
-    std::string text;
-    for (char c : typed)
-        if (c != '"' && c != '\r' && c != '\n') text += c;
-    return text;
-}
-
 } // namespace qo

@@ -23,8 +23,4 @@ bool HasFieldValidator(std::string_view control);
 // (inclusive). Controls without a validator accept everything.
 bool FieldValueGood(std::string_view control, const std::string& text);
 
-// A typed text without double quotes and line breaks, which the settings
-// file cannot hold.
-std::string SettingsEntryText(std::string_view typed);
-
 } // namespace qo

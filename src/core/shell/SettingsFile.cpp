@@ -165,15 +165,17 @@ bool PutValue(const SettingsLine& line, const std::string& item, SettingsStore& 
     return false;
 }
 
-std::string TextItem(std::string_view value)
-{
-    std::string item = "\"";
-    for (char c : value)
-        if (c != '"' && c != '\r' && c != '\n') item += c;
-    return item + "\"";
-}
+std::string TextItem(std::string_view value) { return "\"" + SettingsEntryText(value) + "\""; }
 
 } // namespace
+
+std::string SettingsEntryText(std::string_view typed)
+{
+    std::string text;
+    for (char c : typed)
+        if (c != '"' && c != '\r' && c != '\n') text += c;
+    return text;
+}
 
 std::string SettingsFilePath(const std::string& appPath)
 {

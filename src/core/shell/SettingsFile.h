@@ -42,6 +42,10 @@ SettingsReadResult ReadSettingsFile(const std::string& path, SettingsStore& stor
 // The same from the file's bytes.
 SettingsReadResult ParseSettingsFile(const std::string& bytes, SettingsStore& store, const SettingsListSelected& selected);
 
+// A text without double quotes and line breaks, which a text item of the
+// file cannot hold; typed texts and written values pass through it.
+std::string SettingsEntryText(std::string_view typed);
+
 // The file's bytes for the store's present values. A double quote or a line
 // break in a text value would corrupt the file, so they are left out.
 std::string SettingsFileBytes(const SettingsStore& store);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/SettingsFields.h"
+#include "shell/SettingsFile.h"
 #include "shell/SettingsOperations.h"
 
 namespace qo {
