@@ -106,13 +106,6 @@ std::string SingleTextWith(float v, char separator)
 
 std::string SingleText(float v) { return SingleTextWith(v, gSeparator); }
 
-std::string DoubleText(double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return WithSeparator(buf, gSeparator);
-}
-
 std::string PrintNum(float v)
 {
     std::string s = SingleTextWith(v, '.');

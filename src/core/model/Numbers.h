@@ -39,8 +39,6 @@ std::string FormatWith(double v, int decimals, char separator);
 // trailing zeros ("3.3", "8", "-0.25"), with the system's decimal separator.
 std::string SingleText(float v);
 std::string SingleTextWith(float v, char separator);
-// A double-precision value as text, up to 15 significant digits.
-std::string DoubleText(double v);
 
 // The print form of a number on data sheets: " .5 ", "-1.25 ", " 12 ".
 std::string PrintNum(float v);
