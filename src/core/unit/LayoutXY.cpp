@@ -1,7 +1,6 @@
 #include "unit/Layout.h"
 
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "model/Numbers.h"

@@ -1,7 +1,5 @@
 #include "unit/SectionEditing.h"
 
-#include <array>
-
 #include "calc/DataCh.h"
 #include "drawing/DrawU2.h"
 #include "shell/ServiceStandIns.h"
