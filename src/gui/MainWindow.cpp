@@ -16,6 +16,7 @@
 #include "MainPanels.h"
 #include "PendingCommands.h"
 #include "SettingsWindow.h"
+#include "TextCaret.h"
 #include "drawing/DrawU2.h"
 #include "shell/EditionCommands.h"
 #include "shell/FamilySwitch.h"
@@ -26,13 +27,6 @@
 
 namespace qo {
 namespace {
-
-// Byte offset in UTF-8 text of a caret counted in characters, and back.
-int CaretToBytes(const QString& text, int caret) { return static_cast<int>(text.left(caret).toUtf8().size()); }
-int CaretFromBytes(const std::string& text, int caret)
-{
-    return static_cast<int>(QString::fromUtf8(text.data(), caret).size());
-}
 
 // The focus moves to another control; switching windows or opening a
 // pop-up is no leaving of the box.

@@ -14,8 +14,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "TextCaret.h"
 #include "catalogue/WizardTexts.h"
 #include "model/Numbers.h"
+#include "shell/KeyFilter.h"
 #include "shell/MainInputs.h"
 
 namespace qo {
@@ -218,13 +220,12 @@ void NewUnitWizardWindow::Combo1_Click()
 void NewUnitWizardWindow::Text1_Edited()
 {
     // A character that leaves no number is taken back, as Backspace would.
-    const QString text = flow_->text();
-    if (ParseNumber(text.toStdString()) || text.isEmpty()) return;
-    const int caret = flow_->cursorPosition();
-    if (caret > 0) {
-        flow_->setText(text.left(caret - 1) + text.mid(caret));
-        flow_->setCursorPosition(caret - 1);
-    }
+    const QString typed = flow_->text();
+    std::string text = typed.toStdString();
+    const int caret = FilterKeys(text, CaretToBytes(typed, flow_->cursorPosition()), IsNumberText);
+    if (text == typed.toStdString()) return;
+    flow_->setText(QString::fromStdString(text));
+    flow_->setCursorPosition(CaretFromBytes(text, caret));
 }
 
 void NewUnitWizardWindow::Text1_Change()

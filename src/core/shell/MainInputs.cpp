@@ -5,6 +5,7 @@
 #include "calc/DataCh.h"
 #include "model/Numbers.h"
 #include "shell/Editions.h"
+#include "shell/KeyFilter.h"
 #include "shell/PendingServices.h"
 #include "shell/ServiceStandIns.h"
 #include "unit/ConfigChecks.h"
@@ -28,28 +29,11 @@ const ListHandler kLists[] = {
     {"Combo5", &MainWindowState::Combo5, Combo5_Click}, {"Combo6", &MainWindowState::Combo6, nullptr},
 };
 
-// Applies Backspace at the caret while the text fails the test; returns the
-// caret. Each removal is a change of its own; `changed` runs for it.
-template <typename Accept, typename Changed>
-int FilterKeys(std::string& text, int caret, Accept accept, Changed changed)
-{
-    while (!accept(text) && caret > 0 && caret <= static_cast<int>(text.size())) {
-        // Remove the whole UTF-8 character before the caret.
-        int start = caret - 1;
-        while (start > 0 && (static_cast<unsigned char>(text[static_cast<std::size_t>(start)]) & 0xC0) == 0x80) --start;
-        text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(caret - start));
-        caret = start;
-        changed();
-    }
-    return caret;
-}
-
 bool IsPositiveNumber(const std::string& text)
 {
     const std::optional<double> v = ParseNumber(text);
     return v && *v > 0;
 }
-bool IsNumber(const std::string& text) { return ParseNumber(text).has_value(); }
 
 void StoreFlow(Model& m, int s)
 {
@@ -119,7 +103,7 @@ void Text4_LostFocus(Model& m, int s)
 int Text13_Change(Model& m, int s, int caret)
 {
     std::string& text = m.Text13[static_cast<std::size_t>(s)].Text;
-    if (caret != kProgramChange) caret = FilterKeys(text, caret, IsNumber, [&] { DataCh(m); });
+    if (caret != kProgramChange) caret = FilterKeys(text, caret, IsNumberText, [&] { DataCh(m); });
     StoreFreeP(m, s);
     DataCh(m);
     return caret;
