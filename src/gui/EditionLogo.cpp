@@ -1,6 +1,7 @@
 #include "EditionLogo.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 
 #include "shell/Editions.h"
@@ -23,6 +24,21 @@ QPixmap EditionLogo(int edition)
     p.setFont(font);
     p.drawText(logo.rect(), Qt::AlignCenter, QString::fromLatin1(e.Firm));
     return logo;
+}
+
+QImage PaintLogo(const QString& firm, Rgb background, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(background.r, background.g, background.b));
+    QPainter g(&image);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = g.font();
+    font.setBold(true);
+    font.setPixelSize(height / 6);
+    g.setFont(font);
+    g.setPen(Qt::white);
+    g.drawText(QRectF(0, height / 4.0, width, height / 4.0), Qt::AlignCenter, firm);
+    return image;
 }
 
 } // namespace qo

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "CaptionApplier.h"
+#include "EditionLogo.h"
 #include "SectionPictogram.h"
 #include "catalogue/EndElementRules.h"
 #include "catalogue/SectionAdding.h"

@@ -149,19 +149,4 @@ QImage PaintSectionPicture(const Pictogram& p, Rgb background)
     return image;
 }
 
-QImage PaintLogo(const QString& firm, Rgb background, int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(background.r, background.g, background.b));
-    QPainter g(&image);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = g.font();
-    font.setBold(true);
-    font.setPixelSize(height / 6);
-    g.setFont(font);
-    g.setPen(Qt::white);
-    g.drawText(QRectF(0, width / 4.0, width, height / 4.0), Qt::AlignCenter, firm);
-    return image;
-}
-
 } // namespace qo
