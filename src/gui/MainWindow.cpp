@@ -213,24 +213,28 @@ void MainWindow::ConnectList(const char* name)
     });
 }
 
+// The flow and pressure boxes of a side: the typed text goes to the model,
+// the box's change handler filters it, and the caret stays where the filter
+// left it.
 void MainWindow::ConnectSideBoxes(int side)
 {
-    auto* flow = Ctl<QLineEdit>(QStringLiteral("Text4_%1").arg(side));
-    connect(flow, &QLineEdit::textEdited, this, [this, flow, side](const QString& text) {
-        const std::size_t s = static_cast<std::size_t>(side);
-        m_.Text4[s].Text = text.toStdString();
-        const int caret = Text4_Change(m_, side, CaretToBytes(text, flow->cursorPosition()));
-        ShowModel();
-        flow->setCursorPosition(CaretFromBytes(m_.Text4[s].Text, caret));
-    });
-    auto* pressure = Ctl<QLineEdit>(QStringLiteral("Text13_%1").arg(side));
-    connect(pressure, &QLineEdit::textEdited, this, [this, pressure, side](const QString& text) {
-        const std::size_t s = static_cast<std::size_t>(side);
-        m_.Text13[s].Text = text.toStdString();
-        const int caret = Text13_Change(m_, side, CaretToBytes(text, pressure->cursorPosition()));
-        ShowModel();
-        pressure->setCursorPosition(CaretFromBytes(m_.Text13[s].Text, caret));
-    });
+    struct SideBox {
+        const char* name;
+        std::array<TextBoxState, 2> MainWindowState::*boxes;
+        int (*change)(Model&, int, int);
+    };
+    static const SideBox kBoxes[] = {{"Text4", &MainWindowState::Text4, Text4_Change},
+                                     {"Text13", &MainWindowState::Text13, Text13_Change}};
+    for (const SideBox& b : kBoxes) {
+        auto* box = Ctl<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(b.name)).arg(side));
+        connect(box, &QLineEdit::textEdited, this, [this, box, side, &b](const QString& text) {
+            TextBoxState& state = (m_.*b.boxes)[static_cast<std::size_t>(side)];
+            state.Text = text.toStdString();
+            const int caret = b.change(m_, side, CaretToBytes(text, box->cursorPosition()));
+            ShowModel();
+            box->setCursorPosition(CaretFromBytes(state.Text, caret));
+        });
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -119,6 +119,12 @@ TEST(MainWindow, InputsReachTheModel)
     EXPECT_EQ(flow->text(), QStringLiteral("50"));
     EXPECT_EQ(f.m.AirFlowIn[0], 50);
     EXPECT_EQ(f.m.CalcOk, 0);
+    auto* pressure = f.window.findChild<QLineEdit*>("Text13_1");
+    pressure->setFocus();
+    pressure->selectAll();
+    Type(pressure, QStringLiteral("2-5"));
+    EXPECT_EQ(pressure->text(), QStringLiteral("25"));
+    EXPECT_EQ(f.m.FreeP[1], 25);
     f.window.findChild<QComboBox*>("Combo2")->setCurrentIndex(3);
     EXPECT_EQ(f.m.SizeNo, 12);
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
