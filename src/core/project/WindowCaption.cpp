@@ -2,11 +2,12 @@
 
 #include "shell/EditionCommands.h"
 #include "shell/Editions.h"
+#include "shell/LangText.h"
 
 namespace qo {
 namespace {
 
-const char* const kNewProject[2] = {"Новый проект", "New Project"};
+const LangText kNewProject{"Новый проект", "New Project"};
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -17,7 +18,7 @@ void SetCaption(Model& m, const std::string& projectName)
     std::string family;
     for (const MenuEntryState& entry : m.mnuU)
         if (entry.Checked) family = entry.Caption;
-    const std::string name = IsBlank(projectName) ? kNewProject[m.LangEng == 1 ? 1 : 0] : projectName;
+    const std::string name = IsBlank(projectName) ? kNewProject.In(m.LangEng) : projectName;
     m.Caption = CurrentEdition(m).CaptionPrefix + ProgramVersion() + " " + family + " _ " + name;
 }
 

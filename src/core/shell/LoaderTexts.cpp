@@ -1,15 +1,10 @@
 #include "shell/LoaderTexts.h"
 
+#include "shell/LangText.h"
+
 namespace qo {
 
 namespace {
-
-struct LangText {
-    const char* ru;
-    const char* en;
-};
-
-const char* Pick(const LangText& t, int langEng) { return langEng == 1 ? t.en : t.ru; }
 
 constexpr LangText kSeriesFailureHead{"Файл базы данных ", "The database file "};
 constexpr LangText kSeriesFailureTail{
@@ -32,12 +27,12 @@ int EditionColumn(int edition) { return edition >= 3 && edition <= 5 ? edition -
 
 std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName)
 {
-    return std::string(Pick(kSeriesFailureHead, langEng)) + fileName + Pick(kSeriesFailureTail, langEng);
+    return std::string(kSeriesFailureHead.In(langEng)) + fileName + kSeriesFailureTail.In(langEng);
 }
 
 std::string UnitLengthCaption(int langEng, bool inMetres)
 {
-    return Pick(inMetres ? kLengthMetres : kLengthMillimetres, langEng);
+    return (inMetres ? kLengthMetres : kLengthMillimetres).In(langEng);
 }
 
 std::vector<std::string> Combo5Entries(int family, int edition, int langEng)

@@ -1,18 +1,14 @@
 #include "shell/MsgWork.h"
 
 #include "shell/Editions.h"
+#include "shell/LangText.h"
 
 namespace qo {
 namespace {
 
 enum class Report { NoVariant, Success, EditionSuccess, ElementProblem };
 
-struct ReportText {
-    const char* ru;
-    const char* en;
-};
-
-const ReportText kReports[] = {
+const LangText kReports[] = {
     {"Нет вариантов", "There is no solution"},
     {"Расчёт выполнен успешно!", "Success!"},
     {"Подбор проведён!", "Подбор проведён!"},
@@ -22,8 +18,7 @@ const char* const kNoVariantEntry = "Нет вариантов"; // the variant 
 
 void ShowReport(Model& m, Report r, QbColor colour)
 {
-    const ReportText& t = kReports[static_cast<int>(r)];
-    m.Label4 = m.LangEng == 1 ? t.en : t.ru;
+    m.Label4 = kReports[static_cast<int>(r)].In(m.LangEng);
     m.Label4Color = colour;
 }
 

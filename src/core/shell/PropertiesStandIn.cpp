@@ -1,14 +1,11 @@
 #include "shell/PropertiesStandIn.h"
 
+#include "shell/LangText.h"
+
 namespace qo {
 namespace {
 
-struct MethodText {
-    const char* ru;
-    const char* en;
-};
-
-const MethodText kFanMethods[] = {
+const LangText kFanMethods[] = {
     {"Частотное регулирование только при необходимости", "Frq Regulation Or Direct"},
     {"Обязательное частотное регулирование", "Frq Regulation Only"},
 };
@@ -20,7 +17,7 @@ void PropFormLoad(Model& m)
     ListControl& methods = m.Prop.Combo2;
     const int selected = methods.ListIndex;
     methods.List.clear();
-    for (const MethodText& method : kFanMethods) methods.List.push_back(m.LangEng == 1 ? method.en : method.ru);
+    for (const LangText& method : kFanMethods) methods.List.push_back(method.In(m.LangEng));
     methods.ListIndex = selected >= 0 && selected < static_cast<int>(methods.List.size()) ? selected : 0;
 }
 

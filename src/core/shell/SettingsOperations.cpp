@@ -1,6 +1,7 @@
 #include "shell/SettingsOperations.h"
 
 #include "model/Numbers.h"
+#include "shell/LangText.h"
 #include "shell/LanguageSwitch.h"
 #include "shell/SettingsChecks.h"
 #include "shell/SettingsFields.h"
@@ -16,14 +17,8 @@ const char* const kExtraDriveMethods[] = {"Дросселирование  се�
 const char* const kReadFailedMessage =
     "Проверьте ваши параметры по умолчанию в настройках программы! И перезапустите программу!";
 
-struct Texts {
-    const char* ru;
-    const char* en;
-};
-const Texts kWriteFailed = {"Не удалось записать файл настроек!", "The settings file could not be written!"};
-const Texts kOldFileKept = {"Прежний файл настроек не изменён.", "The previous settings file is unchanged."};
-
-const char* InLanguage(const Model& m, const Texts& t) { return m.LangEng == 0 ? t.ru : t.en; }
+const LangText kWriteFailed = {"Не удалось записать файл настроек!", "The settings file could not be written!"};
+const LangText kOldFileKept = {"Прежний файл настроек не изменён.", "The previous settings file is unchanged."};
 
 // The default text of each box, in the order the defaults button puts them.
 struct DefaultText {
@@ -109,7 +104,7 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, const ShellHooks& 
     const FileWriteResult written = WriteSettingsFile(SettingsFilePath(m.AppPath), m.Nastr);
     if (!written.ok) {
         // The settings still apply to this session.
-        prompt.Show(std::string(InLanguage(m, kWriteFailed)) + "\n" + written.error + "\n" + InLanguage(m, kOldFileKept),
+        prompt.Show(std::string(kWriteFailed.In(m.LangEng)) + "\n" + written.error + "\n" + kOldFileKept.In(m.LangEng),
             PromptIcon::Exclamation);
     }
     if (hooks.mnuU_Click) {

@@ -2,13 +2,14 @@
 
 #include <exception>
 
+#include "shell/LangText.h"
 #include "shell/LoaderTexts.h"
 #include "shell/StartProg.h"
 
 namespace qo {
 namespace {
 
-const char* const kExitQuestion[2] = {"Выйти из программы?", "Exit?"};
+const LangText kExitQuestion{"Выйти из программы?", "Exit?"};
 const char* const kHelpFileName = "QO.HLP";
 
 } // namespace
@@ -41,7 +42,7 @@ bool Form_Unload(const Model& m, Prompt& prompt)
 {
     if (!m.mnuSaveEnabled) return true;
     const PromptAnswer a =
-        prompt.Ask({kExitQuestion[m.LangEng == 1 ? 1 : 0], PromptIcon::Question, PromptButtons::YesNo, {}});
+        prompt.Ask({kExitQuestion.In(m.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}});
     return a == PromptAnswer::Yes;
 }
 
