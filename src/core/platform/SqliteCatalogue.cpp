@@ -5,10 +5,11 @@
 
 #include <sqlite3.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include "model/Numbers.h"
 
 namespace qo {
 
@@ -16,15 +17,7 @@ double Variant::toDouble() const
 {
     if (const auto* i = std::get_if<std::int64_t>(&value_)) return static_cast<double>(*i);
     if (const auto* d = std::get_if<double>(&value_)) return *d;
-    if (const auto* s = std::get_if<std::string>(&value_)) {
-        std::string t = *s;
-        for (char& c : t) if (c == ',') c = '.';
-        double v = 0;
-        const char* b = t.data();
-        while (*b == ' ') ++b;
-        std::from_chars(b, t.data() + t.size(), v);
-        return v;
-    }
+    if (const auto* s = std::get_if<std::string>(&value_)) return Val(*s);
     return 0;
 }
 

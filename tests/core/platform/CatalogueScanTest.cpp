@@ -118,3 +118,23 @@ TEST_F(CatalogueScanTest, MoveToRowAddressesRowsByPosition)
 
 } // namespace
 } // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(CatalogueFieldNumber, NumberTextReadsAsItsNumber)
+{
+    // A number kept as text reads as that number whatever its form.
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"+5", 5}, {" 12", 12}, {"1,5", 1.5}, {"-2.5", -2.5}, {"1e3", 1000}, {"abc", 0}};
+    for (const auto& c : cases) {
+        auto rs = MakeMemoryRecordset({{Variant(std::string(c.text))}});
+        EXPECT_DOUBLE_EQ(FieldNumber(*rs, 0), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(rs->Field(0).toDouble(), c.value) << c.text;
+    }
+}
+
+} // namespace
+} // namespace qo
