@@ -1,18 +1,12 @@
 #pragma once
 // Messages of the section catalogue window, Russian and English side by side
 // (some are shown in Russian or in both languages whatever the setting).
-#include <string>
+#include "shell/LangText.h"
 
 namespace qo {
 
-struct CatalogueMessage {
-    const char* ru;
-    const char* en;
-    const char* Text(bool english) const { return english ? en : ru; }
-};
-
 // Followed by the node text and ")!".
-inline constexpr CatalogueMessage kFanReplaced{"Вентиляторная секция заменена на (", "Fan section was changed to ("};
+inline constexpr LangText kFanReplaced{"Вентиляторная секция заменена на (", "Fan section was changed to ("};
 // Russian in both languages; followed by the node text and ")!".
 inline constexpr const char* kRecuperatorReplaced = "Секция рекуперации (регенерации) заменена на (";
 // Russian in both languages.

@@ -67,7 +67,7 @@ void ReportFanReplaced(Model& m, Prompt& prompt, const CatalogueTree& tree, int 
 {
     m.SecFrom = 255;
     PrReset(m);
-    prompt.Show(std::string(kFanReplaced.Text(m.LangEng == 1)) + tree.Node(node).text + ")!", PromptIcon::Exclamation);
+    prompt.Show(std::string(kFanReplaced.In(m.LangEng)) + tree.Node(node).text + ")!", PromptIcon::Exclamation);
 }
 
 // The reserve fan with damper: the unit becomes S3, a lower and an upper fan, S4.

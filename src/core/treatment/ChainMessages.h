@@ -9,7 +9,7 @@
 
 namespace qo {
 
-using ChainText = treatment_texts::Text;
+using ChainText = LangText;
 
 namespace chain_text {
 inline constexpr ChainText WaterDropTooHigh{

@@ -1,18 +1,11 @@
 #pragma once
 // Messages of the element calculations, Russian and English side by side.
 // Some exist in Russian only and are shown in Russian under both languages.
-#include <cstdint>
-#include <string>
+#include "shell/LangText.h"
 
 namespace qo::treatment_texts {
 
-struct Text {
-    const char* ru;
-    const char* en;
-    std::string In(std::uint8_t langEng) const { return langEng == 1 ? en : ru; }
-};
-
-inline constexpr Text kRecuperatorError{
+inline constexpr LangText kRecuperatorError{
     "Ошибка в параметрах рекуператора/регенератора или увлажнителя!",
     "Recuperator/regenerator or humidifier properties error!"};
 

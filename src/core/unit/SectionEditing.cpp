@@ -2,6 +2,7 @@
 
 #include "calc/DataCh.h"
 #include "drawing/DrawU2.h"
+#include "shell/LangText.h"
 #include "shell/ServiceStandIns.h"
 #include "unit/ConfigChecks.h"
 #include "unit/Drawing.h"
@@ -15,19 +16,13 @@ namespace qo {
 
 namespace {
 
-struct Text {
-    const char* ru;
-    const char* en;
-    const char* For(int lang) const { return lang == 1 ? en : ru; }
-};
-
-constexpr Text kFanWithS4 = {"Вентиляторную секцию удалять нельзя при наличии секции S4! ",
+constexpr LangText kFanWithS4 = {"Вентиляторную секцию удалять нельзя при наличии секции S4! ",
                              "This unit have S4 section. You can not delete fan! "};
-constexpr Text kS3WithS4 = {"Секцию резервного вентилятора S3 удалять нельзя при наличии секции S4! ",
+constexpr LangText kS3WithS4 = {"Секцию резервного вентилятора S3 удалять нельзя при наличии секции S4! ",
                             "This unit have S4 section. You can not delete S3! "};
-constexpr Text kOnlyFan = {"Вентиляторную секцию удалять нельзя!\rДля её замены (на другой тип) используйте функцию добавить.",
+constexpr LangText kOnlyFan = {"Вентиляторную секцию удалять нельзя!\rДля её замены (на другой тип) используйте функцию добавить.",
                            "You can not delete fan!\rUse ADD for change type fan section!"};
-constexpr Text kDeleteAll = {"Удалить все секции?", "Delete All sections?"};
+constexpr LangText kDeleteAll = {"Удалить все секции?", "Delete All sections?"};
 
 bool IsDeleteCountedFan(int code)
 {
@@ -35,7 +30,7 @@ bool IsDeleteCountedFan(int code)
 }
 
 // The message that refuses deleting the section at CurSec, or nullptr.
-const Text* DeleteRefusal(const Model& m)
+const LangText* DeleteRefusal(const Model& m)
 {
     const int code = m.SecType[m.CurSec];
     if (code == 13 && m.PosResFan != 0) return &kFanWithS4;
@@ -159,8 +154,8 @@ EditResult Move(Model& m, int direction)
 EditResult mnuDel_Click(Model& m, Prompt& prompt)
 {
     if (m.UnitType != 0 && m.UnitType != 8) return EditResult::Beep;
-    if (const Text* refusal = DeleteRefusal(m)) {
-        prompt.Show(refusal->For(m.LangEng), PromptIcon::Critical);
+    if (const LangText* refusal = DeleteRefusal(m)) {
+        prompt.Show(refusal->In(m.LangEng), PromptIcon::Critical);
         return EditResult::Refused;
     }
     // Deleting the only section would leave an empty unit.
@@ -178,7 +173,7 @@ EditResult mnuDel_Click(Model& m, Prompt& prompt)
 void mnuDelAll_Click(Model& m, Prompt& prompt)
 {
     if (m.FormFill == 0) {
-        const PromptAnswer answer = prompt.Ask({kDeleteAll.For(m.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}});
+        const PromptAnswer answer = prompt.Ask({kDeleteAll.In(m.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}});
         if (answer != PromptAnswer::Yes) return;
     }
     m.NSec = 1;
