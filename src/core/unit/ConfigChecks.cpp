@@ -188,7 +188,7 @@ std::uint8_t chkTopLength(Model& m, Prompt& prompt)
     const float startOverhang = m.SecX1[m.TierFirst[1]] + 105.0f;
     const float endOverhang = m.SecX2[m.TierLast[1]] - m.SecX2[m.TierLast[0]];
     if (startOverhang >= m.SecX1[m.TierFirst[0]] && endOverhang <= 105.0f) return 1;
-    Warn(prompt, kTopLength[m.LangEng & 1]);
+    Warn(prompt, kTopLength.In(m.LangEng));
     return 0;
 }
 
@@ -208,7 +208,7 @@ std::uint8_t chkA1A2(Model& m, Prompt& prompt)
 
 void MsgNoVariants(Model& m, Prompt& prompt, std::uint8_t found)
 {
-    if (found == 0) Warn(prompt, kNoVariants[m.LangEng & 1]);
+    if (found == 0) Warn(prompt, kNoVariants.In(m.LangEng));
 }
 
 void PrReset(Model& m) { m.EndOpt = {}; }

@@ -1,6 +1,8 @@
 #pragma once
 // Texts of the configuration checks. The configuration rules speak Russian
 // whatever the language; the others have an English text too.
+#include "shell/LangText.h"
+
 namespace qo::config_text {
 
 // E1: prefix, then the position number, then the suffix.
@@ -26,9 +28,8 @@ constexpr const char* kHumidFirstHeating = "Не выбран первый по�
 constexpr const char* kHumidSecondHeating = "Не выбран второй подогрев для автоматического расчёта увлажнения";
 constexpr const char* kA1A2Fan = "В данном сочетании типоразмера, рабочего колеса и двигателя секции А1, А2 не применяются. Измените конфигурацию установки. Расчёт остановлен!";
 
-// [LangEng]
-constexpr const char* kTopLength[2] = {"Верхний ярус выступает за габариты более чем на 100мм. Расчёт остановлен!",
-                                       "Top length is too long. (>100mm). Calc. is stop!"};
-constexpr const char* kNoVariants[2] = {"Нет вариантов. Попробуйте изменить критерии подбора!", "There is no solution!"};
+constexpr LangText kTopLength{"Верхний ярус выступает за габариты более чем на 100мм. Расчёт остановлен!",
+                               "Top length is too long. (>100mm). Calc. is stop!"};
+constexpr LangText kNoVariants{"Нет вариантов. Попробуйте изменить критерии подбора!", "There is no solution!"};
 
 } // namespace qo::config_text

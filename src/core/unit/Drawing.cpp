@@ -1,10 +1,9 @@
 #include "unit/Drawing.h"
 
-#include <array>
-
 #include "drawing/DrawU2.h"
 #include "model/Numbers.h"
 #include "platform/CatalogueScan.h"
+#include "shell/LangText.h"
 #include "shell/NeighbourStandIns.h"
 #include "unit/ElementComposition.h"
 #include "unit/EndElements.h"
@@ -16,16 +15,16 @@ namespace {
 
 constexpr int kColumns = 10;
 
-// Header format strings ("^" centres, "<" left-aligns, ">" right-aligns), [LangEng].
-constexpr std::array<const char*, 2> kSectionHeaderOneTier = {
+// Header format strings ("^" centres, "<" left-aligns, ">" right-aligns).
+constexpr LangText kSectionHeaderOneTier = {
     "^##|<Секция|<Наименование|>Ш, мм|>В, мм|>Д, мм|>Масса, кг|>dP, Па|",
     "^##|<Section|<Name|>W, mm|>H, mm|>L, mm|>Mass, kg|>dP, Pa|",
 };
-constexpr std::array<const char*, 2> kSectionHeaderTwoTier = {
+constexpr LangText kSectionHeaderTwoTier = {
     "^##|<Секция|<Наименование|>Ш, мм|>В, мм|>Д, мм|>Масса, кг|>dP, Па|>Прит./выт.|>|",
     "^##|<Section|<Name|>W, mm|>H, mm|>L, mm|>Mass, kg|>dP, Pa|>Supply/Exhoust|>|",
 };
-constexpr std::array<const char*, 2> kEndHeader = {
+constexpr LangText kEndHeader = {
     "^##|<Конц. элемент|<Наименование |>Ш, мм|>В, мм|>Д, мм|>Масса, кг|>Кол.|>Ш(внутр.), мм|>В(внутр.), мм",
     "^##|<End Element|<Name |>W, мм|>H, мм|>L, мм|>Mass, kg|>Qty.|>W(in.), mm|>H(in.), mm",
 };
@@ -84,7 +83,7 @@ void FillEndTable(Model& m, Recordset* rs, const EndCounts& counts, float& total
 void FillSectionTable(Model& m, Recordset* rs, float& total)
 {
     GridContents& grid = m.Tables.MSFlexGrid1;
-    grid.SetHeader(m.TwoTier == 0 ? kSectionHeaderOneTier[m.LangEng & 1] : kSectionHeaderTwoTier[m.LangEng & 1],
+    grid.SetHeader(m.TwoTier == 0 ? kSectionHeaderOneTier.In(m.LangEng) : kSectionHeaderTwoTier.In(m.LangEng),
                    kColumns);
     grid.SetRows(m.NSec + 1);
     for (int i = 1; i <= m.NSec; ++i) {
@@ -116,7 +115,7 @@ void Drawing(Model& m)
     chkFan(m);
     m.EndL = {};
     m.EndH = {};
-    m.Tables.MSFlexGrid2.SetHeader(kEndHeader[m.LangEng & 1], kColumns);
+    m.Tables.MSFlexGrid2.SetHeader(kEndHeader.In(m.LangEng), kColumns);
     m.Tables.MSFlexGrid2.SetRows(1);
 
     const EndCounts counts = DeriveEndCodes(m);
