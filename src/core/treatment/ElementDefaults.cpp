@@ -147,4 +147,11 @@ void ElmtDefaults(Model& m, Prompt& prompt)
     }
 }
 
+void Command4_Click(Model& m, Prompt& prompt)
+{
+    m.Prop.Command4 = 1;
+    ElmtDefaults(m, prompt);
+    m.Prop.Command4 = 0;
+}
+
 } // namespace qo

@@ -14,4 +14,8 @@ namespace qo {
 // outside 1..50 stops the run with one message; what was written stays.
 void ElmtDefaults(Model& m, Prompt& prompt);
 
+// The Default button: the element defaults, with the edited elements of the
+// current section reset too.
+void Command4_Click(Model& m, Prompt& prompt);
+
 } // namespace qo

@@ -33,11 +33,18 @@ float QRaschetI(float L, float i1, float i2, float /*t0*/, float t)
     return Sng(Density(t) * L * (static_cast<double>(i1) - i2));
 }
 
+namespace frmPropVOV {
+std::optional<double> GRaschet(float Q, float t1, float t2, float rho)
+{
+    const double g = static_cast<double>(Q) * 3600 / rho / kWaterHeat / (static_cast<double>(t1) - t2);
+    if (!std::isfinite(g)) return std::nullopt;
+    return g;
+}
+} // namespace frmPropVOV
+
 double GRaschet(float Q, float t1, float t2, float rhoW)
 {
-    if (rhoW == 0 || t1 == t2) return 0;
-    const double g = static_cast<double>(Q) * 3600 / rhoW / kWaterHeat / (static_cast<double>(t1) - t2);
-    return std::isfinite(g) ? g : 0;
+    return frmPropVOV::GRaschet(Q, t1, t2, rhoW).value_or(0);
 }
 
 float I_Diagrama(float d, float t)

@@ -12,6 +12,7 @@
 // Interpol a failed division into Y2; Interpol throws only when its result
 // does not fit single precision.
 #include <cstdint>
+#include <optional>
 
 namespace qo {
 
@@ -28,6 +29,12 @@ float QRaschetI(float L, float i1, float i2, float t0, float t);
 // (degC) at water density rhoW (kg/m3): Q * 3600 / rhoW / 4.19 / (t1 - t2).
 // 0 when a step fails.
 double GRaschet(float Q, float t1, float t2, float rhoW);
+
+namespace frmPropVOV {
+// The same water flow as the channel-unit coil calculations take it: no
+// value when a step fails (t1 = t2, rho = 0, overflow); no sign rule.
+std::optional<double> GRaschet(float Q, float t1, float t2, float rho);
+} // namespace frmPropVOV
 
 // Enthalpy, kJ/kg, of moist air of moisture d (g/kg) at t (degC).
 float I_Diagrama(float d, float t);

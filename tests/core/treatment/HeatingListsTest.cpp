@@ -1,6 +1,8 @@
 // Heating lists of the humidifier page, the Default button and the channel
 // coil water flow.
 #include "treatment/HeatingLists.h"
+#include "treatment/ElementDefaults.h"
+#include "treatment/Psychrometrics.h"
 
 #include <gtest/gtest.h>
 
