@@ -10,7 +10,7 @@
 #include "unit/ConfigChecks.h"
 #include "unit/Drawing.h"
 #include "unit/ElementComposition.h"
-#include "unit/SpecialPositions.h"
+#include "unit/PositionRoles.h"
 
 namespace qo {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "unit/Drawing.h"
 #include "unit/Exchange.h"
-#include "unit/SpecialPositions.h"
+#include "unit/PositionRoles.h"
 
 namespace qo {
 

@@ -10,7 +10,7 @@
 #include "treatment/ElementNumbering.h"
 #include "unit/Exchange.h"
 #include "unit/Layout.h"
-#include "unit/SpecialPositions.h"
+#include "unit/PositionRoles.h"
 
 namespace qo {
 

@@ -6,7 +6,7 @@
 
 #include "core/unit/UnitFixture.h"
 #include "unit/ElementComposition.h"
-#include "unit/SpecialPositions.h"
+#include "unit/PositionRoles.h"
 
 namespace qo {
 namespace {
@@ -152,7 +152,7 @@ TEST(chkFan, FanPositionPerCircuitAndCount)
     EXPECT_EQ(m.FanPos[1], 5);
 }
 
-TEST(chkRecup, SpecialPositionsAndTheSecondSide)
+TEST(chkRecup, RecoveryMixingAndHumidifierPositionsAndTheSecondSide)
 {
     struct Case {
         const char* name;

@@ -9,7 +9,7 @@
 #include "unit/Exchange.h"
 #include "unit/Layout.h"
 #include "unit/SectionEditing.h"
-#include "unit/SpecialPositions.h"
+#include "unit/PositionRoles.h"
 
 namespace qo {
 namespace {

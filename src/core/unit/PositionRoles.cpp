@@ -1,4 +1,4 @@
-#include "unit/SpecialPositions.h"
+#include "unit/PositionRoles.h"
 
 #include "model/Numbers.h"
 #include "shell/MainInputs.h"
