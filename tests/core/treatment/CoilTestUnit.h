@@ -4,6 +4,8 @@
 // the water flow: heaters 0.5 G^2 (2 rows) and 0.4 G^2 (3 rows), water
 // coolers 0.5 G^2, freon coolers without a polynomial (raised to 0.1 kPa).
 // Size 20 heaters drop 100 G^2 kPa, beyond the 80 kPa limit.
+#include <gtest/gtest.h>
+
 #include "model/Model.h"
 #include "platform/CatalogueFiles.h"
 #include "core/support/TempCatalogue.h"
@@ -41,6 +43,16 @@ INSERT INTO Teploobm VALUES
     {
         m.AirFlow[0] = L;
         m.ElmArea[1][1] = static_cast<float>(L / 3600.0 / V);
+    }
+
+    // Element e failed with `flag` (1 heater, 2 cooler) and shows no results.
+    void ExpectCoilFailed(int e, int flag) const
+    {
+        EXPECT_EQ(m.CoilFlg[e], flag);
+        EXPECT_EQ(m.CoilQ[e], 0);
+        EXPECT_EQ(m.CoilGw[e], 0);
+        EXPECT_EQ(m.CoilDPw[e], 0);
+        EXPECT_EQ(m.CoilRes4[e], 0);
     }
 
     Model m;

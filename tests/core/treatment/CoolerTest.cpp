@@ -108,14 +108,7 @@ struct CoolerUnit : test::CoilTestUnit {
     {
         return CoolerCalc(m, prompt, m.ElmT1[e], m.ElmT2[e], m.SecType[1], m.ElmRH1[e], 1, 1, e);
     }
-    void ExpectFailed()
-    {
-        EXPECT_EQ(m.CoilFlg[e], 2);
-        EXPECT_EQ(m.CoilQ[e], 0);
-        EXPECT_EQ(m.CoilGw[e], 0);
-        EXPECT_EQ(m.CoilDPw[e], 0);
-        EXPECT_EQ(m.CoilRes4[e], 0);
-    }
+    void ExpectFailed() const { ExpectCoilFailed(e, 2); }
     std::uint8_t e;
     ScriptedPrompt prompt;
 };

@@ -84,14 +84,7 @@ struct HeaterUnit : test::CoilTestUnit {
         SetAir(10800, 3.0F);
     }
     std::uint8_t Calc() { return HeaterCalc(m, prompt, m.ElmT1[e], m.ElmT2[e], m.ElmTw1[e], m.ElmTw2[e], 1, 1, e); }
-    void ExpectFailed()
-    {
-        EXPECT_EQ(m.CoilFlg[e], 1);
-        EXPECT_EQ(m.CoilQ[e], 0);
-        EXPECT_EQ(m.CoilGw[e], 0);
-        EXPECT_EQ(m.CoilDPw[e], 0);
-        EXPECT_EQ(m.CoilRes4[e], 0);
-    }
+    void ExpectFailed() const { ExpectCoilFailed(e, 1); }
     std::uint8_t e;
     ScriptedPrompt prompt;
 };
