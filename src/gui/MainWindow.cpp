@@ -74,13 +74,13 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     // drawing reach their handlers through it (a second, per-widget filter
     // would run each handler twice).
     qApp->installEventFilter(this);
-    m_.RepaintUnit = [this] { Ctl<QWidget>(QStringLiteral("Picture1"))->update(); };
+    m_.view.main.RepaintUnit = [this] { Ctl<QWidget>(QStringLiteral("Picture1"))->update(); };
     connect(Ctl<ClickableImage>(QStringLiteral("Image1")), &ClickableImage::clicked, this,
             [this] { Image1_Click(m_, shell_); });
     resize(screen()->availableGeometry().size() * 0.9);
 }
 
-MainWindow::~MainWindow() { m_.RepaintUnit = nullptr; }
+MainWindow::~MainWindow() { m_.view.main.RepaintUnit = nullptr; }
 
 gui::SettingsWindow& MainWindow::frmNastr()
 {
@@ -155,8 +155,8 @@ void MainWindow::RunCommand(const std::string& command)
 
 void MainWindow::mnuProp_Click()
 {
-    if (m_.UnitType == 0 || m_.UnitType == 8) {
-        if (m_.NSec > 0) pending::ShowPropertiesWindow(m_);
+    if (m_.unit.UnitType == 0 || m_.unit.UnitType == 8) {
+        if (m_.sections.NSec > 0) pending::ShowPropertiesWindow(m_);
         DrawU2(m_);
         return;
     }
@@ -228,7 +228,7 @@ void MainWindow::ConnectSideBoxes(int side)
     for (const SideBox& b : kBoxes) {
         auto* box = Ctl<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(b.name)).arg(side));
         connect(box, &QLineEdit::textEdited, this, [this, box, side, &b](const QString& text) {
-            TextBoxState& state = (m_.*b.boxes)[static_cast<std::size_t>(side)];
+            TextBoxState& state = (m_.view.main.*b.boxes)[static_cast<std::size_t>(side)];
             state.Text = text.toStdString();
             const int caret = b.change(m_, side, CaretToBytes(text, box->cursorPosition()));
             ShowModel();

@@ -1,6 +1,6 @@
 #pragma once
 // The settings window (frmNastr): shows and edits the settings store
-// Model::Nastr, reads the settings file each time it is shown, writes it on
+// view.settings, reads the settings file each time it is shown, writes it on
 // OK, and holds the language switch.
 //
 // Wiring (whoever builds the program):
@@ -34,7 +34,7 @@ public:
         std::function<void(std::int16_t)> mnuU_Click; // main window: unit family switch
         std::function<void()> PropFormLoad;           // properties window: texts in the language
         // Ctrl+Z, after the two drive methods are added to the properties
-        // window's method list (Model::Prop.Combo2): that window shows its
+        // window's method list (view.props.Combo2): that window shows its
         // list again and makes its labels Label73 and Label74 visible (it is
         // created when it does not exist).
         std::function<void()> PropShowFanNumber;

@@ -6,7 +6,7 @@
 
 namespace qo {
 
-// Refills the fan-selection method list (Prop.Combo2) with its two entries
+// Refills the fan-selection method list (view.props.Combo2) with its two entries
 // in LangEng and keeps the selected entry; the drive methods a settings key
 // appended are dropped, and a selection among them falls back to the first.
 void PropFormLoad(Model& m);

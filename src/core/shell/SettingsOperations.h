@@ -1,5 +1,5 @@
 #pragma once
-// The settings window's handlers on the settings store Model::Nastr: loading
+// The settings window's handlers on the settings store view.settings: loading
 // and reading the settings file, OK, the defaults, the list selections and
 // the hidden key that appends an office. The window calls them and shows the
 // store afterwards.

@@ -16,7 +16,7 @@ bool IsFreonCooler(std::uint8_t kind);
 
 // Outlet air temperature, degC, of the reference cooler for inlet air tin
 // (degC) of relative humidity RH (%), section type `kind` and face velocity V
-// (m/s). Clears Prop.ElmCalcCode; sets it to 2 and returns 0 when RH lies
+// (m/s). Clears view.props.ElmCalcCode; sets it to 2 and returns 0 when RH lies
 // outside 20..80. Throws CalcError when V is not finite.
 float Tohlagd(Model& m, float tin, std::uint8_t RH, std::uint8_t kind, float V);
 
@@ -31,7 +31,7 @@ float CoolerCorr(const Model& m, std::uint8_t rowsKind, std::uint8_t& RH);
 // humidity (%); the chain passes the element's own ElmT1, ElmT2 and ElmRH1.
 // RH1 is clamped to 20..80 before anything uses it. Fills ElmI1 (kJ/kg),
 // ElmRH2 (%), CoilQ (kW), for water coolers CoilGw (m3/h) and CoilRes4 (Kv,
-// m3/h), CoilDPw (kPa), CoilFlg, and Prop.Text13 (the row count). Returns 3
+// m3/h), CoilDPw (kPa), CoilFlg, and view.props.Text13 (the row count). Returns 3
 // or 4, or 5 when the cooler failed (coil results 0, CoilFlg 2). An element
 // number outside 1..50 fails without touching any array. Warns when a freon
 // cooler is far too large.

@@ -9,7 +9,7 @@ namespace qo {
 // Gives every element slot not edited by the user (ElmUser 0) the default
 // set of its section type from the settings (temperatures degC, humidities
 // %, recirculation %); while the Default button is being handled
-// (Prop.Command4 = 1) the edited slots of the current section too. A settings
+// (view.props.Command4 = 1) the edited slots of the current section too. A settings
 // text that is not a number, a byte value out of range or an element number
 // outside 1..50 stops the run with one message; what was written stays.
 void ElmtDefaults(Model& m, Prompt& prompt);

@@ -12,7 +12,7 @@ namespace qo {
 // Heat-recovery element e of the section at position i. From the entered
 // flows' ratio, the supply face velocity, the unit size and the element's
 // air conditions (ElmT1 outdoor, ElmT2 exhaust degC, ElmRH2 exhaust %) sets
-// ElmEff (%), ElmTw1 (supply air after the section, degC), Prop.TCarry and
+// ElmEff (%), ElmTw1 (supply air after the section, degC), view.props.TCarry and
 // the labels of efficiency, outlet temperature and heat transferred (kW).
 // Returns 6 when the flow ratio or the conditions are out of range (the
 // element's previous results stay) or the efficiency model gives 0; else 0.

@@ -4,8 +4,8 @@
 
 namespace qo {
 
-// Rebuilds the first-heating list Prop.Combo9 (water-heater sections before
-// the humidifier) and the second-heating list Prop.Combo10 (at or after it):
+// Rebuilds the first-heating list view.props.Combo9 (water-heater sections before
+// the humidifier) and the second-heating list view.props.Combo10 (at or after it):
 // "Нет", then the positions as digits. Selects nothing.
 void chkHeaters(Model& m);
 

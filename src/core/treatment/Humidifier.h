@@ -14,7 +14,7 @@ enum class HumidifierOutcome { Done, InletDry };
 
 // Humidifier element e in slot `slot` of section i. Always sets the adiabatic
 // efficiency ElmEff (%) from the face velocity of the fan section; with the
-// automatic humidification on (Prop.Check4) also links the first heating,
+// automatic humidification on (view.props.Check4) also links the first heating,
 // and computes the outlet temperature ElmT2 (degC), humidity ElmRH2 (%),
 // the enthalpies ElmI1 = ElmI2 (kJ/kg) and the water consumption Label107
 // (kg/h). InletDry when the inlet air holds no moisture: the chain ends, and
@@ -25,9 +25,9 @@ HumidifierOutcome SprayHumidifier(Model& m, Prompt& prompt, std::uint8_t i, std:
                                   bool directDrive);
 
 // The automatic humidification passes, run after the element loop when
-// Prop.Check4 is on and a first heating is chosen. `rerun` runs the whole
+// view.props.Check4 is on and a first heating is chosen. `rerun` runs the whole
 // chain again and returns false when it may not (nesting too deep). Clears
-// Prop.HumPreheatSet and Prop.HumRerun2 at its end.
+// view.props.HumPreheatSet and view.props.HumRerun2 at its end.
 void AutomaticHumidification(Model& m, const std::function<bool()>& rerun);
 
 } // namespace qo

@@ -11,7 +11,7 @@ namespace qo {
 
 // Outlet air temperature, degC, of the reference heater for inlet air tin
 // (degC), water in/out tw1, tw2 (degC) and face velocity V (m/s). Clears
-// Prop.ElmCalcCode; sets it to 1 and returns 0 when the mean water
+// view.props.ElmCalcCode; sets it to 1 and returns 0 when the mean water
 // temperature is below 50 degC. Throws CalcError when V is not finite.
 float Tnagrev(Model& m, float tin, float tw1, float tw2, float V);
 
