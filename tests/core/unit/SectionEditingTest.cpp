@@ -320,6 +320,84 @@ TEST(Move, RefusalsChangeNothing)
     }
 }
 
+TEST(Editing, SelectionOutsideTheListIsRefusedAndChangesNothing)
+{
+    struct Unit {
+        const char* name;
+        std::vector<Placed> list;
+    };
+    const std::vector<Unit> units = {
+        {"single tier", {{3, 0}, {12, 0}, {8, 0}, {13, 0}, {15, 0}}},
+        {"two tiers", {{3, 0, 0}, {44, 2, 1000}, {13, 0, 2500}, {3, 1, 2500}, {13, 1, 0}}},
+    };
+    struct Command {
+        const char* name;
+        EditResult (*run)(Model&, Prompt&);
+    };
+    const Command commands[] = {
+        {"move left", [](Model& m, Prompt&) { return mnuMoveL_Click(m); }},
+        {"move right", [](Model& m, Prompt&) { return mnuMoveR_Click(m); }},
+        {"delete", [](Model& m, Prompt& prompt) { return mnuDel_Click(m, prompt); }},
+    };
+    for (const Unit& unit : units) {
+        for (const Command& command : commands) {
+            const int past = static_cast<int>(unit.list.size()) + 1;
+            for (int cur : {0, past, 20, 21, 200, 255}) {
+                SCOPED_TRACE(testing::Message() << unit.name << ", " << command.name << ", CurSec " << cur);
+                Model m;
+                Prepare(m, unit.list);
+                // Leftovers of an earlier, longer list behind the last
+                // position: lower-tier fan sections, which delete would
+                // refuse with a message if it looked at them.
+                for (int i = m.NSec + 1; i <= 20; ++i) {
+                    m.SecType[i] = 13;
+                    m.SecTier[i] = 0;
+                    m.SecX1[i] = 100.0f * static_cast<float>(i);
+                }
+                m.CoilQ[1] = 5;
+                m.CurSec = static_cast<std::uint8_t>(cur);
+                const Model before = m;
+                ScriptedPrompt prompt;
+                EXPECT_EQ(command.run(m, prompt), EditResult::Beep);
+                EXPECT_TRUE(prompt.shown.empty());
+                EXPECT_EQ(m.NSec, before.NSec);
+                EXPECT_EQ(m.CurSec, before.CurSec);
+                EXPECT_EQ(m.SecType, before.SecType);
+                EXPECT_EQ(m.SecTier, before.SecTier);
+                EXPECT_EQ(m.SecShift, before.SecShift);
+                EXPECT_EQ(m.SecX1, before.SecX1);
+                EXPECT_EQ(m.SecX2, before.SecX2);
+                EXPECT_EQ(m.ElmNo, before.ElmNo);
+                EXPECT_EQ(m.ElmUser, before.ElmUser);
+                EXPECT_EQ(m.ElmT1, before.ElmT1);
+                EXPECT_EQ(m.ElmOpt, before.ElmOpt);
+                EXPECT_EQ(m.CoilQ, before.CoilQ);
+            }
+        }
+    }
+}
+
+TEST(Move, DuctLineSelectionOutsideTheLineIsRefused)
+{
+    for (int nsec : {0, 3}) {
+        for (int cur : {0, nsec + 1, 255}) {
+            SCOPED_TRACE(testing::Message() << nsec << " elements, CurSec " << cur);
+            Model m;
+            m.UnitType = 3;
+            m.NSec = static_cast<std::uint8_t>(nsec);
+            m.SecType = {0, 1, 2, 5, 6};
+            m.ElmT1[1] = 10;
+            m.CurSec = static_cast<std::uint8_t>(cur);
+            const Model before = m;
+            EXPECT_EQ(mnuMoveL_Click(m), EditResult::Beep);
+            EXPECT_EQ(mnuMoveR_Click(m), EditResult::Beep);
+            EXPECT_EQ(m.SecType, before.SecType);
+            EXPECT_EQ(m.ElmT1, before.ElmT1);
+            EXPECT_EQ(m.CurSec, before.CurSec);
+        }
+    }
+}
+
 TEST(Move, PastTheTwoTierSectionToTheOtherSide)
 {
     struct Case {
