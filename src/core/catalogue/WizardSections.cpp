@@ -1,5 +1,7 @@
 #include "catalogue/WizardSections.h"
 
+#include "unit/SelectionRange.h"
+
 namespace qo {
 namespace {
 
@@ -89,7 +91,7 @@ void SetWizardSections(Model& m, const std::vector<std::uint8_t>& codes)
         m.SecType[m.NSec] = code;
         m.SecTier[m.NSec] = 0;
     }
-    if (m.CurSec < 1 || m.CurSec > m.NSec) m.CurSec = 1;
+    KeepSelectionInList(m);
 }
 
 } // namespace qo
