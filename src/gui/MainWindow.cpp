@@ -75,13 +75,13 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     // drawing reach their handlers through it (a second, per-widget filter
     // would run each handler twice).
     qApp->installEventFilter(this);
-    m_.RepaintUnit = [this] { Ctl<QWidget>(QStringLiteral("Picture1"))->update(); };
+    m_.view.main.RepaintUnit = [this] { Ctl<QWidget>(QStringLiteral("Picture1"))->update(); };
     connect(Ctl<ClickableImage>(QStringLiteral("Image1")), &ClickableImage::clicked, this,
             [this] { Image1_Click(m_, shell_); });
     resize(screen()->availableGeometry().size() * 0.9);
 }
 
-MainWindow::~MainWindow() { m_.RepaintUnit = nullptr; }
+MainWindow::~MainWindow() { m_.view.main.RepaintUnit = nullptr; }
 
 gui::SettingsWindow& MainWindow::frmNastr()
 {
@@ -162,7 +162,7 @@ void MainWindow::mnuProp_Click()
         EditDone(EditResult::Beep);
         return;
     }
-    if (m_.UnitType == 0 || m_.UnitType == 8) {
+    if (m_.unit.UnitType == 0 || m_.unit.UnitType == 8) {
         pending::ShowPropertiesWindow(m_);
         DrawU2(m_);
         return;

@@ -20,8 +20,8 @@
 namespace qo {
 namespace {
 
-bool SectionalFamily(const Model& m) { return m.UnitType == 0 || m.UnitType == 8; }
-bool DuctLineFamily(const Model& m) { return m.UnitType == 1 || m.UnitType == 3 || m.UnitType == 6 || m.UnitType == 7; }
+bool SectionalFamily(const Model& m) { return m.unit.UnitType == 0 || m.unit.UnitType == 8; }
+bool DuctLineFamily(const Model& m) { return m.unit.UnitType == 1 || m.unit.UnitType == 3 || m.unit.UnitType == 6 || m.unit.UnitType == 7; }
 
 // The key code of the drawing's keys (Delete, Left, Right); 0 for any other key.
 int KeyCode(const QKeyEvent& event)
@@ -45,7 +45,7 @@ int ShiftState(Qt::KeyboardModifiers modifiers)
 
 void MainWindow::mnuAdd_Click()
 {
-    m_.CalcOk = 0;
+    m_.run.CalcOk = 0;
     if (SectionalFamily(m_)) {
         const CatalogueHost host{[this] { frmNastr().Combo3_Click(); }, [this] { Form_Resize(); }};
         ShowSectionCatalogue(this, m_, prompt_, host);
@@ -78,8 +78,8 @@ void MainWindow::EditDone(EditResult result)
 void MainWindow::SelectCurrentRow()
 {
     auto* grid = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1"));
-    gui::FillSectionGrids(m_.Tables, *grid, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
-    if (m_.CurSec >= 1 && m_.CurSec <= grid->rowCount()) grid->setCurrentCell(m_.CurSec - 1, 0);
+    gui::FillSectionGrids(m_.sections.Tables, *grid, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
+    if (m_.sections.CurSec >= 1 && m_.sections.CurSec <= grid->rowCount()) grid->setCurrentCell(m_.sections.CurSec - 1, 0);
 }
 
 void MainWindow::MSFlexGrid1_MouseDown(QMouseEvent* event)

@@ -71,85 +71,85 @@ const char* const kPlaced[] = {"Picture1", "Picture2", "Picture3", "Image1", "Fr
 void MainWindow::ShowModel()
 {
     showing_ = true;
-    setWindowTitle(Q(m_.Caption));
+    setWindowTitle(Q(m_.view.main.Caption));
     auto* status = Ctl<QLabel>(QStringLiteral("Label4"));
-    status->setText(Q(m_.Label4));
-    SetForeground(status, ToQColor(m_.Label4Color));
+    status->setText(Q(m_.view.main.Label4));
+    SetForeground(status, ToQColor(m_.view.main.Label4Color));
 
-    menus_.items.at("mnuSave")->setEnabled(m_.mnuSaveEnabled);
-    menus_.items.at("mnuRun")->setEnabled(m_.mnuRunEnabled);
-    menus_.items.at("mnuAcoustic")->setEnabled(m_.mnuAcousticEnabled);
-    menus_.items.at("mnuRasch")->setEnabled(m_.mnuRaschEnabled);
-    menus_.items.at("mnuRasch")->setVisible(m_.mnuRaschVisible);
+    menus_.items.at("mnuSave")->setEnabled(m_.view.main.mnuSaveEnabled);
+    menus_.items.at("mnuRun")->setEnabled(m_.view.main.mnuRunEnabled);
+    menus_.items.at("mnuAcoustic")->setEnabled(m_.view.main.mnuAcousticEnabled);
+    menus_.items.at("mnuRasch")->setEnabled(m_.view.main.mnuRaschEnabled);
+    menus_.items.at("mnuRasch")->setVisible(m_.view.main.mnuRaschVisible);
     const std::pair<const char*, const ControlState*> commands[] = {
-        {"mnuAdd", &m_.mnuAdd}, {"mnuProp", &m_.mnuProp}, {"mnuPrint", &m_.mnuPrint}};
+        {"mnuAdd", &m_.view.main.mnuAdd}, {"mnuProp", &m_.view.main.mnuProp}, {"mnuPrint", &m_.view.main.mnuPrint}};
     for (const auto& [name, state] : commands) ShowState(menus_.items.at(name), *state);
     const std::pair<const char*, const ControlState*> menus[] = {
-        {"mnuMove0", &m_.mnuMove0}, {"mnuDel0", &m_.mnuDel0}, {"mnuEdit", &m_.mnuEdit}, {"mnuR", &m_.mnuR},
-        {"mnuOptions", &m_.mnuOptions}};
+        {"mnuMove0", &m_.view.main.mnuMove0}, {"mnuDel0", &m_.view.main.mnuDel0}, {"mnuEdit", &m_.view.main.mnuEdit}, {"mnuR", &m_.view.main.mnuR},
+        {"mnuOptions", &m_.view.main.mnuOptions}};
     for (const auto& [name, state] : menus) ShowState(menus_.menus.at(name)->menuAction(), *state);
     for (std::size_t i = 0; i < menus_.mnuU.size(); ++i) {
         QAction* entry = menus_.mnuU[i];
-        entry->setText(Q(m_.mnuU[i].Caption));
-        entry->setChecked(m_.mnuU[i].Checked);
-        ShowState(entry, m_.mnuU[i]);
+        entry->setText(Q(m_.view.main.mnuU[i].Caption));
+        entry->setChecked(m_.view.main.mnuU[i].Checked);
+        ShowState(entry, m_.view.main.mnuU[i]);
     }
-    toolbar_->setEnabled(m_.Toolbar1.Enabled);
-    for (std::size_t i = 1; i < menus_.buttons.size(); ++i) ShowState(menus_.buttons[i], m_.Toolbar1Button[i]);
+    toolbar_->setEnabled(m_.view.main.Toolbar1.Enabled);
+    for (std::size_t i = 1; i < menus_.buttons.size(); ++i) ShowState(menus_.buttons[i], m_.view.main.Toolbar1Button[i]);
 
-    const std::pair<const char*, const ListState*> lists[] = {{"Combo1", &m_.Combo1}, {"Combo2", &m_.Combo2},
-                                                               {"Combo3", &m_.Combo3}, {"Combo4", &m_.Combo4},
-                                                               {"Combo5", &m_.Combo5}, {"Combo6", &m_.Combo6}};
+    const std::pair<const char*, const ListState*> lists[] = {{"Combo1", &m_.view.main.Combo1}, {"Combo2", &m_.view.main.Combo2},
+                                                               {"Combo3", &m_.view.main.Combo3}, {"Combo4", &m_.view.main.Combo4},
+                                                               {"Combo5", &m_.view.main.Combo5}, {"Combo6", &m_.view.main.Combo6}};
     for (const auto& [name, state] : lists) ShowList(Ctl<QComboBox>(QString::fromLatin1(name)), *state);
     auto* variants = Ctl<QListWidget>(QStringLiteral("List2"));
     variants->clear();
-    for (const std::string& item : m_.List2.List) variants->addItem(Q(item));
-    variants->setCurrentRow(m_.List2.ListIndex);
-    variants->setEnabled(m_.List2.Enabled);
+    for (const std::string& item : m_.view.main.List2.List) variants->addItem(Q(item));
+    variants->setCurrentRow(m_.view.main.List2.ListIndex);
+    variants->setEnabled(m_.view.main.List2.Enabled);
 
     const std::pair<const char*, const std::array<TextBoxState, 2>*> boxes[] = {
-        {"Text4", &m_.Text4}, {"Text13", &m_.Text13}, {"Text12", &m_.Text12}, {"Text1", &m_.Text1},
-        {"Text6", &m_.Text6}, {"Text7", &m_.Text7},   {"Text2", &m_.Text2},   {"Text3", &m_.Text3},
-        {"Text9", &m_.Text9}, {"Text10", &m_.Text10}};
+        {"Text4", &m_.view.main.Text4}, {"Text13", &m_.view.main.Text13}, {"Text12", &m_.view.main.Text12}, {"Text1", &m_.view.main.Text1},
+        {"Text6", &m_.view.main.Text6}, {"Text7", &m_.view.main.Text7},   {"Text2", &m_.view.main.Text2},   {"Text3", &m_.view.main.Text3},
+        {"Text9", &m_.view.main.Text9}, {"Text10", &m_.view.main.Text10}};
     for (const auto& [name, pair] : boxes)
         for (int s = 0; s < 2; ++s)
             ShowText(Ctl<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(s)), (*pair)[static_cast<std::size_t>(s)]);
-    ShowText(Ctl<QLineEdit>(QStringLiteral("Text5")), m_.Text5);
-    ShowText(Ctl<QLineEdit>(QStringLiteral("Text11")), m_.Text11);
+    ShowText(Ctl<QLineEdit>(QStringLiteral("Text5")), m_.view.main.Text5);
+    ShowText(Ctl<QLineEdit>(QStringLiteral("Text11")), m_.view.main.Text11);
 
-    const std::pair<const char*, const LabelState*> labels[] = {{"Label7", &m_.Label7},   {"Label8", &m_.Label8},
-                                                                 {"Label14", &m_.Label14}, {"Label15", &m_.Label15},
-                                                                 {"Label16", &m_.Label16}, {"Label19", &m_.Label19}};
+    const std::pair<const char*, const LabelState*> labels[] = {{"Label7", &m_.view.main.Label7},   {"Label8", &m_.view.main.Label8},
+                                                                 {"Label14", &m_.view.main.Label14}, {"Label15", &m_.view.main.Label15},
+                                                                 {"Label16", &m_.view.main.Label16}, {"Label19", &m_.view.main.Label19}};
     for (const auto& [name, state] : labels) {
         auto* label = Ctl<QLabel>(QString::fromLatin1(name));
         if (!state->Caption.empty()) label->setText(Q(state->Caption));
         ShowState(label, *state);
     }
     const std::pair<const char*, const ControlState*> frames[] = {
-        {"Frame2", &m_.Frame2},           {"Frame6", &m_.Frame6},           {"Frame8", &m_.Frame8},
-        {"MSFlexGrid3_0", &m_.MSFlexGrid3[0]}, {"MSFlexGrid3_1", &m_.MSFlexGrid3[1]}, {"Picture1", &m_.Picture1},
-        {"Picture2", &m_.Picture2},       {"Picture3", &m_.Picture3}};
+        {"Frame2", &m_.view.main.Frame2},           {"Frame6", &m_.view.main.Frame6},           {"Frame8", &m_.view.main.Frame8},
+        {"MSFlexGrid3_0", &m_.view.main.MSFlexGrid3[0]}, {"MSFlexGrid3_1", &m_.view.main.MSFlexGrid3[1]}, {"Picture1", &m_.view.main.Picture1},
+        {"Picture2", &m_.view.main.Picture2},       {"Picture3", &m_.view.main.Picture3}};
     for (const auto& [name, state] : frames) ShowState(Ctl<QWidget>(QString::fromLatin1(name)), *state);
     for (int s = 0; s < 2; ++s) {
         auto* side = Ctl<QWidget>(QStringLiteral("Frame7_%1").arg(s));
-        ShowState(side, m_.Frame7[static_cast<std::size_t>(s)]);
-        SetForeground(side, ToQColor(m_.Frame7[static_cast<std::size_t>(s)].ForeColor));
+        ShowState(side, m_.view.main.Frame7[static_cast<std::size_t>(s)]);
+        SetForeground(side, ToQColor(m_.view.main.Frame7[static_cast<std::size_t>(s)].ForeColor));
     }
     for (int panel = 1; panel <= kStatusPanels; ++panel)
-        Ctl<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(panel))->setText(Q(m_.StatusBar1Panel[static_cast<std::size_t>(panel)]));
+        Ctl<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(panel))->setText(Q(m_.view.main.StatusBar1Panel[static_cast<std::size_t>(panel)]));
 
     // Refilling the section table keeps the row the user selected.
     auto* sections = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1"));
     const int selectedRow = sections->currentRow();
-    gui::FillSectionGrids(m_.Tables, *sections, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
+    gui::FillSectionGrids(m_.sections.Tables, *sections, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
     if (selectedRow >= 0 && selectedRow < sections->rowCount()) sections->setCurrentCell(selectedRow, 0);
     auto* chart = Ctl<QWidget>(QStringLiteral("Picture3"));
     QPalette chartPalette = chart->palette();
-    chartPalette.setColor(QPalette::Window, ToQColor(m_.Picture3BackColor));
+    chartPalette.setColor(QPalette::Window, ToQColor(m_.view.main.Picture3BackColor));
     chart->setPalette(chartPalette);
-    Ctl<ClickableImage>(QStringLiteral("Image1"))->SetPicture(EditionLogo(m_.Image1Logo));
-    ApplyFrameCol(m_.FrameColour);
-    if (m_.MousePointerBusy) setCursor(Qt::WaitCursor);
+    Ctl<ClickableImage>(QStringLiteral("Image1"))->SetPicture(EditionLogo(m_.view.main.Image1Logo));
+    ApplyFrameCol(m_.view.main.FrameColour);
+    if (m_.view.main.MousePointerBusy) setCursor(Qt::WaitCursor);
     else unsetCursor();
     showing_ = false;
 }
@@ -177,7 +177,7 @@ void MainWindow::Form_Resize()
         const QRect g = Ctl<QWidget>(QString::fromLatin1(name))->geometry();
         placed[name] = Rect{double(g.x()), double(g.y()), double(g.width()), double(g.height())};
     }
-    FitMainWindow(area, m_.PrnMode, placed);
+    FitMainWindow(area, m_.run.PrnMode, placed);
     for (const auto& [name, r] : placed) {
         QWidget* w = Ctl<QWidget>(Q(name));
         if (name == "Image1") {

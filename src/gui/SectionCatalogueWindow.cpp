@@ -37,7 +37,7 @@ SectionCatalogueWindow::SectionCatalogueWindow(Model& m, Prompt& prompt, Catalog
     setObjectName("frmAdd");
     setModal(true);
     BuildLayout();
-    gui::ApplyCaptionsTo(this, m_.LangEng);
+    gui::ApplyCaptionsTo(this, m_.unit.LangEng);
 }
 
 void SectionCatalogueWindow::BuildLayout()
@@ -97,7 +97,7 @@ void SectionCatalogueWindow::BuildLayout()
     outdoor_->setObjectName("Check3");
     outdoor_->hide();
     connect(outdoor_, &QCheckBox::clicked, this, [this](bool on) {
-        m_.frmAdd.Check3 = on ? 1 : 0;
+        m_.view.add.Check3 = on ? 1 : 0;
         Form_Activate();
     });
 
@@ -142,7 +142,7 @@ void SectionCatalogueWindow::showEvent(QShowEvent* event)
 void SectionCatalogueWindow::ApplyColours()
 {
     FrameCol(m_);
-    const QColor colour(m_.FrameColour.r, m_.FrameColour.g, m_.FrameColour.b);
+    const QColor colour(m_.view.main.FrameColour.r, m_.view.main.FrameColour.g, m_.view.main.FrameColour.b);
     QPalette p = palette();
     p.setColor(QPalette::Window, colour);
     p.setColor(QPalette::WindowText, Qt::white);
@@ -158,13 +158,13 @@ void SectionCatalogueWindow::Form_Activate()
 {
     filling_ = true;
     if (host_.languageSwitch) host_.languageSwitch();
-    gui::ApplyCaptionsTo(this, m_.LangEng);
+    gui::ApplyCaptionsTo(this, m_.unit.LangEng);
     ApplyColours();
     outdoor_->hide();
     ActivateCatalogue(m_, state_);
     for (int k = 0; k < 3; ++k) FillTree(static_cast<CatalogueTreeId>(k));
     SecPicture(0, false);
-    twoLevel_->setChecked(m_.frmAdd.Check1 == 1);
+    twoLevel_->setChecked(m_.view.add.Check1 == 1);
     ShowTabs();
     tabs_->setCurrentIndex(0);
     filling_ = false;
@@ -203,11 +203,11 @@ void SectionCatalogueWindow::ShowTabs()
     const bool wasFilling = filling_;
     filling_ = true;
     while (tabs_->count() > state_.tabCount) tabs_->removeTab(tabs_->count() - 1);
-    if (tabs_->count() < state_.tabCount) tabs_->addTab(QString::fromUtf8(kUpperTab[m_.LangEng == 1 ? 1 : 0]));
-    twoLevel_->setChecked(m_.frmAdd.Check1 == 1);
+    if (tabs_->count() < state_.tabCount) tabs_->addTab(QString::fromUtf8(kUpperTab[m_.unit.LangEng == 1 ? 1 : 0]));
+    twoLevel_->setChecked(m_.view.add.Check1 == 1);
     filling_ = wasFilling;
     const int tab = tabs_->currentIndex() + 1;
-    if (!filling_ && tab != (m_.TabTier == 0 ? 1 : 2)) TabStrip1_Click(tab);
+    if (!filling_ && tab != (m_.sections.TabTier == 0 ? 1 : 2)) TabStrip1_Click(tab);
 }
 
 void SectionCatalogueWindow::TabStrip1_Click(int tab)
@@ -258,8 +258,8 @@ void SectionCatalogueWindow::Command1_Click()
 
 void SectionCatalogueWindow::SecPicture(int code, bool upperTree)
 {
-    const Rgb background = PictureBackground(m_.Nastr.Combo2);
-    const SectionPicture p = qo::SecPicture(m_.UnitType, code, upperTree);
+    const Rgb background = PictureBackground(m_.view.settings.Combo2);
+    const SectionPicture p = qo::SecPicture(m_.unit.UnitType, code, upperTree);
     const QImage image = p.number != 0
                              ? PaintSectionPicture(PictogramOf(p), background)
                              : PaintLogo(QString::fromUtf8(CurrentEdition(m_).Firm), background, kPictureBox, kPictureBox);

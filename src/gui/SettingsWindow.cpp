@@ -63,7 +63,7 @@ ShellHooks SettingsWindow::shellHooks()
     h.mnuU_Click = hooks_.mnuU_Click;
     h.PropFormLoad = hooks_.PropFormLoad;
     h.ApplyCaptions = [this] {
-        ApplyCaptions(m_.LangEng);
+        ApplyCaptions(m_.unit.LangEng);
         refresh();
     };
     return h;
@@ -78,7 +78,7 @@ void SettingsWindow::connectControls()
     for (const char* name : kChecks) {
         auto* check = findChild<QCheckBox*>(QLatin1String(name));
         connect(check, &QCheckBox::stateChanged, this, [this, name](int state) {
-            if (!filling_) *SettingsValue(m_.Nastr, name) = state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
+            if (!filling_) *SettingsValue(m_.view.settings, name) = state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
         });
     }
     for (const ListControl& l : kLists) {
@@ -99,16 +99,16 @@ void SettingsWindow::refresh()
     filling_ = true;
     for (std::string_view name : SettingsTextControls()) {
         auto* box = findChild<QLineEdit*>(ToQ(name));
-        const QString text = QString::fromStdString(*SettingsText(m_.Nastr, name));
+        const QString text = QString::fromStdString(*SettingsText(m_.view.settings, name));
         if (box->text() != text) box->setText(text);
     }
     for (const char* name : kChecks) {
-        const int v = *SettingsValue(m_.Nastr, name);
+        const int v = *SettingsValue(m_.view.settings, name);
         findChild<QCheckBox*>(QLatin1String(name))->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     }
-    FillList(findChild<QComboBox*>(QStringLiteral("Combo1")), DuctShapeEntries(m_.LangEng), m_.Nastr.Combo1);
-    FillList(findChild<QComboBox*>(QStringLiteral("Combo2")), m_.Nastr.Combo2List, m_.Nastr.Combo2);
-    FillList(findChild<QComboBox*>(QStringLiteral("Combo3")), LanguageEntries(), m_.Nastr.Combo3);
+    FillList(findChild<QComboBox*>(QStringLiteral("Combo1")), DuctShapeEntries(m_.unit.LangEng), m_.view.settings.Combo1);
+    FillList(findChild<QComboBox*>(QStringLiteral("Combo2")), m_.view.settings.Combo2List, m_.view.settings.Combo2);
+    FillList(findChild<QComboBox*>(QStringLiteral("Combo3")), LanguageEntries(), m_.view.settings.Combo3);
     filling_ = false;
 }
 
@@ -223,7 +223,7 @@ void SettingsWindow::textEdited(QLineEdit* box, const QString& text)
         box->setText(cleanText);
         box->setCursorPosition(std::max(0, cursor));
     }
-    *SettingsText(m_.Nastr, box->objectName().toStdString()) = clean;
+    *SettingsText(m_.view.settings, box->objectName().toStdString()) = clean;
 }
 
 void SettingsWindow::select(SettingsList list, int index)

@@ -13,8 +13,8 @@ namespace {
 Model EighteenSections()
 {
     Model m;
-    m.SizeNo = 12;
-    m.TwoTier = 1;
+    m.unit.SizeNo = 12;
+    m.sections.TwoTier = 1;
     test::BuildSections(m, {
                                {5, 0, 0, {"S1", "F5"}, 1.2f},
                                {6, 0, 0, {"F5"}, 1.2f},
@@ -35,33 +35,33 @@ Model EighteenSections()
                                {13, 1, 1, {"V1"}, 1.0f},
                                {6, 1, 1, {"F7"}, 1.1f},
                            });
-    m.SecShift[4] = 1;
-    m.PosMix = 1;
-    m.PosRec = 3;
-    m.PosHum = 5;
-    m.AreaFan = 1.1f;
-    m.AirFlowIn = {10000, 9000};
-    m.AirFlow = m.AirFlowIn;
-    m.Nastr.Check1 = 1;
-    m.DbMain = OpenCatalogue(QO_CATALOGUE_DIR, "Qo");
-    if (m.DbMain) m.RsTeplo = m.DbMain->OpenRecordset("Teploobm");
+    m.sections.SecShift[4] = 1;
+    m.sections.PosMix = 1;
+    m.sections.PosRec = 3;
+    m.sections.PosHum = 5;
+    m.sections.AreaFan = 1.1f;
+    m.circuits.AirFlowIn = {10000, 9000};
+    m.circuits.AirFlow = m.circuits.AirFlowIn;
+    m.view.settings.Check1 = 1;
+    m.catalogue.DbMain = OpenCatalogue(QO_CATALOGUE_DIR, "Qo");
+    if (m.catalogue.DbMain) m.catalogue.RsTeplo = m.catalogue.DbMain->OpenRecordset("Teploobm");
     return m;
 }
 
 void BM_CalculatePass(benchmark::State& state)
 {
     Model m = EighteenSections();
-    if (!m.RsTeplo) {
+    if (!m.catalogue.RsTeplo) {
         state.SkipWithError("sample catalogue Qo.db not found");
         return;
     }
     ScriptedPrompt prompt;
     for (auto _ : state) {
         Command2_Click(m, prompt);
-        benchmark::DoNotOptimize(m.CoilQ);
+        benchmark::DoNotOptimize(m.elements.CoilQ);
         prompt.shown.clear();
     }
-    state.counters["complete"] = m.ElmCalcRun;
+    state.counters["complete"] = m.run.ElmCalcRun;
 }
 BENCHMARK(BM_CalculatePass)->Unit(benchmark::kMicrosecond);
 

@@ -52,19 +52,19 @@ struct EditingTest : ::testing::Test {
     // A unit of the given section codes on the lower tier, its tables built and shown.
     void Compose(std::initializer_list<int> codes)
     {
-        m.NSec = 0;
-        for (int code : codes) m.SecType[++m.NSec] = static_cast<std::uint8_t>(code);
-        m.SecTier = {};
-        m.CurSec = 1;
-        m.LayoutOk = 0;
+        m.sections.NSec = 0;
+        for (int code : codes) m.sections.SecType[++m.sections.NSec] = static_cast<std::uint8_t>(code);
+        m.sections.SecTier = {};
+        m.sections.CurSec = 1;
+        m.sections.LayoutOk = 0;
         ReLayout(m);
         Drawing(m);
         window.ShowModel();
     }
     int PositionOf(int code) const
     {
-        for (int i = 1; i <= m.NSec; ++i)
-            if (m.SecType[i] == code) return i;
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            if (m.sections.SecType[i] == code) return i;
         return 0;
     }
     // Runs a command that opens a modal window; `inside` works the window.
@@ -83,9 +83,9 @@ struct EditingTest : ::testing::Test {
 
 TEST_F(EditingTest, AddingThroughTheCatalogueFillsTheSectionTable)
 {
-    ASSERT_EQ(Grid()->rowCount(), m.NSec);
-    const int before = m.NSec;
-    m.CalcOk = 1;
+    ASSERT_EQ(Grid()->rowCount(), m.sections.NSec);
+    const int before = m.sections.NSec;
+    m.run.CalcOk = 1;
     RunModal("mnuAdd", [](QWidget* modal) {
         auto* catalogue = qobject_cast<SectionCatalogueWindow*>(modal);
         ASSERT_NE(catalogue, nullptr);
@@ -95,22 +95,22 @@ TEST_F(EditingTest, AddingThroughTheCatalogueFillsTheSectionTable)
         emit lower->itemDoubleClicked(leaf, 0);
         catalogue->findChild<QPushButton*>("Command1")->click();
     });
-    EXPECT_EQ(m.NSec, before + 1);
-    EXPECT_EQ(Grid()->rowCount(), m.NSec);
-    EXPECT_EQ(m.CalcOk, 0);
+    EXPECT_EQ(m.sections.NSec, before + 1);
+    EXPECT_EQ(Grid()->rowCount(), m.sections.NSec);
+    EXPECT_EQ(m.run.CalcOk, 0);
     EXPECT_TRUE(prompt.shown.empty());
 }
 
 TEST_F(EditingTest, AddCommandOfTheToolbarOpensTheCatalogue)
 {
-    const int before = m.NSec;
-    m.Prop.Combo2.List.push_back("Шкивы"); // appended by a settings key; the language switch drops it
+    const int before = m.sections.NSec;
+    m.view.props.Combo2.List.push_back("Шкивы"); // appended by a settings key; the language switch drops it
     RunModal("mnuAdd", [](QWidget* modal) {
         ASSERT_NE(qobject_cast<SectionCatalogueWindow*>(modal), nullptr);
         modal->findChild<QPushButton*>("Command2")->click();
     });
-    EXPECT_EQ(m.NSec, before);
-    EXPECT_EQ(m.Prop.Combo2.List.size(), 2u);
+    EXPECT_EQ(m.sections.NSec, before);
+    EXPECT_EQ(m.view.props.Combo2.List.size(), 2u);
     EXPECT_EQ(ToolbarCommand(11), "mnuAdd");
 }
 
@@ -120,16 +120,16 @@ TEST_F(EditingTest, DeleteAndMoveChangeTheTable)
     ASSERT_EQ(Grid()->rowCount(), 3);
     const QStringList start = Designations();
 
-    m.CurSec = 1;
+    m.sections.CurSec = 1;
     window.Toolbar1_ButtonClick(14); // right
     EXPECT_EQ(Designations(), (QStringList{start[1], start[0], start[2]}));
-    EXPECT_EQ(m.CurSec, 2);
+    EXPECT_EQ(m.sections.CurSec, 2);
     EXPECT_EQ(Grid()->currentRow(), 1);
     window.Toolbar1_ButtonClick(13); // and back left
     EXPECT_EQ(Designations(), start);
 
-    m.CurSec = static_cast<std::uint8_t>(PositionOf(12));
-    const QString heater = Grid()->item(m.CurSec - 1, 1)->text();
+    m.sections.CurSec = static_cast<std::uint8_t>(PositionOf(12));
+    const QString heater = Grid()->item(m.sections.CurSec - 1, 1)->text();
     window.RunCommand("mnuDel");
     EXPECT_EQ(Grid()->rowCount(), 2);
     EXPECT_FALSE(Designations().contains(heater));
@@ -141,7 +141,7 @@ TEST_F(EditingTest, RefusedDeleteLeavesTheTableAndBeepsOrSays)
 {
     Compose({3, 13});
     const QStringList start = Designations();
-    m.CurSec = static_cast<std::uint8_t>(PositionOf(13)); // the only fan section
+    m.sections.CurSec = static_cast<std::uint8_t>(PositionOf(13)); // the only fan section
     window.RunCommand("mnuDel");
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Critical);
@@ -152,7 +152,7 @@ TEST_F(EditingTest, RefusedDeleteLeavesTheTableAndBeepsOrSays)
     window.RunCommand("mnuDel"); // the only section: a beep, no message
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(m.NSec, 1);
+    EXPECT_EQ(m.sections.NSec, 1);
 }
 
 TEST_F(EditingTest, CommandsOnASelectionOutsideTheListBeepAndChangeNothing)
@@ -163,16 +163,16 @@ TEST_F(EditingTest, CommandsOnASelectionOutsideTheListBeepAndChangeNothing)
     for (int cur : {0, 4, 21, 255}) {
         for (const char* command : {"mnuProp", "mnuDel", "mnuMoveL", "mnuMoveR"}) {
             SCOPED_TRACE(testing::Message() << command << ", CurSec " << cur);
-            m.CurSec = static_cast<std::uint8_t>(cur);
+            m.sections.CurSec = static_cast<std::uint8_t>(cur);
             window.RunCommand(command);
             EXPECT_EQ(beeps, ++expected);
-            EXPECT_EQ(m.CurSec, cur);
+            EXPECT_EQ(m.sections.CurSec, cur);
             EXPECT_EQ(Designations(), start);
         }
     }
     EXPECT_TRUE(prompt.shown.empty());
 
-    m.CurSec = 2;
+    m.sections.CurSec = 2;
     window.RunCommand("mnuProp");
     EXPECT_EQ(beeps, expected) << "a selected section opens its properties";
 }
@@ -186,7 +186,7 @@ TEST_F(EditingTest, ClearAsksFirst)
     prompt.answers = {PromptAnswer::Yes};
     window.RunCommand("mnuDelAll");
     EXPECT_EQ(Grid()->rowCount(), 1);
-    EXPECT_EQ(m.SecType[1], 13);
+    EXPECT_EQ(m.sections.SecType[1], 13);
 }
 
 TEST_F(EditingTest, ClickInTheTableSelectsTheSection)
@@ -200,7 +200,7 @@ TEST_F(EditingTest, ClickInTheTableSelectsTheSection)
     QMouseEvent press(QEvent::MouseButtonPress, third, grid->viewport()->mapToGlobal(third), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &press);
-    EXPECT_EQ(m.CurSec, 3);
+    EXPECT_EQ(m.sections.CurSec, 3);
 
     // The right button selects the row, then opens the edit menu there.
     auto* menu = window.findChild<QMenu*>("mnuEdit");
@@ -208,25 +208,25 @@ TEST_F(EditingTest, ClickInTheTableSelectsTheSection)
     QMouseEvent rightPress(QEvent::MouseButtonPress, first, grid->viewport()->mapToGlobal(first), Qt::RightButton,
                            Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &rightPress);
-    EXPECT_EQ(m.CurSec, 1);
+    EXPECT_EQ(m.sections.CurSec, 1);
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
 
     // On the drawing the right button opens the menu and keeps the selection.
     QWidget* drawing = window.findChild<QWidget*>("Picture1");
-    m.CurSec = 2;
+    m.sections.CurSec = 2;
     QMouseEvent drawingPress(QEvent::MouseButtonPress, QPointF(5, 5), drawing->mapToGlobal(QPointF(5, 5)),
                              Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(drawing, &drawingPress);
-    EXPECT_EQ(m.CurSec, 2);
+    EXPECT_EQ(m.sections.CurSec, 2);
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
-    m.CurSec = 3;
+    m.sections.CurSec = 3;
 
     // The drawing's keys: Right steps with wrap-around, Ctrl+Left moves.
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(drawing, &right);
-    EXPECT_EQ(m.CurSec, 1);
+    EXPECT_EQ(m.sections.CurSec, 1);
     const QStringList start = Designations();
     QKeyEvent moveLeft(QEvent::KeyPress, Qt::Key_Left, Qt::ControlModifier);
     QApplication::sendEvent(drawing, &moveLeft); // the first section left: changes places with the last
@@ -243,9 +243,9 @@ TEST_F(EditingTest, WizardBuildsANewUnit)
         modal->findChild<QAbstractButton*>("Check5")->click(); // silencer
         modal->findChild<QPushButton*>("Command1")->click();
     });
-    EXPECT_EQ(m.NSec, 2);
-    EXPECT_EQ(m.SecType[1], 13);
-    EXPECT_EQ(m.SecType[2], 15);
+    EXPECT_EQ(m.sections.NSec, 2);
+    EXPECT_EQ(m.sections.SecType[1], 13);
+    EXPECT_EQ(m.sections.SecType[2], 15);
     EXPECT_EQ(Grid()->rowCount(), 2);
     EXPECT_EQ(ToolbarCommand(1), "mnuNew");
 }

@@ -117,19 +117,19 @@ TEST(MainWindow, InputsReachTheModel)
     flow->selectAll();
     Type(flow, QStringLiteral("5x0"));
     EXPECT_EQ(flow->text(), QStringLiteral("50"));
-    EXPECT_EQ(f.m.AirFlowIn[0], 50);
-    EXPECT_EQ(f.m.CalcOk, 0);
+    EXPECT_EQ(f.m.circuits.AirFlowIn[0], 50);
+    EXPECT_EQ(f.m.run.CalcOk, 0);
     auto* pressure = f.window.findChild<QLineEdit*>("Text13_1");
     pressure->setFocus();
     pressure->selectAll();
     Type(pressure, QStringLiteral("2-5"));
     EXPECT_EQ(pressure->text(), QStringLiteral("25"));
-    EXPECT_EQ(f.m.FreeP[1], 25);
+    EXPECT_EQ(f.m.circuits.FreeP[1], 25);
     f.window.findChild<QComboBox*>("Combo2")->setCurrentIndex(3);
-    EXPECT_EQ(f.m.SizeNo, 12);
+    EXPECT_EQ(f.m.unit.SizeNo, 12);
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.window.findChild<QWidget*>("Frame7_1"), &click);
-    EXPECT_EQ(f.m.CurSide, 1);
+    EXPECT_EQ(f.m.circuits.CurSide, 1);
 }
 
 TEST(MainWindow, ExitQuestionOnlyWhileSaveIsEnabled)
@@ -143,7 +143,7 @@ TEST(MainWindow, ExitQuestionOnlyWhileSaveIsEnabled)
         Fixture f;
         ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
         f.window.show();
-        f.m.mnuSaveEnabled = c.save;
+        f.m.view.main.mnuSaveEnabled = c.save;
         f.prompt.answers = {c.answer};
         f.window.close();
         EXPECT_EQ(static_cast<int>(f.prompt.shown.size()), c.asked);
@@ -174,14 +174,14 @@ TEST(MainWindow, ResizeTakesTheVariantOfTheSelectedCompactRow)
 {
     // The table's first row below the header is variant 0.
     Fixture f;
-    f.m.UnitType = 8;
+    f.m.unit.UnitType = 8;
     auto* variants = f.window.findChild<QTableWidget*>("MSFlexGrid3_0");
     variants->setColumnCount(1);
     variants->setRowCount(3);
     for (int row : {0, 2}) {
         variants->setCurrentCell(row, 0);
         f.window.Form_Resize();
-        EXPECT_EQ(f.m.VariantIdx, row);
+        EXPECT_EQ(f.m.view.main.VariantIdx, row);
     }
 }
 
@@ -211,14 +211,14 @@ TEST(MainWindow, EveryFamilyOpensFromTheMenuUnderEveryDuctShape)
     ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
     f.window.resize(1200, 800);
     for (int shape = 0; shape < 3; ++shape) {
-        f.m.ChanMode = static_cast<std::uint8_t>(shape);
-        f.m.Nastr.Combo1 = shape;
+        f.m.unit.ChanMode = static_cast<std::uint8_t>(shape);
+        f.m.view.settings.Combo1 = shape;
         for (int entry = 0; entry <= 8; ++entry) {
             auto* action = f.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(entry));
             ASSERT_NE(action, nullptr) << entry;
             action->trigger();
             EXPECT_FALSE(f.window.windowTitle().isEmpty()) << shape << " " << entry;
-            EXPECT_GE(f.m.NSec, entry == 5 ? 0 : 1) << shape << " " << entry;
+            EXPECT_GE(f.m.sections.NSec, entry == 5 ? 0 : 1) << shape << " " << entry;
         }
     }
     EXPECT_EQ(f.ends, 0);
@@ -231,7 +231,7 @@ TEST(MainWindow, EditionColoursLabelsAndFramesOnly)
     ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
     const QColor flow = f.window.findChild<QLineEdit*>("Text4_0")->palette().color(QPalette::Base);
     for (const auto& [office, colour] : {std::pair{5, QColor(159, 165, 161)}, std::pair{4, QColor(0, 0, 128)}}) {
-        f.m.Nastr.Combo2 = office;
+        f.m.view.settings.Combo2 = office;
         StartProg(f.m);
         f.window.ShowModel();
         for (const char* name : {"Label2", "Frame2", "Frame7_0", "frmQO_Client"})

@@ -31,7 +31,7 @@ TEST(NewUnitWizardWindow, SeriesChoiceSwitchesFamilyAndButtons)
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_TRUE(w.findChild<QPlainTextEdit*>("Text4")->toPlainText().startsWith(QString::fromUtf8("Крышные")));
     ok->click();
-    EXPECT_EQ(m.NSec, 0); // only hides
+    EXPECT_EQ(m.sections.NSec, 0); // only hides
 }
 
 TEST(NewUnitWizardWindow, FlowBoxTakesBackALetter)
@@ -56,7 +56,7 @@ TEST(NewUnitWizardWindow, FlowBoxTakesBackALetter)
 TEST(NewUnitWizardWindow, OkBuildsTheSectionList)
 {
     Model m;
-    m.Combo2.List = {"DOZ6", "DOZ7", "DOZ8", "DOZ12"};
+    m.view.main.Combo2.List = {"DOZ6", "DOZ7", "DOZ8", "DOZ12"};
     ScriptedPrompt prompt;
     prompt.answers = {PromptAnswer::No};
     NewUnitWizardWindow w(m, prompt, WizardHost{});
@@ -67,9 +67,9 @@ TEST(NewUnitWizardWindow, OkBuildsTheSectionList)
     w.findChild<QPushButton*>("Command1")->click();
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::YesNo);
-    EXPECT_EQ(m.NSec, 2);
-    EXPECT_EQ(m.SecType[1], 13);
-    EXPECT_EQ(m.SecType[2], 15);
+    EXPECT_EQ(m.sections.NSec, 2);
+    EXPECT_EQ(m.sections.SecType[1], 13);
+    EXPECT_EQ(m.sections.SecType[2], 15);
     EXPECT_FALSE(w.isVisible());
 }
 

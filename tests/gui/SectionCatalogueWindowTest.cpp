@@ -19,14 +19,14 @@ struct CatalogueWindowTest : ::testing::Test {
 
     void SetUp() override
     {
-        m.UnitType = 0;
-        m.SizeNo = 12;
-        m.NSec = 2;
-        m.SecType[1] = 3;
-        m.SecType[2] = 13;
-        m.TierFirst = {1, 0};
-        m.TierLast = {2, 0};
-        m.RsSec = test::SectionTable({
+        m.unit.UnitType = 0;
+        m.unit.SizeNo = 12;
+        m.sections.NSec = 2;
+        m.sections.SecType[1] = 3;
+        m.sections.SecType[2] = 13;
+        m.sections.TierFirst = {1, 0};
+        m.sections.TierLast = {2, 0};
+        m.catalogue.RsSec = test::SectionTable({
             {12, "F1", "Фильтр", 3, 2},
             {12, "V1", "Вентилятор", 13, 6},
             {12, "N1", "Нагреватель", 12, 5},
@@ -71,8 +71,8 @@ TEST_F(CatalogueWindowTest, MarkingAndAddingAppendsTheSection)
     emit lower->itemDoubleClicked(heater, 0);
     EXPECT_TRUE(heater->font(0).bold());
     w.findChild<QPushButton*>("Command1")->click();
-    EXPECT_EQ(m.NSec, 3);
-    EXPECT_EQ(m.SecType[3], 12);
+    EXPECT_EQ(m.sections.NSec, 3);
+    EXPECT_EQ(m.sections.SecType[3], 12);
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -85,10 +85,10 @@ TEST_F(CatalogueWindowTest, TwoLevelBoxAddsTheUpperTab)
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("Верхняя"));
     tabs->setCurrentIndex(1);
-    EXPECT_EQ(m.TabTier, 1);
+    EXPECT_EQ(m.sections.TabTier, 1);
     EXPECT_TRUE(w.Tree(CatalogueTreeId::Upper)->isVisible());
     w.findChild<QCheckBox*>("Check2_1")->click();
-    EXPECT_EQ(m.EndOpt[1][1], 1);
+    EXPECT_EQ(m.sections.EndOpt[1][1], 1);
 }
 
 } // namespace
@@ -99,7 +99,7 @@ namespace {
 
 TEST_F(CatalogueWindowTest, EnglishCaptionsAndSectionNames)
 {
-    m.LangEng = 1;
+    m.unit.LangEng = 1;
     SectionCatalogueWindow w(m, prompt, CatalogueHost{});
     w.show();
     EXPECT_EQ(w.windowTitle(), "Adding section");
@@ -121,10 +121,10 @@ TEST(CatalogueWindowSample, OffersTheSampleCataloguesFanSection)
     const auto db = OpenDatabase(std::string(QO_CATALOGUE_DIR) + "/Qo.db");
     ASSERT_NE(db, nullptr);
     Model m;
-    m.SizeNo = 12;
-    m.NSec = 1;
-    m.SecType[1] = 13;
-    m.RsSec = db->OpenRecordset("Секции");
+    m.unit.SizeNo = 12;
+    m.sections.NSec = 1;
+    m.sections.SecType[1] = 13;
+    m.catalogue.RsSec = db->OpenRecordset("Секции");
     ScriptedPrompt prompt;
     SectionCatalogueWindow w(m, prompt, CatalogueHost{});
     w.show();

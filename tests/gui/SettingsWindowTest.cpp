@@ -55,7 +55,7 @@ class SettingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m.AppPath = folder.path();
+        m.unit.AppPath = folder.path();
         test::WriteBytes(folder.file("Qo.ini"), Utf8ToCp1251(test::DefaultSettingsText()));
         SettingsWindow::Hooks h;
         h.StartProg = [this] { ++startProg; };
@@ -116,13 +116,13 @@ TEST_F(SettingsWindowTest, EnglishChangesEveryLoadedWindowAndKeepsTheDuctShape)
 
     window.Combo3_Click();
     control<QComboBox>("Combo1")->setCurrentIndex(1);
-    EXPECT_EQ(m.ChanMode, 1);
+    EXPECT_EQ(m.unit.ChanMode, 1);
     control<QComboBox>("Combo3")->setCurrentIndex(1);
-    EXPECT_EQ(m.LangEng, 1);
+    EXPECT_EQ(m.unit.LangEng, 1);
     EXPECT_EQ(window.windowTitle(), "Settings");
     EXPECT_EQ(control<QGroupBox>("Frame11")->title(), "Allowable Pressure Loss, Pa");
     EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "Round");
-    EXPECT_EQ(m.ChanMode, 1);
+    EXPECT_EQ(m.unit.ChanMode, 1);
     EXPECT_EQ(help->text(), "?");
     EXPECT_EQ(supply->title(), "Supply");
     EXPECT_EQ(label18->text(), "Supply");
@@ -204,10 +204,10 @@ TEST_F(SettingsWindowTest, HiddenKeysAppendOfficesAndEnableTheDirectDriveDeviati
     ASSERT_EQ(offices->count(), 6);
     for (int i = 3; i < 6; ++i) EXPECT_EQ(offices->itemText(i), "SALMIK");
     offices->setCurrentIndex(4);
-    EXPECT_EQ(m.OfficeIdx, 4);
+    EXPECT_EQ(m.unit.OfficeIdx, 4);
     Key(control<QComboBox>("Combo3"), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(fanNumberShown, 1);
-    EXPECT_EQ(m.Prop.Combo2.List.size(), 4u);
+    EXPECT_EQ(m.view.props.Combo2.List.size(), 4u);
     EXPECT_TRUE(control("Text15")->isEnabled());
     EXPECT_TRUE(control("Text16")->isEnabled());
 }
@@ -219,10 +219,10 @@ TEST_F(SettingsWindowTest, CloseBoxDiscardsTheEditsAndTheAppendedOffices)
     QApplication::processEvents();
     Key(control("Text2"), Qt::Key_A, Qt::ControlModifier);
     ReplaceText(control("Text2"), "-40");
-    EXPECT_EQ(m.Nastr.Text2, "-40");
+    EXPECT_EQ(m.view.settings.Text2, "-40");
     window.close();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(m.Nastr.Text2, "-28");
+    EXPECT_EQ(m.view.settings.Text2, "-28");
     EXPECT_EQ(control<QComboBox>("Combo2")->count(), 3);
     EXPECT_TRUE(families.empty());
     EXPECT_EQ(ended, 0);

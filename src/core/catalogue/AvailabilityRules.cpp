@@ -25,7 +25,7 @@ const FamilyRules kCompact{{2, 5, 6, 57, 14, 18, 25, 27, 30}, {43, 46}, true};
 
 const FamilyRules& RulesOf(const Model& m)
 {
-    return m.UnitType == 8 ? kCompact : kSectional;
+    return m.unit.UnitType == 8 ? kCompact : kSectional;
 }
 
 } // namespace
@@ -33,9 +33,9 @@ const FamilyRules& RulesOf(const Model& m)
 TierCounts RuledTierCounts(const Model& m, int group, int code)
 {
     TierCounts n;
-    for (int i = 1; i <= m.NSec; ++i) {
-        if (m.SecType[i] != code) continue;
-        switch (m.SecTier[i]) {
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        if (m.sections.SecType[i] != code) continue;
+        switch (m.sections.SecTier[i]) {
         case 0: ++n.lower; break;
         case 1: ++n.upper; break;
         case 2: ++n.both; break;
@@ -44,17 +44,17 @@ TierCounts RuledTierCounts(const Model& m, int group, int code)
     }
     const FamilyRules& f = RulesOf(m);
     // Fan and silencer in one section needs belt drive among the methods.
-    if (m.Prop.Combo2.List.size() < 4 && group == 11) {
+    if (m.view.props.Combo2.List.size() < 4 && group == 11) {
         n.lower = 2;
         n.upper = 2;
     }
-    if (f.outdoorRule && m.frmAdd.Check3 == 0 && group == 19) n.lower = 1;
-    if (m.TwoTier == 1 && n.lower < 2) n.lower = 0;
-    if (m.TwoTier == 1 && n.upper < 2) n.upper = 0;
-    if (m.TwoTier == 1 && OneOf(code, f.verticalOutletCodes)) n.lower += 1;
-    if (code == 45 && m.PosRec != 0 && (m.PosRec != m.TierLast[0] || m.PosRec != m.TierLast[1])) n.both = 1;
-    if (OneOf(code, f.refusedBeside45) && m.Pos45 != 0 && m.PosRec != 0) n.both = 1;
-    if (m.PosResFan != 0) n.both = 1;
+    if (f.outdoorRule && m.view.add.Check3 == 0 && group == 19) n.lower = 1;
+    if (m.sections.TwoTier == 1 && n.lower < 2) n.lower = 0;
+    if (m.sections.TwoTier == 1 && n.upper < 2) n.upper = 0;
+    if (m.sections.TwoTier == 1 && OneOf(code, f.verticalOutletCodes)) n.lower += 1;
+    if (code == 45 && m.sections.PosRec != 0 && (m.sections.PosRec != m.sections.TierLast[0] || m.sections.PosRec != m.sections.TierLast[1])) n.both = 1;
+    if (OneOf(code, f.refusedBeside45) && m.sections.Pos45 != 0 && m.sections.PosRec != 0) n.both = 1;
+    if (m.sections.PosResFan != 0) n.both = 1;
     return n;
 }
 
@@ -62,7 +62,7 @@ RowPlacement PlaceCatalogueRow(const Model& m, int group, int code)
 {
     const TierCounts n = RuledTierCounts(m, group, code);
     const CatalogueGroup* g = FindCatalogueGroup(group);
-    const std::uint8_t trees = g ? (m.UnitType == 8 ? g->trees8 : g->trees0) : (kL | kU);
+    const std::uint8_t trees = g ? (m.unit.UnitType == 8 ? g->trees8 : g->trees0) : (kL | kU);
     const bool repeatable = g && g->repeatable;
     RowPlacement p;
     p.lower = (trees & kL) && (n.lower == 0 || repeatable);

@@ -46,7 +46,7 @@ void PlaceInTree(CatalogueTree& tree, int group, int code, const std::string& ca
 RowPredicate OfferedRow(const Model& m, bool compact)
 {
     if (compact) return [](const Recordset& row) { return FieldNumber(row, kFieldSize) != 0; };
-    const int size = m.SizeNo;
+    const int size = m.unit.SizeNo;
     return [size](const Recordset& row) { return RowMatches(row, {FieldKey(kFieldSize, size)}); };
 }
 
@@ -54,8 +54,8 @@ RowPredicate OfferedRow(const Model& m, bool compact)
 
 void BuildCatalogueTrees(const Model& m, CatalogueTrees& trees)
 {
-    const bool compact = m.UnitType == 8;
-    const bool english = m.LangEng == 1;
+    const bool compact = m.unit.UnitType == 8;
+    const bool english = m.unit.LangEng == 1;
     const std::string rootKey = compact ? "JXO" : "QO";
     constexpr std::array<CatalogueTreeId, 3> kIds{CatalogueTreeId::Lower, CatalogueTreeId::Both, CatalogueTreeId::Upper};
     for (CatalogueTreeId id : kIds) {
@@ -63,12 +63,12 @@ void BuildCatalogueTrees(const Model& m, CatalogueTrees& trees)
         trees[id].Add(0, rootKey, CatalogueTreeTitle(id, english, compact));
     }
 
-    const int designationField = compact ? CompactDesignationField(m.Nastr.Combo2) : kFieldDesignation;
+    const int designationField = compact ? CompactDesignationField(m.view.settings.Combo2) : kFieldDesignation;
     const int nameField = !english ? kFieldNameRu : (compact ? kFieldNameEnCompact : kFieldNameEn);
     std::string caption; // a group without a caption keeps the one before it
     // Every row offered is placed in catalogue order; a tree keeps the node of
     // the first row of a code and ignores later rows of that code.
-    ScanLast(m.RsSec.get(), RowCounter::Bits16, OfferedRow(m, compact), [&](const Recordset& row) {
+    ScanLast(m.catalogue.RsSec.get(), RowCounter::Bits16, OfferedRow(m, compact), [&](const Recordset& row) {
         const int group = CInt(FieldNumber(row, kFieldGroup));
         const int code = CInt(FieldNumber(row, kFieldCode));
         if (const char* c = CatalogueGroupCaption(group, english, compact)) caption = c;

@@ -6,7 +6,7 @@
 
 namespace qo {
 
-// Clears the trees and fills them from m.RsSec: a root per tree, a group
+// Clears the trees and fills them from m.catalogue.RsSec: a root per tree, a group
 // node per group met and a section node per section offered, in catalogue
 // order; marks all clear, last clicks on the roots. Reads the unit only.
 // Without a readable recordset the trees hold their roots only.

@@ -26,8 +26,8 @@ struct PlaceContext {
     int last;   // last position of the tier
     int rec;    // code of the two-tier section, 0 without one
     int stream; // air side of the position
-    int AtLast() const { return m.SecType[last]; }
-    int AtFirst() const { return m.SecType[first]; }
+    int AtLast() const { return m.sections.SecType[last]; }
+    int AtFirst() const { return m.sections.SecType[first]; }
     bool Supply() const { return stream == 0 || rec == 43 || rec == 56; }
 };
 
@@ -53,9 +53,9 @@ void VerticalFanOutlet(const PlaceContext& x, EndElementView& v)
 // A section with a top outlet shows the top place on the side away from its fan.
 void TopOutletBesideFan(const PlaceContext& x, EndElementView& v)
 {
-    const int fan = x.m.FanPos[x.m.SecSide[x.i]];
-    if (x.m.SecTier[x.i] != x.t) return;
-    Show(v, x.m.SecX1[fan] < x.m.SecX1[x.i] ? kTopRight : kTopLeft);
+    const int fan = x.m.sections.FanPos[x.m.sections.SecSide[x.i]];
+    if (x.m.sections.SecTier[x.i] != x.t) return;
+    Show(v, x.m.sections.SecX1[fan] < x.m.sections.SecX1[x.i] ? kTopRight : kTopLeft);
 }
 
 void EndDampers(const PlaceContext& x, EndElementView& v)
@@ -84,7 +84,7 @@ bool Filters0(const PlaceContext& x, EndElementView& v)
 
 bool TopOutlets0(const PlaceContext& x, EndElementView& v)
 {
-    if (x.m.FanPos[x.m.SecSide[x.i]] != 0) TopOutletBesideFan(x, v);
+    if (x.m.sections.FanPos[x.m.sections.SecSide[x.i]] != 0) TopOutletBesideFan(x, v);
     if (x.AtLast() == 25 || x.AtLast() == 6) Hide(v, kRight);
     if (x.AtFirst() == 25 || x.AtFirst() == 6) Hide(v, kLeft);
     if ((x.stream == 0 && x.AtLast() == 5) || (x.stream == 1 && (x.rec == 43 || x.rec == 56)))
@@ -127,7 +127,7 @@ bool FanSections8(const PlaceContext& x, EndElementView& v)
 
 bool TopOutlets8(const PlaceContext& x, EndElementView& v)
 {
-    if (x.m.FanPos[x.m.SecSide[x.i]] == 0) return false;
+    if (x.m.sections.FanPos[x.m.sections.SecSide[x.i]] == 0) return false;
     TopOutletBesideFan(x, v);
     return true;
 }
@@ -166,35 +166,35 @@ bool ApplyRule(std::span<const RuleRow> rows, const PlaceContext& x, EndElementV
 
 EndElementView SelectTierTab(Model& m, int tab)
 {
-    m.TabTier = tab == 1 ? 0 : 1;
-    const int t = m.TabTier;
+    m.sections.TabTier = tab == 1 ? 0 : 1;
+    const int t = m.sections.TabTier;
     EndElementView v;
-    for (int k = 0; k < 8; ++k) v.value[k] = m.EndOpt[k][t];
+    for (int k = 0; k < 8; ++k) v.value[k] = m.sections.EndOpt[k][t];
 
-    const std::span<const RuleRow> rows = m.UnitType == 0 ? std::span<const RuleRow>(kSectionalRules)
+    const std::span<const RuleRow> rows = m.unit.UnitType == 0 ? std::span<const RuleRow>(kSectionalRules)
                                                           : std::span<const RuleRow>(kCompactRules);
-    const int rec = m.PosRec != 0 ? m.SecType[m.PosRec] : 0;
-    for (int i = 1; i <= m.NSec; ++i) {
-        const PlaceContext x{m, i, m.SecType[i], t, m.TierFirst[t],
-                             m.TierLast[t], rec, m.SecStream[i]};
+    const int rec = m.sections.PosRec != 0 ? m.sections.SecType[m.sections.PosRec] : 0;
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        const PlaceContext x{m, i, m.sections.SecType[i], t, m.sections.TierFirst[t],
+                             m.sections.TierLast[t], rec, m.sections.SecStream[i]};
         if (!ApplyRule(rows, x, v)) return v;
     }
 
     // Options of places not shown are cleared; the boxes keep their values.
     for (int f = 0; f < 4; ++f) {
         if (v.frameShown[f]) continue;
-        m.EndOpt[2 * f][t] = 0;
-        m.EndOpt[2 * f + 1][t] = 0;
+        m.sections.EndOpt[2 * f][t] = 0;
+        m.sections.EndOpt[2 * f + 1][t] = 0;
     }
-    if (!v.leftDamperShown) m.EndOpt[0][t] = 0;
-    if (!v.rightDamperShown) m.EndOpt[2][t] = 0;
+    if (!v.leftDamperShown) m.sections.EndOpt[0][t] = 0;
+    if (!v.rightDamperShown) m.sections.EndOpt[2][t] = 0;
     return v;
 }
 
 void ClickEndElementBox(Model& m, int index, std::uint8_t value)
 {
     if (index < 0 || index > 7) return;
-    m.EndOpt[index][m.TabTier] = value;
+    m.sections.EndOpt[index][m.sections.TabTier] = value;
     Drawing(m);
 }
 

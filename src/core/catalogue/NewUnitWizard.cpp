@@ -43,7 +43,7 @@ std::optional<std::string> WizardVelocity(Model& m, const std::string& flowText)
 {
     const std::optional<double> flow = ParseNumber(flowText);
     if (!flow) return std::nullopt;
-    const float v = VelLF(static_cast<float>(*flow), Fmin(m, m.SizeNo));
+    const float v = VelLF(static_cast<float>(*flow), Fmin(m, m.unit.SizeNo));
     // Without a free area found the preview shows no velocity.
     return Format(std::isfinite(v) ? v : 0.0f, 1);
 }
@@ -54,10 +54,10 @@ void ApplyNewUnit(Model& m, Prompt& prompt, const WizardInputs& in)
     SetText13(m, 0, in.pressure);
     SetListIndex(m, "Combo1", in.supplyUnit ? 0 : 1);
     SetListIndex(m, "Combo2", in.sizeIndex);
-    m.NSec = 0;
+    m.sections.NSec = 0;
     const bool combined =
         prompt.Ask({WizardCombinedQuestion(), PromptIcon::Question, PromptButtons::YesNo, {}}) == PromptAnswer::Yes;
-    const bool beltDrive = m.Prop.Combo2.List.size() >= 4;
+    const bool beltDrive = m.view.props.Combo2.List.size() >= 4;
     SetWizardSections(m, WizardSectionCodes(in.choices, combined, beltDrive));
     SetListIndex(m, "Combo3", in.serviceSide);
     ElmtNamCalc(m);

@@ -30,10 +30,10 @@ bool KeepsBesideMixing(int code) { return code == 42 || code == 44 || code == 55
 // Appends a section on a tier; false when the list is full.
 bool Append(Model& m, int code, int tier)
 {
-    if (m.NSec >= kMaxSections) return false;
-    ++m.NSec;
-    m.SecType[m.NSec] = static_cast<std::uint8_t>(code);
-    m.SecTier[m.NSec] = static_cast<std::uint8_t>(tier);
+    if (m.sections.NSec >= kMaxSections) return false;
+    ++m.sections.NSec;
+    m.sections.SecType[m.sections.NSec] = static_cast<std::uint8_t>(code);
+    m.sections.SecTier[m.sections.NSec] = static_cast<std::uint8_t>(tier);
     SecPosX(m, tier);
     return true;
 }
@@ -53,7 +53,7 @@ TierResult AddTier(Model& m, const CatalogueTree& tree, int fanPos, int tier)
         const int code = tree.Code(k);
         if (fanPos > 0 && IsFanGroupTag(tree.Node(k).tag)) {
             r.replacedNode = k;
-            m.SecType[fanPos] = static_cast<std::uint8_t>(code);
+            m.sections.SecType[fanPos] = static_cast<std::uint8_t>(code);
             continue;
         }
         if (!Append(m, code, tier)) {
@@ -66,9 +66,9 @@ TierResult AddTier(Model& m, const CatalogueTree& tree, int fanPos, int tier)
 
 void ReportFanReplaced(Model& m, Prompt& prompt, const CatalogueTree& tree, int node)
 {
-    m.SecFrom = 255;
+    m.sections.SecFrom = 255;
     PrReset(m);
-    prompt.Show(std::string(kFanReplaced.In(m.LangEng)) + tree.Node(node).text + ")!", PromptIcon::Exclamation);
+    prompt.Show(std::string(kFanReplaced.In(m.unit.LangEng)) + tree.Node(node).text + ")!", PromptIcon::Exclamation);
 }
 
 // The reserve fan with damper: the unit becomes S3, a lower and an upper fan, S4.
@@ -81,16 +81,16 @@ bool RebuildAroundS4(Model& m, Prompt& prompt)
     constexpr Row kRows[] = {{kReserveFan, 2, 0}, {kFan, 0, 0}, {kFan, 1, 1}, {kReserveFanDamper, 2, 0}};
     for (int i = 1; i <= 4; ++i) {
         const Row& row = kRows[i - 1];
-        m.SecType[i] = row.type;
-        m.SecTier[i] = row.tier;
-        m.SecSide[i] = row.side;
-        m.SecStream[i] = 0;
+        m.sections.SecType[i] = row.type;
+        m.sections.SecTier[i] = row.tier;
+        m.sections.SecSide[i] = row.side;
+        m.sections.SecStream[i] = 0;
     }
-    m.NSec = 0;
-    m.SecX1[1] = 0;
+    m.sections.NSec = 0;
+    m.sections.SecX1[1] = 0;
     for (int i = 1; i <= 4; ++i) {
-        ++m.NSec;
-        SecPosX(m, m.SecTier[1]);
+        ++m.sections.NSec;
+        SecPosX(m, m.sections.SecTier[1]);
     }
     // The new unit may be shorter than the one it replaces.
     KeepSelectionInList(m);
@@ -104,12 +104,12 @@ bool AddBothTiers(Model& m, Prompt& prompt, const CatalogueTree& tree, bool& ove
         if (!tree.Marked(k) || !tree.IsSectionNode(k)) continue;
         const int code = tree.Code(k);
         if (code == kReserveFanDamper) return RebuildAroundS4(m, prompt);
-        const int rec = m.PosRec != 0 ? m.SecType[m.PosRec] : 0;
-        if (m.PosRec != 0 && !(code == kTwoTierMixing && KeepsBesideMixing(rec))) {
-            for (int j = 1; j <= m.NSec; ++j)
-                if (m.SecShift[j] == 1) m.SecX1[j] += kReplaceShift;
-            m.SecType[m.PosRec] = static_cast<std::uint8_t>(code);
-            m.SecFrom = 255;
+        const int rec = m.sections.PosRec != 0 ? m.sections.SecType[m.sections.PosRec] : 0;
+        if (m.sections.PosRec != 0 && !(code == kTwoTierMixing && KeepsBesideMixing(rec))) {
+            for (int j = 1; j <= m.sections.NSec; ++j)
+                if (m.sections.SecShift[j] == 1) m.sections.SecX1[j] += kReplaceShift;
+            m.sections.SecType[m.sections.PosRec] = static_cast<std::uint8_t>(code);
+            m.sections.SecFrom = 255;
             PrReset(m);
             prompt.Show(std::string(kRecuperatorReplaced) + tree.Node(k).text + ")!", PromptIcon::Exclamation);
             return false;
@@ -126,37 +126,37 @@ bool AddBothTiers(Model& m, Prompt& prompt, const CatalogueTree& tree, bool& ove
 
 void SecPosX(Model& m, int tier)
 {
-    const int p = m.NSec;
+    const int p = m.sections.NSec;
     std::int32_t x[2] = {0, 0};
     for (int j = 1; j < p; ++j) {
-        const int t = m.SecTier[j];
-        if ((t == 0 || t == 1) && m.SecX2[j] > static_cast<float>(x[t])) x[t] = CLng(m.SecX2[j]);
-        if (t == 2 && m.SecX2[j] > static_cast<float>(x[0])) {
-            x[0] = CLng(m.SecX2[j]);
+        const int t = m.sections.SecTier[j];
+        if ((t == 0 || t == 1) && m.sections.SecX2[j] > static_cast<float>(x[t])) x[t] = CLng(m.sections.SecX2[j]);
+        if (t == 2 && m.sections.SecX2[j] > static_cast<float>(x[0])) {
+            x[0] = CLng(m.sections.SecX2[j]);
             x[1] = x[0];
         }
     }
     if (tier == 2) {
-        m.PosRec = static_cast<std::uint8_t>(p);
-        m.SecX1[p] = static_cast<float>(std::max(x[0], x[1]));
+        m.sections.PosRec = static_cast<std::uint8_t>(p);
+        m.sections.SecX1[p] = static_cast<float>(std::max(x[0], x[1]));
     } else {
-        m.SecX1[p] = static_cast<float>(x[tier == 1 ? 1 : 0]);
+        m.sections.SecX1[p] = static_cast<float>(x[tier == 1 ? 1 : 0]);
     }
-    m.SecX2[p] = m.SecX1[p] + 1500;
-    m.SecShift[p] = m.PosRec != 0 ? 1 : 0;
+    m.sections.SecX2[p] = m.sections.SecX1[p] + 1500;
+    m.sections.SecShift[p] = m.sections.PosRec != 0 ? 1 : 0;
 }
 
 void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, const CatalogueHost& host)
 {
-    const int n0 = m.NSec;
+    const int n0 = m.sections.NSec;
     int fanLower = 0, fanUpper = 0, fans = 0;
-    for (int i = 1; i <= m.NSec; ++i) {
-        if (!IsFanCode(m.SecType[i])) continue;
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        if (!IsFanCode(m.sections.SecType[i])) continue;
         ++fans;
-        (m.SecTier[i] == 0 ? fanLower : fanUpper) = i;
+        (m.sections.SecTier[i] == 0 ? fanLower : fanUpper) = i;
     }
     // A two-tier unit with a single fan gets its new fan section added.
-    if (m.TwoTier != 0 && fans < 2) fanLower = fanUpper = 0;
+    if (m.sections.TwoTier != 0 && fans < 2) fanLower = fanUpper = 0;
 
     const CatalogueTree& lower = s.trees[CatalogueTreeId::Lower];
     const TierResult low = AddTier(m, lower, fanLower, 0);
@@ -171,7 +171,7 @@ void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, const Cata
         const TierResult up = AddTier(m, upper, fanUpper, 1);
         if (up.replacedNode != 0) {
             ReportFanReplaced(m, prompt, upper, up.replacedNode);
-            for (int j = 1; j <= 3; ++j) m.ElmUser[fanUpper][j] = 0;
+            for (int j = 1; j <= 3; ++j) m.sections.ElmUser[fanUpper][j] = 0;
         }
         overflow = overflow || up.overflow;
         if (overflow) prompt.Show(kSectionLimit, PromptIcon::Exclamation);
@@ -180,8 +180,8 @@ void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, const Cata
     ElmtNamCalc(m);
     chkFan(m);
     chkRecup(m);
-    m.LayoutOk = 0;
-    if (m.NSec > n0) PrReset(m);
+    m.sections.LayoutOk = 0;
+    if (m.sections.NSec > n0) PrReset(m);
     DataCh(m);
     Drawing(m);
     DataCh(m);

@@ -21,32 +21,32 @@ void ActivateCatalogue(Model& m, SectionCatalogue& s)
 {
     BuildCatalogueTrees(m, s.trees);
     TwoLevelMode(m, s);
-    if (m.PosResFan != 0 && s.tabCount > 1) s.tabCount = 1;
+    if (m.sections.PosResFan != 0 && s.tabCount > 1) s.tabCount = 1;
 }
 
 void TwoLevelMode(Model& m, SectionCatalogue& s)
 {
     if (s.twoLevelBusy) return;
-    m.TwoTier = 0;
+    m.sections.TwoTier = 0;
     s.twoLevelBusy = true;
-    bool two = m.frmAdd.Check1 == 1;
+    bool two = m.view.add.Check1 == 1;
     const CatalogueTree& both = s.trees[CatalogueTreeId::Both];
     for (int k = 2; k <= both.Count() && !two; ++k) two = both.Marked(k);
-    for (int i = 1; i <= m.NSec && !two; ++i) two = m.SecTier[i] != 0;
-    m.TwoTier = two ? 1 : 0;
-    m.frmAdd.Check1 = m.TwoTier;
-    if (m.TwoTier == 1) {
+    for (int i = 1; i <= m.sections.NSec && !two; ++i) two = m.sections.SecTier[i] != 0;
+    m.sections.TwoTier = two ? 1 : 0;
+    m.view.add.Check1 = m.sections.TwoTier;
+    if (m.sections.TwoTier == 1) {
         if (s.tabCount < 2) s.tabCount = 2;
     } else {
         if (s.tabCount > 1) s.tabCount = 1;
-        m.Combo5.Enabled = true;
+        m.view.main.Combo5.Enabled = true;
     }
     s.twoLevelBusy = false;
 }
 
 void ClickTwoLevelBox(Model& m, SectionCatalogue& s, std::uint8_t value)
 {
-    m.frmAdd.Check1 = value;
+    m.view.add.Check1 = value;
     TwoLevelMode(m, s);
 }
 

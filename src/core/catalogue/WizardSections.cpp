@@ -84,12 +84,12 @@ std::vector<std::uint8_t> WizardSectionCodes(const WizardChoices& c, bool combin
 
 void SetWizardSections(Model& m, const std::vector<std::uint8_t>& codes)
 {
-    m.NSec = 0;
+    m.sections.NSec = 0;
     for (std::uint8_t code : codes) {
-        if (m.NSec >= kMaxSections) break;
-        ++m.NSec;
-        m.SecType[m.NSec] = code;
-        m.SecTier[m.NSec] = 0;
+        if (m.sections.NSec >= kMaxSections) break;
+        ++m.sections.NSec;
+        m.sections.SecType[m.sections.NSec] = code;
+        m.sections.SecTier[m.sections.NSec] = 0;
     }
     KeepSelectionInList(m);
 }

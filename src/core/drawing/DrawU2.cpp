@@ -6,14 +6,14 @@ namespace qo {
 
 void DrawU2(Model& m)
 {
-    if (m.FormFill == 1) return;
-    if (m.UnitType == 8) {
-        m.DrawY0 = m.Combo6.ListIndex == 1 ? 450.0f : 471.0f;
+    if (m.run.FormFill == 1) return;
+    if (m.unit.UnitType == 8) {
+        m.view.main.DrawY0 = m.view.main.Combo6.ListIndex == 1 ? 450.0f : 471.0f;
     } else {
-        if (m.LayoutOk == 0) ReLayout(m);
-        m.DrawY0 = 1000.0f;
+        if (m.sections.LayoutOk == 0) ReLayout(m);
+        m.view.main.DrawY0 = 1000.0f;
     }
-    if (m.RepaintUnit) m.RepaintUnit();
+    if (m.view.main.RepaintUnit) m.view.main.RepaintUnit();
 }
 
 } // namespace qo

@@ -1,8 +1,9 @@
 #pragma once
-// The one shared data model of the program: the unit, its sections and
-// elements, per-circuit inputs and results, run flags, settings and the open
-// catalogue. Every operation reads and writes it under the names its fields
-// carry; windows display and edit it.
+// The one shared data model of the program, composed of named parts: the
+// unit's section list, the element parameters, the per-circuit inputs and
+// results, the run flags, the unit family and program-wide values, the open
+// catalogue, and apart from those the control states the windows show.
+// Every operation reads and writes it under the names its fields carry.
 #include "model/CatalogueHandles.h"
 #include "model/CircuitData.h"
 #include "model/ElementData.h"
@@ -16,10 +17,23 @@
 
 namespace qo {
 
-struct Model : SectionList, ElementData, CircuitData, RunState, UnitState, CatalogueHandles, MainWindowState {
-    SettingsStore Nastr; // the settings window's values
-    PropWindowState Prop; // the section properties window's values
-    AddWindowValues frmAdd;   // the section catalogue window's values
+// What the windows show and edit; core operations set it, the windows copy it
+// onto their controls.
+struct ViewState {
+    MainWindowState main;     // the main window
+    PropWindowState props;    // the section properties window
+    SettingsStore settings;   // the settings window (the settings as its boxes hold them)
+    AddWindowValues add;      // the section catalogue window
+};
+
+struct Model {
+    SectionList sections;       // the section list, layout and tables
+    ElementData elements;       // per-element parameters and coil results
+    CircuitData circuits;       // per-circuit inputs and results
+    RunState run;               // program and run flags
+    UnitState unit;             // family, size, language, edition, series values
+    CatalogueHandles catalogue; // the open catalogue
+    ViewState view;             // control states of the windows
 };
 
 } // namespace qo

@@ -16,10 +16,10 @@ bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::str
 void SetCaption(Model& m, const std::string& projectName)
 {
     std::string family;
-    for (const MenuEntryState& entry : m.mnuU)
+    for (const MenuEntryState& entry : m.view.main.mnuU)
         if (entry.Checked) family = entry.Caption;
-    const std::string name = IsBlank(projectName) ? kNewProject.In(m.LangEng) : projectName;
-    m.Caption = CurrentEdition(m).CaptionPrefix + ProgramVersion() + " " + family + " _ " + name;
+    const std::string name = IsBlank(projectName) ? kNewProject.In(m.unit.LangEng) : projectName;
+    m.view.main.Caption = CurrentEdition(m).CaptionPrefix + ProgramVersion() + " " + family + " _ " + name;
 }
 
 } // namespace qo

@@ -54,56 +54,56 @@ const ChannelFamily* Find(int family)
 // Design conditions of element 1: a heater's -26 -> 20 degC with water 95/70.
 void SetElement1Defaults(Model& m, ElementDefaults kind)
 {
-    m.ElmT1[1] = -26;
-    m.ElmT2[1] = 20;
-    m.ElmTw1[1] = 95;
-    m.ElmTw2[1] = 70;
-    m.ElmI1[1] = m.ElmI2[1] = m.ElmEff[1] = 0;
-    m.ElmB1[1] = m.ElmRH1[1] = 0;
-    m.ElmOpt[1][0] = kind == ElementDefaults::Fan ? 2 : 0;
-    m.ElmOpt[1][1] = 0;
-    m.ElmOpt[1][2] = 0;
-    m.ElmRows[1] = 1;
+    m.elements.ElmT1[1] = -26;
+    m.elements.ElmT2[1] = 20;
+    m.elements.ElmTw1[1] = 95;
+    m.elements.ElmTw2[1] = 70;
+    m.elements.ElmI1[1] = m.elements.ElmI2[1] = m.elements.ElmEff[1] = 0;
+    m.elements.ElmB1[1] = m.elements.ElmRH1[1] = 0;
+    m.elements.ElmOpt[1][0] = kind == ElementDefaults::Fan ? 2 : 0;
+    m.elements.ElmOpt[1][1] = 0;
+    m.elements.ElmOpt[1][2] = 0;
+    m.elements.ElmRows[1] = 1;
 }
 
 void Load(Model& m, const ChannelFamily& f)
 {
-    m.FormFill = 1;
-    if (f.setsUnitType) m.UnitType = static_cast<std::uint8_t>(f.family);
-    if (auto db = OpenCatalogue(m.AppPath, f.database)) m.DbMain = db;
+    m.run.FormFill = 1;
+    if (f.setsUnitType) m.unit.UnitType = static_cast<std::uint8_t>(f.family);
+    if (auto db = OpenCatalogue(m.unit.AppPath, f.database)) m.catalogue.DbMain = db;
     DataCh(m);
-    m.FamLoad = 1;
+    m.run.FamLoad = 1;
     frmPropVOV_Unload(m);
-    m.FamLoad = 0;
+    m.run.FamLoad = 0;
     if (f.setsFlowAndPressure) {
         SetText4(m, 0, "1000");
         SetText13(m, 0, "300");
     }
     if (f.setsCells) {
-        m.CellW = m.Picture2ScaleWidth / 12;
-        m.CellH = m.Picture2ScaleHeight / 4;
+        m.unit.CellW = m.view.main.Picture2ScaleWidth / 12;
+        m.unit.CellH = m.view.main.Picture2ScaleHeight / 4;
     }
-    if (f.fanCode >= 0) m.SecType[1] = static_cast<std::uint8_t>(f.fanCode);
-    if (f.option0 >= 0) m.ElmOpt[1][0] = static_cast<std::uint8_t>(f.option0);
-    if (f.disablesText12) m.Text12[0].Enabled = false;
-    m.NSec = 1;
-    m.CurSec = 1;
+    if (f.fanCode >= 0) m.sections.SecType[1] = static_cast<std::uint8_t>(f.fanCode);
+    if (f.option0 >= 0) m.elements.ElmOpt[1][0] = static_cast<std::uint8_t>(f.option0);
+    if (f.disablesText12) m.view.main.Text12[0].Enabled = false;
+    m.sections.NSec = 1;
+    m.sections.CurSec = 1;
     if (f.waterHeater) {
-        m.FamLoad = 1;
+        m.run.FamLoad = 1;
         frmPropVOV_Unload(m);
         frmPropVOV_WaterHeaterApply(m);
-        m.FamLoad = 0;
+        m.run.FamLoad = 0;
     }
     if (f.element1 != ElementDefaults::None) SetElement1Defaults(m, f.element1);
-    const auto options = Combo5Entries(f.family, CurrentEdition(m).Index, m.LangEng);
+    const auto options = Combo5Entries(f.family, CurrentEdition(m).Index, m.unit.LangEng);
     if (!options.empty()) {
-        m.Combo5.List = options;
-        m.Combo5.ListIndex = -1;
+        m.view.main.Combo5.List = options;
+        m.view.main.Combo5.ListIndex = -1;
         SetListIndex(m, "Combo5", 0);
     }
     if (f.restoresProperties) ElmtPropRestore(m);
     f.loadSeries(m);
-    m.FormFill = 0;
+    m.run.FormFill = 0;
     if (f.drawing == Drawing::Round) DrawU2vir(m);
     if (f.drawing == Drawing::Rectangular) {
         DrawU2vov(m);

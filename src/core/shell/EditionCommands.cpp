@@ -20,7 +20,7 @@ const AboutTexts kAbout[2] = {
     {"", " fans (AHU) selection program ", "Contacts:", "Program version: ", "Update ziz.: ", ""},
 };
 
-const std::string& Office(const Model& m, int pair, int line) { return m.OfficeTxt[static_cast<std::size_t>(2 * pair + line)]; }
+const std::string& Office(const Model& m, int pair, int line) { return m.unit.OfficeTxt[static_cast<std::size_t>(2 * pair + line)]; }
 
 } // namespace
 
@@ -29,18 +29,18 @@ std::string ProgramVersion() { return QO_VERSION; }
 std::string AboutText(const Model& m)
 {
     const Edition& e = CurrentEdition(m);
-    const AboutTexts& t = kAbout[m.LangEng == 1 ? 1 : 0];
+    const AboutTexts& t = kAbout[m.unit.LangEng == 1 ? 1 : 0];
     const std::string firm = std::string("'") + e.Firm + "'";
     const std::string contacts = Office(m, e.OfficePair, 0) + ";\n" + Office(m, e.OfficePair, 1);
     std::string branches;
     if (e.Index == 0)
         branches = Office(m, 1, 0) + "; \n" + Office(m, 1, 1) + "\n\n" + Office(m, 2, 0) + "; \n" + Office(m, 2, 1);
     const std::string version = t.version + ProgramVersion();
-    if (m.LangEng == 1)
+    if (m.unit.LangEng == 1)
         return t.intro + firm + t.outro + "\n" + t.contacts + "\n" + contacts + ";\n" + branches + "\n\n" + version +
-               "\n" + t.update + m.UpdZiz;
+               "\n" + t.update + m.unit.UpdZiz;
     return t.intro + firm + t.outro + "\n" + t.contacts + "\n" + contacts + "\n\n" + version + "\n" + t.update +
-           m.UpdZiz + "\n\n\n" + t.branches + "\n" + branches;
+           m.unit.UpdZiz + "\n\n\n" + t.branches + "\n" + branches;
 }
 
 void Image1_Click(const Model& m, Shell& shell) { shell.OpenUrl(CurrentEdition(m).WebAddress); }

@@ -50,7 +50,7 @@ const Edition& EditionOf(int officeIndex)
     return kEditions[0];
 }
 
-const Edition& CurrentEdition(const Model& m) { return EditionOf(m.Nastr.Combo2); }
+const Edition& CurrentEdition(const Model& m) { return EditionOf(m.view.settings.Combo2); }
 
 std::vector<int> EditionSizes(const Edition& e)
 {

@@ -8,19 +8,19 @@ namespace qo {
 void NastrCombo3Click(Model& m, const ShellHooks& hooks)
 {
     // The duct-shape list is refilled in the language; its selection is kept.
-    const int ductShape = m.Nastr.Combo1 < 0 ? 0 : m.Nastr.Combo1;
-    m.Nastr.Combo1 = -1;
-    if (m.Nastr.Combo3 < 0) {
+    const int ductShape = m.view.settings.Combo1 < 0 ? 0 : m.view.settings.Combo1;
+    m.view.settings.Combo1 = -1;
+    if (m.view.settings.Combo3 < 0) {
         // No language chosen yet: choosing Russian runs the switch anew,
         // which finds the duct-shape list empty and so takes its first entry.
-        m.Nastr.Combo3 = 0;
+        m.view.settings.Combo3 = 0;
         NastrCombo3Click(m, hooks);
         return;
     }
-    m.LangEng = static_cast<std::uint8_t>(m.Nastr.Combo3);
+    m.unit.LangEng = static_cast<std::uint8_t>(m.view.settings.Combo3);
     SetOfficeLines(m);
     CallHook(hooks.ApplyCaptions);
-    m.Nastr.Combo1 = ductShape;
+    m.view.settings.Combo1 = ductShape;
     NastrCombo1Click(m);
     CallHook(hooks.PropFormLoad);
 }

@@ -37,25 +37,25 @@ bool IsPositiveNumber(const std::string& text)
 
 void StoreFlow(Model& m, int s)
 {
-    if (const std::optional<float> v = ParseSingle(m.Text4[static_cast<std::size_t>(s)].Text)) {
-        m.AirFlowIn[static_cast<std::size_t>(s)] = *v;
-        m.AirFlow[static_cast<std::size_t>(s)] = *v;
+    if (const std::optional<float> v = ParseSingle(m.view.main.Text4[static_cast<std::size_t>(s)].Text)) {
+        m.circuits.AirFlowIn[static_cast<std::size_t>(s)] = *v;
+        m.circuits.AirFlow[static_cast<std::size_t>(s)] = *v;
     }
 }
 
 void StoreFreeP(Model& m, int s)
 {
-    if (const std::optional<float> v = ParseSingle(m.Text13[static_cast<std::size_t>(s)].Text))
-        m.FreeP[static_cast<std::size_t>(s)] = *v;
+    if (const std::optional<float> v = ParseSingle(m.view.main.Text13[static_cast<std::size_t>(s)].Text))
+        m.circuits.FreeP[static_cast<std::size_t>(s)] = *v;
 }
 
 } // namespace
 
 void Combo2_Click(Model& m)
 {
-    m.SizeNo = SizeFromEntry(CurrentEdition(m), m.Combo2.SelectedText());
-    pending::PropSizeSelect(m, m.Combo2.ListIndex);
-    if (m.FileLoad == 1) return;
+    m.unit.SizeNo = SizeFromEntry(CurrentEdition(m), m.view.main.Combo2.SelectedText());
+    pending::PropSizeSelect(m, m.view.main.Combo2.ListIndex);
+    if (m.run.FileLoad == 1) return;
     pending::FanChart(m);
     Drawing(m);
     DataCh(m);
@@ -66,29 +66,29 @@ void Combo1_Click(Model& m)
 {
     DataCh(m);
     PrReset(m);
-    if (m.FormFill == 0) ReLayout(m);
+    if (m.run.FormFill == 0) ReLayout(m);
 }
 
-void Combo4_Click(Model& m) { SetListIndex(m, "Combo1", m.Combo4.ListIndex); }
+void Combo4_Click(Model& m) { SetListIndex(m, "Combo1", m.view.main.Combo4.ListIndex); }
 
 void Combo3_Click(Model& m) { Text4_Change(m, 0); }
 
 void Combo5_Click(Model& m)
 {
     DataCh(m);
-    if (m.UnitType != 1) return;
+    if (m.unit.UnitType != 1) return;
     pending::ReloadPropVOV(m);
     DrawU2vov(m);
 }
 
 int Text4_Change(Model& m, int s, int caret)
 {
-    if (m.FileLoad == 1) return caret;
+    if (m.run.FileLoad == 1) return caret;
     DataCh(m);
-    std::string& text = m.Text4[static_cast<std::size_t>(s)].Text;
+    std::string& text = m.view.main.Text4[static_cast<std::size_t>(s)].Text;
     if (caret != kProgramChange) {
         caret = FilterKeys(text, caret, IsPositiveNumber, [&] {
-            if (m.FileLoad != 1) DataCh(m);
+            if (m.run.FileLoad != 1) DataCh(m);
         });
     }
     StoreFlow(m, s);
@@ -97,12 +97,12 @@ int Text4_Change(Model& m, int s, int caret)
 
 void Text4_LostFocus(Model& m, int s)
 {
-    if (m.Text4[static_cast<std::size_t>(s)].Text.empty()) SetText4(m, s, "0");
+    if (m.view.main.Text4[static_cast<std::size_t>(s)].Text.empty()) SetText4(m, s, "0");
 }
 
 int Text13_Change(Model& m, int s, int caret)
 {
-    std::string& text = m.Text13[static_cast<std::size_t>(s)].Text;
+    std::string& text = m.view.main.Text13[static_cast<std::size_t>(s)].Text;
     if (caret != kProgramChange) caret = FilterKeys(text, caret, IsNumberText, [&] { DataCh(m); });
     StoreFreeP(m, s);
     DataCh(m);
@@ -111,10 +111,10 @@ int Text13_Change(Model& m, int s, int caret)
 
 void Frame7_Click(Model& m, int s)
 {
-    m.CurSide = static_cast<std::uint8_t>(s);
-    m.Frame7[static_cast<std::size_t>(s)].ForeColor = QbColor::LightRed;
-    m.Frame7[static_cast<std::size_t>(1 - s)].ForeColor = QbColor::White;
-    m.MSFlexGrid3[1].Visible = s == 1;
+    m.circuits.CurSide = static_cast<std::uint8_t>(s);
+    m.view.main.Frame7[static_cast<std::size_t>(s)].ForeColor = QbColor::LightRed;
+    m.view.main.Frame7[static_cast<std::size_t>(1 - s)].ForeColor = QbColor::White;
+    m.view.main.MSFlexGrid3[1].Visible = s == 1;
 }
 
 void SetListIndex(Model& m, const std::string& list, int index)
@@ -131,7 +131,7 @@ void SetListIndex(Model& m, const std::string& list, int index)
 
 void SetText4(Model& m, int s, const std::string& text)
 {
-    std::string& box = m.Text4[static_cast<std::size_t>(s)].Text;
+    std::string& box = m.view.main.Text4[static_cast<std::size_t>(s)].Text;
     if (box == text) return;
     box = text;
     Text4_Change(m, s);
@@ -139,7 +139,7 @@ void SetText4(Model& m, int s, const std::string& text)
 
 void SetText13(Model& m, int s, const std::string& text)
 {
-    std::string& box = m.Text13[static_cast<std::size_t>(s)].Text;
+    std::string& box = m.view.main.Text13[static_cast<std::size_t>(s)].Text;
     if (box == text) return;
     box = text;
     Text13_Change(m, s);

@@ -64,9 +64,9 @@ void FitMainWindow(const WindowArea& a, int prnMode, std::map<std::string, Rect>
 
 void RedrawFamily(Model& m, int variantRow)
 {
-    switch (m.UnitType) {
+    switch (m.unit.UnitType) {
     case 8:
-        m.VariantIdx = static_cast<std::int16_t>(variantRow - 1);
+        m.view.main.VariantIdx = static_cast<std::int16_t>(variantRow - 1);
         [[fallthrough]];
     case 0:
         DrawU2(m);
@@ -77,18 +77,18 @@ void RedrawFamily(Model& m, int variantRow)
     case 3:
     case 6:
     case 7:
-        if (m.UnitType == 7) DrawU2vir(m);
+        if (m.unit.UnitType == 7) DrawU2vir(m);
         else DrawU2vov(m);
-        if (m.CalcOk == 1) {
-            m.VariantIdx = static_cast<std::int16_t>(m.List2.ListIndex);
+        if (m.run.CalcOk == 1) {
+            m.view.main.VariantIdx = static_cast<std::int16_t>(m.view.main.List2.ListIndex);
             pending::FanDraw(m);
         } else {
-            m.Picture3BackColor = QbColor::Blue;
+            m.view.main.Picture3BackColor = QbColor::Blue;
         }
         return;
     case 4:
         pending::RoofFanPicture(m);
-        m.Picture3BackColor = QbColor::Blue;
+        m.view.main.Picture3BackColor = QbColor::Blue;
         pending::FanDraw(m);
         return;
     default: return;

@@ -18,8 +18,8 @@ const char* const kNoVariantEntry = "Нет вариантов"; // the variant 
 
 void ShowReport(Model& m, Report r, QbColor colour)
 {
-    m.Label4 = kReports[static_cast<int>(r)].In(m.LangEng);
-    m.Label4Color = colour;
+    m.view.main.Label4 = kReports[static_cast<int>(r)].In(m.unit.LangEng);
+    m.view.main.Label4Color = colour;
 }
 
 } // namespace
@@ -27,28 +27,28 @@ void ShowReport(Model& m, Report r, QbColor colour)
 void MsgWork(Model& m, std::uint8_t state)
 {
     if (state == 0) {
-        m.List2.List = {kNoVariantEntry};
-        m.List2.ListIndex = -1;
-        m.List2.Enabled = false;
+        m.view.main.List2.List = {kNoVariantEntry};
+        m.view.main.List2.ListIndex = -1;
+        m.view.main.List2.Enabled = false;
         ShowReport(m, Report::NoVariant, QbColor::LightRed);
-        m.mnuRaschEnabled = false;
-        m.CalcOk = 0;
-        m.Picture3Cleared = true;
-        m.MousePointerBusy = false;
+        m.view.main.mnuRaschEnabled = false;
+        m.run.CalcOk = 0;
+        m.view.main.Picture3Cleared = true;
+        m.view.main.MousePointerBusy = false;
         return;
     }
     if (state == 1) {
-        m.CalcOk = 1;
-        if (m.InCalc != 0) return;
-        m.List2.Enabled = true;
+        m.run.CalcOk = 1;
+        if (m.run.InCalc != 0) return;
+        m.view.main.List2.Enabled = true;
         ShowReport(m, CurrentEdition(m).Index == 5 ? Report::EditionSuccess : Report::Success, QbColor::LightGreen);
-        m.mnuRaschEnabled = true;
+        m.view.main.mnuRaschEnabled = true;
         return;
     }
-    m.List2.Enabled = true;
+    m.view.main.List2.Enabled = true;
     ShowReport(m, Report::ElementProblem, QbColor::LightRed);
-    m.mnuRaschEnabled = true;
-    m.CalcOk = 0;
+    m.view.main.mnuRaschEnabled = true;
+    m.run.CalcOk = 0;
 }
 
 } // namespace qo

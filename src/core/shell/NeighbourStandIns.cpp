@@ -7,7 +7,7 @@ namespace qo {
 // shown for a compact unit.
 void GridUnitT8(Model& m)
 {
-    for (GridContents* grid : {&m.Tables.MSFlexGrid1, &m.Tables.MSFlexGrid2})
+    for (GridContents* grid : {&m.sections.Tables.MSFlexGrid1, &m.sections.Tables.MSFlexGrid2})
         if (grid->Rows() > 1) grid->SetRows(1);
 }
 

@@ -38,8 +38,8 @@ const OfficePair kOffices[6] = {
 void SetOfficeLines(Model& m)
 {
     for (int k = 0; k < 6; ++k) {
-        m.OfficeTxt[2 * k] = m.LangEng == 0 ? kOffices[k].line1Ru : kOffices[k].line1En;
-        m.OfficeTxt[2 * k + 1] = kOffices[k].line2;
+        m.unit.OfficeTxt[2 * k] = m.unit.LangEng == 0 ? kOffices[k].line1Ru : kOffices[k].line1En;
+        m.unit.OfficeTxt[2 * k + 1] = kOffices[k].line2;
     }
 }
 

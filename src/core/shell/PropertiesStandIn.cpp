@@ -14,10 +14,10 @@ const LangText kFanMethods[] = {
 
 void PropFormLoad(Model& m)
 {
-    ListControl& methods = m.Prop.Combo2;
+    ListControl& methods = m.view.props.Combo2;
     const int selected = methods.ListIndex;
     methods.List.clear();
-    for (const LangText& method : kFanMethods) methods.List.push_back(method.In(m.LangEng));
+    for (const LangText& method : kFanMethods) methods.List.push_back(method.In(m.unit.LangEng));
     methods.ListIndex = selected >= 0 && selected < static_cast<int>(methods.List.size()) ? selected : 0;
 }
 

@@ -46,23 +46,23 @@ void SelectFirst(Model& m, const ListState& list, const char* name)
 // Resets the unit to one section of code 13 at x 0, y 1000.
 void SetDefaultSection(Model& m, const char* name)
 {
-    m.SecY1[1] = 1000;
-    m.SecX1[1] = 0;
-    m.SecType[1] = 13;
-    m.SecChg[1] = 0;
-    m.SecName[1] = name;
+    m.sections.SecY1[1] = 1000;
+    m.sections.SecX1[1] = 0;
+    m.sections.SecType[1] = 13;
+    m.sections.SecChg[1] = 0;
+    m.sections.SecName[1] = name;
 }
 
 // Air flow and free pressure of both sides; each tier starts and ends at position 1.
 void SetBothSides(Model& m, const char* flow)
 {
     for (int s = 0; s < 2; ++s) {
-        m.Text4[s].Text = flow;
+        m.view.main.Text4[s].Text = flow;
         Text4_Change(m, s);
-        m.Text13[s].Text = "300";
+        m.view.main.Text13[s].Text = "300";
         Text13_Change(m, s);
-        m.TierFirst[s] = 1;
-        m.TierLast[s] = 1;
+        m.sections.TierFirst[s] = 1;
+        m.sections.TierLast[s] = 1;
     }
 }
 
@@ -79,13 +79,13 @@ const char* MotorTable(int edition)
 
 LoadResult LoadUnitT0(Model& m, Prompt& prompt)
 {
-    m.FormFill = 1;
-    auto qo = OpenCatalogue(m.AppPath, "Qo");
-    auto frq = OpenCatalogue(m.AppPath, "Frq");
+    m.run.FormFill = 1;
+    auto qo = OpenCatalogue(m.unit.AppPath, "Qo");
+    auto frq = OpenCatalogue(m.unit.AppPath, "Frq");
     if (!qo || !frq) return LoadResult::Fatal;
 
     CatalogueHandles h;
-    h.RsRasmer = m.RsRasmer; // the compact units' size table is not this loader's
+    h.RsRasmer = m.catalogue.RsRasmer; // the compact units' size table is not this loader's
     h.DbMain = qo;
     h.DbFrq = frq;
     const bool opened = OpenTables(*qo, {{"Секции", &h.RsSec},
@@ -101,17 +101,17 @@ LoadResult LoadUnitT0(Model& m, Prompt& prompt)
         && OpenTables(*frq, {{"ZIZ", &h.RsZiz}});
     if (!opened || !MoveToRow(h.RsZiz.get(), 1)) return LoadResult::Fatal;
     static_cast<CatalogueHandles&>(m) = h;
-    m.UpdZiz = FieldText(*m.RsZiz, 1);
+    m.unit.UpdZiz = FieldText(*m.catalogue.RsZiz, 1);
 
-    SelectFirst(m, m.Combo1, "Combo1");
-    SelectFirst(m, m.Combo3, "Combo3");
+    SelectFirst(m, m.view.main.Combo1, "Combo1");
+    SelectFirst(m, m.view.main.Combo3, "Combo3");
     mnuDelAll_Click(m, prompt);
     SetDefaultSection(m, "V1");
-    if (!m.Combo2.List.empty()) m.Combo2.ListIndex = 0;
+    if (!m.view.main.Combo2.List.empty()) m.view.main.Combo2.ListIndex = 0;
     Combo2_Click(m);
     SetBothSides(m, "10000");
-    m.CurSec = 1;
-    m.FormFill = 0;
+    m.sections.CurSec = 1;
+    m.run.FormFill = 0;
     ReLayout(m);
     DrawU2(m);
     DrawU2(m);
@@ -120,33 +120,33 @@ LoadResult LoadUnitT0(Model& m, Prompt& prompt)
 
 LoadResult LoadUnitT8(Model& m, Prompt& prompt)
 {
-    m.FormFill = 1;
+    m.run.FormFill = 1;
     const int edition = CurrentEdition(m).Index;
-    auto jxo = OpenCatalogue(m.AppPath, "JXO");
+    auto jxo = OpenCatalogue(m.unit.AppPath, "JXO");
     if (!jxo) return LoadResult::Fatal;
     std::shared_ptr<Recordset> sec, fan, motor, rasmer;
     if (!OpenTables(*jxo, {{"Секции", &sec}, {"Fan", &fan}, {MotorTable(edition), &motor}, {"Rasmer", &rasmer}}))
         return LoadResult::Fatal;
-    m.DbMain = jxo;
-    m.RsSec = sec;
-    m.RsFan = fan;
-    m.RsEngineD = motor;
-    m.RsRasmer = rasmer;
+    m.catalogue.DbMain = jxo;
+    m.catalogue.RsSec = sec;
+    m.catalogue.RsFan = fan;
+    m.catalogue.RsEngineD = motor;
+    m.catalogue.RsRasmer = rasmer;
 
-    m.SizeNo = 1;
-    m.CurSec = 1;
+    m.unit.SizeNo = 1;
+    m.sections.CurSec = 1;
     Fmin(m, 1);
-    SelectFirst(m, m.Combo1, "Combo1");
-    SelectFirst(m, m.Combo3, "Combo3");
+    SelectFirst(m, m.view.main.Combo1, "Combo1");
+    SelectFirst(m, m.view.main.Combo3, "Combo3");
     mnuDelAll_Click(m, prompt);
     SetDefaultSection(m, edition == 3 ? "G1" : "V1");
-    SelectFirst(m, m.Combo4, "Combo4");
+    SelectFirst(m, m.view.main.Combo4, "Combo4");
     SetBothSides(m, "3000");
     FanChartJXO(m);
-    m.Combo5.List = Combo5Entries(8, edition, m.LangEng);
-    m.Combo5.ListIndex = -1;
+    m.view.main.Combo5.List = Combo5Entries(8, edition, m.unit.LangEng);
+    m.view.main.Combo5.ListIndex = -1;
     SetListIndex(m, "Combo5", 0);
-    m.FormFill = 0;
+    m.run.FormFill = 0;
     GridUnitT8(m);
     ReLayout(m);
     return LoadResult::Ok;

@@ -19,12 +19,12 @@ void ElmtPropRestore(Model&) {}
 void frmPropVOV_WaterHeaterApply(Model& m)
 {
     // The window takes the default heater conditions from the settings.
-    const int e = m.CurSec;
-    m.ElmT1[e] = static_cast<float>(Val(m.Nastr.Text2));
-    m.ElmT2[e] = static_cast<float>(Val(m.Nastr.Text5));
-    m.ElmTw1[e] = static_cast<float>(Val(m.Nastr.Text7));
-    m.ElmTw2[e] = static_cast<float>(Val(m.Nastr.Text6));
-    m.ElmSetK[e] = 1;
+    const int e = m.sections.CurSec;
+    m.elements.ElmT1[e] = static_cast<float>(Val(m.view.settings.Text2));
+    m.elements.ElmT2[e] = static_cast<float>(Val(m.view.settings.Text5));
+    m.elements.ElmTw1[e] = static_cast<float>(Val(m.view.settings.Text7));
+    m.elements.ElmTw2[e] = static_cast<float>(Val(m.view.settings.Text6));
+    m.sections.ElmSetK[e] = 1;
     DataCh(m);
 }
 

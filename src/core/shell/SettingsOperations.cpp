@@ -55,9 +55,9 @@ void RunListHandler(Model& m, SettingsList list, const ShellHooks& hooks)
 
 SettingsReadResult NastrFormLoad(Model& m, Prompt& prompt, const ShellHooks& hooks)
 {
-    m.Nastr = SettingsStore{};
-    m.Nastr.Text11 = SingleText(28.5f); // as built, in the system's number format
-    m.Nastr.Combo2List.assign(std::begin(kOfficeEntries), std::end(kOfficeEntries));
+    m.view.settings = SettingsStore{};
+    m.view.settings.Text11 = SingleText(28.5f); // as built, in the system's number format
+    m.view.settings.Combo2List.assign(std::begin(kOfficeEntries), std::end(kOfficeEntries));
     NastrSelect(m, SettingsList::Office, 0, hooks);
     NastrSelect(m, SettingsList::DuctShape, 2, hooks);
     return NastrFormActivate(m, prompt, hooks);
@@ -65,7 +65,7 @@ SettingsReadResult NastrFormLoad(Model& m, Prompt& prompt, const ShellHooks& hoo
 
 SettingsReadResult NastrFormActivate(Model& m, Prompt& prompt, const ShellHooks& hooks)
 {
-    const SettingsReadResult read = ReadSettingsFile(SettingsFilePath(m.AppPath), m.Nastr,
+    const SettingsReadResult read = ReadSettingsFile(SettingsFilePath(m.unit.AppPath), m.view.settings,
         [&](SettingsList list) { RunListHandler(m, list, hooks); });
     if (!read.ok) {
         prompt.Show(kReadFailedMessage, PromptIcon::Exclamation);
@@ -77,7 +77,7 @@ SettingsReadResult NastrFormActivate(Model& m, Prompt& prompt, const ShellHooks&
 
 void NastrSelect(Model& m, SettingsList list, int index, const ShellHooks& hooks)
 {
-    int& current = ListIndex(m.Nastr, list);
+    int& current = ListIndex(m.view.settings, list);
     if (current == index) return;
     current = index;
     RunListHandler(m, list, hooks);
@@ -85,31 +85,31 @@ void NastrSelect(Model& m, SettingsList list, int index, const ShellHooks& hooks
 
 void NastrCombo1Click(Model& m)
 {
-    if (m.Nastr.Combo1 >= 0) m.ChanMode = CByte(m.Nastr.Combo1);
+    if (m.view.settings.Combo1 >= 0) m.unit.ChanMode = CByte(m.view.settings.Combo1);
 }
 
 void NastrCombo2Click(Model& m, const ShellHooks& hooks)
 {
-    if (m.Nastr.Combo2 < 0) return;
-    m.OfficeIdx = CByte(m.Nastr.Combo2);
+    if (m.view.settings.Combo2 < 0) return;
+    m.unit.OfficeIdx = CByte(m.view.settings.Combo2);
     CallHook(hooks.StartProg);
 }
 
 SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, const ShellHooks& hooks)
 {
-    if (const auto refusal = CheckSettingsForOk(m.Nastr)) {
+    if (const auto refusal = CheckSettingsForOk(m.view.settings)) {
         prompt.Show(refusal->message, PromptIcon::Exclamation);
         return {false, refusal->control};
     }
-    const FileWriteResult written = WriteSettingsFile(SettingsFilePath(m.AppPath), m.Nastr);
+    const FileWriteResult written = WriteSettingsFile(SettingsFilePath(m.unit.AppPath), m.view.settings);
     if (!written.ok) {
         // The settings still apply to this session.
-        prompt.Show(std::string(kWriteFailed.In(m.LangEng)) + "\n" + written.error + "\n" + kOldFileKept.In(m.LangEng),
+        prompt.Show(std::string(kWriteFailed.In(m.unit.LangEng)) + "\n" + written.error + "\n" + kOldFileKept.In(m.unit.LangEng),
             PromptIcon::Exclamation);
     }
     if (hooks.mnuU_Click) {
-        if (m.Nastr.Combo1 == 1) hooks.mnuU_Click(7);
-        else if (m.Nastr.Combo1 == 0 || m.Nastr.Combo1 == 2) hooks.mnuU_Click(3);
+        if (m.view.settings.Combo1 == 1) hooks.mnuU_Click(7);
+        else if (m.view.settings.Combo1 == 0 || m.view.settings.Combo1 == 2) hooks.mnuU_Click(3);
     }
     CallHook(hooks.StartProg);
     return {true, {}};
@@ -117,24 +117,24 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, const ShellHooks& 
 
 void NastrCommand2Click(Model& m, const ShellHooks& hooks)
 {
-    for (std::string& line : m.Nastr.Text1) line.clear();
-    m.Nastr.Check2 = 0;
-    m.Nastr.Check3 = 0;
+    for (std::string& line : m.view.settings.Text1) line.clear();
+    m.view.settings.Check2 = 0;
+    m.view.settings.Check3 = 0;
     NastrSelect(m, SettingsList::DuctShape, 2, hooks);
     NastrSelect(m, SettingsList::Office, 0, hooks);
-    for (const DefaultText& d : kDefaultTexts) *SettingsText(m.Nastr, d.control) = SingleText(d.value);
-    m.Nastr.Check1 = 0;
+    for (const DefaultText& d : kDefaultTexts) *SettingsText(m.view.settings, d.control) = SingleText(d.value);
+    m.view.settings.Check1 = 0;
     NastrSelect(m, SettingsList::Language, 0, hooks);
 }
 
 void NastrAppendOffice(Model& m)
 {
-    m.Nastr.Combo2List.push_back(kAppendedOffice);
+    m.view.settings.Combo2List.push_back(kAppendedOffice);
 }
 
 void NastrAddDriveMethods(Model& m)
 {
-    std::vector<std::string>& methods = m.Prop.Combo2.List;
+    std::vector<std::string>& methods = m.view.props.Combo2.List;
     if (methods.size() < 4) methods.insert(methods.end(), std::begin(kExtraDriveMethods), std::end(kExtraDriveMethods));
 }
 

@@ -23,12 +23,12 @@ const ListTexts kLists[] = {
 
 void ApplyFamilyMenu(Model& m, const Edition& e)
 {
-    const bool english = m.LangEng == 1 && e.FamilyEn[0] != nullptr;
-    for (std::size_t i = 0; i < m.mnuU.size(); ++i) {
+    const bool english = m.unit.LangEng == 1 && e.FamilyEn[0] != nullptr;
+    for (std::size_t i = 0; i < m.view.main.mnuU.size(); ++i) {
         const char* caption = english ? e.FamilyEn[i] : e.FamilyRu[i];
-        if (caption != nullptr) m.mnuU[i].Caption = caption;
+        if (caption != nullptr) m.view.main.mnuU[i].Caption = caption;
     }
-    m.mnuU[6].Visible = e.Family6Visible;
+    m.view.main.mnuU[6].Visible = e.Family6Visible;
 }
 
 } // namespace
@@ -37,21 +37,21 @@ void StartProg(Model& m)
 {
     for (const ListTexts& l : kLists) {
         ListState& list = m.*l.list;
-        list.List = m.LangEng == 1 ? l.en : l.ru;
+        list.List = m.unit.LangEng == 1 ? l.en : l.ru;
         list.ListIndex = -1;
     }
     const Edition& e = CurrentEdition(m);
-    m.Image1Logo = static_cast<std::uint8_t>(e.Index);
+    m.view.main.Image1Logo = static_cast<std::uint8_t>(e.Index);
     ApplyFamilyMenu(m, e);
     FrameCol(m);
-    m.Combo2.List.clear();
-    m.Combo2.ListIndex = -1;
-    for (int size : EditionSizes(e)) m.Combo2.List.push_back(e.SeriesPrefix + std::to_string(size));
-    m.Combo6.ListIndex = 0;
-    m.mnuU[1].Visible = false;
-    m.mnuU[2].Visible = false;
+    m.view.main.Combo2.List.clear();
+    m.view.main.Combo2.ListIndex = -1;
+    for (int size : EditionSizes(e)) m.view.main.Combo2.List.push_back(e.SeriesPrefix + std::to_string(size));
+    m.view.main.Combo6.ListIndex = 0;
+    m.view.main.mnuU[1].Visible = false;
+    m.view.main.mnuU[2].Visible = false;
 }
 
-void FrameCol(Model& m) { m.FrameColour = CurrentEdition(m).Colour; }
+void FrameCol(Model& m) { m.view.main.FrameColour = CurrentEdition(m).Colour; }
 
 } // namespace qo

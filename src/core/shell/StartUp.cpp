@@ -16,13 +16,13 @@ const char* const kHelpFileName = "QO.HLP";
 
 StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, const StartUpSteps& steps)
 {
-    m.FormFill = 1;
-    m.LayoutOk = 1;
+    m.run.FormFill = 1;
+    m.sections.LayoutOk = 1;
     if (steps.AnotherInstanceRunning && steps.AnotherInstanceRunning()) {
         prompt.Show(kAlreadyRunningText, PromptIcon::Critical);
         return StartUpResult::AlreadyRunning;
     }
-    m.AppPath = appPath;
+    m.unit.AppPath = appPath;
     try {
         if (steps.SetHelpFile) steps.SetHelpFile(appPath + "/" + kHelpFileName);
         if (steps.LanguageSwitch && !steps.LanguageSwitch()) return StartUpResult::SettingsFailed;
@@ -40,9 +40,9 @@ StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, co
 
 bool Form_Unload(const Model& m, Prompt& prompt)
 {
-    if (!m.mnuSaveEnabled) return true;
+    if (!m.view.main.mnuSaveEnabled) return true;
     const PromptAnswer a =
-        prompt.Ask({kExitQuestion.In(m.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}});
+        prompt.Ask({kExitQuestion.In(m.unit.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}});
     return a == PromptAnswer::Yes;
 }
 

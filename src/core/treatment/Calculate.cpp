@@ -56,19 +56,19 @@ Task TaskOf(std::uint8_t code, int j)
 void HeaterInletRules(Model& m, int i, int j, std::uint8_t e)
 {
     const auto take = [&](float t1) {
-        m.ElmT1[e] = t1;
-        m.ElmUser[i][j] = 1;
+        m.elements.ElmT1[e] = t1;
+        m.sections.ElmUser[i][j] = 1;
     };
-    const bool carry = m.Nastr.Check1 != 0;
+    const bool carry = m.view.settings.Check1 != 0;
     // Transfer after heat recovery: the supply section right after the two-tier section.
-    if (carry && m.PosRec != 0 && m.SecShift[i] == 1 && m.SecStream[i] == 0) take(m.Prop.TCarry);
+    if (carry && m.sections.PosRec != 0 && m.sections.SecShift[i] == 1 && m.sections.SecStream[i] == 0) take(m.view.props.TCarry);
     // Transfer after mixing.
-    if (m.Prop.Check4 == 0 && carry && m.PosMix != 0 && m.PosMix < i && m.TwoTier == 0) take(m.Prop.TCarry);
+    if (m.view.props.Check4 == 0 && carry && m.sections.PosMix != 0 && m.sections.PosMix < i && m.sections.TwoTier == 0) take(m.view.props.TCarry);
     // Second heating of the automatic humidification: the humidifier's outlet air.
-    if (m.Prop.Check4 == 1 && m.PosHum != 0 && m.Prop.Combo10.SelectedText() == PositionText(i)) {
-        const std::uint8_t h = m.ElmNo[m.PosHum][1];
-        take(m.ElmT2[h]);
-        m.ElmRH1[e] = m.ElmRH2[h];
+    if (m.view.props.Check4 == 1 && m.sections.PosHum != 0 && m.view.props.Combo10.SelectedText() == PositionText(i)) {
+        const std::uint8_t h = m.sections.ElmNo[m.sections.PosHum][1];
+        take(m.elements.ElmT2[h]);
+        m.elements.ElmRH1[e] = m.elements.ElmRH2[h];
     }
 }
 
@@ -76,11 +76,11 @@ void HeaterInletRules(Model& m, int i, int j, std::uint8_t e)
 // the recirculation share ElmRows (%); the flow of every term cancels.
 void MixingTemperature(Model& m, std::uint8_t e)
 {
-    const float r = m.ElmRows[e];
-    const float mixed = m.ElmT1[e] * (100 - r) / 100 + m.ElmT2[e] * r / 100;
-    m.ElmTw1[e] = StoredAsShown(mixed, 1);
-    m.Prop.Label36 = SingleText(m.ElmTw1[e]);
-    m.Prop.TCarry = m.ElmTw1[e];
+    const float r = m.elements.ElmRows[e];
+    const float mixed = m.elements.ElmT1[e] * (100 - r) / 100 + m.elements.ElmT2[e] * r / 100;
+    m.elements.ElmTw1[e] = StoredAsShown(mixed, 1);
+    m.view.props.Label36 = SingleText(m.elements.ElmTw1[e]);
+    m.view.props.TCarry = m.elements.ElmTw1[e];
 }
 
 // Key of the pressure-drop data of sections 58 and 59 by unit size.
@@ -130,47 +130,47 @@ void Chain::Message(const ChainText& text, int i)
 void Chain::Run()
 {
     // 1.
-    m_.ElmCalcRun = 1;
-    m_.Prop.ElmCalcCode = kNothing;
+    m_.run.ElmCalcRun = 1;
+    m_.view.props.ElmCalcCode = kNothing;
     ElmtDefaults(m_, prompt_);
     // 2. The direct-drive stage keeps element failures quiet.
-    directDrive_ = m_.Prop.Combo2.ListIndex == 0 && m_.InCalc == 3;
+    directDrive_ = m_.view.props.Combo2.ListIndex == 0 && m_.run.InCalc == 3;
     // 3. Element loop.
-    for (int i = 1; i <= m_.NSec; ++i)
-        for (int j = 1; j <= m_.SecNElm[i]; ++j)
+    for (int i = 1; i <= m_.sections.NSec; ++i)
+        for (int j = 1; j <= m_.sections.SecNElm[i]; ++j)
             if (Element(i, j) == Flow::EndChain) return;
     // 4.
-    if (m_.Prop.Check4 != 0 && m_.Prop.Combo9.ListIndex > 0)
+    if (m_.view.props.Check4 != 0 && m_.view.props.Combo9.ListIndex > 0)
         AutomaticHumidification(m_, [this] {
             if (depth_ >= kMaxRerunDepth) rerunRefused_ = true;
             if (!rerunRefused_) Chain(m_, prompt_, hooks_, depth_ + 1, rerunRefused_).Run();
             return !rerunRefused_;
         });
     // 5.
-    if (m_.ElmCalcRun != 0 && hooks_.SectionDrops) hooks_.SectionDrops(m_);
+    if (m_.run.ElmCalcRun != 0 && hooks_.SectionDrops) hooks_.SectionDrops(m_);
     // 6.
-    if (m_.RunOnce == 0 && m_.Prop.Combo7.ListIndex > -1) {
-        m_.Prop.Combo7.ListIndex = 0;
+    if (m_.run.RunOnce == 0 && m_.view.props.Combo7.ListIndex > -1) {
+        m_.view.props.Combo7.ListIndex = 0;
         if (hooks_.ElementPage) hooks_.ElementPage(m_);
     }
     // 7.
     if (errorPending_) {
-        m_.ElmCalcRun = 0;
+        m_.run.ElmCalcRun = 0;
         Message(chain_text::CalculationError);
         errorPending_ = false;
     }
     // 8.
-    if (m_.ElmCalcRun == 1) {
-        m_.Prop.Command2Enabled = false;
+    if (m_.run.ElmCalcRun == 1) {
+        m_.view.props.Command2Enabled = false;
         if (hooks_.NameUst) hooks_.NameUst(m_);
     }
 }
 
 Chain::Flow Chain::Element(int i, int j)
 {
-    m_.Prop.ElmCalcCode = kNothing;
-    const std::uint8_t e = m_.ElmNo[i][j];
-    const Task task = TaskOf(m_.SecType[i], j);
+    m_.view.props.ElmCalcCode = kNothing;
+    const std::uint8_t e = m_.sections.ElmNo[i][j];
+    const Task task = TaskOf(m_.sections.SecType[i], j);
     Flow flow = Flow::Go;
     if (e != 0 && task != Task::None) {
         try {
@@ -183,32 +183,32 @@ Chain::Flow Chain::Element(int i, int j)
     if (flow == Flow::EndChain) return flow;
     // The recirculation share of a mixing element lives in ElmRows: only
     // the other elements take the result code there.
-    if (e != 0 && !IsMixing(task)) m_.ElmRows[e] = m_.Prop.ElmCalcCode;
+    if (e != 0 && !IsMixing(task)) m_.elements.ElmRows[e] = m_.view.props.ElmCalcCode;
     if (!directDrive_) ReportResult(i);
     return flow;
 }
 
 void Chain::Compute(int i, int j, std::uint8_t e, Task task, Flow& flow)
 {
-    auto& code = m_.Prop.ElmCalcCode;
+    auto& code = m_.view.props.ElmCalcCode;
     const auto pos = static_cast<std::uint8_t>(i);
     const auto slot = static_cast<std::uint8_t>(j);
     switch (task) {
     case Task::Heater:
         HeaterInletRules(m_, i, j, e);
-        code = HeaterCalc(m_, prompt_, m_.ElmT1[e], m_.ElmT2[e], m_.ElmTw1[e], m_.ElmTw2[e], pos, slot, e);
+        code = HeaterCalc(m_, prompt_, m_.elements.ElmT1[e], m_.elements.ElmT2[e], m_.elements.ElmTw1[e], m_.elements.ElmTw2[e], pos, slot, e);
         break;
     case Task::Cooler:
-        code = CoolerCalc(m_, prompt_, m_.ElmT1[e], m_.ElmT2[e], m_.SecType[i], m_.ElmRH1[e], pos, slot, e);
+        code = CoolerCalc(m_, prompt_, m_.elements.ElmT1[e], m_.elements.ElmT2[e], m_.sections.SecType[i], m_.elements.ElmRH1[e], pos, slot, e);
         // A freon cooler has no water side: no water flow and no valve of an earlier element stay.
-        if (IsFreonCooler(m_.SecType[i])) {
-            m_.CoilGw[e] = 0;
-            m_.CoilRes4[e] = 0;
+        if (IsFreonCooler(m_.sections.SecType[i])) {
+            m_.elements.CoilGw[e] = 0;
+            m_.elements.CoilRes4[e] = 0;
         }
         break;
     case Task::Mixing: MixingTemperature(m_, e); break;
     case Task::Recovery: code = HeatRecovery(m_, pos, e); break;
-    case Task::SizeVariant: code = SizeVariant(m_.SizeNo); break;
+    case Task::SizeVariant: code = SizeVariant(m_.unit.SizeNo); break;
     case Task::Humidifier:
         if (SprayHumidifier(m_, prompt_, pos, slot, e, directDrive_) == HumidifierOutcome::InletDry)
             flow = Flow::EndChain;
@@ -219,16 +219,16 @@ void Chain::Compute(int i, int j, std::uint8_t e, Task task, Flow& flow)
 
 void Chain::ReportResult(int i)
 {
-    auto& code = m_.Prop.ElmCalcCode;
+    auto& code = m_.view.props.ElmCalcCode;
     if (code == kHeaterFailed) {
-        if (m_.Prop.HumRerun2 == 0 && m_.InCalc == 0 && m_.dPWarn == 0) Message(chain_text::HeaterFailed, i);
+        if (m_.view.props.HumRerun2 == 0 && m_.run.InCalc == 0 && m_.run.dPWarn == 0) Message(chain_text::HeaterFailed, i);
         code = kHeaterFailureHandled;
     }
-    if (code == kCoolerFailed && m_.dPWarn == 0) Message(chain_text::CoolerFailed, i);
-    if (code == kRecoveryFailed && m_.dPWarn == 0) Message(chain_text::RecoveryFailed, i);
+    if (code == kCoolerFailed && m_.run.dPWarn == 0) Message(chain_text::CoolerFailed, i);
+    if (code == kRecoveryFailed && m_.run.dPWarn == 0) Message(chain_text::RecoveryFailed, i);
     if (code == kHeaterFailureHandled || code == kCoolerFailed || code == kRecoveryFailed) {
-        m_.dPWarn = 1;
-        m_.ElmCalcRun = 0;
+        m_.run.dPWarn = 1;
+        m_.run.ElmCalcRun = 0;
     }
 }
 
@@ -236,10 +236,10 @@ void Chain::ReportResult(int i)
 
 void Command2_Click(Model& m, Prompt& prompt, const CalculateHooks& hooks)
 {
-    if (m.UnitType == 8) {
-        for (int i = 1; i <= m.NSec; ++i)
+    if (m.unit.UnitType == 8) {
+        for (int i = 1; i <= m.sections.NSec; ++i)
             if (hooks.RaschElJXO) hooks.RaschElJXO(m, static_cast<std::uint8_t>(i));
-        if (m.CurSec >= 1 && m.CurSec <= m.NSec && hooks.SelectSectionTab) hooks.SelectSectionTab(m);
+        if (m.sections.CurSec >= 1 && m.sections.CurSec <= m.sections.NSec && hooks.SelectSectionTab) hooks.SelectSectionTab(m);
         return;
     }
     bool rerunRefused = false;

@@ -31,7 +31,7 @@ inline constexpr ChainText NoHeating{"Нет", "Нет"};
 
 inline std::string ChainTextOf(const Model& m, const ChainText& text)
 {
-    return text.In(m.LangEng);
+    return text.In(m.unit.LangEng);
 }
 
 // A calculation message: exclamation icon, OK button, no title.

@@ -17,8 +17,8 @@ inline bool ValidElement(std::uint8_t e) { return e >= 1 && e <= kMaxElements; }
 // Working air flow, m3/h, of the circuit of section i.
 inline float SectionAirFlow(const Model& m, std::uint8_t i)
 {
-    if (i < 1 || i >= m.SecSide.size() || m.SecSide[i] >= m.AirFlow.size()) throw CalcError("subscript out of range");
-    return m.AirFlow[m.SecSide[i]];
+    if (i < 1 || i >= m.sections.SecSide.size() || m.sections.SecSide[i] >= m.circuits.AirFlow.size()) throw CalcError("subscript out of range");
+    return m.circuits.AirFlow[m.sections.SecSide[i]];
 }
 
 // Face velocity, m/s, of the element in slot j of section i; not finite for
@@ -26,7 +26,7 @@ inline float SectionAirFlow(const Model& m, std::uint8_t i)
 inline float FaceVelocity(const Model& m, std::uint8_t i, std::uint8_t j)
 {
     if (j < 1 || j > 3) throw CalcError("subscript out of range");
-    return VelLF(SectionAirFlow(m, i), m.ElmArea[i][j]);
+    return VelLF(SectionAirFlow(m, i), m.sections.ElmArea[i][j]);
 }
 
 // An air flow in m3/h as the m3/s the heat formulas take.
@@ -44,11 +44,11 @@ inline float ValveCoefficient(float G, float dp)
 // The coil results of a failed element: all zero, with its failure flag.
 inline void Fail(Model& m, std::uint8_t e, std::uint8_t flag)
 {
-    m.CoilDPw[e] = 0;
-    m.CoilGw[e] = 0;
-    m.CoilQ[e] = 0;
-    m.CoilRes4[e] = 0;
-    m.CoilFlg[e] = flag;
+    m.elements.CoilDPw[e] = 0;
+    m.elements.CoilGw[e] = 0;
+    m.elements.CoilQ[e] = 0;
+    m.elements.CoilRes4[e] = 0;
+    m.elements.CoilFlg[e] = flag;
 }
 
 } // namespace qo::coil

@@ -61,8 +61,8 @@ const std::array<CoilPolynomial, 24>& ChannelCoils()
 float dPchart(Model& m, Prompt& prompt, const std::string& model, std::uint8_t rows, float G, std::uint8_t e)
 {
     float dp = 0;
-    ScanFirst(m.RsTeplo.get(), RowCounter::Bits16,
-              {{kSize, static_cast<int>(m.SizeNo)}, {kModel, model}, {kRows, static_cast<int>(rows)}},
+    ScanFirst(m.catalogue.RsTeplo.get(), RowCounter::Bits16,
+              {{kSize, static_cast<int>(m.unit.SizeNo)}, {kModel, model}, {kRows, static_cast<int>(rows)}},
               [&](const Recordset& rs) {
                   // c4 from field 3 down to c0 from field 7; an empty field reads as 0.
                   const double g = G;
@@ -70,15 +70,15 @@ float dPchart(Model& m, Prompt& prompt, const std::string& model, std::uint8_t r
                   for (int f = kC4; f <= kC0; ++f) sum += FieldNumber(rs, f) * std::pow(g, kC0 - f);
                   dp = static_cast<float>(sum);
                   if (e >= 1 && e <= kMaxElements) {
-                      m.ElmConn1[e] = FieldText(rs, kConn1);
-                      m.ElmConn2[e] = FieldText(rs, kConn2);
+                      m.elements.ElmConn1[e] = FieldText(rs, kConn1);
+                      m.elements.ElmConn2[e] = FieldText(rs, kConn2);
                   }
               });
     if (dp < kMinDrop) dp = kMinDrop;
     if (dp > kMaxDrop) {
-        if (m.dPWarn == 0) {
+        if (m.run.dPWarn == 0) {
             ShowChainMessage(prompt, ChainTextOf(m, chain_text::WaterDropTooHigh));
-            m.dPWarn = 1;
+            m.run.dPWarn = 1;
         }
         dp = 0;
         MsgWork(m, 2);

@@ -158,9 +158,9 @@ bool IsFreonCooler(std::uint8_t kind)
 
 float Tohlagd(Model& m, float tin, std::uint8_t RH, std::uint8_t kind, float V)
 {
-    m.Prop.ElmCalcCode = 0;
+    m.view.props.ElmCalcCode = 0;
     if (RH < kFitLowRH || RH > kFitHighRH) {
-        m.Prop.ElmCalcCode = 2;
+        m.view.props.ElmCalcCode = 2;
         return 0;
     }
     const CoolerFit& fit = IsFreonCooler(kind) ? kFreonFit : kWaterFit;
@@ -172,7 +172,7 @@ float Tohlagd(Model& m, float tin, std::uint8_t RH, std::uint8_t kind, float V)
 float CoolerCorr(const Model& m, std::uint8_t rowsKind, std::uint8_t& RH)
 {
     RH = std::clamp(RH, kFitLowRH, kFitHighRH);
-    const CorrectionRow* row = CorrectionFor(m.SizeNo, rowsKind);
+    const CorrectionRow* row = CorrectionFor(m.unit.SizeNo, rowsKind);
     if (!row) return 0;
     const std::size_t upper = RH <= 40 ? 1 : RH <= 60 ? 2 : 3;
     return Interpol(row->atRH[upper - 1], row->atRH[upper], kFitRH[upper - 1], kFitRH[upper], RH);
@@ -183,35 +183,35 @@ std::uint8_t CoolerCalc(Model& m, Prompt& prompt, float& t1, float& t2, std::uin
 {
     if (!coil::ValidElement(e)) return kFailed;
     try {
-        m.CoilFlg[e] = 0;
+        m.elements.CoilFlg[e] = 0;
         const bool freon = IsFreonCooler(kind);
         // The fits and the correction cover 20..80 %: the inlet is taken at the
         // nearest humidity they cover, as the humidity box allows.
         RH1 = std::clamp(RH1, kFitLowRH, kFitHighRH);
         const float d1 = d_Diagrama(P_Diagrama(t1), RH1);
         const float I1 = I_Diagrama(d1, t1);
-        m.ElmI1[e] = coil::Stored(I1, 1);
+        m.elements.ElmI1[e] = coil::Stored(I1, 1);
 
         const float L = coil::SectionAirFlow(m, i);
         const float T = Tohlagd(m, t1, RH1, kind, coil::FaceVelocity(m, i, j));
         const std::uint8_t rows = ChooseRows(m, prompt, freon, t1, t2, T, RH1);
-        m.Prop.Text13 = std::to_string(rows);
+        m.view.props.Text13 = std::to_string(rows);
 
         const float d2 = OutletMoisture(freon, t1, t2, d1, I1);
-        m.ElmRH2[e] = ByteOf(RhFromMoisture(d2, P_Diagrama(t2)));
-        const float I2 = I_Diagrama(d_Diagrama(P_Diagrama(t2), m.ElmRH2[e]), t2);
+        m.elements.ElmRH2[e] = ByteOf(RhFromMoisture(d2, P_Diagrama(t2)));
+        const float I2 = I_Diagrama(d_Diagrama(P_Diagrama(t2), m.elements.ElmRH2[e]), t2);
 
         const float Q = QRaschetI(coil::PerSecond(L), I1, I2, t1, t2);
-        m.CoilQ[e] = coil::Stored(Qcor(coil::PerSecond(L), t1, t2, Q), 1);
-        if (m.CoilQ[e] < 0) throw CalcError("negative capacity");
+        m.elements.CoilQ[e] = coil::Stored(Qcor(coil::PerSecond(L), t1, t2, Q), 1);
+        if (m.elements.CoilQ[e] < 0) throw CalcError("negative capacity");
         if (freon) {
-            m.CoilDPw[e] = dPchart(m, prompt, "C2", rows, 0, e);
+            m.elements.CoilDPw[e] = dPchart(m, prompt, "C2", rows, 0, e);
             return rows;
         }
-        m.CoilGw[e] = coil::Stored(GRaschet(m.CoilQ[e], kChilledIn, kChilledOut, kChilledDensity), 2);
-        if (m.CoilGw[e] <= 0) throw CalcError("no water flow");
-        m.CoilDPw[e] = coil::Stored(dPchart(m, prompt, "C1", rows, m.CoilGw[e], e), 1);
-        m.CoilRes4[e] = coil::ValveCoefficient(m.CoilGw[e], m.CoilDPw[e]);
+        m.elements.CoilGw[e] = coil::Stored(GRaschet(m.elements.CoilQ[e], kChilledIn, kChilledOut, kChilledDensity), 2);
+        if (m.elements.CoilGw[e] <= 0) throw CalcError("no water flow");
+        m.elements.CoilDPw[e] = coil::Stored(dPchart(m, prompt, "C1", rows, m.elements.CoilGw[e], e), 1);
+        m.elements.CoilRes4[e] = coil::ValveCoefficient(m.elements.CoilGw[e], m.elements.CoilDPw[e]);
         return rows;
     } catch (const std::exception&) {
         coil::Fail(m, e, kFailedFlag);

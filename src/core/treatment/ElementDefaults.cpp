@@ -82,42 +82,42 @@ int CheckedElement(std::uint8_t e)
 
 void WriteSet(Model& m, DefaultSet set, std::uint8_t elementNo)
 {
-    const SettingsStore& s = m.Nastr;
+    const SettingsStore& s = m.view.settings;
     const int e = CheckedElement(elementNo);
     switch (set) {
     case DefaultSet::Heater:
-        m.ElmT1[e] = Number(s.Text2);
-        m.ElmT2[e] = Number(s.Text5);
-        m.ElmTw1[e] = Number(s.Text7);
-        m.ElmTw2[e] = Number(s.Text6);
-        m.ElmRH1[e] = Byte(s.Text13);
+        m.elements.ElmT1[e] = Number(s.Text2);
+        m.elements.ElmT2[e] = Number(s.Text5);
+        m.elements.ElmTw1[e] = Number(s.Text7);
+        m.elements.ElmTw2[e] = Number(s.Text6);
+        m.elements.ElmRH1[e] = Byte(s.Text13);
         break;
     case DefaultSet::Cooler:
-        m.ElmT1[e] = Number(s.Text11);
-        m.ElmT2[e] = Number(s.Text10);
-        m.ElmTw1[e] = Number(s.Text8);
-        m.ElmTw2[e] = Number(s.Text9);
-        m.ElmRH1[e] = Byte(s.Text13);
+        m.elements.ElmT1[e] = Number(s.Text11);
+        m.elements.ElmT2[e] = Number(s.Text10);
+        m.elements.ElmTw1[e] = Number(s.Text8);
+        m.elements.ElmTw2[e] = Number(s.Text9);
+        m.elements.ElmRH1[e] = Byte(s.Text13);
         break;
     case DefaultSet::Mixing:
-        m.ElmT1[e] = Number(s.Text2);
+        m.elements.ElmT1[e] = Number(s.Text2);
         // The recirculated air is 2 K warmer than the heaters' design outlet.
-        m.ElmT2[e] = static_cast<float>(static_cast<double>(Number(s.Text5)) + 2);
-        m.ElmRows[e] = Byte(s.Text14);
+        m.elements.ElmT2[e] = static_cast<float>(static_cast<double>(Number(s.Text5)) + 2);
+        m.elements.ElmRows[e] = Byte(s.Text14);
         break;
     case DefaultSet::Recuperator:
-        m.ElmT1[e] = Number(s.Text2);
-        m.ElmT2[e] = Number(s.Text5);
-        m.ElmRH1[e] = Byte(s.Text13);
-        m.ElmRH2[e] = 70;
+        m.elements.ElmT1[e] = Number(s.Text2);
+        m.elements.ElmT2[e] = Number(s.Text5);
+        m.elements.ElmRH1[e] = Byte(s.Text13);
+        m.elements.ElmRH2[e] = 70;
         break;
     case DefaultSet::Regenerator:
-        m.ElmT1[e] = Number(s.Text2);
-        m.ElmT2[e] = Number(s.Text5);
+        m.elements.ElmT1[e] = Number(s.Text2);
+        m.elements.ElmT2[e] = Number(s.Text5);
         break;
     case DefaultSet::Humidifier:
-        m.ElmT1[e] = Number(s.Text11);
-        m.ElmRH1[e] = Byte(s.Text13);
+        m.elements.ElmT1[e] = Number(s.Text11);
+        m.elements.ElmRH1[e] = Byte(s.Text13);
         break;
     case DefaultSet::None: break;
     }
@@ -127,15 +127,15 @@ void WriteSet(Model& m, DefaultSet set, std::uint8_t elementNo)
 
 void ElmtDefaults(Model& m, Prompt& prompt)
 {
-    const int count = m.NSec;
+    const int count = m.sections.NSec;
     try {
         for (int i = 1; i <= count; ++i) {
-            if (i >= static_cast<int>(m.ElmNo.size())) throw kSubscript;
+            if (i >= static_cast<int>(m.sections.ElmNo.size())) throw kSubscript;
             for (int j = 1; j <= 3; ++j) {
-                const std::uint8_t e = m.ElmNo[i][j];
-                const bool overwriteEdited = m.Prop.Command4 == 1 && i == m.CurSec;
-                if (m.ElmUser[i][j] != 0 && !overwriteEdited) continue;
-                const DefaultSet set = SetFor(m.SecType[i], j);
+                const std::uint8_t e = m.sections.ElmNo[i][j];
+                const bool overwriteEdited = m.view.props.Command4 == 1 && i == m.sections.CurSec;
+                if (m.sections.ElmUser[i][j] != 0 && !overwriteEdited) continue;
+                const DefaultSet set = SetFor(m.sections.SecType[i], j);
                 if (set != DefaultSet::None) WriteSet(m, set, e);
             }
         }
@@ -149,9 +149,9 @@ void ElmtDefaults(Model& m, Prompt& prompt)
 
 void Command4_Click(Model& m, Prompt& prompt)
 {
-    m.Prop.Command4 = 1;
+    m.view.props.Command4 = 1;
     ElmtDefaults(m, prompt);
-    m.Prop.Command4 = 0;
+    m.view.props.Command4 = 0;
 }
 
 } // namespace qo

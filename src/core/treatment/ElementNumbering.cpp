@@ -18,15 +18,15 @@ int ElementSlotCount(std::uint8_t secType)
 
 void ElmtNamCalc(Model& m)
 {
-    for (auto& row : m.ElmNo) row.fill(0);
+    for (auto& row : m.sections.ElmNo) row.fill(0);
     int count = 0;
-    const int last = std::min<int>(m.NSec, static_cast<int>(m.ElmNo.size()) - 1);
+    const int last = std::min<int>(m.sections.NSec, static_cast<int>(m.sections.ElmNo.size()) - 1);
     for (int i = 1; i <= last; ++i) {
-        const int slots = ElementSlotCount(m.SecType[i]);
+        const int slots = ElementSlotCount(m.sections.SecType[i]);
         for (int j = 1; j <= slots && count < kMaxElements; ++j)
-            m.ElmNo[i][j] = static_cast<std::uint8_t>(++count);
+            m.sections.ElmNo[i][j] = static_cast<std::uint8_t>(++count);
     }
-    m.NElm = static_cast<std::uint8_t>(count);
+    m.sections.NElm = static_cast<std::uint8_t>(count);
 }
 
 } // namespace qo

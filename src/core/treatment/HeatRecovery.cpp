@@ -88,7 +88,7 @@ void KPDrecH(float tOut, float tExh, std::uint8_t phi, float& E)
 
 void MsgRecupErr(const Model& m, Prompt& prompt)
 {
-    prompt.Show(treatment_texts::kRecuperatorError.In(m.LangEng), PromptIcon::Exclamation);
+    prompt.Show(treatment_texts::kRecuperatorError.In(m.unit.LangEng), PromptIcon::Exclamation);
 }
 
 } // namespace qo

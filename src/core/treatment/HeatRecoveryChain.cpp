@@ -93,7 +93,7 @@ double RawA(const Model& m, double r, double v, std::uint8_t e)
     const double fr = 0.152366259120299 * r * r * r - 0.737911464785684 * r * r + 1.43753479587873 * r
         + 0.148452296173734;
     const double kv = -0.003124389768 * v * v * v + 0.032136580467 * v * v - 0.132535498089 * v + 1.21554104946;
-    return fr * kv * ConditionFactorA(m.ElmT1[e], m.ElmT2[e], m.ElmRH2[e]);
+    return fr * kv * ConditionFactorA(m.elements.ElmT1[e], m.elements.ElmT2[e], m.elements.ElmRH2[e]);
 }
 
 // --- Model B (rotary regenerator 44) ---
@@ -105,7 +105,7 @@ double RawB(const Model& m, double r, double v)
     const double ev = 0.0303030303030027 * std::pow(v, 4) - 0.450505050506763 * std::pow(v, 3)
         + 2.95909090910754 * v * v - 14.5040404040847 * v + 100.566666666697;
     double F = ev * fr;
-    if (m.SizeNo != 25) F *= 0.985;
+    if (m.unit.SizeNo != 25) F *= 0.985;
     return F;
 }
 
@@ -137,7 +137,7 @@ double RawC(const Model& m, double r, std::uint8_t e)
 {
     const double fr = 0.287273096501 * r * r * r - 1.259371503789 * r * r + 1.89872702511 * r + 0.078231222512;
     float E = 0;
-    KPDrecH(m.ElmT1[e], m.ElmT2[e], m.ElmRH2[e], E);
+    KPDrecH(m.elements.ElmT1[e], m.elements.ElmT2[e], m.elements.ElmRH2[e], E);
     return E * fr;
 }
 
@@ -145,19 +145,19 @@ double RawC(const Model& m, double r, std::uint8_t e)
 
 std::uint8_t HeatRecovery(Model& m, std::uint8_t i, std::uint8_t e)
 {
-    const RecoveryModel model = ModelOf(m.SecType[i]);
+    const RecoveryModel model = ModelOf(m.sections.SecType[i]);
     // 1. Flow ratio of the entered flows and supply face velocity.
-    const float supplyIn = m.AirFlowIn[0];
-    const float r = supplyIn == 0 ? 0.0f : m.AirFlowIn[1] / supplyIn; // no supply flow: out of range
-    const float v = FaceVelocity(m.AirFlow[0], m.ElmArea[i][1]);
+    const float supplyIn = m.circuits.AirFlowIn[0];
+    const float r = supplyIn == 0 ? 0.0f : m.circuits.AirFlowIn[1] / supplyIn; // no supply flow: out of range
+    const float v = FaceVelocity(m.circuits.AirFlow[0], m.sections.ElmArea[i][1]);
     // 2.
-    if (r < 0.66 || r > 1.5 || (model == RecoveryModel::C && m.ElmT2[e] <= 10)) return kFailed;
+    if (r < 0.66 || r > 1.5 || (model == RecoveryModel::C && m.elements.ElmT2[e] <= 10)) return kFailed;
     // 3. Efficiency, capped per model.
     double F = 0, E = 0, cap = 75;
     switch (model) {
     case RecoveryModel::A:
         F = RawA(m, r, v, e);
-        E = (m.SizeNo == 6 ? 0.87 : 1.0) * F * 0.985;
+        E = (m.unit.SizeNo == 6 ? 0.87 : 1.0) * F * 0.985;
         break;
     case RecoveryModel::B:
         F = RawB(m, r, v);
@@ -166,19 +166,19 @@ std::uint8_t HeatRecovery(Model& m, std::uint8_t i, std::uint8_t e)
         break;
     case RecoveryModel::C:
         F = RawC(m, r, e);
-        E = VelocityFactorC(v) * SizeFactorC(m.SizeNo) * F;
+        E = VelocityFactorC(v) * SizeFactorC(m.unit.SizeNo) * F;
         break;
     }
-    m.ElmEff[e] = StoredAsShown(E, 1);
-    if (m.ElmEff[e] > cap) m.ElmEff[e] = static_cast<float>(cap);
+    m.elements.ElmEff[e] = StoredAsShown(E, 1);
+    if (m.elements.ElmEff[e] > cap) m.elements.ElmEff[e] = static_cast<float>(cap);
     // 4., 5. Supply air after the section, carried to a later heater.
-    m.Prop.Label87 = SingleText(m.ElmEff[e]);
-    m.ElmTw1[e] = StoredAsShown((m.ElmT2[e] - m.ElmT1[e]) * m.ElmEff[e] / 100 + m.ElmT1[e], 1);
-    m.Prop.TCarry = m.ElmTw1[e];
-    m.Prop.Label27 = SingleText(m.ElmTw1[e]);
+    m.view.props.Label87 = SingleText(m.elements.ElmEff[e]);
+    m.elements.ElmTw1[e] = StoredAsShown((m.elements.ElmT2[e] - m.elements.ElmT1[e]) * m.elements.ElmEff[e] / 100 + m.elements.ElmT1[e], 1);
+    m.view.props.TCarry = m.elements.ElmTw1[e];
+    m.view.props.Label27 = SingleText(m.elements.ElmTw1[e]);
     // 6. Heat transferred, for the entered exhaust flow.
-    const double Q = QRaschet(m.AirFlowIn[1] / 3600, m.Prop.TCarry, m.ElmT1[e]);
-    m.Prop.Label62 = Format(Q, 1);
+    const double Q = QRaschet(m.circuits.AirFlowIn[1] / 3600, m.view.props.TCarry, m.elements.ElmT1[e]);
+    m.view.props.Label62 = Format(Q, 1);
     // 7.
     return F == 0 ? kFailed : 0;
 }

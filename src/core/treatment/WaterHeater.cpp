@@ -78,7 +78,7 @@ float Rise(const Model& m, float T, float t1, std::uint8_t rows)
 float FittedOutlet(Model& m, float t1, float tw1, float tw2, float V)
 {
     const float T = Tnagrev(m, t1, tw1, tw2, V);
-    if (m.Prop.ElmCalcCode == 1) throw CalcError("mean water temperature below the fit");
+    if (m.view.props.ElmCalcCode == 1) throw CalcError("mean water temperature below the fit");
     return T;
 }
 
@@ -91,9 +91,9 @@ bool IsProcessHeater(const ListControl& list, std::uint8_t i)
 // 0.01. A negative capacity fails the heater.
 void CapacityAndWater(Model& m, std::uint8_t e, float L, float tOut, float tIn, float tw1, float tw2)
 {
-    m.CoilQ[e] = coil::Stored(QRaschet(coil::PerSecond(L), tOut, tIn), 1);
-    if (m.CoilQ[e] < 0) throw CalcError("negative capacity");
-    m.CoilGw[e] = coil::Stored(GRaschet(m.CoilQ[e], tw1, tw2, kWaterDensity), 2);
+    m.elements.CoilQ[e] = coil::Stored(QRaschet(coil::PerSecond(L), tOut, tIn), 1);
+    if (m.elements.CoilQ[e] < 0) throw CalcError("negative capacity");
+    m.elements.CoilGw[e] = coil::Stored(GRaschet(m.elements.CoilQ[e], tw1, tw2, kWaterDensity), 2);
 }
 
 // The steps of HeaterCalc up to the row count; throws CalcError on failure.
@@ -101,23 +101,23 @@ std::uint8_t ChooseRows(Model& m, float& t1, float& t2, float tw1, float tw2, st
                         std::uint8_t e)
 {
     const float L = coil::SectionAirFlow(m, i);
-    const bool process = m.Prop.Check4 == 1;
-    if (process && IsProcessHeater(m.Prop.Combo9, i)) {
+    const bool process = m.view.props.Check4 == 1;
+    if (process && IsProcessHeater(m.view.props.Combo9, i)) {
         // First heater of the automatic humidification: full 3-row capacity.
-        if (m.Prop.HumPreheatSet == 0) {
+        if (m.view.props.HumPreheatSet == 0) {
             const float T = FittedOutlet(m, t1, tw1, tw2, coil::FaceVelocity(m, i, j));
-            m.ElmT2[e] = coil::Stored(t1 + (static_cast<double>(T) - t1) * HeaterRowFactor(m, 3), 0);
+            m.elements.ElmT2[e] = coil::Stored(t1 + (static_cast<double>(T) - t1) * HeaterRowFactor(m, 3), 0);
         }
-        t2 = m.ElmT2[e];
-        CapacityAndWater(m, e, L, m.ElmT2[e], t1, tw1, tw2);
+        t2 = m.elements.ElmT2[e];
+        CapacityAndWater(m, e, L, m.elements.ElmT2[e], t1, tw1, tw2);
         return 3;
     }
-    if (process && IsProcessHeater(m.Prop.Combo10, i)) {
+    if (process && IsProcessHeater(m.view.props.Combo10, i)) {
         // Second heater of the process: heats to the process outlet temperature.
-        const std::optional<double> target = ParseNumber(m.Prop.Text26);
+        const std::optional<double> target = ParseNumber(m.view.props.Text26);
         if (!target) throw CalcError("process outlet temperature is not a number");
-        m.ElmT2[e] = Sng(*target);
-        t2 = m.ElmT2[e];
+        m.elements.ElmT2[e] = Sng(*target);
+        t2 = m.elements.ElmT2[e];
     }
     CapacityAndWater(m, e, L, t2, t1, tw1, tw2);
     const float V = coil::FaceVelocity(m, i, j);
@@ -131,10 +131,10 @@ std::uint8_t ChooseRows(Model& m, float& t1, float& t2, float tw1, float tw2, st
 
 float Tnagrev(Model& m, float tin, float tw1, float tw2, float V)
 {
-    m.Prop.ElmCalcCode = 0;
+    m.view.props.ElmCalcCode = 0;
     const float tm = Sng((static_cast<double>(tw1) + tw2) / 2);
     if (tm < 50) {
-        m.Prop.ElmCalcCode = 1;
+        m.view.props.ElmCalcCode = 1;
         return 0;
     }
     const std::size_t upper = tm <= 70 ? 1 : tm <= 90 ? 2 : 3;
@@ -148,7 +148,7 @@ float HeaterRowFactor(const Model& m, std::uint8_t rows)
     if (rows != 2 && rows != 3) return 0;
     for (const RowFactors& f : kRowFactors)
         for (std::uint8_t size : f.sizes)
-            if (size != 0 && size == m.SizeNo) return rows == 2 ? f.twoRows : f.threeRows;
+            if (size != 0 && size == m.unit.SizeNo) return rows == 2 ? f.twoRows : f.threeRows;
     return 0;
 }
 
@@ -157,20 +157,20 @@ std::uint8_t HeaterCalc(Model& m, Prompt& prompt, float& t1, float& t2, float& t
 {
     if (!coil::ValidElement(e)) return kFailed;
     try {
-        m.CoilFlg[e] = 0;
+        m.elements.CoilFlg[e] = 0;
         // Heating water must cool down through the coil.
         if (!(tw1 > tw2)) throw CalcError("water temperatures reversed");
         const std::uint8_t rows = ChooseRows(m, t1, t2, tw1, tw2, i, j, e);
-        if (m.CoilGw[e] <= 0) throw CalcError("no water flow");
-        m.CoilDPw[e] = coil::Stored(dPchart(m, prompt, "N1", rows, m.CoilGw[e], e), 1);
-        if (m.CoilDPw[e] <= 0) throw CalcError("no water-side drop");
-        m.CoilRes4[e] = coil::ValveCoefficient(m.CoilGw[e], m.CoilDPw[e]);
+        if (m.elements.CoilGw[e] <= 0) throw CalcError("no water flow");
+        m.elements.CoilDPw[e] = coil::Stored(dPchart(m, prompt, "N1", rows, m.elements.CoilGw[e], e), 1);
+        if (m.elements.CoilDPw[e] <= 0) throw CalcError("no water-side drop");
+        m.elements.CoilRes4[e] = coil::ValveCoefficient(m.elements.CoilGw[e], m.elements.CoilDPw[e]);
         // The heater keeps the moisture content; the outlet humidity follows
         // from the outlet temperature.
-        if (m.ElmRH1[e] == 0) m.ElmRH1[e] = 1;
-        const float d1 = d_Diagrama(P_Diagrama(t1), m.ElmRH1[e]);
+        if (m.elements.ElmRH1[e] == 0) m.elements.ElmRH1[e] = 1;
+        const float d1 = d_Diagrama(P_Diagrama(t1), m.elements.ElmRH1[e]);
         const double rh2 = RhFromMoisture(d1, P_Diagrama(t2));
-        m.ElmRH2[e] = ByteOf(rh2 < 1 ? 1 : rh2);
+        m.elements.ElmRH2[e] = ByteOf(rh2 < 1 ? 1 : rh2);
         return rows;
     } catch (const std::exception&) {
         coil::Fail(m, e, kFailed);

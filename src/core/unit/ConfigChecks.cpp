@@ -24,7 +24,7 @@ void Warn(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIco
 
 class UnitRules {
 public:
-    explicit UnitRules(const Model& m) : m_(m), twoTierCode_(m.PosRec != 0 ? m.SecType[m.PosRec] : 0) {}
+    explicit UnitRules(const Model& m) : m_(m), twoTierCode_(m.sections.PosRec != 0 ? m.sections.SecType[m.sections.PosRec] : 0) {}
 
     int TwoTierCode() const { return twoTierCode_; }
 
@@ -39,14 +39,14 @@ public:
     Violation VerticalOutlets() const;
 
 private:
-    int Code(int i) const { return m_.SecType[i]; }
-    int NeighbourCode(int direction, int i) const { return Code(FindNeighbour(m_, direction, m_.SecTier[i], i)); }
+    int Code(int i) const { return m_.sections.SecType[i]; }
+    int NeighbourCode(int direction, int i) const { return Code(FindNeighbour(m_, direction, m_.sections.SecTier[i], i)); }
     // First / last section of the section's own tier; a section spanning
     // both tiers counts as neither.
-    bool IsFirst(int i) const { return m_.SecTier[i] <= 1 && m_.TierFirst[m_.SecTier[i]] == i; }
-    bool IsLast(int i) const { return m_.SecTier[i] <= 1 && m_.TierLast[m_.SecTier[i]] == i; }
-    bool SupplyWay(int i) const { return m_.SecStream[i] == 0 || twoTierCode_ == 43; }
-    bool BeltDrive() const { return m_.Prop.Combo2.ListIndex == kBeltDrive; }
+    bool IsFirst(int i) const { return m_.sections.SecTier[i] <= 1 && m_.sections.TierFirst[m_.sections.SecTier[i]] == i; }
+    bool IsLast(int i) const { return m_.sections.SecTier[i] <= 1 && m_.sections.TierLast[m_.sections.SecTier[i]] == i; }
+    bool SupplyWay(int i) const { return m_.sections.SecStream[i] == 0 || twoTierCode_ == 43; }
+    bool BeltDrive() const { return m_.view.props.Combo2.ListIndex == kBeltDrive; }
 
     Violation ByCode(int i) const;
     Violation ByCodeToo(int i) const;
@@ -60,24 +60,24 @@ Violation UnitRules::ByCode(int i) const
     const int c = Code(i);
     if (InCodeList("8-14 31", c)) {
         if (twoTierCode_ == 43 ? NeighbourCode(0, i) == 15
-                               : m_.UnitType == 0 && NeighbourCode(m_.SecStream[i] == 0 ? 0 : 1, i) == 15)
+                               : m_.unit.UnitType == 0 && NeighbourCode(m_.sections.SecStream[i] == 0 ? 0 : 1, i) == 15)
             return CheckPosition(i);
     }
-    if (c == 15 && m_.UnitType == 8 && (IsFirst(i) || IsLast(i))) return CheckPosition(i);
+    if (c == 15 && m_.unit.UnitType == 8 && (IsFirst(i) || IsLast(i))) return CheckPosition(i);
     if (c == 6 || c == 27) {
         if (SupplyWay(i) ? !IsFirst(i) : !IsLast(i)) return CheckPosition(i);
-        if (c == 27 && m_.SizeNo > 30) return std::string(kN3Size);
+        if (c == 27 && m_.unit.SizeNo > 30) return std::string(kN3Size);
     }
     if (c == 25 && !IsFirst(i) && !IsLast(i)) return CheckPosition(i);
-    if (c == 46 && m_.SecX1[i] > m_.SecX1[m_.FanPos[0]]) return CheckPosition(i);
-    if (c == 53 && m_.PosRec != 0 && (i - 1 == m_.PosRec || i + 1 == m_.PosRec) && twoTierCode_ == 54)
+    if (c == 46 && m_.sections.SecX1[i] > m_.sections.SecX1[m_.sections.FanPos[0]]) return CheckPosition(i);
+    if (c == 53 && m_.sections.PosRec != 0 && (i - 1 == m_.sections.PosRec || i + 1 == m_.sections.PosRec) && twoTierCode_ == 54)
         return std::string(kSideMixing);
     if (c == 57) {
-        const int downstream = FindNeighbour(m_, m_.SecStream[i] == 0 ? 1 : 0, m_.SecTier[i], i);
+        const int downstream = FindNeighbour(m_, m_.sections.SecStream[i] == 0 ? 1 : 0, m_.sections.SecTier[i], i);
         if (downstream != 0 && Code(downstream) != 60) return std::string(kNoFlowSection);
     }
     if (c == 62) {
-        if (m_.SizeNo > 25) return std::string(kU1Size);
+        if (m_.unit.SizeNo > 25) return std::string(kU1Size);
         if (InCodeList("13 14 15 41", NeighbourCode(1, i))) return CheckPosition(i);
     }
     return std::nullopt;
@@ -87,63 +87,63 @@ Violation UnitRules::ByCodeToo(int i) const
 {
     const int c = Code(i);
     if ((c == 2 || c == 14) && (SupplyWay(i) ? !IsLast(i) : !IsFirst(i))) return CheckPosition(i);
-    if (InCodeList("1 2 31", c) && m_.SizeNo > 12 && !BeltDrive()) return std::string(kA1A2Size);
+    if (InCodeList("1 2 31", c) && m_.unit.SizeNo > 12 && !BeltDrive()) return std::string(kA1A2Size);
     if (c == 31 && !BeltDrive()) return std::string(kG3Direct);
     return std::nullopt;
 }
 
 Violation UnitRules::AfterSections() const
 {
-    if (m_.FanCount == 0) return std::string(kNoFan);
-    if (m_.TwoTier != 1) {
-        if (m_.FanCount > 1) return std::string(kWrongConfig);
+    if (m_.sections.FanCount == 0) return std::string(kNoFan);
+    if (m_.sections.TwoTier != 1) {
+        if (m_.sections.FanCount > 1) return std::string(kWrongConfig);
         return VerticalOutlets();
     }
     if (twoTierCode_ == 46) {
-        if (m_.FanCount < 2) return std::string(kNoSecondFan);
-        const float xS3 = m_.SecX1[m_.PosRec];
-        for (int i = 1; i <= m_.NSec; ++i)
-            if (InCodeList("1 2 13 14", Code(i)) && m_.SecX1[i] < xS3) return CheckPosition(i);
-        if (m_.PosResFan == 0) {
+        if (m_.sections.FanCount < 2) return std::string(kNoSecondFan);
+        const float xS3 = m_.sections.SecX1[m_.sections.PosRec];
+        for (int i = 1; i <= m_.sections.NSec; ++i)
+            if (InCodeList("1 2 13 14", Code(i)) && m_.sections.SecX1[i] < xS3) return CheckPosition(i);
+        if (m_.sections.PosResFan == 0) {
             int balance = 0;
-            for (int i = 1; i <= m_.NSec; ++i) {
-                if (m_.SecX1[i] <= xS3) continue;
-                if (m_.SecTier[i] == 0) balance += 3 * Code(i);
-                if (m_.SecTier[i] == 1) balance -= 3 * Code(i);
+            for (int i = 1; i <= m_.sections.NSec; ++i) {
+                if (m_.sections.SecX1[i] <= xS3) continue;
+                if (m_.sections.SecTier[i] == 0) balance += 3 * Code(i);
+                if (m_.sections.SecTier[i] == 1) balance -= 3 * Code(i);
             }
             if (balance != 0) return std::string(kReserveTiersDiffer);
         }
     }
     if (InCodeList("42-45 54-56", twoTierCode_)) {
-        if (m_.FanPos[0] == 0 || m_.FanPos[1] == 0) return std::string(kNoSecondFan);
-        if (m_.UnitType == 8 && twoTierCode_ != 54) {
-            const int p = m_.PosRec;
-            if (p == m_.TierFirst[0] || p == m_.TierLast[0] || p == m_.TierFirst[1] || p == m_.TierLast[1])
+        if (m_.sections.FanPos[0] == 0 || m_.sections.FanPos[1] == 0) return std::string(kNoSecondFan);
+        if (m_.unit.UnitType == 8 && twoTierCode_ != 54) {
+            const int p = m_.sections.PosRec;
+            if (p == m_.sections.TierFirst[0] || p == m_.sections.TierLast[0] || p == m_.sections.TierFirst[1] || p == m_.sections.TierLast[1])
                 return std::string(kRecuperatorAtEnd);
         }
     }
-    if (m_.PosRec == 0 && (m_.FanCount < 2 || m_.SecTier[m_.FanPos[0]] == m_.SecTier[m_.FanPos[1]]))
+    if (m_.sections.PosRec == 0 && (m_.sections.FanCount < 2 || m_.sections.SecTier[m_.sections.FanPos[0]] == m_.sections.SecTier[m_.sections.FanPos[1]]))
         return std::string(kNoSecondFan);
-    if (m_.FanCount > 2) return std::string(kWrongConfig);
+    if (m_.sections.FanCount > 2) return std::string(kWrongConfig);
     return VerticalOutlets();
 }
 
 Violation UnitRules::VerticalOutlets() const
 {
-    if (static_cast<int>(m_.Prop.Combo2.List.size()) >= 4 || m_.TwoTier != 1) return std::nullopt;
-    const float upperStart = m_.SecX1[m_.TierFirst[1]];
-    const float upperEnd = m_.SecX2[m_.TierLast[1]];
-    for (int i = 1; i <= m_.NSec; ++i) {
+    if (static_cast<int>(m_.view.props.Combo2.List.size()) >= 4 || m_.sections.TwoTier != 1) return std::nullopt;
+    const float upperStart = m_.sections.SecX1[m_.sections.TierFirst[1]];
+    const float upperEnd = m_.sections.SecX2[m_.sections.TierLast[1]];
+    for (int i = 1; i <= m_.sections.NSec; ++i) {
         const int c = Code(i);
-        if (!InCodeList("2 5 6 14 18 25 27 30", c) || m_.SecTier[i] != 0) continue;
-        const float a = upperStart - m_.SecH[i];
-        const float b = upperEnd + m_.SecH[i];
-        if (a >= m_.SecX2[i] || b <= m_.SecX1[i]) continue;
-        if (twoTierCode_ == 46 && m_.SecX1[i] <= m_.SecX1[m_.PosRec]) continue;
-        if (m_.UnitType == 8 && c == 18) {
+        if (!InCodeList("2 5 6 14 18 25 27 30", c) || m_.sections.SecTier[i] != 0) continue;
+        const float a = upperStart - m_.sections.SecH[i];
+        const float b = upperEnd + m_.sections.SecH[i];
+        if (a >= m_.sections.SecX2[i] || b <= m_.sections.SecX1[i]) continue;
+        if (twoTierCode_ == 46 && m_.sections.SecX1[i] <= m_.sections.SecX1[m_.sections.PosRec]) continue;
+        if (m_.unit.UnitType == 8 && c == 18) {
             bool pairedAbove = false;
-            for (int k = 1; k <= m_.NSec; ++k)
-                if (m_.SecTier[k] == 1 && Code(k) == 18 && m_.SecX1[k] == m_.SecX1[i]) pairedAbove = true;
+            for (int k = 1; k <= m_.sections.NSec; ++k)
+                if (m_.sections.SecTier[k] == 1 && Code(k) == 18 && m_.sections.SecX1[k] == m_.sections.SecX1[i]) pairedAbove = true;
             if (pairedAbove) continue;
         }
         return kVerticalOutletPrefix + std::to_string(i) + kVerticalOutletSuffix;
@@ -157,7 +157,7 @@ std::uint8_t chkConfig(Model& m, Prompt& prompt)
 {
     chkFan(m);
     const UnitRules rules(m);
-    for (int i = 1; i <= m.NSec; ++i) {
+    for (int i = 1; i <= m.sections.NSec; ++i) {
         if (const Violation v = rules.Section(i)) {
             Warn(prompt, *v);
             return 0;
@@ -173,32 +173,32 @@ std::uint8_t chkConfig(Model& m, Prompt& prompt)
         Warn(prompt, text);
         result = 0;
     };
-    if (m.TwoTier == 1 && m.SizeNo > 25) stop(kTwoTierSize);
-    if (m.Prop.Check4 != 0) {
-        if (m.PosRec != 0) stop(kHumidManual);
-        if (m.Prop.Combo9.ListIndex == 0) stop(kHumidFirstHeating);
-        if (m.Prop.Combo10.ListIndex == 0) stop(kHumidSecondHeating);
+    if (m.sections.TwoTier == 1 && m.unit.SizeNo > 25) stop(kTwoTierSize);
+    if (m.view.props.Check4 != 0) {
+        if (m.sections.PosRec != 0) stop(kHumidManual);
+        if (m.view.props.Combo9.ListIndex == 0) stop(kHumidFirstHeating);
+        if (m.view.props.Combo10.ListIndex == 0) stop(kHumidSecondHeating);
     }
     return result;
 }
 
 std::uint8_t chkTopLength(Model& m, Prompt& prompt)
 {
-    if (m.TwoTier == 0 || m.Combo5.ListIndex == 1) return 1;
-    const float startOverhang = m.SecX1[m.TierFirst[1]] + 105.0f;
-    const float endOverhang = m.SecX2[m.TierLast[1]] - m.SecX2[m.TierLast[0]];
-    if (startOverhang >= m.SecX1[m.TierFirst[0]] && endOverhang <= 105.0f) return 1;
-    Warn(prompt, kTopLength.In(m.LangEng));
+    if (m.sections.TwoTier == 0 || m.view.main.Combo5.ListIndex == 1) return 1;
+    const float startOverhang = m.sections.SecX1[m.sections.TierFirst[1]] + 105.0f;
+    const float endOverhang = m.sections.SecX2[m.sections.TierLast[1]] - m.sections.SecX2[m.sections.TierLast[0]];
+    if (startOverhang >= m.sections.SecX1[m.sections.TierFirst[0]] && endOverhang <= 105.0f) return 1;
+    Warn(prompt, kTopLength.In(m.unit.LangEng));
     return 0;
 }
 
 std::uint8_t chkA1A2(Model& m, Prompt& prompt)
 {
-    for (int i = 1; i <= m.NSec; ++i) {
-        if (!InCodeList("1 2 31", m.SecType[i])) continue;
-        const int k = m.SecSide[i] & 1;
-        const double wheelClass = Val(m.FanMark[k].substr(0, 2));
-        if ((wheelClass >= 71 || wheelClass == 10) && m.MotN[k] >= 15.0f && m.Prop.Combo2.ListIndex != kBeltDrive) {
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        if (!InCodeList("1 2 31", m.sections.SecType[i])) continue;
+        const int k = m.sections.SecSide[i] & 1;
+        const double wheelClass = Val(m.circuits.FanMark[k].substr(0, 2));
+        if ((wheelClass >= 71 || wheelClass == 10) && m.circuits.MotN[k] >= 15.0f && m.view.props.Combo2.ListIndex != kBeltDrive) {
             Warn(prompt, kA1A2Fan);
             return 0;
         }
@@ -208,9 +208,9 @@ std::uint8_t chkA1A2(Model& m, Prompt& prompt)
 
 void MsgNoVariants(Model& m, Prompt& prompt, std::uint8_t found)
 {
-    if (found == 0) Warn(prompt, kNoVariants.In(m.LangEng));
+    if (found == 0) Warn(prompt, kNoVariants.In(m.unit.LangEng));
 }
 
-void PrReset(Model& m) { m.EndOpt = {}; }
+void PrReset(Model& m) { m.sections.EndOpt = {}; }
 
 } // namespace qo

@@ -54,25 +54,25 @@ void AddMass(float& total, const std::string& text, int count = 1)
 
 void FillEndTable(Model& m, Recordset* rs, const EndCounts& counts, float& total)
 {
-    GridContents& grid = m.Tables.MSFlexGrid2;
+    GridContents& grid = m.sections.Tables.MSFlexGrid2;
     for (std::size_t c = 0; c < kEndElementCodes.size(); ++c) {
         if (counts[c] == 0) continue;
         const int code = kEndElementCodes[c];
         const int row = grid.Rows();
         grid.SetRows(row + 1);
-        ForEachRowOfCode(rs, code, m.SizeNo, [&](const Recordset& r) {
+        ForEachRowOfCode(rs, code, m.unit.SizeNo, [&](const Recordset& r) {
             for (int t = 0; t <= 1; ++t)
                 for (int k = 0; k < 8; ++k) {
-                    if (m.EndCode[k][t] != code) continue;
+                    if (m.sections.EndCode[k][t] != code) continue;
                     grid.At(row, 0) = std::to_string(row);
                     for (int col = 1; col <= 7; ++col) grid.At(row, col) = FieldText(r, col + 1);
-                    grid.At(row, 2) = NameField(r, m.LangEng);
+                    grid.At(row, 2) = NameField(r, m.unit.LangEng);
                     grid.At(row, 8) = FieldText(r, kInnerWidth);
                     grid.At(row, 9) = FieldText(r, kInnerHeight);
-                    m.EndName[k][t] = FieldText(r, kDesignation);
-                    m.EndL[k][t] = CInt(FieldNumber(r, kLength));
-                    m.EndH[k][t] = CInt(FieldNumber(r, kHeight));
-                    m.EndW[k][t] = CInt(FieldNumber(r, kWidth));
+                    m.sections.EndName[k][t] = FieldText(r, kDesignation);
+                    m.sections.EndL[k][t] = CInt(FieldNumber(r, kLength));
+                    m.sections.EndH[k][t] = CInt(FieldNumber(r, kHeight));
+                    m.sections.EndW[k][t] = CInt(FieldNumber(r, kWidth));
                 }
         });
         AddMass(total, grid.At(row, 6), counts[c]);
@@ -82,20 +82,20 @@ void FillEndTable(Model& m, Recordset* rs, const EndCounts& counts, float& total
 
 void FillSectionTable(Model& m, Recordset* rs, float& total)
 {
-    GridContents& grid = m.Tables.MSFlexGrid1;
-    grid.SetHeader(m.TwoTier == 0 ? kSectionHeaderOneTier.In(m.LangEng) : kSectionHeaderTwoTier.In(m.LangEng),
+    GridContents& grid = m.sections.Tables.MSFlexGrid1;
+    grid.SetHeader(m.sections.TwoTier == 0 ? kSectionHeaderOneTier.In(m.unit.LangEng) : kSectionHeaderTwoTier.In(m.unit.LangEng),
                    kColumns);
-    grid.SetRows(m.NSec + 1);
-    for (int i = 1; i <= m.NSec; ++i) {
-        ForEachRowOfCode(rs, m.SecType[i], m.SizeNo, [&](const Recordset& r) {
+    grid.SetRows(m.sections.NSec + 1);
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        ForEachRowOfCode(rs, m.sections.SecType[i], m.unit.SizeNo, [&](const Recordset& r) {
             grid.At(i, 0) = std::to_string(i);
             for (int col = 1; col <= 5; ++col) grid.At(i, col) = FieldText(r, col + 1);
-            grid.At(i, 2) = NameField(r, m.LangEng);
-            grid.At(i, 6) = FieldText(r, m.SecTier[i] == 0 ? kMass : kUpperMass);
-            m.SecName[i] = FieldText(r, kDesignation);
-            m.SecL[i] = AsSingle(r, kLength);
-            m.SecH[i] = AsSingle(r, kHeight);
-            m.SecW[i] = AsSingle(r, kWidth);
+            grid.At(i, 2) = NameField(r, m.unit.LangEng);
+            grid.At(i, 6) = FieldText(r, m.sections.SecTier[i] == 0 ? kMass : kUpperMass);
+            m.sections.SecName[i] = FieldText(r, kDesignation);
+            m.sections.SecL[i] = AsSingle(r, kLength);
+            m.sections.SecH[i] = AsSingle(r, kHeight);
+            m.sections.SecW[i] = AsSingle(r, kWidth);
             AddMass(total, grid.At(i, 6));
         });
     }
@@ -105,24 +105,24 @@ void FillSectionTable(Model& m, Recordset* rs, float& total)
 
 void Drawing(Model& m)
 {
-    if (m.UnitType == 8) {
-        if (m.NSec > 0) GridUnitT8(m);
+    if (m.unit.UnitType == 8) {
+        if (m.sections.NSec > 0) GridUnitT8(m);
         return;
     }
-    if (m.UnitType != 0 || m.NSec == 0 || !m.RsSec) return;
-    Recordset* rs = m.RsSec.get();
+    if (m.unit.UnitType != 0 || m.sections.NSec == 0 || !m.catalogue.RsSec) return;
+    Recordset* rs = m.catalogue.RsSec.get();
 
     chkFan(m);
-    m.EndL = {};
-    m.EndH = {};
-    m.Tables.MSFlexGrid2.SetHeader(kEndHeader.In(m.LangEng), kColumns);
-    m.Tables.MSFlexGrid2.SetRows(1);
+    m.sections.EndL = {};
+    m.sections.EndH = {};
+    m.sections.Tables.MSFlexGrid2.SetHeader(kEndHeader.In(m.unit.LangEng), kColumns);
+    m.sections.Tables.MSFlexGrid2.SetRows(1);
 
     const EndCounts counts = DeriveEndCodes(m);
     float total = 0;
     FillEndTable(m, rs, counts, total);
     FillSectionTable(m, rs, total);
-    m.Text11.Text = SingleText(total);
+    m.view.main.Text11.Text = SingleText(total);
 
     PosShift(m);
     DrawU2(m);

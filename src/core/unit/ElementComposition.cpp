@@ -76,58 +76,58 @@ bool IsFanCode(int code)
 
 void ElmtChart(Model& m)
 {
-    for (int i = 1; i <= m.NSec; ++i) {
-        const ElementRow* row = FindElementRow(m.SecType[i]);
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        const ElementRow* row = FindElementRow(m.sections.SecType[i]);
         if (!row) {
-            m.SecNElm[i] = 1;
-            m.ElmName[i][1] = m.SecName[i];
+            m.sections.SecNElm[i] = 1;
+            m.sections.ElmName[i][1] = m.sections.SecName[i];
             continue;
         }
-        m.SecNElm[i] = static_cast<std::uint8_t>(row->count);
+        m.sections.SecNElm[i] = static_cast<std::uint8_t>(row->count);
         for (int j = 1; j <= 3; ++j)
-            if (*row->slots[j - 1] != '\0') m.ElmName[i][j] = row->slots[j - 1];
+            if (*row->slots[j - 1] != '\0') m.sections.ElmName[i][j] = row->slots[j - 1];
     }
 }
 
 float Fmin(Model& m, int size)
 {
     Minimum minimum;
-    Recordset* rs = m.RsSec.get();
-    for (int i = 1; i <= m.NSec && rs; ++i) {
-        if (m.UnitType == 0) {
-            for (int j = 1; j <= m.SecNElm[i] && j <= 3; ++j) {
-                const std::string& name = m.ElmName[i][j];
+    Recordset* rs = m.catalogue.RsSec.get();
+    for (int i = 1; i <= m.sections.NSec && rs; ++i) {
+        if (m.unit.UnitType == 0) {
+            for (int j = 1; j <= m.sections.SecNElm[i] && j <= 3; ++j) {
+                const std::string& name = m.sections.ElmName[i][j];
                 ScanLast(rs, RowCounter::Bits16, {FieldKey(kDesignation, name), FieldKey(kSize, size)},
                          [&](const Recordset& row) {
                              const float a = FreeArea(row);
-                             if (i != m.PosRec) minimum.Offer(a);
-                             m.ElmArea[i][j] = a;
-                             if (name == "V1" || name == "V2") m.AreaFan = a;
+                             if (i != m.sections.PosRec) minimum.Offer(a);
+                             m.sections.ElmArea[i][j] = a;
+                             if (name == "V1" || name == "V2") m.sections.AreaFan = a;
                          });
             }
         } else {
-            const int code = m.SecType[i];
+            const int code = m.sections.SecType[i];
             ScanLast(rs, RowCounter::Bits16, {FieldKey(kCode, code), FieldKey(kSize, size)}, [&](const Recordset& row) {
                 const float a = FreeArea(row);
                 minimum.Offer(a);
-                m.ElmArea[i][1] = a;
-                m.ElmArea[i][2] = a;
-                if (code == 1 || code == 13 || code == 14 || code == 57) m.AreaFan = a;
+                m.sections.ElmArea[i][1] = a;
+                m.sections.ElmArea[i][2] = a;
+                if (code == 1 || code == 13 || code == 14 || code == 57) m.sections.AreaFan = a;
             });
         }
     }
-    m.AreaMin = minimum.value.value_or(0.0f);
-    return m.AreaMin;
+    m.sections.AreaMin = minimum.value.value_or(0.0f);
+    return m.sections.AreaMin;
 }
 
 void chkFan(Model& m)
 {
-    m.FanCount = 0;
-    m.FanPos = {};
-    for (int i = 1; i <= m.NSec; ++i) {
-        if (!IsFanCode(m.SecType[i])) continue;
-        m.FanPos[m.SecSide[i] & 1] = static_cast<std::uint8_t>(i);
-        ++m.FanCount;
+    m.sections.FanCount = 0;
+    m.sections.FanPos = {};
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        if (!IsFanCode(m.sections.SecType[i])) continue;
+        m.sections.FanPos[m.sections.SecSide[i] & 1] = static_cast<std::uint8_t>(i);
+        ++m.sections.FanCount;
     }
 }
 

@@ -73,22 +73,22 @@ public:
 
     bool SupplyRule(int i) const
     {
-        const int recuperator = m_.PosRec != 0 ? m_.SecType[m_.PosRec] : 0;
-        return m_.SecStream[i] == 0 || recuperator == 43 || recuperator == 56;
+        const int recuperator = m_.sections.PosRec != 0 ? m_.sections.SecType[m_.sections.PosRec] : 0;
+        return m_.sections.SecStream[i] == 0 || recuperator == 43 || recuperator == 56;
     }
-    bool Box(int k) const { return m_.EndOpt[k][tier_] != 0; }
+    bool Box(int k) const { return m_.sections.EndOpt[k][tier_] != 0; }
 
     void Put(int slot, int code)
     {
-        m_.EndCode[slot][tier_] = static_cast<std::uint8_t>(code);
+        m_.sections.EndCode[slot][tier_] = static_cast<std::uint8_t>(code);
         const auto at = std::find(kEndElementCodes.begin(), kEndElementCodes.end(), code);
         ++counts[static_cast<std::size_t>(at - kEndElementCodes.begin())];
     }
 
     void TierEnd(int i, const EndRule* rules, std::size_t n, int damperBox)
     {
-        if (m_.SecTier[i] != tier_ && m_.SecTier[i] != 2) return;
-        const int code = m_.SecType[i];
+        if (m_.sections.SecTier[i] != tier_ && m_.sections.SecTier[i] != 2) return;
+        const int code = m_.sections.SecType[i];
         const bool damper = Box(damperBox), insert = Box(damperBox + 1);
         for (std::size_t r = 0; r < n; ++r) {
             const EndRule& rule = rules[r];
@@ -101,12 +101,12 @@ public:
 
     void TopPlaces(int i)
     {
-        if (m_.SecTier[i] != tier_) return;
-        const int f = m_.FanPos[m_.SecSide[i] & 1];
+        if (m_.sections.SecTier[i] != tier_) return;
+        const int f = m_.sections.FanPos[m_.sections.SecSide[i] & 1];
         if (f == 0) return;
-        const int code = m_.SecType[i];
+        const int code = m_.sections.SecType[i];
         for (const TopRule& rule : kTopPlaces) {
-            const bool side = rule.leftOfFan ? m_.SecX1[i] <= m_.SecX1[f] : m_.SecX1[i] >= m_.SecX1[f];
+            const bool side = rule.leftOfFan ? m_.sections.SecX1[i] <= m_.sections.SecX1[f] : m_.sections.SecX1[i] >= m_.sections.SecX1[f];
             if (!side) continue;
             const int damperBox = rule.leftOfFan ? 4 : 6;
             const bool damper = Box(damperBox), insert = Box(damperBox + 1);
@@ -123,7 +123,7 @@ private:
     bool Code14Qualifies(Code14 rule, int i) const
     {
         switch (rule) {
-        case Code14::ExhaustStream: return m_.SecStream[i] == 1;
+        case Code14::ExhaustStream: return m_.sections.SecStream[i] == 1;
         case Code14::SupplyRule: return SupplyRule(i);
         default: return true;
         }
@@ -137,13 +137,13 @@ private:
 
 EndCounts DeriveEndCodes(Model& m)
 {
-    m.EndCode = {};
+    m.sections.EndCode = {};
     EndCounts total{};
     for (int t = 0; t <= 1; ++t) {
         EndCodeWriter writer(m, t);
-        writer.TierEnd(m.TierFirst[t], kLeftEnd, std::size(kLeftEnd), 0);
-        writer.TierEnd(m.TierLast[t], kRightEnd, std::size(kRightEnd), 2);
-        for (int i = 1; i <= m.NSec; ++i) writer.TopPlaces(i);
+        writer.TierEnd(m.sections.TierFirst[t], kLeftEnd, std::size(kLeftEnd), 0);
+        writer.TierEnd(m.sections.TierLast[t], kRightEnd, std::size(kRightEnd), 2);
+        for (int i = 1; i <= m.sections.NSec; ++i) writer.TopPlaces(i);
         for (std::size_t c = 0; c < total.size(); ++c) total[c] += writer.counts[c];
     }
     return total;

@@ -13,17 +13,17 @@ namespace {
 constexpr int kPositions = 20; // positions whose element data the exchange carries
 constexpr int kChannelFlags = 11; // positions with an ElmSetK entry
 
-bool OnTier(const Model& m, int k, int tier) { return m.SecTier[k] == tier || m.SecTier[k] == 2; }
+bool OnTier(const Model& m, int k, int tier) { return m.sections.SecTier[k] == tier || m.sections.SecTier[k] == 2; }
 
 // The six per-position entries that travel with a section in an exchange.
 void CopyPosition(Model& m, int to, int from)
 {
-    m.SecType[to] = m.SecType[from];
-    m.SecChg[to] = m.SecChg[from];
-    if (to <= kChannelFlags && from <= kChannelFlags) m.ElmSetK[to] = m.ElmSetK[from];
-    m.SecTier[to] = m.SecTier[from];
-    m.SecShift[to] = m.SecShift[from];
-    m.SecStream[to] = m.SecStream[from];
+    m.sections.SecType[to] = m.sections.SecType[from];
+    m.sections.SecChg[to] = m.sections.SecChg[from];
+    if (to <= kChannelFlags && from <= kChannelFlags) m.sections.ElmSetK[to] = m.sections.ElmSetK[from];
+    m.sections.SecTier[to] = m.sections.SecTier[from];
+    m.sections.SecShift[to] = m.sections.SecShift[from];
+    m.sections.SecStream[to] = m.sections.SecStream[from];
 }
 
 } // namespace
@@ -31,19 +31,19 @@ void CopyPosition(Model& m, int to, int from)
 std::uint8_t FindNeighbour(const Model& m, int direction, int tier, int index)
 {
     float x0 = 0;
-    for (int k = 1; k <= m.NSec; ++k)
-        if (m.SecTier[k] == tier) x0 = m.SecX1[k];
-    for (int k = 1; k <= m.NSec; ++k) {
+    for (int k = 1; k <= m.sections.NSec; ++k)
+        if (m.sections.SecTier[k] == tier) x0 = m.sections.SecX1[k];
+    for (int k = 1; k <= m.sections.NSec; ++k) {
         if (!OnTier(m, k, tier)) continue;
-        if (direction == 0 ? m.SecX1[k] < x0 : m.SecX1[k] > x0) x0 = m.SecX1[k];
+        if (direction == 0 ? m.sections.SecX1[k] < x0 : m.sections.SecX1[k] > x0) x0 = m.sections.SecX1[k];
     }
-    float bound = direction == 0 ? x0 - m.SecL[index] : x0 + m.SecL[index];
+    float bound = direction == 0 ? x0 - m.sections.SecL[index] : x0 + m.sections.SecL[index];
     std::uint8_t result = 0;
-    for (int k = 1; k <= m.NSec; ++k) {
+    for (int k = 1; k <= m.sections.NSec; ++k) {
         if (k == index || !OnTier(m, k, tier)) continue;
-        const float x = m.SecX1[k];
-        const bool nearer = direction == 0 ? (x <= m.SecX1[index] && x >= bound)
-                                           : (x >= m.SecX1[index] && x <= bound);
+        const float x = m.sections.SecX1[k];
+        const bool nearer = direction == 0 ? (x <= m.sections.SecX1[index] && x >= bound)
+                                           : (x >= m.sections.SecX1[index] && x <= bound);
         if (nearer) {
             bound = x;
             result = static_cast<std::uint8_t>(k);
@@ -54,10 +54,10 @@ std::uint8_t FindNeighbour(const Model& m, int direction, int tier, int index)
 
 void ElPSave(Model& m)
 {
-    const int a = m.SecFrom;
-    const int c = m.CurSec;
-    const int s = m.NSec + 1;
-    const bool sectional = m.UnitType == 0 || m.UnitType == 8;
+    const int a = m.sections.SecFrom;
+    const int c = m.sections.CurSec;
+    const int s = m.sections.NSec + 1;
+    const bool sectional = m.unit.UnitType == 0 || m.unit.UnitType == 8;
 
     CopyPosition(m, s, a);
 
@@ -66,7 +66,7 @@ void ElPSave(Model& m)
     for (int i = 1; i <= kPositions; ++i)
         for (int j = 1; j <= 3; ++j) {
             if (sectional) {
-                if (m.ElmNo[i][j] != 0) snapshot[i][j] = TakeElement(m, m.ElmNo[i][j]);
+                if (m.sections.ElmNo[i][j] != 0) snapshot[i][j] = TakeElement(m, m.sections.ElmNo[i][j]);
             } else {
                 snapshot[i][j] = TakeElement(m, i);
             }
@@ -75,30 +75,30 @@ void ElPSave(Model& m)
     CopyPosition(m, a, c);
     CopyPosition(m, c, s);
     for (int j = 1; j <= 3; ++j) {
-        std::swap(m.ElmUser[a][j], m.ElmUser[c][j]);
+        std::swap(m.sections.ElmUser[a][j], m.sections.ElmUser[c][j]);
         std::swap(snapshot[a][j], snapshot[c][j]);
     }
 
     if (sectional) ElmtNamCalc(m);
 
-    m.CoilQ = {};
-    m.CoilGw = {};
-    m.CoilDPw = {};
+    m.elements.CoilQ = {};
+    m.elements.CoilGw = {};
+    m.elements.CoilDPw = {};
     ClearElementValues(m);
 
     if (sectional) {
         int e = 0;
         for (int i = 1; i <= kPositions; ++i)
             for (int j = 1; j <= 3; ++j)
-                if (m.ElmNo[i][j] != 0) PutElement(m, ++e, snapshot[i][j]);
+                if (m.sections.ElmNo[i][j] != 0) PutElement(m, ++e, snapshot[i][j]);
     } else {
         for (int i = 1; i <= kPositions; ++i) PutElement(m, i, snapshot[i][1]);
     }
 
-    m.SecType[s] = 0;
-    m.SecTier[s] = 0;
+    m.sections.SecType[s] = 0;
+    m.sections.SecTier[s] = 0;
 
-    if (sectional && m.LayoutOk != 1) Drawing(m);
+    if (sectional && m.sections.LayoutOk != 1) Drawing(m);
 }
 
 } // namespace qo

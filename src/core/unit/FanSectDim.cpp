@@ -75,22 +75,22 @@ float TotalMass(const SectionTables& tables)
 
 void FanSectDim(Model& m)
 {
-    GridContents& grid = m.Tables.MSFlexGrid1;
-    const bool omb = m.Nastr.Combo2 == kEditionOmb;
-    for (int i = 1; i <= m.NSec; ++i) {
-        const int code = m.SecType[i];
+    GridContents& grid = m.sections.Tables.MSFlexGrid1;
+    const bool omb = m.view.settings.Combo2 == kEditionOmb;
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        const int code = m.sections.SecType[i];
         if (code != 13 && code != 14) continue;
-        const int k = m.SecSide[i] & 1;
-        const int wheel = static_cast<int>(Val(m.FanMark[k].substr(0, 2)));
-        const int length = LengthClass(wheel, m.MotN[k], omb);
+        const int k = m.sections.SecSide[i] & 1;
+        const int wheel = static_cast<int>(Val(m.circuits.FanMark[k].substr(0, 2)));
+        const int length = LengthClass(wheel, m.circuits.MotN[k], omb);
         SetCell(grid, i, 5, std::to_string(length));
-        m.SecL[i] = static_cast<float>(length);
+        m.sections.SecL[i] = static_cast<float>(length);
         // A long section weighs more; a size without an entry keeps the catalogue mass.
         if (length > 1100)
-            if (const auto mass = LongMass(m.SizeNo, code, m.SecTier[i])) SetCell(grid, i, 6, std::to_string(*mass));
+            if (const auto mass = LongMass(m.unit.SizeNo, code, m.sections.SecTier[i])) SetCell(grid, i, 6, std::to_string(*mass));
     }
 
-    m.Text11.Text = SingleText(TotalMass(m.Tables));
+    m.view.main.Text11.Text = SingleText(TotalMass(m.sections.Tables));
 
     LayoutXY(m);
     DrawU2(m);

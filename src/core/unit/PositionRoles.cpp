@@ -21,49 +21,49 @@ bool IsMixingCode(int code) { return code == 5 || code == 18 || code == 27 || co
 
 void chkRecup(Model& m)
 {
-    m.PosRec = m.PosMix = m.Pos45 = m.PosResFan = m.PosHum = 0;
-    m.TwoTier = 0;
-    m.Combo1.Visible = m.Combo4.Visible = m.Label19.Visible = false;
-    m.Frame7[1].Visible = m.Frame8.Visible = false;
-    if (m.NSec == 1) return;
+    m.sections.PosRec = m.sections.PosMix = m.sections.Pos45 = m.sections.PosResFan = m.sections.PosHum = 0;
+    m.sections.TwoTier = 0;
+    m.view.main.Combo1.Visible = m.view.main.Combo4.Visible = m.view.main.Label19.Visible = false;
+    m.view.main.Frame7[1].Visible = m.view.main.Frame8.Visible = false;
+    if (m.sections.NSec == 1) return;
 
     int offLowerTier = 0;
-    for (int i = 1; i <= m.NSec; ++i) {
-        const int code = m.SecType[i];
-        if (m.SecTier[i] != 0) ++offLowerTier;
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        const int code = m.sections.SecType[i];
+        if (m.sections.SecTier[i] != 0) ++offLowerTier;
         const auto pos = static_cast<std::uint8_t>(i);
-        if (IsTwoTierCode(code)) m.PosRec = pos;
-        if (code == 45) m.Pos45 = pos;
-        if (code == 47) m.PosResFan = pos;
-        if (code == 62) m.PosHum = pos;
-        if (IsMixingCode(code)) m.PosMix = pos;
+        if (IsTwoTierCode(code)) m.sections.PosRec = pos;
+        if (code == 45) m.sections.Pos45 = pos;
+        if (code == 47) m.sections.PosResFan = pos;
+        if (code == 62) m.sections.PosHum = pos;
+        if (IsMixingCode(code)) m.sections.PosMix = pos;
     }
 
-    const bool reserveFan = m.PosRec != 0 && m.SecType[m.PosRec] == 46;
+    const bool reserveFan = m.sections.PosRec != 0 && m.sections.SecType[m.sections.PosRec] == 46;
     if (reserveFan || offLowerTier == 0) {
-        m.frmAdd.Check1 = 0;
-        m.TwoTier = 0;
-        m.Label18.Visible = m.Label20.Visible = m.Combo1.Visible = m.Label1.Visible = false;
+        m.view.add.Check1 = 0;
+        m.sections.TwoTier = 0;
+        m.view.main.Label18.Visible = m.view.main.Label20.Visible = m.view.main.Combo1.Visible = m.view.main.Label1.Visible = false;
         if (reserveFan) {
-            m.TwoTier = 1;
+            m.sections.TwoTier = 1;
             // The reserve fan carries the supply air flow.
-            SetText4(m, 1, SingleText(m.AirFlowIn[0]));
+            SetText4(m, 1, SingleText(m.circuits.AirFlowIn[0]));
         }
     } else {
-        m.TwoTier = 1;
-        m.Frame7[0].Visible = m.Frame7[1].Visible = true;
-        m.Label20.Visible = false;
-        m.Frame8.Visible = m.Label18.Visible = m.Label1.Visible = true;
+        m.sections.TwoTier = 1;
+        m.view.main.Frame7[0].Visible = m.view.main.Frame7[1].Visible = true;
+        m.view.main.Label20.Visible = false;
+        m.view.main.Frame8.Visible = m.view.main.Label18.Visible = m.view.main.Label1.Visible = true;
     }
 
-    if (m.Pos45 != 0 && m.PosRec == 0) m.PosRec = m.Pos45;
+    if (m.sections.Pos45 != 0 && m.sections.PosRec == 0) m.sections.PosRec = m.sections.Pos45;
 
-    if (m.TwoTier == 1 && m.PosRec == 0) {
-        m.Combo1.Visible = m.Label20.Visible = true;
-        m.Combo4.Visible = m.Label19.Visible = true;
+    if (m.sections.TwoTier == 1 && m.sections.PosRec == 0) {
+        m.view.main.Combo1.Visible = m.view.main.Label20.Visible = true;
+        m.view.main.Combo4.Visible = m.view.main.Label19.Visible = true;
     }
 
-    if (m.PosRec != 0 && m.SecType[m.PosRec] == 54) {
+    if (m.sections.PosRec != 0 && m.sections.SecType[m.sections.PosRec] == 54) {
         SetListIndex(m, "Combo5", 1); // "Подвесной"
         SetListIndex(m, "Combo6", 1); // "Снизу"
     }

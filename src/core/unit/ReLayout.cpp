@@ -64,23 +64,23 @@ const std::vector<LayoutGroup> kReserveFanWithS4 = {
 };
 
 // The upper tier's service side is "Против притока" (against the supply).
-bool UpperSideOpposite(const Model& m) { return m.Combo1.ListIndex == 1; }
+bool UpperSideOpposite(const Model& m) { return m.view.main.Combo1.ListIndex == 1; }
 
 // Any other code, or no two-tier section: the lower tier, then the upper one
 // in the direction of its service side.
 std::vector<LayoutGroup> DefaultGroups(const Model& m)
 {
     std::vector<LayoutGroup> groups = {{0, 0, Members::Tier, Anchor::Left, 0, 0}};
-    if (m.TwoTier == 1)
+    if (m.sections.TwoTier == 1)
         groups.push_back({1, 0, Members::Tier, UpperSideOpposite(m) ? Anchor::Right : Anchor::Left, kServiceSide, 1});
     return groups;
 }
 
 std::vector<LayoutGroup> GroupsFor(Model& m)
 {
-    const int code = m.PosRec != 0 ? m.SecType[m.PosRec] : 0;
-    if (code == 46 && m.PosResFan != 0) {
-        for (auto& shift : m.SecShift) shift = 0;
+    const int code = m.sections.PosRec != 0 ? m.sections.SecType[m.sections.PosRec] : 0;
+    if (code == 46 && m.sections.PosResFan != 0) {
+        for (auto& shift : m.sections.SecShift) shift = 0;
         return kReserveFanWithS4;
     }
     for (const auto& order : GroupOrders())
@@ -93,7 +93,7 @@ std::vector<LayoutGroup> GroupsFor(Model& m)
 // the next group starts its chain at the two-tier section where it now is.
 void FollowExchange(Model& m, int a, int b)
 {
-    for (std::uint8_t* p : {&m.PosRec, &m.Pos45, &m.PosResFan}) {
+    for (std::uint8_t* p : {&m.sections.PosRec, &m.sections.Pos45, &m.sections.PosResFan}) {
         if (*p == a) *p = static_cast<std::uint8_t>(b);
         else if (*p == b) *p = static_cast<std::uint8_t>(a);
     }
@@ -101,8 +101,8 @@ void FollowExchange(Model& m, int a, int b)
 
 bool Accepts(const Model& m, const LayoutGroup& g, int i)
 {
-    if (m.SecTier[i] == 2) return g.members != Members::Tier;
-    return g.members != Members::TwoTierOnly && m.SecTier[i] == g.tier && m.SecShift[i] == g.shift;
+    if (m.sections.SecTier[i] == 2) return g.members != Members::Tier;
+    return g.members != Members::TwoTierOnly && m.sections.SecTier[i] == g.tier && m.sections.SecShift[i] == g.shift;
 }
 
 // Places the sections of one group behind the positions already placed,
@@ -112,25 +112,25 @@ void PlaceGroup(Model& m, const LayoutGroup& g, int& counter)
     const bool left = g.anchor == Anchor::Left;
     const int stream = g.stream == kServiceSide ? (UpperSideOpposite(m) ? 1 : 0) : g.stream;
     int chainEnd = 0;
-    if (left && g.shift == 1) chainEnd = m.Pos45 != 0 ? m.Pos45 : m.PosRec;
-    if (!left && g.shift == 0) chainEnd = m.PosRec;
+    if (left && g.shift == 1) chainEnd = m.sections.Pos45 != 0 ? m.sections.Pos45 : m.sections.PosRec;
+    if (!left && g.shift == 0) chainEnd = m.sections.PosRec;
 
     std::array<bool, 21> placed{};
-    for (bool took = true; took && (!left || m.NSec >= 2);) {
+    for (bool took = true; took && (!left || m.sections.NSec >= 2);) {
         took = false;
-        for (int i = 1; i <= m.NSec; ++i) {
+        for (int i = 1; i <= m.sections.NSec; ++i) {
             if (placed[i] || FindNeighbour(m, left ? 0 : 1, g.tier, i) != chainEnd || !Accepts(m, g, i)) continue;
             const int n = ++counter;
-            m.SecStream[i] = static_cast<std::uint8_t>(stream);
+            m.sections.SecStream[i] = static_cast<std::uint8_t>(stream);
             placed[n] = true;
             chainEnd = n;
-            m.SecSide[n] = static_cast<std::uint8_t>(g.circuit);
+            m.sections.SecSide[n] = static_cast<std::uint8_t>(g.circuit);
             if (i != n) {
-                m.SecFrom = static_cast<std::uint8_t>(n);
-                m.CurSec = static_cast<std::uint8_t>(i);
+                m.sections.SecFrom = static_cast<std::uint8_t>(n);
+                m.sections.CurSec = static_cast<std::uint8_t>(i);
                 ElPSave(m);
-                std::swap(m.SecX1[i], m.SecX1[n]);
-                std::swap(m.SecX2[i], m.SecX2[n]);
+                std::swap(m.sections.SecX1[i], m.sections.SecX1[n]);
+                std::swap(m.sections.SecX2[i], m.sections.SecX2[n]);
                 FollowExchange(m, i, n);
             }
             took = true;
@@ -150,18 +150,18 @@ void RefreshUnit(Model& m)
 
 void ReLayout(Model& m)
 {
-    m.LayoutOk = 1;
-    const std::uint8_t selected = m.CurSec;
+    m.sections.LayoutOk = 1;
+    const std::uint8_t selected = m.sections.CurSec;
     RefreshUnit(m);
 
-    m.SecSide = {};
-    for (int i = 1; i <= m.NSec; ++i)
-        m.SecShift[i] = m.PosRec != 0 && m.SecX1[i] > m.SecX1[m.PosRec] ? 1 : 0;
+    m.sections.SecSide = {};
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        m.sections.SecShift[i] = m.sections.PosRec != 0 && m.sections.SecX1[i] > m.sections.SecX1[m.sections.PosRec] ? 1 : 0;
 
     int counter = 0;
     for (const auto& group : GroupsFor(m)) PlaceGroup(m, group, counter);
 
-    m.CurSec = selected;
+    m.sections.CurSec = selected;
     RefreshUnit(m);
 }
 

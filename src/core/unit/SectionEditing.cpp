@@ -33,13 +33,13 @@ bool IsDeleteCountedFan(int code)
 // The message that refuses deleting the section at CurSec, or nullptr.
 const LangText* DeleteRefusal(const Model& m)
 {
-    const int code = m.SecType[m.CurSec];
-    if (code == 13 && m.PosResFan != 0) return &kFanWithS4;
-    if (code == 46 && m.PosResFan != 0) return &kS3WithS4;
-    if (IsDeleteCountedFan(code) && m.SecTier[m.CurSec] == 0) {
+    const int code = m.sections.SecType[m.sections.CurSec];
+    if (code == 13 && m.sections.PosResFan != 0) return &kFanWithS4;
+    if (code == 46 && m.sections.PosResFan != 0) return &kS3WithS4;
+    if (IsDeleteCountedFan(code) && m.sections.SecTier[m.sections.CurSec] == 0) {
         int fans = 0;
-        for (int i = 1; i <= m.NSec; ++i)
-            if (IsDeleteCountedFan(m.SecType[i])) ++fans;
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            if (IsDeleteCountedFan(m.sections.SecType[i])) ++fans;
         if (fans < 2) return &kOnlyFan;
     }
     return nullptr;
@@ -47,32 +47,32 @@ const LangText* DeleteRefusal(const Model& m)
 
 void RemoveSectionAt(Model& m, int cur)
 {
-    m.NSec = static_cast<std::uint8_t>(m.NSec - 1);
+    m.sections.NSec = static_cast<std::uint8_t>(m.sections.NSec - 1);
     int used = 0; // element numbers the deleted section held
     for (int j = 1; j <= 3; ++j)
-        if (m.ElmNo[cur][j] != 0) ++used;
-    const int firstElement = m.ElmNo[cur][1];
-    m.SecTier[cur] = 0;
+        if (m.sections.ElmNo[cur][j] != 0) ++used;
+    const int firstElement = m.sections.ElmNo[cur][1];
+    m.sections.SecTier[cur] = 0;
 
-    for (int i = cur; i <= m.NSec; ++i) {
-        m.SecType[i] = m.SecType[i + 1];
-        m.SecChg[i] = m.SecChg[i + 1];
-        m.SecTier[i] = m.SecTier[i + 1];
-        m.SecShift[i] = m.SecShift[i + 1];
-        m.SecX1[i] = m.SecX1[i + 1];
-        m.SecY1[i] = m.SecY1[i + 1];
+    for (int i = cur; i <= m.sections.NSec; ++i) {
+        m.sections.SecType[i] = m.sections.SecType[i + 1];
+        m.sections.SecChg[i] = m.sections.SecChg[i + 1];
+        m.sections.SecTier[i] = m.sections.SecTier[i + 1];
+        m.sections.SecShift[i] = m.sections.SecShift[i + 1];
+        m.sections.SecX1[i] = m.sections.SecX1[i + 1];
+        m.sections.SecY1[i] = m.sections.SecY1[i + 1];
         for (int j = 1; j <= 3; ++j) {
-            const bool kept = j <= m.SecNElm[i + 1];
-            const int number = m.ElmNo[i + 1][j];
-            m.ElmUser[i][j] = kept ? m.ElmUser[i + 1][j] : 0;
-            m.ElmNo[i][j] = static_cast<std::uint8_t>(kept && number != 0 ? number - used : 0);
+            const bool kept = j <= m.sections.SecNElm[i + 1];
+            const int number = m.sections.ElmNo[i + 1][j];
+            m.sections.ElmUser[i][j] = kept ? m.sections.ElmUser[i + 1][j] : 0;
+            m.sections.ElmNo[i][j] = static_cast<std::uint8_t>(kept && number != 0 ? number - used : 0);
         }
     }
     if (firstElement >= 1)
-        for (int e = firstElement; e <= m.NElm - used; ++e) PutElement(m, e, TakeElement(m, e + used));
+        for (int e = firstElement; e <= m.sections.NElm - used; ++e) PutElement(m, e, TakeElement(m, e + used));
 
-    m.ElmUser[m.NSec + 1] = {};
-    if (m.CurSec > m.NSec) m.CurSec = m.NSec;
+    m.sections.ElmUser[m.sections.NSec + 1] = {};
+    if (m.sections.CurSec > m.sections.NSec) m.sections.CurSec = m.sections.NSec;
 }
 
 // Where a move ends, as the command's checks decide it.
@@ -85,13 +85,13 @@ struct MovePlan {
 // refused move changes nothing.
 MovePlan PlanMove(const Model& m, int direction)
 {
-    const int cur = m.CurSec;
-    const int tier = m.SecTier[cur];
+    const int cur = m.sections.CurSec;
+    const int tier = m.sections.SecTier[cur];
     if (tier == 2) return {};
     const int r = FindNeighbour(m, direction, tier, cur);
-    if (direction == 0 && m.SecType[r] == 46 && tier == 1) return {};
-    if ((m.SecTier[r] != tier && m.SecTier[r] != 2) || (m.TwoTier == 1 && r == 0)) return {};
-    if (direction == 0 && cur == 1 && m.SecTier[1] != m.SecTier[m.NSec]) return {};
+    if (direction == 0 && m.sections.SecType[r] == 46 && tier == 1) return {};
+    if ((m.sections.SecTier[r] != tier && m.sections.SecTier[r] != 2) || (m.sections.TwoTier == 1 && r == 0)) return {};
+    if (direction == 0 && cur == 1 && m.sections.SecTier[1] != m.sections.SecTier[m.sections.NSec]) return {};
     return {true, r};
 }
 
@@ -99,16 +99,16 @@ MovePlan PlanMove(const Model& m, int direction)
 // the tier's first or last section and the layout starts from there.
 void JumpPastTwoTierSection(Model& m, int direction)
 {
-    const int cur = m.CurSec;
-    const int tier = m.SecTier[cur];
+    const int cur = m.sections.CurSec;
+    const int tier = m.sections.SecTier[cur];
     if (direction == 0) {
-        m.SecShift[cur] = 0;
-        m.SecX2[cur] = m.SecX1[m.TierFirst[tier]] - 30;
-        m.SecX1[cur] = m.SecX2[cur] - m.SecL[cur];
+        m.sections.SecShift[cur] = 0;
+        m.sections.SecX2[cur] = m.sections.SecX1[m.sections.TierFirst[tier]] - 30;
+        m.sections.SecX1[cur] = m.sections.SecX2[cur] - m.sections.SecL[cur];
     } else {
-        m.SecShift[cur] = 1;
-        m.SecX1[cur] = m.SecX2[m.TierLast[tier]] - 30;
-        m.SecX2[cur] = m.SecX1[cur] + m.SecL[cur];
+        m.sections.SecShift[cur] = 1;
+        m.sections.SecX1[cur] = m.sections.SecX2[m.sections.TierLast[tier]] - 30;
+        m.sections.SecX2[cur] = m.sections.SecX1[cur] + m.sections.SecL[cur];
     }
 }
 
@@ -125,31 +125,31 @@ EditResult Move(Model& m, int direction)
     // reach past the arrays.
     if (!SelectionInList(m)) return EditResult::Beep;
     const int step = direction == 0 ? -1 : 1;
-    if (m.UnitType != 0 && m.UnitType != 8) {
-        m.SecFrom = m.CurSec;
-        m.CurSec = Wrapped(m.CurSec + step, m.NSec);
+    if (m.unit.UnitType != 0 && m.unit.UnitType != 8) {
+        m.sections.SecFrom = m.sections.CurSec;
+        m.sections.CurSec = Wrapped(m.sections.CurSec + step, m.sections.NSec);
         ElPSave(m);
-        if (m.UnitType == 7) DrawU2vir(m);
-        else if (m.UnitType == 1 || m.UnitType == 3 || m.UnitType == 6) DrawU2vov(m);
+        if (m.unit.UnitType == 7) DrawU2vir(m);
+        else if (m.unit.UnitType == 1 || m.unit.UnitType == 3 || m.unit.UnitType == 6) DrawU2vov(m);
         return EditResult::Done;
     }
 
     const MovePlan plan = PlanMove(m, direction);
     if (!plan.allowed) return EditResult::Beep;
-    const bool pastTwoTier = plan.neighbour != 0 && m.SecTier[plan.neighbour] == 2;
+    const bool pastTwoTier = plan.neighbour != 0 && m.sections.SecTier[plan.neighbour] == 2;
     if (pastTwoTier) JumpPastTwoTierSection(m, direction);
 
-    m.SecFrom = m.CurSec;
-    if (m.TwoTier == 0) m.CurSec = Wrapped(m.CurSec + step, m.NSec);
-    else if (!pastTwoTier) m.CurSec = static_cast<std::uint8_t>(plan.neighbour);
+    m.sections.SecFrom = m.sections.CurSec;
+    if (m.sections.TwoTier == 0) m.sections.CurSec = Wrapped(m.sections.CurSec + step, m.sections.NSec);
+    else if (!pastTwoTier) m.sections.CurSec = static_cast<std::uint8_t>(plan.neighbour);
     ElPSave(m);
 
     DataCh(m);
     PrReset(m);
-    m.LayoutOk = 0;
+    m.sections.LayoutOk = 0;
     DrawU2(m);
-    if (!m.Prop.Combo9.List.empty()) m.Prop.Combo9.ListIndex = 0;
-    if (!m.Prop.Combo10.List.empty()) m.Prop.Combo10.ListIndex = 0;
+    if (!m.view.props.Combo9.List.empty()) m.view.props.Combo9.ListIndex = 0;
+    if (!m.view.props.Combo10.List.empty()) m.view.props.Combo10.ListIndex = 0;
     return EditResult::Done;
 }
 
@@ -157,18 +157,18 @@ EditResult Move(Model& m, int direction)
 
 EditResult mnuDel_Click(Model& m, Prompt& prompt)
 {
-    if (m.UnitType != 0 && m.UnitType != 8) return EditResult::Beep;
+    if (m.unit.UnitType != 0 && m.unit.UnitType != 8) return EditResult::Beep;
     // The refusals read the selected section, so a selection outside the
     // list is turned away first.
     if (!SelectionInList(m)) return EditResult::Beep;
     if (const LangText* refusal = DeleteRefusal(m)) {
-        prompt.Show(refusal->In(m.LangEng), PromptIcon::Critical);
+        prompt.Show(refusal->In(m.unit.LangEng), PromptIcon::Critical);
         return EditResult::Refused;
     }
     // Deleting the only section would leave an empty unit.
-    if (m.NSec <= 1) return EditResult::Beep;
+    if (m.sections.NSec <= 1) return EditResult::Beep;
 
-    RemoveSectionAt(m, m.CurSec);
+    RemoveSectionAt(m, m.sections.CurSec);
     chkRecup(m);
     PrReset(m);
     Drawing(m);
@@ -179,23 +179,23 @@ EditResult mnuDel_Click(Model& m, Prompt& prompt)
 
 void mnuDelAll_Click(Model& m, Prompt& prompt)
 {
-    if (m.FormFill == 0) {
-        const PromptAnswer answer = prompt.Ask({kDeleteAll.In(m.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}});
+    if (m.run.FormFill == 0) {
+        const PromptAnswer answer = prompt.Ask({kDeleteAll.In(m.unit.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}});
         if (answer != PromptAnswer::Yes) return;
     }
-    m.NSec = 1;
-    m.EndOpt = {};
-    m.SecTier = {};
-    m.CurSec = 1;
-    if (m.UnitType == 0 || m.UnitType == 8) {
-        m.SecType[1] = 13;
-        m.SecChg[1] = 0;
+    m.sections.NSec = 1;
+    m.sections.EndOpt = {};
+    m.sections.SecTier = {};
+    m.sections.CurSec = 1;
+    if (m.unit.UnitType == 0 || m.unit.UnitType == 8) {
+        m.sections.SecType[1] = 13;
+        m.sections.SecChg[1] = 0;
         ElmtNamCalc(m);
         DataCh(m);
         PrReset(m);
         ReLayout(m);
     } else {
-        m.SecType[1] = 5;
+        m.sections.SecType[1] = 5;
         DataCh(m);
     }
 }

@@ -8,18 +8,18 @@ namespace {
 
 constexpr const char* kDrawingTooltip = "Подбор вентиляционной установки";
 
-bool SectionalDrawing(const Model& m) { return m.UnitType == 0 || m.UnitType == 8; }
+bool SectionalDrawing(const Model& m) { return m.unit.UnitType == 0 || m.unit.UnitType == 8; }
 
 bool Contains(const Model& m, int i, float x, float y)
 {
-    return m.SecX1[i] < x && x < m.SecX2[i] && m.SecY1[i] < y && y < m.SecY2[i];
+    return m.sections.SecX1[i] < x && x < m.sections.SecX2[i] && m.sections.SecY1[i] < y && y < m.sections.SecY2[i];
 }
 
 } // namespace
 
 int SectionAt(const Model& m, float x, float y)
 {
-    for (int i = 1; i <= m.NSec; ++i)
+    for (int i = 1; i <= m.sections.NSec; ++i)
         if (Contains(m, i, x, y)) return i;
     return 0;
 }
@@ -28,7 +28,7 @@ int Picture1_LeftDown(Model& m, float x, float y)
 {
     if (!SectionalDrawing(m)) return 0;
     const int hit = SectionAt(m, x, y);
-    if (hit != 0) m.CurSec = static_cast<std::uint8_t>(hit);
+    if (hit != 0) m.sections.CurSec = static_cast<std::uint8_t>(hit);
     DrawU2(m);
     return hit;
 }
@@ -36,8 +36,8 @@ int Picture1_LeftDown(Model& m, float x, float y)
 std::string Picture1_Tooltip(const Model& m, float x, float y)
 {
     std::string tip = kDrawingTooltip;
-    for (int i = 1; i <= m.NSec; ++i)
-        if (Contains(m, i, x, y)) tip = m.SecName[i];
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (Contains(m, i, x, y)) tip = m.sections.SecName[i];
     return tip;
 }
 
@@ -53,9 +53,9 @@ EditResult Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift)
     } else if (ctrlAlone && keyCode == kKeyRight) {
         accepted = mnuMoveR_Click(m);
     } else if (keyCode == kKeyLeft) {
-        m.CurSec = m.CurSec > 1 ? static_cast<std::uint8_t>(m.CurSec - 1) : m.NSec;
+        m.sections.CurSec = m.sections.CurSec > 1 ? static_cast<std::uint8_t>(m.sections.CurSec - 1) : m.sections.NSec;
     } else if (keyCode == kKeyRight) {
-        m.CurSec = m.CurSec < m.NSec ? static_cast<std::uint8_t>(m.CurSec + 1) : std::uint8_t{1};
+        m.sections.CurSec = m.sections.CurSec < m.sections.NSec ? static_cast<std::uint8_t>(m.sections.CurSec + 1) : std::uint8_t{1};
     }
     if (!ctrlAlone) DrawU2(m);
     return accepted;
@@ -63,7 +63,7 @@ EditResult Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift)
 
 void MSFlexGrid1_Select(Model& m, int row)
 {
-    if (row >= 1 && row <= m.NSec) m.CurSec = static_cast<std::uint8_t>(row);
+    if (row >= 1 && row <= m.sections.NSec) m.sections.CurSec = static_cast<std::uint8_t>(row);
 }
 
 } // namespace qo

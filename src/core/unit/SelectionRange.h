@@ -6,13 +6,13 @@
 namespace qo {
 
 // True when CurSec names a position of the list.
-inline bool SelectionInList(const Model& m) { return m.CurSec >= 1 && m.CurSec <= m.NSec; }
+inline bool SelectionInList(const Model& m) { return m.sections.CurSec >= 1 && m.sections.CurSec <= m.sections.NSec; }
 
 // After the list has been rebuilt: a selection left outside it goes to the
 // first position.
 inline void KeepSelectionInList(Model& m)
 {
-    if (!SelectionInList(m)) m.CurSec = m.NSec >= 1 ? 1 : 0;
+    if (!SelectionInList(m)) m.sections.CurSec = m.sections.NSec >= 1 ? 1 : 0;
 }
 
 } // namespace qo

@@ -28,18 +28,18 @@ struct Case {
 Model UnitOf(const Case& c)
 {
     Model m;
-    m.UnitType = static_cast<std::uint8_t>(c.family);
-    m.TwoTier = static_cast<std::uint8_t>(c.twoTier);
-    m.NSec = static_cast<std::uint8_t>(c.sections.size());
+    m.unit.UnitType = static_cast<std::uint8_t>(c.family);
+    m.sections.TwoTier = static_cast<std::uint8_t>(c.twoTier);
+    m.sections.NSec = static_cast<std::uint8_t>(c.sections.size());
     for (std::size_t i = 0; i < c.sections.size(); ++i) {
-        m.SecType[i + 1] = static_cast<std::uint8_t>(c.sections[i].code);
-        m.SecTier[i + 1] = static_cast<std::uint8_t>(c.sections[i].tier);
+        m.sections.SecType[i + 1] = static_cast<std::uint8_t>(c.sections[i].code);
+        m.sections.SecTier[i + 1] = static_cast<std::uint8_t>(c.sections[i].tier);
     }
-    m.Prop.Combo2.List.resize(static_cast<std::size_t>(c.methods));
-    m.PosRec = static_cast<std::uint8_t>(c.posRec);
-    m.Pos45 = static_cast<std::uint8_t>(c.pos45);
-    m.PosResFan = static_cast<std::uint8_t>(c.posResFan);
-    m.TierLast = {static_cast<std::uint8_t>(c.lastLower), static_cast<std::uint8_t>(c.lastUpper)};
+    m.view.props.Combo2.List.resize(static_cast<std::size_t>(c.methods));
+    m.sections.PosRec = static_cast<std::uint8_t>(c.posRec);
+    m.sections.Pos45 = static_cast<std::uint8_t>(c.pos45);
+    m.sections.PosResFan = static_cast<std::uint8_t>(c.posResFan);
+    m.sections.TierLast = {static_cast<std::uint8_t>(c.lastLower), static_cast<std::uint8_t>(c.lastUpper)};
     return m;
 }
 

@@ -28,11 +28,11 @@ std::vector<SectionRow> SizeTwelveRows()
 Model SectionalUnit()
 {
     Model m;
-    m.UnitType = 0;
-    m.SizeNo = 12;
-    m.NSec = 1;
-    m.SecType[1] = 13;
-    m.RsSec = SectionTable(SizeTwelveRows());
+    m.unit.UnitType = 0;
+    m.unit.SizeNo = 12;
+    m.sections.NSec = 1;
+    m.sections.SecType[1] = 13;
+    m.catalogue.RsSec = SectionTable(SizeTwelveRows());
     return m;
 }
 
@@ -92,7 +92,7 @@ TEST(CatalogueBuild, FirstRowOfACodeMakesTheNode)
 TEST(CatalogueBuild, EnglishUsesEnglishNameAndCaptions)
 {
     Model m = SectionalUnit();
-    m.LangEng = 1;
+    m.unit.LangEng = 1;
     CatalogueTrees t;
     BuildCatalogueTrees(m, t);
     const CatalogueTree& lower = t[CatalogueTreeId::Lower];
@@ -104,13 +104,13 @@ TEST(CatalogueBuild, EnglishUsesEnglishNameAndCaptions)
 TEST(CatalogueBuild, CompactFamilyReadsAllSizesAndEditionDesignation)
 {
     Model m;
-    m.UnitType = 8;
-    m.SizeNo = 12;
-    m.Nastr.Combo2 = 4;
-    m.LangEng = 1;
-    m.NSec = 1;
-    m.SecType[1] = 13;
-    m.RsSec = SectionTable({{3, "F", "Фильтр", 3, 2, "Filter"},
+    m.unit.UnitType = 8;
+    m.unit.SizeNo = 12;
+    m.view.settings.Combo2 = 4;
+    m.unit.LangEng = 1;
+    m.sections.NSec = 1;
+    m.sections.SecType[1] = 13;
+    m.catalogue.RsSec = SectionTable({{3, "F", "Фильтр", 3, 2, "Filter"},
                             {0, "X", "Не читается", 10, 4, "Not read"},
                             {5, "U", "Увлажнитель", 62, 18, "Humidifier"}},
                            true);
@@ -130,7 +130,7 @@ TEST(CatalogueBuild, CompactFamilyReadsAllSizesAndEditionDesignation)
 TEST(CatalogueBuild, WithoutRecordsetOnlyRoots)
 {
     Model m;
-    m.SizeNo = 12;
+    m.unit.SizeNo = 12;
     CatalogueTrees t;
     BuildCatalogueTrees(m, t);
     for (const CatalogueTree& tree : t.tree) EXPECT_EQ(tree.Count(), 1);

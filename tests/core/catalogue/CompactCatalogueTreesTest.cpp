@@ -15,8 +15,8 @@ class CompactCatalogueTrees : public test::LoaderTest {
 protected:
     void Load(int edition, int langEng)
     {
-        m.Nastr.Combo2 = edition;
-        m.LangEng = static_cast<std::uint8_t>(langEng);
+        m.view.settings.Combo2 = edition;
+        m.unit.LangEng = static_cast<std::uint8_t>(langEng);
         ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
         BuildCatalogueTrees(m, trees);
     }

@@ -52,10 +52,10 @@ TEST(WizardVelocity, NoNumberNoPreviewNoAreaZero)
 TEST(ApplyNewUnit, HandsTheInputsToTheMainWindowAndBuildsTheList)
 {
     Model m;
-    for (int size : EditionSizes(CurrentEdition(m))) m.Combo2.List.push_back("DOZ" + std::to_string(size));
-    m.Combo1.List = {"По притоку", "Против притока"};
-    m.Combo3.List = {"Левая", "Правая"};
-    m.NSec = 5;
+    for (int size : EditionSizes(CurrentEdition(m))) m.view.main.Combo2.List.push_back("DOZ" + std::to_string(size));
+    m.view.main.Combo1.List = {"По притоку", "Против притока"};
+    m.view.main.Combo3.List = {"Левая", "Правая"};
+    m.sections.NSec = 5;
     ScriptedPrompt prompt; // answers Yes: combined sections
     WizardInputs in;
     in.flow = "8000";
@@ -67,18 +67,18 @@ TEST(ApplyNewUnit, HandsTheInputsToTheMainWindowAndBuildsTheList)
     in.choices.heater = true;
     in.choices.silencer = true;
     ApplyNewUnit(m, prompt, in);
-    EXPECT_EQ(m.Text4[0].Text, "8000");
-    EXPECT_EQ(m.Text13[0].Text, "250");
-    EXPECT_EQ(m.Combo1.ListIndex, 1);
-    EXPECT_EQ(m.Combo2.ListIndex, 3);
-    EXPECT_EQ(m.SizeNo, 12);
-    EXPECT_EQ(m.Combo3.ListIndex, 1);
+    EXPECT_EQ(m.view.main.Text4[0].Text, "8000");
+    EXPECT_EQ(m.view.main.Text13[0].Text, "250");
+    EXPECT_EQ(m.view.main.Combo1.ListIndex, 1);
+    EXPECT_EQ(m.view.main.Combo2.ListIndex, 3);
+    EXPECT_EQ(m.unit.SizeNo, 12);
+    EXPECT_EQ(m.view.main.Combo3.ListIndex, 1);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Question);
-    EXPECT_EQ(m.NSec, 2);
-    EXPECT_EQ(m.SecType[1], 1);
-    EXPECT_EQ(m.SecType[2], 15);
-    EXPECT_EQ(m.NElm, 4); // three elements in the combined section, one in the silencer
+    EXPECT_EQ(m.sections.NSec, 2);
+    EXPECT_EQ(m.sections.SecType[1], 1);
+    EXPECT_EQ(m.sections.SecType[2], 15);
+    EXPECT_EQ(m.sections.NElm, 4); // three elements in the combined section, one in the silencer
 }
 
 TEST(ApplyNewUnit, FanWithSilencerOnlyWithBeltDrive)
@@ -88,12 +88,12 @@ TEST(ApplyNewUnit, FanWithSilencerOnlyWithBeltDrive)
     WizardInputs in;
     in.choices.silencer = true;
     ApplyNewUnit(m, prompt, in);
-    EXPECT_EQ(m.NSec, 2);
-    EXPECT_EQ(m.SecType[1], 13);
-    m.Prop.Combo2.List.resize(4);
+    EXPECT_EQ(m.sections.NSec, 2);
+    EXPECT_EQ(m.sections.SecType[1], 13);
+    m.view.props.Combo2.List.resize(4);
     ApplyNewUnit(m, prompt, in);
-    EXPECT_EQ(m.NSec, 1);
-    EXPECT_EQ(m.SecType[1], 31);
+    EXPECT_EQ(m.sections.NSec, 1);
+    EXPECT_EQ(m.sections.SecType[1], 31);
 }
 
 } // namespace

@@ -31,19 +31,19 @@ struct AddingFixture : ::testing::Test {
     }
     void Unit(const std::vector<Sec>& secs, int twoTier = 0)
     {
-        m.NSec = static_cast<std::uint8_t>(secs.size());
+        m.sections.NSec = static_cast<std::uint8_t>(secs.size());
         for (std::size_t k = 0; k < secs.size(); ++k) {
-            m.SecType[k + 1] = static_cast<std::uint8_t>(secs[k].code);
-            m.SecTier[k + 1] = static_cast<std::uint8_t>(secs[k].tier);
-            m.SecSide[k + 1] = static_cast<std::uint8_t>(secs[k].tier == 1 ? 1 : 0);
-            m.SecX1[k + 1] = secs[k].x1;
-            m.SecX2[k + 1] = secs[k].x2;
-            m.SecShift[k + 1] = static_cast<std::uint8_t>(secs[k].shift);
+            m.sections.SecType[k + 1] = static_cast<std::uint8_t>(secs[k].code);
+            m.sections.SecTier[k + 1] = static_cast<std::uint8_t>(secs[k].tier);
+            m.sections.SecSide[k + 1] = static_cast<std::uint8_t>(secs[k].tier == 1 ? 1 : 0);
+            m.sections.SecX1[k + 1] = secs[k].x1;
+            m.sections.SecX2[k + 1] = secs[k].x2;
+            m.sections.SecShift[k + 1] = static_cast<std::uint8_t>(secs[k].shift);
         }
-        m.TwoTier = static_cast<std::uint8_t>(twoTier);
-        for (int i = 1; i <= m.NSec; ++i) {
-            const int c = m.SecType[i];
-            if (c == 42 || c == 43 || c == 46) m.PosRec = static_cast<std::uint8_t>(i);
+        m.sections.TwoTier = static_cast<std::uint8_t>(twoTier);
+        for (int i = 1; i <= m.sections.NSec; ++i) {
+            const int c = m.sections.SecType[i];
+            if (c == 42 || c == 43 || c == 46) m.sections.PosRec = static_cast<std::uint8_t>(i);
         }
     }
     // Adds marked section nodes to a tree, each under its group node.
@@ -65,7 +65,7 @@ struct AddingFixture : ::testing::Test {
     std::vector<int> Codes() const
     {
         std::vector<int> c;
-        for (int i = 1; i <= m.NSec; ++i) c.push_back(m.SecType[i]);
+        for (int i = 1; i <= m.sections.NSec; ++i) c.push_back(m.sections.SecType[i]);
         return c;
     }
 };
@@ -73,61 +73,61 @@ struct AddingFixture : ::testing::Test {
 TEST(SecPosX, PlacesTheLastPositionBehindItsTier)
 {
     Model m;
-    m.NSec = 4;
-    m.SecTier = {0, 0, 0, 1, 0};
-    m.SecX2[1] = 1200.5f; // rounds half to even: 1200
-    m.SecX2[2] = 2400.4f;
-    m.SecX2[3] = 900;
+    m.sections.NSec = 4;
+    m.sections.SecTier = {0, 0, 0, 1, 0};
+    m.sections.SecX2[1] = 1200.5f; // rounds half to even: 1200
+    m.sections.SecX2[2] = 2400.4f;
+    m.sections.SecX2[3] = 900;
     SecPosX(m, 0);
-    EXPECT_FLOAT_EQ(m.SecX1[4], 2400);
-    EXPECT_FLOAT_EQ(m.SecX2[4], 3900);
-    EXPECT_EQ(m.SecShift[4], 0);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[4], 2400);
+    EXPECT_FLOAT_EQ(m.sections.SecX2[4], 3900);
+    EXPECT_EQ(m.sections.SecShift[4], 0);
     SecPosX(m, 1);
-    EXPECT_FLOAT_EQ(m.SecX1[4], 900);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[4], 900);
     SecPosX(m, 2);
-    EXPECT_EQ(m.PosRec, 4);
-    EXPECT_FLOAT_EQ(m.SecX1[4], 2400);
-    EXPECT_EQ(m.SecShift[4], 1);
+    EXPECT_EQ(m.sections.PosRec, 4);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[4], 2400);
+    EXPECT_EQ(m.sections.SecShift[4], 1);
 }
 
 TEST_F(AddingFixture, AppendsMarkedSectionsOnTheirTier)
 {
     Unit({{3, 0, 0, 800}, {13, 0, 800, 2000}});
-    m.EndOpt[0][0] = 1;
+    m.sections.EndOpt[0][0] = 1;
     MarkIn(CatalogueTreeId::Lower, {{5, 12, "N1 Нагреватель"}, {7, 15, "H1 Шумоглушитель"}});
     Add();
     EXPECT_EQ(Codes(), (std::vector<int>{3, 13, 12, 15}));
-    EXPECT_EQ(m.SecTier[3], 0);
-    EXPECT_FLOAT_EQ(m.SecX1[3], 2000);
-    EXPECT_FLOAT_EQ(m.SecX1[4], 3500);
+    EXPECT_EQ(m.sections.SecTier[3], 0);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[3], 2000);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[4], 3500);
     EXPECT_TRUE(prompt.shown.empty());
-    EXPECT_EQ(m.EndOpt[0][0], 0); // a larger list erases the end elements
-    EXPECT_EQ(m.LayoutOk, 0);
-    EXPECT_EQ(m.NElm, 4);
+    EXPECT_EQ(m.sections.EndOpt[0][0], 0); // a larger list erases the end elements
+    EXPECT_EQ(m.sections.LayoutOk, 0);
+    EXPECT_EQ(m.sections.NElm, 4);
 }
 
 TEST_F(AddingFixture, FanSectionIsReplacedInPlace)
 {
     Unit({{3, 0, 0, 800}, {13, 0, 800, 2000}, {15, 0, 2000, 3000}});
-    m.EndOpt[2][0] = 1;
-    m.ElmUser[2][1] = 1;
+    m.sections.EndOpt[2][0] = 1;
+    m.sections.ElmUser[2][1] = 1;
     MarkIn(CatalogueTreeId::Lower, {{6, 14, "V2 Вентилятор"}});
     Add();
     EXPECT_EQ(Codes(), (std::vector<int>{3, 14, 15}));
     ASSERT_EQ(prompt.texts().size(), 1u);
     EXPECT_EQ(prompt.texts()[0], "Вентиляторная секция заменена на (V2 Вентилятор)!");
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
-    EXPECT_EQ(m.SecFrom, 255);
-    EXPECT_EQ(m.EndOpt[2][0], 0);
-    EXPECT_EQ(m.ElmUser[2][1], 1); // lower-tier replacement keeps the user's edits
+    EXPECT_EQ(m.sections.SecFrom, 255);
+    EXPECT_EQ(m.sections.EndOpt[2][0], 0);
+    EXPECT_EQ(m.sections.ElmUser[2][1], 1); // lower-tier replacement keeps the user's edits
     // The last position keeps its place: a replacement places nothing.
-    EXPECT_FLOAT_EQ(m.SecX1[3], 2000);
-    EXPECT_FLOAT_EQ(m.SecX2[3], 3000);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[3], 2000);
+    EXPECT_FLOAT_EQ(m.sections.SecX2[3], 3000);
 }
 
 TEST_F(AddingFixture, FanReplacedMessageInEnglish)
 {
-    m.LangEng = 1;
+    m.unit.LangEng = 1;
     Unit({{13, 0, 0, 1200}});
     MarkIn(CatalogueTreeId::Lower, {{1, 1, "A1 Filter heater fan"}});
     Add();
@@ -140,21 +140,21 @@ TEST_F(AddingFixture, TwoTierUnitWithOneFanAppendsTheFan)
     MarkIn(CatalogueTreeId::Upper, {{6, 13, "V1 Вентилятор"}});
     Add();
     EXPECT_EQ(Codes(), (std::vector<int>{3, 13, 3, 13}));
-    EXPECT_EQ(m.SecTier[4], 1);
-    EXPECT_FLOAT_EQ(m.SecX1[4], 800);
+    EXPECT_EQ(m.sections.SecTier[4], 1);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[4], 800);
     EXPECT_TRUE(prompt.shown.empty());
 }
 
 TEST_F(AddingFixture, UpperFanReplacementClearsTheUsersEdits)
 {
     Unit({{13, 0, 0, 1200}, {13, 1, 0, 1200}}, 1);
-    m.ElmUser[2] = {0, 1, 1, 1};
-    m.ElmUser[1] = {0, 1, 0, 0};
+    m.sections.ElmUser[2] = {0, 1, 1, 1};
+    m.sections.ElmUser[1] = {0, 1, 0, 0};
     MarkIn(CatalogueTreeId::Upper, {{6, 14, "V2 Вентилятор"}});
     Add();
     EXPECT_EQ(Codes(), (std::vector<int>{13, 14}));
-    EXPECT_EQ(m.ElmUser[2][1] + m.ElmUser[2][2] + m.ElmUser[2][3], 0);
-    EXPECT_EQ(m.ElmUser[1][1], 1);
+    EXPECT_EQ(m.sections.ElmUser[2][1] + m.sections.ElmUser[2][2] + m.sections.ElmUser[2][3], 0);
+    EXPECT_EQ(m.sections.ElmUser[1][1], 1);
     EXPECT_EQ(prompt.texts().size(), 1u);
 }
 
@@ -166,30 +166,30 @@ TEST_F(AddingFixture, SectionLimitStopsTheTreeAndIsReportedOnce)
     MarkIn(CatalogueTreeId::Lower, {{5, 10, "C1"}, {7, 15, "H1"}, {12, 24, "E1"}});
     MarkIn(CatalogueTreeId::Upper, {{5, 12, "N1"}});
     Add();
-    EXPECT_EQ(m.NSec, 18);
-    EXPECT_EQ(m.SecType[18], 10);
+    EXPECT_EQ(m.sections.NSec, 18);
+    EXPECT_EQ(m.sections.SecType[18], 10);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{kSectionLimit});
 }
 
 TEST_F(AddingFixture, MixingAcrossBothTiersBesideARecuperatorAtTheEnd)
 {
     Unit({{13, 0, 0, 1200}, {13, 1, 0, 1200}, {42, 2, 1200, 2700}}, 1);
-    m.TierLast = {3, 3};
+    m.sections.TierLast = {3, 3};
     MarkIn(CatalogueTreeId::Both, {{16, 45, "S2 Смешение"}});
     Add();
     EXPECT_EQ(Codes(), (std::vector<int>{13, 13, 42, 45}));
-    EXPECT_EQ(m.SecTier[4], 2);
-    EXPECT_FLOAT_EQ(m.SecX1[4], 2700);
+    EXPECT_EQ(m.sections.SecTier[4], 2);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[4], 2700);
 }
 
 TEST_F(AddingFixture, TwoTierSectionIsReplacedAndShiftedSectionsMove)
 {
     Unit({{13, 0, 0, 1200}, {13, 1, 0, 1200}, {43, 2, 1200, 2700}, {15, 0, 2700, 3700, 1}}, 1);
     MarkIn(CatalogueTreeId::Both, {{16, 45, "S2 Смешение"}});
-    m.LangEng = 1;
+    m.unit.LangEng = 1;
     Add();
     EXPECT_EQ(Codes(), (std::vector<int>{13, 13, 45, 15}));
-    EXPECT_FLOAT_EQ(m.SecX1[4], 3700);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[4], 3700);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Секция рекуперации (регенерации) заменена на (S2 Смешение)!"});
 }
 
@@ -200,9 +200,9 @@ TEST_F(AddingFixture, ReserveFanWithDamperRebuildsTheUnit)
     MarkIn(CatalogueTreeId::Upper, {{5, 12, "N1"}});
     Add();
     EXPECT_EQ(Codes(), (std::vector<int>{46, 13, 13, 47}));
-    EXPECT_EQ((std::vector<int>{m.SecTier[1], m.SecTier[2], m.SecTier[3], m.SecTier[4]}), (std::vector<int>{2, 0, 1, 2}));
-    EXPECT_FLOAT_EQ(m.SecX1[2], 1500);
-    EXPECT_FLOAT_EQ(m.SecX1[4], 4500);
+    EXPECT_EQ((std::vector<int>{m.sections.SecTier[1], m.sections.SecTier[2], m.sections.SecTier[3], m.sections.SecTier[4]}), (std::vector<int>{2, 0, 1, 2}));
+    EXPECT_FLOAT_EQ(m.sections.SecX1[2], 1500);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[4], 4500);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, kS4Question);
     EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::YesNo);
@@ -221,11 +221,11 @@ TEST_F(AddingFixture, ReserveFanRebuildLeavesTheSelectionInsideTheShorterUnit)
         s = SectionCatalogue{};
         SetUp();
         Unit(eight);
-        m.CurSec = static_cast<std::uint8_t>(c.cur);
+        m.sections.CurSec = static_cast<std::uint8_t>(c.cur);
         MarkIn(CatalogueTreeId::Both, {{17, 47, "S4 Резерв"}});
         Add();
         ASSERT_EQ(Codes(), (std::vector<int>{46, 13, 13, 47}));
-        EXPECT_EQ(m.CurSec, c.after);
+        EXPECT_EQ(m.sections.CurSec, c.after);
     }
 }
 
@@ -237,7 +237,7 @@ TEST_F(AddingFixture, ReserveFanQuestionAnsweredNoGoesOnWithTheUpperTier)
     MarkIn(CatalogueTreeId::Upper, {{5, 12, "N1"}});
     Add();
     EXPECT_EQ(Codes(), (std::vector<int>{13, 12}));
-    EXPECT_EQ(m.SecTier[2], 1);
+    EXPECT_EQ(m.sections.SecTier[2], 1);
 }
 
 } // namespace

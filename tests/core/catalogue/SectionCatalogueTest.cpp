@@ -12,11 +12,11 @@ struct CatalogueFixture : ::testing::Test {
 
     void SetUp() override
     {
-        m.UnitType = 0;
-        m.SizeNo = 12;
-        m.NSec = 1;
-        m.SecType[1] = 3;
-        m.RsSec = test::SectionTable({
+        m.unit.UnitType = 0;
+        m.unit.SizeNo = 12;
+        m.sections.NSec = 1;
+        m.sections.SecType[1] = 3;
+        m.catalogue.RsSec = test::SectionTable({
             {12, "A1", "Фильтр-нагреватель-вентилятор", 1, 1},
             {12, "V1", "Вентилятор", 13, 6},
             {12, "N1", "Нагреватель", 12, 5},
@@ -66,17 +66,17 @@ TEST_F(CatalogueFixture, TwoTierTreeMarksOneAndEntersTwoLevelMode)
 {
     const auto B = CatalogueTreeId::Both;
     EXPECT_EQ(s.tabCount, 1);
-    EXPECT_EQ(m.TwoTier, 0);
+    EXPECT_EQ(m.sections.TwoTier, 0);
     DoubleClick(B, "a42");
     DoubleClick(B, "a45");
     EXPECT_FALSE(s.trees[B].Marked(Node(B, "a42")));
     EXPECT_TRUE(s.trees[B].Marked(Node(B, "a45")));
-    EXPECT_EQ(m.frmAdd.Check1, 1);
-    EXPECT_EQ(m.TwoTier, 1);
+    EXPECT_EQ(m.view.add.Check1, 1);
+    EXPECT_EQ(m.sections.TwoTier, 1);
     EXPECT_EQ(s.tabCount, 2);
     // Unmarking leaves the box ticked and the tab in place.
     DoubleClick(B, "a45");
-    EXPECT_EQ(m.frmAdd.Check1, 1);
+    EXPECT_EQ(m.view.add.Check1, 1);
     EXPECT_EQ(s.tabCount, 2);
 }
 
@@ -84,17 +84,17 @@ TEST_F(CatalogueFixture, TwoLevelBoxTicksAgainWhileAnUpperSectionExists)
 {
     ClickTwoLevelBox(m, s, 1);
     EXPECT_EQ(s.tabCount, 2);
-    m.Combo5.Enabled = false;
+    m.view.main.Combo5.Enabled = false;
     ClickTwoLevelBox(m, s, 0);
     EXPECT_EQ(s.tabCount, 1);
-    EXPECT_EQ(m.TwoTier, 0);
-    EXPECT_TRUE(m.Combo5.Enabled);
+    EXPECT_EQ(m.sections.TwoTier, 0);
+    EXPECT_TRUE(m.view.main.Combo5.Enabled);
 
-    m.NSec = 2;
-    m.SecType[2] = 13;
-    m.SecTier[2] = 1;
+    m.sections.NSec = 2;
+    m.sections.SecType[2] = 13;
+    m.sections.SecTier[2] = 1;
     ClickTwoLevelBox(m, s, 0);
-    EXPECT_EQ(m.frmAdd.Check1, 1);
+    EXPECT_EQ(m.view.add.Check1, 1);
     EXPECT_EQ(s.tabCount, 2);
 }
 
@@ -109,18 +109,18 @@ TEST_F(CatalogueFixture, ActivationRebuildsMarks)
 
 TEST_F(CatalogueFixture, ReserveFanWithDamperKeepsOnlyTheLowerTab)
 {
-    m.NSec = 4;
+    m.sections.NSec = 4;
     const int codes[] = {46, 13, 13, 47};
     const int tiers[] = {2, 0, 1, 2};
     for (int i = 0; i < 4; ++i) {
-        m.SecType[i + 1] = static_cast<std::uint8_t>(codes[i]);
-        m.SecTier[i + 1] = static_cast<std::uint8_t>(tiers[i]);
+        m.sections.SecType[i + 1] = static_cast<std::uint8_t>(codes[i]);
+        m.sections.SecTier[i + 1] = static_cast<std::uint8_t>(tiers[i]);
     }
-    m.PosRec = 4;
-    m.PosResFan = 4;
+    m.sections.PosRec = 4;
+    m.sections.PosResFan = 4;
     ActivateCatalogue(m, s);
     EXPECT_EQ(s.trees[CatalogueTreeId::Both].Count(), 1);
-    EXPECT_EQ(m.TwoTier, 1);
+    EXPECT_EQ(m.sections.TwoTier, 1);
     EXPECT_EQ(s.tabCount, 1);
 }
 

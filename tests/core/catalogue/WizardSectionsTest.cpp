@@ -56,15 +56,15 @@ TEST(WizardSections, CodeListsForTheChoices)
 TEST(WizardSections, ReplacesTheListOnTheLowerTier)
 {
     Model m;
-    m.NSec = 6;
-    m.CurSec = 5;
-    for (int i = 1; i <= 6; ++i) m.SecTier[i] = 1;
+    m.sections.NSec = 6;
+    m.sections.CurSec = 5;
+    for (int i = 1; i <= 6; ++i) m.sections.SecTier[i] = 1;
     SetWizardSections(m, {3, 12, 13});
-    EXPECT_EQ(m.NSec, 3);
-    EXPECT_EQ(m.SecType[1], 3);
-    EXPECT_EQ(m.SecType[3], 13);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.SecTier[i], 0);
-    EXPECT_EQ(m.CurSec, 1);
+    EXPECT_EQ(m.sections.NSec, 3);
+    EXPECT_EQ(m.sections.SecType[1], 3);
+    EXPECT_EQ(m.sections.SecType[3], 13);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.sections.SecTier[i], 0);
+    EXPECT_EQ(m.sections.CurSec, 1);
 }
 
 TEST(WizardTexts, SeriesAndQuestion)

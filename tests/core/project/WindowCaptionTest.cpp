@@ -23,11 +23,11 @@ TEST(WindowCaption, NamesTheEditionVersionFamilyAndProject)
     };
     for (const auto& c : cases) {
         Model m;
-        m.Nastr.Combo2 = c.office;
-        m.LangEng = static_cast<std::uint8_t>(c.lang);
+        m.view.settings.Combo2 = c.office;
+        m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
         StartProg(m);
         SetCaption(m, c.name);
-        EXPECT_EQ(m.Caption, c.caption);
+        EXPECT_EQ(m.view.main.Caption, c.caption);
     }
 }
 
@@ -35,10 +35,10 @@ TEST(WindowCaption, FollowsTheCheckedFamily)
 {
     Model m;
     StartProg(m);
-    m.mnuU[0].Checked = false;
-    m.mnuU[8].Checked = true;
+    m.view.main.mnuU[0].Checked = false;
+    m.view.main.mnuU[8].Checked = true;
     SetCaption(m, "");
-    EXPECT_EQ(m.Caption, "TAVO_ZEFA " + ProgramVersion() + " Установки канальные JXO (изол) _ Новый проект");
+    EXPECT_EQ(m.view.main.Caption, "TAVO_ZEFA " + ProgramVersion() + " Установки канальные JXO (изол) _ Новый проект");
 }
 
 } // namespace

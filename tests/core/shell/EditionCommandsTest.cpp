@@ -18,10 +18,10 @@ public:
 Model WithOffices(int office, int lang)
 {
     Model m;
-    m.Nastr.Combo2 = office;
-    m.LangEng = static_cast<std::uint8_t>(lang);
-    m.UpdZiz = "Z7";
-    for (int i = 0; i < 12; ++i) m.OfficeTxt[static_cast<std::size_t>(i)] = "o" + std::to_string(i / 2) + std::to_string(i % 2 + 1);
+    m.view.settings.Combo2 = office;
+    m.unit.LangEng = static_cast<std::uint8_t>(lang);
+    m.unit.UpdZiz = "Z7";
+    for (int i = 0; i < 12; ++i) m.unit.OfficeTxt[static_cast<std::size_t>(i)] = "o" + std::to_string(i / 2) + std::to_string(i % 2 + 1);
     return m;
 }
 

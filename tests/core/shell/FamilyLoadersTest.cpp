@@ -18,58 +18,58 @@ using Strings = std::vector<std::string>;
 
 TEST_F(LoaderTest, SectionalUnitsOpenTheirCatalogueAndResetToOneFanSection)
 {
-    m.NSec = 5;
-    m.SecType[1] = 4;
-    m.SecName[1] = "F8";
-    m.EndOpt[2][1] = 1;
-    m.SecTier[3] = 1;
+    m.sections.NSec = 5;
+    m.sections.SecType[1] = 4;
+    m.sections.SecName[1] = "F8";
+    m.sections.EndOpt[2][1] = 1;
+    m.sections.SecTier[3] = 1;
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
 
-    for (const auto* rs : {&m.RsSec, &m.RsFan, &m.RsSecAD, &m.RsTeplo, &m.RsMotor, &m.RsSheaves, &m.RsBelts,
-                           &m.RsRates, &m.RsEngineD, &m.RsEngineF, &m.RsZiz})
+    for (const auto* rs : {&m.catalogue.RsSec, &m.catalogue.RsFan, &m.catalogue.RsSecAD, &m.catalogue.RsTeplo, &m.catalogue.RsMotor, &m.catalogue.RsSheaves, &m.catalogue.RsBelts,
+                           &m.catalogue.RsRates, &m.catalogue.RsEngineD, &m.catalogue.RsEngineF, &m.catalogue.RsZiz})
         EXPECT_TRUE(*rs);
-    EXPECT_TRUE(m.DbFrq);
-    EXPECT_EQ(m.UpdZiz, "14.03");
-    EXPECT_EQ(m.NSec, 1);
-    EXPECT_EQ(m.CurSec, 1);
-    EXPECT_EQ(m.SecType[1], 13);
-    EXPECT_EQ(m.SecName[1], "V1");
-    EXPECT_EQ(m.SecChg[1], 0);
-    EXPECT_EQ(m.SecX1[1], 0);
-    EXPECT_EQ(m.SecY1[1], 1000);
-    EXPECT_EQ(m.EndOpt[2][1], 0);
-    EXPECT_EQ(m.SecTier[3], 0);
-    EXPECT_EQ(m.Combo2.ListIndex, 0);
-    EXPECT_EQ(m.SizeNo, 6);
-    EXPECT_EQ(m.Combo1.ListIndex, 0);
-    EXPECT_EQ(m.Combo3.ListIndex, 0);
+    EXPECT_TRUE(m.catalogue.DbFrq);
+    EXPECT_EQ(m.unit.UpdZiz, "14.03");
+    EXPECT_EQ(m.sections.NSec, 1);
+    EXPECT_EQ(m.sections.CurSec, 1);
+    EXPECT_EQ(m.sections.SecType[1], 13);
+    EXPECT_EQ(m.sections.SecName[1], "V1");
+    EXPECT_EQ(m.sections.SecChg[1], 0);
+    EXPECT_EQ(m.sections.SecX1[1], 0);
+    EXPECT_EQ(m.sections.SecY1[1], 1000);
+    EXPECT_EQ(m.sections.EndOpt[2][1], 0);
+    EXPECT_EQ(m.sections.SecTier[3], 0);
+    EXPECT_EQ(m.view.main.Combo2.ListIndex, 0);
+    EXPECT_EQ(m.unit.SizeNo, 6);
+    EXPECT_EQ(m.view.main.Combo1.ListIndex, 0);
+    EXPECT_EQ(m.view.main.Combo3.ListIndex, 0);
     for (int s = 0; s < 2; ++s) {
-        EXPECT_EQ(m.Text4[s].Text, "10000");
-        EXPECT_EQ(m.AirFlowIn[s], 10000);
-        EXPECT_EQ(m.AirFlow[s], 10000);
-        EXPECT_EQ(m.FreeP[s], 300);
-        EXPECT_EQ(m.TierFirst[s], 1);
-        EXPECT_EQ(m.TierLast[s], 1);
+        EXPECT_EQ(m.view.main.Text4[s].Text, "10000");
+        EXPECT_EQ(m.circuits.AirFlowIn[s], 10000);
+        EXPECT_EQ(m.circuits.AirFlow[s], 10000);
+        EXPECT_EQ(m.circuits.FreeP[s], 300);
+        EXPECT_EQ(m.sections.TierFirst[s], 1);
+        EXPECT_EQ(m.sections.TierLast[s], 1);
     }
-    EXPECT_EQ(m.FormFill, 0);
-    EXPECT_EQ(m.CalcOk, 0);
+    EXPECT_EQ(m.run.FormFill, 0);
+    EXPECT_EQ(m.run.CalcOk, 0);
 }
 
 TEST_F(LoaderTest, SwitchingBackToSectionalUnitsOpensTheirCatalogueAgain)
 {
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
     ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
-    const auto frq = m.DbFrq;
+    const auto frq = m.catalogue.DbFrq;
     EXPECT_TRUE(frq); // kept while another family is in use
     EXPECT_FALSE(MainHolds("Fans"));
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
     EXPECT_TRUE(MainHolds("Fans"));
-    EXPECT_NE(m.DbFrq, frq);
-    EXPECT_EQ(m.UnitType, 0);
-    EXPECT_EQ(m.SecName[1], "V1");
-    EXPECT_EQ(m.AirFlowIn[0], 10000);
-    EXPECT_EQ(m.AirFlowIn[1], 10000);
-    EXPECT_EQ(m.FreeP[1], 300);
+    EXPECT_NE(m.catalogue.DbFrq, frq);
+    EXPECT_EQ(m.unit.UnitType, 0);
+    EXPECT_EQ(m.sections.SecName[1], "V1");
+    EXPECT_EQ(m.circuits.AirFlowIn[0], 10000);
+    EXPECT_EQ(m.circuits.AirFlowIn[1], 10000);
+    EXPECT_EQ(m.circuits.FreeP[1], 300);
 }
 
 // The motor table follows the edition, in the main and in the compact catalogue.
@@ -82,15 +82,15 @@ class MotorTableByEdition : public LoaderTest, public ::testing::WithParamInterf
 
 TEST_P(MotorTableByEdition, OpensTheEditionsMotorTable)
 {
-    m.Nastr.Combo2 = GetParam().edition;
+    m.view.settings.Combo2 = GetParam().edition;
     test::FillStartLists(m, GetParam().edition == 3 ? "ORVATA-K" : GetParam().edition == 5 ? "OB" : "DOZ");
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
-    ASSERT_TRUE(MoveToRow(m.RsMotor.get(), 1));
-    EXPECT_EQ(FieldText(*m.RsMotor, 1), std::string("QM075-2") + GetParam().firstMotor);
-    EXPECT_EQ(m.SizeNo, 6);
+    ASSERT_TRUE(MoveToRow(m.catalogue.RsMotor.get(), 1));
+    EXPECT_EQ(FieldText(*m.catalogue.RsMotor, 1), std::string("QM075-2") + GetParam().firstMotor);
+    EXPECT_EQ(m.unit.SizeNo, 6);
     ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
-    ASSERT_TRUE(MoveToRow(m.RsEngineD.get(), 1));
-    EXPECT_EQ(FieldText(*m.RsEngineD, 1), std::string("QM025-2") + GetParam().firstMotor);
+    ASSERT_TRUE(MoveToRow(m.catalogue.RsEngineD.get(), 1));
+    EXPECT_EQ(FieldText(*m.catalogue.RsEngineD, 1), std::string("QM025-2") + GetParam().firstMotor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, MotorTableByEdition,
@@ -101,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Editions, MotorTableByEdition,
 TEST_F(LoaderTest, CompactUnitsShowNoRowsOfTheSectionalUnitBefore)
 {
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
-    ASSERT_GT(m.Tables.MSFlexGrid1.Rows(), 1);
+    ASSERT_GT(m.sections.Tables.MSFlexGrid1.Rows(), 1);
     ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
-    EXPECT_EQ(m.Tables.MSFlexGrid1.Rows(), 1);
-    EXPECT_EQ(m.Tables.MSFlexGrid2.Rows(), 1);
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), 1);
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid2.Rows(), 1);
 }
 
 TEST_F(LoaderTest, CompactUnitsNameTheirSectionByEditionAndFillTheOptionListInTheInterfaceLanguage)
@@ -116,22 +116,22 @@ TEST_F(LoaderTest, CompactUnitsNameTheirSectionByEditionAndFillTheOptionListInTh
     };
     for (const Case& c : {Case{0, 0, "V1", {"Напольный", "Подвесной"}}, Case{3, 0, "G1", {"Напольный", "Подвесной"}},
                           Case{4, 1, "V1", {"Floor", "Ceiling"}}}) {
-        m.Nastr.Combo2 = c.edition;
-        m.LangEng = static_cast<std::uint8_t>(c.langEng);
+        m.view.settings.Combo2 = c.edition;
+        m.unit.LangEng = static_cast<std::uint8_t>(c.langEng);
         ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
-        EXPECT_EQ(m.SecName[1], c.section);
-        EXPECT_EQ(m.SecType[1], 13);
-        EXPECT_EQ(m.NSec, 1);
-        EXPECT_EQ(m.SizeNo, 1);
-        EXPECT_EQ(m.Combo5.List, c.options);
-        EXPECT_EQ(m.Combo5.ListIndex, 0);
-        EXPECT_EQ(m.Combo4.ListIndex, 0);
+        EXPECT_EQ(m.sections.SecName[1], c.section);
+        EXPECT_EQ(m.sections.SecType[1], 13);
+        EXPECT_EQ(m.sections.NSec, 1);
+        EXPECT_EQ(m.unit.SizeNo, 1);
+        EXPECT_EQ(m.view.main.Combo5.List, c.options);
+        EXPECT_EQ(m.view.main.Combo5.ListIndex, 0);
+        EXPECT_EQ(m.view.main.Combo4.ListIndex, 0);
         for (int s = 0; s < 2; ++s) {
-            EXPECT_EQ(m.AirFlowIn[s], 3000);
-            EXPECT_EQ(m.FreeP[s], 300);
-            EXPECT_EQ(m.TierFirst[s], 1);
+            EXPECT_EQ(m.circuits.AirFlowIn[s], 3000);
+            EXPECT_EQ(m.circuits.FreeP[s], 300);
+            EXPECT_EQ(m.sections.TierFirst[s], 1);
         }
-        EXPECT_TRUE(m.RsSec && m.RsFan && m.RsEngineD && m.RsRasmer);
+        EXPECT_TRUE(m.catalogue.RsSec && m.catalogue.RsFan && m.catalogue.RsEngineD && m.catalogue.RsRasmer);
         EXPECT_TRUE(MainHolds("JXO"));
     }
 }
@@ -151,35 +151,35 @@ class ChannelDefaults : public LoaderTest, public ::testing::WithParamInterface<
 TEST_P(ChannelDefaults, SetUpOneElementAndTheOptionList)
 {
     const ChannelCase c = GetParam();
-    m.Nastr.Combo2 = c.edition;
-    m.LangEng = static_cast<std::uint8_t>(c.langEng);
-    m.Nastr.Combo1 = c.entry == 7 ? 1 : 0;
-    m.SecType[1] = 9; // left by the previous unit
-    m.ElmOpt[1][0] = 7;
-    m.NSec = 4;
-    m.CurSec = 3;
-    m.Combo5.List = {"previous"};
-    m.Combo5.ListIndex = 0;
+    m.view.settings.Combo2 = c.edition;
+    m.unit.LangEng = static_cast<std::uint8_t>(c.langEng);
+    m.view.settings.Combo1 = c.entry == 7 ? 1 : 0;
+    m.sections.SecType[1] = 9; // left by the previous unit
+    m.elements.ElmOpt[1][0] = 7;
+    m.sections.NSec = 4;
+    m.sections.CurSec = 3;
+    m.view.main.Combo5.List = {"previous"};
+    m.view.main.Combo5.ListIndex = 0;
     ASSERT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Ok);
-    EXPECT_EQ(m.NSec, 1);
-    EXPECT_EQ(m.CurSec, 1);
-    EXPECT_EQ(m.SecType[1], c.secType);
-    EXPECT_EQ(m.ElmOpt[1][0], c.option0);
-    EXPECT_EQ(m.AirFlowIn[0], 1000);
-    EXPECT_EQ(m.FreeP[0], 300);
-    EXPECT_EQ(m.Text12[0].Text, "0");
+    EXPECT_EQ(m.sections.NSec, 1);
+    EXPECT_EQ(m.sections.CurSec, 1);
+    EXPECT_EQ(m.sections.SecType[1], c.secType);
+    EXPECT_EQ(m.elements.ElmOpt[1][0], c.option0);
+    EXPECT_EQ(m.circuits.AirFlowIn[0], 1000);
+    EXPECT_EQ(m.circuits.FreeP[0], 300);
+    EXPECT_EQ(m.view.main.Text12[0].Text, "0");
     if (c.options.empty()) {
-        EXPECT_EQ(m.Combo5.List, Strings{"previous"});
+        EXPECT_EQ(m.view.main.Combo5.List, Strings{"previous"});
     } else {
-        EXPECT_EQ(m.Combo5.List, c.options);
-        EXPECT_EQ(m.Combo5.ListIndex, 0);
+        EXPECT_EQ(m.view.main.Combo5.List, c.options);
+        EXPECT_EQ(m.view.main.Combo5.ListIndex, 0);
     }
     if (c.entry != 4) {
-        EXPECT_FLOAT_EQ(m.CellW, m.Picture2ScaleWidth / 12);
-        EXPECT_FLOAT_EQ(m.CellH, m.Picture2ScaleHeight / 4);
+        EXPECT_FLOAT_EQ(m.unit.CellW, m.view.main.Picture2ScaleWidth / 12);
+        EXPECT_FLOAT_EQ(m.unit.CellH, m.view.main.Picture2ScaleHeight / 4);
     }
-    EXPECT_EQ(m.FormFill, 0);
-    EXPECT_EQ(m.FamLoad, 0);
+    EXPECT_EQ(m.run.FormFill, 0);
+    EXPECT_EQ(m.run.FamLoad, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ChannelDefaults, ::testing::Values(
@@ -205,31 +205,31 @@ TEST_F(LoaderTest, DuctLineElementDefaults)
         bool disablesThrottling;
     };
     for (const Expected& e : {Expected{6, 1, true}, Expected{1, 1, false}}) {
-        m.ElmT1[1] = m.ElmT2[1] = m.ElmTw1[1] = m.ElmTw2[1] = 5;
-        m.ElmEff[1] = 30;
-        m.ElmRH1[1] = 40;
-        m.Text12[0].Enabled = true;
+        m.elements.ElmT1[1] = m.elements.ElmT2[1] = m.elements.ElmTw1[1] = m.elements.ElmTw2[1] = 5;
+        m.elements.ElmEff[1] = 30;
+        m.elements.ElmRH1[1] = 40;
+        m.view.main.Text12[0].Enabled = true;
         ASSERT_EQ(mnuU_Click(m, prompt, e.entry), LoadResult::Ok);
-        EXPECT_EQ(m.ElmT1[1], -26);
-        EXPECT_EQ(m.ElmT2[1], 20);
-        EXPECT_EQ(m.ElmTw1[1], 95);
-        EXPECT_EQ(m.ElmTw2[1], 70);
-        EXPECT_EQ(m.ElmEff[1], 0);
-        EXPECT_EQ(m.ElmRH1[1], 0);
-        EXPECT_EQ(m.ElmOpt[1][1], 0);
-        EXPECT_EQ(m.ElmRows[1], e.rows);
-        EXPECT_EQ(m.Text12[0].Enabled, !e.disablesThrottling);
+        EXPECT_EQ(m.elements.ElmT1[1], -26);
+        EXPECT_EQ(m.elements.ElmT2[1], 20);
+        EXPECT_EQ(m.elements.ElmTw1[1], 95);
+        EXPECT_EQ(m.elements.ElmTw2[1], 70);
+        EXPECT_EQ(m.elements.ElmEff[1], 0);
+        EXPECT_EQ(m.elements.ElmRH1[1], 0);
+        EXPECT_EQ(m.elements.ElmOpt[1][1], 0);
+        EXPECT_EQ(m.elements.ElmRows[1], e.rows);
+        EXPECT_EQ(m.view.main.Text12[0].Enabled, !e.disablesThrottling);
     }
 }
 
 TEST_F(LoaderTest, MiniSupplyUnitStartsWithAConfirmedWaterHeater)
 {
     ASSERT_EQ(mnuU_Click(m, prompt, 2), LoadResult::Ok);
-    EXPECT_EQ(m.SecType[1], 3);
-    EXPECT_EQ(m.ElmOpt[1][0], 1);
-    EXPECT_EQ(m.ElmSetK[1], 1);
-    EXPECT_EQ(m.ElmTw1[1], 95);
-    EXPECT_EQ(m.ElmTw2[1], 70);
+    EXPECT_EQ(m.sections.SecType[1], 3);
+    EXPECT_EQ(m.elements.ElmOpt[1][0], 1);
+    EXPECT_EQ(m.sections.ElmSetK[1], 1);
+    EXPECT_EQ(m.elements.ElmTw1[1], 95);
+    EXPECT_EQ(m.elements.ElmTw2[1], 70);
     EXPECT_TRUE(MainHolds("FanCOQ"));
 }
 
@@ -247,7 +247,7 @@ TEST_P(MainCatalogueFailure, EndsTheProgram)
     test::TempCatalogue folder;
     for (const char* db : {"Qo", "Frq", "JXO"}) folder.CopySample(db);
     GetParam().prepare(folder);
-    m.AppPath = folder.path();
+    m.unit.AppPath = folder.path();
     EXPECT_EQ(mnuU_Click(m, prompt, GetParam().entry), LoadResult::Fatal);
     EXPECT_TRUE(prompt.shown.empty()); // the caller shows kDatabaseFailureText and ends
 }
@@ -270,9 +270,9 @@ TEST_F(LoaderTest, OtherEditionsMotorTableIsNotNeeded)
     test::TempCatalogue folder;
     for (const char* db : {"Qo", "Frq"}) folder.CopySample(db);
     folder.Build("Qo", "DROP TABLE EngineOMB; DROP TABLE EngineSalmik;");
-    m.AppPath = folder.path();
+    m.unit.AppPath = folder.path();
     EXPECT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
-    m.Nastr.Combo2 = 4;
+    m.view.settings.Combo2 = 4;
     EXPECT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Fatal);
 }
 

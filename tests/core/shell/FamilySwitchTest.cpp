@@ -25,14 +25,14 @@ class FamilySwitchCases : public LoaderTest, public ::testing::WithParamInterfac
 TEST_P(FamilySwitchCases, LoadsTheFamilyOfTheEntryAndDuctShape)
 {
     const SwitchCase c = GetParam();
-    m.Nastr.Combo1 = c.ductShape;
+    m.view.settings.Combo1 = c.ductShape;
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
     ASSERT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Ok);
-    EXPECT_EQ(m.UnitType, c.unitType);
+    EXPECT_EQ(m.unit.UnitType, c.unitType);
     EXPECT_TRUE(MainHolds(c.table)) << c.table;
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(m.mnuU[i].Checked, i == c.entry) << "entry " << i;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(m.view.main.mnuU[i].Checked, i == c.entry) << "entry " << i;
     EXPECT_TRUE(prompt.shown.empty());
-    EXPECT_EQ(m.FormFill, 0);
+    EXPECT_EQ(m.run.FormFill, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, FamilySwitchCases, ::testing::Values(
@@ -59,72 +59,72 @@ INSTANTIATE_TEST_SUITE_P(Entries, FamilySwitchCases, ::testing::Values(
 TEST_F(LoaderTest, AxialFansKeepThePreviousUnit)
 {
     ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
-    m.SecType[1] = 7;
+    m.sections.SecType[1] = 7;
     ASSERT_EQ(mnuU_Click(m, prompt, 5), LoadResult::Ok);
-    EXPECT_EQ(m.UnitType, 5);
-    EXPECT_EQ(m.SecType[1], 7);
-    EXPECT_EQ(m.NSec, 1);
-    EXPECT_NE(m.Caption.find("Новый проект"), std::string::npos);
+    EXPECT_EQ(m.unit.UnitType, 5);
+    EXPECT_EQ(m.sections.SecType[1], 7);
+    EXPECT_EQ(m.sections.NSec, 1);
+    EXPECT_NE(m.view.main.Caption.find("Новый проект"), std::string::npos);
 }
 
 TEST_F(LoaderTest, EverySwitchClearsTheUserEditMarks)
 {
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
-    m.ElmUser[1][2] = 1;
+    m.sections.ElmUser[1][2] = 1;
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
-    EXPECT_EQ(m.ElmUser[1][2], 0);
+    EXPECT_EQ(m.sections.ElmUser[1][2], 0);
 }
 
 TEST_F(LoaderTest, MiniUnitsAndRoofFansDisableEditingUntilTheNextSwitch)
 {
     for (int entry : {2, 4}) {
         ASSERT_EQ(mnuU_Click(m, prompt, entry), LoadResult::Ok);
-        EXPECT_FALSE(m.mnuAdd.Enabled);
-        EXPECT_FALSE(m.mnuMove0.Enabled);
-        EXPECT_FALSE(m.mnuDel0.Enabled);
-        for (int b : {11, 13, 14}) EXPECT_FALSE(m.Toolbar1Button[b].Enabled);
+        EXPECT_FALSE(m.view.main.mnuAdd.Enabled);
+        EXPECT_FALSE(m.view.main.mnuMove0.Enabled);
+        EXPECT_FALSE(m.view.main.mnuDel0.Enabled);
+        for (int b : {11, 13, 14}) EXPECT_FALSE(m.view.main.Toolbar1Button[b].Enabled);
         ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
-        EXPECT_TRUE(m.mnuAdd.Enabled && m.mnuMove0.Enabled && m.mnuDel0.Enabled);
-        for (int b : {11, 13, 14}) EXPECT_TRUE(m.Toolbar1Button[b].Enabled);
+        EXPECT_TRUE(m.view.main.mnuAdd.Enabled && m.view.main.mnuMove0.Enabled && m.view.main.mnuDel0.Enabled);
+        for (int b : {11, 13, 14}) EXPECT_TRUE(m.view.main.Toolbar1Button[b].Enabled);
     }
 }
 
 TEST_F(LoaderTest, ControlsFollowTheFamily)
 {
-    m.LangEng = 1;
+    m.unit.LangEng = 1;
     ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
-    EXPECT_TRUE(m.Picture1.Visible);
-    EXPECT_FALSE(m.Picture2.Visible);
-    EXPECT_TRUE(m.MSFlexGrid3[0].Visible);
-    EXPECT_FALSE(m.MSFlexGrid3[1].Visible);
-    EXPECT_EQ(m.Frame7[0].ForeColor, QbColor::LightRed);
-    EXPECT_EQ(m.Label14.Caption, "Length, m");
-    EXPECT_FALSE(m.Text1[0].Visible);
-    EXPECT_TRUE(m.Frame6.Visible);
+    EXPECT_TRUE(m.view.main.Picture1.Visible);
+    EXPECT_FALSE(m.view.main.Picture2.Visible);
+    EXPECT_TRUE(m.view.main.MSFlexGrid3[0].Visible);
+    EXPECT_FALSE(m.view.main.MSFlexGrid3[1].Visible);
+    EXPECT_EQ(m.view.main.Frame7[0].ForeColor, QbColor::LightRed);
+    EXPECT_EQ(m.view.main.Label14.Caption, "Length, m");
+    EXPECT_FALSE(m.view.main.Text1[0].Visible);
+    EXPECT_TRUE(m.view.main.Frame6.Visible);
 
     ASSERT_EQ(mnuU_Click(m, prompt, 2), LoadResult::Ok);
-    EXPECT_EQ(m.StatusBar1Panel[1], " COQ ");
-    EXPECT_FALSE(m.Combo5.Visible);
-    EXPECT_FALSE(m.Text6[0].Visible);
-    EXPECT_TRUE(m.Picture2.Visible && m.Picture2.Enabled && m.Picture3.Visible);
-    EXPECT_FALSE(m.Picture1.Visible);
-    EXPECT_EQ(m.Frame7[0].ForeColor, QbColor::White);
-    EXPECT_EQ(m.Label14.Caption, "Length, mm");
-    EXPECT_EQ(m.Text12[0].Text, "0");
+    EXPECT_EQ(m.view.main.StatusBar1Panel[1], " COQ ");
+    EXPECT_FALSE(m.view.main.Combo5.Visible);
+    EXPECT_FALSE(m.view.main.Text6[0].Visible);
+    EXPECT_TRUE(m.view.main.Picture2.Visible && m.view.main.Picture2.Enabled && m.view.main.Picture3.Visible);
+    EXPECT_FALSE(m.view.main.Picture1.Visible);
+    EXPECT_EQ(m.view.main.Frame7[0].ForeColor, QbColor::White);
+    EXPECT_EQ(m.view.main.Label14.Caption, "Length, mm");
+    EXPECT_EQ(m.view.main.Text12[0].Text, "0");
 
     ASSERT_EQ(mnuU_Click(m, prompt, 4), LoadResult::Ok);
-    EXPECT_FALSE(m.Picture2.Enabled);
-    EXPECT_FALSE(m.mnuProp.Visible);
-    EXPECT_FALSE(m.mnuRaschVisible);
+    EXPECT_FALSE(m.view.main.Picture2.Enabled);
+    EXPECT_FALSE(m.view.main.mnuProp.Visible);
+    EXPECT_FALSE(m.view.main.mnuRaschVisible);
 
-    m.LangEng = 0;
+    m.unit.LangEng = 0;
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
-    EXPECT_TRUE(m.mnuProp.Visible);
-    EXPECT_FALSE(m.Text12[0].Visible);
-    EXPECT_TRUE(m.Text7[0].Visible);
-    EXPECT_FALSE(m.Frame6.Visible);
-    EXPECT_EQ(m.Label14.Caption, "Длина установки, м");
-    EXPECT_NE(m.Caption.find(" _ Новый проект"), std::string::npos);
+    EXPECT_TRUE(m.view.main.mnuProp.Visible);
+    EXPECT_FALSE(m.view.main.Text12[0].Visible);
+    EXPECT_TRUE(m.view.main.Text7[0].Visible);
+    EXPECT_FALSE(m.view.main.Frame6.Visible);
+    EXPECT_EQ(m.view.main.Label14.Caption, "Длина установки, м");
+    EXPECT_NE(m.view.main.Caption.find(" _ Новый проект"), std::string::npos);
 }
 
 // A missing or damaged series database refuses the switch: the user is told,
@@ -145,22 +145,22 @@ TEST_P(SeriesDatabaseFault, KeepsThePreviousFamily)
     for (const char* db : {"Qo", "Frq", "JXO", "VOV", "VIR", "COQ", "QJDY"})
         if (std::string(db) != c.database) folder.CopySample(db);
     if (c.broken) folder.WriteBroken(c.database);
-    m.AppPath = folder.path();
-    m.Nastr.Combo1 = c.ductShape;
+    m.unit.AppPath = folder.path();
+    m.view.settings.Combo1 = c.ductShape;
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
-    m.Text4[0].Text = "12000";
-    m.SecType[1] = 14;
+    m.view.main.Text4[0].Text = "12000";
+    m.sections.SecType[1] = 14;
 
     EXPECT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Refused);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, SeriesDatabaseFailureText(0, std::string(c.database) + ".db"));
-    EXPECT_EQ(m.UnitType, 0);
-    EXPECT_TRUE(m.mnuU[0].Checked);
-    EXPECT_FALSE(m.mnuU[c.entry].Checked);
+    EXPECT_EQ(m.unit.UnitType, 0);
+    EXPECT_TRUE(m.view.main.mnuU[0].Checked);
+    EXPECT_FALSE(m.view.main.mnuU[c.entry].Checked);
     EXPECT_TRUE(MainHolds("Fans"));
-    EXPECT_EQ(m.SecType[1], 14);
-    EXPECT_EQ(m.Text4[0].Text, "12000");
-    EXPECT_TRUE(m.Picture1.Visible);
+    EXPECT_EQ(m.sections.SecType[1], 14);
+    EXPECT_EQ(m.view.main.Text4[0].Text, "12000");
+    EXPECT_TRUE(m.view.main.Picture1.Visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, SeriesDatabaseFault, ::testing::Values(
@@ -179,8 +179,8 @@ TEST_F(LoaderTest, SeriesDatabaseFaultSpeaksTheInterfaceLanguage)
 {
     test::TempCatalogue folder;
     for (const char* db : {"Qo", "Frq"}) folder.CopySample(db);
-    m.AppPath = folder.path();
-    m.LangEng = 1;
+    m.unit.AppPath = folder.path();
+    m.unit.LangEng = 1;
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
     EXPECT_EQ(mnuU_Click(m, prompt, 4), LoadResult::Refused);
     ASSERT_EQ(prompt.texts().size(), 1u);

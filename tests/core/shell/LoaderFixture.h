@@ -14,26 +14,26 @@ namespace qo::test {
 
 inline void FillStartLists(Model& m, const std::string& prefix = "DOZ")
 {
-    m.Combo1.List = {"По притоку", "Против притока"};
-    m.Combo4.List = {"По притоку", "Против притока"};
-    m.Combo3.List = {"Левая", "Правая"};
-    m.Combo2.List.clear();
-    for (const char* size : {"6", "7", "8", "12", "20", "25", "30", "35"}) m.Combo2.List.push_back(prefix + size);
+    m.view.main.Combo1.List = {"По притоку", "Против притока"};
+    m.view.main.Combo4.List = {"По притоку", "Против притока"};
+    m.view.main.Combo3.List = {"Левая", "Правая"};
+    m.view.main.Combo2.List.clear();
+    for (const char* size : {"6", "7", "8", "12", "20", "25", "30", "35"}) m.view.main.Combo2.List.push_back(prefix + size);
 }
 
 class LoaderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m.AppPath = QO_CATALOGUE_DIR;
-        m.Nastr.Combo1 = 0; // rectangular ducts
-        m.Nastr.Combo2 = 0; // first office of the default edition
+        m.unit.AppPath = QO_CATALOGUE_DIR;
+        m.view.settings.Combo1 = 0; // rectangular ducts
+        m.view.settings.Combo2 = 0; // first office of the default edition
         FillStartLists(m);
     }
 
     // True when DbMain is the database that holds `table` ("Fans" Qo, "BJX"
     // VOV, "VIR" VIR, "COQ" COQ, "DY" QJDY, "Rasmer" JXO).
-    bool MainHolds(const char* table) const { return m.DbMain && m.DbMain->OpenRecordset(table) != nullptr; }
+    bool MainHolds(const char* table) const { return m.catalogue.DbMain && m.catalogue.DbMain->OpenRecordset(table) != nullptr; }
 
     Model m;
     ScriptedPrompt prompt;

@@ -12,16 +12,16 @@ Model Calculated()
 {
     Model m;
     StartProg(m);
-    m.CalcOk = 1;
-    m.Label4.clear();
+    m.run.CalcOk = 1;
+    m.view.main.Label4.clear();
     return m;
 }
 
 // Types `typed` into box s at the end of its text, as the window hands it over.
 void TypeFlow(Model& m, int s, const std::string& typed)
 {
-    m.Text4[static_cast<std::size_t>(s)].Text += typed;
-    Text4_Change(m, s, static_cast<int>(m.Text4[static_cast<std::size_t>(s)].Text.size()));
+    m.view.main.Text4[static_cast<std::size_t>(s)].Text += typed;
+    Text4_Change(m, s, static_cast<int>(m.view.main.Text4[static_cast<std::size_t>(s)].Text.size()));
 }
 
 TEST(MainInputs, FlowKeyFilter)
@@ -37,14 +37,14 @@ TEST(MainInputs, FlowKeyFilter)
     };
     for (const auto& c : cases) {
         Model m = Calculated();
-        m.AirFlowIn[1] = 777;
-        m.AirFlow[1] = 777;
-        m.Text4[1].Text = c.before;
+        m.circuits.AirFlowIn[1] = 777;
+        m.circuits.AirFlow[1] = 777;
+        m.view.main.Text4[1].Text = c.before;
         TypeFlow(m, 1, c.typed);
-        EXPECT_EQ(m.Text4[1].Text, c.after) << c.before << "+" << c.typed;
-        EXPECT_EQ(m.AirFlowIn[1], c.stored) << c.before << "+" << c.typed;
-        EXPECT_EQ(m.AirFlow[1], c.stored);
-        EXPECT_EQ(m.CalcOk, 0);
+        EXPECT_EQ(m.view.main.Text4[1].Text, c.after) << c.before << "+" << c.typed;
+        EXPECT_EQ(m.circuits.AirFlowIn[1], c.stored) << c.before << "+" << c.typed;
+        EXPECT_EQ(m.circuits.AirFlow[1], c.stored);
+        EXPECT_EQ(m.run.CalcOk, 0);
     }
 }
 
@@ -53,71 +53,71 @@ TEST(MainInputs, NumberBeyondSinglePrecisionKeepsTheStoredValue)
     // Numeric text, but no single-precision value: as any text that does
     // not convert, it leaves the stored flow and pressure as they were.
     Model m = Calculated();
-    m.AirFlowIn[0] = m.AirFlow[0] = 1200;
-    m.FreeP[0] = 150;
-    m.Text4[0].Text = "9e99";
+    m.circuits.AirFlowIn[0] = m.circuits.AirFlow[0] = 1200;
+    m.circuits.FreeP[0] = 150;
+    m.view.main.Text4[0].Text = "9e99";
     Text4_Change(m, 0, 4);
-    m.Text13[0].Text = "1e50";
+    m.view.main.Text13[0].Text = "1e50";
     Text13_Change(m, 0, 4);
-    EXPECT_EQ(m.AirFlowIn[0], 1200);
-    EXPECT_EQ(m.AirFlow[0], 1200);
-    EXPECT_EQ(m.FreeP[0], 150);
+    EXPECT_EQ(m.circuits.AirFlowIn[0], 1200);
+    EXPECT_EQ(m.circuits.AirFlow[0], 1200);
+    EXPECT_EQ(m.circuits.FreeP[0], 150);
 }
 
 TEST(MainInputs, FlowFilterRemovesAtTheCaret)
 {
     Model m = Calculated();
-    m.Text4[0].Text = "1x200";
+    m.view.main.Text4[0].Text = "1x200";
     const int caret = Text4_Change(m, 0, 2);
-    EXPECT_EQ(m.Text4[0].Text, "1200");
+    EXPECT_EQ(m.view.main.Text4[0].Text, "1200");
     EXPECT_EQ(caret, 1);
-    EXPECT_EQ(m.AirFlowIn[0], 1200);
+    EXPECT_EQ(m.circuits.AirFlowIn[0], 1200);
 }
 
 TEST(MainInputs, ProgramChangeIsNotFiltered)
 {
     Model m = Calculated();
-    m.AirFlowIn[0] = 5;
+    m.circuits.AirFlowIn[0] = 5;
     SetText4(m, 0, "0");
-    EXPECT_EQ(m.Text4[0].Text, "0");
-    EXPECT_EQ(m.AirFlowIn[0], 0);
+    EXPECT_EQ(m.view.main.Text4[0].Text, "0");
+    EXPECT_EQ(m.circuits.AirFlowIn[0], 0);
 }
 
 TEST(MainInputs, EmptiedFlowBecomesZeroOnLeaving)
 {
     Model m = Calculated();
-    m.AirFlowIn[0] = 100;
-    m.Text4[0].Text = "";
+    m.circuits.AirFlowIn[0] = 100;
+    m.view.main.Text4[0].Text = "";
     Text4_LostFocus(m, 0);
-    EXPECT_EQ(m.Text4[0].Text, "0");
-    EXPECT_EQ(m.AirFlowIn[0], 0);
-    EXPECT_EQ(m.CalcOk, 0);
-    EXPECT_EQ(m.Label4, "Расчёт не был проведён!");
+    EXPECT_EQ(m.view.main.Text4[0].Text, "0");
+    EXPECT_EQ(m.circuits.AirFlowIn[0], 0);
+    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.view.main.Label4, "Расчёт не был проведён!");
 }
 
 TEST(MainInputs, FlowIsIgnoredWhileProjectIsRead)
 {
     Model m = Calculated();
-    m.FileLoad = 1;
+    m.run.FileLoad = 1;
     SetText4(m, 0, "4000");
-    EXPECT_EQ(m.AirFlowIn[0], 0);
-    EXPECT_EQ(m.CalcOk, 1);
+    EXPECT_EQ(m.circuits.AirFlowIn[0], 0);
+    EXPECT_EQ(m.run.CalcOk, 1);
 }
 
 TEST(MainInputs, FreePressureFilterAcceptsZeroAndRefusesSign)
 {
     Model m = Calculated();
-    m.FileLoad = 1; // the free pressure is stored whatever FileLoad says
-    m.Text13[0].Text = "-";
+    m.run.FileLoad = 1; // the free pressure is stored whatever FileLoad says
+    m.view.main.Text13[0].Text = "-";
     Text13_Change(m, 0, 1);
-    EXPECT_EQ(m.Text13[0].Text, "");
-    m.Text13[0].Text = "0";
+    EXPECT_EQ(m.view.main.Text13[0].Text, "");
+    m.view.main.Text13[0].Text = "0";
     Text13_Change(m, 0, 1);
-    EXPECT_EQ(m.Text13[0].Text, "0");
-    EXPECT_EQ(m.FreeP[0], 0);
+    EXPECT_EQ(m.view.main.Text13[0].Text, "0");
+    EXPECT_EQ(m.circuits.FreeP[0], 0);
     SetText13(m, 1, "250");
-    EXPECT_EQ(m.FreeP[1], 250);
-    EXPECT_EQ(m.CalcOk, 0);
+    EXPECT_EQ(m.circuits.FreeP[1], 250);
+    EXPECT_EQ(m.run.CalcOk, 0);
 }
 
 TEST(MainInputs, SizeIsParsedAndStoredAlsoWhileProjectIsRead)
@@ -127,55 +127,55 @@ TEST(MainInputs, SizeIsParsedAndStoredAlsoWhileProjectIsRead)
     } cases[] = {{0, 3, 12}, {3, 4, 20}, {5, 5, 25}, {4, 5, 25}};
     for (const auto& c : cases) {
         Model m;
-        m.Nastr.Combo2 = c.office;
+        m.view.settings.Combo2 = c.office;
         StartProg(m);
-        m.CalcOk = 1;
-        m.FileLoad = 1;
+        m.run.CalcOk = 1;
+        m.run.FileLoad = 1;
         SetListIndex(m, "Combo2", c.entry);
-        EXPECT_EQ(m.SizeNo, c.size);
-        EXPECT_EQ(m.CalcOk, 1); // no invalidation while a project is read
-        m.FileLoad = 0;
+        EXPECT_EQ(m.unit.SizeNo, c.size);
+        EXPECT_EQ(m.run.CalcOk, 1); // no invalidation while a project is read
+        m.run.FileLoad = 0;
         SetListIndex(m, "Combo2", 0);
-        EXPECT_EQ(m.SizeNo, 6);
-        EXPECT_EQ(m.CalcOk, 0);
+        EXPECT_EQ(m.unit.SizeNo, 6);
+        EXPECT_EQ(m.run.CalcOk, 0);
     }
 }
 
 TEST(MainInputs, SelectingTheShownEntryRunsNoHandler)
 {
     Model m = Calculated();
-    m.Combo1.ListIndex = 1;
-    m.Combo4.ListIndex = 0;
+    m.view.main.Combo1.ListIndex = 1;
+    m.view.main.Combo4.ListIndex = 0;
     SetListIndex(m, "Combo4", 1); // Combo4 changes, Combo1 already shows entry 1
-    EXPECT_EQ(m.Combo1.ListIndex, 1);
-    EXPECT_EQ(m.CalcOk, 1);
+    EXPECT_EQ(m.view.main.Combo1.ListIndex, 1);
+    EXPECT_EQ(m.run.CalcOk, 1);
     SetListIndex(m, "Combo4", 0); // now Combo1 follows and invalidates
-    EXPECT_EQ(m.Combo1.ListIndex, 0);
-    EXPECT_EQ(m.CalcOk, 0);
+    EXPECT_EQ(m.view.main.Combo1.ListIndex, 0);
+    EXPECT_EQ(m.run.CalcOk, 0);
 }
 
 TEST(MainInputs, LowerSideStoresSupplyFlowAgain)
 {
     Model m = Calculated();
-    m.Text4[0].Text = "3500";
+    m.view.main.Text4[0].Text = "3500";
     SetListIndex(m, "Combo3", 1);
-    EXPECT_EQ(m.AirFlowIn[0], 3500);
-    EXPECT_EQ(m.CalcOk, 0);
+    EXPECT_EQ(m.circuits.AirFlowIn[0], 3500);
+    EXPECT_EQ(m.run.CalcOk, 0);
 }
 
 TEST(MainInputs, SideSelector)
 {
     Model m;
     Frame7_Click(m, 1);
-    EXPECT_EQ(m.CurSide, 1);
-    EXPECT_EQ(m.Frame7[1].ForeColor, QbColor::LightRed);
-    EXPECT_EQ(m.Frame7[0].ForeColor, QbColor::White);
-    EXPECT_TRUE(m.MSFlexGrid3[1].Visible);
+    EXPECT_EQ(m.circuits.CurSide, 1);
+    EXPECT_EQ(m.view.main.Frame7[1].ForeColor, QbColor::LightRed);
+    EXPECT_EQ(m.view.main.Frame7[0].ForeColor, QbColor::White);
+    EXPECT_TRUE(m.view.main.MSFlexGrid3[1].Visible);
     Frame7_Click(m, 0);
-    EXPECT_EQ(m.CurSide, 0);
-    EXPECT_EQ(m.Frame7[0].ForeColor, QbColor::LightRed);
-    EXPECT_EQ(m.Frame7[1].ForeColor, QbColor::White);
-    EXPECT_FALSE(m.MSFlexGrid3[1].Visible);
+    EXPECT_EQ(m.circuits.CurSide, 0);
+    EXPECT_EQ(m.view.main.Frame7[0].ForeColor, QbColor::LightRed);
+    EXPECT_EQ(m.view.main.Frame7[1].ForeColor, QbColor::White);
+    EXPECT_FALSE(m.view.main.MSFlexGrid3[1].Visible);
 }
 
 } // namespace

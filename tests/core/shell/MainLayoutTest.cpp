@@ -67,14 +67,14 @@ TEST(MainLayout, RedrawByFamily)
                  {8, 0, 4, false, 3}, {0, 0, 0, false, 9}, {5, 0, 0, false, 9}};
     for (const auto& c : cases) {
         Model m;
-        m.UnitType = static_cast<std::uint8_t>(c.family);
-        m.CalcOk = static_cast<std::uint8_t>(c.calcOk);
-        m.List2.ListIndex = 2;
-        m.VariantIdx = 9;
-        m.Picture3BackColor = QbColor::White;
+        m.unit.UnitType = static_cast<std::uint8_t>(c.family);
+        m.run.CalcOk = static_cast<std::uint8_t>(c.calcOk);
+        m.view.main.List2.ListIndex = 2;
+        m.view.main.VariantIdx = 9;
+        m.view.main.Picture3BackColor = QbColor::White;
         RedrawFamily(m, c.variantRow);
-        EXPECT_EQ(m.Picture3BackColor == QbColor::Blue, c.chartDark) << c.family;
-        EXPECT_EQ(m.VariantIdx, c.variant) << c.family;
+        EXPECT_EQ(m.view.main.Picture3BackColor == QbColor::Blue, c.chartDark) << c.family;
+        EXPECT_EQ(m.view.main.VariantIdx, c.variant) << c.family;
     }
 }
 

@@ -27,44 +27,44 @@ TEST(MsgWork, ReportsByStateLanguageAndEdition)
     };
     for (const Case& c : cases) {
         Model m;
-        m.LangEng = static_cast<std::uint8_t>(c.lang);
-        m.Nastr.Combo2 = c.office;
-        m.CalcOk = c.calcOk == 1 ? 0 : 1;
+        m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
+        m.view.settings.Combo2 = c.office;
+        m.run.CalcOk = c.calcOk == 1 ? 0 : 1;
         MsgWork(m, static_cast<std::uint8_t>(c.state));
-        EXPECT_EQ(m.Label4, c.label) << c.state << "/" << c.lang;
-        EXPECT_EQ(m.Label4Color, c.colour);
-        EXPECT_EQ(m.CalcOk, c.calcOk);
-        EXPECT_EQ(m.mnuRaschEnabled, c.state != 0);
-        EXPECT_EQ(m.List2.Enabled, c.state != 0);
+        EXPECT_EQ(m.view.main.Label4, c.label) << c.state << "/" << c.lang;
+        EXPECT_EQ(m.view.main.Label4Color, c.colour);
+        EXPECT_EQ(m.run.CalcOk, c.calcOk);
+        EXPECT_EQ(m.view.main.mnuRaschEnabled, c.state != 0);
+        EXPECT_EQ(m.view.main.List2.Enabled, c.state != 0);
     }
 }
 
 TEST(MsgWork, NoVariantListsRussianEntryInEnglish)
 {
     Model m;
-    m.LangEng = 1;
-    m.List2.List = {"A", "B"};
+    m.unit.LangEng = 1;
+    m.view.main.List2.List = {"A", "B"};
     MsgWork(m, 0);
-    EXPECT_EQ(m.List2.List, std::vector<std::string>{"Нет вариантов"});
-    EXPECT_TRUE(m.Picture3Cleared);
+    EXPECT_EQ(m.view.main.List2.List, std::vector<std::string>{"Нет вариантов"});
+    EXPECT_TRUE(m.view.main.Picture3Cleared);
 }
 
 TEST(MsgWork, SuccessDuringRunOnlySetsCalcOk)
 {
     Model m;
-    m.InCalc = 2;
-    m.Label4 = "before";
-    m.Label4Color = QbColor::LightRed;
-    m.List2.Enabled = false;
+    m.run.InCalc = 2;
+    m.view.main.Label4 = "before";
+    m.view.main.Label4Color = QbColor::LightRed;
+    m.view.main.List2.Enabled = false;
     MsgWork(m, 1);
-    EXPECT_EQ(m.CalcOk, 1);
-    EXPECT_EQ(m.Label4, "before");
-    EXPECT_EQ(m.Label4Color, QbColor::LightRed);
-    EXPECT_FALSE(m.List2.Enabled);
-    EXPECT_FALSE(m.mnuRaschEnabled);
+    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.view.main.Label4, "before");
+    EXPECT_EQ(m.view.main.Label4Color, QbColor::LightRed);
+    EXPECT_FALSE(m.view.main.List2.Enabled);
+    EXPECT_FALSE(m.view.main.mnuRaschEnabled);
     MsgWork(m, 3); // a problem is reported also during a run
-    EXPECT_EQ(m.CalcOk, 0);
-    EXPECT_EQ(m.Label4, "Проблема с элементом!");
+    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!");
 }
 
 } // namespace

@@ -8,19 +8,19 @@ namespace {
 TEST(PropFormLoad, MethodListInTheLanguageDropsTheDriveMethods)
 {
     Model m;
-    m.Prop.Combo2.List.push_back("Дросселирование  сети или изменение зазора");
-    m.Prop.Combo2.List.push_back("Шкивы");
-    m.Prop.Combo2.ListIndex = 3;
-    m.LangEng = 1;
+    m.view.props.Combo2.List.push_back("Дросселирование  сети или изменение зазора");
+    m.view.props.Combo2.List.push_back("Шкивы");
+    m.view.props.Combo2.ListIndex = 3;
+    m.unit.LangEng = 1;
     PropFormLoad(m);
-    EXPECT_EQ(m.Prop.Combo2.List, (std::vector<std::string>{"Frq Regulation Or Direct", "Frq Regulation Only"}));
-    EXPECT_EQ(m.Prop.Combo2.ListIndex, 0);
+    EXPECT_EQ(m.view.props.Combo2.List, (std::vector<std::string>{"Frq Regulation Or Direct", "Frq Regulation Only"}));
+    EXPECT_EQ(m.view.props.Combo2.ListIndex, 0);
 
-    m.Prop.Combo2.ListIndex = 1;
-    m.LangEng = 0;
+    m.view.props.Combo2.ListIndex = 1;
+    m.unit.LangEng = 0;
     PropFormLoad(m);
-    EXPECT_EQ(m.Prop.Combo2.List, FanMethodList().List);
-    EXPECT_EQ(m.Prop.Combo2.ListIndex, 1);
+    EXPECT_EQ(m.view.props.Combo2.List, FanMethodList().List);
+    EXPECT_EQ(m.view.props.Combo2.ListIndex, 1);
 }
 
 } // namespace

@@ -12,9 +12,9 @@ namespace {
 SettingsStore Defaults()
 {
     Model m;
-    m.Nastr.Combo2List = {"Москва", "Санкт-Петербург", "Новосибирск"};
+    m.view.settings.Combo2List = {"Москва", "Санкт-Петербург", "Новосибирск"};
     NastrCommand2Click(m, {});
-    return m.Nastr;
+    return m.view.settings;
 }
 
 const char* const kHeaterAir = "Температура воздуха на входе в нагреватель должна быть меньше температуры выхода!";

@@ -26,9 +26,9 @@ SettingsStore LoadedStore()
 SettingsStore DefaultStore()
 {
     Model m;
-    m.Nastr = LoadedStore();
+    m.view.settings = LoadedStore();
     NastrCommand2Click(m, {});
-    return m.Nastr;
+    return m.view.settings;
 }
 
 // Splits the file text into its lines (CR LF removed).

@@ -33,7 +33,7 @@ struct HookLog {
 
 class SettingsOperations : public ::testing::Test {
 protected:
-    void SetUp() override { m.AppPath = folder.path(); }
+    void SetUp() override { m.unit.AppPath = folder.path(); }
     std::string iniPath() const { return folder.file("Qo.ini"); }
     void writeIni(const std::string& utf8) { test::WriteBytes(iniPath(), Utf8ToCp1251(utf8)); }
     std::string defaultsWith(const std::string& from, const std::string& to)
@@ -58,44 +58,44 @@ TEST_F(SettingsOperations, LoadWithoutFileShowsTheMessageAndReportsFailure)
     EXPECT_EQ(prompt.shown[0].text, kReadFailed);
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
     // The window as built, with office 0 and duct shape 2 selected.
-    EXPECT_EQ(m.Nastr.Combo2, 0);
-    EXPECT_EQ(m.OfficeIdx, 0);
+    EXPECT_EQ(m.view.settings.Combo2, 0);
+    EXPECT_EQ(m.unit.OfficeIdx, 0);
     EXPECT_EQ(log.startProg, 1);
-    EXPECT_EQ(m.Nastr.Combo1, 2);
-    EXPECT_EQ(m.ChanMode, 2);
-    EXPECT_EQ(m.Nastr.Combo3, -1);
-    EXPECT_EQ(m.Nastr.Text2, "-26");
+    EXPECT_EQ(m.view.settings.Combo1, 2);
+    EXPECT_EQ(m.unit.ChanMode, 2);
+    EXPECT_EQ(m.view.settings.Combo3, -1);
+    EXPECT_EQ(m.view.settings.Text2, "-26");
     EXPECT_EQ(log.captions, 0);
 }
 
 TEST_F(SettingsOperations, LoadReadsTheFileAndRunsTheLanguageSwitch)
 {
     writeIni(defaultsWith("\"Язык=\",0", "\"Язык=\",1"));
-    m.LangEng = 0;
+    m.unit.LangEng = 0;
     ASSERT_TRUE(NastrFormLoad(m, prompt, log.hooks()).ok);
     EXPECT_TRUE(prompt.shown.empty());
-    EXPECT_EQ(m.LangEng, 1);
-    EXPECT_EQ(m.Nastr.Text2, "-28");
-    EXPECT_EQ(m.Nastr.Text11, "28.5");
-    EXPECT_EQ(m.Nastr.Combo1, 2);
-    EXPECT_EQ(m.ChanMode, 2);
+    EXPECT_EQ(m.unit.LangEng, 1);
+    EXPECT_EQ(m.view.settings.Text2, "-28");
+    EXPECT_EQ(m.view.settings.Text11, "28.5");
+    EXPECT_EQ(m.view.settings.Combo1, 2);
+    EXPECT_EQ(m.unit.ChanMode, 2);
     // Line 32 selects English (one run), then the read's own run.
     EXPECT_EQ(log.captions, 2);
     EXPECT_EQ(log.propLoad, 2);
-    EXPECT_EQ(m.OfficeTxt[8], "Address: 5 Primernaya St., Moscow, 101000");
-    EXPECT_EQ(m.OfficeTxt[9].rfind("E-mail: ", 0), 0u);
+    EXPECT_EQ(m.unit.OfficeTxt[8], "Address: 5 Primernaya St., Moscow, 101000");
+    EXPECT_EQ(m.unit.OfficeTxt[9].rfind("E-mail: ", 0), 0u);
 }
 
 TEST_F(SettingsOperations, ReadSelectsOfficeAndDuctShapeThroughTheirHandlers)
 {
     writeIni(defaultsWith("\"Город=\",0", "\"Город=\",2"));
     ASSERT_TRUE(NastrFormLoad(m, prompt, log.hooks()).ok);
-    EXPECT_EQ(m.OfficeIdx, 2);
+    EXPECT_EQ(m.unit.OfficeIdx, 2);
     EXPECT_EQ(log.startProg, 2); // office 0 at load, office 2 from the file
     writeIni(defaultsWith("\"Одновременный расчёт канальных=\",2", "\"Одновременный расчёт канальных=\",1"));
     ASSERT_TRUE(NastrFormActivate(m, prompt, log.hooks()).ok);
-    EXPECT_EQ(m.ChanMode, 1);
-    EXPECT_EQ(m.Nastr.Combo1, 1);
+    EXPECT_EQ(m.unit.ChanMode, 1);
+    EXPECT_EQ(m.view.settings.Combo1, 1);
 }
 
 TEST_F(SettingsOperations, OfficeIndexOfAnAppendedEntryReadsOnlyWhileItExists)
@@ -105,18 +105,18 @@ TEST_F(SettingsOperations, OfficeIndexOfAnAppendedEntryReadsOnlyWhileItExists)
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{kReadFailed});
     NastrAppendOffice(m);
     EXPECT_TRUE(NastrFormActivate(m, prompt, log.hooks()).ok);
-    EXPECT_EQ(m.OfficeIdx, 3);
+    EXPECT_EQ(m.unit.OfficeIdx, 3);
 }
 
 TEST_F(SettingsOperations, CtrlAAppendsOneSalmikEntryPerPress)
 {
     ASSERT_FALSE(NastrFormLoad(m, prompt, log.hooks()).ok);
     for (int i = 0; i < 3; ++i) NastrAppendOffice(m);
-    EXPECT_EQ(m.Nastr.Combo2List,
+    EXPECT_EQ(m.view.settings.Combo2List,
         (std::vector<std::string>{"Москва", "Санкт-Петербург", "Новосибирск", "SALMIK", "SALMIK", "SALMIK"}));
     // Loading the window again forgets them.
     NastrFormLoad(m, prompt, log.hooks());
-    EXPECT_EQ(m.Nastr.Combo2List.size(), 3u);
+    EXPECT_EQ(m.view.settings.Combo2List.size(), 3u);
 }
 
 TEST_F(SettingsOperations, OkWritesTheFileSwitchesTheDuctFamilyAndAppliesTheEdition)
@@ -138,15 +138,15 @@ TEST_F(SettingsOperations, OkWritesTheFileSwitchesTheDuctFamilyAndAppliesTheEdit
     for (const Case& c : cases) {
         log = {};
         NastrSelect(m, SettingsList::DuctShape, c.ductShape, log.hooks());
-        EXPECT_EQ(m.ChanMode, c.ductShape);
+        EXPECT_EQ(m.unit.ChanMode, c.ductShape);
         EXPECT_TRUE(NastrCommand1Click(m, prompt, log.hooks()).accepted);
         EXPECT_EQ(log.families, c.families) << c.ductShape;
     }
     // The file written reads back into the same values.
-    const SettingsStore written = m.Nastr;
-    m.Nastr.Text2 = "0";
+    const SettingsStore written = m.view.settings;
+    m.view.settings.Text2 = "0";
     ASSERT_TRUE(NastrFormActivate(m, prompt, log.hooks()).ok);
-    EXPECT_EQ(SettingsFileBytes(m.Nastr), SettingsFileBytes(written));
+    EXPECT_EQ(SettingsFileBytes(m.view.settings), SettingsFileBytes(written));
 }
 
 TEST_F(SettingsOperations, RefusedOkWritesNothingAndCallsNothing)
@@ -154,7 +154,7 @@ TEST_F(SettingsOperations, RefusedOkWritesNothingAndCallsNothing)
     NastrFormLoad(m, prompt, log.hooks());
     prompt.shown.clear();
     log = {};
-    m.Nastr.Text17 = "-5";
+    m.view.settings.Text17 = "-5";
     const SettingsOkResult ok = NastrCommand1Click(m, prompt, log.hooks());
     EXPECT_FALSE(ok.accepted);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Дорегулирование должно быть в пределах 0...400!"});
@@ -169,7 +169,7 @@ TEST_F(SettingsOperations, FailedWriteIsReportedAndTheSettingsStillApply)
     NastrCommand2Click(m, log.hooks());
     prompt.shown.clear();
     log = {};
-    m.AppPath = folder.file("missing");
+    m.unit.AppPath = folder.file("missing");
     const SettingsOkResult ok = NastrCommand1Click(m, prompt, log.hooks());
     EXPECT_TRUE(ok.accepted);
     ASSERT_EQ(prompt.shown.size(), 1u);
@@ -183,59 +183,59 @@ TEST_F(SettingsOperations, DefaultsRunOnlyTheHandlersOfChangedLists)
 {
     writeIni(defaultsWith("\"Язык=\",0", "\"Язык=\",1"));
     ASSERT_TRUE(NastrFormLoad(m, prompt, log.hooks()).ok);
-    m.Nastr.Text1[2] = "Иванов";
-    m.Nastr.Check1 = 1;
+    m.view.settings.Text1[2] = "Иванов";
+    m.view.settings.Check1 = 1;
     log = {};
     NastrCommand2Click(m, log.hooks());
-    EXPECT_EQ(m.Nastr.Text1[2], "");
-    EXPECT_EQ(m.Nastr.Check1, 0);
-    EXPECT_EQ(m.Nastr.Text13, "43");
-    EXPECT_EQ(m.Nastr.Text17, "200");
+    EXPECT_EQ(m.view.settings.Text1[2], "");
+    EXPECT_EQ(m.view.settings.Check1, 0);
+    EXPECT_EQ(m.view.settings.Text13, "43");
+    EXPECT_EQ(m.view.settings.Text17, "200");
     EXPECT_EQ(log.startProg, 0); // office 0 was shown already
     EXPECT_EQ(log.captions, 1);  // English -> Russian
-    EXPECT_EQ(m.LangEng, 0);
+    EXPECT_EQ(m.unit.LangEng, 0);
 }
 
 TEST_F(SettingsOperations, LanguageSwitchWithoutLanguageSelectsRussianAndTheFirstDuctShape)
 {
-    m.Nastr.Combo1 = 2;
-    m.Nastr.Combo3 = -1;
-    m.LangEng = 1;
+    m.view.settings.Combo1 = 2;
+    m.view.settings.Combo3 = -1;
+    m.unit.LangEng = 1;
     NastrCombo3Click(m, log.hooks());
-    EXPECT_EQ(m.Nastr.Combo3, 0);
-    EXPECT_EQ(m.LangEng, 0);
-    EXPECT_EQ(m.Nastr.Combo1, 0);
-    EXPECT_EQ(m.ChanMode, 0);
+    EXPECT_EQ(m.view.settings.Combo3, 0);
+    EXPECT_EQ(m.unit.LangEng, 0);
+    EXPECT_EQ(m.view.settings.Combo1, 0);
+    EXPECT_EQ(m.unit.ChanMode, 0);
     EXPECT_EQ(log.captions, 1);
 }
 
 TEST_F(SettingsOperations, LanguageSwitchKeepsTheDuctShapeAndRepeatsHarmlessly)
 {
-    m.Nastr.Combo1 = 1;
-    m.Nastr.Combo3 = 1;
+    m.view.settings.Combo1 = 1;
+    m.view.settings.Combo3 = 1;
     NastrCombo3Click(m, log.hooks());
     const Model once = m;
     NastrCombo3Click(m, log.hooks());
-    EXPECT_EQ(m.Nastr.Combo1, 1);
-    EXPECT_EQ(m.ChanMode, 1);
-    EXPECT_EQ(m.LangEng, 1);
-    EXPECT_EQ(m.OfficeTxt, once.OfficeTxt);
+    EXPECT_EQ(m.view.settings.Combo1, 1);
+    EXPECT_EQ(m.unit.ChanMode, 1);
+    EXPECT_EQ(m.unit.LangEng, 1);
+    EXPECT_EQ(m.unit.OfficeTxt, once.unit.OfficeTxt);
     EXPECT_EQ(log.captions, 2);
     EXPECT_EQ(log.propLoad, 2);
 }
 
 TEST_F(SettingsOperations, OfficeLinesDifferByLanguageOnlyInPairsZeroAndFour)
 {
-    m.Nastr.Combo3 = 0;
+    m.view.settings.Combo3 = 0;
     NastrCombo3Click(m, {});
-    const auto russian = m.OfficeTxt;
-    m.Nastr.Combo3 = 1;
+    const auto russian = m.unit.OfficeTxt;
+    m.view.settings.Combo3 = 1;
     NastrCombo3Click(m, {});
     for (int i = 0; i < 12; ++i) {
-        EXPECT_FALSE(m.OfficeTxt[i].empty());
-        EXPECT_EQ(russian[i] != m.OfficeTxt[i], i == 0 || i == 8) << i;
+        EXPECT_FALSE(m.unit.OfficeTxt[i].empty());
+        EXPECT_EQ(russian[i] != m.unit.OfficeTxt[i], i == 0 || i == 8) << i;
     }
-    for (int k = 0; k < 6; ++k) EXPECT_TRUE(m.OfficeTxt[2 * k + 1].find("т.") != std::string::npos) << k;
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(m.unit.OfficeTxt[2 * k + 1].find("т.") != std::string::npos) << k;
 }
 
 } // namespace
@@ -249,10 +249,10 @@ TEST(SettingsHiddenKeys, CtrlZAddsTheTwoDriveMethodsOnce)
     Model m;
     NastrAddDriveMethods(m);
     NastrAddDriveMethods(m);
-    ASSERT_EQ(m.Prop.Combo2.List.size(), 4u);
-    EXPECT_EQ(m.Prop.Combo2.List[2], "Дросселирование  сети или изменение зазора");
-    EXPECT_EQ(m.Prop.Combo2.List[3], "Шкивы");
-    EXPECT_EQ(m.Prop.Combo2.ListIndex, 0);
+    ASSERT_EQ(m.view.props.Combo2.List.size(), 4u);
+    EXPECT_EQ(m.view.props.Combo2.List[2], "Дросселирование  сети или изменение зазора");
+    EXPECT_EQ(m.view.props.Combo2.List[3], "Шкивы");
+    EXPECT_EQ(m.view.props.Combo2.ListIndex, 0);
 }
 
 } // namespace

@@ -10,8 +10,8 @@ namespace {
 Model ModelFor(int office, int lang)
 {
     Model m;
-    m.Nastr.Combo2 = office;
-    m.LangEng = static_cast<std::uint8_t>(lang);
+    m.view.settings.Combo2 = office;
+    m.unit.LangEng = static_cast<std::uint8_t>(lang);
     StartProg(m);
     return m;
 }
@@ -31,8 +31,8 @@ TEST(StartProg, SizeListPerEdition)
     };
     for (const auto& c : cases) {
         const Model m = ModelFor(c.office, 0);
-        EXPECT_EQ(m.Combo2.List, c.sizes) << "office " << c.office;
-        EXPECT_EQ(m.Combo2.ListIndex, -1);
+        EXPECT_EQ(m.view.main.Combo2.List, c.sizes) << "office " << c.office;
+        EXPECT_EQ(m.view.main.Combo2.ListIndex, -1);
     }
 }
 
@@ -49,25 +49,25 @@ TEST(StartProg, SizeNumberIsReadAfterEachPrefix)
 TEST(StartProg, FamilyMenuOfEditionFourFollowsLanguage)
 {
     const Model en = ModelFor(4, 1);
-    EXPECT_EQ(en.mnuU[0].Caption, "BQZ units");
-    EXPECT_EQ(en.mnuU[3].Caption, "Channel units DIC (rect.), XOG (round)");
-    EXPECT_EQ(en.mnuU[4].Caption, "Roof fans OZB");
-    EXPECT_EQ(en.mnuU[6].Caption, "Channel units DIJ (rect.), XOG (round)");
-    EXPECT_EQ(en.mnuU[8].Caption, "Channel units CYB (isolated)");
-    EXPECT_TRUE(en.mnuU[6].Visible);
+    EXPECT_EQ(en.view.main.mnuU[0].Caption, "BQZ units");
+    EXPECT_EQ(en.view.main.mnuU[3].Caption, "Channel units DIC (rect.), XOG (round)");
+    EXPECT_EQ(en.view.main.mnuU[4].Caption, "Roof fans OZB");
+    EXPECT_EQ(en.view.main.mnuU[6].Caption, "Channel units DIJ (rect.), XOG (round)");
+    EXPECT_EQ(en.view.main.mnuU[8].Caption, "Channel units CYB (isolated)");
+    EXPECT_TRUE(en.view.main.mnuU[6].Visible);
     const Model ru = ModelFor(4, 0);
-    EXPECT_EQ(ru.mnuU[0].Caption, "Установки BQZ");
-    EXPECT_EQ(ru.mnuU[4].Caption, "Крышные вентиляторы OZB");
+    EXPECT_EQ(ru.view.main.mnuU[0].Caption, "Установки BQZ");
+    EXPECT_EQ(ru.view.main.mnuU[4].Caption, "Крышные вентиляторы OZB");
 }
 
 TEST(StartProg, OtherEditionsKeepRussianFamilyCaptionsInEnglish)
 {
     for (int office : {0, 1, 2, 3, 5}) {
         const Model m = ModelFor(office, 1);
-        EXPECT_EQ(m.mnuU[0].Caption.rfind("Установки ", 0), 0u) << office;
-        EXPECT_EQ(m.Combo3.List, (std::vector<std::string>{"Left", "Right"}));
-        EXPECT_EQ(m.Combo1.List, (std::vector<std::string>{"To supply", "Opposite supply"}));
-        EXPECT_EQ(m.Combo6.List, (std::vector<std::string>{"Aside", "Bottom"}));
+        EXPECT_EQ(m.view.main.mnuU[0].Caption.rfind("Установки ", 0), 0u) << office;
+        EXPECT_EQ(m.view.main.Combo3.List, (std::vector<std::string>{"Left", "Right"}));
+        EXPECT_EQ(m.view.main.Combo1.List, (std::vector<std::string>{"To supply", "Opposite supply"}));
+        EXPECT_EQ(m.view.main.Combo6.List, (std::vector<std::string>{"Aside", "Bottom"}));
     }
     EXPECT_EQ(ModelFor(0, 1).mnuU[4].Caption, "Крышные  вентиляторы DY");
     EXPECT_EQ(ModelFor(5, 0).mnuU[6].Caption, "Установки канальные GZ(прямоугольные), JO (круглые)");
@@ -77,16 +77,16 @@ TEST(StartProg, VisibilityAndSelections)
 {
     for (int office : {0, 3, 4, 5}) {
         Model m;
-        m.Nastr.Combo2 = office;
-        m.Combo3.ListIndex = 1;
+        m.view.settings.Combo2 = office;
+        m.view.main.Combo3.ListIndex = 1;
         StartProg(m);
-        EXPECT_FALSE(m.mnuU[1].Visible);
-        EXPECT_FALSE(m.mnuU[2].Visible);
-        EXPECT_EQ(m.mnuU[6].Visible, office >= 4);
-        EXPECT_TRUE(m.mnuU[0].Visible && m.mnuU[3].Visible && m.mnuU[4].Visible && m.mnuU[8].Visible);
-        EXPECT_EQ(m.Combo3.ListIndex, -1);
-        EXPECT_EQ(m.Combo6.ListIndex, 0);
-        EXPECT_EQ(m.Image1Logo, office);
+        EXPECT_FALSE(m.view.main.mnuU[1].Visible);
+        EXPECT_FALSE(m.view.main.mnuU[2].Visible);
+        EXPECT_EQ(m.view.main.mnuU[6].Visible, office >= 4);
+        EXPECT_TRUE(m.view.main.mnuU[0].Visible && m.view.main.mnuU[3].Visible && m.view.main.mnuU[4].Visible && m.view.main.mnuU[8].Visible);
+        EXPECT_EQ(m.view.main.Combo3.ListIndex, -1);
+        EXPECT_EQ(m.view.main.Combo6.ListIndex, 0);
+        EXPECT_EQ(m.view.main.Image1Logo, office);
     }
 }
 
@@ -94,17 +94,17 @@ TEST(StartProg, EditionLeavesUnsetCaptionsAsTheyWere)
 {
     Model m;
     StartProg(m);
-    m.Nastr.Combo2 = 5;
+    m.view.settings.Combo2 = 5;
     StartProg(m);
-    EXPECT_EQ(m.mnuU[1].Caption, "Установки BJX");
-    EXPECT_EQ(m.mnuU[0].Caption, "Установки OB");
+    EXPECT_EQ(m.view.main.mnuU[1].Caption, "Установки BJX");
+    EXPECT_EQ(m.view.main.mnuU[0].Caption, "Установки OB");
 }
 
 TEST(StartProg, FrameColourGreyOnlyForEditionFive)
 {
     for (int office : {0, 1, 2, 3, 4, 5, 6}) {
         const Model m = ModelFor(office, 0);
-        EXPECT_EQ(m.FrameColour, office == 5 ? (Rgb{159, 165, 161}) : (Rgb{0, 0, 128})) << office;
+        EXPECT_EQ(m.view.main.FrameColour, office == 5 ? (Rgb{159, 165, 161}) : (Rgb{0, 0, 128})) << office;
     }
 }
 

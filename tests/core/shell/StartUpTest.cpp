@@ -18,11 +18,11 @@ struct Recorder {
         return {[this] { calls.push_back("instance"); return another; },
                 [this](const std::string& f) { calls.push_back("help"); helpFile = f; },
                 [this, &m] {
-                    calls.push_back("language:" + std::to_string(m.FormFill));
+                    calls.push_back("language:" + std::to_string(m.run.FormFill));
                     return settingsOk;
                 },
                 [this, &m](int index) {
-                    calls.push_back("family" + std::to_string(index) + ":" + std::to_string(m.Combo2.List.size()));
+                    calls.push_back("family" + std::to_string(index) + ":" + std::to_string(m.view.main.Combo2.List.size()));
                     return catalogueOk;
                 }};
     }
@@ -37,8 +37,8 @@ TEST(StartUp, RunsTheStepsInOrder)
     // The edition's sizes are in place before the family loads its default size.
     EXPECT_EQ(r.calls, (std::vector<std::string>{"instance", "help", "language:1", "family0:8"}));
     EXPECT_EQ(r.helpFile, "/opt/qo/QO.HLP");
-    EXPECT_EQ(m.AppPath, "/opt/qo");
-    EXPECT_EQ(m.LayoutOk, 1);
+    EXPECT_EQ(m.unit.AppPath, "/opt/qo");
+    EXPECT_EQ(m.sections.LayoutOk, 1);
     EXPECT_TRUE(prompt.shown.empty());
 }
 
@@ -88,8 +88,8 @@ TEST(StartUp, SampleCatalogueGivesANewProject)
     StartUpSteps steps;
     steps.mnuU_Click = [&](int index) { return mnuU_Click(m, prompt, index) != LoadResult::Fatal; };
     ASSERT_EQ(Form_Load(m, prompt, QO_CATALOGUE_DIR, steps), StartUpResult::Ready);
-    EXPECT_NE(m.Caption.find("Установки DOZ _ Новый проект"), std::string::npos);
-    EXPECT_EQ(m.FormFill, 0);
+    EXPECT_NE(m.view.main.Caption.find("Установки DOZ _ Новый проект"), std::string::npos);
+    EXPECT_EQ(m.run.FormFill, 0);
 }
 
 TEST(StartUp, ExitQuestionOnlyWhileSaveIsEnabled)
@@ -109,8 +109,8 @@ TEST(StartUp, ExitQuestionOnlyWhileSaveIsEnabled)
     };
     for (const auto& c : cases) {
         Model m;
-        m.mnuSaveEnabled = c.save;
-        m.LangEng = static_cast<std::uint8_t>(c.lang);
+        m.view.main.mnuSaveEnabled = c.save;
+        m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
         ScriptedPrompt prompt;
         prompt.answers = {c.answer};
         EXPECT_EQ(Form_Unload(m, prompt), c.ends);

@@ -35,16 +35,16 @@ enum ChainPos : std::uint8_t {
 
 inline void BuildSections(Model& m, const std::vector<ChainSection>& sections)
 {
-    m.NSec = 0;
+    m.sections.NSec = 0;
     for (const auto& s : sections) {
-        const int i = ++m.NSec;
-        m.SecType[i] = s.code;
-        m.SecTier[i] = s.tier;
-        m.SecSide[i] = s.side;
-        m.SecStream[i] = s.side;
-        m.SecNElm[i] = static_cast<std::uint8_t>(ElementSlotCount(s.code));
-        for (std::size_t j = 0; j < s.names.size(); ++j) m.ElmName[i][j + 1] = s.names[j];
-        for (int j = 1; j <= 3; ++j) m.ElmArea[i][j] = s.area;
+        const int i = ++m.sections.NSec;
+        m.sections.SecType[i] = s.code;
+        m.sections.SecTier[i] = s.tier;
+        m.sections.SecSide[i] = s.side;
+        m.sections.SecStream[i] = s.side;
+        m.sections.SecNElm[i] = static_cast<std::uint8_t>(ElementSlotCount(s.code));
+        for (std::size_t j = 0; j < s.names.size(); ++j) m.sections.ElmName[i][j + 1] = s.names[j];
+        for (int j = 1; j <= 3; ++j) m.sections.ElmArea[i][j] = s.area;
     }
     ElmtNamCalc(m);
 }
@@ -52,9 +52,9 @@ inline void BuildSections(Model& m, const std::vector<ChainSection>& sections)
 inline Model ChainUnit()
 {
     Model m;
-    m.UnitType = 0;
-    m.SizeNo = 12;
-    m.TwoTier = 1;
+    m.unit.UnitType = 0;
+    m.unit.SizeNo = 12;
+    m.sections.TwoTier = 1;
     BuildSections(m, {
                          {42, 2, 0, {"R1"}, 1.5f},
                          {12, 0, 0, {"N1"}, 1.2f},
@@ -66,16 +66,16 @@ inline Model ChainUnit()
                          {11, 1, 1, {"C2"}, 1.1f},
                          {13, 1, 1, {"V1"}, 1.0f},
                      });
-    m.SecShift[kHeater] = 1; // follows the section spanning both tiers
-    m.PosRec = kRecuperator;
-    m.PosHum = kHumidifier;
-    m.FanPos = {kSupplyFan, kExhaustFan};
-    m.AreaFan = 1.1f;
-    m.AirFlowIn = {10000, 9000};
-    m.AirFlow = m.AirFlowIn;
-    m.Nastr.Check1 = 1; // the recuperator's outlet goes into the next heater
-    m.DbMain = OpenCatalogue(QO_CATALOGUE_DIR, "Qo");
-    if (m.DbMain) m.RsTeplo = m.DbMain->OpenRecordset("Teploobm");
+    m.sections.SecShift[kHeater] = 1; // follows the section spanning both tiers
+    m.sections.PosRec = kRecuperator;
+    m.sections.PosHum = kHumidifier;
+    m.sections.FanPos = {kSupplyFan, kExhaustFan};
+    m.sections.AreaFan = 1.1f;
+    m.circuits.AirFlowIn = {10000, 9000};
+    m.circuits.AirFlow = m.circuits.AirFlowIn;
+    m.view.settings.Check1 = 1; // the recuperator's outlet goes into the next heater
+    m.catalogue.DbMain = OpenCatalogue(QO_CATALOGUE_DIR, "Qo");
+    if (m.catalogue.DbMain) m.catalogue.RsTeplo = m.catalogue.DbMain->OpenRecordset("Teploobm");
     return m;
 }
 

@@ -30,29 +30,29 @@ INSERT INTO Teploobm VALUES
  (8, 20, 'N1', NULL, NULL, 100, NULL, NULL, 3, 'G 2', 'G 2');
 )");
         db_ = OpenCatalogue(catalogue_.path(), "Qo");
-        m.RsTeplo = db_->OpenRecordset("Teploobm");
-        m.SizeNo = 12;
-        m.NSec = 1;
-        m.SecSide[1] = 0;
-        m.ElmNo[1][1] = 1;
+        m.catalogue.RsTeplo = db_->OpenRecordset("Teploobm");
+        m.unit.SizeNo = 12;
+        m.sections.NSec = 1;
+        m.sections.SecSide[1] = 0;
+        m.sections.ElmNo[1][1] = 1;
     }
 
     // Air flow L (m3/h) of the supply circuit through a face area giving
     // velocity V (m/s) in slot 1 of section 1.
     void SetAir(float L, float V)
     {
-        m.AirFlow[0] = L;
-        m.ElmArea[1][1] = static_cast<float>(L / 3600.0 / V);
+        m.circuits.AirFlow[0] = L;
+        m.sections.ElmArea[1][1] = static_cast<float>(L / 3600.0 / V);
     }
 
     // Element e failed with `flag` (1 heater, 2 cooler) and shows no results.
     void ExpectCoilFailed(int e, int flag) const
     {
-        EXPECT_EQ(m.CoilFlg[e], flag);
-        EXPECT_EQ(m.CoilQ[e], 0);
-        EXPECT_EQ(m.CoilGw[e], 0);
-        EXPECT_EQ(m.CoilDPw[e], 0);
-        EXPECT_EQ(m.CoilRes4[e], 0);
+        EXPECT_EQ(m.elements.CoilFlg[e], flag);
+        EXPECT_EQ(m.elements.CoilQ[e], 0);
+        EXPECT_EQ(m.elements.CoilGw[e], 0);
+        EXPECT_EQ(m.elements.CoilDPw[e], 0);
+        EXPECT_EQ(m.elements.CoilRes4[e], 0);
     }
 
     Model m;

@@ -32,8 +32,8 @@ protected:
         )sql");
         db = OpenCatalogue(cat.path(), "Qo");
         ASSERT_TRUE(db);
-        m.RsTeplo = db->OpenRecordset("Teploobm");
-        m.SizeNo = 12;
+        m.catalogue.RsTeplo = db->OpenRecordset("Teploobm");
+        m.unit.SizeNo = 12;
     }
 
     test::TempCatalogue cat;
@@ -45,11 +45,11 @@ protected:
 TEST_F(CoilWaterDropTest, FirstMatchingRowGivesTheQuarticAndTheConnections)
 {
     EXPECT_FLOAT_EQ(dPchart(m, prompt, "N1", 2, 3.0f, 5), 19.0f);
-    EXPECT_EQ(m.ElmConn1[5], "G1");
-    EXPECT_EQ(m.ElmConn2[5], "G1 out");
+    EXPECT_EQ(m.elements.ElmConn1[5], "G1");
+    EXPECT_EQ(m.elements.ElmConn2[5], "G1 out");
     EXPECT_FLOAT_EQ(dPchart(m, prompt, "C2", 3, 0.0f, 6), 3.5f);
-    EXPECT_EQ(m.ElmConn1[6], "16");
-    EXPECT_EQ(m.ElmConn2[6], "28");
+    EXPECT_EQ(m.elements.ElmConn1[6], "16");
+    EXPECT_EQ(m.elements.ElmConn2[6], "28");
     EXPECT_TRUE(prompt.shown.empty());
 }
 
@@ -60,13 +60,13 @@ TEST_F(CoilWaterDropTest, EmptyCoefficientCountsAsZero)
 
 TEST_F(CoilWaterDropTest, UnlistedCoilGetsTheFloorAndKeepsItsConnections)
 {
-    m.ElmConn1[2] = "kept";
+    m.elements.ElmConn1[2] = "kept";
     EXPECT_FLOAT_EQ(dPchart(m, prompt, "N1", 4, 3.0f, 2), 0.1f); // no row of 4 rows
     EXPECT_FLOAT_EQ(dPchart(m, prompt, "n1", 2, 3.0f, 2), 0.1f); // text keys compare exactly
-    m.SizeNo = 20;
+    m.unit.SizeNo = 20;
     EXPECT_FLOAT_EQ(dPchart(m, prompt, "N1", 2, 3.0f, 2), 0.1f);
-    EXPECT_EQ(m.ElmConn1[2], "kept");
-    m.RsTeplo.reset();
+    EXPECT_EQ(m.elements.ElmConn1[2], "kept");
+    m.catalogue.RsTeplo.reset();
     EXPECT_FLOAT_EQ(dPchart(m, prompt, "N1", 2, 3.0f, 2), 0.1f);
     EXPECT_TRUE(prompt.shown.empty());
 }
@@ -88,18 +88,18 @@ TEST_F(CoilWaterDropTest, EightyKilopascalsPassAndMoreIsRefusedWithOneWarningPer
               "Потери давления по теплоносителю (хладоносителю) превышают 80кПа. Рекомендуется поменять типоразмер "
               "установки или установить дополнительный теплообменник.");
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
-    EXPECT_EQ(m.dPWarn, 1);
-    EXPECT_EQ(m.CalcOk, 0);
+    EXPECT_EQ(m.run.dPWarn, 1);
+    EXPECT_EQ(m.run.CalcOk, 0);
 
-    m.CalcOk = 1;
+    m.run.CalcOk = 1;
     EXPECT_EQ(dPchart(m, prompt, "C1", 4, 12.0f, 4), 0.0f);
     EXPECT_EQ(prompt.shown.size(), 1u); // no second warning in the same run
-    EXPECT_EQ(m.CalcOk, 0);             // but the element problem is reported again
+    EXPECT_EQ(m.run.CalcOk, 0);             // but the element problem is reported again
 }
 
 TEST_F(CoilWaterDropTest, WarningFollowsTheLanguage)
 {
-    m.LangEng = 1;
+    m.unit.LangEng = 1;
     dPchart(m, prompt, "C1", 4, 10.0f, 3);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, "Pressure drop is too high (>80kPa). Change  size or adding new coil.");

@@ -44,9 +44,9 @@ TEST(Cooler, ReferenceFit)
     };
     for (const auto& c : cases) {
         Model m;
-        m.Prop.ElmCalcCode = 9;
+        m.view.props.ElmCalcCode = 9;
         EXPECT_NEAR(Tohlagd(m, c.tin, c.rh, c.kind, c.V), c.expected, kFitTolerance) << c.what;
-        EXPECT_EQ(m.Prop.ElmCalcCode, 0) << c.what;
+        EXPECT_EQ(m.view.props.ElmCalcCode, 0) << c.what;
     }
 }
 
@@ -55,7 +55,7 @@ TEST(Cooler, FitOutsideItsHumidityRange)
     for (std::uint8_t rh : {0, 19, 81, 100}) {
         Model m;
         EXPECT_EQ(Tohlagd(m, 28, rh, kWater, 2.5F), 0) << int(rh);
-        EXPECT_EQ(m.Prop.ElmCalcCode, 2) << int(rh);
+        EXPECT_EQ(m.view.props.ElmCalcCode, 2) << int(rh);
     }
     Model m;
     EXPECT_THROW(Tohlagd(m, 28, 50, kWater, INFINITY), CalcError);
@@ -81,7 +81,7 @@ TEST(Cooler, CorrectionFactors)
     };
     for (const auto& c : cases) {
         Model m;
-        m.SizeNo = c.size;
+        m.unit.SizeNo = c.size;
         std::uint8_t rh = c.rh;
         EXPECT_FLOAT_EQ(CoolerCorr(m, c.rowsKind, rh), c.expected) << int(c.size) << "/" << int(c.rowsKind);
         EXPECT_EQ(rh, c.clampedRh);
@@ -97,16 +97,16 @@ struct CoolerUnit : test::CoilTestUnit {
     CoolerUnit(std::uint8_t kind, float t1, float t2, std::uint8_t rh, std::uint8_t e = 1)
         : e(e)
     {
-        m.ElmNo[1][1] = e;
-        m.SecType[1] = kind;
-        m.ElmT1[e] = t1;
-        m.ElmT2[e] = t2;
-        m.ElmRH1[e] = rh;
+        m.sections.ElmNo[1][1] = e;
+        m.sections.SecType[1] = kind;
+        m.elements.ElmT1[e] = t1;
+        m.elements.ElmT2[e] = t2;
+        m.elements.ElmRH1[e] = rh;
         SetAir(10000, 2.5F);
     }
     std::uint8_t Calc()
     {
-        return CoolerCalc(m, prompt, m.ElmT1[e], m.ElmT2[e], m.SecType[1], m.ElmRH1[e], 1, 1, e);
+        return CoolerCalc(m, prompt, m.elements.ElmT1[e], m.elements.ElmT2[e], m.sections.SecType[1], m.elements.ElmRH1[e], 1, 1, e);
     }
     void ExpectFailed() const { ExpectCoilFailed(e, 2); }
     std::uint8_t e;
@@ -122,31 +122,31 @@ TEST(Cooler, WaterCoolerDesignCase)
     // against 12 K; enthalpy capacity 65.1 kW, sensible 39.3 kW.
     CoolerUnit u(kWater, 28, 16, 50);
     ASSERT_EQ(u.Calc(), 4);
-    EXPECT_EQ(u.m.Prop.Text13, "4");
-    EXPECT_FLOAT_EQ(u.m.ElmI1[1], 58.9F);
-    EXPECT_EQ(u.m.ElmRH2[1], 81); // 80.68 %
-    EXPECT_FLOAT_EQ(u.m.CoilQ[1], 58.6F); // 0.9 of 65.12
-    EXPECT_FLOAT_EQ(u.m.CoilGw[1], 10.09F); // 58.6 * 3600 / 998 / 4.19 / 5
-    EXPECT_FLOAT_EQ(u.m.CoilDPw[1], 50.9F); // 0.5 * 10.09^2
-    EXPECT_FLOAT_EQ(u.m.CoilRes4[1], 14.14F);
-    EXPECT_EQ(u.m.CoilFlg[1], 0);
+    EXPECT_EQ(u.m.view.props.Text13, "4");
+    EXPECT_FLOAT_EQ(u.m.elements.ElmI1[1], 58.9F);
+    EXPECT_EQ(u.m.elements.ElmRH2[1], 81); // 80.68 %
+    EXPECT_FLOAT_EQ(u.m.elements.CoilQ[1], 58.6F); // 0.9 of 65.12
+    EXPECT_FLOAT_EQ(u.m.elements.CoilGw[1], 10.09F); // 58.6 * 3600 / 998 / 4.19 / 5
+    EXPECT_FLOAT_EQ(u.m.elements.CoilDPw[1], 50.9F); // 0.5 * 10.09^2
+    EXPECT_FLOAT_EQ(u.m.elements.CoilRes4[1], 14.14F);
+    EXPECT_EQ(u.m.elements.CoilFlg[1], 0);
     EXPECT_TRUE(u.prompt.shown.empty());
 }
 
 TEST(Cooler, FreonCoolerDesignCase)
 {
     CoolerUnit u(kFreon, 28, 16, 50);
-    u.m.CoilGw[1] = 3.33F;
-    u.m.CoilRes4[1] = 4.44F;
+    u.m.elements.CoilGw[1] = 3.33F;
+    u.m.elements.CoilRes4[1] = 4.44F;
     ASSERT_EQ(u.Calc(), 4);
-    EXPECT_EQ(u.m.ElmRH2[1], 76); // 76.32 %
-    EXPECT_FLOAT_EQ(u.m.CoilQ[1], 63.1F);
-    EXPECT_FLOAT_EQ(u.m.CoilDPw[1], 0.1F); // the coil table's value at zero flow, raised to 0.1
-    EXPECT_EQ(u.m.ElmConn1[1], "28");
-    EXPECT_EQ(u.m.ElmConn2[1], "42");
+    EXPECT_EQ(u.m.elements.ElmRH2[1], 76); // 76.32 %
+    EXPECT_FLOAT_EQ(u.m.elements.CoilQ[1], 63.1F);
+    EXPECT_FLOAT_EQ(u.m.elements.CoilDPw[1], 0.1F); // the coil table's value at zero flow, raised to 0.1
+    EXPECT_EQ(u.m.elements.ElmConn1[1], "28");
+    EXPECT_EQ(u.m.elements.ElmConn2[1], "42");
     // Water flow and Kv are a water cooler's: left as they were.
-    EXPECT_FLOAT_EQ(u.m.CoilGw[1], 3.33F);
-    EXPECT_FLOAT_EQ(u.m.CoilRes4[1], 4.44F);
+    EXPECT_FLOAT_EQ(u.m.elements.CoilGw[1], 3.33F);
+    EXPECT_FLOAT_EQ(u.m.elements.CoilRes4[1], 4.44F);
 }
 
 TEST(Cooler, DryCoilKeepsMoistureContent)
@@ -155,8 +155,8 @@ TEST(Cooler, DryCoilKeepsMoistureContent)
     // point: cooled to 15 degC at the same moisture, 36.3 %.
     CoolerUnit u(kWater, 18, 15, 30);
     ASSERT_EQ(u.Calc(), 3);
-    EXPECT_EQ(u.m.ElmRH2[1], 36);
-    EXPECT_FLOAT_EQ(u.m.CoilQ[1], 10.7F); // 10.68 kW; 0.9 of it is below the sensible 10.15 kW
+    EXPECT_EQ(u.m.elements.ElmRH2[1], 36);
+    EXPECT_FLOAT_EQ(u.m.elements.CoilQ[1], 10.7F); // 10.68 kW; 0.9 of it is below the sensible 10.15 kW
 }
 
 TEST(Cooler, InletHumidityOutsideTheFitIsTakenAtItsEdge)
@@ -169,31 +169,31 @@ TEST(Cooler, InletHumidityOutsideTheFitIsTakenAtItsEdge)
     CoolerUnit at90(kWater, 28, 20, 90);
     ASSERT_EQ(at80.Calc(), 4);
     ASSERT_EQ(at90.Calc(), 4);
-    EXPECT_EQ(at90.m.ElmRH1[1], 80);
-    EXPECT_EQ(at90.m.ElmRH2[1], at80.m.ElmRH2[1]);
-    EXPECT_EQ(at90.m.ElmI1[1], at80.m.ElmI1[1]);
-    EXPECT_EQ(at90.m.CoilQ[1], at80.m.CoilQ[1]);
-    EXPECT_FLOAT_EQ(at80.m.CoilQ[1], 64.3F); // 0.9 of 71.48 kW
+    EXPECT_EQ(at90.m.elements.ElmRH1[1], 80);
+    EXPECT_EQ(at90.m.elements.ElmRH2[1], at80.m.elements.ElmRH2[1]);
+    EXPECT_EQ(at90.m.elements.ElmI1[1], at80.m.elements.ElmI1[1]);
+    EXPECT_EQ(at90.m.elements.CoilQ[1], at80.m.elements.CoilQ[1]);
+    EXPECT_FLOAT_EQ(at80.m.elements.CoilQ[1], 64.3F); // 0.9 of 71.48 kW
     EXPECT_EQ(at90.Calc(), 4); // a repeated calculation agrees
-    EXPECT_EQ(at90.m.CoilQ[1], at80.m.CoilQ[1]);
+    EXPECT_EQ(at90.m.elements.CoilQ[1], at80.m.elements.CoilQ[1]);
 
     // 28 -> 12 degC needs 16 K; at 80 % even 4 rows give only 9.6 K. With the
     // fit's 0 degC the 4-row "capability" was 28 * 0.72 = 20 K.
     CoolerUnit unreachable(kWater, 28, 12, 95);
     EXPECT_EQ(unreachable.Calc(), 5);
     unreachable.ExpectFailed();
-    EXPECT_EQ(unreachable.m.ElmRH1[1], 80);
+    EXPECT_EQ(unreachable.m.elements.ElmRH1[1], 80);
 
     CoolerUnit low(kWater, 28, 16, 5);
     EXPECT_NE(low.Calc(), 5);
-    EXPECT_EQ(low.m.ElmRH1[1], 20);
+    EXPECT_EQ(low.m.elements.ElmRH1[1], 20);
 }
 
 TEST(Cooler, FreonOversizeLimit)
 {
     // 24 degC, 30 %, freon: 3 rows give 10.71 K.
     Model fitModel;
-    fitModel.SizeNo = 12;
+    fitModel.unit.SizeNo = 12;
     std::uint8_t rh = 30;
     const float T = Tohlagd(fitModel, 24, rh, kFreon, 2.5F);
     const double drop3 = (24.0 - T) * CoolerCorr(fitModel, 13, rh);
@@ -231,7 +231,7 @@ float OutletAtDrop(float t1, float drop)
 TEST(Cooler, RowCountAtItsBoundaries)
 {
     Model fitModel;
-    fitModel.SizeNo = 12;
+    fitModel.unit.SizeNo = 12;
     std::uint8_t rh = 50;
     const float T = Tohlagd(fitModel, 28, rh, kWater, 2.5F);
     const float drop4 = static_cast<float>((28.0 - T) * CoolerCorr(fitModel, 4, rh));
@@ -267,8 +267,8 @@ TEST(Cooler, FailurePaths)
     };
     for (const auto& c : cases) {
         CoolerUnit u(c.kind, c.t1, c.t2, c.rh);
-        if (c.zeroArea) u.m.ElmArea[1][1] = 0;
-        u.m.CoilQ[1] = u.m.CoilGw[1] = u.m.CoilDPw[1] = u.m.CoilRes4[1] = 5;
+        if (c.zeroArea) u.m.sections.ElmArea[1][1] = 0;
+        u.m.elements.CoilQ[1] = u.m.elements.CoilGw[1] = u.m.elements.CoilDPw[1] = u.m.elements.CoilRes4[1] = 5;
         EXPECT_EQ(u.Calc(), 5) << c.what;
         u.ExpectFailed();
     }
@@ -278,7 +278,7 @@ TEST(Cooler, ElementNumbers)
 {
     CoolerUnit high(kWater, 28, 16, 50, 50);
     EXPECT_EQ(high.Calc(), 4);
-    EXPECT_FLOAT_EQ(high.m.CoilQ[50], 58.6F);
+    EXPECT_FLOAT_EQ(high.m.elements.CoilQ[50], 58.6F);
 
     CoolerUnit none(kWater, 28, 16, 50);
     float t1 = 28, t2 = 16;
@@ -286,8 +286,8 @@ TEST(Cooler, ElementNumbers)
     const Model before = none.m;
     EXPECT_EQ(CoolerCalc(none.m, none.prompt, t1, t2, kWater, rh, 1, 1, 51), 5);
     EXPECT_EQ(CoolerCalc(none.m, none.prompt, t1, t2, kWater, rh, 1, 1, 0), 5);
-    EXPECT_EQ(none.m.CoilFlg, before.CoilFlg);
-    EXPECT_EQ(none.m.CoilQ, before.CoilQ);
+    EXPECT_EQ(none.m.elements.CoilFlg, before.elements.CoilFlg);
+    EXPECT_EQ(none.m.elements.CoilQ, before.elements.CoilQ);
 }
 
 } // namespace

@@ -7,19 +7,19 @@ namespace {
 
 void SetSections(Model& m, std::initializer_list<std::uint8_t> codes)
 {
-    m.NSec = 0;
-    for (auto code : codes) m.SecType[++m.NSec] = code;
+    m.sections.NSec = 0;
+    for (auto code : codes) m.sections.SecType[++m.sections.NSec] = code;
 }
 
 TEST(ElementNumbering, EmptyUnitHasNoElements)
 {
     Model m;
-    m.ElmNo[3][2] = 7;
-    m.NElm = 9;
+    m.sections.ElmNo[3][2] = 7;
+    m.sections.NElm = 9;
     ElmtNamCalc(m);
-    for (const auto& row : m.ElmNo)
+    for (const auto& row : m.sections.ElmNo)
         for (auto e : row) EXPECT_EQ(e, 0);
-    EXPECT_EQ(m.NElm, 0);
+    EXPECT_EQ(m.sections.NElm, 0);
 }
 
 TEST(ElementNumbering, NumbersRunOverSectionsAndSlots)
@@ -33,8 +33,8 @@ TEST(ElementNumbering, NumbersRunOverSectionsAndSlots)
         {0, 0, 0, 0}, {0, 1, 0, 0}, {0, 2, 3, 4}, {0, 5, 6, 0}, {0, 7, 8, 9}, {0, 10, 0, 0}, {0, 11, 12, 0}, {0, 13, 0, 0},
     };
     for (int i = 1; i <= 7; ++i)
-        for (int j = 0; j <= 3; ++j) EXPECT_EQ(m.ElmNo[i][j], expected[i][j]) << "position " << i << " slot " << j;
-    EXPECT_EQ(m.NElm, 13);
+        for (int j = 0; j <= 3; ++j) EXPECT_EQ(m.sections.ElmNo[i][j], expected[i][j]) << "position " << i << " slot " << j;
+    EXPECT_EQ(m.sections.NElm, 13);
 }
 
 TEST(ElementNumbering, SlotCountsByCode)
@@ -51,9 +51,9 @@ TEST(ElementNumbering, LeavesStaleSlotsOfShorterSectionsEmpty)
     ElmtNamCalc(m);
     SetSections(m, {12, 12});
     ElmtNamCalc(m);
-    EXPECT_EQ(m.ElmNo[1][2], 0);
-    EXPECT_EQ(m.ElmNo[2][1], 2);
-    EXPECT_EQ(m.ElmNo[2][3], 0);
+    EXPECT_EQ(m.sections.ElmNo[1][2], 0);
+    EXPECT_EQ(m.sections.ElmNo[2][1], 2);
+    EXPECT_EQ(m.sections.ElmNo[2][3], 0);
 }
 
 TEST(ElementNumbering, StopsAtTheCapacityOfTheElementArrays)
@@ -61,10 +61,10 @@ TEST(ElementNumbering, StopsAtTheCapacityOfTheElementArrays)
     Model m;
     SetSections(m, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}); // 54 slots
     ElmtNamCalc(m);
-    EXPECT_EQ(m.NElm, kMaxElements);
-    EXPECT_EQ(m.ElmNo[17][2], 50);
-    EXPECT_EQ(m.ElmNo[17][3], 0);
-    EXPECT_EQ(m.ElmNo[18][1], 0);
+    EXPECT_EQ(m.sections.NElm, kMaxElements);
+    EXPECT_EQ(m.sections.ElmNo[17][2], 50);
+    EXPECT_EQ(m.sections.ElmNo[17][3], 0);
+    EXPECT_EQ(m.sections.ElmNo[18][1], 0);
 }
 
 } // namespace

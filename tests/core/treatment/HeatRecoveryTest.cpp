@@ -67,7 +67,7 @@ TEST(HeatRecovery, MessageFollowsLanguage)
     Model m;
     ScriptedPrompt prompt;
     MsgRecupErr(m, prompt);
-    m.LangEng = 1;
+    m.unit.LangEng = 1;
     MsgRecupErr(m, prompt);
     ASSERT_EQ(prompt.shown.size(), 2U);
     EXPECT_EQ(prompt.shown[0].text, "Ошибка в параметрах рекуператора/регенератора или увлажнителя!");

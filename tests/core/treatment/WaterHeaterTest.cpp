@@ -34,9 +34,9 @@ TEST(WaterHeater, ReferenceFit)
     };
     for (const auto& c : cases) {
         Model m;
-        m.Prop.ElmCalcCode = 9;
+        m.view.props.ElmCalcCode = 9;
         EXPECT_NEAR(Tnagrev(m, c.tin, c.tw1, c.tw2, c.V), c.expected, kFitTolerance) << c.what;
-        EXPECT_EQ(m.Prop.ElmCalcCode, 0) << c.what;
+        EXPECT_EQ(m.view.props.ElmCalcCode, 0) << c.what;
     }
 }
 
@@ -44,7 +44,7 @@ TEST(WaterHeater, FitBelowItsWaterRange)
 {
     Model m;
     EXPECT_EQ(Tnagrev(m, 20, 59.8F, 40, 2), 0); // tm 49.9
-    EXPECT_EQ(m.Prop.ElmCalcCode, 1);
+    EXPECT_EQ(m.view.props.ElmCalcCode, 1);
     EXPECT_THROW(Tnagrev(m, 20, 95, 70, INFINITY), CalcError);
 }
 
@@ -59,7 +59,7 @@ TEST(WaterHeater, RowFactors)
                           {10, 0, 0}};
     for (const auto& c : cases) {
         Model m;
-        m.SizeNo = c.size;
+        m.unit.SizeNo = c.size;
         EXPECT_EQ(HeaterRowFactor(m, 2), c.two) << int(c.size);
         EXPECT_EQ(HeaterRowFactor(m, 3), c.three) << int(c.size);
         EXPECT_EQ(HeaterRowFactor(m, 4), 0) << int(c.size);
@@ -75,15 +75,15 @@ struct HeaterUnit : test::CoilTestUnit {
     HeaterUnit(float t1, float t2, float tw1, float tw2, std::uint8_t e = 1)
         : e(e)
     {
-        m.ElmNo[1][1] = e;
-        m.ElmT1[e] = t1;
-        m.ElmT2[e] = t2;
-        m.ElmTw1[e] = tw1;
-        m.ElmTw2[e] = tw2;
-        m.ElmRH1[e] = 45;
+        m.sections.ElmNo[1][1] = e;
+        m.elements.ElmT1[e] = t1;
+        m.elements.ElmT2[e] = t2;
+        m.elements.ElmTw1[e] = tw1;
+        m.elements.ElmTw2[e] = tw2;
+        m.elements.ElmRH1[e] = 45;
         SetAir(10800, 3.0F);
     }
-    std::uint8_t Calc() { return HeaterCalc(m, prompt, m.ElmT1[e], m.ElmT2[e], m.ElmTw1[e], m.ElmTw2[e], 1, 1, e); }
+    std::uint8_t Calc() { return HeaterCalc(m, prompt, m.elements.ElmT1[e], m.elements.ElmT2[e], m.elements.ElmTw1[e], m.elements.ElmTw2[e], 1, 1, e); }
     void ExpectFailed() const { ExpectCoilFailed(e, 1); }
     std::uint8_t e;
     ScriptedPrompt prompt;
@@ -94,20 +94,20 @@ TEST(WaterHeater, DesignCaseChoosesTwoRows)
     // -26 -> 20 degC, water 95/70, 3 m/s, 10800 m3/h: the fit gives 44.16 degC;
     // 3 rows rise 62.1 K, 2 rows 54.4 K, both reach 46 K.
     HeaterUnit u(-26, 20, 95, 70);
-    u.m.CoilFlg[1] = 7;
+    u.m.elements.CoilFlg[1] = 7;
     ASSERT_EQ(u.Calc(), 2);
-    EXPECT_EQ(u.m.CoilFlg[1], 0);
+    EXPECT_EQ(u.m.elements.CoilFlg[1], 0);
     // 353/293.16 * 3 m3/s * 1.005 * 46 K = 166.9995 kW, stored to 0.1
-    EXPECT_FLOAT_EQ(u.m.CoilQ[1], 167.0F);
+    EXPECT_FLOAT_EQ(u.m.elements.CoilQ[1], 167.0F);
     // 167 * 3600 / 972 / 4.19 / 25 = 5.9047 m3/h
-    EXPECT_FLOAT_EQ(u.m.CoilGw[1], 5.90F);
+    EXPECT_FLOAT_EQ(u.m.elements.CoilGw[1], 5.90F);
     // 2-row coil: 0.5 * 5.9^2 = 17.405 kPa
-    EXPECT_FLOAT_EQ(u.m.CoilDPw[1], 17.4F);
+    EXPECT_FLOAT_EQ(u.m.elements.CoilDPw[1], 17.4F);
     // 5.9 / sqrt(0.174) = 14.144
-    EXPECT_FLOAT_EQ(u.m.CoilRes4[1], 14.14F);
+    EXPECT_FLOAT_EQ(u.m.elements.CoilRes4[1], 14.14F);
     // -26 degC at 45 % warmed to 20 degC: 1.1 %
-    EXPECT_EQ(u.m.ElmRH2[1], 1);
-    EXPECT_EQ(u.m.ElmConn1[1], "G 1 1/4");
+    EXPECT_EQ(u.m.elements.ElmRH2[1], 1);
+    EXPECT_EQ(u.m.elements.ElmConn1[1], "G 1 1/4");
     EXPECT_TRUE(u.prompt.shown.empty());
 }
 
@@ -116,7 +116,7 @@ TEST(WaterHeater, RowCountAtItsBoundaries)
     // Inlet 0 degC, so the required rise is the outlet temperature itself and
     // can be set to exactly the 2- or 3-row rise.
     Model fitModel;
-    fitModel.SizeNo = 12;
+    fitModel.unit.SizeNo = 12;
     const float T = Tnagrev(fitModel, 0, 95, 70, 3.0F);
     const float rise2 = static_cast<float>(static_cast<double>(T) * HeaterRowFactor(fitModel, 2));
     const float rise3 = static_cast<float>(static_cast<double>(T) * HeaterRowFactor(fitModel, 3));
@@ -164,9 +164,9 @@ TEST(WaterHeater, FailurePaths)
     };
     for (const auto& c : cases) {
         HeaterUnit u(c.t1, c.t2, c.tw1, c.tw2);
-        u.m.InCalc = c.inCalc;
-        if (c.area < 0) u.m.ElmArea[1][1] = 0;
-        u.m.CoilQ[1] = u.m.CoilGw[1] = u.m.CoilDPw[1] = u.m.CoilRes4[1] = 5;
+        u.m.run.InCalc = c.inCalc;
+        if (c.area < 0) u.m.sections.ElmArea[1][1] = 0;
+        u.m.elements.CoilQ[1] = u.m.elements.CoilGw[1] = u.m.elements.CoilDPw[1] = u.m.elements.CoilRes4[1] = 5;
         EXPECT_EQ(u.Calc(), 1) << c.what;
         u.ExpectFailed();
     }
@@ -186,7 +186,7 @@ TEST(WaterHeater, OutletAbove100FailsInTheHumidityStep)
 TEST(WaterHeater, WaterDropAbove80KpaFailsWithOneWarningPerRun)
 {
     HeaterUnit u(-26, 20, 95, 70);
-    u.m.SizeNo = 20; // 100 G^2 kPa
+    u.m.unit.SizeNo = 20; // 100 G^2 kPa
     EXPECT_EQ(u.Calc(), 1);
     u.ExpectFailed();
     EXPECT_EQ(u.Calc(), 1);
@@ -197,19 +197,19 @@ TEST(WaterHeater, WaterDropAbove80KpaFailsWithOneWarningPerRun)
 TEST(WaterHeater, CoilMissingFromTableGetsMinimumDrop)
 {
     HeaterUnit u(-26, 20, 95, 70);
-    u.m.SizeNo = 8;
+    u.m.unit.SizeNo = 8;
     EXPECT_EQ(u.Calc(), 2);
-    EXPECT_FLOAT_EQ(u.m.CoilDPw[1], 0.1F);
+    EXPECT_FLOAT_EQ(u.m.elements.CoilDPw[1], 0.1F);
     // 5.9 / sqrt(0.001)
-    EXPECT_FLOAT_EQ(u.m.CoilRes4[1], 186.57F);
+    EXPECT_FLOAT_EQ(u.m.elements.CoilRes4[1], 186.57F);
 }
 
 TEST(WaterHeater, ElementNumbersUpTo50HaveCoilResults)
 {
     HeaterUnit high(-26, 20, 95, 70, 50);
     EXPECT_EQ(high.Calc(), 2);
-    EXPECT_FLOAT_EQ(high.m.CoilQ[50], 167.0F);
-    EXPECT_EQ(high.m.CoilFlg[50], 0);
+    EXPECT_FLOAT_EQ(high.m.elements.CoilQ[50], 167.0F);
+    EXPECT_EQ(high.m.elements.CoilFlg[50], 0);
 
     // An element number outside 1..50 fails without touching any array.
     HeaterUnit none(-26, 20, 95, 70);
@@ -217,8 +217,8 @@ TEST(WaterHeater, ElementNumbersUpTo50HaveCoilResults)
     const Model before = none.m;
     EXPECT_EQ(HeaterCalc(none.m, none.prompt, t1, t2, tw1, tw2, 1, 1, 51), 1);
     EXPECT_EQ(HeaterCalc(none.m, none.prompt, t1, t2, tw1, tw2, 1, 1, 0), 1);
-    EXPECT_EQ(none.m.CoilFlg, before.CoilFlg);
-    EXPECT_EQ(none.m.CoilQ, before.CoilQ);
+    EXPECT_EQ(none.m.elements.CoilFlg, before.elements.CoilFlg);
+    EXPECT_EQ(none.m.elements.CoilQ, before.elements.CoilQ);
 }
 
 TEST(WaterHeater, OutletHumidity)
@@ -226,15 +226,15 @@ TEST(WaterHeater, OutletHumidity)
     // A stored inlet humidity of 0 becomes 1 first; 20 -> 40 degC at 1 %
     // gives 0.34 %, stored as 1 %.
     HeaterUnit dry(20, 40, 95, 70);
-    dry.m.ElmRH1[1] = 0;
+    dry.m.elements.ElmRH1[1] = 0;
     EXPECT_NE(dry.Calc(), 1);
-    EXPECT_EQ(dry.m.ElmRH1[1], 1);
-    EXPECT_EQ(dry.m.ElmRH2[1], 1);
+    EXPECT_EQ(dry.m.elements.ElmRH1[1], 1);
+    EXPECT_EQ(dry.m.elements.ElmRH2[1], 1);
     // 10 degC at 80 % (d 6.14 g/kg) warmed to 25 degC: 30.8 %, whole per cent.
     HeaterUnit humid(10, 25, 95, 70);
-    humid.m.ElmRH1[1] = 80;
+    humid.m.elements.ElmRH1[1] = 80;
     EXPECT_NE(humid.Calc(), 1);
-    EXPECT_EQ(humid.m.ElmRH2[1], 31);
+    EXPECT_EQ(humid.m.elements.ElmRH2[1], 31);
 }
 
 TEST(WaterHeater, AutomaticHumidificationHeaters)
@@ -242,39 +242,39 @@ TEST(WaterHeater, AutomaticHumidificationHeaters)
     // First heater: full 3-row capacity, outlet to the whole degree:
     // -26 + (44.16 + 26) * 0.885 = 36.09 -> 36 degC.
     HeaterUnit first(-26, 20, 95, 70);
-    first.m.Prop.Check4 = 1;
-    first.m.Prop.Combo9.List = {"Нет", "1"};
-    first.m.Prop.Combo9.ListIndex = 1;
+    first.m.view.props.Check4 = 1;
+    first.m.view.props.Combo9.List = {"Нет", "1"};
+    first.m.view.props.Combo9.ListIndex = 1;
     EXPECT_EQ(first.Calc(), 3);
-    EXPECT_EQ(first.m.ElmT2[1], 36);
-    EXPECT_FLOAT_EQ(first.m.CoilQ[1], 213.4F); // 353/309.16 * 3 * 1.005 * 62
+    EXPECT_EQ(first.m.elements.ElmT2[1], 36);
+    EXPECT_FLOAT_EQ(first.m.elements.CoilQ[1], 213.4F); // 353/309.16 * 3 * 1.005 * 62
     // 0.4 * 7.55^2 = 22.8 kPa (3-row coil)
-    EXPECT_FLOAT_EQ(first.m.CoilDPw[1], 22.8F);
+    EXPECT_FLOAT_EQ(first.m.elements.CoilDPw[1], 22.8F);
 
     // While the chain holds it, its outlet temperature stays.
-    first.m.ElmT2[1] = 30;
-    first.m.Prop.HumPreheatSet = 1;
+    first.m.elements.ElmT2[1] = 30;
+    first.m.view.props.HumPreheatSet = 1;
     EXPECT_EQ(first.Calc(), 3);
-    EXPECT_EQ(first.m.ElmT2[1], 30);
+    EXPECT_EQ(first.m.elements.ElmT2[1], 30);
 
     // Second heater: heats to the process outlet temperature.
     HeaterUnit second(10, 40, 95, 70);
-    second.m.Prop.Check4 = 1;
-    second.m.Prop.Combo10.List = {"Нет", "1"};
-    second.m.Prop.Combo10.ListIndex = 1;
-    second.m.Prop.Text26 = "25";
+    second.m.view.props.Check4 = 1;
+    second.m.view.props.Combo10.List = {"Нет", "1"};
+    second.m.view.props.Combo10.ListIndex = 1;
+    second.m.view.props.Text26 = "25";
     EXPECT_EQ(second.Calc(), 2);
-    EXPECT_EQ(second.m.ElmT2[1], 25);
-    second.m.Prop.Text26 = "warm";
+    EXPECT_EQ(second.m.elements.ElmT2[1], 25);
+    second.m.view.props.Text26 = "warm";
     EXPECT_EQ(second.Calc(), 1);
 
     // With the process off the lists have no effect.
     HeaterUnit off(10, 40, 95, 70);
-    off.m.Prop.Combo10 = second.m.Prop.Combo10;
-    off.m.Prop.Combo9.List = {"Нет", "1"};
-    off.m.Prop.Combo9.ListIndex = 1;
+    off.m.view.props.Combo10 = second.m.view.props.Combo10;
+    off.m.view.props.Combo9.List = {"Нет", "1"};
+    off.m.view.props.Combo9.ListIndex = 1;
     EXPECT_EQ(off.Calc(), 2);
-    EXPECT_EQ(off.m.ElmT2[1], 40);
+    EXPECT_EQ(off.m.elements.ElmT2[1], 40);
 }
 
 } // namespace

@@ -21,8 +21,8 @@ const std::string kSecondFan = "В установке отсутствует в�
 
 void BeltDrive(Model& m)
 {
-    m.Prop.Combo2.List = {"a", "b", "Дросселирование  сети или изменение зазора", "Шкивы"};
-    m.Prop.Combo2.ListIndex = 3;
+    m.view.props.Combo2.List = {"a", "b", "Дросселирование  сети или изменение зазора", "Шкивы"};
+    m.view.props.Combo2.ListIndex = 3;
 }
 
 TEST(chkConfig, RulesAndTheirMessages)
@@ -41,7 +41,7 @@ TEST(chkConfig, RulesAndTheirMessages)
         {"empty section after a coil of the supply", {{12, 0}, {15, 0}, {3, 0}, {13, 0}}, {}},
         {"top-inlet filter not first", {{3, 0}, {6, 0}, {13, 0}}, {E1(2)}},
         {"N3 in size 35", {{27, 0}, {13, 0}}, {"Секция N3 в типоразмере 35 не применяется. Расчёт остановлен! (Section N3 only <35 size)"},
-         [](Model& m) { m.SizeNo = 35; }},
+         [](Model& m) { m.unit.SizeNo = 35; }},
         {"top outlet chamber in the middle", {{3, 0}, {25, 0}, {13, 0}}, {E1(2)}},
         {"direct-drive fan followed by a filter", {{3, 0}, {57, 0}, {3, 0}},
          {"Нет промежуточной удлинённой секции (для выравнивания потока). Расчёт остановлен!"}},
@@ -49,12 +49,12 @@ TEST(chkConfig, RulesAndTheirMessages)
         {"direct-drive fan at the end", {{3, 0}, {57, 0}}, {}},
         {"humidifier in size 30", {{62, 0}, {13, 0}},
          {"Секция U1 в типоразмерах больше 25-ого не применяется. Расчёт остановлен! (Section U1 only <30 size)"},
-         [](Model& m) { m.SizeNo = 30; }},
+         [](Model& m) { m.unit.SizeNo = 30; }},
         {"humidifier before a fan", {{3, 0}, {62, 0}, {13, 0}}, {E1(2)}},
         {"top outlet fan not last", {{14, 0}, {3, 0}}, {E1(1)}},
         {"A1 above size 12", {{1, 0}}, {"В типоразмерах более (12) секции А1, А2 не применяются. Измените конфигурацию установки. Расчёт остановлен!"},
-         [](Model& m) { m.SizeNo = 20; }},
-        {"A1 above size 12 with belt drive", {{1, 0}}, {}, [](Model& m) { m.SizeNo = 20; BeltDrive(m); }},
+         [](Model& m) { m.unit.SizeNo = 20; }},
+        {"A1 above size 12 with belt drive", {{1, 0}}, {}, [](Model& m) { m.unit.SizeNo = 20; BeltDrive(m); }},
         {"G3 in direct drive", {{3, 0}, {31, 0}},
          {"Секция G3 в прямой посадке не применяется. Измените конфигурацию установки. Расчёт остановлен!"}},
         {"G3 with belt drive", {{3, 0}, {31, 0}}, {}, BeltDrive},
@@ -73,7 +73,7 @@ TEST(chkConfig, RulesAndTheirMessages)
          {E1(2)}},
         {"two-tier unit of size 30", {{3, 0, 0}, {44, 2, 1000}, {13, 0, 2500}, {3, 1, 2500}, {13, 1, 0}},
          {"Типоразмеры 30 и 35 используются только для одноэтажных установок!"},
-         [](Model& m) { m.SizeNo = 30; }},
+         [](Model& m) { m.unit.SizeNo = 30; }},
         {"size 30 with automatic humidification",
          {{3, 0, 0}, {44, 2, 1000}, {13, 0, 2500}, {3, 1, 2500}, {13, 1, 0}},
          {"Типоразмеры 30 и 35 используются только для одноэтажных установок!",
@@ -81,16 +81,16 @@ TEST(chkConfig, RulesAndTheirMessages)
           "Не выбран первый подогрев для автоматического расчёта увлажнения",
           "Не выбран второй подогрев для автоматического расчёта увлажнения"},
          [](Model& m) {
-             m.SizeNo = 30;
-             m.Prop.Check4 = 1;
-             m.Prop.Combo9.ListIndex = 0;
-             m.Prop.Combo10.ListIndex = 0;
+             m.unit.SizeNo = 30;
+             m.view.props.Check4 = 1;
+             m.view.props.Combo9.ListIndex = 0;
+             m.view.props.Combo10.ListIndex = 0;
          }},
         {"automatic humidification with both heatings", {{3, 0}, {12, 0}, {62, 0}, {12, 0}, {13, 0}}, {},
          [](Model& m) {
-             m.Prop.Check4 = 1;
-             m.Prop.Combo9.ListIndex = 1;
-             m.Prop.Combo10.ListIndex = 1;
+             m.view.props.Check4 = 1;
+             m.view.props.Combo9.ListIndex = 1;
+             m.view.props.Combo10.ListIndex = 1;
          }},
     };
     for (const Case& c : cases) {
@@ -116,7 +116,7 @@ TEST(chkConfig, VerticalOutletUnderTheUpperTierIsNotTestedWithTheExtendedMethods
     EXPECT_EQ(prompt.texts(),
               std::vector<std::string>{"Неправильное расположение секции 3 с вертикальным выхлопом. Расчёт остановлен!"});
 
-    m.Prop.Combo2.List = {"a", "b", "c", "d"};
+    m.view.props.Combo2.List = {"a", "b", "c", "d"};
     ScriptedPrompt extended;
     EXPECT_EQ(chkConfig(m, extended), 1);
     EXPECT_TRUE(extended.shown.empty());
@@ -135,24 +135,24 @@ TEST(chkTopLength, TheUpperTierMayStandOutBy105mm)
                           Case{0, 3106, 1, 0, "Top length is too long. (>100mm). Calc. is stop!"}}) {
         SCOPED_TRACE(c.upperStart);
         Model m;
-        m.TwoTier = 1;
-        m.LangEng = static_cast<std::uint8_t>(c.lang);
-        m.NSec = 2;
-        m.TierFirst = {1, 2};
-        m.TierLast = {1, 2};
-        m.SecX1[1] = 0;
-        m.SecX2[1] = 3000;
-        m.SecX1[2] = c.upperStart;
-        m.SecX2[2] = c.upperEnd;
+        m.sections.TwoTier = 1;
+        m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
+        m.sections.NSec = 2;
+        m.sections.TierFirst = {1, 2};
+        m.sections.TierLast = {1, 2};
+        m.sections.SecX1[1] = 0;
+        m.sections.SecX2[1] = 3000;
+        m.sections.SecX1[2] = c.upperStart;
+        m.sections.SecX2[2] = c.upperEnd;
         ScriptedPrompt prompt;
         EXPECT_EQ(chkTopLength(m, prompt), c.result);
         EXPECT_EQ(prompt.texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
 
-        m.Combo5.ListIndex = 1; // ceiling mounting: nothing is tested
+        m.view.main.Combo5.ListIndex = 1; // ceiling mounting: nothing is tested
         ScriptedPrompt ceiling;
         EXPECT_EQ(chkTopLength(m, ceiling), 1);
-        m.Combo5.ListIndex = 0;
-        m.TwoTier = 0;
+        m.view.main.Combo5.ListIndex = 0;
+        m.sections.TwoTier = 0;
         EXPECT_EQ(chkTopLength(m, ceiling), 1);
         EXPECT_TRUE(ceiling.shown.empty());
     }
@@ -170,11 +170,11 @@ TEST(chkA1A2, LargeWheelsWithStrongMotorsNeedBeltDrive)
                           Case{"630Z", 30, false, 1}, Case{"900Z", 15, true, 1}}) {
         SCOPED_TRACE(c.wheel);
         Model m;
-        m.NSec = 2;
-        m.SecType = {0, 3, 2};
-        m.SecSide = {0, 0, 1};
-        m.FanMark[1] = c.wheel;
-        m.MotN[1] = c.motor;
+        m.sections.NSec = 2;
+        m.sections.SecType = {0, 3, 2};
+        m.sections.SecSide = {0, 0, 1};
+        m.circuits.FanMark[1] = c.wheel;
+        m.circuits.MotN[1] = c.motor;
         if (c.belt) BeltDrive(m);
         ScriptedPrompt prompt;
         EXPECT_EQ(chkA1A2(m, prompt), c.result);
@@ -189,7 +189,7 @@ TEST(MsgNoVariants, OnlyWhenNothingWasFound)
     MsgNoVariants(m, prompt, 1);
     EXPECT_TRUE(prompt.shown.empty());
     MsgNoVariants(m, prompt, 0);
-    m.LangEng = 1;
+    m.unit.LangEng = 1;
     MsgNoVariants(m, prompt, 0);
     EXPECT_EQ(prompt.texts(), (std::vector<std::string>{"Нет вариантов. Попробуйте изменить критерии подбора!",
                                                          "There is no solution!"}));

@@ -35,13 +35,13 @@ TEST(ElmtChart, ElementsPerSectionCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         Model m;
-        m.NSec = 1;
-        m.SecType[1] = static_cast<std::uint8_t>(c.code);
-        m.SecName[1] = "K" + std::to_string(c.code);
-        for (int j = 1; j <= 3; ++j) m.ElmName[1][j] = "-"; // what a slot had before
+        m.sections.NSec = 1;
+        m.sections.SecType[1] = static_cast<std::uint8_t>(c.code);
+        m.sections.SecName[1] = "K" + std::to_string(c.code);
+        for (int j = 1; j <= 3; ++j) m.sections.ElmName[1][j] = "-"; // what a slot had before
         ElmtChart(m);
-        EXPECT_EQ(m.SecNElm[1], c.count);
-        for (int j = 1; j <= 3; ++j) EXPECT_EQ(m.ElmName[1][j], c.names[j - 1]) << "slot " << j;
+        EXPECT_EQ(m.sections.SecNElm[1], c.count);
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(m.sections.ElmName[1][j], c.names[j - 1]) << "slot " << j;
     }
 }
 
@@ -57,38 +57,38 @@ std::shared_ptr<Recordset> ElementRows()
 TEST(Fmin, SmallestFreeAreaOfTheElementsAndTheFanArea)
 {
     Model m;
-    m.RsSec = ElementRows();
-    m.NSec = 2;
-    m.SecType[1] = 1;  // F1 N1 V1
-    m.SecType[2] = 10; // C1
+    m.catalogue.RsSec = ElementRows();
+    m.sections.NSec = 2;
+    m.sections.SecType[1] = 1;  // F1 N1 V1
+    m.sections.SecType[2] = 10; // C1
     ElmtChart(m);
     EXPECT_FLOAT_EQ(Fmin(m, 12), 1.05f);
-    EXPECT_FLOAT_EQ(m.AreaMin, 1.05f);
-    EXPECT_FLOAT_EQ(m.AreaFan, 1.30f);
-    EXPECT_FLOAT_EQ(m.ElmArea[1][1], 1.20f);
-    EXPECT_FLOAT_EQ(m.ElmArea[1][2], 1.10f);
-    EXPECT_FLOAT_EQ(m.ElmArea[2][1], 1.05f);
+    EXPECT_FLOAT_EQ(m.sections.AreaMin, 1.05f);
+    EXPECT_FLOAT_EQ(m.sections.AreaFan, 1.30f);
+    EXPECT_FLOAT_EQ(m.sections.ElmArea[1][1], 1.20f);
+    EXPECT_FLOAT_EQ(m.sections.ElmArea[1][2], 1.10f);
+    EXPECT_FLOAT_EQ(m.sections.ElmArea[2][1], 1.05f);
 }
 
 TEST(Fmin, StartsFromTheFirstAreaFoundAndNeverFromZero)
 {
     Model m;
-    m.RsSec = ElementRows();
-    m.NSec = 2;
-    m.SecType[1] = 41; // H1: no row in the catalogue
-    m.SecType[2] = 12; // N1
+    m.catalogue.RsSec = ElementRows();
+    m.sections.NSec = 2;
+    m.sections.SecType[1] = 41; // H1: no row in the catalogue
+    m.sections.SecType[2] = 12; // N1
     ElmtChart(m);
-    m.ElmArea[1][1] = 7;
+    m.sections.ElmArea[1][1] = 7;
     EXPECT_FLOAT_EQ(Fmin(m, 12), 1.10f);
-    EXPECT_FLOAT_EQ(m.ElmArea[1][1], 7) << "an element without a row keeps its area";
+    EXPECT_FLOAT_EQ(m.sections.ElmArea[1][1], 7) << "an element without a row keeps its area";
 }
 
 TEST(Fmin, NothingFoundGivesZero)
 {
     Model m;
-    m.RsSec = ElementRows();
-    m.NSec = 1;
-    m.SecType[1] = 41;
+    m.catalogue.RsSec = ElementRows();
+    m.sections.NSec = 1;
+    m.sections.SecType[1] = 41;
     ElmtChart(m);
     EXPECT_FLOAT_EQ(Fmin(m, 12), 0);
 }
@@ -96,28 +96,28 @@ TEST(Fmin, NothingFoundGivesZero)
 TEST(Fmin, TheTwoTierSectionNeverSetsTheMinimumEvenAtPositionOne)
 {
     Model m;
-    m.RsSec = ElementRows();
-    m.NSec = 2;
-    m.SecType[1] = 43; // R1, 0.90
-    m.SecType[2] = 12; // N1, 1.10
-    m.PosRec = 1;
+    m.catalogue.RsSec = ElementRows();
+    m.sections.NSec = 2;
+    m.sections.SecType[1] = 43; // R1, 0.90
+    m.sections.SecType[2] = 12; // N1, 1.10
+    m.sections.PosRec = 1;
     ElmtChart(m);
     EXPECT_FLOAT_EQ(Fmin(m, 12), 1.10f);
-    EXPECT_FLOAT_EQ(m.ElmArea[1][1], 0.90f) << "its area is still stored";
+    EXPECT_FLOAT_EQ(m.sections.ElmArea[1][1], 0.90f) << "its area is still stored";
 }
 
 TEST(Fmin, CompactUnitsLookUpTheirSectionsByCode)
 {
     Model m;
-    m.UnitType = 8;
-    m.RsSec = MakeMemoryRecordset(std::vector<std::vector<Variant>>{
+    m.unit.UnitType = 8;
+    m.catalogue.RsSec = MakeMemoryRecordset(std::vector<std::vector<Variant>>{
         SectionRow(3, 13, "V", 0, 0, 0.2), SectionRow(3, 10, "C", 0, 0, 0.15), SectionRow(4, 10, "C", 0, 0, 0.1)});
-    m.NSec = 2;
-    m.SecType[1] = 10;
-    m.SecType[2] = 13;
+    m.sections.NSec = 2;
+    m.sections.SecType[1] = 10;
+    m.sections.SecType[2] = 13;
     EXPECT_FLOAT_EQ(Fmin(m, 3), 0.15f);
-    EXPECT_FLOAT_EQ(m.ElmArea[1][2], 0.15f);
-    EXPECT_FLOAT_EQ(m.AreaFan, 0.2f);
+    EXPECT_FLOAT_EQ(m.sections.ElmArea[1][2], 0.15f);
+    EXPECT_FLOAT_EQ(m.sections.AreaFan, 0.2f);
 }
 
 TEST(Fmin, ARowWithoutADesignationMatchesNoElement)
@@ -126,30 +126,30 @@ TEST(Fmin, ARowWithoutADesignationMatchesNoElement)
     std::vector<Variant> unnamed = SectionRow(12, 77, "", 0, 0, 0.30);
     unnamed[2] = Variant(); // empty designation field
     Model m;
-    m.RsSec = MakeMemoryRecordset(std::vector<std::vector<Variant>>{unnamed, SectionRow(12, 12, "N1", 0, 0, 1.10)});
-    m.NSec = 2;
-    m.SecType[1] = 29;
-    m.SecType[2] = 12;
+    m.catalogue.RsSec = MakeMemoryRecordset(std::vector<std::vector<Variant>>{unnamed, SectionRow(12, 12, "N1", 0, 0, 1.10)});
+    m.sections.NSec = 2;
+    m.sections.SecType[1] = 29;
+    m.sections.SecType[2] = 12;
     ElmtChart(m);
     EXPECT_FLOAT_EQ(Fmin(m, 12), 1.10f);
-    EXPECT_FLOAT_EQ(m.ElmArea[1][1], 0);
-    EXPECT_FLOAT_EQ(m.ElmArea[1][2], 0);
+    EXPECT_FLOAT_EQ(m.sections.ElmArea[1][1], 0);
+    EXPECT_FLOAT_EQ(m.sections.ElmArea[1][2], 0);
 }
 
 TEST(chkFan, FanPositionPerCircuitAndCount)
 {
     Model m;
-    m.NSec = 5;
+    m.sections.NSec = 5;
     const int codes[] = {0, 13, 3, 57, 29, 14};
     const int sides[] = {0, 0, 0, 0, 1, 1};
     for (int i = 1; i <= 5; ++i) {
-        m.SecType[i] = static_cast<std::uint8_t>(codes[i]);
-        m.SecSide[i] = static_cast<std::uint8_t>(sides[i]);
+        m.sections.SecType[i] = static_cast<std::uint8_t>(codes[i]);
+        m.sections.SecSide[i] = static_cast<std::uint8_t>(sides[i]);
     }
     chkFan(m);
-    EXPECT_EQ(m.FanCount, 4);
-    EXPECT_EQ(m.FanPos[0], 3) << "the later fan of the circuit";
-    EXPECT_EQ(m.FanPos[1], 5);
+    EXPECT_EQ(m.sections.FanCount, 4);
+    EXPECT_EQ(m.sections.FanPos[0], 3) << "the later fan of the circuit";
+    EXPECT_EQ(m.sections.FanPos[1], 5);
 }
 
 TEST(chkRecup, RecoveryMixingAndHumidifierPositionsAndTheSecondSide)
@@ -173,18 +173,18 @@ TEST(chkRecup, RecoveryMixingAndHumidifierPositionsAndTheSecondSide)
         SCOPED_TRACE(c.name);
         Model m;
         Compose(m, c.list);
-        m.frmAdd.Check1 = 1;
+        m.view.add.Check1 = 1;
         chkRecup(m);
-        EXPECT_EQ(m.PosRec, c.posRec);
-        EXPECT_EQ(m.Pos45, c.pos45);
-        EXPECT_EQ(m.PosResFan, c.posResFan);
-        EXPECT_EQ(m.PosHum, c.posHum);
-        EXPECT_EQ(m.PosMix, c.posMix);
-        EXPECT_EQ(m.TwoTier, c.twoTier);
-        EXPECT_EQ(m.Frame7[1].Visible, c.exhaustShown);
-        EXPECT_EQ(m.Frame8.Visible, c.exhaustShown);
-        EXPECT_EQ(m.Combo1.Visible, c.upperSideShown);
-        EXPECT_EQ(m.Combo4.Visible, c.upperSideShown);
+        EXPECT_EQ(m.sections.PosRec, c.posRec);
+        EXPECT_EQ(m.sections.Pos45, c.pos45);
+        EXPECT_EQ(m.sections.PosResFan, c.posResFan);
+        EXPECT_EQ(m.sections.PosHum, c.posHum);
+        EXPECT_EQ(m.sections.PosMix, c.posMix);
+        EXPECT_EQ(m.sections.TwoTier, c.twoTier);
+        EXPECT_EQ(m.view.main.Frame7[1].Visible, c.exhaustShown);
+        EXPECT_EQ(m.view.main.Frame8.Visible, c.exhaustShown);
+        EXPECT_EQ(m.view.main.Combo1.Visible, c.upperSideShown);
+        EXPECT_EQ(m.view.main.Combo4.Visible, c.upperSideShown);
     }
 }
 
@@ -192,26 +192,26 @@ TEST(chkRecup, TheReserveFanCarriesTheSupplyAirFlow)
 {
     Model m;
     Compose(m, {{3, 0}, {46, 2}, {13, 0}, {13, 1}});
-    m.AirFlowIn[0] = 8500;
-    m.frmAdd.Check1 = 1;
+    m.circuits.AirFlowIn[0] = 8500;
+    m.view.add.Check1 = 1;
     chkRecup(m);
-    EXPECT_EQ(m.TwoTier, 1);
-    EXPECT_EQ(m.frmAdd.Check1, 0);
-    EXPECT_EQ(m.Text4[1].Text, "8500");
-    EXPECT_FLOAT_EQ(m.AirFlowIn[1], 8500);
+    EXPECT_EQ(m.sections.TwoTier, 1);
+    EXPECT_EQ(m.view.add.Check1, 0);
+    EXPECT_EQ(m.view.main.Text4[1].Text, "8500");
+    EXPECT_FLOAT_EQ(m.circuits.AirFlowIn[1], 8500);
 }
 
 TEST(chkRecup, SuspendedRecuperatorTurnsToCeilingMountingAndBottomView)
 {
     Model m;
     Compose(m, {{3, 0}, {54, 2}, {13, 0}, {13, 1}});
-    m.Combo5.List = {"Напольный", "Подвесной"};
-    m.Combo5.ListIndex = 0;
-    m.Combo6.List = {"Сбоку", "Снизу"};
-    m.Combo6.ListIndex = 0;
+    m.view.main.Combo5.List = {"Напольный", "Подвесной"};
+    m.view.main.Combo5.ListIndex = 0;
+    m.view.main.Combo6.List = {"Сбоку", "Снизу"};
+    m.view.main.Combo6.ListIndex = 0;
     chkRecup(m);
-    EXPECT_EQ(m.Combo5.ListIndex, 1);
-    EXPECT_EQ(m.Combo6.ListIndex, 1);
+    EXPECT_EQ(m.view.main.Combo5.ListIndex, 1);
+    EXPECT_EQ(m.view.main.Combo6.ListIndex, 1);
 }
 
 } // namespace

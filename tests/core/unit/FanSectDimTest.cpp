@@ -31,13 +31,13 @@ TEST(FanSectDim, LengthByWheelClassMotorPowerAndEdition)
         Model m;
         Compose(m, {{3, 0}, {13, 0}, {3, 0}});
         ReLayout(m);
-        m.Nastr.Combo2 = c.edition;
-        m.FanMark[0] = c.wheel;
-        m.MotN[0] = c.motor;
+        m.view.settings.Combo2 = c.edition;
+        m.circuits.FanMark[0] = c.wheel;
+        m.circuits.MotN[0] = c.motor;
         FanSectDim(m);
-        EXPECT_FLOAT_EQ(m.SecL[2], c.length);
-        EXPECT_EQ(m.Tables.MSFlexGrid1.At(2, 5), std::to_string(static_cast<int>(c.length)));
-        EXPECT_FLOAT_EQ(m.SecX1[3], m.SecX2[2]) << "the next section follows the new length";
+        EXPECT_FLOAT_EQ(m.sections.SecL[2], c.length);
+        EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(2, 5), std::to_string(static_cast<int>(c.length)));
+        EXPECT_FLOAT_EQ(m.sections.SecX1[3], m.sections.SecX2[2]) << "the next section follows the new length";
     }
 }
 
@@ -57,11 +57,11 @@ TEST(FanSectDim, LongSectionsTakeTheirMassBySizeCodeAndTier)
         Model m;
         Compose(m, {{3, 0}, {3, 0}, {c.code, c.tier}});
         ReLayout(m);
-        m.Tables.MSFlexGrid1.At(3, 6) = "113";
-        m.SizeNo = static_cast<std::uint8_t>(c.size);
-        m.FanMark = {"10Z", "10Z"};
+        m.sections.Tables.MSFlexGrid1.At(3, 6) = "113";
+        m.unit.SizeNo = static_cast<std::uint8_t>(c.size);
+        m.circuits.FanMark = {"10Z", "10Z"};
         FanSectDim(m);
-        EXPECT_EQ(m.Tables.MSFlexGrid1.At(3, 6), c.mass);
+        EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(3, 6), c.mass);
     }
 }
 
@@ -70,25 +70,25 @@ TEST(FanSectDim, ShortSectionsAndOtherCodesKeepTheCatalogueMassAndTheTotalIsReco
     Model m;
     Compose(m, {{13, 0}, {1, 0}, {3, 0}});
     ReLayout(m);
-    m.EndOpt[0][0] = 1; // end damper and mounting frame: 20 + 38 kg
-    m.FanMark[0] = "10Z";
-    m.MotN[0] = 22;
+    m.sections.EndOpt[0][0] = 1; // end damper and mounting frame: 20 + 38 kg
+    m.circuits.FanMark[0] = "10Z";
+    m.circuits.MotN[0] = 22;
     FanSectDim(m);
-    const GridContents& g = m.Tables.MSFlexGrid1;
+    const GridContents& g = m.sections.Tables.MSFlexGrid1;
     EXPECT_EQ(g.At(1, 6), "417");
     EXPECT_EQ(g.At(2, 6), "101") << "A1 keeps its own mass";
-    EXPECT_EQ(m.Text11.Text, std::to_string(417 + 101 + 103));
+    EXPECT_EQ(m.view.main.Text11.Text, std::to_string(417 + 101 + 103));
 
     Model shortFan;
     Compose(shortFan, {{13, 0}, {3, 0}});
     ReLayout(shortFan);
-    shortFan.EndOpt[0][0] = 1;
+    shortFan.sections.EndOpt[0][0] = 1;
     Drawing(shortFan);
-    shortFan.FanMark[0] = "630Z";
-    shortFan.MotN[0] = 4;
+    shortFan.circuits.FanMark[0] = "630Z";
+    shortFan.circuits.MotN[0] = 4;
     FanSectDim(shortFan);
-    EXPECT_EQ(shortFan.Tables.MSFlexGrid1.At(1, 6), "113");
-    EXPECT_EQ(shortFan.Text11.Text, std::to_string(113 + 103 + 20 + 38));
+    EXPECT_EQ(shortFan.sections.Tables.MSFlexGrid1.At(1, 6), "113");
+    EXPECT_EQ(shortFan.view.main.Text11.Text, std::to_string(113 + 103 + 20 + 38));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ struct Laid {
 std::vector<Laid> LaidOut(const Model& m)
 {
     std::vector<Laid> out;
-    for (int i = 1; i <= m.NSec; ++i) out.push_back({m.SecType[i], m.SecTier[i], m.SecStream[i], m.SecSide[i]});
+    for (int i = 1; i <= m.sections.NSec; ++i) out.push_back({m.sections.SecType[i], m.sections.SecTier[i], m.sections.SecStream[i], m.sections.SecSide[i]});
     return out;
 }
 
@@ -35,13 +35,13 @@ TEST(ReLayout, SingleTierChainsTheSectionsFromTheLeft)
     Model m;
     Compose(m, {{3, 0}, {12, 0}, {13, 0}});
     ReLayout(m);
-    EXPECT_EQ(m.LayoutOk, 1);
-    EXPECT_EQ(m.TwoTier, 0);
-    EXPECT_FLOAT_EQ(m.SecX1[2], m.SecX2[1]);
-    EXPECT_FLOAT_EQ(m.SecX1[3], m.SecX2[2]);
-    EXPECT_FLOAT_EQ(m.SecX2[3] - m.SecX1[3], 1100);
-    EXPECT_EQ(m.TierFirst[0], 1);
-    EXPECT_EQ(m.TierLast[0], 3);
+    EXPECT_EQ(m.sections.LayoutOk, 1);
+    EXPECT_EQ(m.sections.TwoTier, 0);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[2], m.sections.SecX2[1]);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[3], m.sections.SecX2[2]);
+    EXPECT_FLOAT_EQ(m.sections.SecX2[3] - m.sections.SecX1[3], 1100);
+    EXPECT_EQ(m.sections.TierFirst[0], 1);
+    EXPECT_EQ(m.sections.TierLast[0], 3);
     EXPECT_EQ(LaidOut(m), (std::vector<Laid>{{3, 0, 0, 0}, {12, 0, 0, 0}, {13, 0, 0, 0}}));
 }
 
@@ -94,8 +94,8 @@ TEST(ReLayout, GroupsFollowTheTwoTierCode)
         Compose(m, c.list);
         ReLayout(m);
         EXPECT_EQ(LaidOut(m), c.expected);
-        EXPECT_EQ(m.TwoTier, 1);
-        EXPECT_EQ(m.PosRec, 2);
+        EXPECT_EQ(m.sections.TwoTier, 1);
+        EXPECT_EQ(m.sections.PosRec, 2);
     }
 }
 
@@ -103,10 +103,10 @@ TEST(ReLayout, ReserveFanWithS4KeepsEverySectionOnTheSupply)
 {
     Model m;
     Compose(m, {{46, 2, 0}, {13, 0, 1100}, {13, 1, 1100}, {47, 2, 2200}});
-    m.SecShift = {0, 1, 1, 1, 1};
+    m.sections.SecShift = {0, 1, 1, 1, 1};
     ReLayout(m);
     EXPECT_EQ(LaidOut(m), (std::vector<Laid>{{46, 2, 0, 0}, {13, 0, 0, 0}, {47, 2, 0, 0}, {13, 1, 0, 0}}));
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.SecShift[i], 0) << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.sections.SecShift[i], 0) << i;
 }
 
 TEST(ReLayout, UpperTierWithoutTwoTierSectionFollowsItsServiceSide)
@@ -120,10 +120,10 @@ TEST(ReLayout, UpperTierWithoutTwoTierSectionFollowsItsServiceSide)
         SCOPED_TRACE(c.serviceSide);
         Model m;
         Compose(m, {{13, 1, 0}, {3, 0, 0}, {3, 1, 1000}, {13, 0, 1000}});
-        m.Combo1.ListIndex = c.serviceSide;
+        m.view.main.Combo1.ListIndex = c.serviceSide;
         ReLayout(m);
         EXPECT_EQ(LaidOut(m), c.expected);
-        EXPECT_EQ(m.TwoTier, 1);
+        EXPECT_EQ(m.sections.TwoTier, 1);
     }
 }
 
@@ -132,28 +132,28 @@ TEST(ReLayout, OneSectionIsLeftWhereItIs)
     Model m;
     Compose(m, {{13, 0, 250}});
     ReLayout(m);
-    EXPECT_EQ(m.NSec, 1);
-    EXPECT_FLOAT_EQ(m.SecX1[1], 250);
-    EXPECT_FLOAT_EQ(m.SecX2[1], 1350);
-    EXPECT_EQ(m.TierFirst[0], 1);
-    EXPECT_EQ(m.TierLast[0], 1);
+    EXPECT_EQ(m.sections.NSec, 1);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[1], 250);
+    EXPECT_FLOAT_EQ(m.sections.SecX2[1], 1350);
+    EXPECT_EQ(m.sections.TierFirst[0], 1);
+    EXPECT_EQ(m.sections.TierLast[0], 1);
 }
 
 TEST(ReLayout, RestoresTheSelection)
 {
     Model m;
     Compose(m, {{3, 0, 0}, {44, 2, 1000}, {13, 1, 0}, {13, 0, 2500}, {3, 1, 2500}});
-    m.CurSec = 4;
+    m.sections.CurSec = 4;
     ReLayout(m);
-    EXPECT_EQ(m.CurSec, 4);
+    EXPECT_EQ(m.sections.CurSec, 4);
 }
 
 TEST(FindNeighbour, EqualStartsCountOnEitherSideAndTheLaterPositionWins)
 {
     Model m;
     Compose(m, {{3, 0, 1000}, {3, 0, 1000}, {3, 0, 2000}, {3, 1, 1500}, {44, 2, 3000}});
-    m.SecL = {};
-    for (int i = 1; i <= 5; ++i) m.SecL[i] = 1000;
+    m.sections.SecL = {};
+    for (int i = 1; i <= 5; ++i) m.sections.SecL[i] = 1000;
     EXPECT_EQ(FindNeighbour(m, 0, 0, 3), 2);
     EXPECT_EQ(FindNeighbour(m, 1, 0, 1), 2);
     EXPECT_EQ(FindNeighbour(m, 0, 0, 2), 1);
@@ -167,66 +167,66 @@ TEST(LayoutXY, OfEqualStartsTheLaterPositionIsTheAnchor)
 {
     Model m;
     Compose(m, {{3, 0, 0}, {13, 0, 0}});
-    m.SecL[1] = 1000;
-    m.SecL[2] = 1100;
+    m.sections.SecL[1] = 1000;
+    m.sections.SecL[2] = 1100;
     LayoutXY(m);
-    EXPECT_FLOAT_EQ(m.SecX1[2], 0);
-    EXPECT_FLOAT_EQ(m.SecX1[1], 1100);
-    EXPECT_EQ(m.TierFirst[0], 2);
-    EXPECT_EQ(m.TierLast[0], 1);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[2], 0);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[1], 1100);
+    EXPECT_EQ(m.sections.TierFirst[0], 2);
+    EXPECT_EQ(m.sections.TierLast[0], 1);
 }
 
 TEST(LayoutXY, ClosesGapsFromTheTwoTierSectionOnBothSides)
 {
     Model m;
     Compose(m, {{3, 0, -700}, {44, 2, 1000}, {13, 0, 3000}, {13, 1, 100}, {3, 1, 4000}});
-    m.PosRec = 2;
-    m.TwoTier = 1;
-    for (int i = 1; i <= 5; ++i) m.SecL[i] = 1000;
-    m.SecL[2] = 1500;
+    m.sections.PosRec = 2;
+    m.sections.TwoTier = 1;
+    for (int i = 1; i <= 5; ++i) m.sections.SecL[i] = 1000;
+    m.sections.SecL[2] = 1500;
     LayoutXY(m);
-    EXPECT_FLOAT_EQ(m.SecX1[2], 1000) << "the two-tier section stays in place";
-    EXPECT_FLOAT_EQ(m.SecX2[1], 1000);
-    EXPECT_FLOAT_EQ(m.SecX2[4], 1000);
-    EXPECT_FLOAT_EQ(m.SecX1[3], 2500);
-    EXPECT_FLOAT_EQ(m.SecX1[5], 2500);
-    EXPECT_EQ(m.TierFirst[0], 1);
-    EXPECT_EQ(m.TierLast[0], 3);
-    EXPECT_EQ(m.TierFirst[1], 4);
-    EXPECT_EQ(m.TierLast[1], 5);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[2], 1000) << "the two-tier section stays in place";
+    EXPECT_FLOAT_EQ(m.sections.SecX2[1], 1000);
+    EXPECT_FLOAT_EQ(m.sections.SecX2[4], 1000);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[3], 2500);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[5], 2500);
+    EXPECT_EQ(m.sections.TierFirst[0], 1);
+    EXPECT_EQ(m.sections.TierLast[0], 3);
+    EXPECT_EQ(m.sections.TierFirst[1], 4);
+    EXPECT_EQ(m.sections.TierLast[1], 5);
 }
 
 TEST(LayoutXY, AlignsTheUpperTierWithTheLowerWithoutTwoTierSection)
 {
     Model m;
     Compose(m, {{3, 0, 200}, {13, 0, 1200}, {13, 1, 900}, {3, 1, 1900}});
-    m.TwoTier = 1;
-    for (int i = 1; i <= 4; ++i) m.SecL[i] = 1000;
+    m.sections.TwoTier = 1;
+    for (int i = 1; i <= 4; ++i) m.sections.SecL[i] = 1000;
     LayoutXY(m);
-    EXPECT_FLOAT_EQ(m.SecX1[3], 200);
-    EXPECT_FLOAT_EQ(m.SecX1[4], 1200);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[3], 200);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[4], 1200);
 }
 
 TEST(DimXY, PlacesTheTiersAroundTheBaseLine)
 {
     Model m;
     Compose(m, {{3, 0, 0}, {13, 1, 0}, {44, 2, 1000}});
-    m.DrawY0 = 1000;
+    m.view.main.DrawY0 = 1000;
     for (int i = 1; i <= 3; ++i) {
-        m.SecL[i] = 500;
-        m.SecH[i] = 800;
-        m.SecW[i] = 1200;
+        m.sections.SecL[i] = 500;
+        m.sections.SecH[i] = 800;
+        m.sections.SecW[i] = 1200;
     }
     DimXY(m);
-    EXPECT_FLOAT_EQ(m.SecY1[1], 1000);
-    EXPECT_FLOAT_EQ(m.SecY2[1], 1800);
-    EXPECT_FLOAT_EQ(m.SecY1[2], 200);
-    EXPECT_FLOAT_EQ(m.SecY1[3], 600);
-    EXPECT_FLOAT_EQ(m.SecX2[3], 1500);
-    m.Combo6.ListIndex = 1; // bottom view: heights from the widths
+    EXPECT_FLOAT_EQ(m.sections.SecY1[1], 1000);
+    EXPECT_FLOAT_EQ(m.sections.SecY2[1], 1800);
+    EXPECT_FLOAT_EQ(m.sections.SecY1[2], 200);
+    EXPECT_FLOAT_EQ(m.sections.SecY1[3], 600);
+    EXPECT_FLOAT_EQ(m.sections.SecX2[3], 1500);
+    m.view.main.Combo6.ListIndex = 1; // bottom view: heights from the widths
     DimXY(m);
-    EXPECT_FLOAT_EQ(m.SecY2[1], 2200);
-    EXPECT_FLOAT_EQ(m.SecY1[2], -200);
+    EXPECT_FLOAT_EQ(m.sections.SecY2[1], 2200);
+    EXPECT_FLOAT_EQ(m.sections.SecY1[2], -200);
 }
 
 TEST(PosShift, LeavesTheUnitAloneWithS4DuringARunOrWithOneSection)
@@ -242,11 +242,11 @@ TEST(PosShift, LeavesTheUnitAloneWithS4DuringARunOrWithOneSection)
         SCOPED_TRACE(c.name);
         Model m;
         Compose(m, c.list);
-        m.PosResFan = c.posResFan;
-        m.InCalc = c.inCalc;
-        const auto before = m.SecX1;
+        m.sections.PosResFan = c.posResFan;
+        m.run.InCalc = c.inCalc;
+        const auto before = m.sections.SecX1;
         PosShift(m);
-        EXPECT_EQ(m.SecX1, before);
+        EXPECT_EQ(m.sections.SecX1, before);
     }
 }
 
@@ -254,17 +254,17 @@ TEST(PosShift, PullsTheSidesApartAndTheLayoutClosesThemAgain)
 {
     Model m;
     Compose(m, {{3, 0, 0}, {3, 0, 1000}, {44, 2, 2000}, {13, 0, 3500}, {3, 1, 3500}, {13, 1, 1000}});
-    m.PosRec = 3;
-    m.TwoTier = 1;
-    for (int i = 1; i <= 6; ++i) m.SecL[i] = 1000;
-    m.SecL[3] = 1500;
-    m.SecShift = {0, 0, 0, 0, 1, 1, 0};
+    m.sections.PosRec = 3;
+    m.sections.TwoTier = 1;
+    for (int i = 1; i <= 6; ++i) m.sections.SecL[i] = 1000;
+    m.sections.SecL[3] = 1500;
+    m.sections.SecShift = {0, 0, 0, 0, 1, 1, 0};
     PosShift(m);
-    EXPECT_FLOAT_EQ(m.SecX1[3], 2000);
-    EXPECT_FLOAT_EQ(m.SecX1[2], 1000);
-    EXPECT_FLOAT_EQ(m.SecX1[1], 0);
-    EXPECT_FLOAT_EQ(m.SecX1[4], 3500);
-    EXPECT_FLOAT_EQ(m.SecX1[6], 1000);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[3], 2000);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[2], 1000);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[1], 0);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[4], 3500);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[6], 1000);
 }
 
 } // namespace

@@ -44,20 +44,20 @@ TEST(SampleSections, AUnitOfEverySizeGetsItsDimensionsAndFreeAreas)
         SCOPED_TRACE(size);
         Model m;
         test::Compose(m, {{5, 0}, {32, 0}, {41, 0}, {13, 0}});
-        m.RsSec = Sections();
-        m.SizeNo = static_cast<std::uint8_t>(size);
+        m.catalogue.RsSec = Sections();
+        m.unit.SizeNo = static_cast<std::uint8_t>(size);
         ReLayout(m);
         DataCh(m);
         for (int i = 1; i <= 4; ++i) {
-            EXPECT_FALSE(m.SecName[i].empty()) << i;
-            EXPECT_GT(m.SecL[i], 0) << i;
+            EXPECT_FALSE(m.sections.SecName[i].empty()) << i;
+            EXPECT_GT(m.sections.SecL[i], 0) << i;
         }
-        EXPECT_EQ(m.SecName[4], "V1");
+        EXPECT_EQ(m.sections.SecName[4], "V1");
         for (int i = 1; i <= 4; ++i)
-            for (int j = 1; j <= m.SecNElm[i]; ++j) EXPECT_GT(m.ElmArea[i][j], 0) << m.ElmName[i][j];
-        EXPECT_NEAR(m.AreaMin, 0.09f * static_cast<float>(size), 0.05f * static_cast<float>(size));
-        EXPECT_GT(m.AreaFan, 0);
-        EXPECT_GT(std::stof(m.Text11.Text), 300);
+            for (int j = 1; j <= m.sections.SecNElm[i]; ++j) EXPECT_GT(m.sections.ElmArea[i][j], 0) << m.sections.ElmName[i][j];
+        EXPECT_NEAR(m.sections.AreaMin, 0.09f * static_cast<float>(size), 0.05f * static_cast<float>(size));
+        EXPECT_GT(m.sections.AreaFan, 0);
+        EXPECT_GT(std::stof(m.view.main.Text11.Text), 300);
     }
 }
 

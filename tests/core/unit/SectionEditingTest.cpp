@@ -20,7 +20,7 @@ using test::Placed;
 std::vector<int> Codes(const Model& m)
 {
     std::vector<int> codes;
-    for (int i = 1; i <= m.NSec; ++i) codes.push_back(m.SecType[i]);
+    for (int i = 1; i <= m.sections.NSec; ++i) codes.push_back(m.sections.SecType[i]);
     return codes;
 }
 
@@ -32,9 +32,9 @@ void Prepare(Model& m, const std::vector<Placed>& list)
     ReLayout(m);
     ElmtNamCalc(m);
     ElmtChart(m);
-    for (int e = 1; e <= m.NElm; ++e) {
-        m.ElmT1[e] = 10.0f * static_cast<float>(e);
-        m.ElmOpt[e][1] = static_cast<std::uint8_t>(e);
+    for (int e = 1; e <= m.sections.NElm; ++e) {
+        m.elements.ElmT1[e] = 10.0f * static_cast<float>(e);
+        m.elements.ElmOpt[e][1] = static_cast<std::uint8_t>(e);
     }
 }
 
@@ -61,8 +61,8 @@ TEST(Delete, RefusalsLeaveTheUnitAsItWas)
         SCOPED_TRACE(c.name);
         Model m;
         Prepare(m, c.list);
-        m.LangEng = static_cast<std::uint8_t>(c.lang);
-        m.CurSec = static_cast<std::uint8_t>(c.cur);
+        m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
+        m.sections.CurSec = static_cast<std::uint8_t>(c.cur);
         const Model before = m;
         ScriptedPrompt prompt;
         EXPECT_EQ(mnuDel_Click(m, prompt), c.message.empty() ? EditResult::Beep : EditResult::Refused);
@@ -72,13 +72,13 @@ TEST(Delete, RefusalsLeaveTheUnitAsItWas)
             ASSERT_EQ(prompt.texts(), std::vector<std::string>{c.message});
             EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Critical);
         }
-        EXPECT_EQ(m.NSec, before.NSec);
-        EXPECT_EQ(m.SecType, before.SecType);
-        EXPECT_EQ(m.SecTier, before.SecTier);
-        EXPECT_EQ(m.SecX1, before.SecX1);
-        EXPECT_EQ(m.ElmNo, before.ElmNo);
-        EXPECT_EQ(m.ElmT1, before.ElmT1);
-        EXPECT_EQ(m.CurSec, before.CurSec);
+        EXPECT_EQ(m.sections.NSec, before.sections.NSec);
+        EXPECT_EQ(m.sections.SecType, before.sections.SecType);
+        EXPECT_EQ(m.sections.SecTier, before.sections.SecTier);
+        EXPECT_EQ(m.sections.SecX1, before.sections.SecX1);
+        EXPECT_EQ(m.sections.ElmNo, before.sections.ElmNo);
+        EXPECT_EQ(m.elements.ElmT1, before.elements.ElmT1);
+        EXPECT_EQ(m.sections.CurSec, before.sections.CurSec);
     }
 }
 
@@ -95,7 +95,7 @@ TEST(Delete, FanSectionsThatMayGo)
         SCOPED_TRACE(c.name);
         Model m;
         Prepare(m, c.list);
-        m.CurSec = static_cast<std::uint8_t>(c.cur);
+        m.sections.CurSec = static_cast<std::uint8_t>(c.cur);
         ScriptedPrompt prompt;
         EXPECT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
         EXPECT_TRUE(prompt.shown.empty());
@@ -107,65 +107,65 @@ TEST(Delete, ElementsFollowTheirSectionsAndKeepTheirNumbersInOrder)
 {
     Model m;
     Prepare(m, {{1, 0}, {8, 0}, {12, 0}, {13, 0}}); // elements 1-3, 4-5, 6, 7
-    m.ElmUser[3][1] = 1;
-    m.CurSec = 2;
+    m.sections.ElmUser[3][1] = 1;
+    m.sections.CurSec = 2;
     ScriptedPrompt prompt;
     ASSERT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
     EXPECT_EQ(Codes(m), (std::vector<int>{1, 12, 13}));
-    EXPECT_EQ(m.CurSec, 2);
-    EXPECT_EQ(m.ElmNo[1][3], 3);
-    EXPECT_EQ(m.ElmNo[2][1], 4);
-    EXPECT_EQ(m.ElmNo[3][1], 5);
-    EXPECT_FLOAT_EQ(m.ElmT1[4], 60) << "the heater's parameters moved with it";
-    EXPECT_FLOAT_EQ(m.ElmT1[5], 70);
-    EXPECT_EQ(m.ElmOpt[5][1], 7);
-    EXPECT_EQ(m.ElmUser[2][1], 1);
-    EXPECT_EQ(m.ElmUser[3][1], 0);
-    EXPECT_EQ(m.CalcOk, 0);
+    EXPECT_EQ(m.sections.CurSec, 2);
+    EXPECT_EQ(m.sections.ElmNo[1][3], 3);
+    EXPECT_EQ(m.sections.ElmNo[2][1], 4);
+    EXPECT_EQ(m.sections.ElmNo[3][1], 5);
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[4], 60) << "the heater's parameters moved with it";
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[5], 70);
+    EXPECT_EQ(m.elements.ElmOpt[5][1], 7);
+    EXPECT_EQ(m.sections.ElmUser[2][1], 1);
+    EXPECT_EQ(m.sections.ElmUser[3][1], 0);
+    EXPECT_EQ(m.run.CalcOk, 0);
 }
 
 TEST(Delete, TheLastPositionMovesNothing)
 {
     Model m;
     Prepare(m, {{3, 0}, {12, 0}, {13, 0}, {13, 1}});
-    m.CurSec = 4;
+    m.sections.CurSec = 4;
     ScriptedPrompt prompt;
     ASSERT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
     EXPECT_EQ(Codes(m), (std::vector<int>{3, 12, 13}));
-    EXPECT_EQ(m.CurSec, 3);
-    EXPECT_EQ(m.SecTier[4], 0);
-    EXPECT_EQ(m.TwoTier, 0);
+    EXPECT_EQ(m.sections.CurSec, 3);
+    EXPECT_EQ(m.sections.SecTier[4], 0);
+    EXPECT_EQ(m.sections.TwoTier, 0);
 }
 
 TEST(Delete, ClearsTheEndElementChoices)
 {
     Model m;
     Prepare(m, {{3, 0}, {12, 0}, {13, 0}});
-    m.EndOpt[1][0] = 1;
-    m.CurSec = 2;
+    m.sections.EndOpt[1][0] = 1;
+    m.sections.CurSec = 2;
     ScriptedPrompt prompt;
     ASSERT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
-    EXPECT_EQ(m.EndOpt[1][0], 0);
+    EXPECT_EQ(m.sections.EndOpt[1][0], 0);
 }
 
 TEST(DeleteAll, AsksAndLeavesOneFanSection)
 {
     Model m;
     Prepare(m, {{3, 0}, {44, 2}, {13, 0}, {13, 1}});
-    m.EndOpt[2][1] = 1;
-    m.SecChg[1] = 1;
+    m.sections.EndOpt[2][1] = 1;
+    m.sections.SecChg[1] = 1;
     ScriptedPrompt prompt;
     mnuDelAll_Click(m, prompt);
     ASSERT_EQ(prompt.texts(), std::vector<std::string>{"Удалить все секции?"});
     EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::YesNo);
     EXPECT_EQ(Codes(m), std::vector<int>{13});
-    EXPECT_EQ(m.SecTier[1], 0);
-    EXPECT_EQ(m.SecTier[2], 0);
-    EXPECT_EQ(m.SecChg[1], 0);
-    EXPECT_EQ(m.EndOpt[2][1], 0);
-    EXPECT_EQ(m.CurSec, 1);
-    EXPECT_EQ(m.ElmNo[1][1], 1);
-    EXPECT_EQ(m.TwoTier, 0);
+    EXPECT_EQ(m.sections.SecTier[1], 0);
+    EXPECT_EQ(m.sections.SecTier[2], 0);
+    EXPECT_EQ(m.sections.SecChg[1], 0);
+    EXPECT_EQ(m.sections.EndOpt[2][1], 0);
+    EXPECT_EQ(m.sections.CurSec, 1);
+    EXPECT_EQ(m.sections.ElmNo[1][1], 1);
+    EXPECT_EQ(m.sections.TwoTier, 0);
 }
 
 TEST(DeleteAll, NoKeepsTheUnitAndFillingAsksNothing)
@@ -174,13 +174,13 @@ TEST(DeleteAll, NoKeepsTheUnitAndFillingAsksNothing)
     Prepare(m, {{3, 0}, {13, 0}});
     ScriptedPrompt prompt;
     prompt.answers = {PromptAnswer::No};
-    m.LangEng = 1;
+    m.unit.LangEng = 1;
     mnuDelAll_Click(m, prompt);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Delete All sections?"});
     EXPECT_EQ(Codes(m), (std::vector<int>{3, 13}));
 
     ScriptedPrompt silent;
-    m.FormFill = 1;
+    m.run.FormFill = 1;
     mnuDelAll_Click(m, silent);
     EXPECT_TRUE(silent.shown.empty());
     EXPECT_EQ(Codes(m), std::vector<int>{13});
@@ -189,67 +189,67 @@ TEST(DeleteAll, NoKeepsTheUnitAndFillingAsksNothing)
 TEST(DeleteAll, ChannelLinesKeepOneFan)
 {
     Model m;
-    m.UnitType = 3;
-    m.NSec = 3;
+    m.unit.UnitType = 3;
+    m.sections.NSec = 3;
     ScriptedPrompt prompt;
     mnuDelAll_Click(m, prompt);
-    EXPECT_EQ(m.NSec, 1);
-    EXPECT_EQ(m.SecType[1], 5);
+    EXPECT_EQ(m.sections.NSec, 1);
+    EXPECT_EQ(m.sections.SecType[1], 5);
 }
 
 TEST(Exchange, ElementsTravelWithTheirSectionsAndCoilResultsAreCleared)
 {
     Model m;
     Prepare(m, {{1, 0}, {12, 0}, {8, 0}}); // elements 1-3, 4, 5-6
-    m.ElmUser[1][2] = 1;
-    m.CoilQ[2] = 12.5f;
-    m.SecFrom = 1;
-    m.CurSec = 3;
+    m.sections.ElmUser[1][2] = 1;
+    m.elements.CoilQ[2] = 12.5f;
+    m.sections.SecFrom = 1;
+    m.sections.CurSec = 3;
     ElPSave(m);
     EXPECT_EQ(Codes(m), (std::vector<int>{8, 12, 1}));
-    EXPECT_FLOAT_EQ(m.ElmT1[1], 50);
-    EXPECT_FLOAT_EQ(m.ElmT1[2], 60);
-    EXPECT_FLOAT_EQ(m.ElmT1[3], 40);
-    EXPECT_FLOAT_EQ(m.ElmT1[4], 10);
-    EXPECT_FLOAT_EQ(m.ElmT1[6], 30);
-    EXPECT_EQ(m.ElmOpt[6][1], 3);
-    EXPECT_EQ(m.ElmUser[3][2], 1);
-    EXPECT_EQ(m.ElmUser[1][2], 0);
-    EXPECT_FLOAT_EQ(m.CoilQ[2], 0);
-    EXPECT_EQ(m.SecType[4], 0) << "scratch position";
-    EXPECT_EQ(m.SecTier[4], 0);
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[1], 50);
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[2], 60);
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[3], 40);
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[4], 10);
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[6], 30);
+    EXPECT_EQ(m.elements.ElmOpt[6][1], 3);
+    EXPECT_EQ(m.sections.ElmUser[3][2], 1);
+    EXPECT_EQ(m.sections.ElmUser[1][2], 0);
+    EXPECT_FLOAT_EQ(m.elements.CoilQ[2], 0);
+    EXPECT_EQ(m.sections.SecType[4], 0) << "scratch position";
+    EXPECT_EQ(m.sections.SecTier[4], 0);
 }
 
 TEST(Exchange, CompactUnitsCarryTheirElementsByNumberToo)
 {
     Model m;
-    m.UnitType = 8;
-    m.NSec = 2;
-    m.SecType[1] = 1; // three elements
-    m.SecType[2] = 12;
+    m.unit.UnitType = 8;
+    m.sections.NSec = 2;
+    m.sections.SecType[1] = 1; // three elements
+    m.sections.SecType[2] = 12;
     ElmtNamCalc(m);
-    for (int e = 1; e <= 4; ++e) m.ElmT1[e] = 10.0f * static_cast<float>(e);
-    m.SecFrom = 1;
-    m.CurSec = 2;
+    for (int e = 1; e <= 4; ++e) m.elements.ElmT1[e] = 10.0f * static_cast<float>(e);
+    m.sections.SecFrom = 1;
+    m.sections.CurSec = 2;
     ElPSave(m);
     EXPECT_EQ(Codes(m), (std::vector<int>{12, 1}));
-    EXPECT_FLOAT_EQ(m.ElmT1[1], 40);
-    EXPECT_FLOAT_EQ(m.ElmT1[2], 10);
-    EXPECT_FLOAT_EQ(m.ElmT1[4], 30);
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[1], 40);
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[2], 10);
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[4], 30);
 }
 
 TEST(Exchange, WithItselfOnlyRenumbersAndClearsCoilResults)
 {
     Model m;
     Prepare(m, {{1, 0}, {12, 0}, {13, 0}});
-    m.CoilGw[4] = 1.5f;
-    const auto t1 = m.ElmT1;
-    m.SecFrom = 2;
-    m.CurSec = 2;
+    m.elements.CoilGw[4] = 1.5f;
+    const auto t1 = m.elements.ElmT1;
+    m.sections.SecFrom = 2;
+    m.sections.CurSec = 2;
     ElPSave(m);
     EXPECT_EQ(Codes(m), (std::vector<int>{1, 12, 13}));
-    EXPECT_EQ(m.ElmT1, t1);
-    EXPECT_FLOAT_EQ(m.CoilGw[4], 0);
+    EXPECT_EQ(m.elements.ElmT1, t1);
+    EXPECT_FLOAT_EQ(m.elements.CoilGw[4], 0);
 }
 
 TEST(Move, SingleTierWrapsAtBothEnds)
@@ -265,14 +265,14 @@ TEST(Move, SingleTierWrapsAtBothEnds)
         SCOPED_TRACE(testing::Message() << c.cur << (c.left ? " left" : " right"));
         Model m;
         Prepare(m, {{3, 0}, {12, 0}, {13, 0}});
-        m.CurSec = static_cast<std::uint8_t>(c.cur);
-        m.EndOpt[0][0] = 1;
+        m.sections.CurSec = static_cast<std::uint8_t>(c.cur);
+        m.sections.EndOpt[0][0] = 1;
         EXPECT_EQ(c.left ? mnuMoveL_Click(m) : mnuMoveR_Click(m), EditResult::Done);
         EXPECT_EQ(Codes(m), c.codes);
-        EXPECT_EQ(m.CurSec, c.curAfter);
-        EXPECT_EQ(m.SecFrom, c.cur);
-        EXPECT_EQ(m.EndOpt[0][0], 0);
-        EXPECT_EQ(m.LayoutOk, 1) << "the redraw laid the unit out again";
+        EXPECT_EQ(m.sections.CurSec, c.curAfter);
+        EXPECT_EQ(m.sections.SecFrom, c.cur);
+        EXPECT_EQ(m.sections.EndOpt[0][0], 0);
+        EXPECT_EQ(m.sections.LayoutOk, 1) << "the redraw laid the unit out again";
     }
 }
 
@@ -302,21 +302,21 @@ TEST(Move, RefusalsChangeNothing)
             Prepare(m, c.list);
         } else {
             Compose(m, c.list);
-            for (int i = 1; i <= m.NSec; ++i) m.SecL[i] = m.SecX2[i] - m.SecX1[i];
+            for (int i = 1; i <= m.sections.NSec; ++i) m.sections.SecL[i] = m.sections.SecX2[i] - m.sections.SecX1[i];
             chkRecup(m);
             LayoutXY(m);
-            m.SecShift[1] = 1;
+            m.sections.SecShift[1] = 1;
         }
-        m.CurSec = static_cast<std::uint8_t>(c.cur);
-        m.EndOpt[0][0] = 1;
+        m.sections.CurSec = static_cast<std::uint8_t>(c.cur);
+        m.sections.EndOpt[0][0] = 1;
         const Model before = m;
         EXPECT_EQ(c.left ? mnuMoveL_Click(m) : mnuMoveR_Click(m), EditResult::Beep);
-        EXPECT_EQ(m.SecType, before.SecType);
-        EXPECT_EQ(m.SecX1, before.SecX1);
-        EXPECT_EQ(m.SecX2, before.SecX2);
-        EXPECT_EQ(m.SecShift, before.SecShift);
-        EXPECT_EQ(m.CurSec, before.CurSec);
-        EXPECT_EQ(m.EndOpt, before.EndOpt);
+        EXPECT_EQ(m.sections.SecType, before.sections.SecType);
+        EXPECT_EQ(m.sections.SecX1, before.sections.SecX1);
+        EXPECT_EQ(m.sections.SecX2, before.sections.SecX2);
+        EXPECT_EQ(m.sections.SecShift, before.sections.SecShift);
+        EXPECT_EQ(m.sections.CurSec, before.sections.CurSec);
+        EXPECT_EQ(m.sections.EndOpt, before.sections.EndOpt);
     }
 }
 
@@ -349,29 +349,29 @@ TEST(Editing, SelectionOutsideTheListIsRefusedAndChangesNothing)
                 // Leftovers of an earlier, longer list behind the last
                 // position: lower-tier fan sections, which delete would
                 // refuse with a message if it looked at them.
-                for (int i = m.NSec + 1; i <= 20; ++i) {
-                    m.SecType[i] = 13;
-                    m.SecTier[i] = 0;
-                    m.SecX1[i] = 100.0f * static_cast<float>(i);
+                for (int i = m.sections.NSec + 1; i <= 20; ++i) {
+                    m.sections.SecType[i] = 13;
+                    m.sections.SecTier[i] = 0;
+                    m.sections.SecX1[i] = 100.0f * static_cast<float>(i);
                 }
-                m.CoilQ[1] = 5;
-                m.CurSec = static_cast<std::uint8_t>(cur);
+                m.elements.CoilQ[1] = 5;
+                m.sections.CurSec = static_cast<std::uint8_t>(cur);
                 const Model before = m;
                 ScriptedPrompt prompt;
                 EXPECT_EQ(command.run(m, prompt), EditResult::Beep);
                 EXPECT_TRUE(prompt.shown.empty());
-                EXPECT_EQ(m.NSec, before.NSec);
-                EXPECT_EQ(m.CurSec, before.CurSec);
-                EXPECT_EQ(m.SecType, before.SecType);
-                EXPECT_EQ(m.SecTier, before.SecTier);
-                EXPECT_EQ(m.SecShift, before.SecShift);
-                EXPECT_EQ(m.SecX1, before.SecX1);
-                EXPECT_EQ(m.SecX2, before.SecX2);
-                EXPECT_EQ(m.ElmNo, before.ElmNo);
-                EXPECT_EQ(m.ElmUser, before.ElmUser);
-                EXPECT_EQ(m.ElmT1, before.ElmT1);
-                EXPECT_EQ(m.ElmOpt, before.ElmOpt);
-                EXPECT_EQ(m.CoilQ, before.CoilQ);
+                EXPECT_EQ(m.sections.NSec, before.sections.NSec);
+                EXPECT_EQ(m.sections.CurSec, before.sections.CurSec);
+                EXPECT_EQ(m.sections.SecType, before.sections.SecType);
+                EXPECT_EQ(m.sections.SecTier, before.sections.SecTier);
+                EXPECT_EQ(m.sections.SecShift, before.sections.SecShift);
+                EXPECT_EQ(m.sections.SecX1, before.sections.SecX1);
+                EXPECT_EQ(m.sections.SecX2, before.sections.SecX2);
+                EXPECT_EQ(m.sections.ElmNo, before.sections.ElmNo);
+                EXPECT_EQ(m.sections.ElmUser, before.sections.ElmUser);
+                EXPECT_EQ(m.elements.ElmT1, before.elements.ElmT1);
+                EXPECT_EQ(m.elements.ElmOpt, before.elements.ElmOpt);
+                EXPECT_EQ(m.elements.CoilQ, before.elements.CoilQ);
             }
         }
     }
@@ -383,17 +383,17 @@ TEST(Move, DuctLineSelectionOutsideTheLineIsRefused)
         for (int cur : {0, nsec + 1, 255}) {
             SCOPED_TRACE(testing::Message() << nsec << " elements, CurSec " << cur);
             Model m;
-            m.UnitType = 3;
-            m.NSec = static_cast<std::uint8_t>(nsec);
-            m.SecType = {0, 1, 2, 5, 6};
-            m.ElmT1[1] = 10;
-            m.CurSec = static_cast<std::uint8_t>(cur);
+            m.unit.UnitType = 3;
+            m.sections.NSec = static_cast<std::uint8_t>(nsec);
+            m.sections.SecType = {0, 1, 2, 5, 6};
+            m.elements.ElmT1[1] = 10;
+            m.sections.CurSec = static_cast<std::uint8_t>(cur);
             const Model before = m;
             EXPECT_EQ(mnuMoveL_Click(m), EditResult::Beep);
             EXPECT_EQ(mnuMoveR_Click(m), EditResult::Beep);
-            EXPECT_EQ(m.SecType, before.SecType);
-            EXPECT_EQ(m.ElmT1, before.ElmT1);
-            EXPECT_EQ(m.CurSec, before.CurSec);
+            EXPECT_EQ(m.sections.SecType, before.sections.SecType);
+            EXPECT_EQ(m.elements.ElmT1, before.elements.ElmT1);
+            EXPECT_EQ(m.sections.CurSec, before.sections.CurSec);
         }
     }
 }
@@ -411,21 +411,21 @@ TEST(Move, PastTheTwoTierSectionToTheOtherSide)
         SCOPED_TRACE(c.left ? "left" : "right");
         Model m;
         Prepare(m, {{3, 0, 0}, {44, 2, 1000}, {13, 0, 2500}, {3, 1, 2500}, {13, 1, 0}});
-        ASSERT_FLOAT_EQ(m.SecX1[1], 0);
-        ASSERT_FLOAT_EQ(m.SecX2[3], 3600);
-        m.CurSec = static_cast<std::uint8_t>(c.cur);
-        m.FormFill = 1; // no redraw: the extents the layout starts from
+        ASSERT_FLOAT_EQ(m.sections.SecX1[1], 0);
+        ASSERT_FLOAT_EQ(m.sections.SecX2[3], 3600);
+        m.sections.CurSec = static_cast<std::uint8_t>(c.cur);
+        m.run.FormFill = 1; // no redraw: the extents the layout starts from
         EXPECT_EQ(c.left ? mnuMoveL_Click(m) : mnuMoveR_Click(m), EditResult::Done);
-        EXPECT_EQ(m.CurSec, c.cur);
-        EXPECT_EQ((std::vector<int>{m.SecType[1], m.SecType[2], m.SecType[3]}), (std::vector<int>{3, 44, 13}));
-        EXPECT_FLOAT_EQ(m.SecX1[c.cur], c.x1);
-        EXPECT_EQ(m.SecShift[c.cur], c.shift);
+        EXPECT_EQ(m.sections.CurSec, c.cur);
+        EXPECT_EQ((std::vector<int>{m.sections.SecType[1], m.sections.SecType[2], m.sections.SecType[3]}), (std::vector<int>{3, 44, 13}));
+        EXPECT_FLOAT_EQ(m.sections.SecX1[c.cur], c.x1);
+        EXPECT_EQ(m.sections.SecShift[c.cur], c.shift);
 
-        m.FormFill = 0;
+        m.run.FormFill = 0;
         ReLayout(m);
         const int moved = c.left ? 1 : 3; // the moved section's place in air-path order
-        EXPECT_EQ(m.SecType[moved], c.left ? 13 : 3);
-        EXPECT_EQ(m.SecShift[moved], c.shift);
+        EXPECT_EQ(m.sections.SecType[moved], c.left ? 13 : 3);
+        EXPECT_EQ(m.sections.SecShift[moved], c.shift);
     }
 }
 
@@ -438,19 +438,19 @@ namespace {
 TEST(Move, DuctLinesWrapCarryTheirElementsByPositionAndKeepTheResults)
 {
     Model m;
-    m.UnitType = 3;
-    m.NSec = 3;
-    m.SecType = {0, 1, 2, 5};
-    m.ElmT1[1] = 10;
-    m.ElmT1[3] = 30;
-    m.CalcOk = 1;
-    m.CurSec = 1;
+    m.unit.UnitType = 3;
+    m.sections.NSec = 3;
+    m.sections.SecType = {0, 1, 2, 5};
+    m.elements.ElmT1[1] = 10;
+    m.elements.ElmT1[3] = 30;
+    m.run.CalcOk = 1;
+    m.sections.CurSec = 1;
     EXPECT_EQ(mnuMoveL_Click(m), EditResult::Done);
-    EXPECT_EQ(m.CurSec, 3);
-    EXPECT_EQ((std::vector<int>{m.SecType[1], m.SecType[2], m.SecType[3]}), (std::vector<int>{5, 2, 1}));
-    EXPECT_FLOAT_EQ(m.ElmT1[3], 10);
-    EXPECT_FLOAT_EQ(m.ElmT1[1], 30);
-    EXPECT_EQ(m.CalcOk, 1);
+    EXPECT_EQ(m.sections.CurSec, 3);
+    EXPECT_EQ((std::vector<int>{m.sections.SecType[1], m.sections.SecType[2], m.sections.SecType[3]}), (std::vector<int>{5, 2, 1}));
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[3], 10);
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[1], 30);
+    EXPECT_EQ(m.run.CalcOk, 1);
 }
 
 } // namespace

@@ -14,16 +14,16 @@ namespace {
 Model Overlapping()
 {
     Model m;
-    m.UnitType = 0;
-    m.NSec = 2;
-    m.CurSec = 1;
-    m.SecX1 = {0, 0, 800};
-    m.SecX2 = {0, 1000, 1800};
-    m.SecY1 = {0, 100, 100};
-    m.SecY2 = {0, 500, 500};
-    m.SecName[1] = "N1";
-    m.SecName[2] = "V1";
-    m.FormFill = 1; // no redraw
+    m.unit.UnitType = 0;
+    m.sections.NSec = 2;
+    m.sections.CurSec = 1;
+    m.sections.SecX1 = {0, 0, 800};
+    m.sections.SecX2 = {0, 1000, 1800};
+    m.sections.SecY1 = {0, 100, 100};
+    m.sections.SecY2 = {0, 500, 500};
+    m.sections.SecName[1] = "N1";
+    m.sections.SecName[2] = "V1";
+    m.run.FormFill = 1; // no redraw
     return m;
 }
 
@@ -49,12 +49,12 @@ TEST(Selection, ClickSelectsTheSectionHitAndAMissKeepsTheSelection)
 {
     Model m = Overlapping();
     EXPECT_EQ(Picture1_LeftDown(m, 1500, 300), 2);
-    EXPECT_EQ(m.CurSec, 2);
+    EXPECT_EQ(m.sections.CurSec, 2);
     EXPECT_EQ(Picture1_LeftDown(m, 5000, 300), 0);
-    EXPECT_EQ(m.CurSec, 2);
-    m.UnitType = 3;
+    EXPECT_EQ(m.sections.CurSec, 2);
+    m.unit.UnitType = 3;
     EXPECT_EQ(Picture1_LeftDown(m, 500, 300), 0);
-    EXPECT_EQ(m.CurSec, 2) << "duct lines have their own drawing";
+    EXPECT_EQ(m.sections.CurSec, 2) << "duct lines have their own drawing";
 }
 
 TEST(Selection, KeysStepThroughTheListAndWrap)
@@ -67,11 +67,11 @@ TEST(Selection, KeysStepThroughTheListAndWrap)
         SCOPED_TRACE(testing::Message() << "key " << c.key << " shift " << c.shift << " at " << c.cur);
         Model m;
         test::Compose(m, {{3, 0}, {12, 0}, {13, 0}});
-        m.CurSec = static_cast<std::uint8_t>(c.cur);
+        m.sections.CurSec = static_cast<std::uint8_t>(c.cur);
         ScriptedPrompt prompt;
         EXPECT_EQ(Picture1_KeyDown(m, prompt, c.key, c.shift), EditResult::Done);
-        EXPECT_EQ(m.CurSec, c.after);
-        EXPECT_EQ(m.SecType[1], 3) << "stepping moves no section";
+        EXPECT_EQ(m.sections.CurSec, c.after);
+        EXPECT_EQ(m.sections.SecType[1], 3) << "stepping moves no section";
     }
 }
 
@@ -80,14 +80,14 @@ TEST(Selection, CtrlArrowsMoveAndDeleteDeletes)
     Model m;
     test::Compose(m, {{3, 0}, {12, 0}, {13, 0}});
     ReLayout(m);
-    m.CurSec = 1;
+    m.sections.CurSec = 1;
     ScriptedPrompt prompt;
     EXPECT_EQ(Picture1_KeyDown(m, prompt, kKeyRight, kShiftCtrl), EditResult::Done);
-    EXPECT_EQ(m.SecType[2], 3);
-    EXPECT_EQ(m.CurSec, 2);
+    EXPECT_EQ(m.sections.SecType[2], 3);
+    EXPECT_EQ(m.sections.CurSec, 2);
     EXPECT_EQ(Picture1_KeyDown(m, prompt, kKeyDelete, 0), EditResult::Done);
-    EXPECT_EQ(m.NSec, 2);
-    m.CurSec = 2;
+    EXPECT_EQ(m.sections.NSec, 2);
+    m.sections.CurSec = 2;
     EXPECT_EQ(Picture1_KeyDown(m, prompt, kKeyDelete, 0), EditResult::Refused) << "the only fan stays";
     EXPECT_EQ(prompt.shown.size(), 1u);
 }
@@ -97,9 +97,9 @@ TEST(Selection, TableRowSelectsItsPosition)
     Model m;
     test::Compose(m, {{3, 0}, {12, 0}, {13, 0}});
     MSFlexGrid1_Select(m, 3);
-    EXPECT_EQ(m.CurSec, 3);
+    EXPECT_EQ(m.sections.CurSec, 3);
     MSFlexGrid1_Select(m, 0);
-    EXPECT_EQ(m.CurSec, 3) << "the header row is no section";
+    EXPECT_EQ(m.sections.CurSec, 3) << "the header row is no section";
 }
 
 } // namespace

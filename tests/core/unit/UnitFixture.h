@@ -51,20 +51,20 @@ struct Placed {
 // on their tier from x = 0, 1000 mm apart.
 inline void Compose(Model& m, const std::vector<Placed>& sections)
 {
-    m.UnitType = 0;
-    m.SizeNo = 12;
-    m.RsSec = SampleSections();
-    m.NSec = static_cast<std::uint8_t>(sections.size());
-    m.CurSec = 1;
+    m.unit.UnitType = 0;
+    m.unit.SizeNo = 12;
+    m.catalogue.RsSec = SampleSections();
+    m.sections.NSec = static_cast<std::uint8_t>(sections.size());
+    m.sections.CurSec = 1;
     float x[3] = {0, 0, 0};
     for (std::size_t k = 0; k < sections.size(); ++k) {
         const int i = static_cast<int>(k) + 1;
         const Placed& s = sections[k];
-        m.SecType[i] = static_cast<std::uint8_t>(s.code);
-        m.SecTier[i] = static_cast<std::uint8_t>(s.tier);
+        m.sections.SecType[i] = static_cast<std::uint8_t>(s.code);
+        m.sections.SecTier[i] = static_cast<std::uint8_t>(s.tier);
         float start = s.x >= 0 ? s.x : s.tier == 2 ? std::max(x[0], x[1]) : x[s.tier];
-        m.SecX1[i] = start;
-        m.SecX2[i] = start + 1000;
+        m.sections.SecX1[i] = start;
+        m.sections.SecX2[i] = start + 1000;
         if (s.tier == 2) x[0] = x[1] = start + 1000;
         else x[s.tier] = start + 1000;
     }
