@@ -24,6 +24,7 @@
 #include "shell/MainInputs.h"
 #include "shell/PropertiesStandIn.h"
 #include "shell/StartProg.h"
+#include "unit/SelectionRange.h"
 
 namespace qo {
 namespace {
@@ -155,8 +156,14 @@ void MainWindow::RunCommand(const std::string& command)
 
 void MainWindow::mnuProp_Click()
 {
+    // The properties window shows the selected section or element; without
+    // one there is nothing to show.
+    if (!SelectionInList(m_)) {
+        EditDone(EditResult::Beep);
+        return;
+    }
     if (m_.unit.UnitType == 0 || m_.unit.UnitType == 8) {
-        if (m_.sections.NSec > 0) pending::ShowPropertiesWindow(m_);
+        pending::ShowPropertiesWindow(m_);
         DrawU2(m_);
         return;
     }

@@ -155,6 +155,28 @@ TEST_F(EditingTest, RefusedDeleteLeavesTheTableAndBeepsOrSays)
     EXPECT_EQ(m.sections.NSec, 1);
 }
 
+TEST_F(EditingTest, CommandsOnASelectionOutsideTheListBeepAndChangeNothing)
+{
+    Compose({3, 12, 13});
+    const QStringList start = Designations();
+    int expected = 0;
+    for (int cur : {0, 4, 21, 255}) {
+        for (const char* command : {"mnuProp", "mnuDel", "mnuMoveL", "mnuMoveR"}) {
+            SCOPED_TRACE(testing::Message() << command << ", CurSec " << cur);
+            m.sections.CurSec = static_cast<std::uint8_t>(cur);
+            window.RunCommand(command);
+            EXPECT_EQ(beeps, ++expected);
+            EXPECT_EQ(m.sections.CurSec, cur);
+            EXPECT_EQ(Designations(), start);
+        }
+    }
+    EXPECT_TRUE(prompt.shown.empty());
+
+    m.sections.CurSec = 2;
+    window.RunCommand("mnuProp");
+    EXPECT_EQ(beeps, expected) << "a selected section opens its properties";
+}
+
 TEST_F(EditingTest, ClearAsksFirst)
 {
     Compose({3, 12, 13});

@@ -11,6 +11,7 @@
 #include "unit/Drawing.h"
 #include "unit/ElementComposition.h"
 #include "unit/PositionRoles.h"
+#include "unit/SelectionRange.h"
 
 namespace qo {
 namespace {
@@ -91,6 +92,8 @@ bool RebuildAroundS4(Model& m, Prompt& prompt)
         ++m.sections.NSec;
         SecPosX(m, m.sections.SecTier[1]);
     }
+    // The new unit may be shorter than the one it replaces.
+    KeepSelectionInList(m);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "catalogue/WizardSections.h"
 
+#include "unit/SelectionRange.h"
+
 namespace qo {
 namespace {
 
@@ -89,7 +91,7 @@ void SetWizardSections(Model& m, const std::vector<std::uint8_t>& codes)
         m.sections.SecType[m.sections.NSec] = code;
         m.sections.SecTier[m.sections.NSec] = 0;
     }
-    if (m.sections.CurSec < 1 || m.sections.CurSec > m.sections.NSec) m.sections.CurSec = 1;
+    KeepSelectionInList(m);
 }
 
 } // namespace qo

@@ -11,6 +11,7 @@
 #include "unit/Exchange.h"
 #include "unit/Layout.h"
 #include "unit/PositionRoles.h"
+#include "unit/SelectionRange.h"
 
 namespace qo {
 
@@ -120,6 +121,9 @@ std::uint8_t Wrapped(int position, int count)
 
 EditResult Move(Model& m, int direction)
 {
+    // A selection outside the list would exchange leftover positions, or
+    // reach past the arrays.
+    if (!SelectionInList(m)) return EditResult::Beep;
     const int step = direction == 0 ? -1 : 1;
     if (m.unit.UnitType != 0 && m.unit.UnitType != 8) {
         m.sections.SecFrom = m.sections.CurSec;
@@ -154,12 +158,15 @@ EditResult Move(Model& m, int direction)
 EditResult mnuDel_Click(Model& m, Prompt& prompt)
 {
     if (m.unit.UnitType != 0 && m.unit.UnitType != 8) return EditResult::Beep;
+    // The refusals read the selected section, so a selection outside the
+    // list is turned away first.
+    if (!SelectionInList(m)) return EditResult::Beep;
     if (const LangText* refusal = DeleteRefusal(m)) {
         prompt.Show(refusal->In(m.unit.LangEng), PromptIcon::Critical);
         return EditResult::Refused;
     }
     // Deleting the only section would leave an empty unit.
-    if (m.sections.NSec <= 1 || m.sections.CurSec < 1 || m.sections.CurSec > m.sections.NSec) return EditResult::Beep;
+    if (m.sections.NSec <= 1) return EditResult::Beep;
 
     RemoveSectionAt(m, m.sections.CurSec);
     chkRecup(m);

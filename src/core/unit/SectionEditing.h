@@ -13,14 +13,16 @@ enum class EditResult { Done, Refused, Beep };
 // Deletes the section at CurSec of a sectional or compact unit. Refuses, with
 // its message, a fan section of code 13 or the section S3 while S4 is present
 // and the only fan section of the lower tier; refuses with a beep the
-// deletion of the only section. Channel lines have a delete of their own.
+// deletion of the only section and a selection outside 1..NSec. Channel
+// lines have a delete of their own.
 EditResult mnuDel_Click(Model& m, Prompt& prompt);
 
 // Asks "Удалить все секции?" (unless windows are being filled) and on Yes
 // leaves one fan section (a duct fan for channel lines).
 void mnuDelAll_Click(Model& m, Prompt& prompt);
 
-// Move the section at CurSec one place left / right; a refused move beeps.
+// Move the section at CurSec one place left / right; a refused move, and a
+// selection outside 1..NSec, beeps and changes nothing.
 EditResult mnuMoveL_Click(Model& m);
 EditResult mnuMoveR_Click(Model& m);
 

@@ -208,6 +208,27 @@ TEST_F(AddingFixture, ReserveFanWithDamperRebuildsTheUnit)
     EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::YesNo);
 }
 
+TEST_F(AddingFixture, ReserveFanRebuildLeavesTheSelectionInsideTheShorterUnit)
+{
+    struct Case {
+        int cur, after;
+    };
+    std::vector<Sec> eight;
+    for (int i = 0; i < 8; ++i) eight.push_back({i == 3 ? 13 : 3, 0, 1000.0f * i, 1000.0f * (i + 1)});
+    for (const Case& c : {Case{7, 1}, Case{8, 1}, Case{0, 1}, Case{3, 3}}) {
+        SCOPED_TRACE(c.cur);
+        m = Model{};
+        s = SectionCatalogue{};
+        SetUp();
+        Unit(eight);
+        m.sections.CurSec = static_cast<std::uint8_t>(c.cur);
+        MarkIn(CatalogueTreeId::Both, {{17, 47, "S4 Резерв"}});
+        Add();
+        ASSERT_EQ(Codes(), (std::vector<int>{46, 13, 13, 47}));
+        EXPECT_EQ(m.sections.CurSec, c.after);
+    }
+}
+
 TEST_F(AddingFixture, ReserveFanQuestionAnsweredNoGoesOnWithTheUpperTier)
 {
     Unit({{13, 0, 0, 1200}});

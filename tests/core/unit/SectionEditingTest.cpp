@@ -320,6 +320,84 @@ TEST(Move, RefusalsChangeNothing)
     }
 }
 
+TEST(Editing, SelectionOutsideTheListIsRefusedAndChangesNothing)
+{
+    struct Unit {
+        const char* name;
+        std::vector<Placed> list;
+    };
+    const std::vector<Unit> units = {
+        {"single tier", {{3, 0}, {12, 0}, {8, 0}, {13, 0}, {15, 0}}},
+        {"two tiers", {{3, 0, 0}, {44, 2, 1000}, {13, 0, 2500}, {3, 1, 2500}, {13, 1, 0}}},
+    };
+    struct Command {
+        const char* name;
+        EditResult (*run)(Model&, Prompt&);
+    };
+    const Command commands[] = {
+        {"move left", [](Model& m, Prompt&) { return mnuMoveL_Click(m); }},
+        {"move right", [](Model& m, Prompt&) { return mnuMoveR_Click(m); }},
+        {"delete", [](Model& m, Prompt& prompt) { return mnuDel_Click(m, prompt); }},
+    };
+    for (const Unit& unit : units) {
+        for (const Command& command : commands) {
+            const int past = static_cast<int>(unit.list.size()) + 1;
+            for (int cur : {0, past, 20, 21, 200, 255}) {
+                SCOPED_TRACE(testing::Message() << unit.name << ", " << command.name << ", CurSec " << cur);
+                Model m;
+                Prepare(m, unit.list);
+                // Leftovers of an earlier, longer list behind the last
+                // position: lower-tier fan sections, which delete would
+                // refuse with a message if it looked at them.
+                for (int i = m.sections.NSec + 1; i <= 20; ++i) {
+                    m.sections.SecType[i] = 13;
+                    m.sections.SecTier[i] = 0;
+                    m.sections.SecX1[i] = 100.0f * static_cast<float>(i);
+                }
+                m.elements.CoilQ[1] = 5;
+                m.sections.CurSec = static_cast<std::uint8_t>(cur);
+                const Model before = m;
+                ScriptedPrompt prompt;
+                EXPECT_EQ(command.run(m, prompt), EditResult::Beep);
+                EXPECT_TRUE(prompt.shown.empty());
+                EXPECT_EQ(m.sections.NSec, before.sections.NSec);
+                EXPECT_EQ(m.sections.CurSec, before.sections.CurSec);
+                EXPECT_EQ(m.sections.SecType, before.sections.SecType);
+                EXPECT_EQ(m.sections.SecTier, before.sections.SecTier);
+                EXPECT_EQ(m.sections.SecShift, before.sections.SecShift);
+                EXPECT_EQ(m.sections.SecX1, before.sections.SecX1);
+                EXPECT_EQ(m.sections.SecX2, before.sections.SecX2);
+                EXPECT_EQ(m.sections.ElmNo, before.sections.ElmNo);
+                EXPECT_EQ(m.sections.ElmUser, before.sections.ElmUser);
+                EXPECT_EQ(m.elements.ElmT1, before.elements.ElmT1);
+                EXPECT_EQ(m.elements.ElmOpt, before.elements.ElmOpt);
+                EXPECT_EQ(m.elements.CoilQ, before.elements.CoilQ);
+            }
+        }
+    }
+}
+
+TEST(Move, DuctLineSelectionOutsideTheLineIsRefused)
+{
+    for (int nsec : {0, 3}) {
+        for (int cur : {0, nsec + 1, 255}) {
+            SCOPED_TRACE(testing::Message() << nsec << " elements, CurSec " << cur);
+            Model m;
+            m.unit.UnitType = 3;
+            m.sections.NSec = static_cast<std::uint8_t>(nsec);
+            m.sections.SecType = {0, 1, 2, 5, 6};
+            m.elements.ElmT1[1] = 10;
+            m.sections.CurSec = static_cast<std::uint8_t>(cur);
+            const Model before = m;
+            EXPECT_EQ(mnuMoveL_Click(m), EditResult::Beep);
+            EXPECT_EQ(mnuMoveR_Click(m), EditResult::Beep);
+            EXPECT_EQ(m.sections.SecType, before.sections.SecType);
+            EXPECT_EQ(m.elements.ElmT1, before.elements.ElmT1);
+            EXPECT_EQ(m.sections.CurSec, before.sections.CurSec);
+        }
+    }
+}
+
 TEST(Move, PastTheTwoTierSectionToTheOtherSide)
 {
     struct Case {
