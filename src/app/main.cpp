@@ -8,7 +8,7 @@
 #include "QtDesktop.h"
 #include "SingleInstance.h"
 #include "model/Model.h"
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "shell/Captions.h"
+#include "texts/Captions.h"
 
 namespace qo::gui {
 

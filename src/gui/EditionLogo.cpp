@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "shell/Editions.h"
+#include "program/Editions.h"
 
 namespace qo {
 

@@ -14,17 +14,15 @@
 
 #include "ClickableImage.h"
 #include "MainPanels.h"
-#include "PendingCommands.h"
+#include "CommandsToCome.h"
 #include "SettingsWindow.h"
 #include "TextCaret.h"
-#include "drawing/DrawU2.h"
-#include "shell/EditionCommands.h"
+#include "unit/DrawU2.h"
+#include "program/EditionCommands.h"
 #include "shell/FamilySwitch.h"
 #include "shell/LoaderTexts.h"
-#include "shell/MainInputs.h"
-#include "shell/PropertiesStandIn.h"
+#include "inputs/MainInputs.h"
 #include "shell/StartProg.h"
-#include "unit/SelectionRange.h"
 
 namespace qo {
 namespace {
@@ -75,13 +73,12 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     // drawing reach their handlers through it (a second, per-widget filter
     // would run each handler twice).
     qApp->installEventFilter(this);
-    m_.view.main.RepaintUnit = [this] { Ctl<QWidget>(QStringLiteral("Picture1"))->update(); };
     connect(Ctl<ClickableImage>(QStringLiteral("Image1")), &ClickableImage::clicked, this,
             [this] { Image1_Click(m_, shell_); });
     resize(screen()->availableGeometry().size() * 0.9);
 }
 
-MainWindow::~MainWindow() { m_.view.main.RepaintUnit = nullptr; }
+MainWindow::~MainWindow() = default;
 
 gui::SettingsWindow& MainWindow::frmNastr()
 {
@@ -93,7 +90,6 @@ gui::SettingsWindow& MainWindow::frmNastr()
             ShowModel();
         };
         hooks.mnuU_Click = [this](std::int16_t index) { mnuU_Click(index); };
-        hooks.PropFormLoad = [this] { PropFormLoad(m_); };
         hooks.EndProgram = [this] { End(); };
         settings_->setHooks(std::move(hooks));
     }
@@ -139,8 +135,6 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuAbout", [this] { mnuAbout_Click(m_, prompt_); }},
         {"mnuSpravka", [this] { ShowHelp(); }},
         {"mnuNastr", [this] { mnuNastr_Click(); }},
-        {"mnuProp", [this] { mnuProp_Click(); }},
-        {"mnuRasch", [this] { mnuRasch_Click(); }},
         {"mnuNew", [this] { mnuNew_Click(); }},
         {"mnuAdd", [this] { mnuAdd_Click(); }},
         {"mnuDel", [this] { EditDone(mnuDel_Click(m_, prompt_)); }},
@@ -148,32 +142,10 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuMoveL", [this] { EditDone(mnuMoveL_Click(m_)); }},
         {"mnuMoveR", [this] { EditDone(mnuMoveR_Click(m_)); }},
     };
+    if (IsCommandToCome(command, m_.unit.UnitType)) return;
     const auto handler = handlers.find(command);
     if (handler != handlers.end()) handler->second();
-    else if (pending::IsPendingCommand(command)) return;
     ShowModel();
-}
-
-void MainWindow::mnuProp_Click()
-{
-    // The properties window shows the selected section or element; without
-    // one there is nothing to show.
-    if (!SelectionInList(m_)) {
-        EditDone(EditResult::Beep);
-        return;
-    }
-    if (m_.unit.UnitType == 0 || m_.unit.UnitType == 8) {
-        pending::ShowPropertiesWindow(m_);
-        DrawU2(m_);
-        return;
-    }
-    pending::ChannelElementProperties(m_);
-}
-
-void MainWindow::mnuRasch_Click()
-{
-    pending::RaschTeplo(m_);
-    pending::ShowElementResults(m_);
 }
 
 void MainWindow::ShowHelp() { help_.ShowHelp(helpFile_); }

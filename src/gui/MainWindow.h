@@ -4,7 +4,9 @@
 // the model after every operation and hands the user's input to the core
 // handlers.
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -58,8 +60,8 @@ private:
     void ConnectList(const char* name);
     void ConnectSideBoxes(int side);
     void ShowHelp();
-    void mnuProp_Click();
-    void mnuRasch_Click();
+    void ShowCommandsToCome();   // disables the commands still to come
+    void RepaintAskedDrawings(); // repaints the surfaces whose redraw number changed
     void mnuAdd_Click();
     void mnuNew_Click();
     void EditDone(EditResult result);
@@ -80,6 +82,8 @@ private:
     std::unique_ptr<gui::SettingsWindow> settings_;
     MainMenus menus_;
     bool showing_ = false; // the controls are being set from the model
+    // The redraw number of each drawing surface when it was last asked to paint.
+    std::map<std::string, std::uint32_t> paintedRedraws_;
     bool ended_ = false;
 };
 

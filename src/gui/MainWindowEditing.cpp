@@ -10,7 +10,6 @@
 
 #include "MainWindow.h"
 #include "NewUnitWizard.h"
-#include "PendingCommands.h"
 #include "SectionCatalogueWindow.h"
 #include "SectionGrids.h"
 #include "SettingsWindow.h"
@@ -21,7 +20,6 @@ namespace qo {
 namespace {
 
 bool SectionalFamily(const Model& m) { return m.unit.UnitType == 0 || m.unit.UnitType == 8; }
-bool DuctLineFamily(const Model& m) { return m.unit.UnitType == 1 || m.unit.UnitType == 3 || m.unit.UnitType == 6 || m.unit.UnitType == 7; }
 
 // The key code of the drawing's keys (Delete, Left, Right); 0 for any other key.
 int KeyCode(const QKeyEvent& event)
@@ -50,14 +48,11 @@ void MainWindow::mnuAdd_Click()
         const CatalogueHost host{[this] { frmNastr().Combo3_Click(); }, [this] { Form_Resize(); }};
         ShowSectionCatalogue(this, m_, prompt_, host);
         SelectCurrentRow();
-    } else if (DuctLineFamily(m_)) {
-        pending::AddDuctElem(m_);
     }
 }
 
 void MainWindow::mnuNew_Click()
 {
-    pending::ShowProjectInfo(m_);
     ShowNewUnitWizard(this, m_, prompt_, WizardHost{[this](int family) { mnuU_Click(family); }});
     if (ended_) return;
     Drawing(m_);
@@ -98,10 +93,7 @@ bool MainWindow::Picture1_Event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: Picture1_KeyDown(static_cast<QKeyEvent*>(event)); return true;
-    case QEvent::MouseButtonDblClick:
-        mnuProp_Click();
-        ShowModel();
-        return true;
+    case QEvent::MouseButtonDblClick: RunCommand("mnuProp"); return true;
     case QEvent::MouseButtonPress: {
         auto* click = static_cast<QMouseEvent*>(event);
         if (!SectionalFamily(m_) || click->button() != Qt::RightButton) return false;

@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "ClickableImage.h"
+#include "CommandsToCome.h"
 #include "EditionLogo.h"
 #include "FrameColour.h"
 #include "MainPanels.h"
@@ -96,6 +97,7 @@ void MainWindow::ShowModel()
     }
     toolbar_->setEnabled(m_.view.main.Toolbar1.Enabled);
     for (std::size_t i = 1; i < menus_.buttons.size(); ++i) ShowState(menus_.buttons[i], m_.view.main.Toolbar1Button[i]);
+    ShowCommandsToCome();
 
     const std::pair<const char*, const ListState*> lists[] = {{"Combo1", &m_.view.main.Combo1}, {"Combo2", &m_.view.main.Combo2},
                                                                {"Combo3", &m_.view.main.Combo3}, {"Combo4", &m_.view.main.Combo4},
@@ -151,7 +153,29 @@ void MainWindow::ShowModel()
     ApplyFrameCol(m_.view.main.FrameColour);
     if (m_.view.main.MousePointerBusy) setCursor(Qt::WaitCursor);
     else unsetCursor();
+    RepaintAskedDrawings();
     showing_ = false;
+}
+
+void MainWindow::ShowCommandsToCome()
+{
+    for (const std::string& command : CommandsToCome(m_.unit.UnitType)) {
+        menus_.items.at(command)->setEnabled(false);
+        for (std::size_t i = 1; i < menus_.buttons.size(); ++i)
+            if (ToolbarCommand(static_cast<int>(i)) == command) menus_.buttons[i]->setEnabled(false);
+    }
+}
+
+void MainWindow::RepaintAskedDrawings()
+{
+    const std::pair<const char*, std::uint32_t> surfaces[] = {{"Picture1", m_.view.main.Picture1Redraws},
+                                                              {"Picture2", m_.view.main.Picture2Redraws}};
+    for (const auto& [name, redraws] : surfaces) {
+        std::uint32_t& painted = paintedRedraws_[name];
+        if (painted == redraws) continue;
+        painted = redraws;
+        Ctl<QWidget>(QString::fromLatin1(name))->update();
+    }
 }
 
 void MainWindow::Form_Resize()

@@ -16,9 +16,9 @@
 
 #include "TextCaret.h"
 #include "catalogue/WizardTexts.h"
-#include "model/Numbers.h"
-#include "shell/KeyFilter.h"
-#include "shell/MainInputs.h"
+#include "numbers/Numbers.h"
+#include "numbers/KeyFilter.h"
+#include "inputs/MainInputs.h"
 
 namespace qo {
 namespace {
@@ -213,7 +213,7 @@ void NewUnitWizardWindow::Option10_Click(int family)
 
 void NewUnitWizardWindow::Combo1_Click()
 {
-    SetListIndex(m_, "Combo2", size_->currentIndex());
+    SelectUnitSize(m_, size_->currentIndex());
     Text1_Change();
 }
 

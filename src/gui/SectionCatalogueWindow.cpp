@@ -16,7 +16,7 @@
 #include "catalogue/EndElementRules.h"
 #include "catalogue/SectionAdding.h"
 #include "catalogue/SectionPictures.h"
-#include "shell/Editions.h"
+#include "program/Editions.h"
 #include "shell/StartProg.h"
 
 namespace qo {

@@ -12,11 +12,11 @@
 
 #include "CaptionApplier.h"
 #include "SettingsLayout.h"
-#include "shell/Captions.h"
+#include "texts/Captions.h"
 #include "shell/LanguageSwitch.h"
-#include "shell/SettingsChecks.h"
-#include "shell/SettingsFields.h"
-#include "shell/SettingsFile.h"
+#include "settings/SettingsChecks.h"
+#include "settings/SettingsFields.h"
+#include "settings/SettingsFile.h"
 #include "shell/SettingsOperations.h"
 
 namespace qo::gui {
@@ -56,17 +56,14 @@ SettingsWindow::SettingsWindow(Model& m, Prompt& prompt, QWidget* parent) : QDia
     connectControls();
 }
 
-ShellHooks SettingsWindow::shellHooks()
+void SettingsWindow::StartProg() { hooks_.StartProg(); }
+
+void SettingsWindow::mnuU_Click(std::int16_t index) { hooks_.mnuU_Click(index); }
+
+void SettingsWindow::ApplyCaptions()
 {
-    ShellHooks h;
-    h.StartProg = hooks_.StartProg;
-    h.mnuU_Click = hooks_.mnuU_Click;
-    h.PropFormLoad = hooks_.PropFormLoad;
-    h.ApplyCaptions = [this] {
-        ApplyCaptions(m_.unit.LangEng);
-        refresh();
-    };
-    return h;
+    gui::ApplyCaptions(m_.unit.LangEng);
+    refresh();
 }
 
 void SettingsWindow::connectControls()
@@ -117,7 +114,7 @@ SettingsReadResult SettingsWindow::formLoad()
     loaded_ = true;
     endOnClose_ = false;
     for (const char* name : {"Text15", "Text16"}) findChild<QWidget*>(QLatin1String(name))->setEnabled(false);
-    const SettingsReadResult r = NastrFormLoad(m_, prompt_, shellHooks());
+    const SettingsReadResult r = NastrFormLoad(m_, prompt_, *this);
     refresh();
     return r;
 }
@@ -127,7 +124,7 @@ void SettingsWindow::runFailedReadDialog()
     endOnClose_ = true;
     exec();
     endOnClose_ = false;
-    CallHook(hooks_.EndProgram);
+    if (hooks_.EndProgram) hooks_.EndProgram();
 }
 
 void SettingsWindow::Combo3_Click()
@@ -136,13 +133,13 @@ void SettingsWindow::Combo3_Click()
         runFailedReadDialog();
         return;
     }
-    NastrCombo3Click(m_, shellHooks());
+    NastrCombo3Click(m_, *this);
     refresh();
 }
 
 void SettingsWindow::formActivate()
 {
-    NastrFormActivate(m_, prompt_, shellHooks());
+    NastrFormActivate(m_, prompt_, *this);
     refresh();
 }
 
@@ -209,7 +206,7 @@ void SettingsWindow::hiddenKey(int key)
         return;
     }
     NastrAddDriveMethods(m_);
-    CallHook(hooks_.PropShowFanNumber);
+    if (hooks_.PropShowFanNumber) hooks_.PropShowFanNumber();
     for (const char* name : {"Text15", "Text16"}) findChild<QWidget*>(QLatin1String(name))->setEnabled(true);
 }
 
@@ -228,13 +225,13 @@ void SettingsWindow::textEdited(QLineEdit* box, const QString& text)
 
 void SettingsWindow::select(SettingsList list, int index)
 {
-    NastrSelect(m_, list, index, shellHooks());
+    NastrSelect(m_, list, index, *this);
     refresh();
 }
 
 void SettingsWindow::command1Click()
 {
-    const SettingsOkResult r = NastrCommand1Click(m_, prompt_, shellHooks());
+    const SettingsOkResult r = NastrCommand1Click(m_, prompt_, *this);
     if (r.accepted) {
         accept();
         return;
@@ -249,7 +246,7 @@ void SettingsWindow::command1Click()
 
 void SettingsWindow::command2Click()
 {
-    NastrCommand2Click(m_, shellHooks());
+    NastrCommand2Click(m_, *this);
     refresh();
 }
 

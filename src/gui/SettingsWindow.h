@@ -5,8 +5,8 @@
 //
 // Wiring (whoever builds the program):
 // - set the hooks before the first use: StartProg and mnuU_Click of the main
-//   window, PropFormLoad and PropShowFanNumber of the section properties
-//   window, EndProgram (ends the process at once); an unset hook is skipped;
+//   window, PropShowFanNumber of the section properties window, EndProgram
+//   (ends the process at once);
 // - start-up calls Combo3_Click(): its first use loads the window (lists,
 //   office 0, duct shape 2, the settings file read). When that read fails the
 //   window shows itself modally and calls EndProgram when it is closed;
@@ -18,21 +18,20 @@
 
 #include "model/Model.h"
 #include "platform/Prompt.h"
-#include "shell/SettingsFile.h"
-#include "shell/ShellHooks.h"
+#include "settings/SettingsFile.h"
+#include "shell/ShellWindows.h"
 
 class QComboBox;
 class QLineEdit;
 
 namespace qo::gui {
 
-class SettingsWindow : public QDialog {
+class SettingsWindow : public QDialog, private ShellWindows {
     Q_OBJECT
 public:
     struct Hooks {
         std::function<void()> StartProg;              // main window: lists and edition
         std::function<void(std::int16_t)> mnuU_Click; // main window: unit family switch
-        std::function<void()> PropFormLoad;           // properties window: texts in the language
         // Ctrl+Z, after the two drive methods are added to the properties
         // window's method list (view.props.Combo2): that window shows its
         // list again and makes its labels Label73 and Label74 visible (it is
@@ -64,7 +63,10 @@ protected:
     void reject() override;
 
 private:
-    ShellHooks shellHooks();
+    // What the settings operations ask of the program's windows.
+    void StartProg() override;
+    void mnuU_Click(std::int16_t index) override;
+    void ApplyCaptions() override;
     void refresh();
     void connectControls();
     void formActivate();

@@ -161,7 +161,7 @@ TEST_F(EditingTest, CommandsOnASelectionOutsideTheListBeepAndChangeNothing)
     const QStringList start = Designations();
     int expected = 0;
     for (int cur : {0, 4, 21, 255}) {
-        for (const char* command : {"mnuProp", "mnuDel", "mnuMoveL", "mnuMoveR"}) {
+        for (const char* command : {"mnuDel", "mnuMoveL", "mnuMoveR"}) {
             SCOPED_TRACE(testing::Message() << command << ", CurSec " << cur);
             m.sections.CurSec = static_cast<std::uint8_t>(cur);
             window.RunCommand(command);
@@ -171,10 +171,6 @@ TEST_F(EditingTest, CommandsOnASelectionOutsideTheListBeepAndChangeNothing)
         }
     }
     EXPECT_TRUE(prompt.shown.empty());
-
-    m.sections.CurSec = 2;
-    window.RunCommand("mnuProp");
-    EXPECT_EQ(beeps, expected) << "a selected section opens its properties";
 }
 
 TEST_F(EditingTest, ClearAsksFirst)

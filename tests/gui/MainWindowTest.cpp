@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "CommandsToCome.h"
 #include "QtDesktop.h"
 #include "SettingsWindow.h"
 #include "shell/StartProg.h"
@@ -247,6 +248,37 @@ TEST(MainWindow, MissingHelpFileIsReported)
     EXPECT_FALSE(help.ShowHelp("/nonexistent/QO.HLP"));
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_NE(prompt.shown[0].text.find("/nonexistent/QO.HLP"), std::string::npos);
+}
+
+// The commands still to come are disabled in the menu and on the toolbar in
+// every family, and running one changes nothing; the others keep their state.
+TEST(MainWindow, CommandsToComeAreDisabledAndRunNothing)
+{
+    Fixture f;
+    ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+    for (int family : {0, 3, 4, 8}) {
+        SCOPED_TRACE(family);
+        f.window.mnuU_Click(family);
+        const std::vector<std::string>& toCome = CommandsToCome(f.m.unit.UnitType);
+        ASSERT_FALSE(toCome.empty());
+        for (const std::string& command : toCome) {
+            EXPECT_FALSE(f.window.findChild<QAction*>(QString::fromStdString(command))->isEnabled()) << command;
+            for (int i = 1; i <= 16; ++i) {
+                if (ToolbarCommand(i) != command) continue;
+                EXPECT_FALSE(f.window.findChild<QAction*>(QStringLiteral("Toolbar1_Button%1").arg(i))->isEnabled());
+            }
+            const std::string label = f.m.view.main.Label4;
+            const std::uint8_t sections = f.m.sections.NSec;
+            f.window.RunCommand(command);
+            EXPECT_EQ(f.m.view.main.Label4, label) << command;
+            EXPECT_EQ(f.m.sections.NSec, sections) << command;
+        }
+        EXPECT_TRUE(f.prompt.shown.empty());
+        EXPECT_TRUE(f.window.findChild<QAction*>("mnuNastr")->isEnabled());
+        EXPECT_TRUE(f.window.findChild<QAction*>("mnuDel")->isEnabled());
+    }
+    EXPECT_TRUE(IsCommandToCome("mnuAdd", 3));
+    EXPECT_FALSE(IsCommandToCome("mnuAdd", 0));
 }
 
 } // namespace

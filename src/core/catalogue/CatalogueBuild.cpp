@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalogue/AvailabilityRules.h"
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 #include "platform/CatalogueScan.h"
 
 namespace qo {

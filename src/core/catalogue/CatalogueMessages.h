@@ -1,7 +1,7 @@
 #pragma once
 // Messages of the section catalogue window, Russian and English side by side
 // (some are shown in Russian or in both languages whatever the setting).
-#include "shell/LangText.h"
+#include "texts/LangText.h"
 
 namespace qo {
 

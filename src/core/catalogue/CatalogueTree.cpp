@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueTree.h"
 
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 
 namespace qo {
 

@@ -4,8 +4,9 @@
 
 #include "catalogue/WizardTexts.h"
 #include "model/AirHelpers.h"
-#include "model/Numbers.h"
-#include "shell/MainInputs.h"
+#include "numbers/Numbers.h"
+#include "inputs/MainInputs.h"
+#include "unit/AirFlowEntry.h"
 #include "treatment/ElementNumbering.h"
 #include "unit/ElementComposition.h"
 
@@ -50,16 +51,16 @@ std::optional<std::string> WizardVelocity(Model& m, const std::string& flowText)
 
 void ApplyNewUnit(Model& m, Prompt& prompt, const WizardInputs& in)
 {
-    SetText4(m, 0, in.flow);
-    SetText13(m, 0, in.pressure);
-    SetListIndex(m, "Combo1", in.supplyUnit ? 0 : 1);
-    SetListIndex(m, "Combo2", in.sizeIndex);
+    EnterAirFlow(m, 0, in.flow);
+    EnterFreePressure(m, 0, in.pressure);
+    SelectUpperServiceSide(m, in.supplyUnit ? 0 : 1);
+    SelectUnitSize(m, in.sizeIndex);
     m.sections.NSec = 0;
     const bool combined =
         prompt.Ask({WizardCombinedQuestion(), PromptIcon::Question, PromptButtons::YesNo, {}}) == PromptAnswer::Yes;
     const bool beltDrive = m.view.props.Combo2.List.size() >= 4;
     SetWizardSections(m, WizardSectionCodes(in.choices, combined, beltDrive));
-    SetListIndex(m, "Combo3", in.serviceSide);
+    SelectLowerServiceSide(m, in.serviceSide);
     ElmtNamCalc(m);
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "calc/DataCh.h"
+#include "unit/DataCh.h"
 #include "catalogue/CatalogueMessages.h"
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 #include "treatment/ElementNumbering.h"
 #include "unit/ConfigChecks.h"
 #include "unit/Drawing.h"

@@ -6,7 +6,6 @@
 // (Text4[s] is Text4(s), Toolbar1Button[11] is button 11).
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "model/ControlState.h"
@@ -75,8 +74,10 @@ struct MainWindowState {
     // loaders derive the element cell size from it.
     float Picture2ScaleWidth = 6000, Picture2ScaleHeight = 2400;
     float DrawY0 = 0; // base line of the unit drawing in mm, set by the drawing
-    // Repaints the unit drawing (Picture1); installed by the window.
-    std::function<void()> RepaintUnit;
+    // Redraw numbers of the unit drawing (Picture1) and the duct-line drawing
+    // (Picture2): a redraw counts one up, and the window paints the surface
+    // again when its number has changed since it last painted it.
+    std::uint32_t Picture1Redraws = 0, Picture2Redraws = 0;
     std::array<std::string, 5> StatusBar1Panel{}; // panels 1..4
 
 private:

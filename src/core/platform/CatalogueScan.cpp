@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 
 namespace qo {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 
 namespace qo {
 

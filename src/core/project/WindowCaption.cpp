@@ -1,8 +1,8 @@
 #include "project/WindowCaption.h"
 
-#include "shell/EditionCommands.h"
-#include "shell/Editions.h"
-#include "shell/LangText.h"
+#include "program/EditionCommands.h"
+#include "program/Editions.h"
+#include "texts/LangText.h"
 
 namespace qo {
 namespace {

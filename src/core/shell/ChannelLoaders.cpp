@@ -1,13 +1,16 @@
 // Loaders of the duct-fan lines and single-fan units (families 1, 2, 3, 4, 6,
 // 7). They share one course of steps; a table says what each family does at
 // each step. The family switch has made sure the family's database opens.
-#include "calc/DataCh.h"
+#include "unit/DataCh.h"
 #include "platform/CatalogueFiles.h"
-#include "shell/Editions.h"
+#include "program/Editions.h"
 #include "shell/FamilyLoaders.h"
 #include "shell/LoaderTexts.h"
-#include "shell/MainInputs.h"
-#include "shell/ServiceStandIns.h"
+#include "inputs/MainInputs.h"
+#include "unit/AirFlowEntry.h"
+#include "channel/ElementProperties.h"
+#include "charts/SeriesCatalogues.h"
+#include "unit/DrawU2.h"
 
 namespace qo {
 
@@ -76,8 +79,8 @@ void Load(Model& m, const ChannelFamily& f)
     frmPropVOV_Unload(m);
     m.run.FamLoad = 0;
     if (f.setsFlowAndPressure) {
-        SetText4(m, 0, "1000");
-        SetText13(m, 0, "300");
+        EnterAirFlow(m, 0, "1000");
+        EnterFreePressure(m, 0, "300");
     }
     if (f.setsCells) {
         m.unit.CellW = m.view.main.Picture2ScaleWidth / 12;
@@ -99,7 +102,7 @@ void Load(Model& m, const ChannelFamily& f)
     if (!options.empty()) {
         m.view.main.Combo5.List = options;
         m.view.main.Combo5.ListIndex = -1;
-        SetListIndex(m, "Combo5", 0);
+        SelectFamilyOption(m, 0);
     }
     if (f.restoresProperties) ElmtPropRestore(m);
     f.loadSeries(m);

@@ -6,7 +6,8 @@
 #include "platform/CatalogueFiles.h"
 #include "project/WindowCaption.h"
 #include "shell/LoaderTexts.h"
-#include "shell/MainInputs.h"
+#include "inputs/MainInputs.h"
+#include "unit/AirFlowEntry.h"
 
 namespace qo {
 
@@ -51,8 +52,8 @@ void SetMenuEditing(Model& m, bool enabled)
 // Flow and pressure boxes of the duct families; their change handlers store the values.
 void SetDuctInputs(Model& m)
 {
-    SetText4(m, 0, "1000");
-    SetText13(m, 0, "300");
+    EnterAirFlow(m, 0, "1000");
+    EnterFreePressure(m, 0, "300");
     m.view.main.Text12[0].Text = "0";
 }
 
@@ -97,7 +98,7 @@ void FamilySteps(Model& m, int index)
     case 8:
         m.view.main.Label8.Visible = m.view.main.Text1[0].Visible = m.view.main.Text1[1].Visible = false;
         m.view.main.Combo5.Visible = true;
-        if (!m.view.main.Combo3.List.empty()) SetListIndex(m, "Combo3", 0);
+        if (!m.view.main.Combo3.List.empty()) SelectLowerServiceSide(m, 0);
         m.view.main.MSFlexGrid3[0].Visible = true;
         m.view.main.Frame7[0].ForeColor = QbColor::LightRed;
         m.view.main.Label7.Visible = m.view.main.Text7[0].Visible = true;

@@ -1,11 +1,12 @@
 #include "shell/LanguageSwitch.h"
 
-#include "shell/OfficeLines.h"
+#include "program/OfficeLines.h"
+#include "properties/PropertiesLoad.h"
 #include "shell/SettingsOperations.h"
 
 namespace qo {
 
-void NastrCombo3Click(Model& m, const ShellHooks& hooks)
+void NastrCombo3Click(Model& m, ShellWindows& windows)
 {
     // The duct-shape list is refilled in the language; its selection is kept.
     const int ductShape = m.view.settings.Combo1 < 0 ? 0 : m.view.settings.Combo1;
@@ -14,15 +15,15 @@ void NastrCombo3Click(Model& m, const ShellHooks& hooks)
         // No language chosen yet: choosing Russian runs the switch anew,
         // which finds the duct-shape list empty and so takes its first entry.
         m.view.settings.Combo3 = 0;
-        NastrCombo3Click(m, hooks);
+        NastrCombo3Click(m, windows);
         return;
     }
     m.unit.LangEng = static_cast<std::uint8_t>(m.view.settings.Combo3);
     SetOfficeLines(m);
-    CallHook(hooks.ApplyCaptions);
+    windows.ApplyCaptions();
     m.view.settings.Combo1 = ductShape;
     NastrCombo1Click(m);
-    CallHook(hooks.PropFormLoad);
+    PropFormLoad(m);
 }
 
 } // namespace qo

@@ -2,14 +2,14 @@
 // The language switch: the settings window's language list handler and the
 // operation that start-up and the section catalogue call. It sets LangEng,
 // the office lines, the captions of the main, settings, catalogue and
-// project information windows (through hooks.ApplyCaptions), the duct-shape
+// project information windows (through windows.ApplyCaptions), the duct-shape
 // list in the language with its selection kept, and has the section
-// properties window set its texts (hooks.PropFormLoad).
+// properties window set its texts (PropFormLoad).
 #include "model/Model.h"
-#include "shell/ShellHooks.h"
+#include "shell/ShellWindows.h"
 
 namespace qo {
 
-void NastrCombo3Click(Model& m, const ShellHooks& hooks);
+void NastrCombo3Click(Model& m, ShellWindows& windows);
 
 } // namespace qo

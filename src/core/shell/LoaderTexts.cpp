@@ -1,6 +1,6 @@
 #include "shell/LoaderTexts.h"
 
-#include "shell/LangText.h"
+#include "texts/LangText.h"
 
 namespace qo {
 

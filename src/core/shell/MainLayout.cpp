@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "drawing/DrawU2.h"
-#include "shell/PendingServices.h"
-#include "shell/ServiceStandIns.h"
+#include "unit/DrawU2.h"
+#include "charts/SeriesCatalogues.h"
 
 namespace qo {
 namespace {
@@ -81,15 +80,15 @@ void RedrawFamily(Model& m, int variantRow)
         else DrawU2vov(m);
         if (m.run.CalcOk == 1) {
             m.view.main.VariantIdx = static_cast<std::int16_t>(m.view.main.List2.ListIndex);
-            pending::FanDraw(m);
+            FanDraw(m);
         } else {
             m.view.main.Picture3BackColor = QbColor::Blue;
         }
         return;
     case 4:
-        pending::RoofFanPicture(m);
+        RoofFanPicture(m);
         m.view.main.Picture3BackColor = QbColor::Blue;
-        pending::FanDraw(m);
+        FanDraw(m);
         return;
     default: return;
     }

@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "drawing/DrawU2.h"
+#include "unit/DrawU2.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueScan.h"
-#include "shell/Editions.h"
+#include "program/Editions.h"
 #include "shell/FamilyLoaders.h"
 #include "shell/LoaderTexts.h"
-#include "shell/MainInputs.h"
-#include "shell/NeighbourStandIns.h"
-#include "shell/ServiceStandIns.h"
+#include "inputs/MainInputs.h"
+#include "charts/SeriesCatalogues.h"
+#include "unit/CompactTables.h"
 #include "unit/ElementComposition.h"
 #include "unit/Layout.h"
 #include "unit/SectionEditing.h"
@@ -145,7 +145,7 @@ LoadResult LoadUnitT8(Model& m, Prompt& prompt)
     FanChartJXO(m);
     m.view.main.Combo5.List = Combo5Entries(8, edition, m.unit.LangEng);
     m.view.main.Combo5.ListIndex = -1;
-    SetListIndex(m, "Combo5", 0);
+    SelectFamilyOption(m, 0);
     m.run.FormFill = 0;
     GridUnitT8(m);
     ReLayout(m);

@@ -1,10 +1,10 @@
 #include "shell/SettingsOperations.h"
 
-#include "model/Numbers.h"
-#include "shell/LangText.h"
+#include "numbers/Numbers.h"
+#include "texts/LangText.h"
 #include "shell/LanguageSwitch.h"
-#include "shell/SettingsChecks.h"
-#include "shell/SettingsFields.h"
+#include "settings/SettingsChecks.h"
+#include "settings/SettingsFields.h"
 
 namespace qo {
 
@@ -42,45 +42,45 @@ int& ListIndex(SettingsStore& s, SettingsList list)
     return s.Combo3;
 }
 
-void RunListHandler(Model& m, SettingsList list, const ShellHooks& hooks)
+void RunListHandler(Model& m, SettingsList list, ShellWindows& windows)
 {
     switch (list) {
     case SettingsList::DuctShape: NastrCombo1Click(m); return;
-    case SettingsList::Office: NastrCombo2Click(m, hooks); return;
-    case SettingsList::Language: NastrCombo3Click(m, hooks); return;
+    case SettingsList::Office: NastrCombo2Click(m, windows); return;
+    case SettingsList::Language: NastrCombo3Click(m, windows); return;
     }
 }
 
 } // namespace
 
-SettingsReadResult NastrFormLoad(Model& m, Prompt& prompt, const ShellHooks& hooks)
+SettingsReadResult NastrFormLoad(Model& m, Prompt& prompt, ShellWindows& windows)
 {
     m.view.settings = SettingsStore{};
     m.view.settings.Text11 = SingleText(28.5f); // as built, in the system's number format
     m.view.settings.Combo2List.assign(std::begin(kOfficeEntries), std::end(kOfficeEntries));
-    NastrSelect(m, SettingsList::Office, 0, hooks);
-    NastrSelect(m, SettingsList::DuctShape, 2, hooks);
-    return NastrFormActivate(m, prompt, hooks);
+    NastrSelect(m, SettingsList::Office, 0, windows);
+    NastrSelect(m, SettingsList::DuctShape, 2, windows);
+    return NastrFormActivate(m, prompt, windows);
 }
 
-SettingsReadResult NastrFormActivate(Model& m, Prompt& prompt, const ShellHooks& hooks)
+SettingsReadResult NastrFormActivate(Model& m, Prompt& prompt, ShellWindows& windows)
 {
     const SettingsReadResult read = ReadSettingsFile(SettingsFilePath(m.unit.AppPath), m.view.settings,
-        [&](SettingsList list) { RunListHandler(m, list, hooks); });
+        [&](SettingsList list) { RunListHandler(m, list, windows); });
     if (!read.ok) {
         prompt.Show(kReadFailedMessage, PromptIcon::Exclamation);
         return read;
     }
-    NastrCombo3Click(m, hooks);
+    NastrCombo3Click(m, windows);
     return read;
 }
 
-void NastrSelect(Model& m, SettingsList list, int index, const ShellHooks& hooks)
+void NastrSelect(Model& m, SettingsList list, int index, ShellWindows& windows)
 {
     int& current = ListIndex(m.view.settings, list);
     if (current == index) return;
     current = index;
-    RunListHandler(m, list, hooks);
+    RunListHandler(m, list, windows);
 }
 
 void NastrCombo1Click(Model& m)
@@ -88,14 +88,14 @@ void NastrCombo1Click(Model& m)
     if (m.view.settings.Combo1 >= 0) m.unit.ChanMode = CByte(m.view.settings.Combo1);
 }
 
-void NastrCombo2Click(Model& m, const ShellHooks& hooks)
+void NastrCombo2Click(Model& m, ShellWindows& windows)
 {
     if (m.view.settings.Combo2 < 0) return;
     m.unit.OfficeIdx = CByte(m.view.settings.Combo2);
-    CallHook(hooks.StartProg);
+    windows.StartProg();
 }
 
-SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, const ShellHooks& hooks)
+SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& windows)
 {
     if (const auto refusal = CheckSettingsForOk(m.view.settings)) {
         prompt.Show(refusal->message, PromptIcon::Exclamation);
@@ -107,24 +107,22 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, const ShellHooks& 
         prompt.Show(std::string(kWriteFailed.In(m.unit.LangEng)) + "\n" + written.error + "\n" + kOldFileKept.In(m.unit.LangEng),
             PromptIcon::Exclamation);
     }
-    if (hooks.mnuU_Click) {
-        if (m.view.settings.Combo1 == 1) hooks.mnuU_Click(7);
-        else if (m.view.settings.Combo1 == 0 || m.view.settings.Combo1 == 2) hooks.mnuU_Click(3);
-    }
-    CallHook(hooks.StartProg);
+    if (m.view.settings.Combo1 == 1) windows.mnuU_Click(7);
+    else if (m.view.settings.Combo1 == 0 || m.view.settings.Combo1 == 2) windows.mnuU_Click(3);
+    windows.StartProg();
     return {true, {}};
 }
 
-void NastrCommand2Click(Model& m, const ShellHooks& hooks)
+void NastrCommand2Click(Model& m, ShellWindows& windows)
 {
     for (std::string& line : m.view.settings.Text1) line.clear();
     m.view.settings.Check2 = 0;
     m.view.settings.Check3 = 0;
-    NastrSelect(m, SettingsList::DuctShape, 2, hooks);
-    NastrSelect(m, SettingsList::Office, 0, hooks);
+    NastrSelect(m, SettingsList::DuctShape, 2, windows);
+    NastrSelect(m, SettingsList::Office, 0, windows);
     for (const DefaultText& d : kDefaultTexts) *SettingsText(m.view.settings, d.control) = SingleText(d.value);
     m.view.settings.Check1 = 0;
-    NastrSelect(m, SettingsList::Language, 0, hooks);
+    NastrSelect(m, SettingsList::Language, 0, windows);
 }
 
 void NastrAppendOffice(Model& m)

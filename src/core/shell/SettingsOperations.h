@@ -7,8 +7,8 @@
 
 #include "model/Model.h"
 #include "platform/Prompt.h"
-#include "shell/SettingsFile.h"
-#include "shell/ShellHooks.h"
+#include "settings/SettingsFile.h"
+#include "shell/ShellWindows.h"
 
 namespace qo {
 
@@ -16,21 +16,21 @@ namespace qo {
 // office 0 and duct shape 2 selected with their handlers, then the file read
 // (NastrFormActivate). A failed read is the result: the caller shows the
 // settings window modally and ends the program when it closes.
-SettingsReadResult NastrFormLoad(Model& m, Prompt& prompt, const ShellHooks& hooks);
+SettingsReadResult NastrFormLoad(Model& m, Prompt& prompt, ShellWindows& windows);
 
 // The settings window becomes active: reads the file into the store (the
 // list lines run their selection handlers as they are read), then runs the
 // language switch. On failure shows "Проверьте ваши параметры по умолчанию
 // ..." and returns it; the values read before the failure stay.
-SettingsReadResult NastrFormActivate(Model& m, Prompt& prompt, const ShellHooks& hooks);
+SettingsReadResult NastrFormActivate(Model& m, Prompt& prompt, ShellWindows& windows);
 
 // Selects an entry of one of the three lists as a user does: the list's
 // handler runs when the entry differs from the one shown.
-void NastrSelect(Model& m, SettingsList list, int index, const ShellHooks& hooks);
+void NastrSelect(Model& m, SettingsList list, int index, ShellWindows& windows);
 
 // Handlers of the duct-shape and office lists.
 void NastrCombo1Click(Model& m);
-void NastrCombo2Click(Model& m, const ShellHooks& hooks);
+void NastrCombo2Click(Model& m, ShellWindows& windows);
 
 struct SettingsOkResult {
     bool accepted = false;    // the file was written (or its failure reported) and the settings applied: hide the window
@@ -39,11 +39,11 @@ struct SettingsOkResult {
 
 // OK: the checks (the first failing one shows its message and refuses), the
 // file written whole, the duct-line family loaded by the duct shape, StartProg.
-SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, const ShellHooks& hooks);
+SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& windows);
 
 // The defaults button: puts the default values into the store; nothing is
 // written until OK.
-void NastrCommand2Click(Model& m, const ShellHooks& hooks);
+void NastrCommand2Click(Model& m, ShellWindows& windows);
 
 // The hidden key Ctrl+A: one more office entry "SALMIK".
 void NastrAppendOffice(Model& m);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Editions.h"
+#include "program/Editions.h"
 
 namespace qo {
 namespace {

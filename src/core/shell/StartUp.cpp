@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "shell/LangText.h"
+#include "texts/LangText.h"
 #include "shell/LoaderTexts.h"
 #include "shell/StartProg.h"
 

@@ -96,8 +96,8 @@ bool IsMixing(Task t) { return t == Task::Mixing; }
 
 class Chain {
 public:
-    Chain(Model& m, Prompt& prompt, const CalculateHooks& hooks, int depth, bool& rerunRefused)
-        : m_(m), prompt_(prompt), hooks_(hooks), depth_(depth), rerunRefused_(rerunRefused)
+    Chain(Model& m, Prompt& prompt, std::vector<FollowUpStep>& due, int depth, bool& rerunRefused)
+        : m_(m), prompt_(prompt), due_(due), depth_(depth), rerunRefused_(rerunRefused)
     {
     }
 
@@ -113,7 +113,7 @@ private:
 
     Model& m_;
     Prompt& prompt_;
-    const CalculateHooks& hooks_;
+    std::vector<FollowUpStep>& due_;
     int depth_;
     bool& rerunRefused_;
     bool directDrive_ = false;
@@ -143,15 +143,15 @@ void Chain::Run()
     if (m_.view.props.Check4 != 0 && m_.view.props.Combo9.ListIndex > 0)
         AutomaticHumidification(m_, [this] {
             if (depth_ >= kMaxRerunDepth) rerunRefused_ = true;
-            if (!rerunRefused_) Chain(m_, prompt_, hooks_, depth_ + 1, rerunRefused_).Run();
+            if (!rerunRefused_) Chain(m_, prompt_, due_, depth_ + 1, rerunRefused_).Run();
             return !rerunRefused_;
         });
     // 5.
-    if (m_.run.ElmCalcRun != 0 && hooks_.SectionDrops) hooks_.SectionDrops(m_);
+    if (m_.run.ElmCalcRun != 0) due_.push_back({FollowUp::SectionDrops});
     // 6.
     if (m_.run.RunOnce == 0 && m_.view.props.Combo7.ListIndex > -1) {
         m_.view.props.Combo7.ListIndex = 0;
-        if (hooks_.ElementPage) hooks_.ElementPage(m_);
+        due_.push_back({FollowUp::ElementPage});
     }
     // 7.
     if (errorPending_) {
@@ -162,7 +162,7 @@ void Chain::Run()
     // 8.
     if (m_.run.ElmCalcRun == 1) {
         m_.view.props.Command2Enabled = false;
-        if (hooks_.NameUst) hooks_.NameUst(m_);
+        due_.push_back({FollowUp::NameUst});
     }
 }
 
@@ -234,16 +234,18 @@ void Chain::ReportResult(int i)
 
 } // namespace
 
-void Command2_Click(Model& m, Prompt& prompt, const CalculateHooks& hooks)
+std::vector<FollowUpStep> Command2_Click(Model& m, Prompt& prompt)
 {
+    std::vector<FollowUpStep> due;
     if (m.unit.UnitType == 8) {
-        for (int i = 1; i <= m.sections.NSec; ++i)
-            if (hooks.RaschElJXO) hooks.RaschElJXO(m, static_cast<std::uint8_t>(i));
-        if (m.sections.CurSec >= 1 && m.sections.CurSec <= m.sections.NSec && hooks.SelectSectionTab) hooks.SelectSectionTab(m);
-        return;
+        for (int i = 1; i <= m.sections.NSec; ++i) due.push_back({FollowUp::RaschElJXO, static_cast<std::uint8_t>(i)});
+        if (m.sections.CurSec >= 1 && m.sections.CurSec <= m.sections.NSec)
+            due.push_back({FollowUp::SelectSectionTab, m.sections.CurSec});
+        return due;
     }
     bool rerunRefused = false;
-    Chain(m, prompt, hooks, 0, rerunRefused).Run();
+    Chain(m, prompt, due, 0, rerunRefused).Run();
+    return due;
 }
 
 } // namespace qo

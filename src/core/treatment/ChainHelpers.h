@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/AirHelpers.h"
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 
 namespace qo {
 

@@ -7,7 +7,7 @@
 
 #include "model/AirHelpers.h"
 #include "model/Model.h"
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 #include "treatment/CalcError.h"
 
 namespace qo::coil {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/CatalogueScan.h"
-#include "shell/MsgWork.h"
+#include "program/MsgWork.h"
 #include "treatment/ChainMessages.h"
 
 namespace qo {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 #include "treatment/TreatmentTexts.h"
 
 namespace qo {

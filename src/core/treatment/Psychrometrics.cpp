@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/AirHelpers.h"
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 #include "treatment/CalcError.h"
 
 namespace qo {

@@ -1,7 +1,7 @@
 #pragma once
 // Messages of the element calculations, Russian and English side by side.
 // Some exist in Russian only and are shown in Russian under both languages.
-#include "shell/LangText.h"
+#include "texts/LangText.h"
 
 namespace qo::treatment_texts {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 #include "treatment/CoilElement.h"
 #include "treatment/CoilWaterDrop.h"
 #include "treatment/Psychrometrics.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 #include "unit/CodeList.h"
 #include "unit/ConfigMessages.h"
 #include "unit/ElementComposition.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the configuration checks. The configuration rules speak Russian
 // whatever the language; the others have an English text too.
-#include "shell/LangText.h"
+#include "texts/LangText.h"
 
 namespace qo::config_text {
 

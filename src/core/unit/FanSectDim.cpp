@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "drawing/DrawU2.h"
-#include "model/Numbers.h"
+#include "unit/DrawU2.h"
+#include "numbers/Numbers.h"
 #include "unit/Layout.h"
 
 namespace qo {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 #include "unit/Exchange.h"
 
 namespace qo {

@@ -1,7 +1,8 @@
 #include "unit/PositionRoles.h"
 
-#include "model/Numbers.h"
-#include "shell/MainInputs.h"
+#include "numbers/Numbers.h"
+#include "unit/AirFlowEntry.h"
+#include "unit/DataCh.h"
 
 namespace qo {
 
@@ -47,7 +48,7 @@ void chkRecup(Model& m)
         if (reserveFan) {
             m.sections.TwoTier = 1;
             // The reserve fan carries the supply air flow.
-            SetText4(m, 1, SingleText(m.circuits.AirFlowIn[0]));
+            EnterAirFlow(m, 1, SingleText(m.circuits.AirFlowIn[0]));
         }
     } else {
         m.sections.TwoTier = 1;
@@ -64,8 +65,14 @@ void chkRecup(Model& m)
     }
 
     if (m.sections.PosRec != 0 && m.sections.SecType[m.sections.PosRec] == 54) {
-        SetListIndex(m, "Combo5", 1); // "Подвесной"
-        SetListIndex(m, "Combo6", 1); // "Снизу"
+        // The mounting list shows "Подвесной" and the view list "Снизу"; a
+        // change of the mounting invalidates the results, as its handler does
+        // for a compact unit.
+        if (m.view.main.Combo5.ListIndex != 1) {
+            m.view.main.Combo5.ListIndex = 1;
+            DataCh(m);
+        }
+        m.view.main.Combo6.ListIndex = 1;
     }
 }
 

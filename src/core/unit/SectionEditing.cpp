@@ -1,9 +1,8 @@
 #include "unit/SectionEditing.h"
 
-#include "calc/DataCh.h"
-#include "drawing/DrawU2.h"
-#include "shell/LangText.h"
-#include "shell/ServiceStandIns.h"
+#include "unit/DataCh.h"
+#include "unit/DrawU2.h"
+#include "texts/LangText.h"
 #include "unit/ConfigChecks.h"
 #include "unit/Drawing.h"
 #include "unit/ElementValues.h"

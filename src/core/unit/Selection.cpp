@@ -1,6 +1,6 @@
 #include "unit/Selection.h"
 
-#include "drawing/DrawU2.h"
+#include "unit/DrawU2.h"
 
 namespace qo {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/NewUnitWizard.h"
-#include "model/Numbers.h"
-#include "shell/Editions.h"
+#include "numbers/Numbers.h"
+#include "program/Editions.h"
 
 namespace qo {
 namespace {

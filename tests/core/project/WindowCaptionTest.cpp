@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/EditionCommands.h"
+#include "program/EditionCommands.h"
 #include "shell/StartProg.h"
 
 namespace qo {

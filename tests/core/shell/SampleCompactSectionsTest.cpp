@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueScan.h"
 

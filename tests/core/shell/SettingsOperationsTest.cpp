@@ -17,18 +17,12 @@ const char* const kReadFailed =
     "Проверьте ваши параметры по умолчанию в настройках программы! И перезапустите программу!";
 
 // Counts the calls of the other windows' operations.
-struct HookLog {
-    int startProg = 0, captions = 0, propLoad = 0;
+struct WindowLog : ShellWindows {
+    int startProg = 0, captions = 0;
     std::vector<int> families;
-    ShellHooks hooks()
-    {
-        ShellHooks h;
-        h.StartProg = [this] { ++startProg; };
-        h.mnuU_Click = [this](std::int16_t f) { families.push_back(f); };
-        h.ApplyCaptions = [this] { ++captions; };
-        h.PropFormLoad = [this] { ++propLoad; };
-        return h;
-    }
+    void StartProg() override { ++startProg; }
+    void mnuU_Click(std::int16_t f) override { families.push_back(f); }
+    void ApplyCaptions() override { ++captions; }
 };
 
 class SettingsOperations : public ::testing::Test {
@@ -47,12 +41,12 @@ protected:
     TempFolder folder;
     Model m;
     ScriptedPrompt prompt;
-    HookLog log;
+    WindowLog log;
 };
 
 TEST_F(SettingsOperations, LoadWithoutFileShowsTheMessageAndReportsFailure)
 {
-    const SettingsReadResult r = NastrFormLoad(m, prompt, log.hooks());
+    const SettingsReadResult r = NastrFormLoad(m, prompt, log);
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, kReadFailed);
@@ -72,7 +66,7 @@ TEST_F(SettingsOperations, LoadReadsTheFileAndRunsTheLanguageSwitch)
 {
     writeIni(defaultsWith("\"Язык=\",0", "\"Язык=\",1"));
     m.unit.LangEng = 0;
-    ASSERT_TRUE(NastrFormLoad(m, prompt, log.hooks()).ok);
+    ASSERT_TRUE(NastrFormLoad(m, prompt, log).ok);
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.unit.LangEng, 1);
     EXPECT_EQ(m.view.settings.Text2, "-28");
@@ -81,7 +75,8 @@ TEST_F(SettingsOperations, LoadReadsTheFileAndRunsTheLanguageSwitch)
     EXPECT_EQ(m.unit.ChanMode, 2);
     // Line 32 selects English (one run), then the read's own run.
     EXPECT_EQ(log.captions, 2);
-    EXPECT_EQ(log.propLoad, 2);
+    // The properties window's method list follows the language.
+    EXPECT_EQ(m.view.props.Combo2.List.front(), "Frq Regulation Or Direct");
     EXPECT_EQ(m.unit.OfficeTxt[8], "Address: 5 Primernaya St., Moscow, 101000");
     EXPECT_EQ(m.unit.OfficeTxt[9].rfind("E-mail: ", 0), 0u);
 }
@@ -89,11 +84,11 @@ TEST_F(SettingsOperations, LoadReadsTheFileAndRunsTheLanguageSwitch)
 TEST_F(SettingsOperations, ReadSelectsOfficeAndDuctShapeThroughTheirHandlers)
 {
     writeIni(defaultsWith("\"Город=\",0", "\"Город=\",2"));
-    ASSERT_TRUE(NastrFormLoad(m, prompt, log.hooks()).ok);
+    ASSERT_TRUE(NastrFormLoad(m, prompt, log).ok);
     EXPECT_EQ(m.unit.OfficeIdx, 2);
     EXPECT_EQ(log.startProg, 2); // office 0 at load, office 2 from the file
     writeIni(defaultsWith("\"Одновременный расчёт канальных=\",2", "\"Одновременный расчёт канальных=\",1"));
-    ASSERT_TRUE(NastrFormActivate(m, prompt, log.hooks()).ok);
+    ASSERT_TRUE(NastrFormActivate(m, prompt, log).ok);
     EXPECT_EQ(m.unit.ChanMode, 1);
     EXPECT_EQ(m.view.settings.Combo1, 1);
 }
@@ -101,31 +96,31 @@ TEST_F(SettingsOperations, ReadSelectsOfficeAndDuctShapeThroughTheirHandlers)
 TEST_F(SettingsOperations, OfficeIndexOfAnAppendedEntryReadsOnlyWhileItExists)
 {
     writeIni(defaultsWith("\"Город=\",0", "\"Город=\",3"));
-    EXPECT_FALSE(NastrFormLoad(m, prompt, log.hooks()).ok);
+    EXPECT_FALSE(NastrFormLoad(m, prompt, log).ok);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{kReadFailed});
     NastrAppendOffice(m);
-    EXPECT_TRUE(NastrFormActivate(m, prompt, log.hooks()).ok);
+    EXPECT_TRUE(NastrFormActivate(m, prompt, log).ok);
     EXPECT_EQ(m.unit.OfficeIdx, 3);
 }
 
 TEST_F(SettingsOperations, CtrlAAppendsOneSalmikEntryPerPress)
 {
-    ASSERT_FALSE(NastrFormLoad(m, prompt, log.hooks()).ok);
+    ASSERT_FALSE(NastrFormLoad(m, prompt, log).ok);
     for (int i = 0; i < 3; ++i) NastrAppendOffice(m);
     EXPECT_EQ(m.view.settings.Combo2List,
         (std::vector<std::string>{"Москва", "Санкт-Петербург", "Новосибирск", "SALMIK", "SALMIK", "SALMIK"}));
     // Loading the window again forgets them.
-    NastrFormLoad(m, prompt, log.hooks());
+    NastrFormLoad(m, prompt, log);
     EXPECT_EQ(m.view.settings.Combo2List.size(), 3u);
 }
 
 TEST_F(SettingsOperations, OkWritesTheFileSwitchesTheDuctFamilyAndAppliesTheEdition)
 {
-    NastrFormLoad(m, prompt, log.hooks());
+    NastrFormLoad(m, prompt, log);
     prompt.shown.clear();
     log = {};
-    NastrCommand2Click(m, log.hooks());
-    const SettingsOkResult ok = NastrCommand1Click(m, prompt, log.hooks());
+    NastrCommand2Click(m, log);
+    const SettingsOkResult ok = NastrCommand1Click(m, prompt, log);
     EXPECT_TRUE(ok.accepted);
     EXPECT_TRUE(prompt.shown.empty());
     std::string bytes;
@@ -137,25 +132,25 @@ TEST_F(SettingsOperations, OkWritesTheFileSwitchesTheDuctFamilyAndAppliesTheEdit
     struct Case { int ductShape; std::vector<int> families; } cases[] = {{0, {3}}, {1, {7}}, {2, {3}}};
     for (const Case& c : cases) {
         log = {};
-        NastrSelect(m, SettingsList::DuctShape, c.ductShape, log.hooks());
+        NastrSelect(m, SettingsList::DuctShape, c.ductShape, log);
         EXPECT_EQ(m.unit.ChanMode, c.ductShape);
-        EXPECT_TRUE(NastrCommand1Click(m, prompt, log.hooks()).accepted);
+        EXPECT_TRUE(NastrCommand1Click(m, prompt, log).accepted);
         EXPECT_EQ(log.families, c.families) << c.ductShape;
     }
     // The file written reads back into the same values.
     const SettingsStore written = m.view.settings;
     m.view.settings.Text2 = "0";
-    ASSERT_TRUE(NastrFormActivate(m, prompt, log.hooks()).ok);
+    ASSERT_TRUE(NastrFormActivate(m, prompt, log).ok);
     EXPECT_EQ(SettingsFileBytes(m.view.settings), SettingsFileBytes(written));
 }
 
 TEST_F(SettingsOperations, RefusedOkWritesNothingAndCallsNothing)
 {
-    NastrFormLoad(m, prompt, log.hooks());
+    NastrFormLoad(m, prompt, log);
     prompt.shown.clear();
     log = {};
     m.view.settings.Text17 = "-5";
-    const SettingsOkResult ok = NastrCommand1Click(m, prompt, log.hooks());
+    const SettingsOkResult ok = NastrCommand1Click(m, prompt, log);
     EXPECT_FALSE(ok.accepted);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Дорегулирование должно быть в пределах 0...400!"});
     EXPECT_FALSE(std::filesystem::exists(iniPath()));
@@ -165,12 +160,12 @@ TEST_F(SettingsOperations, RefusedOkWritesNothingAndCallsNothing)
 
 TEST_F(SettingsOperations, FailedWriteIsReportedAndTheSettingsStillApply)
 {
-    NastrFormLoad(m, prompt, log.hooks());
-    NastrCommand2Click(m, log.hooks());
+    NastrFormLoad(m, prompt, log);
+    NastrCommand2Click(m, log);
     prompt.shown.clear();
     log = {};
     m.unit.AppPath = folder.file("missing");
-    const SettingsOkResult ok = NastrCommand1Click(m, prompt, log.hooks());
+    const SettingsOkResult ok = NastrCommand1Click(m, prompt, log);
     EXPECT_TRUE(ok.accepted);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text.rfind("Не удалось записать файл настроек!\n", 0), 0u);
@@ -182,11 +177,11 @@ TEST_F(SettingsOperations, FailedWriteIsReportedAndTheSettingsStillApply)
 TEST_F(SettingsOperations, DefaultsRunOnlyTheHandlersOfChangedLists)
 {
     writeIni(defaultsWith("\"Язык=\",0", "\"Язык=\",1"));
-    ASSERT_TRUE(NastrFormLoad(m, prompt, log.hooks()).ok);
+    ASSERT_TRUE(NastrFormLoad(m, prompt, log).ok);
     m.view.settings.Text1[2] = "Иванов";
     m.view.settings.Check1 = 1;
     log = {};
-    NastrCommand2Click(m, log.hooks());
+    NastrCommand2Click(m, log);
     EXPECT_EQ(m.view.settings.Text1[2], "");
     EXPECT_EQ(m.view.settings.Check1, 0);
     EXPECT_EQ(m.view.settings.Text13, "43");
@@ -201,7 +196,7 @@ TEST_F(SettingsOperations, LanguageSwitchWithoutLanguageSelectsRussianAndTheFirs
     m.view.settings.Combo1 = 2;
     m.view.settings.Combo3 = -1;
     m.unit.LangEng = 1;
-    NastrCombo3Click(m, log.hooks());
+    NastrCombo3Click(m, log);
     EXPECT_EQ(m.view.settings.Combo3, 0);
     EXPECT_EQ(m.unit.LangEng, 0);
     EXPECT_EQ(m.view.settings.Combo1, 0);
@@ -213,24 +208,25 @@ TEST_F(SettingsOperations, LanguageSwitchKeepsTheDuctShapeAndRepeatsHarmlessly)
 {
     m.view.settings.Combo1 = 1;
     m.view.settings.Combo3 = 1;
-    NastrCombo3Click(m, log.hooks());
+    NastrCombo3Click(m, log);
     const Model once = m;
-    NastrCombo3Click(m, log.hooks());
+    NastrCombo3Click(m, log);
     EXPECT_EQ(m.view.settings.Combo1, 1);
     EXPECT_EQ(m.unit.ChanMode, 1);
     EXPECT_EQ(m.unit.LangEng, 1);
     EXPECT_EQ(m.unit.OfficeTxt, once.unit.OfficeTxt);
     EXPECT_EQ(log.captions, 2);
-    EXPECT_EQ(log.propLoad, 2);
+    // The properties window's method list follows the language.
+    EXPECT_EQ(m.view.props.Combo2.List.front(), "Frq Regulation Or Direct");
 }
 
 TEST_F(SettingsOperations, OfficeLinesDifferByLanguageOnlyInPairsZeroAndFour)
 {
     m.view.settings.Combo3 = 0;
-    NastrCombo3Click(m, {});
+    NastrCombo3Click(m, log);
     const auto russian = m.unit.OfficeTxt;
     m.view.settings.Combo3 = 1;
-    NastrCombo3Click(m, {});
+    NastrCombo3Click(m, log);
     for (int i = 0; i < 12; ++i) {
         EXPECT_FALSE(m.unit.OfficeTxt[i].empty());
         EXPECT_EQ(russian[i] != m.unit.OfficeTxt[i], i == 0 || i == 8) << i;

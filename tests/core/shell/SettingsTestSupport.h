@@ -6,8 +6,9 @@
 #include <random>
 #include <string>
 
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 #include "platform/Cp1251.h"
+#include "shell/ShellWindows.h"
 
 namespace qo::test {
 
@@ -78,6 +79,13 @@ public:
 
 private:
     char saved_;
+};
+
+// Windows that ask nothing of the settings operations.
+struct NoWindows : ShellWindows {
+    void StartProg() override {}
+    void mnuU_Click(std::int16_t) override {}
+    void ApplyCaptions() override {}
 };
 
 } // namespace qo::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/Editions.h"
+#include "program/Editions.h"
 
 namespace qo {
 namespace {

@@ -16,18 +16,20 @@ namespace {
 
 using namespace test;
 
-// Records which of the other parts' operations the chain ran, in order.
-struct HookLog {
+// Names the operations of other parts that the chain left due, in order.
+struct FollowUpLog {
     std::vector<std::string> calls;
-    CalculateHooks hooks()
+    void Record(const std::vector<FollowUpStep>& due)
     {
-        CalculateHooks h;
-        h.SectionDrops = [this](Model&) { calls.push_back("drops"); };
-        h.ElementPage = [this](Model&) { calls.push_back("page"); };
-        h.NameUst = [this](Model&) { calls.push_back("name"); };
-        h.RaschElJXO = [this](Model&, std::uint8_t i) { calls.push_back("jxo" + std::to_string(i)); };
-        h.SelectSectionTab = [this](Model& m) { calls.push_back("tab" + std::to_string(m.sections.CurSec)); };
-        return h;
+        for (const FollowUpStep& step : due) {
+            switch (step.op) {
+            case FollowUp::SectionDrops: calls.push_back("drops"); break;
+            case FollowUp::ElementPage: calls.push_back("page"); break;
+            case FollowUp::NameUst: calls.push_back("name"); break;
+            case FollowUp::RaschElJXO: calls.push_back("jxo" + std::to_string(step.section)); break;
+            case FollowUp::SelectSectionTab: calls.push_back("tab" + std::to_string(step.section)); break;
+            }
+        }
     }
 };
 
@@ -46,7 +48,7 @@ class CalculateTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m.catalogue.RsTeplo) << "sample catalogue Qo.db"; }
 
-    void Calculate() { Command2_Click(m, prompt, log.hooks()); }
+    void Calculate() { log.Record(Command2_Click(m, prompt)); }
 
     // A user-set outlet temperature that the defaults leave alone.
     void SetOutlet(int i, float t2)
@@ -61,7 +63,7 @@ protected:
 
     Model m = ChainUnit();
     ScriptedPrompt prompt;
-    HookLog log;
+    FollowUpLog log;
 };
 
 TEST_F(CalculateTest, WholeUnitOnBothCircuits)
@@ -368,10 +370,10 @@ TEST(CalculatePlainUnit, NothingToCalculateStillCompletes)
     Model m;
     BuildSections(m, {{6, 0, 0, {"F5"}, 1}, {13, 0, 0, {"V1"}, 1}});
     ScriptedPrompt prompt;
-    HookLog log;
+    FollowUpLog log;
     m.run.RunOnce = 1; // inside a run the element page is not refreshed
     m.view.props.Combo7.ListIndex = 0;
-    Command2_Click(m, prompt, log.hooks());
+    log.Record(Command2_Click(m, prompt));
     EXPECT_EQ(m.run.ElmCalcRun, 1);
     EXPECT_FALSE(m.view.props.Command2Enabled);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"drops", "name"}));
@@ -386,8 +388,8 @@ TEST(CalculateCompactUnit, RunsTheCompactElementCalculationOnly)
     m.sections.CurSec = 2;
     m.run.ElmCalcRun = 0;
     ScriptedPrompt prompt;
-    HookLog log;
-    Command2_Click(m, prompt, log.hooks());
+    FollowUpLog log;
+    log.Record(Command2_Click(m, prompt));
     EXPECT_EQ(log.calls, (std::vector<std::string>{"jxo1", "jxo2", "tab2"}));
     EXPECT_EQ(m.run.ElmCalcRun, 0);
     EXPECT_TRUE(m.view.props.Command2Enabled);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/Numbers.h"
+#include "numbers/Numbers.h"
 #include "treatment/HeatRecovery.h"
 #include "treatment/Psychrometrics.h"
 

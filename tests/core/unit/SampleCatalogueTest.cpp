@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/DataCh.h"
+#include "unit/DataCh.h"
 #include "core/unit/UnitFixture.h"
 #include "platform/Catalogue.h"
 #include "unit/ElementComposition.h"

@@ -1,0 +1,7 @@
+#include "calc/FanChart.h"
+
+namespace qo {
+
+void FanChart(Model&) {}
+
+} // namespace qo

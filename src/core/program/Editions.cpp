@@ -1,0 +1,69 @@
+#include "program/Editions.h"
+
+#include <cstring>
+
+#include "model/Model.h"
+#include "numbers/Numbers.h"
+
+namespace qo {
+namespace {
+
+constexpr Rgb kNavy{0, 0, 128};
+constexpr Rgb kGrey{159, 165, 161};
+constexpr std::array<int, 8> kSizes{6, 7, 8, 12, 20, 25, 30, 35};
+constexpr std::array<const char*, 9> kNoEnglish{};
+
+// Double blanks and the missing blank before a parenthesis are part of the
+// firms' captions.
+const std::array<Edition, 4> kEditions{{
+    {0, "TAVO", "DOZ", true, kNavy, "TAVO_ZEFA ", "https://tavo.example/", 0,
+     {"Установки DOZ", "Установки BJX", "Установки COQ",
+      "Установки канальные VOV (GIZ) (прямоугольные), VIR (круглые)", "Крышные  вентиляторы DY",
+      "Осевые вентиляторы ZQ", nullptr, "Установки VIR (круглые)", "Установки канальные JXO (изол)"},
+     kNoEnglish, false},
+    {3, "QIR", "ORVATA-K", true, kNavy, "QIR_Zefa ", "https://qir.example/", 3,
+     {"Установки ORVATA-K", "Установки PULMAR", "Установки TOSKAVI",
+      "Установки канальные IQ (IQX) (прямоугольные), CIQ (круглые)", "Крышные  вентиляторы ZIQ", nullptr,
+      nullptr, nullptr, "Установки канальные SERUBAN (изол)"},
+     kNoEnglish, false},
+    {4, "OMB", "BQZ", false, kNavy, "OMB ", "https://omb.example/", 4,
+     {"Установки BQZ", "Установки BQD", "Установки GOX", "Установки канальные DIC (прямоугольные), XOG (круглые)",
+      "Крышные вентиляторы OZB", "Осевые вентиляторы ZQ",
+      "Установки канальные DIJ (прямоугольные), XOG (круглые)", "Установки XOG (круглые)",
+      "Установки канальные CYB (изол)"},
+     {"BQZ units", "BQD units", "GOX units", "Channel units DIC (rect.), XOG (round)", "Roof fans OZB",
+      "Axial fans ZQ", "Channel units DIJ (rect.), XOG (round)", "XOG (round)", "Channel units CYB (isolated)"},
+     true},
+    {5, "SALMIK", "OB", true, kGrey, "Salmik ", "https://salmik.example/", 5,
+     {"Установки OB", nullptr, nullptr, "Установки канальные YB (прямоугольные), JO (круглые)",
+      "Крышные вентиляторы XC", "Осевые вентиляторы ZQ", "Установки канальные GZ(прямоугольные), JO (круглые)",
+      "Установки JO (круглые)", "Установки канальные OB (изол)"},
+     kNoEnglish, true},
+}};
+
+} // namespace
+
+const Edition& EditionOf(int officeIndex)
+{
+    for (const Edition& e : kEditions)
+        if (e.Index != 0 && e.Index == officeIndex) return e;
+    return kEditions[0];
+}
+
+const Edition& CurrentEdition(const Model& m) { return EditionOf(m.view.settings.Combo2); }
+
+std::vector<int> EditionSizes(const Edition& e)
+{
+    std::vector<int> sizes;
+    for (int s : kSizes)
+        if (e.LargeSizes || s < 30) sizes.push_back(s);
+    return sizes;
+}
+
+std::uint8_t SizeFromEntry(const Edition& e, const std::string& entry)
+{
+    const std::size_t prefix = std::strlen(e.SeriesPrefix);
+    return CByte(Val(entry.size() > prefix ? entry.substr(prefix) : std::string()));
+}
+
+} // namespace qo

@@ -1,0 +1,172 @@
+#include "texts/Captions.h"
+
+namespace qo {
+
+namespace {
+
+const std::vector<CaptionRow> kCaptions = {
+    // Main window. Toolbar button 1 keeps "Создать"; the unit-family menu
+    // is captioned by the edition.
+    {"frmQO", "mnuProject", 0, "Проект/Установка", "Project/Unit"},
+    {"frmQO", "mnuNew", 0, "Новый проект", "New project"},
+    {"frmQO", "mnuNewU", 0, "Новая установка", "New Unit"},
+    {"frmQO", "mnuOpen", 0, "Открыть", "Open"},
+    {"frmQO", "mnuSave", 0, "Сохранить", "Save"},
+    {"frmQO", "mnuInfo", 0, "Информация", "Info"},
+    {"frmQO", "mnuCopyG", 0, "Копирование граф. обл.", "Copy Scrn"},
+    {"frmQO", "mnuPrint", 0, "Печать", "Print"},
+    {"frmQO", "mnuMsg", 0, "Отправить сообщение", "Send Msg"},
+    {"frmQO", "mnuExit", 0, "Выход", "Exit"},
+    {"frmQO", "mnuEdit", 0, "Редактирование", "Edit"},
+    {"frmQO", "mnuAdd", 0, "Добавить секцию", "Add Sec."},
+    {"frmQO", "mnuDel0", 0, "Удалить", "Del"},
+    {"frmQO", "mnuDel", 0, "Удалить секцию", "Del Sec."},
+    {"frmQO", "mnuDelAll", 0, "Удалить все секции", "Del All"},
+    {"frmQO", "mnuMove0", 0, "Переместить элемент", "Moving"},
+    {"frmQO", "mnuMoveR", 0, "Вправо >", "Move R >"},
+    {"frmQO", "mnuMoveL", 0, "< Влево", "< Move L"},
+    {"frmQO", "mnuProp", 0, "Свойства", "Properties"},
+    {"frmQO", "mnuR", 0, "Расчёты", "Calculation"},
+    {"frmQO", "mnuRasch", 0, "Расчёт элемента", "Analysis Section"},
+    {"frmQO", "mnuAcoustic", 0, "Акустический расчёт", "Acoustics"},
+    {"frmQO", "mnuRun", 0, "Расчёт", "Run"},
+    {"frmQO", "mnuOptions", 0, "Опции", "Options"},
+    {"frmQO", "mnuNastr", 0, "Настройка", "Settings"},
+    {"frmQO", "mnuHelp", 0, "Помощь", "?"},
+    {"frmQO", "mnuSpravka", 0, "Справка", "Help"},
+    {"frmQO", "mnuAbout", 0, "О программе", "About"},
+    {"frmQO", "Frame2", 0, "Исходные данные", "Input Data"},
+    {"frmQO", "Frame7_0", 0, "Приток", "Supply"},
+    {"frmQO", "Frame7_1", 0, "Вытяжка", "Exhaust"},
+    {"frmQO", "Label2", 0, "Производительность, м3/ч", "Air flow, m3/h"},
+    {"frmQO", "Label9", 0, "Свободный напор, Па", "Pressure, Pa"},
+    {"frmQO", "Label16", 0, "Дорегулирование, Па", "Add.Press.Drop, Pa"},
+    {"frmQO", "Label8", 0, "Скорость в сечении теплообменника, м/с", "Coil Velocity, m/s"},
+    {"frmQO", "Label15", 0, "Скорость в основном сечении, м/с", "Velocity, m/s"},
+    {"frmQO", "Frame5", 0, "Результаты подбора", "Working Data"},
+    {"frmQO", "Label6", 0, "Производ., м3/ч", "Air Flow, m3/h"},
+    {"frmQO", "Label3", 0, "Стат. давл., Па", "St.Pressure, Pa"},
+    {"frmQO", "Label11", 0, "Потери давл. в установке, Па", "Pressure Drop, Pa"},
+    {"frmQO", "Label12", 0, "Св. напор, Па", "Pressure Free, Pa"},
+    {"frmQO", "Label7", 0, "Мощность, кВт", "Power, kW"},
+    {"frmQO", "Label13", 0, "Масса, кг", "Mass, kg"},
+    {"frmQO", "Label19", 0, "Выт. верх.", "Exg. Top"},
+    {"frmQO", "Label5", 0, "Типоразмер", "Size"},
+    {"frmQO", "Label17", 0, "Сторона обслуживания", "Side"},
+    {"frmQO", "Label1", 0, "Прит. нижн.", "In. Lower"},
+    {"frmQO", "Toolbar1_Button2", 0, "Открыть", "Open"},
+    {"frmQO", "Toolbar1_Button3", 0, "Записать", "Save"},
+    {"frmQO", "Toolbar1_Button5", 0, "Печать", "Print"},
+    {"frmQO", "Toolbar1_Button7", 0, "Отправить", "Send Msg"},
+    {"frmQO", "Toolbar1_Button9", 0, "Инфо", "Info"},
+    {"frmQO", "Toolbar1_Button11", 0, "Добавить", "Add"},
+    {"frmQO", "Toolbar1_Button13", 0, "Влево", "Left"},
+    {"frmQO", "Toolbar1_Button14", 0, "Вправо", "Right"},
+    {"frmQO", "Toolbar1_Button16", 0, "Расчёт", "Run"},
+
+    // Settings window.
+    {"frmNastr", "", 0, "Настройка", "Settings"},
+    {"frmNastr", "Frame2", 0, "Исполнитель", "Executor"},
+    {"frmNastr", "Label8", 0, "Организация", "Org."},
+    {"frmNastr", "Label7", 0, "Отдел", "Division"},
+    {"frmNastr", "Label6", 0, "ФИО", "Name"},
+    {"frmNastr", "Label5", 0, "Тел.", "Tel."},
+    {"frmNastr", "Frame11", 0, "Допускаемое дросселирование, Па", "Allowable Pressure Loss, Pa"},
+    {"frmNastr", "Label24", 0, "Канальные установки", "Channel Units"},
+    {"frmNastr", "Label26", 0, "Малые изолированные установки", "Small Channel Units"},
+    {"frmNastr", "Frame3", 0, "Доп. откл. от тр. параметров, %", "Deviation, %"},
+    {"frmNastr", "Label23", 0, "Центральные кондиционеры", "AHU"},
+    {"frmNastr", "Label25", 0, "Варианты подбора канальных систем", "Options For Channel Units"},
+    {"frmNastr", "Frame1", 0, "Параметры по умолчанию", "Default"},
+    {"frmNastr", "Frame4", 0, "Нагреватель", "Heating"},
+    {"frmNastr", "Frame5", 0, "Воздух", "Air"},
+    {"frmNastr", "Frame6", 0, "Вода", "Water"},
+    {"frmNastr", "Label2", 0, "tвх", "tin"},
+    {"frmNastr", "Label10", 0, "tвых", "tout"},
+    {"frmNastr", "Frame7", 0, "Охладитель", "Cooling"},
+    {"frmNastr", "Frame10", 0, "Фреон R22", "DX, R22"},
+    {"frmNastr", "Label18", 0, "Процент рециркуляции, %", "Recirculation, %"},
+    {"frmNastr", "Check1", 0, "Автоперенос температуры в теплообменник после рекуператора (регенератора)", "Autotemperature"},
+    {"frmNastr", "Check3", 0, "Создавать файлы с уникальным именем установки", "Unique Unit Namefiles"},
+    {"frmNastr", "Command1", 0, "Да", "Ok"},
+
+    // Section catalogue.
+    {"frmAdd", "", 0, "Добавить секцию", "Adding section"},
+    {"frmAdd", "TabStrip1", 1, "Нижняя", "Lower"},
+    {"frmAdd", "Frame1", 0, "Концевые элементы", "End Elements"},
+    {"frmAdd", "Frame2", 0, "Гориз. лев.", "Horiz. Left"},
+    {"frmAdd", "Frame3", 0, "Гориз. прав.", "Horiz. Right"},
+    {"frmAdd", "Frame4", 0, "Верх. лев. (сбоку)", "Top. Left (Side)"},
+    {"frmAdd", "Frame5", 0, "Верх. прав. (сбоку)", "Top. Right (Side)"},
+    {"frmAdd", "Check2_0", 0, "Заслонка", "Damper"},
+    {"frmAdd", "Check2_1", 0, "Гибкая вставка", "Flex. insert"},
+    {"frmAdd", "Check1", 0, "Двухэтажная установка", "2 Level"},
+    {"frmAdd", "Command2", 0, "Нет", "No"},
+
+    // Project information window.
+    {"frmInfo", "Frame1", 0, "Проект", "Project"},
+    {"frmInfo", "Label1_0", 0, "Наименование:", "Name:"},
+    {"frmInfo", "Label1_1", 0, "Заказчик:", "Client:"},
+    {"frmInfo", "Label1_2", 0, "Объект", "Subject"},
+    {"frmInfo", "Label1_3", 0, "Адрес", "Adress"},
+    {"frmInfo", "Label16", 0, "Обозначение установки (вентилятора) и примечание", "Note"},
+};
+
+const std::vector<CaptionCopy> kCopies = {
+    {"frmNastr", "Label19", "frmNastr", "Label24"},
+    {"frmNastr", "Label27", "frmNastr", "Label26"},
+    {"frmNastr", "Frame9", "frmNastr", "Frame5"},
+    {"frmNastr", "Frame8", "frmNastr", "Frame6"},
+    {"frmNastr", "Label16", "frmNastr", "Label2"},
+    {"frmNastr", "Label15", "frmNastr", "Label10"},
+    {"frmNastr", "Command2", "frmNastr", "Frame1"},
+    {"frmQO", "Label20", "frmQO", "Label19"},
+    {"frmQO", "Label18", "frmQO", "Frame7_0"},
+    {"frmQO", "Frame8", "frmQO", "Frame7_1"},
+    {"frmAdd", "Check2_2", "frmAdd", "Check2_0"},
+    {"frmAdd", "Check2_4", "frmAdd", "Check2_0"},
+    {"frmAdd", "Check2_6", "frmAdd", "Check2_0"},
+    {"frmAdd", "Check2_3", "frmAdd", "Check2_1"},
+    {"frmAdd", "Check2_5", "frmAdd", "Check2_1"},
+    {"frmAdd", "Check2_7", "frmAdd", "Check2_1"},
+    {"frmAdd", "Command1", "frmNastr", "Command1"},
+    {"frmInfo", "Frame2", "frmNastr", "Frame2"},
+    {"frmInfo", "Label8_0", "frmNastr", "Label8"},
+    {"frmInfo", "Label8_1", "frmNastr", "Label7"},
+    {"frmInfo", "Label8_2", "frmNastr", "Label6"},
+    {"frmInfo", "Label8_3", "frmNastr", "Label5"},
+};
+
+std::string_view InLanguage(const CaptionRow& row, int langEng) { return langEng == 0 ? row.ru : row.en; }
+
+} // namespace
+
+const std::vector<CaptionRow>& CaptionTable() { return kCaptions; }
+const std::vector<CaptionCopy>& CaptionCopies() { return kCopies; }
+
+std::vector<Caption> CaptionsFor(int langEng)
+{
+    std::vector<Caption> captions;
+    for (const CaptionRow& row : kCaptions)
+        captions.push_back({row.window, row.control, row.tab, std::string(InLanguage(row, langEng))});
+    for (const CaptionCopy& copy : kCopies) {
+        // A source is a row of the table or a caption copied before it.
+        for (auto it = captions.rbegin(); it != captions.rend(); ++it) {
+            if (it->window == copy.sourceWindow && it->control == copy.sourceControl && it->tab == 0) {
+                captions.push_back({copy.window, copy.control, 0, it->text});
+                break;
+            }
+        }
+    }
+    return captions;
+}
+
+std::vector<std::string> DuctShapeEntries(int langEng)
+{
+    if (langEng == 0) return {"Прямоугольные", "Круглые", "Одновременно"};
+    return {"Rectangular", "Round", "Both"};
+}
+
+std::vector<std::string> LanguageEntries() { return {"Русский", "English"}; }
+
+} // namespace qo

@@ -1,0 +1,29 @@
+#include "unit/AirFlowEntry.h"
+
+#include <optional>
+
+#include "numbers/Numbers.h"
+#include "unit/DataCh.h"
+
+namespace qo {
+
+void AirFlowChanged(Model& m, int s)
+{
+    if (m.run.FileLoad == 1) return;
+    DataCh(m);
+    const auto side = static_cast<std::size_t>(s);
+    if (const std::optional<float> v = ParseSingle(m.view.main.Text4[side].Text)) {
+        m.circuits.AirFlowIn[side] = *v;
+        m.circuits.AirFlow[side] = *v;
+    }
+}
+
+void EnterAirFlow(Model& m, int s, const std::string& text)
+{
+    std::string& box = m.view.main.Text4[static_cast<std::size_t>(s)].Text;
+    if (box == text) return;
+    box = text;
+    AirFlowChanged(m, s);
+}
+
+} // namespace qo

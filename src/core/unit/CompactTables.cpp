@@ -1,0 +1,11 @@
+#include "unit/CompactTables.h"
+
+namespace qo {
+
+void GridUnitT8(Model& m)
+{
+    for (GridContents* grid : {&m.sections.Tables.MSFlexGrid1, &m.sections.Tables.MSFlexGrid2})
+        if (grid->Rows() > 1) grid->SetRows(1);
+}
+
+} // namespace qo

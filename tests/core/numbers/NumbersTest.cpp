@@ -1,0 +1,83 @@
+#include "numbers/Numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace qo {
+namespace {
+
+TEST(Numbers, WholeNumberConversionRoundsHalvesToEven)
+{
+    struct Case { double in; int out; } cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CInt(c.in), c.out) << c.in;
+        EXPECT_EQ(CLng(c.in), c.out) << c.in;
+    }
+    EXPECT_EQ(CByte(254.5), 254);
+    EXPECT_EQ(CByte(300), 255);
+    EXPECT_EQ(CInt(1e9), 32767);
+}
+
+TEST(Numbers, IntFloorsAndFixTruncates)
+{
+    EXPECT_EQ(Int(-2.5), -3);
+    EXPECT_EQ(Fix(-2.5), -2);
+    EXPECT_EQ(Int(2.7), 2);
+    EXPECT_EQ(Fix(2.7), 2);
+}
+
+TEST(Numbers, FormatRoundsHalvesAwayFromZero)
+{
+    struct Case { double in; int decimals; const char* out; } cases[] = {
+        {0.5, 0, "1"}, {1.5, 0, "2"}, {2.5, 0, "3"}, {-2.5, 0, "-3"}, {0.25, 1, "0.3"},
+        {0.35, 1, "0.4"}, {2.675, 2, "2.68"}, {1.0005, 3, "1.001"}, {-0.04, 1, "0.0"},
+        {12.0, 1, "12.0"}, {99.95, 1, "100.0"}, {0.049, 1, "0.0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatWith(c.in, c.decimals, '.'), c.out) << c.in;
+    EXPECT_EQ(FormatWith(0.25, 1, ','), "0,3");
+    EXPECT_DOUBLE_EQ(RoundFormat(18.25, 1), 18.3);
+    EXPECT_DOUBLE_EQ(RoundFormat(-18.25, 1), -18.3);
+}
+
+TEST(Numbers, SingleTextHasSevenDigitsWithoutTrailingZeros)
+{
+    struct Case { float in; const char* out; } cases[] = {
+        {3.3f, "3.3"}, {8.0f, "8"}, {-0.25f, "-0.25"}, {0.1f, "0.1"}, {1.0f / 3.0f, "0.3333333"},
+        {1234567.0f, "1234567"}, {28.5f, "28.5"}, {0.0f, "0"}, {1e8f, "1E+08"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SingleTextWith(c.in, '.'), c.out);
+    EXPECT_EQ(SingleTextWith(28.5f, ','), "28,5");
+}
+
+TEST(Numbers, PrintFormHasBlanksAndNoLeadingZero)
+{
+    EXPECT_EQ(PrintNum(0.5f), " .5 ");
+    EXPECT_EQ(PrintNum(-0.5f), "-.5 ");
+    EXPECT_EQ(PrintNum(12.0f), " 12 ");
+    EXPECT_EQ(PrintNum(-1.25f), "-1.25 ");
+}
+
+TEST(Numbers, ParsingAcceptsEitherSeparator)
+{
+    EXPECT_EQ(ParseNumber("28,5"), 28.5);
+    EXPECT_EQ(ParseNumber("28.5"), 28.5);
+    EXPECT_EQ(ParseNumber(" -26 "), -26);
+    EXPECT_EQ(ParseNumber("020"), 20);
+    EXPECT_EQ(ParseNumber("1e3"), 1000);
+    for (const char* bad : {"", " ", "abc", "1,2,3", "12a", "-", "1e"}) EXPECT_FALSE(ParseNumber(bad)) << bad;
+    EXPECT_EQ(ParseSingle("28,5"), 28.5f);
+    EXPECT_EQ(ParseSingle("3e38"), 3e38f);
+    for (const char* overflow : {"1e39", "-9e99", "abc"}) EXPECT_FALSE(ParseSingle(overflow)) << overflow;
+    EXPECT_EQ(Val("12,5 kg"), 12.5);
+    EXPECT_EQ(Val("x"), 0);
+    const struct {
+        const char* text;
+        double value;
+    } leading[] = {{" -2.5", -2.5}, {"1e3x", 1000}, {"1e", 1}, {"2,5e-1", 0.25}, {"12", 12}, {"+7 kW", 7},
+                   {"inf", 0},      {"nan", 0},     {"INFO", 0}, {"0x1A", 0},     {"-", 0},   {".", 0}};
+    for (const auto& c : leading) EXPECT_EQ(Val(c.text), c.value) << c.text;
+}
+
+} // namespace
+} // namespace qo

@@ -1,0 +1,118 @@
+#include "settings/SettingsChecks.h"
+
+#include <gtest/gtest.h>
+
+#include "core/shell/SettingsTestSupport.h"
+
+#include "settings/SettingsFields.h"
+#include "settings/SettingsFile.h"
+#include "shell/SettingsOperations.h"
+
+namespace qo {
+namespace {
+
+SettingsStore Defaults()
+{
+    Model m;
+    m.view.settings.Combo2List = {"Москва", "Санкт-Петербург", "Новосибирск"};
+    test::NoWindows windows;
+    NastrCommand2Click(m, windows);
+    return m.view.settings;
+}
+
+const char* const kHeaterAir = "Температура воздуха на входе в нагреватель должна быть меньше температуры выхода!";
+const char* const kHeaterWater = "Температура воды на входе в нагреватель должна быть больше температуры выхода!";
+const char* const kCoolerAir = "Температура воздуха на входе в охладитель должна быть больше температуры выхода!";
+const char* const kCoolerWater = "Температура воды на входе в охладитель должна быть меньше температуры выхода!";
+const char* const kThrottling = "Дорегулирование должно быть в пределах 0...400!";
+const char* const kNumber = "Значение должно быть числом!";
+
+TEST(SettingsChecks, DefaultsPass)
+{
+    EXPECT_FALSE(CheckSettingsForOk(Defaults()));
+}
+
+TEST(SettingsChecks, OkRefusesWithTheFirstFailingCheck)
+{
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> values;
+        const char* message; // nullptr: passes
+        const char* focus = "";
+    } cases[] = {
+        {{{"Text2", "20"}, {"Text5", "20"}}, kHeaterAir},
+        {{{"Text2", "19.9"}, {"Text5", "20"}}, nullptr},
+        {{{"Text2", "abc"}}, kHeaterAir},
+        {{{"Text6", "95"}}, kHeaterWater},
+        {{{"Text6", "95"}, {"Text7", "95,5"}}, nullptr},
+        {{{"Text10", "28,5"}}, kCoolerAir},
+        {{{"Text8", "12"}}, kCoolerWater},
+        {{{"Text8", ""}}, kCoolerWater},
+        {{{"Text2", "30"}, {"Text8", "12"}}, kHeaterAir}, // checks run in order
+        {{{"Text17", "400"}, {"Text18", "400"}}, nullptr},
+        {{{"Text17", "400.5"}}, kThrottling},
+        {{{"Text18", "401"}}, kThrottling},
+        {{{"Text17", "-1"}}, kThrottling}, // the message says 0...400
+        {{{"Text18", "-0.5"}}, kThrottling},
+        {{{"Text17", "0"}, {"Text18", "0"}}, nullptr},
+        {{{"Text17", "x"}}, kThrottling},
+        {{{"Text19", ""}}, kNumber, "Text19"},
+        {{{"Text20", "5%"}}, kNumber, "Text20"},
+        {{{"Text13", "сорок"}}, kNumber, "Text13"},
+        {{{"Text14", "1e2"}}, nullptr},
+        // Beyond single precision: the file could not be read back.
+        {{{"Text19", "1e39"}}, kNumber, "Text19"},
+        {{{"Text14", "-9e99"}}, kNumber, "Text14"},
+        // Boxes kept as read need no number.
+        {{{"Text3", "много"}, {"Text16", ""}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SettingsStore s = Defaults();
+        std::string what;
+        for (const auto& [control, value] : c.values) {
+            *SettingsText(s, control) = value;
+            what += std::string(control) + "=" + value + " ";
+        }
+        const auto refusal = CheckSettingsForOk(s);
+        if (!c.message) {
+            EXPECT_FALSE(refusal) << what << refusal->message;
+            continue;
+        }
+        ASSERT_TRUE(refusal) << what;
+        EXPECT_EQ(refusal->message, c.message) << what;
+        EXPECT_EQ(refusal->control, c.focus) << what;
+    }
+}
+
+TEST(SettingsChecks, FieldValidatorsKeepTheirInclusiveBounds)
+{
+    struct Case {
+        const char* control;
+        const char* text;
+        bool good;
+    } cases[] = {
+        {"Text2", "-60", true}, {"Text2", "-60.1", false}, {"Text2", "20", true}, {"Text2", "20,01", false},
+        {"Text5", "5", true}, {"Text5", "4", false}, {"Text7", "160", true}, {"Text7", "59", false},
+        {"Text6", "40", true}, {"Text6", "4", false}, {"Text6", "90", true}, {"Text6", "91", false},
+        {"Text11", "15", true}, {"Text11", "35.5", false}, {"Text10", "8", true}, {"Text10", "7.9", false},
+        {"Text13", "80", true}, {"Text13", "80.001", false}, {"Text13", "20", true},
+        {"Text14", "0", true}, {"Text14", "-1", false}, {"Text14", "100", true},
+        {"Text3", "90", true}, {"Text3", "91", false}, {"Text3", "-1000", true}, {"Text3", "", false},
+        {"Text4", "100", true}, {"Text4", "100.5", false},
+        {"Text15", "300", true}, {"Text15", "301", false}, {"Text16", "-5", true}, {"Text16", "x", false},
+        // Boxes without a validator accept anything.
+        {"Text17", "x", true}, {"Text19", "", true}, {"Text1_0", "", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FieldValueGood(c.control, c.text), c.good) << c.control << " " << c.text;
+    EXPECT_TRUE(HasFieldValidator("Text6"));
+    EXPECT_FALSE(HasFieldValidator("Text17"));
+    EXPECT_FALSE(HasFieldValidator("Text8"));
+}
+
+TEST(SettingsChecks, EntryTextDropsQuotesAndLineBreaks)
+{
+    EXPECT_EQ(SettingsEntryText("ООО \"Вент\"\nМосква"), "ООО ВентМосква");
+    EXPECT_EQ(SettingsEntryText("Иванов, И. И."), "Иванов, И. И.");
+}
+
+} // namespace
+} // namespace qo

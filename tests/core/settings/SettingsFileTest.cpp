@@ -1,0 +1,260 @@
+#include "settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/AtomicFile.h"
+#include "shell/SettingsOperations.h"
+#include "core/shell/SettingsTestSupport.h"
+
+namespace qo {
+namespace {
+
+using test::DefaultSettingsText;
+using test::SeparatorScope;
+using test::TempFolder;
+
+// A store after the window has loaded: the office list filled.
+SettingsStore LoadedStore()
+{
+    SettingsStore s;
+    s.Combo2List = {"Москва", "Санкт-Петербург", "Новосибирск"};
+    s.Combo1 = 2;
+    s.Combo2 = 0;
+    return s;
+}
+
+SettingsStore DefaultStore()
+{
+    Model m;
+    m.view.settings = LoadedStore();
+    test::NoWindows windows;
+    NastrCommand2Click(m, windows);
+    return m.view.settings;
+}
+
+// Splits the file text into its lines (CR LF removed).
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0, end;
+    while ((end = text.find("\r\n", start)) != std::string::npos) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string DefaultFileWithLine(int lineNo, const std::string& replacement)
+{
+    std::vector<std::string> lines = Lines(DefaultSettingsText());
+    lines[lineNo - 1] = replacement;
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    return Utf8ToCp1251(text);
+}
+
+TEST(SettingsFile, DefaultsAreWrittenByteForByte)
+{
+    SeparatorScope dot('.');
+    const std::string bytes = SettingsFileBytes(DefaultStore());
+    EXPECT_EQ(bytes, Utf8ToCp1251(DefaultSettingsText()));
+    EXPECT_EQ(Lines(Cp1251ToUtf8(bytes)).size(), 32u);
+    // Windows-1251 on disk: "Организация" is one byte a letter.
+    EXPECT_NE(bytes.find("\"\xCE\xF0\xE3\xE0\xED\xE8\xE7\xE0\xF6\xE8\xFF\""), std::string::npos);
+}
+
+TEST(SettingsFile, ShippedDefaultFileIsTheDefaults)
+{
+    SeparatorScope dot('.');
+    std::string shipped;
+    ASSERT_TRUE(ReadWholeFile(std::string(QO_DATA_DIR) + "/Qo.ini", shipped));
+    EXPECT_EQ(shipped, SettingsFileBytes(DefaultStore()));
+}
+
+TEST(SettingsFile, DefaultDecimalCommaFollowsTheSystem)
+{
+    SeparatorScope comma(',');
+    const SettingsStore s = DefaultStore();
+    EXPECT_EQ(s.Text11, "28,5");
+    EXPECT_NE(Cp1251ToUtf8(SettingsFileBytes(s)).find("\"tвхо\",\"28,5\"\r\n"), std::string::npos);
+}
+
+TEST(SettingsFile, WrittenFileReadsBackIdentically)
+{
+    SeparatorScope dot('.');
+    SettingsStore s = LoadedStore();
+    s.Combo2List.push_back("SALMIK");
+    s.Text1 = {"ООО Вентиляция, Москва", "Отдел продаж", "Иванов И. И.", "+7 000 000-00-00", "a@b.example"};
+    s.Text3 = "12"; s.Text4 = "abc"; s.Text15 = "7,5"; s.Text16 = "";
+    s.Text2 = "-30.5"; s.Text5 = "22"; s.Text7 = "130"; s.Text6 = "60"; s.Text11 = "30";
+    s.Text10 = "12"; s.Text13 = "50"; s.Text8 = "6"; s.Text9 = "11"; s.Text12 = "4";
+    s.Text14 = "0"; s.Text17 = "400"; s.Text18 = "0.25"; s.Text19 = "15"; s.Text20 = "3";
+    s.Check1 = 1; s.Check2 = 1; s.Check3 = 1; s.Combo1 = 1; s.Combo2 = 3; s.Combo3 = 1;
+    const std::string bytes = SettingsFileBytes(s);
+
+    SettingsStore back = LoadedStore();
+    back.Combo2List.push_back("SALMIK");
+    ASSERT_TRUE(ParseSettingsFile(bytes, back, {}).ok);
+    EXPECT_EQ(SettingsFileBytes(back), bytes);
+    EXPECT_EQ(back.Text1, s.Text1);
+    EXPECT_EQ(back.Text4, "abc"); // kept as read
+    EXPECT_EQ(back.Text15, "7,5");
+    EXPECT_EQ(back.Combo2, 3);
+    EXPECT_EQ(back.Combo3, 1);
+    EXPECT_EQ(back.Check2, 1);
+}
+
+TEST(SettingsFile, NumbersAreConvertedAndShownInTheSystemFormat)
+{
+    SettingsStore s = LoadedStore();
+    {
+        SeparatorScope comma(',');
+        ASSERT_TRUE(ParseSettingsFile(DefaultFileWithLine(15, "\"tвх\",\"020\""), s, {}).ok);
+        EXPECT_EQ(s.Text2, "20");
+        ASSERT_TRUE(ParseSettingsFile(DefaultFileWithLine(19, "\"tвхо\",\"28.5\""), s, {}).ok);
+        EXPECT_EQ(s.Text11, "28,5"); // a file written under the other separator still reads
+        ASSERT_TRUE(ParseSettingsFile(DefaultFileWithLine(10, "\"Отклонение макс=\",\"010\""), s, {}).ok);
+        EXPECT_EQ(s.Text3, "010"); // kept as read
+    }
+    SeparatorScope dot('.');
+    ASSERT_TRUE(ParseSettingsFile(DefaultFileWithLine(19, "\"tвхо\",\"28,5\""), s, {}).ok);
+    EXPECT_EQ(s.Text11, "28.5");
+    ASSERT_TRUE(ParseSettingsFile(DefaultFileWithLine(26, "\"дросселирование\",\"0.1\""), s, {}).ok);
+    EXPECT_EQ(s.Text17, "0.1");
+}
+
+TEST(SettingsFile, QuotedItemsKeepCommasAndBareItemsLoseBlanks)
+{
+    SettingsStore s = LoadedStore();
+    std::string text = Cp1251ToUtf8(DefaultFileWithLine(3, "\"Организация\",\"ООО Вент, Москва\""));
+    ASSERT_TRUE(ParseSettingsFile(Utf8ToCp1251(text), s, {}).ok);
+    EXPECT_EQ(s.Text1[0], "ООО Вент, Москва");
+    ASSERT_TRUE(ParseSettingsFile(DefaultFileWithLine(14, "\"Уникальное имя файла=\", 1 "), s, {}).ok);
+    EXPECT_EQ(s.Check3, 1);
+}
+
+TEST(SettingsFile, QuotesAndLineBreaksNeverReachTheFile)
+{
+    SettingsStore s = LoadedStore();
+    s.Text1[0] = "ООО \"Вент\"\r\nМосква";
+    const std::string text = Cp1251ToUtf8(SettingsFileBytes(s));
+    EXPECT_NE(text.find("\"Организация\",\"ООО ВентМосква\"\r\n"), std::string::npos);
+    SettingsStore back = LoadedStore();
+    EXPECT_TRUE(ParseSettingsFile(Utf8ToCp1251(text), back, {}).ok);
+}
+
+TEST(SettingsFile, ListLinesRunTheirHandlersInFileOrderWhenTheyChange)
+{
+    std::vector<SettingsList> runs;
+    SettingsStore s = LoadedStore(); // office 0, duct shape 2, no language
+    std::string bytes = DefaultFileWithLine(9, "\"Город=\",1");
+    ASSERT_TRUE(ParseSettingsFile(bytes, s, [&](SettingsList l) { runs.push_back(l); }).ok);
+    EXPECT_EQ(runs, (std::vector<SettingsList>{SettingsList::Office, SettingsList::Language}));
+    runs.clear();
+    ASSERT_TRUE(ParseSettingsFile(bytes, s, [&](SettingsList l) { runs.push_back(l); }).ok);
+    EXPECT_TRUE(runs.empty()); // every list already shows its entry
+}
+
+TEST(SettingsFile, DamagedFilesFailAtTheirLineAndKeepWhatWasRead)
+{
+    struct Case {
+        const char* what;
+        int line;
+        const char* replacement; // nullptr: the file ends before this line
+    } cases[] = {
+        {"31 lines", 32, nullptr},
+        {"one line", 2, nullptr},
+        {"no value item", 15, "\"tвх\""},
+        {"value is no number", 15, "\"tвх\",\"abc\""},
+        {"empty number", 20, "\"tвыхо\",\"\""},
+        {"number out of single range", 21, "\"Отн. влажность\",\"1e60\""},
+        {"office index outside the list", 9, "\"Город=\",3"},
+        {"negative office index", 9, "\"Город=\",-2"},
+        {"duct shape outside the list", 27, "\"Одновременный расчёт канальных=\",3"},
+        {"language outside the list", 32, "\"Язык=\",2"},
+        {"check box state", 8, "\"Предупреждение о ценах=\",5"},
+        {"integer beyond 16 bits", 14, "\"Уникальное имя файла=\",40000"},
+        {"unclosed quote", 5, "\"ФИО\",\"Иванов"},
+        {"empty line", 12, ""},
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        if (c.replacement) {
+            bytes = DefaultFileWithLine(c.line, c.replacement);
+        } else {
+            const auto lines = Lines(DefaultSettingsText());
+            std::string text;
+            for (int i = 0; i < c.line - 1; ++i) text += lines[i] + "\r\n";
+            bytes = Utf8ToCp1251(text);
+        }
+        SettingsStore s = LoadedStore();
+        const SettingsReadResult r = ParseSettingsFile(bytes, s, {});
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(r.failedLine, c.line) << c.what;
+    }
+    // A file of 31 lines: the values before line 32 are in, the language is not.
+    const auto lines = Lines(DefaultSettingsText());
+    std::string text;
+    for (int i = 0; i < 31; ++i) text += lines[i] + "\r\n";
+    SettingsStore s = LoadedStore();
+    s.Text20 = "40";
+    EXPECT_FALSE(ParseSettingsFile(Utf8ToCp1251(text), s, {}).ok);
+    EXPECT_EQ(s.Text20, "5");
+    EXPECT_EQ(s.Text2, "-28");
+    EXPECT_EQ(s.Combo3, -1);
+}
+
+TEST(SettingsFile, ExtraLinesAndLineFeedOnlyEndingsRead)
+{
+    std::string text = DefaultSettingsText();
+    std::string lf;
+    for (char c : text) if (c != '\r') lf += c;
+    SettingsStore s = LoadedStore();
+    EXPECT_TRUE(ParseSettingsFile(Utf8ToCp1251(lf + "\"лишнее\",1\n"), s, {}).ok);
+    EXPECT_EQ(s.Combo3, 0);
+}
+
+TEST(SettingsFile, MissingFileFailsToRead)
+{
+    TempFolder folder;
+    SettingsStore s = LoadedStore();
+    const SettingsReadResult r = ReadSettingsFile(folder.file("Qo.ini"), s, {});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failedLine, 0);
+}
+
+TEST(SettingsFile, WriteReplacesTheFileWhole)
+{
+    TempFolder folder;
+    const std::string path = SettingsFilePath(folder.path());
+    test::WriteBytes(path, std::string(5000, 'x'));
+    const SettingsStore s = DefaultStore();
+    ASSERT_TRUE(WriteSettingsFile(path, s).ok);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes, SettingsFileBytes(s));
+    // Nothing but the file is left in the folder.
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST(SettingsFile, FailedWriteIsReportedAndLeavesNoTrace)
+{
+    TempFolder folder;
+    // The folder does not exist.
+    const FileWriteResult missing = WriteSettingsFile(folder.file("absent/Qo.ini"), DefaultStore());
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("absent/Qo.ini"), std::string::npos);
+    // The target cannot be replaced (a folder stands there): the temporary file is removed.
+    std::filesystem::create_directories(folder.file("Qo.ini/keep"));
+    const FileWriteResult blocked = WriteSettingsFile(folder.file("Qo.ini"), DefaultStore());
+    EXPECT_FALSE(blocked.ok);
+    EXPECT_FALSE(blocked.error.empty());
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+} // namespace
+} // namespace qo
