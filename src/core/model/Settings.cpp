@@ -1,6 +1,5 @@
 #include "model/Settings.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -12,11 +11,10 @@ namespace {
 
 SettingValue<float> SingleOf(const std::string& text)
 {
-    const std::optional<double> number = ParseNumber(text);
-    if (!number) return {0, SettingFault::NotANumber};
-    const float single = static_cast<float>(*number);
-    if (!std::isfinite(single)) return {0, SettingFault::Overflow};
-    return {single, SettingFault::None};
+    if (!ParseNumber(text)) return {0, SettingFault::NotANumber};
+    const std::optional<float> single = ParseSingle(text);
+    if (!single) return {0, SettingFault::Overflow};
+    return {*single, SettingFault::None};
 }
 
 SettingValue<std::uint8_t> ByteOf(const std::string& text)
