@@ -4,6 +4,7 @@
 
 #include "model/Model.h"
 #include "model/Numbers.h"
+#include "model/Settings.h"
 
 namespace qo {
 namespace {
@@ -50,7 +51,7 @@ const Edition& EditionOf(int officeIndex)
     return kEditions[0];
 }
 
-const Edition& CurrentEdition(const Model& m) { return EditionOf(m.view.settings.Combo2); }
+const Edition& CurrentEdition(const Model& m) { return EditionOf(Settings(m.view.settings).OfficeIndex()); }
 
 std::vector<int> EditionSizes(const Edition& e)
 {

@@ -1,5 +1,6 @@
 #include "shell/LanguageSwitch.h"
 
+#include "model/Settings.h"
 #include "shell/OfficeLines.h"
 #include "shell/SettingsOperations.h"
 
@@ -17,7 +18,7 @@ void NastrCombo3Click(Model& m, const ShellHooks& hooks)
         NastrCombo3Click(m, hooks);
         return;
     }
-    m.unit.LangEng = static_cast<std::uint8_t>(m.view.settings.Combo3);
+    m.unit.LangEng = static_cast<std::uint8_t>(Settings(m.view.settings).Language());
     SetOfficeLines(m);
     CallHook(hooks.ApplyCaptions);
     m.view.settings.Combo1 = ductShape;

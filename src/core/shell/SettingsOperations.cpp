@@ -1,6 +1,7 @@
 #include "shell/SettingsOperations.h"
 
 #include "model/Numbers.h"
+#include "model/Settings.h"
 #include "shell/LangText.h"
 #include "shell/LanguageSwitch.h"
 #include "shell/SettingsChecks.h"
@@ -108,8 +109,12 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, const ShellHooks& 
             PromptIcon::Exclamation);
     }
     if (hooks.mnuU_Click) {
-        if (m.view.settings.Combo1 == 1) hooks.mnuU_Click(7);
-        else if (m.view.settings.Combo1 == 0 || m.view.settings.Combo1 == 2) hooks.mnuU_Click(3);
+        // The duct-line family of the chosen shape; none chosen switches nothing.
+        switch (Settings(m.view.settings).ChannelDuctShape()) {
+        case DuctShape::Round: hooks.mnuU_Click(7); break;
+        case DuctShape::Rectangular: case DuctShape::Both: hooks.mnuU_Click(3); break;
+        case DuctShape::None: break;
+        }
     }
     CallHook(hooks.StartProg);
     return {true, {}};
