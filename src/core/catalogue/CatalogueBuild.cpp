@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/AvailabilityRules.h"
+#include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "platform/CatalogueScan.h"
 
@@ -63,7 +64,7 @@ void BuildCatalogueTrees(const Model& m, CatalogueTrees& trees)
         trees[id].Add(0, rootKey, CatalogueTreeTitle(id, english, compact));
     }
 
-    const int designationField = compact ? CompactDesignationField(m.view.settings.Combo2) : kFieldDesignation;
+    const int designationField = compact ? CompactDesignationField(Settings(m.view.settings).OfficeIndex()) : kFieldDesignation;
     const int nameField = !english ? kFieldNameRu : (compact ? kFieldNameEnCompact : kFieldNameEn);
     std::string caption; // a group without a caption keeps the one before it
     // Every row offered is placed in catalogue order; a tree keeps the node of

@@ -1,5 +1,6 @@
 #include "channel/ElementProperties.h"
 
+#include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "unit/DataCh.h"
 
@@ -12,10 +13,11 @@ void ElmtPropRestore(Model&) {}
 void frmPropVOV_WaterHeaterApply(Model& m)
 {
     const int e = m.sections.CurSec;
-    m.elements.ElmT1[e] = static_cast<float>(Val(m.view.settings.Text2));
-    m.elements.ElmT2[e] = static_cast<float>(Val(m.view.settings.Text5));
-    m.elements.ElmTw1[e] = static_cast<float>(Val(m.view.settings.Text7));
-    m.elements.ElmTw2[e] = static_cast<float>(Val(m.view.settings.Text6));
+    const Settings settings(m.view.settings);
+    m.elements.ElmT1[e] = settings.HeaterAirIn().value;
+    m.elements.ElmT2[e] = settings.HeaterAirOut().value;
+    m.elements.ElmTw1[e] = settings.HeaterWaterIn().value;
+    m.elements.ElmTw2[e] = settings.HeaterWaterOut().value;
     m.sections.ElmSetK[e] = 1;
     DataCh(m);
 }

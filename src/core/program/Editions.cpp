@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/Model.h"
+#include "model/Settings.h"
 #include "numbers/Numbers.h"
 
 namespace qo {
@@ -50,7 +51,7 @@ const Edition& EditionOf(int officeIndex)
     return kEditions[0];
 }
 
-const Edition& CurrentEdition(const Model& m) { return EditionOf(m.view.settings.Combo2); }
+const Edition& CurrentEdition(const Model& m) { return EditionOf(Settings(m.view.settings).OfficeIndex()); }
 
 std::vector<int> EditionSizes(const Edition& e)
 {

@@ -1,5 +1,6 @@
 #include "settings/SettingsChecks.h"
 
+#include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsFile.h"
@@ -8,21 +9,27 @@ namespace qo {
 
 namespace {
 
+using NumberSetting = SettingValue<float> (Settings::*)() const;
+
 // A pair of temperatures where the first must lie below the second.
 struct OrderCheck {
-    std::string_view lower, upper;
+    NumberSetting lower, upper;
     const char* message;
 };
 
 const OrderCheck kOrderChecks[] = {
-    {"Text2", "Text5", "Температура воздуха на входе в нагреватель должна быть меньше температуры выхода!"},
-    {"Text6", "Text7", "Температура воды на входе в нагреватель должна быть больше температуры выхода!"},
-    {"Text10", "Text11", "Температура воздуха на входе в охладитель должна быть больше температуры выхода!"},
-    {"Text8", "Text9", "Температура воды на входе в охладитель должна быть меньше температуры выхода!"},
+    {&Settings::HeaterAirIn, &Settings::HeaterAirOut,
+     "Температура воздуха на входе в нагреватель должна быть меньше температуры выхода!"},
+    {&Settings::HeaterWaterOut, &Settings::HeaterWaterIn,
+     "Температура воды на входе в нагреватель должна быть больше температуры выхода!"},
+    {&Settings::CoolerAirOut, &Settings::CoolerAirIn,
+     "Температура воздуха на входе в охладитель должна быть больше температуры выхода!"},
+    {&Settings::CoolerWaterIn, &Settings::CoolerWaterOut,
+     "Температура воды на входе в охладитель должна быть меньше температуры выхода!"},
 };
 
 const char* const kThrottlingMessage = "Дорегулирование должно быть в пределах 0...400!";
-const std::string_view kThrottlingControls[] = {"Text17", "Text18"};
+const NumberSetting kThrottlings[] = {&Settings::PermittedThrottlingDuctLines, &Settings::PermittedThrottlingCompactUnits};
 const char* const kNotANumberMessage = "Значение должно быть числом!";
 
 struct FieldBounds {
@@ -48,13 +55,14 @@ std::optional<float> SingleOf(const SettingsStore& store, std::string_view contr
 std::optional<SettingsRefusal> CheckSettingsForOk(const SettingsStore& store)
 {
     // A text that is no number fails the check it takes part in.
+    const Settings settings(store);
     for (const OrderCheck& c : kOrderChecks) {
-        const auto a = SingleOf(store, c.lower), b = SingleOf(store, c.upper);
-        if (!a || !b || *a >= *b) return SettingsRefusal{c.message, {}};
+        const auto a = (settings.*c.lower)(), b = (settings.*c.upper)();
+        if (!a.Ok() || !b.Ok() || a.value >= b.value) return SettingsRefusal{c.message, {}};
     }
-    for (std::string_view control : kThrottlingControls) {
-        const auto v = SingleOf(store, control);
-        if (!v || *v < 0 || *v > 400) return SettingsRefusal{kThrottlingMessage, {}};
+    for (NumberSetting throttling : kThrottlings) {
+        const auto v = (settings.*throttling)();
+        if (!v.Ok() || v.value < 0 || v.value > 400) return SettingsRefusal{kThrottlingMessage, {}};
     }
     // A value the file keeps as a number must be one, or the next start
     // could not read the file back.

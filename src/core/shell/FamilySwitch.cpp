@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Settings.h"
 #include "platform/CatalogueFiles.h"
 #include "project/WindowCaption.h"
 #include "shell/LoaderTexts.h"
@@ -14,15 +15,18 @@ namespace qo {
 namespace {
 
 // The loaders an entry runs, in order, by the duct shape of the settings
-// (0 rectangular, 1 round, 2 both; any other index loads no duct line).
-std::vector<int> LoadersFor(int index, int ductShape)
+// (none chosen loads no duct line).
+std::vector<int> LoadersFor(int index, DuctShape ductShape)
 {
     switch (index) {
     case 0: case 1: case 2: case 4: case 8: return {index};
     case 3: case 6: case 7:
-        if (ductShape == 0) return {index == 7 ? 3 : index};
-        if (ductShape == 1) return {7};
-        if (ductShape == 2) return index == 7 ? std::vector<int>{7, 3} : std::vector<int>{index};
+        switch (ductShape) {
+        case DuctShape::Rectangular: return {index == 7 ? 3 : index};
+        case DuctShape::Round: return {7};
+        case DuctShape::Both: return index == 7 ? std::vector<int>{7, 3} : std::vector<int>{index};
+        case DuctShape::None: break;
+        }
         return {};
     default: return {};
     }
@@ -171,7 +175,7 @@ LoadResult RunLoader(Model& m, Prompt& prompt, int family)
 LoadResult mnuU_Click(Model& m, Prompt& prompt, int index)
 {
     if (index < 0 || index > 8) return LoadResult::Ok;
-    const std::vector<int> loaders = LoadersFor(index, m.view.settings.Combo1);
+    const std::vector<int> loaders = LoadersFor(index, Settings(m.view.settings).ChannelDuctShape());
     // A series database that cannot be opened would leave the previous
     // family's catalogue under the new family: refuse before changing anything.
     const std::string missing = MissingSeriesDatabase(m, loaders);

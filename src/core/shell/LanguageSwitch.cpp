@@ -1,5 +1,6 @@
 #include "shell/LanguageSwitch.h"
 
+#include "model/Settings.h"
 #include "program/OfficeLines.h"
 #include "properties/PropertiesLoad.h"
 #include "shell/SettingsOperations.h"
@@ -18,7 +19,7 @@ void NastrCombo3Click(Model& m, ShellWindows& windows)
         NastrCombo3Click(m, windows);
         return;
     }
-    m.unit.LangEng = static_cast<std::uint8_t>(m.view.settings.Combo3);
+    m.unit.LangEng = static_cast<std::uint8_t>(Settings(m.view.settings).Language());
     SetOfficeLines(m);
     windows.ApplyCaptions();
     m.view.settings.Combo1 = ductShape;

@@ -1,5 +1,6 @@
 #include "shell/SettingsOperations.h"
 
+#include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "texts/LangText.h"
 #include "shell/LanguageSwitch.h"
@@ -107,8 +108,12 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& wind
         prompt.Show(std::string(kWriteFailed.In(m.unit.LangEng)) + "\n" + written.error + "\n" + kOldFileKept.In(m.unit.LangEng),
             PromptIcon::Exclamation);
     }
-    if (m.view.settings.Combo1 == 1) windows.mnuU_Click(7);
-    else if (m.view.settings.Combo1 == 0 || m.view.settings.Combo1 == 2) windows.mnuU_Click(3);
+    // The duct-line family of the chosen shape; none chosen switches nothing.
+    switch (Settings(m.view.settings).ChannelDuctShape()) {
+    case DuctShape::Round: windows.mnuU_Click(7); break;
+    case DuctShape::Rectangular: case DuctShape::Both: windows.mnuU_Click(3); break;
+    case DuctShape::None: break;
+    }
     windows.StartProg();
     return {true, {}};
 }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "model/Settings.h"
 #include "treatment/ChainHelpers.h"
 #include "treatment/ChainMessages.h"
 #include "treatment/Cooler.h"
@@ -59,7 +60,7 @@ void HeaterInletRules(Model& m, int i, int j, std::uint8_t e)
         m.elements.ElmT1[e] = t1;
         m.sections.ElmUser[i][j] = 1;
     };
-    const bool carry = m.view.settings.Check1 != 0;
+    const bool carry = Settings(m.view.settings).CarryRecoveryOutlet();
     // Transfer after heat recovery: the supply section right after the two-tier section.
     if (carry && m.sections.PosRec != 0 && m.sections.SecShift[i] == 1 && m.sections.SecStream[i] == 0) take(m.view.props.TCarry);
     // Transfer after mixing.

@@ -1,11 +1,9 @@
 #include "treatment/ElementDefaults.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
-#include <optional>
 #include <string>
 
+#include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "treatment/TreatmentTexts.h"
 
@@ -56,22 +54,16 @@ constexpr DefaultsError kTypeMismatch{13, "Type mismatch"};
 constexpr DefaultsError kOverflow{6, "Overflow"};
 constexpr DefaultsError kSubscript{9, "Subscript out of range"};
 
-// The settings text as a single-precision number; a value beyond single
-// precision is an overflow.
-float Number(const std::string& text)
+// A setting's value, or the run-time error its fault raises.
+template <typename T>
+T Take(const SettingValue<T>& setting)
 {
-    const std::optional<double> v = ParseNumber(text);
-    if (!v) throw kTypeMismatch;
-    if (!(std::fabs(*v) <= static_cast<double>(std::numeric_limits<float>::max()))) throw kOverflow;
-    return static_cast<float>(*v);
-}
-
-// The settings text as a byte: nearest whole number, halves to even, 0..255.
-std::uint8_t Byte(const std::string& text)
-{
-    const double r = RoundHalfEven(Number(text));
-    if (!(r >= 0 && r <= 255)) throw kOverflow;
-    return static_cast<std::uint8_t>(r);
+    switch (setting.fault) {
+    case SettingFault::NotANumber: throw kTypeMismatch;
+    case SettingFault::Overflow: throw kOverflow;
+    case SettingFault::None: break;
+    }
+    return setting.value;
 }
 
 int CheckedElement(std::uint8_t e)
@@ -82,42 +74,44 @@ int CheckedElement(std::uint8_t e)
 
 void WriteSet(Model& m, DefaultSet set, std::uint8_t elementNo)
 {
-    const SettingsStore& s = m.view.settings;
+    // Each value is converted when it is written, so a bad setting stops the
+    // run after the writes before it.
+    const Settings s(m.view.settings);
     const int e = CheckedElement(elementNo);
     switch (set) {
     case DefaultSet::Heater:
-        m.elements.ElmT1[e] = Number(s.Text2);
-        m.elements.ElmT2[e] = Number(s.Text5);
-        m.elements.ElmTw1[e] = Number(s.Text7);
-        m.elements.ElmTw2[e] = Number(s.Text6);
-        m.elements.ElmRH1[e] = Byte(s.Text13);
+        m.elements.ElmT1[e] = Take(s.HeaterAirIn());
+        m.elements.ElmT2[e] = Take(s.HeaterAirOut());
+        m.elements.ElmTw1[e] = Take(s.HeaterWaterIn());
+        m.elements.ElmTw2[e] = Take(s.HeaterWaterOut());
+        m.elements.ElmRH1[e] = Take(s.CoolerInletHumidity());
         break;
     case DefaultSet::Cooler:
-        m.elements.ElmT1[e] = Number(s.Text11);
-        m.elements.ElmT2[e] = Number(s.Text10);
-        m.elements.ElmTw1[e] = Number(s.Text8);
-        m.elements.ElmTw2[e] = Number(s.Text9);
-        m.elements.ElmRH1[e] = Byte(s.Text13);
+        m.elements.ElmT1[e] = Take(s.CoolerAirIn());
+        m.elements.ElmT2[e] = Take(s.CoolerAirOut());
+        m.elements.ElmTw1[e] = Take(s.CoolerWaterIn());
+        m.elements.ElmTw2[e] = Take(s.CoolerWaterOut());
+        m.elements.ElmRH1[e] = Take(s.CoolerInletHumidity());
         break;
     case DefaultSet::Mixing:
-        m.elements.ElmT1[e] = Number(s.Text2);
+        m.elements.ElmT1[e] = Take(s.HeaterAirIn());
         // The recirculated air is 2 K warmer than the heaters' design outlet.
-        m.elements.ElmT2[e] = static_cast<float>(static_cast<double>(Number(s.Text5)) + 2);
-        m.elements.ElmRows[e] = Byte(s.Text14);
+        m.elements.ElmT2[e] = static_cast<float>(static_cast<double>(Take(s.HeaterAirOut())) + 2);
+        m.elements.ElmRows[e] = Take(s.RecirculationShare());
         break;
     case DefaultSet::Recuperator:
-        m.elements.ElmT1[e] = Number(s.Text2);
-        m.elements.ElmT2[e] = Number(s.Text5);
-        m.elements.ElmRH1[e] = Byte(s.Text13);
+        m.elements.ElmT1[e] = Take(s.HeaterAirIn());
+        m.elements.ElmT2[e] = Take(s.HeaterAirOut());
+        m.elements.ElmRH1[e] = Take(s.CoolerInletHumidity());
         m.elements.ElmRH2[e] = 70;
         break;
     case DefaultSet::Regenerator:
-        m.elements.ElmT1[e] = Number(s.Text2);
-        m.elements.ElmT2[e] = Number(s.Text5);
+        m.elements.ElmT1[e] = Take(s.HeaterAirIn());
+        m.elements.ElmT2[e] = Take(s.HeaterAirOut());
         break;
     case DefaultSet::Humidifier:
-        m.elements.ElmT1[e] = Number(s.Text11);
-        m.elements.ElmRH1[e] = Byte(s.Text13);
+        m.elements.ElmT1[e] = Take(s.CoolerAirIn());
+        m.elements.ElmRH1[e] = Take(s.CoolerInletHumidity());
         break;
     case DefaultSet::None: break;
     }

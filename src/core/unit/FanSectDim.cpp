@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "unit/DrawU2.h"
+#include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "unit/DrawU2.h"
 #include "unit/Layout.h"
 
 namespace qo {
@@ -76,7 +77,7 @@ float TotalMass(const SectionTables& tables)
 void FanSectDim(Model& m)
 {
     GridContents& grid = m.sections.Tables.MSFlexGrid1;
-    const bool omb = m.view.settings.Combo2 == kEditionOmb;
+    const bool omb = Settings(m.view.settings).OfficeIndex() == kEditionOmb;
     for (int i = 1; i <= m.sections.NSec; ++i) {
         const int code = m.sections.SecType[i];
         if (code != 13 && code != 14) continue;
