@@ -1,0 +1,66 @@
+# Checks the includes of the core's folders against the links between their
+# libraries: a folder includes only its own headers and those of the folders
+# it links, directly or through them, and no Qt header.
+#
+#   cmake -DCORE_DIR=<src/core> -DLINKS=<folder:lower,lower;...> -P CheckIncludes.cmake
+#
+# Ends with an error listing every include that goes against the layers.
+cmake_minimum_required(VERSION 3.25)
+
+set(folders "")
+foreach(entry IN LISTS LINKS)
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 folder)
+  list(LENGTH parts n)
+  set(lowers "")
+  if(n GREATER 1)
+    list(GET parts 1 lowers)
+    string(REPLACE "," ";" lowers "${lowers}")
+  endif()
+  set(reach_${folder} ${lowers})
+  list(APPEND folders ${folder})
+endforeach()
+
+# What each folder reaches through its links.
+set(changed TRUE)
+while(changed)
+  set(changed FALSE)
+  foreach(folder IN LISTS folders)
+    foreach(lower IN LISTS reach_${folder})
+      foreach(further IN LISTS reach_${lower})
+        if(NOT further IN_LIST reach_${folder})
+          list(APPEND reach_${folder} ${further})
+          set(changed TRUE)
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endwhile()
+
+set(faults "")
+file(GLOB_RECURSE files RELATIVE ${CORE_DIR} ${CORE_DIR}/*.h ${CORE_DIR}/*.cpp)
+foreach(file IN LISTS files)
+  string(REGEX REPLACE "/.*" "" folder "${file}")
+  if(NOT folder IN_LIST folders)
+    if(NOT file STREQUAL folder)
+      string(APPEND faults "\n  ${file}: the folder ${folder} is no library of the core")
+    endif()
+    continue()
+  endif()
+  file(STRINGS ${CORE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "#[ \t]*include[ \t]*<Q")
+      string(APPEND faults "\n  ${file}: ${line} (no Qt in the core)")
+    elseif(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/")
+      set(target ${CMAKE_MATCH_1})
+      if(NOT target STREQUAL folder AND NOT target IN_LIST reach_${folder})
+        string(APPEND faults "\n  ${file}: ${line} (${folder} does not reach ${target})")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Includes against the layers:${faults}")
+endif()
+message(STATUS "The includes of ${CORE_DIR} keep to the layers")

@@ -1,0 +1,3 @@
+#pragma once
+// A lower folder that includes a folder above it.
+#include "shell/StartUp.h"
