@@ -55,13 +55,9 @@ void ApplyFrameCol(const Rgb& colour)
 
 namespace qo {
 
-QColor ToQColor(QbColor colour)
+QColor ToQColor(Colour colour)
 {
-    static const QColor kPalette[16] = {
-        {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0},     {128, 0, 128},
-        {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255},     {0, 255, 0},     {0, 255, 255},
-        {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255}};
-    return kPalette[static_cast<int>(colour) & 15];
+    return {colour.r, colour.g, colour.b};
 }
 
 } // namespace qo

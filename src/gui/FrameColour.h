@@ -15,7 +15,7 @@ void ApplyFrameCol(const Rgb& colour);
 
 namespace qo {
 
-// A colour of the 16-colour palette.
-QColor ToQColor(QbColor colour);
+// A colour, or a colour of the 16-colour palette, for Qt.
+QColor ToQColor(Colour colour);
 
 } // namespace qo

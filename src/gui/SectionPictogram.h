@@ -1,6 +1,5 @@
 #pragma once
-// Our own pictures of the catalogue sections: a casing with one simple
-// symbol per element in the air direction.
+// The catalogue window's pictures of the sections, as images.
 #include <QImage>
 
 #include "catalogue/SectionPictures.h"
