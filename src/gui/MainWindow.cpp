@@ -104,15 +104,24 @@ void MainWindow::mnuNastr_Click()
 
 StartUpResult MainWindow::Form_Load(const std::string& appPath, std::function<bool()> anotherInstanceRunning)
 {
-    StartUpSteps steps;
-    steps.AnotherInstanceRunning = std::move(anotherInstanceRunning);
-    steps.SetHelpFile = [this](const std::string& file) { helpFile_ = file; };
-    steps.LanguageSwitch = [this] {
-        frmNastr().Combo3_Click();
-        return !ended_;
-    };
-    steps.mnuU_Click = [this](int index) { return qo::mnuU_Click(m_, prompt_, index) != LoadResult::Fatal; };
-    const StartUpResult result = qo::Form_Load(m_, prompt_, appPath, steps);
+    // What start-up asks of the main window and the desktop.
+    class Windows : public StartUpWindows {
+    public:
+        Windows(MainWindow& w, std::function<bool()> another) : w_(w), another_(std::move(another)) {}
+        bool AnotherInstanceRunning() override { return another_ && another_(); }
+        void SetHelpFile(const std::string& file) override { w_.helpFile_ = file; }
+        bool LanguageSwitch() override
+        {
+            w_.frmNastr().Combo3_Click();
+            return !w_.ended_;
+        }
+        bool mnuU_Click(int index) override { return qo::mnuU_Click(w_.m_, w_.prompt_, index) != LoadResult::Fatal; }
+
+    private:
+        MainWindow& w_;
+        std::function<bool()> another_;
+    } windows(*this, std::move(anotherInstanceRunning));
+    const StartUpResult result = qo::Form_Load(m_, prompt_, appPath, windows);
     if (result == StartUpResult::Ready) ShowModel();
     return result;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "MainMenus.h"
+#include "catalogue/CatalogueHost.h"
 #include "model/Model.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
@@ -27,7 +28,7 @@ namespace gui {
 class SettingsWindow;
 }
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private CatalogueHost {
     Q_OBJECT
 public:
     MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidget* parent = nullptr);
@@ -38,6 +39,13 @@ public:
 
     void ShowModel();   // shows the model's state on the controls
     void Form_Resize(); // fits the areas to the window and redraws the open family
+
+private:
+    // What the section catalogue window asks of the main window.
+    void languageSwitch() override;
+    void formResize() override;
+
+public:
     void RunCommand(const std::string& command);
     void mnuU_Click(int index);
     void Toolbar1_ButtonClick(int index) { RunCommand(ToolbarCommand(index)); }

@@ -41,12 +41,15 @@ int ShiftState(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
+void MainWindow::languageSwitch() { frmNastr().Combo3_Click(); }
+
+void MainWindow::formResize() { Form_Resize(); }
+
 void MainWindow::mnuAdd_Click()
 {
     m_.run.CalcOk = 0;
     if (SectionalFamily(m_)) {
-        const CatalogueHost host{[this] { frmNastr().Combo3_Click(); }, [this] { Form_Resize(); }};
-        ShowSectionCatalogue(this, m_, prompt_, host);
+        ShowSectionCatalogue(this, m_, prompt_, *this);
         SelectCurrentRow();
     }
 }

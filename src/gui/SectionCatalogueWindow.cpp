@@ -31,8 +31,8 @@ constexpr int kNodeRole = Qt::UserRole;
 
 } // namespace
 
-SectionCatalogueWindow::SectionCatalogueWindow(Model& m, Prompt& prompt, CatalogueHost host, QWidget* parent)
-    : QDialog(parent), m_(m), prompt_(prompt), host_(std::move(host))
+SectionCatalogueWindow::SectionCatalogueWindow(Model& m, Prompt& prompt, CatalogueHost& host, QWidget* parent)
+    : QDialog(parent), m_(m), prompt_(prompt), host_(host)
 {
     setObjectName("frmAdd");
     setModal(true);
@@ -157,7 +157,7 @@ void SectionCatalogueWindow::ApplyColours()
 void SectionCatalogueWindow::Form_Activate()
 {
     filling_ = true;
-    if (host_.languageSwitch) host_.languageSwitch();
+    host_.languageSwitch();
     gui::ApplyCaptionsTo(this, m_.unit.LangEng);
     ApplyColours();
     outdoor_->hide();
@@ -266,7 +266,7 @@ void SectionCatalogueWindow::SecPicture(int code, bool upperTree)
     picture_->setPixmap(QPixmap::fromImage(image));
 }
 
-void ShowSectionCatalogue(QWidget* parent, Model& m, Prompt& prompt, const CatalogueHost& host)
+void ShowSectionCatalogue(QWidget* parent, Model& m, Prompt& prompt, CatalogueHost& host)
 {
     SectionCatalogueWindow window(m, prompt, host, parent);
     window.exec();

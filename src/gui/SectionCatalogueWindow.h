@@ -20,7 +20,7 @@ namespace qo {
 class SectionCatalogueWindow : public QDialog {
     Q_OBJECT
 public:
-    SectionCatalogueWindow(Model& m, Prompt& prompt, CatalogueHost host, QWidget* parent = nullptr);
+    SectionCatalogueWindow(Model& m, Prompt& prompt, CatalogueHost& host, QWidget* parent = nullptr);
 
     // The window's activation: the trees are built from nothing.
     void Form_Activate();
@@ -46,7 +46,7 @@ private:
 
     Model& m_;
     Prompt& prompt_;
-    CatalogueHost host_;
+    CatalogueHost& host_;
     SectionCatalogue state_;
     std::array<QTreeWidget*, 3> trees_{};
     QTabBar* tabs_ = nullptr;
@@ -59,6 +59,6 @@ private:
 };
 
 // Shows the section catalogue modally for the unit in m (families 0 and 8).
-void ShowSectionCatalogue(QWidget* parent, Model& m, Prompt& prompt, const CatalogueHost& host);
+void ShowSectionCatalogue(QWidget* parent, Model& m, Prompt& prompt, CatalogueHost& host);
 
 } // namespace qo

@@ -13,9 +13,16 @@
 namespace qo {
 namespace {
 
+// A main window that asks nothing of the catalogue window.
+struct QuietHost : CatalogueHost {
+    void languageSwitch() override {}
+    void formResize() override {}
+};
+
 struct CatalogueWindowTest : ::testing::Test {
     Model m;
     ScriptedPrompt prompt;
+    QuietHost host;
 
     void SetUp() override
     {
@@ -43,7 +50,7 @@ struct CatalogueWindowTest : ::testing::Test {
 
 TEST_F(CatalogueWindowTest, OpensWithTheTreesOfTheUnit)
 {
-    SectionCatalogueWindow w(m, prompt, CatalogueHost{});
+    SectionCatalogueWindow w(m, prompt, host);
     w.show();
     EXPECT_EQ(w.objectName(), "frmAdd");
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Добавить секцию"));
@@ -63,7 +70,7 @@ TEST_F(CatalogueWindowTest, OpensWithTheTreesOfTheUnit)
 
 TEST_F(CatalogueWindowTest, MarkingAndAddingAppendsTheSection)
 {
-    SectionCatalogueWindow w(m, prompt, CatalogueHost{});
+    SectionCatalogueWindow w(m, prompt, host);
     w.show();
     QTreeWidget* lower = w.Tree(CatalogueTreeId::Lower);
     QTreeWidgetItem* heater = lower->findItems(QString::fromUtf8("N1 Нагреватель"), Qt::MatchRecursive).value(0);
@@ -78,7 +85,7 @@ TEST_F(CatalogueWindowTest, MarkingAndAddingAppendsTheSection)
 
 TEST_F(CatalogueWindowTest, TwoLevelBoxAddsTheUpperTab)
 {
-    SectionCatalogueWindow w(m, prompt, CatalogueHost{});
+    SectionCatalogueWindow w(m, prompt, host);
     w.show();
     w.findChild<QCheckBox*>("Check1")->click();
     auto* tabs = w.findChild<QTabBar*>("TabStrip1");
@@ -100,7 +107,7 @@ namespace {
 TEST_F(CatalogueWindowTest, EnglishCaptionsAndSectionNames)
 {
     m.unit.LangEng = 1;
-    SectionCatalogueWindow w(m, prompt, CatalogueHost{});
+    SectionCatalogueWindow w(m, prompt, host);
     w.show();
     EXPECT_EQ(w.windowTitle(), "Adding section");
     EXPECT_EQ(w.findChild<QTabBar*>("TabStrip1")->tabText(0), "Lower");
@@ -126,7 +133,8 @@ TEST(CatalogueWindowSample, OffersTheSampleCataloguesFanSection)
     m.sections.SecType[1] = 13;
     m.catalogue.RsSec = db->OpenRecordset("Секции");
     ScriptedPrompt prompt;
-    SectionCatalogueWindow w(m, prompt, CatalogueHost{});
+    QuietHost host;
+    SectionCatalogueWindow w(m, prompt, host);
     w.show();
     EXPECT_FALSE(w.Tree(CatalogueTreeId::Upper)
                      ->findItems(QString::fromUtf8("V1 Вентиляторная секция"), Qt::MatchRecursive)

@@ -1,13 +1,14 @@
 #pragma once
 // What the section catalogue window asks of the rest of the program; the
-// main window wires these. An unset entry is skipped.
-#include <functional>
+// main window answers it.
 
 namespace qo {
 
-struct CatalogueHost {
-    std::function<void()> languageSwitch; // the settings window's language switch, run at every activation
-    std::function<void()> formResize;     // fit the main window's areas again
+class CatalogueHost {
+public:
+    virtual ~CatalogueHost() = default;
+    virtual void languageSwitch() = 0; // the settings window's language switch, run at every activation
+    virtual void formResize() = 0;     // fit the main window's areas again
 };
 
 } // namespace qo

@@ -146,7 +146,7 @@ void SecPosX(Model& m, int tier)
     m.sections.SecShift[p] = m.sections.PosRec != 0 ? 1 : 0;
 }
 
-void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, const CatalogueHost& host)
+void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueHost& host)
 {
     const int n0 = m.sections.NSec;
     int fanLower = 0, fanUpper = 0, fans = 0;
@@ -185,7 +185,7 @@ void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, const Cata
     DataCh(m);
     Drawing(m);
     DataCh(m);
-    if (host.formResize) host.formResize();
+    host.formResize();
 }
 
 } // namespace qo

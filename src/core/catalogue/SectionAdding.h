@@ -16,6 +16,6 @@ void SecPosX(Model& m, int tier);
 // The "Да" button: adds the marked sections of the three trees, at most 18
 // positions in all, then renumbers the elements, finds the fan and special
 // positions again, invalidates the results and redraws the unit.
-void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, const CatalogueHost& host);
+void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueHost& host);
 
 } // namespace qo

@@ -14,20 +14,20 @@ const char* const kHelpFileName = "QO.HLP";
 
 } // namespace
 
-StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, const StartUpSteps& steps)
+StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, StartUpWindows& windows)
 {
     m.run.FormFill = 1;
     m.sections.LayoutOk = 1;
-    if (steps.AnotherInstanceRunning && steps.AnotherInstanceRunning()) {
+    if (windows.AnotherInstanceRunning()) {
         prompt.Show(kAlreadyRunningText, PromptIcon::Critical);
         return StartUpResult::AlreadyRunning;
     }
     m.unit.AppPath = appPath;
     try {
-        if (steps.SetHelpFile) steps.SetHelpFile(appPath + "/" + kHelpFileName);
-        if (steps.LanguageSwitch && !steps.LanguageSwitch()) return StartUpResult::SettingsFailed;
+        windows.SetHelpFile(appPath + "/" + kHelpFileName);
+        if (!windows.LanguageSwitch()) return StartUpResult::SettingsFailed;
         StartProg(m);
-        if (steps.mnuU_Click && !steps.mnuU_Click(0)) {
+        if (!windows.mnuU_Click(0)) {
             prompt.Show(kDatabaseFailureText, PromptIcon::Critical);
             return StartUpResult::DatabaseFailed;
         }

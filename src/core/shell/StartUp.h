@@ -1,6 +1,5 @@
 #pragma once
 // Start-up and exit of the program.
-#include <functional>
 #include <string>
 
 #include "model/Model.h"
@@ -9,15 +8,17 @@
 namespace qo {
 
 // What start-up asks of the windows and the desktop.
-struct StartUpSteps {
-    std::function<bool()> AnotherInstanceRunning;
-    std::function<void(const std::string& helpFile)> SetHelpFile;
+class StartUpWindows {
+public:
+    virtual ~StartUpWindows() = default;
+    virtual bool AnotherInstanceRunning() = 0;
+    virtual void SetHelpFile(const std::string& helpFile) = 0;
     // The language switch; its first use loads the settings window with the
     // settings file. False: the settings could not be read and the settings
     // window's own failure path has run; the program ends.
-    std::function<bool()> LanguageSwitch;
+    virtual bool LanguageSwitch() = 0;
     // The unit-family switch; false: the main catalogue cannot be opened.
-    std::function<bool(int index)> mnuU_Click;
+    virtual bool mnuU_Click(int index) = 0;
 };
 
 enum class StartUpResult { Ready, AlreadyRunning, SettingsFailed, DatabaseFailed };
@@ -29,7 +30,7 @@ inline constexpr const char* kAlreadyRunningText = "Программа уже з
 // settings and language, the edition, and the default unit family. Anything
 // but Ready means the program ends without showing the main window; the
 // message has been shown.
-StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, const StartUpSteps& steps);
+StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, StartUpWindows& windows);
 
 // The exit question, asked only while Save is enabled. True: the program ends.
 bool Form_Unload(const Model& m, Prompt& prompt);

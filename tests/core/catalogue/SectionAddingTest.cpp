@@ -23,7 +23,10 @@ struct AddingFixture : ::testing::Test {
     Model m;
     SectionCatalogue s;
     ScriptedPrompt prompt;
-    CatalogueHost host;
+    struct : CatalogueHost {
+        void languageSwitch() override {}
+        void formResize() override {}
+    } host;
 
     void SetUp() override
     {

@@ -8,32 +8,53 @@
 namespace qo {
 namespace {
 
-struct Recorder {
+// Records what start-up asked, with the model's state at that moment.
+struct Recorder : StartUpWindows {
+    explicit Recorder(const Model& model) : m(model) {}
+    const Model& m;
     std::vector<std::string> calls;
     std::string helpFile;
     bool another = false, settingsOk = true, catalogueOk = true;
 
-    StartUpSteps Steps(Model& m)
+    bool AnotherInstanceRunning() override
     {
-        return {[this] { calls.push_back("instance"); return another; },
-                [this](const std::string& f) { calls.push_back("help"); helpFile = f; },
-                [this, &m] {
-                    calls.push_back("language:" + std::to_string(m.run.FormFill));
-                    return settingsOk;
-                },
-                [this, &m](int index) {
-                    calls.push_back("family" + std::to_string(index) + ":" + std::to_string(m.view.main.Combo2.List.size()));
-                    return catalogueOk;
-                }};
+        calls.push_back("instance");
+        return another;
     }
+    void SetHelpFile(const std::string& f) override
+    {
+        calls.push_back("help");
+        helpFile = f;
+    }
+    bool LanguageSwitch() override
+    {
+        calls.push_back("language:" + std::to_string(m.run.FormFill));
+        return settingsOk;
+    }
+    bool mnuU_Click(int index) override
+    {
+        calls.push_back("family" + std::to_string(index) + ":" + std::to_string(m.view.main.Combo2.List.size()));
+        return catalogueOk;
+    }
+};
+
+// Start-up with the sample catalogue's family loaders and nothing else.
+struct LoaderWindows : StartUpWindows {
+    LoaderWindows(Model& model, Prompt& p) : m(model), prompt(p) {}
+    Model& m;
+    Prompt& prompt;
+    bool AnotherInstanceRunning() override { return false; }
+    void SetHelpFile(const std::string&) override {}
+    bool LanguageSwitch() override { return true; }
+    bool mnuU_Click(int index) override { return qo::mnuU_Click(m, prompt, index) != LoadResult::Fatal; }
 };
 
 TEST(StartUp, RunsTheStepsInOrder)
 {
     Model m;
     ScriptedPrompt prompt;
-    Recorder r;
-    EXPECT_EQ(Form_Load(m, prompt, "/opt/qo", r.Steps(m)), StartUpResult::Ready);
+    Recorder r(m);
+    EXPECT_EQ(Form_Load(m, prompt, "/opt/qo", r), StartUpResult::Ready);
     // The edition's sizes are in place before the family loads its default size.
     EXPECT_EQ(r.calls, (std::vector<std::string>{"instance", "help", "language:1", "family0:8"}));
     EXPECT_EQ(r.helpFile, "/opt/qo/QO.HLP");
@@ -57,11 +78,11 @@ TEST(StartUp, FailuresEndWithTheirMessage)
     for (const auto& c : cases) {
         Model m;
         ScriptedPrompt prompt;
-        Recorder r;
+        Recorder r(m);
         r.another = c.another;
         r.settingsOk = c.settingsOk;
         r.catalogueOk = c.catalogueOk;
-        EXPECT_EQ(Form_Load(m, prompt, "/x", r.Steps(m)), c.result);
+        EXPECT_EQ(Form_Load(m, prompt, "/x", r), c.result);
         EXPECT_EQ(prompt.texts(), c.messages);
         for (const auto& shown : prompt.shown) EXPECT_EQ(shown.icon, PromptIcon::Critical);
     }
@@ -73,9 +94,8 @@ TEST(StartUp, MissingCatalogueEndsStartUp)
     std::filesystem::create_directories(dir);
     Model m;
     ScriptedPrompt prompt;
-    StartUpSteps steps;
-    steps.mnuU_Click = [&](int index) { return mnuU_Click(m, prompt, index) != LoadResult::Fatal; };
-    EXPECT_EQ(Form_Load(m, prompt, dir.string(), steps), StartUpResult::DatabaseFailed);
+    LoaderWindows windows(m, prompt);
+    EXPECT_EQ(Form_Load(m, prompt, dir.string(), windows), StartUpResult::DatabaseFailed);
     EXPECT_EQ(prompt.texts(),
               std::vector<std::string>{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу."});
     std::filesystem::remove_all(dir);
@@ -85,9 +105,8 @@ TEST(StartUp, SampleCatalogueGivesANewProject)
 {
     Model m;
     ScriptedPrompt prompt;
-    StartUpSteps steps;
-    steps.mnuU_Click = [&](int index) { return mnuU_Click(m, prompt, index) != LoadResult::Fatal; };
-    ASSERT_EQ(Form_Load(m, prompt, QO_CATALOGUE_DIR, steps), StartUpResult::Ready);
+    LoaderWindows windows(m, prompt);
+    ASSERT_EQ(Form_Load(m, prompt, QO_CATALOGUE_DIR, windows), StartUpResult::Ready);
     EXPECT_NE(m.view.main.Caption.find("Установки DOZ _ Новый проект"), std::string::npos);
     EXPECT_EQ(m.run.FormFill, 0);
 }
