@@ -1,5 +1,6 @@
 #include "FrameColour.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -25,10 +26,41 @@ bool TakesFrameColour(QWidget* w)
     return true;
 }
 
-void Paint(QWidget* w, const QColor& colour)
+// Trees, tables, lists and text areas draw on their own light surface: they
+// and their scroll bars and headers keep the desktop's text colour, which
+// also draws their expand indicators and scroll arrows.
+bool KeepsDesktopText(QWidget* w) { return qobject_cast<QAbstractScrollArea*>(w) != nullptr; }
+
+void KeepDesktopText(QWidget* w)
+{
+    QPalette palette = w->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, QApplication::palette().color(group, QPalette::WindowText));
+    w->setPalette(palette);
+}
+
+// Text on the colour: white on a dark colour, black on a light one; greyed
+// text halfway between the text and the colour.
+QColor TextOn(const QColor& colour) { return qGray(colour.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black); }
+
+QColor GreyedTextOn(const QColor& colour)
+{
+    const QColor text = TextOn(colour);
+    return QColor((text.red() + colour.red()) / 2, (text.green() + colour.green()) / 2, (text.blue() + colour.blue()) / 2);
+}
+
+// The background takes the colour; a window also takes the text colour that
+// is legible on it, which its controls inherit unless they have a text
+// colour of their own (a side frame's caption, the status label).
+void Paint(QWidget* w, const QColor& colour, bool window)
 {
     QPalette palette = w->palette();
     palette.setColor(QPalette::Window, colour);
+    palette.setColor(w->backgroundRole(), colour); // check boxes and option buttons fill with their button colour
+    if (window) {
+        palette.setColor(QPalette::WindowText, TextOn(colour));
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, GreyedTextOn(colour));
+    }
     w->setPalette(palette);
     w->setAutoFillBackground(true);
 }
@@ -40,14 +72,16 @@ void ApplyFrameCol(const Rgb& colour)
     const QColor c(colour.r, colour.g, colour.b);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<QMenu*>(window) != nullptr || !window->isWindow()) continue;
-        for (QWidget* child : window->findChildren<QWidget*>())
-            if (TakesFrameColour(child)) Paint(child, c);
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (TakesFrameColour(child)) Paint(child, c, false);
+            else if (KeepsDesktopText(child)) KeepDesktopText(child);
+        }
         // A main window's menu and tool bars keep their colours: its client area takes the colour.
         auto* main = qobject_cast<QMainWindow*>(window);
         if (main != nullptr && main->centralWidget() != nullptr)
-            Paint(main->centralWidget(), c);
+            Paint(main->centralWidget(), c, true);
         else
-            Paint(window, c);
+            Paint(window, c, true);
     }
 }
 

@@ -6,7 +6,9 @@ namespace qo {
 
 // Gives every loaded window, and its labels, frames, check boxes and option
 // buttons, the background colour; text boxes, lists, buttons, pictures,
-// grids, menus and bars keep theirs.
+// grids, menus and bars keep theirs. The texts on the colour become white
+// on a dark colour and black on a light one, so that they stay legible in
+// every edition; every window that takes the colours calls this.
 void ApplyFrameCol(const Rgb& colour);
 
 } // namespace qo

@@ -50,9 +50,6 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     setObjectName(QStringLiteral("frmQO"));
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("frmQO_Client"));
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::WindowText, Qt::white); // captions on the edition's dark colour
-    client_->setPalette(palette);
     setCentralWidget(client_);
 
     toolbar_ = new QToolBar(client_);

@@ -12,8 +12,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "KeptGeometry.h"
 #include "TextCaret.h"
 #include "catalogue/WizardTexts.h"
 #include "numbers/Numbers.h"
@@ -191,8 +193,16 @@ void NewUnitWizardWindow::BuildPages()
     });
     connect(ok_, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
+    // The pages share one place: the window is as large as its largest page
+    // on every page, so it keeps its size and its buttons stay where they are.
+    pageStack_ = new QStackedWidget(this);
+    for (QGroupBox* p : pages_) {
+        // The description box fills the series page; the other pages keep their controls at the top.
+        if (p != pages_[0]) static_cast<QVBoxLayout*>(p->layout())->addStretch();
+        pageStack_->addWidget(p);
+    }
     auto* top = new QVBoxLayout(this);
-    for (QGroupBox* p : pages_) top->addWidget(p);
+    top->addWidget(pageStack_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(back_);
@@ -200,6 +210,12 @@ void NewUnitWizardWindow::BuildPages()
     buttons->addWidget(ok_);
     top->addLayout(buttons);
     resize(560, 420);
+}
+
+void NewUnitWizardWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    gui::KeepGeometry(this);
 }
 
 void NewUnitWizardWindow::Option10_Click(int family)
@@ -237,7 +253,7 @@ void NewUnitWizardWindow::Text1_Change()
 
 void NewUnitWizardWindow::ShowPage()
 {
-    for (int k = 0; k <= kWizardLastPage; ++k) pages_[static_cast<std::size_t>(k)]->setVisible(k == page_.page);
+    pageStack_->setCurrentIndex(page_.page);
     back_->setEnabled(page_.backEnabled);
     forward_->setEnabled(page_.forwardEnabled);
     ok_->setEnabled(page_.okEnabled);

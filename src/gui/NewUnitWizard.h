@@ -17,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 
 namespace qo {
 
@@ -29,6 +30,9 @@ class NewUnitWizardWindow : public QDialog {
     Q_OBJECT
 public:
     NewUnitWizardWindow(Model& m, Prompt& prompt, WizardHost host, QWidget* parent = nullptr);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildPages();
@@ -45,6 +49,7 @@ private:
     WizardHost host_;
     WizardPage page_;
     std::array<QGroupBox*, kWizardLastPage + 1> pages_{};
+    QStackedWidget* pageStack_ = nullptr; // shows the frame of the current page only
     QButtonGroup* series_ = nullptr;
     QPlainTextEdit* description_ = nullptr;       // Text4
     QLineEdit *flow_ = nullptr, *pressure_ = nullptr, *velocity_ = nullptr; // Text1, Text2, Text3

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -12,6 +13,7 @@
 
 #include "CaptionApplier.h"
 #include "EditionLogo.h"
+#include "FrameColour.h"
 #include "SectionPictogram.h"
 #include "catalogue/EndElementRules.h"
 #include "catalogue/SectionAdding.h"
@@ -55,6 +57,9 @@ void SectionCatalogueWindow::BuildLayout()
         tree->setObjectName(treeNames[k]);
         tree->setHeaderHidden(true);
         tree->setColumnCount(1);
+        // Section names are shown whole: a long one widens the column and the tree scrolls.
+        tree->header()->setStretchLastSection(false);
+        tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         const auto id = static_cast<CatalogueTreeId>(k);
         connect(tree, &QTreeWidget::itemClicked, this, [this, id](QTreeWidgetItem* item) { NodeClick(id, item); });
         connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, id](QTreeWidgetItem* item) {
@@ -139,27 +144,13 @@ void SectionCatalogueWindow::showEvent(QShowEvent* event)
     Form_Activate();
 }
 
-void SectionCatalogueWindow::ApplyColours()
-{
-    FrameCol(m_);
-    const QColor colour(m_.view.main.FrameColour.r, m_.view.main.FrameColour.g, m_.view.main.FrameColour.b);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::WindowText, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
-    // Trees, buttons and the picture keep their own colours.
-    for (QWidget* w : std::initializer_list<QWidget*>{trees_[0], trees_[1], trees_[2], tabs_})
-        w->setPalette(QPalette());
-    for (QPushButton* b : findChildren<QPushButton*>()) b->setPalette(QPalette());
-}
-
 void SectionCatalogueWindow::Form_Activate()
 {
     filling_ = true;
     host_.languageSwitch();
     gui::ApplyCaptionsTo(this, m_.unit.LangEng);
-    ApplyColours();
+    FrameCol(m_);
+    ApplyFrameCol(m_.view.main.FrameColour);
     outdoor_->hide();
     ActivateCatalogue(m_, state_);
     for (int k = 0; k < 3; ++k) FillTree(static_cast<CatalogueTreeId>(k));

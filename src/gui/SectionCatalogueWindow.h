@@ -32,7 +32,6 @@ protected:
 
 private:
     void BuildLayout();
-    void ApplyColours();
     void FillTree(CatalogueTreeId id);
     void ShowMarks(CatalogueTreeId id);
     void ShowTabs();

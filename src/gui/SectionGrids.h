@@ -10,7 +10,8 @@ namespace qo::gui {
 
 // Copies one table into a grid: row 0 becomes the column headers, rows 1..
 // the grid's rows, aligned as the header format says; columns widen to
-// their contents.
+// their contents, and when that is more than the grid's width the widest
+// column narrows as far as its texts stay whole, its cells on more lines.
 void FillGrid(QTableWidget& grid, const GridContents& contents);
 
 // Both tables of the unit.

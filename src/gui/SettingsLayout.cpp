@@ -1,5 +1,9 @@
 #include "SettingsLayout.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -12,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "CaptionApplier.h"
+#include "texts/Captions.h"
 
 namespace qo::gui {
 
@@ -177,10 +182,16 @@ QGroupBox* DefaultsFrame()
     return g;
 }
 
-QComboBox* List(const char* name)
+// A list as wide as the longest entry it can hold in either language, so
+// that it keeps its width whatever it holds and shows every entry whole.
+QComboBox* List(const char* name, std::initializer_list<std::vector<std::string>> entries)
 {
     auto* list = Named<QComboBox>(name);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    qsizetype longest = 0;
+    for (const auto& language : entries)
+        for (const std::string& entry : language) longest = std::max(longest, QString::fromStdString(entry).size());
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(static_cast<int>(longest));
     return list;
 }
 
@@ -188,10 +199,10 @@ QLayout* ListsRow()
 {
     auto* row = new QGridLayout;
     row->addWidget(Named<QLabel>("lblCity"), 0, 0);
-    row->addWidget(List("Combo2"), 0, 1);
-    row->addWidget(List("Combo3"), 0, 2);
+    row->addWidget(List("Combo2", {OfficeEntries(), {kAppendedOfficeEntry}}), 0, 1);
+    row->addWidget(List("Combo3", {LanguageEntries()}), 0, 2);
     row->addWidget(Named<QLabel>("Label25"), 1, 0, 1, 2);
-    row->addWidget(List("Combo1"), 1, 2);
+    row->addWidget(List("Combo1", {DuctShapeEntries(0), DuctShapeEntries(1)}), 1, 2);
     return row;
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "CaptionApplier.h"
+#include "KeptGeometry.h"
 #include "SettingsLayout.h"
 #include "texts/Captions.h"
 #include "shell/LanguageSwitch.h"
@@ -150,6 +151,12 @@ void SettingsWindow::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] {
         if (isVisible()) formActivate();
     });
+}
+
+void SettingsWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    KeepGeometry(this);
 }
 
 void SettingsWindow::keyPressEvent(QKeyEvent* event)

@@ -73,5 +73,34 @@ TEST(NewUnitWizardWindow, OkBuildsTheSectionList)
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST(NewUnitWizardWindow, KeepsItsSizeAndButtonsOnEveryPageAndShowing)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    NewUnitWizardWindow w(m, prompt, WizardHost{});
+    w.show();
+    QApplication::processEvents();
+    const QRect first = w.geometry();
+    auto* back = w.findChild<QPushButton*>("Command7");
+    auto* forward = w.findChild<QPushButton*>("Command8");
+    const QRect backPlace = back->geometry();
+    const auto expectUnchanged = [&](const char* step) {
+        QApplication::processEvents();
+        EXPECT_EQ(w.geometry(), first) << step;
+        EXPECT_EQ(back->geometry(), backPlace) << step;
+    };
+    for (int k = 0; k < 4; ++k) {
+        forward->click();
+        expectUnchanged("forward");
+    }
+    for (int k = 0; k < 4; ++k) {
+        back->click();
+        expectUnchanged("back");
+    }
+    w.hide();
+    w.show();
+    expectUnchanged("shown again");
+}
+
 } // namespace
 } // namespace qo

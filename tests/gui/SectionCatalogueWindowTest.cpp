@@ -68,6 +68,24 @@ TEST_F(CatalogueWindowTest, OpensWithTheTreesOfTheUnit)
     for (int k = 0; k < 8; ++k) EXPECT_NE(w.findChild<QCheckBox*>(QString("Check2_%1").arg(k)), nullptr);
 }
 
+TEST_F(CatalogueWindowTest, CollapsedGroupsShowTheirExpandIndicatorAndNamesWhole)
+{
+    SectionCatalogueWindow w(m, prompt, host);
+    w.show();
+    QTreeWidget* tree = w.Tree(CatalogueTreeId::Lower);
+    QTreeWidgetItem* group = tree->topLevelItem(0)->child(0);
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->isExpanded());
+    EXPECT_GT(group->childCount(), 0);
+    EXPECT_TRUE(tree->rootIsDecorated());
+    // The indicator is drawn in the tree's text colour, on its own surface.
+    EXPECT_NE(tree->palette().color(QPalette::WindowText), tree->palette().color(QPalette::Base));
+    group->setExpanded(true);
+    const QTreeWidgetItem* section = group->child(0);
+    EXPECT_GE(tree->columnWidth(0), tree->visualItemRect(section).left() - tree->visualItemRect(tree->topLevelItem(0)).left()
+                                       + tree->fontMetrics().horizontalAdvance(section->text(0)));
+}
+
 TEST_F(CatalogueWindowTest, MarkingAndAddingAppendsTheSection)
 {
     SectionCatalogueWindow w(m, prompt, host);

@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -35,6 +39,59 @@ TEST(SectionGrids, AnEmptyTableLeavesNoRows)
     FillGrid(grid, contents);
     EXPECT_EQ(grid.rowCount(), 0);
     EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Конц. элемент");
+}
+
+TEST(SectionGrids, NarrowGridWrapsItsWidestTextsAndShowsEveryColumnWhole)
+{
+    GridContents contents;
+    contents.SetHeader("^##|<Секция|<Наименование|>Ш, мм|>Масса, кг|>dP, Па", 6);
+    contents.SetRows(3);
+    const char* const row1[] = {"1", "V1", "Вентиляторная секция", "900", "144", ""};
+    const char* const row2[] = {"2", "M1", "Секция смешения с двумя клапанами", "1200", "209", ""};
+    for (int col = 0; col < 6; ++col) {
+        contents.At(1, col) = row1[col];
+        contents.At(2, col) = row2[col];
+    }
+
+    // The main window's grids have no row headers.
+    QTableWidget wide;
+    wide.verticalHeader()->setVisible(false);
+    wide.resize(1200, 200);
+    wide.show();
+    FillGrid(wide, contents);
+    QApplication::processEvents();
+    const int singleLine = wide.rowHeight(1);
+
+    QTableWidget grid;
+    grid.verticalHeader()->setVisible(false);
+    grid.resize(330, 200);
+    grid.show();
+    FillGrid(grid, contents);
+    QApplication::processEvents();
+    // The room a cell and a header leave for their text: the text margins
+    // on both sides and the grid line of a cell.
+    const int cellText = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
+    const int headerText = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+    QFont bold = grid.horizontalHeader()->font();
+    bold.setBold(true); // a selected column's header
+    int total = 0;
+    for (int col = 0; col < 6; ++col) {
+        total += grid.columnWidth(col);
+        // Each column leaves room for its longest word, so no text is cut.
+        const QString header = grid.horizontalHeaderItem(col)->text();
+        for (const QString& word : header.split(' ', Qt::SkipEmptyParts))
+            EXPECT_GE(grid.columnWidth(col) - headerText, QFontMetricsF(bold).horizontalAdvance(word)) << col;
+        for (int row = 0; row < 2; ++row)
+            for (const QString& word : grid.item(row, col)->text().split(' ', Qt::SkipEmptyParts))
+                EXPECT_GE(grid.columnWidth(col) - cellText, QFontMetricsF(grid.font()).horizontalAdvance(word)) << col;
+    }
+    EXPECT_LE(total, grid.viewport()->width());
+    EXPECT_GT(grid.rowHeight(1), singleLine); // the long name takes more lines
+    EXPECT_GT(grid.horizontalHeader()->height(), wide.horizontalHeader()->height()); // so do the headers
+
+    // Where the width allows, every column keeps its whole text on one line.
+    for (int col = 0; col < 6; ++col)
+        EXPECT_GE(wide.columnWidth(col), wide.horizontalHeader()->sectionSizeHint(col)) << col;
 }
 
 } // namespace

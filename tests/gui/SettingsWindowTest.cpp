@@ -240,5 +240,26 @@ TEST_F(SettingsWindowTest, MissingFileShowsTheMessageTwiceAndEndsTheProgramWhenC
     EXPECT_EQ(control<QComboBox>("Combo3")->currentIndex(), -1);
 }
 
+TEST_F(SettingsWindowTest, KeepsItsSizeAndPlaceAndShowsItsListsWholeInBothLanguages)
+{
+    window.Combo3_Click();
+    window.show();
+    QApplication::processEvents();
+    const QRect first = window.geometry();
+    for (int language : {1, 0, 1}) {
+        control<QComboBox>("Combo3")->setCurrentIndex(language);
+        control<QPushButton>("Command1")->click(); // OK hides the window
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(window.geometry(), first) << "language " << language;
+        for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
+            auto* list = control<QComboBox>(name);
+            for (int i = 0; i < list->count(); ++i)
+                EXPECT_LT(list->fontMetrics().horizontalAdvance(list->itemText(i)), list->width())
+                    << name << " " << list->itemText(i).toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace qo::gui

@@ -1,5 +1,7 @@
 #include "catalogue/WizardSections.h"
 
+#include "catalogue/SectionAdding.h"
+
 #include "unit/SelectionRange.h"
 
 namespace qo {
@@ -90,8 +92,12 @@ void SetWizardSections(Model& m, const std::vector<std::uint8_t>& codes)
         ++m.sections.NSec;
         m.sections.SecType[m.sections.NSec] = code;
         m.sections.SecTier[m.sections.NSec] = 0;
+        // Each section behind the one before it, so that the next layout
+        // keeps the list's order rather than the previous unit's positions.
+        SecPosX(m, 0);
     }
     KeepSelectionInList(m);
+    m.sections.LayoutOk = 0;
 }
 
 } // namespace qo

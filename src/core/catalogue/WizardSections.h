@@ -26,8 +26,9 @@ struct WizardChoices {
 // casing cannot be calculated.
 std::vector<std::uint8_t> WizardSectionCodes(const WizardChoices& c, bool combined, bool beltDrive);
 
-// Replaces the unit's section list by the codes, all on the lower tier;
-// the selected position stays within the list.
+// Replaces the unit's section list by the codes, all on the lower tier, each
+// placed behind the one before it, and asks for a new layout; the selected
+// position stays within the list.
 void SetWizardSections(Model& m, const std::vector<std::uint8_t>& codes);
 
 } // namespace qo

@@ -49,4 +49,10 @@ char GridContents::Alignment(int col) const
     return !entry.empty() && (entry[0] == '^' || entry[0] == '>') ? entry[0] : '<';
 }
 
+void SectionTables::ClearRows()
+{
+    for (GridContents* grid : {&MSFlexGrid1, &MSFlexGrid2})
+        if (grid->Rows() > 1) grid->SetRows(1);
+}
+
 } // namespace qo

@@ -31,6 +31,9 @@ struct GridContents {
 struct SectionTables {
     GridContents MSFlexGrid1; // sections, row i = position i
     GridContents MSFlexGrid2; // end elements, one row per code
+
+    // Both grids keep their headers and lose every row below them.
+    void ClearRows();
 };
 
 } // namespace qo

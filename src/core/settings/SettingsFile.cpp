@@ -135,6 +135,15 @@ std::optional<int> WholeItem(const std::string& item)
     return static_cast<int>(r);
 }
 
+// An office index 3..5 names an entry that the hidden key appended; the
+// entries are not stored, so they are appended again as the key does and the
+// saved edition starts.
+void AppendOfficesUpTo(SettingsStore& store, int index)
+{
+    if (store.Combo2List.size() < OfficeEntries().size() || index > kLastEditionOffice) return;
+    while (static_cast<int>(store.Combo2List.size()) <= index) store.Combo2List.push_back(kAppendedOfficeEntry);
+}
+
 // Puts one value item into its control; false when it cannot be converted.
 bool PutValue(const SettingsLine& line, const std::string& item, SettingsStore& store, const SettingsListSelected& selected)
 {
@@ -154,6 +163,7 @@ bool PutValue(const SettingsLine& line, const std::string& item, SettingsStore& 
     }
     case Item::List: {
         const auto v = WholeItem(item);
+        if (v && line.control == "Combo2") AppendOfficesUpTo(store, *v);
         if (!v || *v < -1 || *v >= ListCount(store, line.control)) return false; // -1: no selection
         int& index = *SettingsValue(store, line.control);
         if (index == *v) return true; // a list that already shows the entry runs no handler

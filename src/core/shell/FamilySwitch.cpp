@@ -68,6 +68,11 @@ void CommonSteps(Model& m, int index)
     for (auto& entry : m.view.main.mnuU) entry.Checked = false;
     m.view.main.mnuU[index].Checked = true;
     m.unit.UnitType = static_cast<std::uint8_t>(index);
+    // The previous family's rows, mass and size are not this family's; its
+    // loader fills what the family has.
+    m.sections.Tables.ClearRows();
+    m.view.main.Text11.Text.clear();
+    m.view.main.Combo2.ListIndex = -1;
     m.view.main.Frame7[0].ForeColor = QbColor::White;
     m.view.main.Frame7[1].ForeColor = QbColor::White;
     SetMenuEditing(m, true);

@@ -2,6 +2,7 @@
 
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "texts/Captions.h"
 #include "texts/LangText.h"
 #include "shell/LanguageSwitch.h"
 #include "settings/SettingsChecks.h"
@@ -11,8 +12,6 @@ namespace qo {
 
 namespace {
 
-const char* const kOfficeEntries[] = {"Москва", "Санкт-Петербург", "Новосибирск"};
-const char* const kAppendedOffice = "SALMIK";
 const char* const kExtraDriveMethods[] = {"Дросселирование  сети или изменение зазора", "Шкивы"};
 
 const char* const kReadFailedMessage =
@@ -58,7 +57,7 @@ SettingsReadResult NastrFormLoad(Model& m, Prompt& prompt, ShellWindows& windows
 {
     m.view.settings = SettingsStore{};
     m.view.settings.Text11 = SingleText(28.5f); // as built, in the system's number format
-    m.view.settings.Combo2List.assign(std::begin(kOfficeEntries), std::end(kOfficeEntries));
+    m.view.settings.Combo2List = OfficeEntries();
     NastrSelect(m, SettingsList::Office, 0, windows);
     NastrSelect(m, SettingsList::DuctShape, 2, windows);
     return NastrFormActivate(m, prompt, windows);
@@ -132,7 +131,7 @@ void NastrCommand2Click(Model& m, ShellWindows& windows)
 
 void NastrAppendOffice(Model& m)
 {
-    m.view.settings.Combo2List.push_back(kAppendedOffice);
+    m.view.settings.Combo2List.push_back(kAppendedOfficeEntry);
 }
 
 void NastrAddDriveMethods(Model& m)

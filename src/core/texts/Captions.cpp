@@ -169,4 +169,6 @@ std::vector<std::string> DuctShapeEntries(int langEng)
 
 std::vector<std::string> LanguageEntries() { return {"Русский", "English"}; }
 
+std::vector<std::string> OfficeEntries() { return {"Москва", "Санкт-Петербург", "Новосибирск"}; }
+
 } // namespace qo

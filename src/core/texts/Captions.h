@@ -53,5 +53,12 @@ std::vector<Caption> CaptionsFor(int langEng);
 std::vector<std::string> DuctShapeEntries(int langEng);
 // The entries of the settings window's language list.
 std::vector<std::string> LanguageEntries();
+// The entries of the settings window's office list as built: the offices of
+// the default firm.
+std::vector<std::string> OfficeEntries();
+// The entry the hidden key Ctrl+A appends to the office list; the entries at
+// indexes 3, 4 and 5 select the editions of the further firms.
+inline constexpr const char* kAppendedOfficeEntry = "SALMIK";
+inline constexpr int kLastEditionOffice = 5;
 
 } // namespace qo

@@ -2,10 +2,6 @@
 
 namespace qo {
 
-void GridUnitT8(Model& m)
-{
-    for (GridContents* grid : {&m.sections.Tables.MSFlexGrid1, &m.sections.Tables.MSFlexGrid2})
-        if (grid->Rows() > 1) grid->SetRows(1);
-}
+void GridUnitT8(Model& m) { m.sections.Tables.ClearRows(); }
 
 } // namespace qo

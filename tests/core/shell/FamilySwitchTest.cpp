@@ -33,6 +33,14 @@ TEST_P(FamilySwitchCases, LoadsTheFamilyOfTheEntryAndDuctShape)
     for (int i = 0; i < 9; ++i) EXPECT_EQ(m.view.main.mnuU[i].Checked, i == c.entry) << "entry " << i;
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.run.FormFill, 0);
+    // Only the sectional family shows the sectional unit's row, mass and size.
+    const bool sectional = c.unitType == 0;
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), sectional ? 2 : 1);
+    if (!sectional) {
+        EXPECT_EQ(m.sections.Tables.MSFlexGrid2.Rows(), 1);
+    }
+    EXPECT_EQ(m.view.main.Text11.Text.empty(), !sectional) << m.view.main.Text11.Text;
+    EXPECT_EQ(m.view.main.Combo2.ListIndex, sectional ? 0 : -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, FamilySwitchCases, ::testing::Values(

@@ -4,7 +4,10 @@
 
 #include "core/shell/SettingsTestSupport.h"
 #include "platform/AtomicFile.h"
+#include "program/Editions.h"
 #include "shell/LanguageSwitch.h"
+#include "shell/StartProg.h"
+#include "shell/StartUp.h"
 
 namespace qo {
 namespace {
@@ -93,14 +96,58 @@ TEST_F(SettingsOperations, ReadSelectsOfficeAndDuctShapeThroughTheirHandlers)
     EXPECT_EQ(m.view.settings.Combo1, 1);
 }
 
-TEST_F(SettingsOperations, OfficeIndexOfAnAppendedEntryReadsOnlyWhileItExists)
+TEST_F(SettingsOperations, SavedOfficeOfAnAppendedEntryIsReadAndStartsItsEdition)
 {
-    writeIni(defaultsWith("\"Город=\",0", "\"Город=\",3"));
+    // The entries of Ctrl+A are not stored; an office index 3..5 read from
+    // the file appends them again, and the rest of the file is read.
+    for (int office : {3, 4, 5}) {
+        writeIni(defaultsWith("\"Город=\",0", "\"Город=\"," + std::to_string(office)));
+        ASSERT_TRUE(NastrFormLoad(m, prompt, log).ok) << office;
+        EXPECT_TRUE(prompt.shown.empty());
+        EXPECT_EQ(m.unit.OfficeIdx, office);
+        EXPECT_EQ(m.view.settings.Combo2List.size(), static_cast<std::size_t>(office + 1));
+        EXPECT_EQ(m.view.settings.Combo2List.back(), "SALMIK");
+        EXPECT_EQ(m.view.settings.Combo3, 0);
+        EXPECT_EQ(m.view.settings.Combo1, 2);
+    }
+    // Beyond the entries the key can give, the read still fails.
+    writeIni(defaultsWith("\"Город=\",0", "\"Город=\",6"));
     EXPECT_FALSE(NastrFormLoad(m, prompt, log).ok);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{kReadFailed});
-    NastrAppendOffice(m);
-    EXPECT_TRUE(NastrFormActivate(m, prompt, log).ok);
-    EXPECT_EQ(m.unit.OfficeIdx, 3);
+}
+
+// A program whose start-up reads the settings file and applies the edition.
+struct EditionProgram : ShellWindows, StartUpWindows {
+    EditionProgram(Model& model, Prompt& p) : m(model), prompt(p) {}
+    Model& m;
+    Prompt& prompt;
+    void StartProg() override { qo::StartProg(m); }
+    void mnuU_Click(std::int16_t) override {}
+    void ApplyCaptions() override {}
+    bool AnotherInstanceRunning() override { return false; }
+    void SetHelpFile(const std::string&) override {}
+    bool LanguageSwitch() override { return NastrFormLoad(m, prompt, *this).ok; }
+    bool mnuU_Click(int) override { return true; }
+};
+
+TEST_F(SettingsOperations, StartUpWithOfficeFourInTheFileStartsEditionFour)
+{
+    writeIni(defaultsWith("\"Город=\",0", "\"Город=\",4"));
+    EditionProgram program(m, prompt);
+    ASSERT_EQ(Form_Load(m, prompt, folder.path(), program), StartUpResult::Ready);
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(CurrentEdition(m).Index, 4);
+    EXPECT_EQ(m.view.main.Combo2.List, (std::vector<std::string>{"BQZ6", "BQZ7", "BQZ8", "BQZ12", "BQZ20", "BQZ25"}));
+
+    // OK writes the office again, and the next start reads it.
+    ASSERT_TRUE(NastrCommand1Click(m, prompt, program).accepted);
+    Model next;
+    EditionProgram nextProgram(next, prompt);
+    ASSERT_EQ(Form_Load(next, prompt, folder.path(), nextProgram), StartUpResult::Ready);
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(CurrentEdition(next).Index, 4);
+    EXPECT_EQ(next.view.settings.Combo3, 0);
+    EXPECT_EQ(next.view.settings.Combo1, 2);
 }
 
 TEST_F(SettingsOperations, CtrlAAppendsOneSalmikEntryPerPress)

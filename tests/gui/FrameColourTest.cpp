@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "FrameColour.h"
+
+namespace qo {
+namespace {
+
+// A window of the kinds of controls the edition's colours reach.
+struct ColouredWindow {
+    QDialog window;
+    QGroupBox* frame = new QGroupBox(QStringLiteral("Frame"), &window);
+    QLabel* label = new QLabel(QStringLiteral("Label"), frame);
+    QCheckBox* check = new QCheckBox(QStringLiteral("Check"), frame);
+    QRadioButton* option = new QRadioButton(QStringLiteral("Option"), frame);
+    QTreeWidget* tree = new QTreeWidget(&window);
+
+    ColouredWindow()
+    {
+        auto* inner = new QVBoxLayout(frame);
+        for (QWidget* w : std::initializer_list<QWidget*>{label, check, option}) inner->addWidget(w);
+        auto* outer = new QVBoxLayout(&window);
+        outer->addWidget(frame);
+        outer->addWidget(tree);
+    }
+};
+
+TEST(FrameColour, TextsStayLegibleOnEveryEditionsColour)
+{
+    const struct {
+        Rgb colour;
+        QColor text;
+    } editions[] = {{{0, 0, 128}, Qt::white}, {{159, 165, 161}, Qt::black}};
+    for (const auto& e : editions) {
+        ColouredWindow w;
+        ApplyFrameCol(e.colour);
+        const QColor colour(e.colour.r, e.colour.g, e.colour.b);
+        for (QWidget* control : std::initializer_list<QWidget*>{&w.window, w.frame, w.label, w.check, w.option}) {
+            // The control's surface is the colour, and the text on it has the legible colour.
+            EXPECT_EQ(control->palette().color(control->backgroundRole()), colour) << control->metaObject()->className();
+            EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText), e.text)
+                << control->metaObject()->className();
+            const QColor greyed = control->palette().color(QPalette::Disabled, QPalette::WindowText);
+            EXPECT_NE(greyed, e.text);
+            EXPECT_NE(greyed, colour);
+        }
+        // A tree draws on its own light surface: its text and expand indicators keep the desktop's colour.
+        EXPECT_EQ(w.tree->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+    }
+}
+
+} // namespace
+} // namespace qo
