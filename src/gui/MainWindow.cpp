@@ -155,7 +155,7 @@ void MainWindow::RunCommand(const std::string& command)
 
 void MainWindow::mnuProp_Click()
 {
-    if (m_.unit.UnitType == 0 || m_.unit.UnitType == 8) {
+    if (Traits(m_).sectionList) {
         if (m_.sections.NSec > 0) pending::ShowPropertiesWindow(m_);
         DrawU2(m_);
         return;

@@ -20,9 +20,6 @@
 namespace qo {
 namespace {
 
-bool SectionalFamily(const Model& m) { return m.unit.UnitType == 0 || m.unit.UnitType == 8; }
-bool DuctLineFamily(const Model& m) { return m.unit.UnitType == 1 || m.unit.UnitType == 3 || m.unit.UnitType == 6 || m.unit.UnitType == 7; }
-
 // The key code of the drawing's keys (Delete, Left, Right); 0 for any other key.
 int KeyCode(const QKeyEvent& event)
 {
@@ -46,11 +43,11 @@ int ShiftState(Qt::KeyboardModifiers modifiers)
 void MainWindow::mnuAdd_Click()
 {
     m_.run.CalcOk = 0;
-    if (SectionalFamily(m_)) {
+    if (Traits(m_).sectionList) {
         const CatalogueHost host{[this] { frmNastr().Combo3_Click(); }, [this] { Form_Resize(); }};
         ShowSectionCatalogue(this, m_, prompt_, host);
         SelectCurrentRow();
-    } else if (DuctLineFamily(m_)) {
+    } else if (Traits(m_).ductLine) {
         pending::AddDuctElem(m_);
     }
 }
@@ -104,7 +101,7 @@ bool MainWindow::Picture1_Event(QEvent* event)
         return true;
     case QEvent::MouseButtonPress: {
         auto* click = static_cast<QMouseEvent*>(event);
-        if (!SectionalFamily(m_) || click->button() != Qt::RightButton) return false;
+        if (!Traits(m_).sectionList || click->button() != Qt::RightButton) return false;
         menus_.menus.at("mnuEdit")->popup(click->globalPosition().toPoint());
         return true;
     }

@@ -25,7 +25,7 @@ const FamilyRules kCompact{{2, 5, 6, 57, 14, 18, 25, 27, 30}, {43, 46}, true};
 
 const FamilyRules& RulesOf(const Model& m)
 {
-    return m.unit.UnitType == 8 ? kCompact : kSectional;
+    return Family(m) == UnitFamily::Compact ? kCompact : kSectional;
 }
 
 } // namespace
@@ -62,7 +62,7 @@ RowPlacement PlaceCatalogueRow(const Model& m, int group, int code)
 {
     const TierCounts n = RuledTierCounts(m, group, code);
     const CatalogueGroup* g = FindCatalogueGroup(group);
-    const std::uint8_t trees = g ? (m.unit.UnitType == 8 ? g->trees8 : g->trees0) : (kL | kU);
+    const std::uint8_t trees = g ? (Family(m) == UnitFamily::Compact ? g->trees8 : g->trees0) : (kL | kU);
     const bool repeatable = g && g->repeatable;
     RowPlacement p;
     p.lower = (trees & kL) && (n.lower == 0 || repeatable);

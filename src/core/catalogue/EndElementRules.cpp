@@ -171,7 +171,7 @@ EndElementView SelectTierTab(Model& m, int tab)
     EndElementView v;
     for (int k = 0; k < 8; ++k) v.value[k] = m.sections.EndOpt[k][t];
 
-    const std::span<const RuleRow> rows = m.unit.UnitType == 0 ? std::span<const RuleRow>(kSectionalRules)
+    const std::span<const RuleRow> rows = Family(m) == UnitFamily::Sectional ? std::span<const RuleRow>(kSectionalRules)
                                                           : std::span<const RuleRow>(kCompactRules);
     const int rec = m.sections.PosRec != 0 ? m.sections.SecType[m.sections.PosRec] : 0;
     for (int i = 1; i <= m.sections.NSec; ++i) {

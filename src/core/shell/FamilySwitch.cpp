@@ -12,26 +12,29 @@ namespace qo {
 
 namespace {
 
-// The loaders an entry runs, in order, by the duct shape of the settings
-// (0 rectangular, 1 round, 2 both; any other index loads no duct line).
-std::vector<int> LoadersFor(int index, int ductShape)
+// The loaders the entry of a family runs, in order; a duct-line entry follows
+// the duct shape of the settings (0 rectangular, 1 round, 2 both; any other
+// index loads no duct line).
+std::vector<UnitFamily> LoadersFor(UnitFamily entry, int ductShape)
 {
-    switch (index) {
-    case 0: case 1: case 2: case 4: case 8: return {index};
-    case 3: case 6: case 7:
-        if (ductShape == 0) return {index == 7 ? 3 : index};
-        if (ductShape == 1) return {7};
-        if (ductShape == 2) return index == 7 ? std::vector<int>{7, 3} : std::vector<int>{index};
+    constexpr UnitFamily kRound = UnitFamily::RoundLine, kRectangular = UnitFamily::RectangularLine;
+    switch (Traits(entry).loader) {
+    case FamilyLoader::Own: return {entry};
+    case FamilyLoader::ByDuctShape:
+        if (ductShape == 0) return {entry == kRound ? kRectangular : entry};
+        if (ductShape == 1) return {kRound};
+        if (ductShape == 2) return entry == kRound ? std::vector<UnitFamily>{kRound, kRectangular} : std::vector<UnitFamily>{entry};
         return {};
-    default: return {};
+    case FamilyLoader::None: return {};
     }
+    return {};
 }
 
 // The series database a duct-line or single-fan loader needs, when it is
 // missing or damaged; "" when all open.
-std::string MissingSeriesDatabase(const Model& m, const std::vector<int>& loaders)
+std::string MissingSeriesDatabase(const Model& m, const std::vector<UnitFamily>& loaders)
 {
-    for (int family : loaders) {
+    for (UnitFamily family : loaders) {
         const char* db = SeriesDatabase(family);
         if (db && !OpenCatalogue(m.unit.AppPath, db)) return std::string(db) + ".db";
     }
@@ -57,12 +60,12 @@ void SetDuctInputs(Model& m)
 }
 
 // Steps every entry takes before the family's own.
-void CommonSteps(Model& m, int index)
+void CommonSteps(Model& m, UnitFamily entry)
 {
     m.sections.ElmUser = {};
-    for (auto& entry : m.view.main.mnuU) entry.Checked = false;
-    m.view.main.mnuU[index].Checked = true;
-    m.unit.UnitType = static_cast<std::uint8_t>(index);
+    for (auto& item : m.view.main.mnuU) item.Checked = false;
+    m.view.main.mnuU[static_cast<std::size_t>(entry)].Checked = true;
+    SetFamily(m, entry);
     m.view.main.Frame7[0].ForeColor = QbColor::White;
     m.view.main.Frame7[1].ForeColor = QbColor::White;
     SetMenuEditing(m, true);
@@ -91,10 +94,10 @@ void ShowPictures(Model& m, bool unitDrawing)
     m.view.main.Picture3.Visible = !unitDrawing;
 }
 
-void FamilySteps(Model& m, int index)
+void FamilySteps(Model& m, UnitFamily entry)
 {
-    switch (index) {
-    case 8:
+    switch (entry) {
+    case UnitFamily::Compact:
         m.view.main.Label8.Visible = m.view.main.Text1[0].Visible = m.view.main.Text1[1].Visible = false;
         m.view.main.Combo5.Visible = true;
         if (!m.view.main.Combo3.List.empty()) SetListIndex(m, "Combo3", 0);
@@ -106,7 +109,7 @@ void FamilySteps(Model& m, int index)
         m.view.main.mnuRaschVisible = false;
         m.view.main.Label14.Caption = UnitLengthCaption(m.unit.LangEng, true);
         break;
-    case 4:
+    case UnitFamily::RoofFan:
         m.view.main.mnuRaschVisible = false;
         m.view.main.mnuProp.Visible = false;
         m.view.main.Label8.Visible = m.view.main.Text1[0].Visible = false;
@@ -117,7 +120,10 @@ void FamilySteps(Model& m, int index)
         m.view.main.Picture2.Enabled = false;
         SetMenuEditing(m, false);
         break;
-    case 1: case 3: case 6: case 7:
+    case UnitFamily::Monoblock:
+    case UnitFamily::RectangularLine:
+    case UnitFamily::SecondRectangularLine:
+    case UnitFamily::RoundLine:
         m.view.main.mnuRaschVisible = true;
         m.view.main.Label8.Visible = m.view.main.Text1[0].Visible = false;
         SetDuctInputs(m);
@@ -126,7 +132,7 @@ void FamilySteps(Model& m, int index)
         m.view.main.Picture2.Enabled = true;
         m.view.main.StatusBar1Panel[1] = " ";
         break;
-    case 2:
+    case UnitFamily::MiniSupply:
         m.view.main.Frame6.Visible = true;
         m.view.main.Combo5.Visible = false;
         m.view.main.Label8.Visible = m.view.main.Text1[0].Visible = false;
@@ -137,7 +143,7 @@ void FamilySteps(Model& m, int index)
         m.view.main.StatusBar1Panel[1] = " COQ ";
         SetMenuEditing(m, false);
         break;
-    case 0:
+    case UnitFamily::Sectional:
         m.view.main.Label16.Visible = m.view.main.Text12[0].Visible = m.view.main.Text12[1].Visible = false;
         m.view.main.Label7.Visible = m.view.main.Text7[0].Visible = true;
         m.view.main.Frame6.Visible = false;
@@ -145,22 +151,22 @@ void FamilySteps(Model& m, int index)
         m.view.main.mnuRaschVisible = false;
         m.view.main.Label14.Caption = UnitLengthCaption(m.unit.LangEng, true);
         break;
-    default: break; // axial fans: nothing of their own
+    case UnitFamily::AxialFan: break; // nothing of their own
     }
 }
 
-LoadResult RunLoader(Model& m, Prompt& prompt, int family)
+LoadResult RunLoader(Model& m, Prompt& prompt, UnitFamily family)
 {
     switch (family) {
-    case 0: return LoadUnitT0(m, prompt);
-    case 8: return LoadUnitT8(m, prompt);
-    case 1: LoadUnitT1(m); break;
-    case 2: LoadUnitT2(m); break;
-    case 3: LoadUnitT3(m); break;
-    case 4: LoadUnitT4(m); break;
-    case 6: LoadUnitT6(m); break;
-    case 7: LoadUnitT7(m); break;
-    default: break;
+    case UnitFamily::Sectional: return LoadUnitT0(m, prompt);
+    case UnitFamily::Compact: return LoadUnitT8(m, prompt);
+    case UnitFamily::Monoblock: LoadUnitT1(m); break;
+    case UnitFamily::MiniSupply: LoadUnitT2(m); break;
+    case UnitFamily::RectangularLine: LoadUnitT3(m); break;
+    case UnitFamily::RoofFan: LoadUnitT4(m); break;
+    case UnitFamily::SecondRectangularLine: LoadUnitT6(m); break;
+    case UnitFamily::RoundLine: LoadUnitT7(m); break;
+    case UnitFamily::AxialFan: break;
     }
     return LoadResult::Ok;
 }
@@ -169,8 +175,9 @@ LoadResult RunLoader(Model& m, Prompt& prompt, int family)
 
 LoadResult mnuU_Click(Model& m, Prompt& prompt, int index)
 {
-    if (index < 0 || index > 8) return LoadResult::Ok;
-    const std::vector<int> loaders = LoadersFor(index, m.view.settings.Combo1);
+    if (index < 0 || index >= kFamilyCount) return LoadResult::Ok;
+    const auto entry = static_cast<UnitFamily>(index);
+    const std::vector<UnitFamily> loaders = LoadersFor(entry, m.view.settings.Combo1);
     // A series database that cannot be opened would leave the previous
     // family's catalogue under the new family: refuse before changing anything.
     const std::string missing = MissingSeriesDatabase(m, loaders);
@@ -178,9 +185,9 @@ LoadResult mnuU_Click(Model& m, Prompt& prompt, int index)
         prompt.Show(SeriesDatabaseFailureText(m.unit.LangEng, missing), PromptIcon::Exclamation);
         return LoadResult::Refused;
     }
-    CommonSteps(m, index);
-    FamilySteps(m, index);
-    for (int family : loaders)
+    CommonSteps(m, entry);
+    FamilySteps(m, entry);
+    for (UnitFamily family : loaders)
         if (RunLoader(m, prompt, family) == LoadResult::Fatal) return LoadResult::Fatal;
     SetCaption(m, "");
     return LoadResult::Ok;

@@ -143,7 +143,7 @@ LoadResult LoadUnitT8(Model& m, Prompt& prompt)
     SelectFirst(m, m.view.main.Combo4, "Combo4");
     SetBothSides(m, "3000");
     FanChartJXO(m);
-    m.view.main.Combo5.List = Combo5Entries(8, edition, m.unit.LangEng);
+    m.view.main.Combo5.List = Combo5Entries(UnitFamily::Compact, edition, m.unit.LangEng);
     m.view.main.Combo5.ListIndex = -1;
     SetListIndex(m, "Combo5", 0);
     m.run.FormFill = 0;

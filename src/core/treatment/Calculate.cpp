@@ -236,7 +236,7 @@ void Chain::ReportResult(int i)
 
 void Command2_Click(Model& m, Prompt& prompt, const CalculateHooks& hooks)
 {
-    if (m.unit.UnitType == 8) {
+    if (Family(m) == UnitFamily::Compact) {
         for (int i = 1; i <= m.sections.NSec; ++i)
             if (hooks.RaschElJXO) hooks.RaschElJXO(m, static_cast<std::uint8_t>(i));
         if (m.sections.CurSec >= 1 && m.sections.CurSec <= m.sections.NSec && hooks.SelectSectionTab) hooks.SelectSectionTab(m);

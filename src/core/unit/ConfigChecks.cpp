@@ -60,10 +60,10 @@ Violation UnitRules::ByCode(int i) const
     const int c = Code(i);
     if (InCodeList("8-14 31", c)) {
         if (twoTierCode_ == 43 ? NeighbourCode(0, i) == 15
-                               : m_.unit.UnitType == 0 && NeighbourCode(m_.sections.SecStream[i] == 0 ? 0 : 1, i) == 15)
+                               : Family(m_) == UnitFamily::Sectional && NeighbourCode(m_.sections.SecStream[i] == 0 ? 0 : 1, i) == 15)
             return CheckPosition(i);
     }
-    if (c == 15 && m_.unit.UnitType == 8 && (IsFirst(i) || IsLast(i))) return CheckPosition(i);
+    if (c == 15 && Family(m_) == UnitFamily::Compact && (IsFirst(i) || IsLast(i))) return CheckPosition(i);
     if (c == 6 || c == 27) {
         if (SupplyWay(i) ? !IsFirst(i) : !IsLast(i)) return CheckPosition(i);
         if (c == 27 && m_.unit.SizeNo > 30) return std::string(kN3Size);
@@ -116,7 +116,7 @@ Violation UnitRules::AfterSections() const
     }
     if (InCodeList("42-45 54-56", twoTierCode_)) {
         if (m_.sections.FanPos[0] == 0 || m_.sections.FanPos[1] == 0) return std::string(kNoSecondFan);
-        if (m_.unit.UnitType == 8 && twoTierCode_ != 54) {
+        if (Family(m_) == UnitFamily::Compact && twoTierCode_ != 54) {
             const int p = m_.sections.PosRec;
             if (p == m_.sections.TierFirst[0] || p == m_.sections.TierLast[0] || p == m_.sections.TierFirst[1] || p == m_.sections.TierLast[1])
                 return std::string(kRecuperatorAtEnd);
@@ -140,7 +140,7 @@ Violation UnitRules::VerticalOutlets() const
         const float b = upperEnd + m_.sections.SecH[i];
         if (a >= m_.sections.SecX2[i] || b <= m_.sections.SecX1[i]) continue;
         if (twoTierCode_ == 46 && m_.sections.SecX1[i] <= m_.sections.SecX1[m_.sections.PosRec]) continue;
-        if (m_.unit.UnitType == 8 && c == 18) {
+        if (Family(m_) == UnitFamily::Compact && c == 18) {
             bool pairedAbove = false;
             for (int k = 1; k <= m_.sections.NSec; ++k)
                 if (m_.sections.SecTier[k] == 1 && Code(k) == 18 && m_.sections.SecX1[k] == m_.sections.SecX1[i]) pairedAbove = true;

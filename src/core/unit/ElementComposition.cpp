@@ -94,7 +94,7 @@ float Fmin(Model& m, int size)
     Minimum minimum;
     Recordset* rs = m.catalogue.RsSec.get();
     for (int i = 1; i <= m.sections.NSec && rs; ++i) {
-        if (m.unit.UnitType == 0) {
+        if (Family(m) == UnitFamily::Sectional) {
             for (int j = 1; j <= m.sections.SecNElm[i] && j <= 3; ++j) {
                 const std::string& name = m.sections.ElmName[i][j];
                 ScanLast(rs, RowCounter::Bits16, {FieldKey(kDesignation, name), FieldKey(kSize, size)},

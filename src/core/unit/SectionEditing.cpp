@@ -121,12 +121,14 @@ std::uint8_t Wrapped(int position, int count)
 EditResult Move(Model& m, int direction)
 {
     const int step = direction == 0 ? -1 : 1;
-    if (m.unit.UnitType != 0 && m.unit.UnitType != 8) {
+    if (!Traits(m).sectionList) {
         m.sections.SecFrom = m.sections.CurSec;
         m.sections.CurSec = Wrapped(m.sections.CurSec + step, m.sections.NSec);
         ElPSave(m);
-        if (m.unit.UnitType == 7) DrawU2vir(m);
-        else if (m.unit.UnitType == 1 || m.unit.UnitType == 3 || m.unit.UnitType == 6) DrawU2vov(m);
+        if (Traits(m).ductLine) {
+            if (Traits(m).drawing == FamilyDrawing::RoundLine) DrawU2vir(m);
+            else DrawU2vov(m);
+        }
         return EditResult::Done;
     }
 
@@ -153,7 +155,7 @@ EditResult Move(Model& m, int direction)
 
 EditResult mnuDel_Click(Model& m, Prompt& prompt)
 {
-    if (m.unit.UnitType != 0 && m.unit.UnitType != 8) return EditResult::Beep;
+    if (!Traits(m).sectionList) return EditResult::Beep;
     if (const LangText* refusal = DeleteRefusal(m)) {
         prompt.Show(refusal->In(m.unit.LangEng), PromptIcon::Critical);
         return EditResult::Refused;
@@ -180,7 +182,7 @@ void mnuDelAll_Click(Model& m, Prompt& prompt)
     m.sections.EndOpt = {};
     m.sections.SecTier = {};
     m.sections.CurSec = 1;
-    if (m.unit.UnitType == 0 || m.unit.UnitType == 8) {
+    if (Traits(m).sectionList) {
         m.sections.SecType[1] = 13;
         m.sections.SecChg[1] = 0;
         ElmtNamCalc(m);
