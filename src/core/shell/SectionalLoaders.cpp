@@ -48,7 +48,7 @@ void SetDefaultSection(Model& m, const char* name)
 {
     m.sections.SecY1[1] = 1000;
     m.sections.SecX1[1] = 0;
-    m.sections.SecType[1] = 13;
+    m.sections.SecType[1] = section::kFan;
     m.sections.SecChg[1] = 0;
     m.sections.SecName[1] = name;
 }
