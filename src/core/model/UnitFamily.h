@@ -2,7 +2,6 @@
 // The unit families and what each of them decides. The model keeps the family
 // as the byte `UnitType` (project files store it); code asks the family with
 // Family(m) and the rules a family follows with Traits, never by number.
-#include <array>
 #include <cstdint>
 
 namespace qo {
@@ -47,36 +46,15 @@ struct FamilyTraits {
     UnitFamily family;
     const char* name;
     bool sectionList; // catalogue sections on tiers; families 0 and 8 share the section rules
-    bool ductLine;    // a line of duct elements edited in place
+    bool ductLine;    // a line of duct elements that the user adds and moves
     FamilyLoader loader;
     FamilyDrawing drawing;
     FamilyChart chart;
 };
 
-// clang-format off
-inline constexpr std::array<FamilyTraits, kFamilyCount> kFamilyTraits{{
-    // family                               name                                sections duct   loader                     drawing                          chart
-    {UnitFamily::Sectional,             "sectional central units",          true,  false, FamilyLoader::Own,         FamilyDrawing::Unit,            FamilyChart::None},
-    {UnitFamily::Monoblock,             "monoblock units",                  false, true,  FamilyLoader::Own,         FamilyDrawing::RectangularLine, FamilyChart::VOV},
-    {UnitFamily::MiniSupply,            "mini supply units",                false, false, FamilyLoader::Own,         FamilyDrawing::RectangularLine, FamilyChart::COQ},
-    {UnitFamily::RectangularLine,       "rectangular duct-fan line",        false, true,  FamilyLoader::ByDuctShape, FamilyDrawing::RectangularLine, FamilyChart::VOV},
-    {UnitFamily::RoofFan,               "roof fans",                        false, false, FamilyLoader::Own,         FamilyDrawing::None,            FamilyChart::DY},
-    {UnitFamily::AxialFan,              "axial fans",                       false, false, FamilyLoader::None,        FamilyDrawing::None,            FamilyChart::None},
-    {UnitFamily::SecondRectangularLine, "second rectangular duct-fan line", false, true,  FamilyLoader::ByDuctShape, FamilyDrawing::RectangularLine, FamilyChart::VOV},
-    {UnitFamily::RoundLine,             "round duct-fan line",              false, true,  FamilyLoader::ByDuctShape, FamilyDrawing::RoundLine,       FamilyChart::VOV},
-    {UnitFamily::Compact,               "insulated compact channel units",  true,  false, FamilyLoader::Own,         FamilyDrawing::Unit,            FamilyChart::None},
-}};
-// clang-format on
-
-// A byte outside the families (the program never stores one) follows no rule.
-inline constexpr FamilyTraits kNoFamilyTraits{UnitFamily{0xFF}, "", false, false, FamilyLoader::None, FamilyDrawing::None,
-                                              FamilyChart::None};
-
-constexpr const FamilyTraits& Traits(UnitFamily f)
-{
-    const auto index = static_cast<std::size_t>(f);
-    return index < kFamilyTraits.size() ? kFamilyTraits[index] : kNoFamilyTraits;
-}
+// The row of a family in the one table of the families; a byte outside the
+// families (the program never stores one) follows no rule.
+const FamilyTraits& Traits(UnitFamily f);
 
 // The family of the unit in hand, and its traits.
 UnitFamily Family(const Model& m);
