@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/UnitFamily.h"
+
 namespace qo {
 namespace {
 
@@ -10,10 +12,6 @@ namespace {
 // calculation of duct lines.
 const std::vector<std::string> kEveryFamily{"mnuOpen",  "mnuSave",     "mnuInfo", "mnuCopyG", "mnuPrint",
                                             "mnuMsg",   "mnuAcoustic", "mnuRun",  "mnuProp",  "mnuRasch"};
-
-// The duct lines (monoblock, rectangular and round lines) also wait for
-// their element picker.
-bool IsDuctLine(std::uint8_t unitType) { return unitType == 1 || unitType == 3 || unitType == 6 || unitType == 7; }
 
 } // namespace
 
@@ -24,7 +22,8 @@ const std::vector<std::string>& CommandsToCome(std::uint8_t unitType)
         list.push_back("mnuAdd");
         return list;
     }();
-    return IsDuctLine(unitType) ? kDuctLines : kEveryFamily;
+    // The duct lines also wait for their element picker.
+    return Traits(static_cast<UnitFamily>(unitType)).ductLine ? kDuctLines : kEveryFamily;
 }
 
 bool IsCommandToCome(const std::string& command, std::uint8_t unitType)

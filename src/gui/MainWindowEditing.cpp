@@ -19,8 +19,6 @@
 namespace qo {
 namespace {
 
-bool SectionalFamily(const Model& m) { return m.unit.UnitType == 0 || m.unit.UnitType == 8; }
-
 // The key code of the drawing's keys (Delete, Left, Right); 0 for any other key.
 int KeyCode(const QKeyEvent& event)
 {
@@ -48,7 +46,7 @@ void MainWindow::formResize() { Form_Resize(); }
 void MainWindow::mnuAdd_Click()
 {
     m_.run.CalcOk = 0;
-    if (SectionalFamily(m_)) {
+    if (Traits(m_).sectionList) {
         ShowSectionCatalogue(this, m_, prompt_, *this);
         SelectCurrentRow();
     }
@@ -99,7 +97,7 @@ bool MainWindow::Picture1_Event(QEvent* event)
     case QEvent::MouseButtonDblClick: RunCommand("mnuProp"); return true;
     case QEvent::MouseButtonPress: {
         auto* click = static_cast<QMouseEvent*>(event);
-        if (!SectionalFamily(m_) || click->button() != Qt::RightButton) return false;
+        if (!Traits(m_).sectionList || click->button() != Qt::RightButton) return false;
         menus_.menus.at("mnuEdit")->popup(click->globalPosition().toPoint());
         return true;
     }

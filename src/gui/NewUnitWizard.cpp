@@ -220,10 +220,10 @@ void NewUnitWizardWindow::hideEvent(QHideEvent* event)
 
 void NewUnitWizardWindow::Option10_Click(int family)
 {
-    family_ = family;
+    family_ = static_cast<UnitFamily>(family);
     if (const WizardSeries* s = FindWizardSeries(family)) description_->setPlainText(QString::fromStdString(s->description));
     if (host_.switchFamily) host_.switchFamily(family);
-    page_ = WizardSeriesChosen(page_, family);
+    page_ = WizardSeriesChosen(page_, family_);
     ShowPage();
 }
 
@@ -261,7 +261,7 @@ void NewUnitWizardWindow::ShowPage()
 
 void NewUnitWizardWindow::Command1_Click()
 {
-    if (family_ == 0) {
+    if (family_ == UnitFamily::Sectional) {
         WizardInputs in;
         in.flow = flow_->text().toStdString();
         in.pressure = pressure_->text().toStdString();

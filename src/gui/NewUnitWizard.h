@@ -58,7 +58,7 @@ private:
     QCheckBox *heater_ = nullptr, *cooler_ = nullptr, *mixing_ = nullptr, *filter_ = nullptr, *silencer_ = nullptr;
     QRadioButton *freon_ = nullptr, *eu5_ = nullptr, *eu35_ = nullptr;
     QPushButton *back_ = nullptr, *forward_ = nullptr, *ok_ = nullptr;
-    int family_ = 0;
+    UnitFamily family_ = UnitFamily::Sectional;
 };
 
 // Shows the wizard modally. The window is kept between calls with its

@@ -250,7 +250,7 @@ void SectionCatalogueWindow::Command1_Click()
 void SectionCatalogueWindow::SecPicture(int code, bool upperTree)
 {
     const Rgb background = PictureBackground(m_.view.settings.Combo2);
-    const SectionPicture p = qo::SecPicture(m_.unit.UnitType, code, upperTree);
+    const SectionPicture p = qo::SecPicture(Family(m_), code, upperTree);
     const QImage image = p.number != 0
                              ? PaintSectionPicture(PictogramOf(p), background)
                              : PaintLogo(QString::fromUtf8(CurrentEdition(m_).Firm), background, kPictureBox, kPictureBox);

@@ -175,7 +175,7 @@ TEST(MainWindow, ResizeTakesTheVariantOfTheSelectedCompactRow)
 {
     // The table's first row below the header is variant 0.
     Fixture f;
-    f.m.unit.UnitType = 8;
+    SetFamily(f.m, UnitFamily::Compact);
     auto* variants = f.window.findChild<QTableWidget*>("MSFlexGrid3_0");
     variants->setColumnCount(1);
     variants->setRowCount(3);

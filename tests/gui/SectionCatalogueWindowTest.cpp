@@ -26,7 +26,7 @@ struct CatalogueWindowTest : ::testing::Test {
 
     void SetUp() override
     {
-        m.unit.UnitType = 0;
+        SetFamily(m, UnitFamily::Sectional);
         m.unit.SizeNo = 12;
         m.sections.NSec = 2;
         m.sections.SecType[1] = 3;

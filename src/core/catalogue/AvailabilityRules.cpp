@@ -1,31 +1,23 @@
 #include "catalogue/AvailabilityRules.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "catalogue/CatalogueGroups.h"
 
 namespace qo {
 namespace {
 
-bool OneOf(int v, std::initializer_list<int> set)
-{
-    return std::find(set.begin(), set.end(), v) != set.end();
-}
-
 // Where the two families differ.
 struct FamilyRules {
-    std::initializer_list<int> verticalOutletCodes; // not offered low in a two-tier unit
-    std::initializer_list<int> refusedBeside45;     // refused while a code-45 and a two-tier section exist
-    bool outdoorRule;                               // group 19 refused low while the outdoor box is clear
+    CodeSet verticalOutletCodes; // not offered low in a two-tier unit
+    CodeSet refusedBeside45;     // refused while a code-45 and a two-tier section exist
+    bool outdoorRule;            // group 19 refused low while the outdoor box is clear
 };
 
-const FamilyRules kSectional{{2, 5, 6, 14, 18, 25, 27, 30}, {43, 46, 56}, false};
-const FamilyRules kCompact{{2, 5, 6, 57, 14, 18, 25, 27, 30}, {43, 46}, true};
+constexpr FamilyRules kSectional{section::kVerticalOutletCodes, "43, 46, 56", false};
+constexpr FamilyRules kCompact{"2, 5, 6, 57, 14, 18, 25, 27, 30", "43, 46", true};
 
 const FamilyRules& RulesOf(const Model& m)
 {
-    return m.unit.UnitType == 8 ? kCompact : kSectional;
+    return Family(m) == UnitFamily::Compact ? kCompact : kSectional;
 }
 
 } // namespace
@@ -51,9 +43,9 @@ TierCounts RuledTierCounts(const Model& m, int group, int code)
     if (f.outdoorRule && m.view.add.Check3 == 0 && group == 19) n.lower = 1;
     if (m.sections.TwoTier == 1 && n.lower < 2) n.lower = 0;
     if (m.sections.TwoTier == 1 && n.upper < 2) n.upper = 0;
-    if (m.sections.TwoTier == 1 && OneOf(code, f.verticalOutletCodes)) n.lower += 1;
-    if (code == 45 && m.sections.PosRec != 0 && (m.sections.PosRec != m.sections.TierLast[0] || m.sections.PosRec != m.sections.TierLast[1])) n.both = 1;
-    if (OneOf(code, f.refusedBeside45) && m.sections.Pos45 != 0 && m.sections.PosRec != 0) n.both = 1;
+    if (m.sections.TwoTier == 1 && f.verticalOutletCodes.Contains(code)) n.lower += 1;
+    if (code == section::kTwoTierMixing && m.sections.PosRec != 0 && (m.sections.PosRec != m.sections.TierLast[0] || m.sections.PosRec != m.sections.TierLast[1])) n.both = 1;
+    if (f.refusedBeside45.Contains(code) && m.sections.Pos45 != 0 && m.sections.PosRec != 0) n.both = 1;
     if (m.sections.PosResFan != 0) n.both = 1;
     return n;
 }
@@ -62,7 +54,7 @@ RowPlacement PlaceCatalogueRow(const Model& m, int group, int code)
 {
     const TierCounts n = RuledTierCounts(m, group, code);
     const CatalogueGroup* g = FindCatalogueGroup(group);
-    const std::uint8_t trees = g ? (m.unit.UnitType == 8 ? g->trees8 : g->trees0) : (kL | kU);
+    const std::uint8_t trees = g ? (Family(m) == UnitFamily::Compact ? g->trees8 : g->trees0) : (kL | kU);
     const bool repeatable = g && g->repeatable;
     RowPlacement p;
     p.lower = (trees & kL) && (n.lower == 0 || repeatable);

@@ -24,7 +24,7 @@ struct TierCounts {
 };
 
 // The counts of code c of group g after the rules, for the unit in m
-// (family 8 when m.unit.UnitType is 8, family 0 otherwise).
+// (the compact family's rules for compact units, the sectional rules otherwise).
 TierCounts RuledTierCounts(const Model& m, int group, int code);
 
 // The trees that offer a row of group g and code c.

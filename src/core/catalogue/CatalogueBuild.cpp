@@ -55,7 +55,7 @@ RowPredicate OfferedRow(const Model& m, bool compact)
 
 void BuildCatalogueTrees(const Model& m, CatalogueTrees& trees)
 {
-    const bool compact = m.unit.UnitType == 8;
+    const bool compact = Family(m) == UnitFamily::Compact;
     const bool english = m.unit.LangEng == 1;
     const std::string rootKey = compact ? "JXO" : "QO";
     constexpr std::array<CatalogueTreeId, 3> kIds{CatalogueTreeId::Lower, CatalogueTreeId::Both, CatalogueTreeId::Upper};

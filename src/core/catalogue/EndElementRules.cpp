@@ -1,7 +1,5 @@
 #include "catalogue/EndElementRules.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <span>
 
 #include "unit/Drawing.h"
@@ -10,11 +8,6 @@ namespace qo {
 namespace {
 
 enum Frame { kLeft = 0, kRight = 1, kTopLeft = 2, kTopRight = 3 };
-
-bool OneOf(int v, std::initializer_list<int> set)
-{
-    return std::find(set.begin(), set.end(), v) != set.end();
-}
 
 // What a rule sees of position i on tier t.
 struct PlaceContext {
@@ -28,7 +21,7 @@ struct PlaceContext {
     int stream; // air side of the position
     int AtLast() const { return m.sections.SecType[last]; }
     int AtFirst() const { return m.sections.SecType[first]; }
-    bool Supply() const { return stream == 0 || rec == 43 || rec == 56; }
+    bool Supply() const { return stream == 0 || section::kSameWayRecoveryCodes.Contains(rec); }
 };
 
 // False ends the scan of the positions (and the clearing of options).
@@ -39,7 +32,7 @@ void Show(EndElementView& v, Frame f) { v.frameShown[f] = true; }
 
 void VerticalFanOutlet(const PlaceContext& x, EndElementView& v)
 {
-    if (x.c != 2 && x.c != 14) return;
+    if (!section::kTopOutletFanCodes.Contains(x.c)) return;
     if (x.i == x.last && x.stream == 0) {
         Hide(v, kRight);
         Show(v, kTopRight);
@@ -67,8 +60,8 @@ void EndDampers(const PlaceContext& x, EndElementView& v)
 bool FanSections0(const PlaceContext& x, EndElementView& v)
 {
     VerticalFanOutlet(x, v);
-    if (x.AtLast() == 31) EndDampers(x, v);
-    if (x.c == 13 || x.c == 14) {
+    if (x.AtLast() == section::kFanSilencer) EndDampers(x, v);
+    if (x.c == section::kFan || x.c == section::kFanTopOutlet) {
         if (x.i == x.last && !x.Supply()) v.rightDamperShown = false;
         if (x.i == x.first && x.Supply()) v.leftDamperShown = false;
     }
@@ -87,9 +80,9 @@ bool TopOutlets0(const PlaceContext& x, EndElementView& v)
     if (x.m.sections.FanPos[x.m.sections.SecSide[x.i]] != 0) TopOutletBesideFan(x, v);
     if (x.AtLast() == 25 || x.AtLast() == 6) Hide(v, kRight);
     if (x.AtFirst() == 25 || x.AtFirst() == 6) Hide(v, kLeft);
-    if ((x.stream == 0 && x.AtLast() == 5) || (x.stream == 1 && (x.rec == 43 || x.rec == 56)))
+    if ((x.stream == 0 && x.AtLast() == section::kMixingFilter) || (x.stream == 1 && section::kSameWayRecoveryCodes.Contains(x.rec)))
         v.rightDamperShown = false;
-    if (x.stream == 1 && x.AtFirst() == 5) v.leftDamperShown = false;
+    if (x.stream == 1 && x.AtFirst() == section::kMixingFilter) v.leftDamperShown = false;
     return true;
 }
 
@@ -115,7 +108,7 @@ bool Empty41(const PlaceContext& x, EndElementView& v)
 bool TwoTierSections(const PlaceContext& x, EndElementView& v)
 {
     EndDampers(x, v);
-    if (x.rec == 46 && x.t == 1) Hide(v, kLeft);
+    if (x.rec == section::kReserveFan && x.t == 1) Hide(v, kLeft);
     return true;
 }
 
@@ -133,32 +126,32 @@ bool TopOutlets8(const PlaceContext& x, EndElementView& v)
 }
 
 struct RuleRow {
-    std::initializer_list<int> codes;
+    CodeSet codes;
     PlaceRule rule;
 };
 
-const RuleRow kSectionalRules[] = {
-    {{1, 2, 13, 14, 31}, FanSections0},
-    {{3, 7, 23, 58, 59}, Filters0},
-    {{5, 6, 18, 25, 27}, TopOutlets0},
-    {{8, 9, 10, 11, 12}, BothEnds},
-    {{26, 28, 32, 33, 34, 35}, RightEnd},
-    {{15, 62}, BothEnds},
-    {{41}, Empty41},
-    {{42, 43, 44, 46, 47, 55, 56}, TwoTierSections},
+constexpr RuleRow kSectionalRules[] = {
+    {"1, 2, 13, 14, 31", FanSections0},
+    {"3, 7, 23, 58, 59", Filters0},
+    {"5, 6, 18, 25, 27", TopOutlets0},
+    {"8, 9, 10, 11, 12", BothEnds},
+    {"26, 28, 32, 33, 34, 35", RightEnd},
+    {"15, 62", BothEnds},
+    {"41", Empty41},
+    {"42, 43, 44, 46, 47, 55, 56", TwoTierSections},
 };
 
-const RuleRow kCompactRules[] = {
-    {{1, 2, 13, 14, 31}, FanSections8},
-    {{5, 6, 18, 25, 27, 53}, TopOutlets8},
-    {{42, 43, 44, 46, 47}, TwoTierSections},
+constexpr RuleRow kCompactRules[] = {
+    {"1, 2, 13, 14, 31", FanSections8},
+    {"5, 6, 18, 25, 27, 53", TopOutlets8},
+    {"42, 43, 44, 46, 47", TwoTierSections},
 };
 
 // Applies the first row holding the code; false ends the scan.
 bool ApplyRule(std::span<const RuleRow> rows, const PlaceContext& x, EndElementView& v)
 {
     for (const RuleRow& row : rows)
-        if (OneOf(x.c, row.codes)) return row.rule(x, v);
+        if (row.codes.Contains(x.c)) return row.rule(x, v);
     return true;
 }
 
@@ -171,7 +164,7 @@ EndElementView SelectTierTab(Model& m, int tab)
     EndElementView v;
     for (int k = 0; k < 8; ++k) v.value[k] = m.sections.EndOpt[k][t];
 
-    const std::span<const RuleRow> rows = m.unit.UnitType == 0 ? std::span<const RuleRow>(kSectionalRules)
+    const std::span<const RuleRow> rows = Family(m) == UnitFamily::Sectional ? std::span<const RuleRow>(kSectionalRules)
                                                           : std::span<const RuleRow>(kCompactRules);
     const int rec = m.sections.PosRec != 0 ? m.sections.SecType[m.sections.PosRec] : 0;
     for (int i = 1; i <= m.sections.NSec; ++i) {

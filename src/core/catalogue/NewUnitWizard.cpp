@@ -33,10 +33,10 @@ WizardPage WizardBack(WizardPage p)
     return p;
 }
 
-WizardPage WizardSeriesChosen(WizardPage p, int family)
+WizardPage WizardSeriesChosen(WizardPage p, UnitFamily family)
 {
-    p.forwardEnabled = family == 0;
-    p.okEnabled = family != 0;
+    p.forwardEnabled = family == UnitFamily::Sectional;
+    p.okEnabled = family != UnitFamily::Sectional;
     return p;
 }
 

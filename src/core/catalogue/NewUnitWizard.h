@@ -23,7 +23,7 @@ struct WizardPage {
 WizardPage WizardForward(WizardPage p);
 WizardPage WizardBack(WizardPage p);
 // After a series choice: forward for the sectional family, OK for the others.
-WizardPage WizardSeriesChosen(WizardPage p, int family);
+WizardPage WizardSeriesChosen(WizardPage p, UnitFamily family);
 
 // The velocity preview of a flow text, m/s formatted "0.0", through the
 // smallest free area of the unit in m ("0.0" when none is found); no value

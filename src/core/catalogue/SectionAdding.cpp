@@ -16,16 +16,12 @@
 namespace qo {
 namespace {
 
-constexpr std::uint8_t kReserveFan = 46;       // S3
-constexpr std::uint8_t kReserveFanDamper = 47; // S4
-constexpr std::uint8_t kFan = 13;
-constexpr std::uint8_t kTwoTierMixing = 45;
 constexpr int kReplaceShift = 1000; // mm the sections right of a replaced two-tier section move
 
 bool IsFanGroupTag(const std::string& tag) { return tag == "1" || tag == "6" || tag == "11"; }
 
 // A code-45 section is added beside these two-tier sections instead of replacing them.
-bool KeepsBesideMixing(int code) { return code == 42 || code == 44 || code == 55 || code == 56; }
+constexpr CodeSet kKeptBesideTwoTierMixing{"42 44 55 56"};
 
 // Appends a section on a tier; false when the list is full.
 bool Append(Model& m, int code, int tier)
@@ -78,7 +74,8 @@ bool RebuildAroundS4(Model& m, Prompt& prompt)
     struct Row {
         std::uint8_t type, tier, side;
     };
-    constexpr Row kRows[] = {{kReserveFan, 2, 0}, {kFan, 0, 0}, {kFan, 1, 1}, {kReserveFanDamper, 2, 0}};
+    constexpr Row kRows[] = {
+        {section::kReserveFan, 2, 0}, {section::kFan, 0, 0}, {section::kFan, 1, 1}, {section::kReserveFanDamper, 2, 0}};
     for (int i = 1; i <= 4; ++i) {
         const Row& row = kRows[i - 1];
         m.sections.SecType[i] = row.type;
@@ -103,9 +100,9 @@ bool AddBothTiers(Model& m, Prompt& prompt, const CatalogueTree& tree, bool& ove
     for (int k = 2; k <= tree.Count(); ++k) {
         if (!tree.Marked(k) || !tree.IsSectionNode(k)) continue;
         const int code = tree.Code(k);
-        if (code == kReserveFanDamper) return RebuildAroundS4(m, prompt);
+        if (code == section::kReserveFanDamper) return RebuildAroundS4(m, prompt);
         const int rec = m.sections.PosRec != 0 ? m.sections.SecType[m.sections.PosRec] : 0;
-        if (m.sections.PosRec != 0 && !(code == kTwoTierMixing && KeepsBesideMixing(rec))) {
+        if (m.sections.PosRec != 0 && !(code == section::kTwoTierMixing && kKeptBesideTwoTierMixing.Contains(rec))) {
             for (int j = 1; j <= m.sections.NSec; ++j)
                 if (m.sections.SecShift[j] == 1) m.sections.SecX1[j] += kReplaceShift;
             m.sections.SecType[m.sections.PosRec] = static_cast<std::uint8_t>(code);
@@ -151,7 +148,7 @@ void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueH
     const int n0 = m.sections.NSec;
     int fanLower = 0, fanUpper = 0, fans = 0;
     for (int i = 1; i <= m.sections.NSec; ++i) {
-        if (!IsFanCode(m.sections.SecType[i])) continue;
+        if (!section::kFanCodes.Contains(m.sections.SecType[i])) continue;
         ++fans;
         (m.sections.SecTier[i] == 0 ? fanLower : fanUpper) = i;
     }

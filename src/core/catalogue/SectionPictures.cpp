@@ -105,9 +105,9 @@ const std::vector<CodeSymbols>& SymbolTable()
 
 } // namespace
 
-SectionPicture SecPicture(int unitType, int code, bool upperTree)
+SectionPicture SecPicture(UnitFamily family, int code, bool upperTree)
 {
-    if (unitType == 8) return {PictureList::Compact, Lookup(kCompact, code)};
+    if (family == UnitFamily::Compact) return {PictureList::Compact, Lookup(kCompact, code)};
     int n = Lookup(kSectional, code);
     if (n != 0 && upperTree) {
         n += kUpperOffset;

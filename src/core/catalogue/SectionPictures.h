@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/MainWindowState.h"
+#include "model/UnitFamily.h"
 
 namespace qo {
 
@@ -20,11 +21,11 @@ struct SectionPicture {
 constexpr int kSectionalPictures = 57;
 constexpr int kCompactPictures = 20;
 
-// The picture for a section code: unitType chooses the list (8 compact,
-// any other sectional), upperTree adds the upper-tier offset of the
-// sectional list. A code without a picture, or a number beyond its list,
-// gives number 0 (the logo).
-SectionPicture SecPicture(int unitType, int code, bool upperTree);
+// The picture for a section code: the family chooses the list (compact
+// units theirs, any other family the sectional one), upperTree adds the
+// upper-tier offset of the sectional list. A code without a picture, or a
+// number beyond its list, gives number 0 (the logo).
+SectionPicture SecPicture(UnitFamily family, int code, bool upperTree);
 
 // Background of the picture box by edition index.
 Rgb PictureBackground(int edition);

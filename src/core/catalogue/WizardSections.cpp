@@ -7,27 +7,12 @@
 namespace qo {
 namespace {
 
-// Codes of the sections the wizard uses.
-constexpr std::uint8_t kFilterHeaterFan = 1;
-constexpr std::uint8_t kFilterEU3 = 3;
-constexpr std::uint8_t kMixingFilter = 5;
-constexpr std::uint8_t kFilterEU5 = 7;
-constexpr std::uint8_t kHeaterWaterCooler = 8;
-constexpr std::uint8_t kHeaterFreonCooler = 9;
-constexpr std::uint8_t kWaterCooler = 10;
-constexpr std::uint8_t kFreonCooler = 11;
-constexpr std::uint8_t kHeater = 12;
-constexpr std::uint8_t kFan = 13;
-constexpr std::uint8_t kSilencer = 15;
-constexpr std::uint8_t kMixing = 18;
-constexpr std::uint8_t kFanSilencer = 31;
-
-std::uint8_t CoolerCode(const WizardChoices& c) { return c.freonCooler ? kFreonCooler : kWaterCooler; }
+std::uint8_t CoolerCode(const WizardChoices& c) { return c.freonCooler ? section::kFreonCooler : section::kWaterCooler; }
 
 void AppendFilters(std::vector<std::uint8_t>& codes, FilterClass cls, bool eu3Included)
 {
-    if (cls != FilterClass::EU5 && !eu3Included) codes.push_back(kFilterEU3);
-    if (cls != FilterClass::EU3) codes.push_back(kFilterEU5);
+    if (cls != FilterClass::EU5 && !eu3Included) codes.push_back(section::kFilterEU3);
+    if (cls != FilterClass::EU3) codes.push_back(section::kFilterEU5);
 }
 
 std::vector<std::uint8_t> CombinedCodes(const WizardChoices& c, bool beltDrive)
@@ -36,31 +21,31 @@ std::vector<std::uint8_t> CombinedCodes(const WizardChoices& c, bool beltDrive)
     enum class Held { Nothing, FilterHeaterFan, HeaterCooler, MixingFilter } held = Held::Nothing;
     std::vector<std::uint8_t> codes;
     if (c.filter && c.filterClass == FilterClass::EU3 && c.heater && !c.cooler) {
-        codes.push_back(kFilterHeaterFan);
+        codes.push_back(section::kFilterHeaterFan);
         held = Held::FilterHeaterFan;
     }
     if (c.mixing && c.filter && c.filterClass != FilterClass::EU5 && held != Held::FilterHeaterFan) {
-        codes.push_back(kMixingFilter);
+        codes.push_back(section::kMixingFilter);
         held = Held::MixingFilter;
     }
-    if (c.mixing && held != Held::MixingFilter) codes.push_back(kMixing);
+    if (c.mixing && held != Held::MixingFilter) codes.push_back(section::kMixing);
     if (c.filter && held != Held::FilterHeaterFan) AppendFilters(codes, c.filterClass, held == Held::MixingFilter);
     if (c.heater && c.cooler) {
-        codes.push_back(c.freonCooler ? kHeaterFreonCooler : kHeaterWaterCooler);
+        codes.push_back(c.freonCooler ? section::kHeaterFreonCooler : section::kHeaterWaterCooler);
         held = Held::HeaterCooler;
     }
     // The mixing-and-filter section holds neither heater nor cooler, so
     // they still follow as sections of their own.
     const bool coilsOpen = held == Held::Nothing || held == Held::MixingFilter;
-    if (c.heater && coilsOpen) codes.push_back(kHeater);
+    if (c.heater && coilsOpen) codes.push_back(section::kHeater);
     if (c.cooler && coilsOpen) codes.push_back(CoolerCode(c));
     if (held == Held::FilterHeaterFan) {
-        if (c.silencer) codes.push_back(kSilencer);
+        if (c.silencer) codes.push_back(section::kSilencer);
     } else if (c.silencer && beltDrive) {
-        codes.push_back(kFanSilencer);
+        codes.push_back(section::kFanSilencer);
     } else {
-        codes.push_back(kFan);
-        if (c.silencer) codes.push_back(kSilencer);
+        codes.push_back(section::kFan);
+        if (c.silencer) codes.push_back(section::kSilencer);
     }
     return codes;
 }
@@ -68,12 +53,12 @@ std::vector<std::uint8_t> CombinedCodes(const WizardChoices& c, bool beltDrive)
 std::vector<std::uint8_t> SeparateCodes(const WizardChoices& c)
 {
     std::vector<std::uint8_t> codes;
-    if (c.mixing) codes.push_back(kMixing);
+    if (c.mixing) codes.push_back(section::kMixing);
     if (c.filter) AppendFilters(codes, c.filterClass, false);
-    if (c.heater) codes.push_back(kHeater);
+    if (c.heater) codes.push_back(section::kHeater);
     if (c.cooler) codes.push_back(CoolerCode(c));
-    codes.push_back(kFan);
-    if (c.silencer) codes.push_back(kSilencer);
+    codes.push_back(section::kFan);
+    if (c.silencer) codes.push_back(section::kSilencer);
     return codes;
 }
 

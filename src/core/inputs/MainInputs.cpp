@@ -71,7 +71,7 @@ void Combo3_Click(Model& m) { Text4_Change(m, 0); }
 void Combo5_Click(Model& m)
 {
     DataCh(m);
-    if (m.unit.UnitType != 1) return;
+    if (Family(m) != UnitFamily::Monoblock) return;
     ReloadPropVOV(m);
     DrawU2vov(m);
 }

@@ -12,6 +12,7 @@
 #include "model/RunState.h"
 #include "model/SectionList.h"
 #include "model/SettingsStore.h"
+#include "model/UnitFamily.h"
 #include "model/UnitState.h"
 #include "model/WindowValues.h"
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/SectionCodes.h"
 #include "model/SectionTables.h"
 
 namespace qo {

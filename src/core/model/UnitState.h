@@ -8,7 +8,7 @@
 namespace qo {
 
 struct UnitState {
-    std::uint8_t UnitType = 0;  // 0 sectional .. 8 insulated compact
+    std::uint8_t UnitType = 0;  // the UnitFamily (model/UnitFamily.h), as files store it
     std::uint8_t SizeNo = 0;    // sectional unit size (6, 7, 8, 12, 20, 25, 30, 35)
     std::uint8_t ChanSize = 0;  // size index 1..19 of channel and compact units
     std::uint8_t LangEng = 0;   // 0 Russian, 1 English

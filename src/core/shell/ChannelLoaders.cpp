@@ -16,13 +16,14 @@ namespace qo {
 
 namespace {
 
-enum class Drawing { None, Rectangular, Round };
 enum class ElementDefaults { None, Fan, Monoblock };
 
+// What each loader does besides what the family table says (its drawing and
+// fan charts).
 struct ChannelFamily {
-    int family;
+    UnitFamily family;
     const char* database;
-    bool setsUnitType;      // families 7 and 3 set UnitType to their own number
+    bool setsUnitType;      // the round and the rectangular line set UnitType to their own family
     bool setsFlowAndPressure; // Text4(0) = "1000", Text13(0) = "300"
     bool setsCells;         // element cell size of the duct-line drawing
     int fanCode;            // SecType(1) of the default element; -1 keeps it
@@ -31,23 +32,21 @@ struct ChannelFamily {
     bool disablesText12;    // additional throttling is not entered (family 6)
     bool waterHeater;       // the default element is a water heater (family 2)
     bool restoresProperties; // ElmtPropRestore after element 1 is set
-    void (*loadSeries)(Model&);
-    Drawing drawing;
 };
 
 // clang-format off
 constexpr ChannelFamily kFamilies[] = {
-    // fam db      type   flow   cells  code opt0 element1                    text12 water  restore series       drawing
-    {7, "VIR",  true,  true,  true,  5,  -1, ElementDefaults::None,      false, false, false, FanChartVOV, Drawing::Round},
-    {3, "VOV",  true,  true,  true,  5,   2, ElementDefaults::None,      false, false, false, FanChartVOV, Drawing::Rectangular},
-    {6, "VOV",  false, false, true,  12, -1, ElementDefaults::Fan,       true,  false, true,  FanChartVOV, Drawing::Rectangular},
-    {1, "VOV",  false, true,  true,  10, -1, ElementDefaults::Monoblock, false, false, true,  FanChartVOV, Drawing::Rectangular},
-    {2, "COQ",  false, true,  true,  3,   1, ElementDefaults::None,      false, true,  false, FanChartCOQ, Drawing::Rectangular},
-    {4, "QJDY", false, true,  false, -1, -1, ElementDefaults::None,      false, false, false, FanChartDY,  Drawing::None},
+    // family                              db      type   flow   cells  code opt0 element1                    text12 water  restore
+    {UnitFamily::RoundLine,             "VIR",  true,  true,  true,  5,  -1, ElementDefaults::None,      false, false, false},
+    {UnitFamily::RectangularLine,       "VOV",  true,  true,  true,  5,   2, ElementDefaults::None,      false, false, false},
+    {UnitFamily::SecondRectangularLine, "VOV",  false, false, true,  12, -1, ElementDefaults::Fan,       true,  false, true},
+    {UnitFamily::Monoblock,             "VOV",  false, true,  true,  10, -1, ElementDefaults::Monoblock, false, false, true},
+    {UnitFamily::MiniSupply,            "COQ",  false, true,  true,  3,   1, ElementDefaults::None,      false, true,  false},
+    {UnitFamily::RoofFan,               "QJDY", false, true,  false, -1, -1, ElementDefaults::None,      false, false, false},
 };
 // clang-format on
 
-const ChannelFamily* Find(int family)
+const ChannelFamily* Find(UnitFamily family)
 {
     for (const auto& f : kFamilies)
         if (f.family == family) return &f;
@@ -69,10 +68,20 @@ void SetElement1Defaults(Model& m, ElementDefaults kind)
     m.elements.ElmRows[1] = 1;
 }
 
+void LoadFanCharts(Model& m, FamilyChart chart)
+{
+    switch (chart) {
+    case FamilyChart::VOV: FanChartVOV(m); break;
+    case FamilyChart::COQ: FanChartCOQ(m); break;
+    case FamilyChart::DY: FanChartDY(m); break;
+    case FamilyChart::None: break;
+    }
+}
+
 void Load(Model& m, const ChannelFamily& f)
 {
     m.run.FormFill = 1;
-    if (f.setsUnitType) m.unit.UnitType = static_cast<std::uint8_t>(f.family);
+    if (f.setsUnitType) SetFamily(m, f.family);
     if (auto db = OpenCatalogue(m.unit.AppPath, f.database)) m.catalogue.DbMain = db;
     DataCh(m);
     m.run.FamLoad = 1;
@@ -105,30 +114,31 @@ void Load(Model& m, const ChannelFamily& f)
         SelectFamilyOption(m, 0);
     }
     if (f.restoresProperties) ElmtPropRestore(m);
-    f.loadSeries(m);
+    const FamilyTraits& traits = Traits(f.family);
+    LoadFanCharts(m, traits.chart);
     m.run.FormFill = 0;
-    if (f.drawing == Drawing::Round) DrawU2vir(m);
-    if (f.drawing == Drawing::Rectangular) {
+    if (traits.drawing == FamilyDrawing::RoundLine) DrawU2vir(m);
+    if (traits.drawing == FamilyDrawing::RectangularLine) {
         DrawU2vov(m);
         DrawU2vov(m);
     }
 }
 
-void LoadFamily(Model& m, int family) { Load(m, *Find(family)); }
+void LoadFamily(Model& m, UnitFamily family) { Load(m, *Find(family)); }
 
 } // namespace
 
-const char* SeriesDatabase(int family)
+const char* SeriesDatabase(UnitFamily family)
 {
     const ChannelFamily* f = Find(family);
     return f ? f->database : nullptr;
 }
 
-void LoadUnitT1(Model& m) { LoadFamily(m, 1); }
-void LoadUnitT2(Model& m) { LoadFamily(m, 2); }
-void LoadUnitT3(Model& m) { LoadFamily(m, 3); }
-void LoadUnitT4(Model& m) { LoadFamily(m, 4); }
-void LoadUnitT6(Model& m) { LoadFamily(m, 6); }
-void LoadUnitT7(Model& m) { LoadFamily(m, 7); }
+void LoadUnitT1(Model& m) { LoadFamily(m, UnitFamily::Monoblock); }
+void LoadUnitT2(Model& m) { LoadFamily(m, UnitFamily::MiniSupply); }
+void LoadUnitT3(Model& m) { LoadFamily(m, UnitFamily::RectangularLine); }
+void LoadUnitT4(Model& m) { LoadFamily(m, UnitFamily::RoofFan); }
+void LoadUnitT6(Model& m) { LoadFamily(m, UnitFamily::SecondRectangularLine); }
+void LoadUnitT7(Model& m) { LoadFamily(m, UnitFamily::RoundLine); }
 
 } // namespace qo

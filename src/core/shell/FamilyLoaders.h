@@ -32,8 +32,9 @@ void LoadUnitT4(Model& m); // roof fans, QJDY
 void LoadUnitT6(Model& m); // second rectangular duct-fan line, VOV
 void LoadUnitT7(Model& m); // round duct-fan line, VIR
 
-// The database file base name of a series family (1, 2, 3, 4, 6, 7).
-const char* SeriesDatabase(int family);
+// The database file base name of a series family (1, 2, 3, 4, 6, 7); nullptr
+// for the others.
+const char* SeriesDatabase(UnitFamily family);
 
 // The motor table of the edition: "EngineOMB" (4), "EngineSalmik" (5), else "Engine".
 const char* MotorTable(int edition);

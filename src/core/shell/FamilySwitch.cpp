@@ -14,29 +14,31 @@ namespace qo {
 
 namespace {
 
-// The loaders an entry runs, in order, by the duct shape of the settings
-// (none chosen loads no duct line).
-std::vector<int> LoadersFor(int index, DuctShape ductShape)
+// The loaders the entry of a family runs, in order; a duct-line entry follows
+// the duct shape of the settings (none chosen loads no duct line).
+std::vector<UnitFamily> LoadersFor(UnitFamily entry, DuctShape ductShape)
 {
-    switch (index) {
-    case 0: case 1: case 2: case 4: case 8: return {index};
-    case 3: case 6: case 7:
+    constexpr UnitFamily kRound = UnitFamily::RoundLine, kRectangular = UnitFamily::RectangularLine;
+    switch (Traits(entry).loader) {
+    case FamilyLoader::Own: return {entry};
+    case FamilyLoader::ByDuctShape:
         switch (ductShape) {
-        case DuctShape::Rectangular: return {index == 7 ? 3 : index};
-        case DuctShape::Round: return {7};
-        case DuctShape::Both: return index == 7 ? std::vector<int>{7, 3} : std::vector<int>{index};
-        case DuctShape::None: break;
+        case DuctShape::Rectangular: return {entry == kRound ? kRectangular : entry};
+        case DuctShape::Round: return {kRound};
+        case DuctShape::Both: return entry == kRound ? std::vector<UnitFamily>{kRound, kRectangular} : std::vector<UnitFamily>{entry};
+        case DuctShape::None: return {};
         }
         return {};
-    default: return {};
+    case FamilyLoader::None: return {};
     }
+    return {};
 }
 
 // The series database a duct-line or single-fan loader needs, when it is
 // missing or damaged; "" when all open.
-std::string MissingSeriesDatabase(const Model& m, const std::vector<int>& loaders)
+std::string MissingSeriesDatabase(const Model& m, const std::vector<UnitFamily>& loaders)
 {
-    for (int family : loaders) {
+    for (UnitFamily family : loaders) {
         const char* db = SeriesDatabase(family);
         if (db && !OpenCatalogue(m.unit.AppPath, db)) return std::string(db) + ".db";
     }
@@ -62,12 +64,12 @@ void SetDuctInputs(Model& m)
 }
 
 // Steps every entry takes before the family's own.
-void CommonSteps(Model& m, int index)
+void CommonSteps(Model& m, UnitFamily entry)
 {
     m.sections.ElmUser = {};
-    for (auto& entry : m.view.main.mnuU) entry.Checked = false;
-    m.view.main.mnuU[index].Checked = true;
-    m.unit.UnitType = static_cast<std::uint8_t>(index);
+    for (auto& item : m.view.main.mnuU) item.Checked = false;
+    m.view.main.mnuU[static_cast<std::size_t>(entry)].Checked = true;
+    SetFamily(m, entry);
     // The previous family's rows, mass and size are not this family's; its
     // loader fills what the family has.
     m.sections.Tables.ClearRows();
@@ -101,10 +103,10 @@ void ShowPictures(Model& m, bool unitDrawing)
     m.view.main.Picture3.Visible = !unitDrawing;
 }
 
-void FamilySteps(Model& m, int index)
+void FamilySteps(Model& m, UnitFamily entry)
 {
-    switch (index) {
-    case 8:
+    switch (entry) {
+    case UnitFamily::Compact:
         m.view.main.Label8.Visible = m.view.main.Text1[0].Visible = m.view.main.Text1[1].Visible = false;
         m.view.main.Combo5.Visible = true;
         if (!m.view.main.Combo3.List.empty()) SelectLowerServiceSide(m, 0);
@@ -116,7 +118,7 @@ void FamilySteps(Model& m, int index)
         m.view.main.mnuRaschVisible = false;
         m.view.main.Label14.Caption = UnitLengthCaption(m.unit.LangEng, true);
         break;
-    case 4:
+    case UnitFamily::RoofFan:
         m.view.main.mnuRaschVisible = false;
         m.view.main.mnuProp.Visible = false;
         m.view.main.Label8.Visible = m.view.main.Text1[0].Visible = false;
@@ -127,7 +129,10 @@ void FamilySteps(Model& m, int index)
         m.view.main.Picture2.Enabled = false;
         SetMenuEditing(m, false);
         break;
-    case 1: case 3: case 6: case 7:
+    case UnitFamily::Monoblock:
+    case UnitFamily::RectangularLine:
+    case UnitFamily::SecondRectangularLine:
+    case UnitFamily::RoundLine:
         m.view.main.mnuRaschVisible = true;
         m.view.main.Label8.Visible = m.view.main.Text1[0].Visible = false;
         SetDuctInputs(m);
@@ -136,7 +141,7 @@ void FamilySteps(Model& m, int index)
         m.view.main.Picture2.Enabled = true;
         m.view.main.StatusBar1Panel[1] = " ";
         break;
-    case 2:
+    case UnitFamily::MiniSupply:
         m.view.main.Frame6.Visible = true;
         m.view.main.Combo5.Visible = false;
         m.view.main.Label8.Visible = m.view.main.Text1[0].Visible = false;
@@ -147,7 +152,7 @@ void FamilySteps(Model& m, int index)
         m.view.main.StatusBar1Panel[1] = " COQ ";
         SetMenuEditing(m, false);
         break;
-    case 0:
+    case UnitFamily::Sectional:
         m.view.main.Label16.Visible = m.view.main.Text12[0].Visible = m.view.main.Text12[1].Visible = false;
         m.view.main.Label7.Visible = m.view.main.Text7[0].Visible = true;
         m.view.main.Frame6.Visible = false;
@@ -155,22 +160,22 @@ void FamilySteps(Model& m, int index)
         m.view.main.mnuRaschVisible = false;
         m.view.main.Label14.Caption = UnitLengthCaption(m.unit.LangEng, true);
         break;
-    default: break; // axial fans: nothing of their own
+    case UnitFamily::AxialFan: break; // nothing of their own
     }
 }
 
-LoadResult RunLoader(Model& m, Prompt& prompt, int family)
+LoadResult RunLoader(Model& m, Prompt& prompt, UnitFamily family)
 {
     switch (family) {
-    case 0: return LoadUnitT0(m, prompt);
-    case 8: return LoadUnitT8(m, prompt);
-    case 1: LoadUnitT1(m); break;
-    case 2: LoadUnitT2(m); break;
-    case 3: LoadUnitT3(m); break;
-    case 4: LoadUnitT4(m); break;
-    case 6: LoadUnitT6(m); break;
-    case 7: LoadUnitT7(m); break;
-    default: break;
+    case UnitFamily::Sectional: return LoadUnitT0(m, prompt);
+    case UnitFamily::Compact: return LoadUnitT8(m, prompt);
+    case UnitFamily::Monoblock: LoadUnitT1(m); break;
+    case UnitFamily::MiniSupply: LoadUnitT2(m); break;
+    case UnitFamily::RectangularLine: LoadUnitT3(m); break;
+    case UnitFamily::RoofFan: LoadUnitT4(m); break;
+    case UnitFamily::SecondRectangularLine: LoadUnitT6(m); break;
+    case UnitFamily::RoundLine: LoadUnitT7(m); break;
+    case UnitFamily::AxialFan: break;
     }
     return LoadResult::Ok;
 }
@@ -179,8 +184,9 @@ LoadResult RunLoader(Model& m, Prompt& prompt, int family)
 
 LoadResult mnuU_Click(Model& m, Prompt& prompt, int index)
 {
-    if (index < 0 || index > 8) return LoadResult::Ok;
-    const std::vector<int> loaders = LoadersFor(index, Settings(m.view.settings).ChannelDuctShape());
+    if (index < 0 || index >= kFamilyCount) return LoadResult::Ok;
+    const auto entry = static_cast<UnitFamily>(index);
+    const std::vector<UnitFamily> loaders = LoadersFor(entry, Settings(m.view.settings).ChannelDuctShape());
     // A series database that cannot be opened would leave the previous
     // family's catalogue under the new family: refuse before changing anything.
     const std::string missing = MissingSeriesDatabase(m, loaders);
@@ -188,9 +194,9 @@ LoadResult mnuU_Click(Model& m, Prompt& prompt, int index)
         prompt.Show(SeriesDatabaseFailureText(m.unit.LangEng, missing), PromptIcon::Exclamation);
         return LoadResult::Refused;
     }
-    CommonSteps(m, index);
-    FamilySteps(m, index);
-    for (int family : loaders)
+    CommonSteps(m, entry);
+    FamilySteps(m, entry);
+    for (UnitFamily family : loaders)
         if (RunLoader(m, prompt, family) == LoadResult::Fatal) return LoadResult::Fatal;
     SetCaption(m, "");
     return LoadResult::Ok;

@@ -35,15 +35,15 @@ std::string UnitLengthCaption(int langEng, bool inMetres)
     return (inMetres ? kLengthMetres : kLengthMillimetres).In(langEng);
 }
 
-std::vector<std::string> Combo5Entries(int family, int edition, int langEng)
+std::vector<std::string> Combo5Entries(UnitFamily family, int edition, int langEng)
 {
     switch (family) {
-    case 7: return kRoundLine[EditionColumn(edition)];
-    case 3: return kRectangularLine[EditionColumn(edition)];
-    case 6: return kSecondRectangularLine[EditionColumn(edition)];
-    case 1: return {"Напольный", "Подвесной"}; // Russian in either language
-    case 8: return langEng == 1 ? std::vector<std::string>{"Floor", "Ceiling"}
-                                : std::vector<std::string>{"Напольный", "Подвесной"};
+    case UnitFamily::RoundLine: return kRoundLine[EditionColumn(edition)];
+    case UnitFamily::RectangularLine: return kRectangularLine[EditionColumn(edition)];
+    case UnitFamily::SecondRectangularLine: return kSecondRectangularLine[EditionColumn(edition)];
+    case UnitFamily::Monoblock: return {"Напольный", "Подвесной"}; // Russian in either language
+    case UnitFamily::Compact: return langEng == 1 ? std::vector<std::string>{"Floor", "Ceiling"}
+                                                  : std::vector<std::string>{"Напольный", "Подвесной"};
     default: return {};
     }
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/UnitFamily.h"
+
 namespace qo {
 
 // Shown (critical icon) before the program ends when the main catalogue
@@ -19,8 +21,8 @@ std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName);
 // metres, of the other families in millimetres.
 std::string UnitLengthCaption(int langEng, bool inMetres);
 
-// Entries of the family option list Combo5 for the duct-line loaders (3, 6,
-// 7) by edition, and for the monoblock (1) and compact (8) units.
-std::vector<std::string> Combo5Entries(int family, int edition, int langEng);
+// Entries of the family option list Combo5 for the duct-line loaders by
+// edition, and for the monoblock and compact units; none for the others.
+std::vector<std::string> Combo5Entries(UnitFamily family, int edition, int langEng);
 
 } // namespace qo

@@ -63,20 +63,20 @@ void FitMainWindow(const WindowArea& a, int prnMode, std::map<std::string, Rect>
 
 void RedrawFamily(Model& m, int variantRow)
 {
-    switch (m.unit.UnitType) {
-    case 8:
+    switch (Family(m)) {
+    case UnitFamily::Compact:
         m.view.main.VariantIdx = static_cast<std::int16_t>(variantRow - 1);
         [[fallthrough]];
-    case 0:
+    case UnitFamily::Sectional:
         DrawU2(m);
         DrawU2(m);
         return;
-    case 1:
-    case 2:
-    case 3:
-    case 6:
-    case 7:
-        if (m.unit.UnitType == 7) DrawU2vir(m);
+    case UnitFamily::Monoblock:
+    case UnitFamily::MiniSupply:
+    case UnitFamily::RectangularLine:
+    case UnitFamily::SecondRectangularLine:
+    case UnitFamily::RoundLine:
+        if (Traits(m).drawing == FamilyDrawing::RoundLine) DrawU2vir(m);
         else DrawU2vov(m);
         if (m.run.CalcOk == 1) {
             m.view.main.VariantIdx = static_cast<std::int16_t>(m.view.main.List2.ListIndex);
@@ -85,7 +85,7 @@ void RedrawFamily(Model& m, int variantRow)
             m.view.main.Picture3BackColor = QbColor::Blue;
         }
         return;
-    case 4:
+    case UnitFamily::RoofFan:
         RoofFanPicture(m);
         m.view.main.Picture3BackColor = QbColor::Blue;
         FanDraw(m);

@@ -48,7 +48,7 @@ void SetDefaultSection(Model& m, const char* name)
 {
     m.sections.SecY1[1] = 1000;
     m.sections.SecX1[1] = 0;
-    m.sections.SecType[1] = 13;
+    m.sections.SecType[1] = section::kFan;
     m.sections.SecChg[1] = 0;
     m.sections.SecName[1] = name;
 }
@@ -143,7 +143,7 @@ LoadResult LoadUnitT8(Model& m, Prompt& prompt)
     SelectFirst(m, m.view.main.Combo4, "Combo4");
     SetBothSides(m, "3000");
     FanChartJXO(m);
-    m.view.main.Combo5.List = Combo5Entries(8, edition, m.unit.LangEng);
+    m.view.main.Combo5.List = Combo5Entries(UnitFamily::Compact, edition, m.unit.LangEng);
     m.view.main.Combo5.ListIndex = -1;
     SelectFamilyOption(m, 0);
     m.run.FormFill = 0;

@@ -238,7 +238,7 @@ void Chain::ReportResult(int i)
 std::vector<FollowUpStep> Command2_Click(Model& m, Prompt& prompt)
 {
     std::vector<FollowUpStep> due;
-    if (m.unit.UnitType == 8) {
+    if (Family(m) == UnitFamily::Compact) {
         for (int i = 1; i <= m.sections.NSec; ++i) due.push_back({FollowUp::RaschElJXO, static_cast<std::uint8_t>(i)});
         if (m.sections.CurSec >= 1 && m.sections.CurSec <= m.sections.NSec)
             due.push_back({FollowUp::SelectSectionTab, m.sections.CurSec});

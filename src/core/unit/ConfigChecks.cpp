@@ -4,7 +4,6 @@
 #include <string>
 
 #include "numbers/Numbers.h"
-#include "unit/CodeList.h"
 #include "unit/ConfigMessages.h"
 #include "unit/ElementComposition.h"
 #include "unit/Exchange.h"
@@ -17,6 +16,13 @@ using namespace config_text;
 using Violation = std::optional<std::string>;
 
 constexpr int kBeltDrive = 3; // entry "Шкивы" of the fan selection method list
+
+// Code sets of the rules, as the rules write them.
+constexpr CodeSet kNotBehindSilencer{"8-14 31"};       // not downstream of a silencer
+constexpr CodeSet kNotRightOfHumidifier{"13 14 15 41"}; // not right of a humidifier
+constexpr CodeSet kA1A2Fans{"1 2 31"};                  // fans limited by unit size and drive
+constexpr CodeSet kFansNotLeftOfS3{"1 2 13 14"};        // fans not left of the reserve fan S3
+constexpr CodeSet kTwoStreamCodes{"42-45 54-56"};       // two-tier sections needing a fan per circuit
 
 std::string CheckPosition(int i) { return kCheckPositionPrefix + std::to_string(i) + kCheckPositionSuffix; }
 
@@ -58,27 +64,27 @@ private:
 Violation UnitRules::ByCode(int i) const
 {
     const int c = Code(i);
-    if (InCodeList("8-14 31", c)) {
-        if (twoTierCode_ == 43 ? NeighbourCode(0, i) == 15
-                               : m_.unit.UnitType == 0 && NeighbourCode(m_.sections.SecStream[i] == 0 ? 0 : 1, i) == 15)
+    if (kNotBehindSilencer.Contains(c)) {
+        if (twoTierCode_ == 43 ? NeighbourCode(0, i) == section::kSilencer
+                               : Family(m_) == UnitFamily::Sectional && NeighbourCode(m_.sections.SecStream[i] == 0 ? 0 : 1, i) == section::kSilencer)
             return CheckPosition(i);
     }
-    if (c == 15 && m_.unit.UnitType == 8 && (IsFirst(i) || IsLast(i))) return CheckPosition(i);
+    if (c == section::kSilencer && Family(m_) == UnitFamily::Compact && (IsFirst(i) || IsLast(i))) return CheckPosition(i);
     if (c == 6 || c == 27) {
         if (SupplyWay(i) ? !IsFirst(i) : !IsLast(i)) return CheckPosition(i);
         if (c == 27 && m_.unit.SizeNo > 30) return std::string(kN3Size);
     }
     if (c == 25 && !IsFirst(i) && !IsLast(i)) return CheckPosition(i);
-    if (c == 46 && m_.sections.SecX1[i] > m_.sections.SecX1[m_.sections.FanPos[0]]) return CheckPosition(i);
+    if (c == section::kReserveFan && m_.sections.SecX1[i] > m_.sections.SecX1[m_.sections.FanPos[0]]) return CheckPosition(i);
     if (c == 53 && m_.sections.PosRec != 0 && (i - 1 == m_.sections.PosRec || i + 1 == m_.sections.PosRec) && twoTierCode_ == 54)
         return std::string(kSideMixing);
     if (c == 57) {
         const int downstream = FindNeighbour(m_, m_.sections.SecStream[i] == 0 ? 1 : 0, m_.sections.SecTier[i], i);
         if (downstream != 0 && Code(downstream) != 60) return std::string(kNoFlowSection);
     }
-    if (c == 62) {
+    if (c == section::kHumidifier) {
         if (m_.unit.SizeNo > 25) return std::string(kU1Size);
-        if (InCodeList("13 14 15 41", NeighbourCode(1, i))) return CheckPosition(i);
+        if (kNotRightOfHumidifier.Contains(NeighbourCode(1, i))) return CheckPosition(i);
     }
     return std::nullopt;
 }
@@ -86,9 +92,9 @@ Violation UnitRules::ByCode(int i) const
 Violation UnitRules::ByCodeToo(int i) const
 {
     const int c = Code(i);
-    if ((c == 2 || c == 14) && (SupplyWay(i) ? !IsLast(i) : !IsFirst(i))) return CheckPosition(i);
-    if (InCodeList("1 2 31", c) && m_.unit.SizeNo > 12 && !BeltDrive()) return std::string(kA1A2Size);
-    if (c == 31 && !BeltDrive()) return std::string(kG3Direct);
+    if (section::kTopOutletFanCodes.Contains(c) && (SupplyWay(i) ? !IsLast(i) : !IsFirst(i))) return CheckPosition(i);
+    if (kA1A2Fans.Contains(c) && m_.unit.SizeNo > 12 && !BeltDrive()) return std::string(kA1A2Size);
+    if (c == section::kFanSilencer && !BeltDrive()) return std::string(kG3Direct);
     return std::nullopt;
 }
 
@@ -99,11 +105,11 @@ Violation UnitRules::AfterSections() const
         if (m_.sections.FanCount > 1) return std::string(kWrongConfig);
         return VerticalOutlets();
     }
-    if (twoTierCode_ == 46) {
+    if (twoTierCode_ == section::kReserveFan) {
         if (m_.sections.FanCount < 2) return std::string(kNoSecondFan);
         const float xS3 = m_.sections.SecX1[m_.sections.PosRec];
         for (int i = 1; i <= m_.sections.NSec; ++i)
-            if (InCodeList("1 2 13 14", Code(i)) && m_.sections.SecX1[i] < xS3) return CheckPosition(i);
+            if (kFansNotLeftOfS3.Contains(Code(i)) && m_.sections.SecX1[i] < xS3) return CheckPosition(i);
         if (m_.sections.PosResFan == 0) {
             int balance = 0;
             for (int i = 1; i <= m_.sections.NSec; ++i) {
@@ -114,9 +120,9 @@ Violation UnitRules::AfterSections() const
             if (balance != 0) return std::string(kReserveTiersDiffer);
         }
     }
-    if (InCodeList("42-45 54-56", twoTierCode_)) {
+    if (kTwoStreamCodes.Contains(twoTierCode_)) {
         if (m_.sections.FanPos[0] == 0 || m_.sections.FanPos[1] == 0) return std::string(kNoSecondFan);
-        if (m_.unit.UnitType == 8 && twoTierCode_ != 54) {
+        if (Family(m_) == UnitFamily::Compact && twoTierCode_ != 54) {
             const int p = m_.sections.PosRec;
             if (p == m_.sections.TierFirst[0] || p == m_.sections.TierLast[0] || p == m_.sections.TierFirst[1] || p == m_.sections.TierLast[1])
                 return std::string(kRecuperatorAtEnd);
@@ -135,15 +141,15 @@ Violation UnitRules::VerticalOutlets() const
     const float upperEnd = m_.sections.SecX2[m_.sections.TierLast[1]];
     for (int i = 1; i <= m_.sections.NSec; ++i) {
         const int c = Code(i);
-        if (!InCodeList("2 5 6 14 18 25 27 30", c) || m_.sections.SecTier[i] != 0) continue;
+        if (!section::kVerticalOutletCodes.Contains(c) || m_.sections.SecTier[i] != 0) continue;
         const float a = upperStart - m_.sections.SecH[i];
         const float b = upperEnd + m_.sections.SecH[i];
         if (a >= m_.sections.SecX2[i] || b <= m_.sections.SecX1[i]) continue;
-        if (twoTierCode_ == 46 && m_.sections.SecX1[i] <= m_.sections.SecX1[m_.sections.PosRec]) continue;
-        if (m_.unit.UnitType == 8 && c == 18) {
+        if (twoTierCode_ == section::kReserveFan && m_.sections.SecX1[i] <= m_.sections.SecX1[m_.sections.PosRec]) continue;
+        if (Family(m_) == UnitFamily::Compact && c == section::kMixing) {
             bool pairedAbove = false;
             for (int k = 1; k <= m_.sections.NSec; ++k)
-                if (m_.sections.SecTier[k] == 1 && Code(k) == 18 && m_.sections.SecX1[k] == m_.sections.SecX1[i]) pairedAbove = true;
+                if (m_.sections.SecTier[k] == 1 && Code(k) == section::kMixing && m_.sections.SecX1[k] == m_.sections.SecX1[i]) pairedAbove = true;
             if (pairedAbove) continue;
         }
         return kVerticalOutletPrefix + std::to_string(i) + kVerticalOutletSuffix;
@@ -195,7 +201,7 @@ std::uint8_t chkTopLength(Model& m, Prompt& prompt)
 std::uint8_t chkA1A2(Model& m, Prompt& prompt)
 {
     for (int i = 1; i <= m.sections.NSec; ++i) {
-        if (!InCodeList("1 2 31", m.sections.SecType[i])) continue;
+        if (!kA1A2Fans.Contains(m.sections.SecType[i])) continue;
         const int k = m.sections.SecSide[i] & 1;
         const double wheelClass = Val(m.circuits.FanMark[k].substr(0, 2));
         if ((wheelClass >= 71 || wheelClass == 10) && m.circuits.MotN[k] >= 15.0f && m.view.props.Combo2.ListIndex != kBeltDrive) {

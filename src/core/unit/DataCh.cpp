@@ -9,7 +9,7 @@ namespace {
 // Element composition and free areas of the sections, by family.
 void RecomputeComposition(Model& m)
 {
-    if (m.unit.UnitType != 0 && m.unit.UnitType != 8) return;
+    if (!Traits(m).sectionList) return;
     ElmtChart(m);
     Fmin(m, m.unit.SizeNo);
 }

@@ -7,7 +7,7 @@ namespace qo {
 void DrawU2(Model& m)
 {
     if (m.run.FormFill == 1) return;
-    if (m.unit.UnitType == 8) {
+    if (Family(m) == UnitFamily::Compact) {
         m.view.main.DrawY0 = m.view.main.Combo6.ListIndex == 1 ? 450.0f : 471.0f;
     } else {
         if (m.sections.LayoutOk == 0) ReLayout(m);

@@ -105,11 +105,11 @@ void FillSectionTable(Model& m, Recordset* rs, float& total)
 
 void Drawing(Model& m)
 {
-    if (m.unit.UnitType == 8) {
+    if (Family(m) == UnitFamily::Compact) {
         if (m.sections.NSec > 0) GridUnitT8(m);
         return;
     }
-    if (m.unit.UnitType != 0 || m.sections.NSec == 0 || !m.catalogue.RsSec) return;
+    if (Family(m) != UnitFamily::Sectional || m.sections.NSec == 0 || !m.catalogue.RsSec) return;
     Recordset* rs = m.catalogue.RsSec.get();
 
     chkFan(m);

@@ -50,6 +50,9 @@ const ElementRow* FindElementRow(int code)
     return nullptr;
 }
 
+// Sections whose free area is the fan's, when the rows are looked up by code.
+constexpr CodeSet kFanAreaCodes{"1 13 14 57"};
+
 // Keeps the running minimum of the free areas.
 struct Minimum {
     std::optional<float> value;
@@ -65,14 +68,6 @@ enum Field { kSize = 1, kDesignation = 2, kCode = 9, kFreeArea = 10 };
 float FreeArea(const Recordset& rs) { return static_cast<float>(FieldNumber(rs, kFreeArea)); }
 
 } // namespace
-
-bool IsFanCode(int code)
-{
-    switch (code) {
-    case 1: case 2: case 13: case 14: case 29: case 30: case 31: case 57: return true;
-    default: return false;
-    }
-}
 
 void ElmtChart(Model& m)
 {
@@ -94,7 +89,7 @@ float Fmin(Model& m, int size)
     Minimum minimum;
     Recordset* rs = m.catalogue.RsSec.get();
     for (int i = 1; i <= m.sections.NSec && rs; ++i) {
-        if (m.unit.UnitType == 0) {
+        if (Family(m) == UnitFamily::Sectional) {
             for (int j = 1; j <= m.sections.SecNElm[i] && j <= 3; ++j) {
                 const std::string& name = m.sections.ElmName[i][j];
                 ScanLast(rs, RowCounter::Bits16, {FieldKey(kDesignation, name), FieldKey(kSize, size)},
@@ -112,7 +107,7 @@ float Fmin(Model& m, int size)
                 minimum.Offer(a);
                 m.sections.ElmArea[i][1] = a;
                 m.sections.ElmArea[i][2] = a;
-                if (code == 1 || code == 13 || code == 14 || code == 57) m.sections.AreaFan = a;
+                if (kFanAreaCodes.Contains(code)) m.sections.AreaFan = a;
             });
         }
     }
@@ -125,7 +120,7 @@ void chkFan(Model& m)
     m.sections.FanCount = 0;
     m.sections.FanPos = {};
     for (int i = 1; i <= m.sections.NSec; ++i) {
-        if (!IsFanCode(m.sections.SecType[i])) continue;
+        if (!section::kFanCodes.Contains(m.sections.SecType[i])) continue;
         m.sections.FanPos[m.sections.SecSide[i] & 1] = static_cast<std::uint8_t>(i);
         ++m.sections.FanCount;
     }

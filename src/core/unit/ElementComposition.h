@@ -17,7 +17,4 @@ float Fmin(Model& m, int size);
 // FanPos of each circuit (the last fan section of the circuit) and FanCount.
 void chkFan(Model& m);
 
-// True for the codes of fan sections (1, 2, 13, 14, 29, 30, 31, 57).
-bool IsFanCode(int code);
-
 } // namespace qo

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "unit/CodeList.h"
-
 namespace qo {
 
 namespace {
@@ -17,8 +15,8 @@ enum class Boxes { InsertOnly, Damper };
 struct EndRule {
     const char* name;
     Boxes boxes;
-    const char* supplyCodes; // when the supply rule holds
-    const char* otherCodes;  // otherwise
+    CodeSet supplyCodes; // when the supply rule holds
+    CodeSet otherCodes;  // otherwise
     int slot;
     int code;
     int insertSlot; // -1: none
@@ -48,7 +46,7 @@ struct TopRule {
     const char* name;
     bool leftOfFan;
     Boxes boxes;
-    const char* codes;
+    CodeSet codes;
     Code14 code14;
     int slot;
     int code;
@@ -74,7 +72,7 @@ public:
     bool SupplyRule(int i) const
     {
         const int recuperator = m_.sections.PosRec != 0 ? m_.sections.SecType[m_.sections.PosRec] : 0;
-        return m_.sections.SecStream[i] == 0 || recuperator == 43 || recuperator == 56;
+        return m_.sections.SecStream[i] == 0 || section::kSameWayRecoveryCodes.Contains(recuperator);
     }
     bool Box(int k) const { return m_.sections.EndOpt[k][tier_] != 0; }
 
@@ -93,7 +91,7 @@ public:
         for (std::size_t r = 0; r < n; ++r) {
             const EndRule& rule = rules[r];
             if (!BoxesMatch(rule.boxes, damper, insert)) continue;
-            if (!InCodeList(SupplyRule(i) ? rule.supplyCodes : rule.otherCodes, code)) continue;
+            if (!(SupplyRule(i) ? rule.supplyCodes : rule.otherCodes).Contains(code)) continue;
             Put(rule.slot, rule.code);
             if (rule.insertSlot >= 0) Put(rule.insertSlot, insert ? 16 : 38);
         }
@@ -110,8 +108,8 @@ public:
             if (!side) continue;
             const int damperBox = rule.leftOfFan ? 4 : 6;
             const bool damper = Box(damperBox), insert = Box(damperBox + 1);
-            if (!BoxesMatch(rule.boxes, damper, insert) || !InCodeList(rule.codes, code)) continue;
-            if (code == 14 && !Code14Qualifies(rule.code14, i)) continue;
+            if (!BoxesMatch(rule.boxes, damper, insert) || !rule.codes.Contains(code)) continue;
+            if (code == section::kFanTopOutlet && !Code14Qualifies(rule.code14, i)) continue;
             Put(rule.slot, rule.code);
             if (rule.insertSlot >= 0 && insert) Put(rule.insertSlot, 17);
         }

@@ -57,7 +57,7 @@ void ElPSave(Model& m)
     const int a = m.sections.SecFrom;
     const int c = m.sections.CurSec;
     const int s = m.sections.NSec + 1;
-    const bool sectional = m.unit.UnitType == 0 || m.unit.UnitType == 8;
+    const bool sectional = Traits(m).sectionList;
 
     CopyPosition(m, s, a);
 

@@ -35,7 +35,7 @@ std::optional<int> LongMass(int size, int code, int tier)
 {
     for (const auto& row : kLongFanMass) {
         if (row.size != size) continue;
-        if (code == 13) return tier == 0 ? row.code13Lower : row.code13Other;
+        if (code == section::kFan) return tier == 0 ? row.code13Lower : row.code13Other;
         return tier == 0 ? row.code14Lower : row.code14Other;
     }
     return std::nullopt;
@@ -80,7 +80,7 @@ void FanSectDim(Model& m)
     const bool omb = Settings(m.view.settings).OfficeIndex() == kEditionOmb;
     for (int i = 1; i <= m.sections.NSec; ++i) {
         const int code = m.sections.SecType[i];
-        if (code != 13 && code != 14) continue;
+        if (code != section::kFan && code != section::kFanTopOutlet) continue;
         const int k = m.sections.SecSide[i] & 1;
         const int wheel = static_cast<int>(Val(m.circuits.FanMark[k].substr(0, 2)));
         const int length = LengthClass(wheel, m.circuits.MotN[k], omb);

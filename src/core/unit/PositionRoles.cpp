@@ -6,20 +6,6 @@
 
 namespace qo {
 
-namespace {
-
-bool IsTwoTierCode(int code)
-{
-    switch (code) {
-    case 42: case 43: case 44: case 46: case 54: case 55: case 56: return true;
-    default: return false;
-    }
-}
-
-bool IsMixingCode(int code) { return code == 5 || code == 18 || code == 27 || code == 45; }
-
-} // namespace
-
 void chkRecup(Model& m)
 {
     m.sections.PosRec = m.sections.PosMix = m.sections.Pos45 = m.sections.PosResFan = m.sections.PosHum = 0;
@@ -33,14 +19,14 @@ void chkRecup(Model& m)
         const int code = m.sections.SecType[i];
         if (m.sections.SecTier[i] != 0) ++offLowerTier;
         const auto pos = static_cast<std::uint8_t>(i);
-        if (IsTwoTierCode(code)) m.sections.PosRec = pos;
-        if (code == 45) m.sections.Pos45 = pos;
-        if (code == 47) m.sections.PosResFan = pos;
-        if (code == 62) m.sections.PosHum = pos;
-        if (IsMixingCode(code)) m.sections.PosMix = pos;
+        if (section::kTwoTierCodes.Contains(code)) m.sections.PosRec = pos;
+        if (code == section::kTwoTierMixing) m.sections.Pos45 = pos;
+        if (code == section::kReserveFanDamper) m.sections.PosResFan = pos;
+        if (code == section::kHumidifier) m.sections.PosHum = pos;
+        if (section::kMixingCodes.Contains(code)) m.sections.PosMix = pos;
     }
 
-    const bool reserveFan = m.sections.PosRec != 0 && m.sections.SecType[m.sections.PosRec] == 46;
+    const bool reserveFan = m.sections.PosRec != 0 && m.sections.SecType[m.sections.PosRec] == section::kReserveFan;
     if (reserveFan || offLowerTier == 0) {
         m.view.add.Check1 = 0;
         m.sections.TwoTier = 0;

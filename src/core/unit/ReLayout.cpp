@@ -79,7 +79,7 @@ std::vector<LayoutGroup> DefaultGroups(const Model& m)
 std::vector<LayoutGroup> GroupsFor(Model& m)
 {
     const int code = m.sections.PosRec != 0 ? m.sections.SecType[m.sections.PosRec] : 0;
-    if (code == 46 && m.sections.PosResFan != 0) {
+    if (code == section::kReserveFan && m.sections.PosResFan != 0) {
         for (auto& shift : m.sections.SecShift) shift = 0;
         return kReserveFanWithS4;
     }

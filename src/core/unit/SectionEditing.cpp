@@ -24,21 +24,19 @@ constexpr LangText kOnlyFan = {"Вентиляторную секцию удал
                            "You can not delete fan!\rUse ADD for change type fan section!"};
 constexpr LangText kDeleteAll = {"Удалить все секции?", "Delete All sections?"};
 
-bool IsDeleteCountedFan(int code)
-{
-    return code == 1 || code == 2 || code == 13 || code == 14 || code == 31;
-}
+// The fan sections that deleting counts.
+constexpr CodeSet kDeleteCountedFans{"1 2 13 14 31"};
 
 // The message that refuses deleting the section at CurSec, or nullptr.
 const LangText* DeleteRefusal(const Model& m)
 {
     const int code = m.sections.SecType[m.sections.CurSec];
-    if (code == 13 && m.sections.PosResFan != 0) return &kFanWithS4;
-    if (code == 46 && m.sections.PosResFan != 0) return &kS3WithS4;
-    if (IsDeleteCountedFan(code) && m.sections.SecTier[m.sections.CurSec] == 0) {
+    if (code == section::kFan && m.sections.PosResFan != 0) return &kFanWithS4;
+    if (code == section::kReserveFan && m.sections.PosResFan != 0) return &kS3WithS4;
+    if (kDeleteCountedFans.Contains(code) && m.sections.SecTier[m.sections.CurSec] == 0) {
         int fans = 0;
         for (int i = 1; i <= m.sections.NSec; ++i)
-            if (IsDeleteCountedFan(m.sections.SecType[i])) ++fans;
+            if (kDeleteCountedFans.Contains(m.sections.SecType[i])) ++fans;
         if (fans < 2) return &kOnlyFan;
     }
     return nullptr;
@@ -88,7 +86,7 @@ MovePlan PlanMove(const Model& m, int direction)
     const int tier = m.sections.SecTier[cur];
     if (tier == 2) return {};
     const int r = FindNeighbour(m, direction, tier, cur);
-    if (direction == 0 && m.sections.SecType[r] == 46 && tier == 1) return {};
+    if (direction == 0 && m.sections.SecType[r] == section::kReserveFan && tier == 1) return {};
     if ((m.sections.SecTier[r] != tier && m.sections.SecTier[r] != 2) || (m.sections.TwoTier == 1 && r == 0)) return {};
     if (direction == 0 && cur == 1 && m.sections.SecTier[1] != m.sections.SecTier[m.sections.NSec]) return {};
     return {true, r};
@@ -124,12 +122,14 @@ EditResult Move(Model& m, int direction)
     // reach past the arrays.
     if (!SelectionInList(m)) return EditResult::Beep;
     const int step = direction == 0 ? -1 : 1;
-    if (m.unit.UnitType != 0 && m.unit.UnitType != 8) {
+    if (!Traits(m).sectionList) {
         m.sections.SecFrom = m.sections.CurSec;
         m.sections.CurSec = Wrapped(m.sections.CurSec + step, m.sections.NSec);
         ElPSave(m);
-        if (m.unit.UnitType == 7) DrawU2vir(m);
-        else if (m.unit.UnitType == 1 || m.unit.UnitType == 3 || m.unit.UnitType == 6) DrawU2vov(m);
+        if (Traits(m).ductLine) {
+            if (Traits(m).drawing == FamilyDrawing::RoundLine) DrawU2vir(m);
+            else DrawU2vov(m);
+        }
         return EditResult::Done;
     }
 
@@ -156,7 +156,7 @@ EditResult Move(Model& m, int direction)
 
 EditResult mnuDel_Click(Model& m, Prompt& prompt)
 {
-    if (m.unit.UnitType != 0 && m.unit.UnitType != 8) return EditResult::Beep;
+    if (!Traits(m).sectionList) return EditResult::Beep;
     // The refusals read the selected section, so a selection outside the
     // list is turned away first.
     if (!SelectionInList(m)) return EditResult::Beep;
@@ -186,15 +186,15 @@ void mnuDelAll_Click(Model& m, Prompt& prompt)
     m.sections.EndOpt = {};
     m.sections.SecTier = {};
     m.sections.CurSec = 1;
-    if (m.unit.UnitType == 0 || m.unit.UnitType == 8) {
-        m.sections.SecType[1] = 13;
+    if (Traits(m).sectionList) {
+        m.sections.SecType[1] = section::kFan;
         m.sections.SecChg[1] = 0;
         ElmtNamCalc(m);
         DataCh(m);
         PrReset(m);
         ReLayout(m);
     } else {
-        m.sections.SecType[1] = 5;
+        m.sections.SecType[1] = 5; // the fan element of a duct line
         DataCh(m);
     }
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kDrawingTooltip = "Подбор вентиляционной установки";
 
-bool SectionalDrawing(const Model& m) { return m.unit.UnitType == 0 || m.unit.UnitType == 8; }
+bool SectionalDrawing(const Model& m) { return Traits(m).drawing == FamilyDrawing::Unit; }
 
 bool Contains(const Model& m, int i, float x, float y)
 {

@@ -28,7 +28,7 @@ std::vector<SectionRow> SizeTwelveRows()
 Model SectionalUnit()
 {
     Model m;
-    m.unit.UnitType = 0;
+    SetFamily(m, UnitFamily::Sectional);
     m.unit.SizeNo = 12;
     m.sections.NSec = 1;
     m.sections.SecType[1] = 13;
@@ -104,7 +104,7 @@ TEST(CatalogueBuild, EnglishUsesEnglishNameAndCaptions)
 TEST(CatalogueBuild, CompactFamilyReadsAllSizesAndEditionDesignation)
 {
     Model m;
-    m.unit.UnitType = 8;
+    SetFamily(m, UnitFamily::Compact);
     m.unit.SizeNo = 12;
     m.view.settings.Combo2 = 4;
     m.unit.LangEng = 1;

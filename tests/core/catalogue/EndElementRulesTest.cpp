@@ -12,10 +12,10 @@ struct Sec {
     float x1;
 };
 
-Model Unit(int family, const std::vector<Sec>& secs)
+Model Unit(UnitFamily family, const std::vector<Sec>& secs)
 {
     Model m;
-    m.unit.UnitType = static_cast<std::uint8_t>(family);
+    SetFamily(m, family);
     m.sections.NSec = static_cast<std::uint8_t>(secs.size());
     for (std::size_t k = 0; k < secs.size(); ++k) {
         const std::size_t i = k + 1;
@@ -36,7 +36,7 @@ void FillOptions(Model& m)
 TEST(EndElementRules, ExhaustFilterAndFanHideTheirDampers)
 {
     // Filter, heater, fan; on the supply side both dampers stay.
-    Model m = Unit(0, {{3, 0, 0, 0, 0}, {12, 0, 0, 0, 1000}, {13, 0, 0, 0, 2000}});
+    Model m = Unit(UnitFamily::Sectional, {{3, 0, 0, 0, 0}, {12, 0, 0, 0, 1000}, {13, 0, 0, 0, 2000}});
     m.sections.TierFirst = {1, 0};
     m.sections.TierLast = {3, 0};
     m.sections.FanPos = {3, 0};
@@ -62,7 +62,7 @@ TEST(EndElementRules, ExhaustFilterAndFanHideTheirDampers)
 
 TEST(EndElementRules, VerticalOutletFanMovesTheRightPlaceOnTop)
 {
-    Model m = Unit(0, {{3, 0, 0, 0, 0}, {14, 0, 0, 0, 1000}});
+    Model m = Unit(UnitFamily::Sectional, {{3, 0, 0, 0, 0}, {14, 0, 0, 0, 1000}});
     m.sections.TierFirst = {1, 0};
     m.sections.TierLast = {2, 0};
     m.sections.FanPos = {2, 0};
@@ -78,7 +78,7 @@ TEST(EndElementRules, CompactTopOutletWithoutFanEndsTheScan)
 {
     // A mixing section whose circuit has no fan: later positions are not
     // examined and no option is cleared.
-    Model m = Unit(8, {{5, 0, 0, 1, 0}, {13, 0, 0, 0, 1000}, {14, 0, 0, 0, 2000}});
+    Model m = Unit(UnitFamily::Compact, {{5, 0, 0, 1, 0}, {13, 0, 0, 0, 1000}, {14, 0, 0, 0, 2000}});
     m.sections.TierFirst = {1, 0};
     m.sections.TierLast = {3, 0};
     m.sections.FanPos = {3, 0};
@@ -90,7 +90,7 @@ TEST(EndElementRules, CompactTopOutletWithoutFanEndsTheScan)
 
 TEST(EndElementRules, UpperTabOfAReserveFanUnitHidesTheLeftPlace)
 {
-    Model m = Unit(0, {{46, 2, 0, 0, 0}, {13, 0, 0, 0, 1500}, {13, 1, 0, 1, 1500}});
+    Model m = Unit(UnitFamily::Sectional, {{46, 2, 0, 0, 0}, {13, 0, 0, 0, 1500}, {13, 1, 0, 1, 1500}});
     m.sections.PosRec = 1;
     m.sections.TierFirst = {1, 1};
     m.sections.TierLast = {2, 3};

@@ -9,7 +9,7 @@ namespace {
 
 TEST(WizardNavigation, ForwardToTheLastPageEnablesOk)
 {
-    WizardPage p = WizardSeriesChosen({}, 0);
+    WizardPage p = WizardSeriesChosen({}, UnitFamily::Sectional);
     EXPECT_TRUE(p.forwardEnabled);
     EXPECT_FALSE(p.okEnabled);
     for (int k = 1; k <= 3; ++k) {
@@ -33,7 +33,7 @@ TEST(WizardNavigation, ForwardToTheLastPageEnablesOk)
 
 TEST(WizardNavigation, OtherSeriesEnableOkOnTheFirstPage)
 {
-    const WizardPage p = WizardSeriesChosen({}, 4);
+    const WizardPage p = WizardSeriesChosen({}, UnitFamily::RoofFan);
     EXPECT_FALSE(p.forwardEnabled);
     EXPECT_TRUE(p.okEnabled);
 }

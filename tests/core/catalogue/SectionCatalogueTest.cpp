@@ -12,7 +12,7 @@ struct CatalogueFixture : ::testing::Test {
 
     void SetUp() override
     {
-        m.unit.UnitType = 0;
+        SetFamily(m, UnitFamily::Sectional);
         m.unit.SizeNo = 12;
         m.sections.NSec = 1;
         m.sections.SecType[1] = 3;

@@ -12,7 +12,7 @@ constexpr Rgb kNavy{0, 0, 128};
 TEST(SectionPictogramPainter, FanSectionIsACasingWithAWheelAndABlade)
 {
     RecordingCanvas c(500, 400);
-    PaintSectionPictogram(c, PictogramOf(SecPicture(0, 13, false)), kNavy);
+    PaintSectionPictogram(c, PictogramOf(SecPicture(UnitFamily::Sectional, 13, false)), kNavy);
 
     EXPECT_EQ(c.CurrentScale(), (UserScale{0, 0, 250, 250}));
     ASSERT_FALSE(c.Recorded().empty());
@@ -48,7 +48,7 @@ TEST(SectionPictogramPainter, FanSectionIsACasingWithAWheelAndABlade)
 TEST(SectionPictogramPainter, HumidifierDropsAreFilledAndTheFillIsResetAfterThem)
 {
     RecordingCanvas c;
-    PaintSectionPictogram(c, PictogramOf(SecPicture(0, 62, false)), kNavy);
+    PaintSectionPictogram(c, PictogramOf(SecPicture(UnitFamily::Sectional, 62, false)), kNavy);
     const std::vector<Drawn> drops = c.OfKind(Primitive::Circle);
     ASSERT_EQ(drops.size(), 3u);
     for (const Drawn& d : drops) {
@@ -63,7 +63,7 @@ TEST(SectionPictogramPainter, HumidifierDropsAreFilledAndTheFillIsResetAfterThem
 TEST(SectionPictogramPainter, TwoTierRecuperatorSpansBothTiersAndShowsItsSymbolInEach)
 {
     RecordingCanvas c;
-    PaintSectionPictogram(c, PictogramOf(SecPicture(0, 42, false)), kNavy);
+    PaintSectionPictogram(c, PictogramOf(SecPicture(UnitFamily::Sectional, 42, false)), kNavy);
     const std::vector<Drawn> boxes = c.OfKind(Primitive::Box);
     ASSERT_EQ(boxes.size(), 3u); // casing and one exchanger per tier
     EXPECT_DOUBLE_EQ(boxes[0].y1, 20);

@@ -7,32 +7,34 @@ namespace {
 
 TEST(SectionPictures, PictureNumbersByFamilyAndTree)
 {
+    constexpr UnitFamily Sectional = UnitFamily::Sectional, Compact = UnitFamily::Compact;
     struct Case {
-        int unitType, code;
+        UnitFamily family;
+        int code;
         bool upper;
         PictureList list;
         int number;
     };
     const Case cases[] = {
-        {0, 13, false, PictureList::Sectional, 22},
-        {0, 13, true, PictureList::Sectional, 53},
-        {0, 62, false, PictureList::Sectional, 57},
-        {0, 62, true, PictureList::Sectional, 1},   // beyond the guard
-        {0, 46, true, PictureList::Sectional, 0},   // beyond the list: logo
-        {0, 4, false, PictureList::Sectional, 0},
-        {0, 29, false, PictureList::Sectional, 0},
-        {0, 0, false, PictureList::Sectional, 0},
-        {0, 7, false, PictureList::Sectional, 8},
-        {0, 59, false, PictureList::Sectional, 8},
-        {8, 49, false, PictureList::Compact, 3},
-        {8, 51, true, PictureList::Compact, 3},     // no offset in compact units
-        {8, 2, false, PictureList::Compact, 0},
-        {8, 60, false, PictureList::Compact, 18},
+        {Sectional, 13, false, PictureList::Sectional, 22},
+        {Sectional, 13, true, PictureList::Sectional, 53},
+        {Sectional, 62, false, PictureList::Sectional, 57},
+        {Sectional, 62, true, PictureList::Sectional, 1},   // beyond the guard
+        {Sectional, 46, true, PictureList::Sectional, 0},   // beyond the list: logo
+        {Sectional, 4, false, PictureList::Sectional, 0},
+        {Sectional, 29, false, PictureList::Sectional, 0},
+        {Sectional, 0, false, PictureList::Sectional, 0},
+        {Sectional, 7, false, PictureList::Sectional, 8},
+        {Sectional, 59, false, PictureList::Sectional, 8},
+        {Compact, 49, false, PictureList::Compact, 3},
+        {Compact, 51, true, PictureList::Compact, 3},     // no offset in compact units
+        {Compact, 2, false, PictureList::Compact, 0},
+        {Compact, 60, false, PictureList::Compact, 18},
     };
     for (const Case& c : cases) {
-        const SectionPicture p = SecPicture(c.unitType, c.code, c.upper);
+        const SectionPicture p = SecPicture(c.family, c.code, c.upper);
         EXPECT_EQ(p.list, c.list) << c.code;
-        EXPECT_EQ(p.number, c.number) << c.unitType << " " << c.code << " " << c.upper;
+        EXPECT_EQ(p.number, c.number) << Traits(c.family).name << " " << c.code << " " << c.upper;
     }
 }
 
@@ -45,14 +47,14 @@ TEST(SectionPictures, BackgroundByEdition)
 
 TEST(SectionPictures, PictogramsShowTheSectionsElements)
 {
-    const Pictogram fan = PictogramOf(SecPicture(0, 13, false));
+    const Pictogram fan = PictogramOf(SecPicture(UnitFamily::Sectional, 13, false));
     EXPECT_EQ(fan.symbols, std::vector<Symbol>{Symbol::Fan});
     EXPECT_FALSE(fan.upperTier);
-    const Pictogram upperFilterHeaterFan = PictogramOf(SecPicture(0, 1, true));
+    const Pictogram upperFilterHeaterFan = PictogramOf(SecPicture(UnitFamily::Sectional, 1, true));
     EXPECT_TRUE(upperFilterHeaterFan.upperTier);
     EXPECT_EQ(upperFilterHeaterFan.symbols.size(), 3u);
-    EXPECT_TRUE(PictogramOf(SecPicture(0, 42, false)).twoTier);
-    EXPECT_EQ(PictogramOf(SecPicture(8, 49, false)).symbols, std::vector<Symbol>{Symbol::Filter});
+    EXPECT_TRUE(PictogramOf(SecPicture(UnitFamily::Sectional, 42, false)).twoTier);
+    EXPECT_EQ(PictogramOf(SecPicture(UnitFamily::Compact, 49, false)).symbols, std::vector<Symbol>{Symbol::Filter});
 }
 
 } // namespace

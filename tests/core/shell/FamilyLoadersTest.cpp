@@ -65,7 +65,7 @@ TEST_F(LoaderTest, SwitchingBackToSectionalUnitsOpensTheirCatalogueAgain)
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
     EXPECT_TRUE(MainHolds("Fans"));
     EXPECT_NE(m.catalogue.DbFrq, frq);
-    EXPECT_EQ(m.unit.UnitType, 0);
+    EXPECT_EQ(Family(m), UnitFamily::Sectional);
     EXPECT_EQ(m.sections.SecName[1], "V1");
     EXPECT_EQ(m.circuits.AirFlowIn[0], 10000);
     EXPECT_EQ(m.circuits.AirFlowIn[1], 10000);

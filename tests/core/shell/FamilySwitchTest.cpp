@@ -16,7 +16,7 @@ using test::LoaderTest;
 struct SwitchCase {
     int entry;
     int ductShape;
-    int unitType;      // UnitType after the switch
+    UnitFamily family; // the family after the switch
     const char* table; // a table of the database left in DbMain
 };
 
@@ -28,13 +28,13 @@ TEST_P(FamilySwitchCases, LoadsTheFamilyOfTheEntryAndDuctShape)
     m.view.settings.Combo1 = c.ductShape;
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
     ASSERT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Ok);
-    EXPECT_EQ(m.unit.UnitType, c.unitType);
+    EXPECT_EQ(Family(m), c.family) << Traits(Family(m)).name;
     EXPECT_TRUE(MainHolds(c.table)) << c.table;
     for (int i = 0; i < 9; ++i) EXPECT_EQ(m.view.main.mnuU[i].Checked, i == c.entry) << "entry " << i;
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.run.FormFill, 0);
     // Only the sectional family shows the sectional unit's row, mass and size.
-    const bool sectional = c.unitType == 0;
+    const bool sectional = c.family == UnitFamily::Sectional;
     EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), sectional ? 2 : 1);
     if (!sectional) {
         EXPECT_EQ(m.sections.Tables.MSFlexGrid2.Rows(), 1);
@@ -44,22 +44,22 @@ TEST_P(FamilySwitchCases, LoadsTheFamilyOfTheEntryAndDuctShape)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, FamilySwitchCases, ::testing::Values(
-    SwitchCase{0, 0, 0, "Fans"},
-    SwitchCase{1, 0, 1, "BJX"},
-    SwitchCase{2, 0, 2, "COQ"},
-    SwitchCase{3, 0, 3, "VOV"},
-    SwitchCase{3, 1, 7, "VIR"},
-    SwitchCase{3, 2, 3, "VOV"},
-    SwitchCase{6, 0, 6, "DIJ"},
-    SwitchCase{6, 1, 7, "VIR"},
-    SwitchCase{6, 2, 6, "DIJ"},
-    SwitchCase{7, 0, 3, "VOV"},
-    SwitchCase{7, 1, 7, "VIR"},
-    SwitchCase{7, 2, 3, "VOV"}, // round line first, then the rectangular one
-    SwitchCase{4, 0, 4, "DY"},
-    SwitchCase{8, 0, 8, "Rasmer"},
-    SwitchCase{5, 0, 5, "Fans"}, // axial fans load nothing: the sectional catalogue stays
-    SwitchCase{3, 3, 3, "Fans"}  // an unknown duct shape loads no duct line
+    SwitchCase{0, 0, UnitFamily::Sectional, "Fans"},
+    SwitchCase{1, 0, UnitFamily::Monoblock, "BJX"},
+    SwitchCase{2, 0, UnitFamily::MiniSupply, "COQ"},
+    SwitchCase{3, 0, UnitFamily::RectangularLine, "VOV"},
+    SwitchCase{3, 1, UnitFamily::RoundLine, "VIR"},
+    SwitchCase{3, 2, UnitFamily::RectangularLine, "VOV"},
+    SwitchCase{6, 0, UnitFamily::SecondRectangularLine, "DIJ"},
+    SwitchCase{6, 1, UnitFamily::RoundLine, "VIR"},
+    SwitchCase{6, 2, UnitFamily::SecondRectangularLine, "DIJ"},
+    SwitchCase{7, 0, UnitFamily::RectangularLine, "VOV"},
+    SwitchCase{7, 1, UnitFamily::RoundLine, "VIR"},
+    SwitchCase{7, 2, UnitFamily::RectangularLine, "VOV"}, // round line first, then the rectangular one
+    SwitchCase{4, 0, UnitFamily::RoofFan, "DY"},
+    SwitchCase{8, 0, UnitFamily::Compact, "Rasmer"},
+    SwitchCase{5, 0, UnitFamily::AxialFan, "Fans"}, // axial fans load nothing: the sectional catalogue stays
+    SwitchCase{3, 3, UnitFamily::RectangularLine, "Fans"}  // an unknown duct shape loads no duct line
 ), [](const auto& info) {
     return "entry" + std::to_string(info.param.entry) + "_shape" + std::to_string(info.param.ductShape);
 });
@@ -69,7 +69,7 @@ TEST_F(LoaderTest, AxialFansKeepThePreviousUnit)
     ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
     m.sections.SecType[1] = 7;
     ASSERT_EQ(mnuU_Click(m, prompt, 5), LoadResult::Ok);
-    EXPECT_EQ(m.unit.UnitType, 5);
+    EXPECT_EQ(Family(m), UnitFamily::AxialFan);
     EXPECT_EQ(m.sections.SecType[1], 7);
     EXPECT_EQ(m.sections.NSec, 1);
     EXPECT_NE(m.view.main.Caption.find("Новый проект"), std::string::npos);
@@ -162,7 +162,7 @@ TEST_P(SeriesDatabaseFault, KeepsThePreviousFamily)
     EXPECT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Refused);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, SeriesDatabaseFailureText(0, std::string(c.database) + ".db"));
-    EXPECT_EQ(m.unit.UnitType, 0);
+    EXPECT_EQ(Family(m), UnitFamily::Sectional);
     EXPECT_TRUE(m.view.main.mnuU[0].Checked);
     EXPECT_FALSE(m.view.main.mnuU[c.entry].Checked);
     EXPECT_TRUE(MainHolds("Fans"));

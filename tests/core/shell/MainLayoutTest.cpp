@@ -59,22 +59,26 @@ namespace {
 
 TEST(MainLayout, RedrawByFamily)
 {
+    using F = UnitFamily;
     const struct {
-        int family, calcOk, variantRow;
+        UnitFamily family;
+        int calcOk, variantRow;
         bool chartDark;
         int variant;
-    } cases[] = {{3, 0, 0, true, 9}, {6, 1, 0, false, 2}, {7, 0, 0, true, 9}, {4, 1, 0, true, 9},
-                 {8, 0, 4, false, 3}, {0, 0, 0, false, 9}, {5, 0, 0, false, 9}};
+    } cases[] = {{F::RectangularLine, 0, 0, true, 9}, {F::SecondRectangularLine, 1, 0, false, 2},
+                 {F::RoundLine, 0, 0, true, 9},       {F::RoofFan, 1, 0, true, 9},
+                 {F::Compact, 0, 4, false, 3},        {F::Sectional, 0, 0, false, 9},
+                 {F::AxialFan, 0, 0, false, 9}};
     for (const auto& c : cases) {
         Model m;
-        m.unit.UnitType = static_cast<std::uint8_t>(c.family);
+        SetFamily(m, c.family);
         m.run.CalcOk = static_cast<std::uint8_t>(c.calcOk);
         m.view.main.List2.ListIndex = 2;
         m.view.main.VariantIdx = 9;
         m.view.main.Picture3BackColor = QbColor::White;
         RedrawFamily(m, c.variantRow);
-        EXPECT_EQ(m.view.main.Picture3BackColor == QbColor::Blue, c.chartDark) << c.family;
-        EXPECT_EQ(m.view.main.VariantIdx, c.variant) << c.family;
+        EXPECT_EQ(m.view.main.Picture3BackColor == QbColor::Blue, c.chartDark) << Traits(c.family).name;
+        EXPECT_EQ(m.view.main.VariantIdx, c.variant) << Traits(c.family).name;
     }
 }
 

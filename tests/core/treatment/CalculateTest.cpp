@@ -384,7 +384,7 @@ TEST(CalculateCompactUnit, RunsTheCompactElementCalculationOnly)
 {
     Model m;
     BuildSections(m, {{12, 0, 0, {"N1"}, 1}, {13, 0, 0, {"V1"}, 1}});
-    m.unit.UnitType = 8;
+    SetFamily(m, UnitFamily::Compact);
     m.sections.CurSec = 2;
     m.run.ElmCalcRun = 0;
     ScriptedPrompt prompt;

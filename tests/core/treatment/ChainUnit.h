@@ -52,7 +52,7 @@ inline void BuildSections(Model& m, const std::vector<ChainSection>& sections)
 inline Model ChainUnit()
 {
     Model m;
-    m.unit.UnitType = 0;
+    SetFamily(m, UnitFamily::Sectional);
     m.unit.SizeNo = 12;
     m.sections.TwoTier = 1;
     BuildSections(m, {

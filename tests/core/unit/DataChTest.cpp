@@ -10,7 +10,7 @@ namespace {
 Model WithResults()
 {
     Model m;
-    m.unit.UnitType = 4;
+    SetFamily(m, UnitFamily::RoofFan);
     m.run.CalcOk = 1;
     for (auto* boxes : {&m.view.main.Text2, &m.view.main.Text3, &m.view.main.Text9, &m.view.main.Text10})
         for (TextBoxState& box : *boxes) box.Text = "123";

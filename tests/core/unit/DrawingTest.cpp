@@ -67,10 +67,10 @@ TEST(Drawing, ASectionWithoutACatalogueRowKeepsWhatItHad)
 
 TEST(Drawing, OtherFamiliesAndEmptyUnitsAreLeftAlone)
 {
-    for (int family : {1, 3, 8}) {
+    for (UnitFamily family : {UnitFamily::Monoblock, UnitFamily::RectangularLine, UnitFamily::Compact}) {
         Model m;
         Compose(m, {{3, 0}, {13, 0}});
-        m.unit.UnitType = static_cast<std::uint8_t>(family);
+        SetFamily(m, family);
         Drawing(m);
         EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), 0);
         EXPECT_EQ(m.sections.SecName[1], "");

@@ -109,7 +109,7 @@ TEST(Fmin, TheTwoTierSectionNeverSetsTheMinimumEvenAtPositionOne)
 TEST(Fmin, CompactUnitsLookUpTheirSectionsByCode)
 {
     Model m;
-    m.unit.UnitType = 8;
+    SetFamily(m, UnitFamily::Compact);
     m.catalogue.RsSec = MakeMemoryRecordset(std::vector<std::vector<Variant>>{
         SectionRow(3, 13, "V", 0, 0, 0.2), SectionRow(3, 10, "C", 0, 0, 0.15), SectionRow(4, 10, "C", 0, 0, 0.1)});
     m.sections.NSec = 2;

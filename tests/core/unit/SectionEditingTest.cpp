@@ -189,7 +189,7 @@ TEST(DeleteAll, NoKeepsTheUnitAndFillingAsksNothing)
 TEST(DeleteAll, ChannelLinesKeepOneFan)
 {
     Model m;
-    m.unit.UnitType = 3;
+    SetFamily(m, UnitFamily::RectangularLine);
     m.sections.NSec = 3;
     ScriptedPrompt prompt;
     mnuDelAll_Click(m, prompt);
@@ -223,7 +223,7 @@ TEST(Exchange, ElementsTravelWithTheirSectionsAndCoilResultsAreCleared)
 TEST(Exchange, CompactUnitsCarryTheirElementsByNumberToo)
 {
     Model m;
-    m.unit.UnitType = 8;
+    SetFamily(m, UnitFamily::Compact);
     m.sections.NSec = 2;
     m.sections.SecType[1] = 1; // three elements
     m.sections.SecType[2] = 12;
@@ -438,7 +438,7 @@ namespace {
 TEST(Move, DuctLinesWrapCarryTheirElementsByPositionAndKeepTheResults)
 {
     Model m;
-    m.unit.UnitType = 3;
+    SetFamily(m, UnitFamily::RectangularLine);
     m.sections.NSec = 3;
     m.sections.SecType = {0, 1, 2, 5};
     m.elements.ElmT1[1] = 10;

@@ -14,7 +14,7 @@ namespace {
 Model Overlapping()
 {
     Model m;
-    m.unit.UnitType = 0;
+    SetFamily(m, UnitFamily::Sectional);
     m.sections.NSec = 2;
     m.sections.CurSec = 1;
     m.sections.SecX1 = {0, 0, 800};
@@ -52,7 +52,7 @@ TEST(Selection, ClickSelectsTheSectionHitAndAMissKeepsTheSelection)
     EXPECT_EQ(m.sections.CurSec, 2);
     EXPECT_EQ(Picture1_LeftDown(m, 5000, 300), 0);
     EXPECT_EQ(m.sections.CurSec, 2);
-    m.unit.UnitType = 3;
+    SetFamily(m, UnitFamily::RectangularLine);
     EXPECT_EQ(Picture1_LeftDown(m, 500, 300), 0);
     EXPECT_EQ(m.sections.CurSec, 2) << "duct lines have their own drawing";
 }

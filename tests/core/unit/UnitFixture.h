@@ -51,7 +51,7 @@ struct Placed {
 // on their tier from x = 0, 1000 mm apart.
 inline void Compose(Model& m, const std::vector<Placed>& sections)
 {
-    m.unit.UnitType = 0;
+    SetFamily(m, UnitFamily::Sectional);
     m.unit.SizeNo = 12;
     m.catalogue.RsSec = SampleSections();
     m.sections.NSec = static_cast<std::uint8_t>(sections.size());
