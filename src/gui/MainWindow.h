@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "MainMenus.h"
@@ -77,6 +78,8 @@ private:
     void MSFlexGrid1_MouseDown(QMouseEvent* event);
     void Picture1_KeyDown(QKeyEvent* event);
     bool Picture1_Event(QEvent* event); // true when the event was handled
+    void Picture1_Paint();
+    void Picture1_LeftDown(QMouseEvent* event);
     void End();
     template <typename T> T* Ctl(const QString& name) const { return findChild<T*>(name); }
 
@@ -93,6 +96,9 @@ private:
     // The redraw number of each drawing surface when it was last asked to paint.
     std::map<std::string, std::uint32_t> paintedRedraws_;
     bool ended_ = false;
+    // The scale of the unit drawing as last painted (none before), through
+    // which a click on it is read in mm of the unit.
+    std::optional<UserScale> picture1Scale_;
 };
 
 } // namespace qo
