@@ -27,8 +27,8 @@ struct TierEnds {
     void MarkLeft() { s.marks.EndLeftOn[t] = 1; }
     void MarkRight() { s.marks.EndRightOn[t] = 1; }
 
-    // An end piece drawn as a hatched box (code 19) beyond the inner slot.
-    void EndPieces()
+    // An end element drawn as a plain hatched box (code 19) beyond the inner slot.
+    void EndBoxes()
     {
         const float y = s.y0 + 50;
         s.Pen(2);
@@ -125,7 +125,7 @@ void DrawSectionalTierEnds(UnitSketch& s, int t)
     const int first = sec.TierFirst[static_cast<std::size_t>(t)], last = sec.TierLast[static_cast<std::size_t>(t)];
     const auto lastPos = static_cast<std::size_t>(last);
     TierEnds ends{s, static_cast<std::size_t>(t), first, last, sec.SecX1[static_cast<std::size_t>(first)], sec.SecX1[lastPos] + sec.SecL[lastPos]};
-    ends.EndPieces();
+    ends.EndBoxes();
     const auto strip = [](int code) { return code == 38 || code == 16; };
     if (strip(ends.Code(2))) ends.StripRight();
     if (strip(ends.Code(1))) ends.StripLeft();

@@ -3,6 +3,7 @@
 // from the unit tests' small catalogue.
 #include "core/unit/UnitFixture.h"
 #include "unit/DrawU2.h"
+#include "unit/Layout.h"
 
 namespace qo::test {
 
@@ -23,6 +24,46 @@ inline Model EighteenSectionTwoTierUnit()
         m.sections.EndL[slot][0] = 150;
         m.sections.EndH[slot][0] = 900;
     }
+    return m;
+}
+
+} // namespace qo::test
+
+namespace qo::test {
+
+// An insulated compact unit of one tier: filter, heater and fan (600, 500
+// and 800 mm long, 500 high, 700 wide), floor-standing, in the view given
+// (0 side, 1 bottom), with a flexible insert at the inlet.
+inline Model CompactUnit(int view)
+{
+    Model m;
+    m.unit.UnitType = 8;
+    m.view.main.Combo5.ListIndex = 0;
+    m.view.main.Combo6.ListIndex = view;
+    const int codes[] = {49, 12, 13};
+    const float lengths[] = {600, 500, 800};
+    m.sections.NSec = 3;
+    m.sections.CurSec = 1;
+    float x = 0;
+    for (int i = 1; i <= 3; ++i) {
+        m.sections.SecType[i] = static_cast<std::uint8_t>(codes[i - 1]);
+        m.sections.SecL[i] = lengths[i - 1];
+        m.sections.SecH[i] = 500;
+        m.sections.SecW[i] = 700;
+        m.sections.SecX1[i] = x;
+        x += lengths[i - 1];
+    }
+    m.sections.FanPos[0] = 3;
+    m.sections.EndCode[0][0] = 19;
+    m.sections.EndL[0][0] = 150;
+    m.sections.EndH[0][0] = 400;
+    m.sections.EndW[0][0] = 600;
+    m.sections.LayoutOk = 1;
+    m.sections.TierFirst = {1, 0};
+    m.sections.TierLast = {3, 0};
+    DrawU2(m); // the base line of the view, the extents and the length
+    DimXY(m);
+    DrawU2(m);
     return m;
 }
 
