@@ -65,18 +65,55 @@ TEST(UnitDrawingRender, ReferenceUnitsAreDrawnInBothStyles)
     }
 }
 
-TEST(UnitDrawingRender, AClickOnTheDrawingSelectsTheSectionUnderIt)
-{
+struct NoDesktop : Shell, Help {
+    bool OpenUrl(const std::string&) override { return true; }
+    bool ShowHelp(const std::string&) override { return true; }
+};
+
+// The main window started on the sample catalogue, 1300 by 900.
+struct Started {
     Model m;
     ScriptedPrompt prompt;
-    struct NoDesktop : Shell, Help {
-        bool OpenUrl(const std::string&) override { return true; }
-        bool ShowHelp(const std::string&) override { return true; }
-    } desktop;
-    MainWindow window(m, prompt, desktop, desktop);
-    ASSERT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
-    window.resize(1300, 900);
-    window.Form_Resize();
+    NoDesktop desktop;
+    MainWindow window{m, prompt, desktop, desktop};
+    Started()
+    {
+        EXPECT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+        window.resize(1300, 900);
+        window.Form_Resize();
+    }
+    // Takes over a unit, redraws and shows it; saves the window as a picture.
+    void Show(const Model& unit, const char* file)
+    {
+        m.unit.UnitType = unit.unit.UnitType;
+        m.unit.SizeNo = unit.unit.SizeNo;
+        m.sections = unit.sections;
+        m.view.main.Combo5.ListIndex = unit.view.main.Combo5.ListIndex;
+        m.view.main.Combo6.ListIndex = unit.view.main.Combo6.ListIndex;
+        m.view.main.DrawY0 = unit.view.main.DrawY0;
+        m.view.main.Text5 = unit.view.main.Text5;
+        window.ShowModel();
+        const QImage shown = window.grab().toImage();
+        shown.save(QStringLiteral(QO_TEST_OUTPUT_DIR "/%1.png").arg(QString::fromLatin1(file)));
+        EXPECT_GT(InkOf(window.findChild<QWidget*>(QStringLiteral("Picture1"))->grab().toImage()).dark, 1000) << file;
+    }
+};
+
+TEST(UnitDrawingRender, TheMainWindowShowsTheReferenceUnits)
+{
+    Started s;
+    Model twoTier = test::EighteenSectionTwoTierUnit();
+    twoTier.sections.CurSec = 7;
+    s.Show(twoTier, "window-sectional-two-tier");
+    s.Show(test::CompactUnit(0), "window-compact-side");
+    s.Show(test::CompactUnit(1), "window-compact-bottom");
+}
+
+TEST(UnitDrawingRender, AClickOnTheDrawingSelectsTheSectionUnderIt)
+{
+    Started s;
+    Model& m = s.m;
+    MainWindow& window = s.window;
     test::Compose(m, {{3, 0}, {12, 0}, {13, 0}});
     m.sections.LayoutOk = 0;
     DrawU2(m);
