@@ -5,6 +5,7 @@
 #include "drawing/DrawingFit.h"
 #include "drawing/PaintUnit.h"
 #include "unit/DrawU2.h"
+#include "unit/UnitSpan.h"
 
 namespace qo {
 namespace {
@@ -178,6 +179,58 @@ TEST(SectionalDrawing, TileStyleHasGreyPanelsAndPictograms)
     EXPECT_EQ(panel->colour, Colour(QbColor::DarkGray));
     for (const char* picture : {"ImageList5:4", "ImageList5:6", "ImageList5:1"}) EXPECT_NE(test::FindPicture(c, picture), nullptr) << picture;
     EXPECT_EQ(c.Count(Primitive::Circle), 0u) << "no wheel, no coil circle";
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(SectionalDrawing, TopConnectionAndItsHeightDimension)
+{
+    // A mixing section before the fan with a flexible insert on top (slot 4)
+    // and a damper on its side (slot 5).
+    Model m = Unit({{5, 0}, {12, 0}, {13, 0}});
+    m.sections.EndCode[4][0] = 17;
+    m.sections.EndCode[5][0] = 40;
+    m.sections.EndOpt[4][0] = 1;
+    m.sections.EndL[5][0] = 300;
+    m.sections.EndH[5][0] = 600;
+    RecordingCanvas c(1200, 600);
+    ASSERT_TRUE(PaintUnit(m, c));
+    const SectionList& s = m.sections;
+    const float x1 = s.SecX1[1], L = s.SecL[1], xs = x1 + L / 7;
+    const Drawn* strip = test::FindBox(c, x1, 1000, x1 + L, 975);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->fill.pattern, FillPattern::DiagonalCross);
+    EXPECT_NE(test::FindBox(c, xs, 700, xs + 600, 400), nullptr) << "the insert stands on the damper";
+    EXPECT_NE(test::FindBox(c, xs, 1000, xs + 600, 700), nullptr) << "the damper";
+    EXPECT_NE(c.FindText(" 300 "), nullptr) << "the height of the top elements";
+}
+
+TEST(SectionalDrawing, RotorWiderThanTheFanSectionIsNoted)
+{
+    Model m = Unit({{3, 0}, {44, 2, 1000}, {13, 1, 0}, {13, 0, 2500}, {3, 1, 2500}});
+    ASSERT_EQ(m.sections.SecType[m.sections.PosRec], 44);
+    GridContents& grid = m.sections.Tables.MSFlexGrid1;
+    for (const auto& [language, texts] : {std::pair{0, std::vector<std::string>{"Регенер. выступает", "симметрично", "по ширине на  150мм", "b(рег)=1700мм"}},
+                                          std::pair{1, std::vector<std::string>{"Rotor oversize", "symmetrical", "add width +2x 150mm", "b(rot)=1700mm"}}}) {
+        m.unit.LangEng = static_cast<std::uint8_t>(language);
+        grid.At(m.sections.PosRec, 3) = "1700";
+        grid.At(m.sections.FanPos[0], 3) = "1400";
+        RecordingCanvas c(1200, 600);
+        ASSERT_TRUE(PaintUnit(m, c));
+        for (const std::string& text : texts) {
+            const Drawn* note = c.FindText(text);
+            ASSERT_NE(note, nullptr) << text;
+            EXPECT_NEAR(note->x1, OverallSpan(m).xmax + 400, 0.01);
+        }
+        grid.At(m.sections.PosRec, 3) = "1401";
+        RecordingCanvas narrow(1200, 600);
+        ASSERT_TRUE(PaintUnit(m, narrow));
+        EXPECT_EQ(narrow.FindText(texts[0]), nullptr) << "less than 2 mm wider: no note";
+    }
 }
 
 } // namespace
