@@ -19,6 +19,7 @@
 #include "shell/StartUp.h"
 #include "unit/SectionEditing.h"
 
+class QHelpEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QToolBar;
@@ -80,6 +81,9 @@ private:
     bool Picture1_Event(QEvent* event); // true when the event was handled
     void Picture1_Paint();
     void Picture1_LeftDown(QMouseEvent* event);
+    void Picture1_ToolTip(QHelpEvent* event);
+    // A point of the drawing in mm of the unit, while a unit is drawn.
+    std::optional<std::pair<float, float>> Picture1_UnitPoint(QPointF at) const;
     void End();
     template <typename T> T* Ctl(const QString& name) const { return findChild<T*>(name); }
 

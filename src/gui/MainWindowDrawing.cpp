@@ -1,7 +1,9 @@
 // The main window's unit drawing (Picture1): painted from the model through
 // a canvas on the widget, and read back through the painted scale when it is
 // clicked.
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QWidget>
 
 #include "MainWindow.h"
@@ -20,16 +22,29 @@ void MainWindow::Picture1_Paint()
     else picture1Scale_.reset();
 }
 
+std::optional<std::pair<float, float>> MainWindow::Picture1_UnitPoint(QPointF at) const
+{
+    if (!picture1Scale_) return std::nullopt;
+    const auto* picture = Ctl<QWidget>(QStringLiteral("Picture1"));
+    const UserScale& s = *picture1Scale_;
+    return std::pair{static_cast<float>(s.left + at.x() * s.width / std::max(picture->width(), 1)),
+                     static_cast<float>(s.top + at.y() * s.height / std::max(picture->height(), 1))};
+}
+
 void MainWindow::Picture1_LeftDown(QMouseEvent* event)
 {
-    if (!picture1Scale_) return;
-    const auto* picture = Ctl<QWidget>(QStringLiteral("Picture1"));
-    const QPointF at = event->position();
-    const UserScale& s = *picture1Scale_;
-    const double x = s.left + at.x() * s.width / std::max(picture->width(), 1);
-    const double y = s.top + at.y() * s.height / std::max(picture->height(), 1);
-    if (qo::Picture1_LeftDown(m_, static_cast<float>(x), static_cast<float>(y)) != 0) SelectCurrentRow();
+    const auto point = Picture1_UnitPoint(event->position());
+    if (!point) return;
+    if (qo::Picture1_LeftDown(m_, point->first, point->second) != 0) SelectCurrentRow();
     ShowModel();
+}
+
+void MainWindow::Picture1_ToolTip(QHelpEvent* event)
+{
+    const auto point = Picture1_UnitPoint(event->pos());
+    if (!point) return;
+    const std::string tip = qo::Picture1_Tooltip(m_, point->first, point->second);
+    QToolTip::showText(event->globalPos(), QString::fromStdString(tip), Ctl<QWidget>(QStringLiteral("Picture1")));
 }
 
 } // namespace qo

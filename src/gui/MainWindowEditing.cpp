@@ -3,6 +3,7 @@
 // sections, and selecting a section in the section table or by key on the
 // unit drawing.
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -95,6 +96,7 @@ bool MainWindow::Picture1_Event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Paint: Picture1_Paint(); return true;
+    case QEvent::ToolTip: Picture1_ToolTip(static_cast<QHelpEvent*>(event)); return true;
     case QEvent::KeyPress: Picture1_KeyDown(static_cast<QKeyEvent*>(event)); return true;
     case QEvent::MouseButtonDblClick: RunCommand("mnuProp"); return true;
     case QEvent::MouseButtonPress: {

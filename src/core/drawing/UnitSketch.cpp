@@ -13,7 +13,6 @@ void UnitSketch::Take(int pos, float tierOffset)
     L = m.sections.SecL[p];
     H = view == UnitView::CompactBottom ? m.sections.SecW[p] : m.sections.SecH[p];
     outline = pos == m.sections.CurSec ? kRed : kBlack;
-    k = 0;
     SetRow(tierOffset);
 }
 

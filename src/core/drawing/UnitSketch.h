@@ -1,7 +1,7 @@
 #pragma once
 // The working state of one unit drawing, shared by the frame, the symbol
 // routines and the dimensions: the model, the surface, the view, and the
-// section being drawn with the numbers the symbol routines take.
+// section being drawn.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -45,8 +45,6 @@ struct UnitSketch {
     float y0 = 0, yc = 0;
     float T = 0, TY = 0;                // pictogram size and row
     Colour outline = kBlack;
-    float a = 0, b = 0; // numbers handed to the symbol routines
-    int k = 0;
 
     const SectionList& s() const { return m.sections; }
     int Code(int pos) const { return m.sections.SecType[static_cast<std::size_t>(pos)]; }

@@ -42,13 +42,16 @@ TEST(SectionalSymbols, DampersBetweenTheTiersKeepTheirFixedShift)
     m.sections.FanPos[0] = 1;
     RecordingCanvas c;
     UnitSketch s(m, c);
+    s.Take(1, 0);
+    DrawSectionalSymbol(s); // an earlier section's connection distance plays no part
     s.Take(2, -1000);
-    s.a = 777; // whatever an earlier section left in the routines' numbers
     DrawSectionalSymbol(s);
     const float left = 1100 + 1500 / 22.0f, mid = 0 + 1000;
     EXPECT_NE(FindBox(c, left, mid, left + 1500 / 1.1f, mid - 100), nullptr);
     EXPECT_LE(left + 1500 / 1.1f, 2600) << "the box stays inside the section";
-    EXPECT_EQ(c.Count(Primitive::Circle), 3u);
+    int pivots = 0;
+    for (const Drawn& d : c.OfKind(Primitive::Circle)) pivots += d.radius == 30 ? 1 : 0;
+    EXPECT_EQ(pivots, 3);
 }
 
 TEST(SectionalSymbols, ExhaustFanPanelFollowsTheRecoveryCode)
