@@ -11,19 +11,9 @@ namespace {
 
 constexpr int kTileEdition = 5; // the edition drawn in the tile style
 
-UnitView ViewOf(const Model& m)
+// Fits, clears and draws one view with its dimensions.
+bool PaintView(const Model& m, Canvas& c, UnitView view)
 {
-    if (m.unit.UnitType == 0) return UnitView::Sectional;
-    return m.view.main.Combo6.ListIndex == 1 ? UnitView::CompactBottom : UnitView::CompactSide;
-}
-
-} // namespace
-
-bool PaintUnit(const Model& m, Canvas& c)
-{
-    const bool drawn = m.unit.UnitType == 0 || m.unit.UnitType == 8;
-    if (m.run.FormFill == 1 || !drawn || m.sections.NSec == 0) return false;
-    const UnitView view = ViewOf(m);
     const ViewFrame& frame = FrameOf(view);
     FitDrawing(m, c, frame);
     c.Clear();
@@ -38,5 +28,23 @@ bool PaintUnit(const Model& m, Canvas& c)
     DrawGabarit(s);
     return true;
 }
+
+} // namespace
+
+bool PaintUnit(const Model& m, Canvas& c)
+{
+    if (m.run.FormFill == 1 || m.sections.NSec == 0) return false;
+    if (m.unit.UnitType == 8) return DrawU2JXO(m, c);
+    if (m.unit.UnitType != 0) return false;
+    return PaintView(m, c, UnitView::Sectional);
+}
+
+bool DrawU2JXO(const Model& m, Canvas& c)
+{
+    if (m.view.main.Combo6.ListIndex == 1) return DrawU2JXOBottom(m, c);
+    return PaintView(m, c, UnitView::CompactSide);
+}
+
+bool DrawU2JXOBottom(const Model& m, Canvas& c) { return PaintView(m, c, UnitView::CompactBottom); }
 
 } // namespace qo

@@ -15,4 +15,9 @@ namespace qo {
 // the window maps the pointer into mm of the unit.
 bool PaintUnit(const Model& m, Canvas& c);
 
+// The views of an insulated compact unit: the side view, which hands over to
+// the bottom view when the view list (Combo6) chooses it, and the bottom view.
+bool DrawU2JXO(const Model& m, Canvas& c);
+bool DrawU2JXOBottom(const Model& m, Canvas& c);
+
 } // namespace qo
