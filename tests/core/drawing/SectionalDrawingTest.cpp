@@ -235,3 +235,33 @@ TEST(SectionalDrawing, RotorWiderThanTheFanSectionIsNoted)
 
 } // namespace
 } // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(SectionalDrawing, BaseFramesAndFeetFollowTheHumidifierAndTheSize)
+{
+    struct Case {
+        int size;
+        float filterFrame; // under the filter
+        bool feet;
+        const char* dimension;
+    };
+    for (const Case& k : {Case{12, 120, true, "   400"}, Case{20, 400, false, "   400"}}) {
+        SCOPED_TRACE(k.size);
+        Model m = Unit({{3, 0}, {62, 0}, {13, 0}});
+        ASSERT_EQ(m.sections.PosHum, 2);
+        m.unit.SizeNo = static_cast<std::uint8_t>(k.size);
+        RecordingCanvas c(1200, 600);
+        ASSERT_TRUE(PaintUnit(m, c));
+        const SectionList& s = m.sections;
+        const float bottom = 1000 + s.SecH[1];
+        EXPECT_NE(FindBox(c, s.SecX1[1] + 55, bottom, s.SecX2[1], bottom + k.filterFrame), nullptr);
+        EXPECT_NE(FindBox(c, s.SecX1[2] + 55, bottom, s.SecX2[2], bottom + 400), nullptr) << "the spray chamber";
+        EXPECT_EQ(FindBox(c, s.SecX1[1] + 55, bottom + 120, s.SecX1[1] + 155, bottom + 400) != nullptr, k.feet);
+        EXPECT_NE(c.FindText(k.dimension), nullptr);
+    }
+}
+
+} // namespace
+} // namespace qo
