@@ -77,3 +77,32 @@ TEST(CompactDrawing, WithoutAFanSectionTheSectionsAreDrawnWithoutDimensions)
 
 } // namespace
 } // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(CompactDrawing, LeftDamperStandsBeforeTheTierOrInsideABuiltInSection)
+{
+    struct Case {
+        int firstCode;
+        float damperX;  // left edge of the damper frame
+        float flangeX;  // outer flange of the insert
+    };
+    // Frames stand 21 mm right of the damper's x; a damper built into the
+    // first section (codes 63 to 65) stands inside it. The insert stands out
+    // by the damper's length in both cases.
+    for (const Case& k : {Case{49, -140 + 21, -140 - 150}, Case{63, 5 + 21, -140 - 150}}) {
+        SCOPED_TRACE(k.firstCode);
+        Model m = test::CompactUnit(0);
+        m.sections.SecType[1] = static_cast<std::uint8_t>(k.firstCode);
+        m.sections.EndCode[1][0] = 20;
+        m.sections.EndL[1][0] = 140;
+        m.sections.EndH[1][0] = 400;
+        const RecordingCanvas c = Painted(m);
+        EXPECT_NE(FindBox(c, k.damperX, 571, k.damperX + 140, 971), nullptr);
+        EXPECT_NE(FindLine(c, k.flangeX, 571, k.flangeX, 971), nullptr);
+    }
+}
+
+} // namespace
+} // namespace qo
