@@ -1,5 +1,5 @@
 #pragma once
-// The end elements at the two ends of a tier of a sectional unit: end pieces,
+// The end elements at the two ends of a tier of a sectional unit: end boxes,
 // strips, flexible inserts and dampers, drawn on the tier's row.
 #include "drawing/UnitSketch.h"
 
