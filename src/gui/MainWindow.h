@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "MainMenus.h"
@@ -18,6 +19,7 @@
 #include "shell/StartUp.h"
 #include "unit/SectionEditing.h"
 
+class QHelpEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QToolBar;
@@ -77,6 +79,11 @@ private:
     void MSFlexGrid1_MouseDown(QMouseEvent* event);
     void Picture1_KeyDown(QKeyEvent* event);
     bool Picture1_Event(QEvent* event); // true when the event was handled
+    void Picture1_Paint();
+    void Picture1_LeftDown(QMouseEvent* event);
+    void Picture1_ToolTip(QHelpEvent* event);
+    // A point of the drawing in mm of the unit, while a unit is drawn.
+    std::optional<std::pair<float, float>> Picture1_UnitPoint(QPointF at) const;
     void End();
     template <typename T> T* Ctl(const QString& name) const { return findChild<T*>(name); }
 
@@ -93,6 +100,9 @@ private:
     // The redraw number of each drawing surface when it was last asked to paint.
     std::map<std::string, std::uint32_t> paintedRedraws_;
     bool ended_ = false;
+    // The scale of the unit drawing as last painted (none before), through
+    // which a click on it is read in mm of the unit.
+    std::optional<UserScale> picture1Scale_;
 };
 
 } // namespace qo

@@ -3,6 +3,7 @@
 // sections, and selecting a section in the section table or by key on the
 // unit drawing.
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -87,17 +88,23 @@ void MainWindow::MSFlexGrid1_MouseDown(QMouseEvent* event)
     if (event->button() == Qt::RightButton) menus_.menus.at("mnuEdit")->popup(event->globalPosition().toPoint());
 }
 
-// The unit drawing: its keys, the edit pop-up menu on the right button and
-// the properties on a double click. Selecting by a left click waits for the
-// drawing's scale, which the drawing of the unit sets.
+// The unit drawing: its painting, its keys, selection by a left click, the
+// edit pop-up menu on the right button and the properties on a double click.
 bool MainWindow::Picture1_Event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Paint: Picture1_Paint(); return true;
+    case QEvent::ToolTip: Picture1_ToolTip(static_cast<QHelpEvent*>(event)); return true;
     case QEvent::KeyPress: Picture1_KeyDown(static_cast<QKeyEvent*>(event)); return true;
     case QEvent::MouseButtonDblClick: RunCommand("mnuProp"); return true;
     case QEvent::MouseButtonPress: {
         auto* click = static_cast<QMouseEvent*>(event);
-        if (!Traits(m_).sectionList || click->button() != Qt::RightButton) return false;
+        if (!Traits(m_).sectionList) return false;
+        if (click->button() == Qt::LeftButton) {
+            Picture1_LeftDown(click);
+            return true;
+        }
+        if (click->button() != Qt::RightButton) return false;
         menus_.menus.at("mnuEdit")->popup(click->globalPosition().toPoint());
         return true;
     }

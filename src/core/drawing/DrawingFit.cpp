@@ -1,0 +1,67 @@
+#include "drawing/DrawingFit.h"
+
+#include <algorithm>
+
+#include "numbers/Numbers.h"
+
+namespace qo {
+
+const ViewFrame& FrameOf(UnitView view)
+{
+    static const ViewFrame kFrames[] = {
+        {55, 1000, 1000, 1600, 1700, 1400}, // sectional side view
+        {21, 471, 1200, 900, 900, 2100},    // compact side view
+        {21, 450, 1000, 750, 820, 1500},    // compact bottom view
+    };
+    return kFrames[static_cast<int>(view)];
+}
+
+float DrawingLengthMetres(const Model& m)
+{
+    if (const auto length = ParseSingle(m.view.main.Text5.Text)) return *length;
+    return m.sections.SecL[1] / 1000;
+}
+
+namespace {
+
+struct Extent {
+    float left, right, top, bottom;
+};
+
+void SetFittedScale(Canvas& c, const Extent& e)
+{
+    const double w = e.right - e.left, h = e.bottom - e.top;
+    const double r = static_cast<double>(c.DeviceHeight()) / c.DeviceWidth();
+    if (static_cast<float>(w * r) > h) {
+        const double top = (e.top + e.bottom - w * r) / 2;
+        c.Scale(e.left, top, e.left + w, top + w * r);
+    } else {
+        const double left = (e.left + e.right - h / r) / 2;
+        c.Scale(left, e.top, left + h / r, e.top + h);
+    }
+}
+
+} // namespace
+
+void FitDrawing(const Model& m, Canvas& c, const ViewFrame& frame)
+{
+    const SectionList& s = m.sections;
+    Extent e{s.SecX1[1], 0, s.SecY1[1], s.SecY2[1]};
+    for (int i = 1; i <= s.NSec; ++i) {
+        e.left = std::min(e.left, s.SecX1[i]);
+        e.top = std::min(e.top, s.SecY1[i]);
+        e.bottom = std::max(e.bottom, s.SecY2[i]);
+    }
+    e.left -= frame.marginLeft;
+    e.top -= frame.marginTop;
+    e.bottom += frame.marginBottom;
+    const float unitRight = e.left + DrawingLengthMetres(m) * 1000;
+    e.right = unitRight + frame.reserve;
+    SetFittedScale(c, e);
+    c.font.size = 6.75;
+    c.font.bold = false;
+    e.right = unitRight + static_cast<float>(c.TextWidth("555555555555")) + frame.reserve;
+    SetFittedScale(c, e);
+}
+
+} // namespace qo

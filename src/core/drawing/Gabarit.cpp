@@ -1,0 +1,231 @@
+#include "drawing/Gabarit.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "drawing/AirPaths.h"
+#include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
+#include "unit/UnitSpan.h"
+
+namespace qo {
+namespace {
+
+std::size_t At(int pos) { return static_cast<std::size_t>(pos); }
+
+// A number as text with the blank of its sign (" 2100", "-5").
+std::string SignedText(float v)
+{
+    const std::string text = SingleTextWith(v, '.');
+    return text[0] == '-' ? text : " " + text;
+}
+
+struct Dimensioning {
+    UnitSketch& s;
+    Canvas& c;
+    UnitSpan span;
+    float ytop, ybottom = 0;
+    float yd, xoff;
+    double th;
+
+    // A short diagonal stroke through a dimension's end.
+    void Tick(float x, float y) { c.Line(x - 50, y + 50, x + 50, y - 50, kBlack); }
+    void Vertical(float x, float from, float to) { c.Line(x, from, x, to, kBlack); }
+    // Prints a number centred over [left, right] just above the chain line.
+    void LabelAbove(float left, float right, float y, float value)
+    {
+        const std::string text = PrintNum(value);
+        c.CurrentX = (left + right - c.TextWidth(text)) / 2;
+        c.CurrentY = y - 0.7 * th;
+        PrintLine(text);
+    }
+    void PrintLine(const std::string& text)
+    {
+        c.Print(text);
+        c.EndLine();
+    }
+
+    void SectionChain()
+    {
+        const SectionList& sec = s.s();
+        const bool bottomView = s.view == UnitView::CompactBottom;
+        for (int i = 1; i <= sec.NSec; ++i) {
+            const float shift = bottomView ? 150 : 0;
+            ybottom = std::max(ybottom, sec.SecY2[At(i)] - shift);
+            ytop = std::min(ytop, sec.SecY1[At(i)] - shift);
+            if (sec.SecTier[At(i)] == 1) continue;
+            const float left = (i == 1 ? span.xmin : sec.SecX1[At(i)]) + xoff;
+            const float right = sec.SecX2[At(i)] + xoff;
+            // The first section's extension lines come before its line.
+            if (i == 1) {
+                for (float x : {left, right}) Vertical(x, yd + 50, yd - 200);
+                c.Line(left, yd, right, yd, kBlack);
+                for (float x : {left, right}) Tick(x, yd);
+            } else {
+                c.Line(left, yd, right, yd, kBlack);
+                for (float x : {right, left}) Vertical(x, yd + 50, yd - 200);
+                for (float x : {right, left}) Tick(x, yd);
+            }
+            LabelAbove(sec.SecX1[At(i)], sec.SecX2[At(i)], yd - 50, sec.SecL[At(i)]);
+        }
+    }
+
+    void OverallLength()
+    {
+        if (s.s().NSec <= 1) return;
+        const float left = span.xmin + xoff, right = span.xmax + xoff, y = yd + 200;
+        c.Line(left, y, right, y, kBlack);
+        for (float x : {left, right}) Vertical(x, yd + 250, yd);
+        for (float x : {left, right}) Tick(x, y);
+        LabelAbove(span.xmin, span.xmax, yd + 150, span.Length());
+    }
+
+    // A vertical dimension right of the unit from y1 to y2, with its
+    // extension lines and a tick at each end given.
+    void HeightAtRight(float y1, float y2)
+    {
+        const float x = span.xmax;
+        c.Line(x, y1, x + 500, y1, kBlack);
+        c.Line(x, y2, x + 500, y2, kBlack);
+        c.Line(x + 450, y1, x + 450, y2, kBlack);
+    }
+    void RightTick(float y) { c.Line(span.xmax + 400, y - 50, span.xmax + 500, y + 50, kBlack); }
+
+    void OverallHeight()
+    {
+        HeightAtRight(ytop, ybottom);
+        RightTick(ytop);
+        RightTick(ybottom);
+        const auto p = At(ReferenceFan(s.m));
+        c.CurrentX -= c.TextWidth("10000");
+        c.CurrentY -= ybottom / 1.6;
+        const SectionList& sec = s.s();
+        if (s.view != UnitView::CompactBottom) {
+            c.CurrentY = (ybottom + ytop) / 1.8;
+            PrintLine(SignedText(ybottom - ytop) + " x" + SignedText(sec.SecW[p]) + "(b)");
+            return;
+        }
+        PrintLine(SignedText(sec.SecH[p]) + " x" + SignedText(ybottom - ytop) + "(b)");
+        const float w = sec.SecW[p], x = span.xmin;
+        c.Line(x, ytop, x - 500, ytop, kBlack);
+        c.Line(x, ytop + w, x - 500, ytop + w, kBlack);
+        c.Line(x - 450, ytop, x - 450, ytop + w, kBlack);
+        for (float y : {ytop, ytop + w}) c.Line(x - 400, y - 50, x - 500, y + 50, kBlack);
+        c.CurrentX -= c.TextWidth("1");
+        c.CurrentY -= w / 2;
+        PrintLine(PrintNum(w));
+    }
+
+    // The width of the section's row in the section table (column 3).
+    std::optional<float> TableWidth(int pos) const
+    {
+        const GridContents& grid = s.s().Tables.MSFlexGrid1;
+        if (pos < 1 || pos >= grid.Rows() || grid.Cols <= 3) return std::nullopt;
+        return ParseSingle(grid.At(pos, 3));
+    }
+    std::string WidthCell(int pos) const { return s.s().Tables.MSFlexGrid1.At(pos, 3); }
+
+    void Note(const std::string& text)
+    {
+        c.CurrentX = span.xmax + 400;
+        PrintLine(text);
+    }
+
+    void OversizeNotes()
+    {
+        const bool eng = s.m.unit.LangEng == 1;
+        const int rec = s.s().PosRec;
+        const int code = s.RecoveryCode();
+        if ((code == 42 || code == 43) && s.m.unit.SizeNo > 25 && TableWidth(rec)) {
+            Note(eng ? "Exchanger oversize" : "Рекуп. выступает");
+            Note(eng ? "~525mm out service side" : "со стороны обсл. на 525мм");
+            Note("b(рек)=" + WidthCell(rec) + "мм");
+        }
+        if (code != 44) return;
+        const int fan = s.s().FanPos[0];
+        const auto rotor = TableWidth(rec), casing = TableWidth(fan);
+        if (!rotor || !casing) return;
+        const float d = static_cast<float>(Int((*rotor - *casing) / 2));
+        if (d <= 0) return;
+        Note(eng ? "Rotor oversize" : "Регенер. выступает");
+        Note(eng ? "symmetrical" : "симметрично");
+        if (fan != 0) Note(eng ? "add width +2x" + SignedText(d) + "mm" : "по ширине на " + SignedText(d) + "мм");
+        Note((eng ? "b(rot)=" : "b(рег)=") + WidthCell(rec) + (eng ? "mm" : "мм"));
+    }
+
+    // The base frame of a sectional unit, or the feet of a floor-standing one.
+    void HeightBelow()
+    {
+        float f = 0;
+        if (Family(s.m) == UnitFamily::Sectional) f = 120 + (s.s().PosHum != 0 ? 280 : 0);
+        else if (s.m.view.main.Combo5.ListIndex == 0) f = 50;
+        if (f == 0) return;
+        const float x = span.xmax;
+        c.Line(x, ybottom + f, x + 500, ybottom + f, kBlack);
+        c.Line(x + 450, ybottom, x + 450, ybottom + f, kBlack);
+        c.Line(x + 400, ybottom + f - 50, x + 500, ybottom + f + 50, kBlack);
+        c.CurrentY = ybottom + 50;
+        PrintLine("   " + SingleTextWith(f, '.'));
+    }
+
+    float EndLength(int slot, int tier) const { return s.s().EndL[At(slot)][At(tier)]; }
+
+    void EndElements()
+    {
+        const SectionList& sec = s.s();
+        if (s.marks.EndRightOn[0] == 1) {
+            const float r = EndLength(2, 0) + EndLength(3, 0), x = sec.SecX2[sec.TierLast[0]] + r;
+            c.Line(x + 230, yd, x - r, yd, kBlack);
+            Vertical(x, yd + 50, yd - 300);
+            Tick(x, yd);
+            c.CurrentY -= 0.7 * th;
+            PrintLine(PrintNum(r));
+        }
+        if (s.marks.EndLeftOn[0] == 1) {
+            const float l = EndLength(0, 0) + EndLength(1, 0), x = sec.SecX1[sec.TierFirst[0]] - l;
+            c.Line(x - 230, yd, x + l, yd, kBlack);
+            Vertical(x, yd + 50, yd - 300);
+            Tick(x, yd);
+            c.CurrentX -= 250;
+            c.CurrentY -= 0.7 * th;
+            PrintLine(PrintNum(l));
+        }
+    }
+
+    void TopElements()
+    {
+        if (s.marks.TopConnMark == 0) return;
+        const int t = s.s().TwoTier;
+        const auto& opt = s.s().EndOpt;
+        if (opt[4][At(t)] == 0 && opt[5][At(t)] == 0 && opt[6][At(t)] == 0 && opt[7][At(t)] == 0) return;
+        const float top = std::max(EndLength(4, t) + EndLength(5, t), EndLength(6, t) + EndLength(7, t));
+        HeightAtRight(ytop, ytop - top);
+        RightTick(ytop - top);
+        c.CurrentY = ytop - 120;
+        if (top != 0) PrintLine(PrintNum(top));
+    }
+};
+
+} // namespace
+
+void DrawGabarit(UnitSketch& s)
+{
+    Canvas& c = s.c;
+    c.pen.width = 1;
+    c.font.name = "Arial";
+    c.font.size = 7;
+    const SectionList& sec = s.s();
+    const bool compact = Family(s.m) == UnitFamily::Compact;
+    const float below = compact ? 250 : 350 + (sec.PosHum != 0 ? 280 : 0);
+    Dimensioning dims{s, c, OverallSpan(s.m), s.baseY, 0, static_cast<float>(RoundHalfEven(sec.SecY2[sec.TierFirst[0]] + below)),
+                      compact ? 10.0f : 27.5f, c.TextHeight()};
+    dims.SectionChain();
+    dims.OverallLength();
+    dims.OverallHeight();
+    dims.OversizeNotes();
+    dims.HeightBelow();
+    dims.EndElements();
+    dims.TopElements();
+}
+
+} // namespace qo

@@ -1,0 +1,104 @@
+#include "drawing/SectionalDrawing.h"
+
+#include "drawing/AirPaths.h"
+#include "drawing/SectionalEnds.h"
+#include "drawing/SectionalSymbols.h"
+#include "numbers/Numbers.h"
+
+namespace qo {
+namespace {
+
+constexpr float kTileSize = 367; // a third of 1100 mm
+
+} // namespace
+
+// Casing, and the top and bottom panels: solid grey in the tile style,
+// hatched in the outline colour in the line style.
+void DrawCasing(UnitSketch& s)
+{
+    const float left = s.x1 + s.inset, width = s.L - s.inset;
+    s.Pen(2);
+    s.Hatch(false);
+    s.BoxBy(left, s.y0, width, s.H, s.outline);
+    s.Pen(1);
+    s.Hatch(true);
+    for (const auto& [y, h] : {std::pair{s.y0 + s.H, -45.0f}, std::pair{s.y0, 45.0f}}) {
+        if (s.tiles) s.BoxBy(left, y, width, h, kGrey, BoxKind::Filled);
+        else s.BoxBy(left, y, width, h, s.outline);
+    }
+    s.Hatch(false);
+}
+
+// The position number in the colour of its stream (green: both tiers).
+void DrawNumber(UnitSketch& s, float top)
+{
+    const auto i = static_cast<std::size_t>(s.i);
+    s.c.font.size = 10;
+    s.c.font.bold = true;
+    s.c.CurrentX = s.x1 + s.inset;
+    s.c.CurrentY = top;
+    s.c.ForeColor = s.s().SecTier[i] == 2 ? kGreen : s.s().SecStream[i] == 1 ? kRed : kBlue;
+    s.c.font.transparent = false;
+    s.PrintNumber(static_cast<float>(s.i));
+    s.c.ForeColor = kBlack;
+    s.c.font.size = 6.75;
+    s.c.font.bold = false;
+}
+
+namespace {
+
+// Base frame under a section of the lower tier or of both tiers; small units
+// with a humidifier stand on feet instead of a high frame.
+void DrawBaseFrame(UnitSketch& s)
+{
+    const int code = s.Code(s.i);
+    const bool humidifier = s.s().PosHum != 0;
+    const bool small = s.m.unit.SizeNo <= 12;
+    float height = 120;
+    bool feet = false;
+    if (code == 42 || code == 43 || code == 44 || code == 55 || code == 56) height = humidifier ? 450 : 170;
+    else if (code == 62) height = 400;
+    else if (humidifier && !small) height = 400;
+    else feet = humidifier;
+    const float left = s.x1 + s.inset, bottom = s.y0 + s.H;
+    s.Pen(2);
+    s.Hatch(false);
+    s.BoxBy(left, bottom, s.L - s.inset, height);
+    if (!feet) return;
+    const float yb = bottom + 120;
+    s.BoxBy(left, yb, 100, 280);
+    s.BoxBy(s.x2 + 5, yb, -100, 280);
+    s.c.Line(s.x2 - 195, yb, s.x2 - 95, yb + 200, kBlack);
+    s.c.Line(s.x1 + 255, yb, s.x1 + 155, yb + 200, kBlack);
+}
+
+} // namespace
+
+void DrawSectionalUnit(UnitSketch& s)
+{
+    const SectionList& sec = s.s();
+    const int fan = ReferenceFan(s.m);
+    const float fanHeight = sec.SecH[static_cast<std::size_t>(fan)];
+    s.T = kTileSize;
+    for (int i = 1; i <= sec.NSec; ++i) {
+        const int tier = sec.SecTier[static_cast<std::size_t>(i)];
+        s.Take(i, TierOffset(s, tier));
+        s.TY = static_cast<float>(RoundHalfEven(s.baseY + s.d + fanHeight / 3));
+        DrawCasing(s);
+        DrawSectionalSymbol(s);
+        DrawNumber(s, sec.SecY1[static_cast<std::size_t>(i)] + s.inset);
+        if (tier != 1) DrawBaseFrame(s);
+        DrawSectionArrow(s);
+        DrawSectionTopConnection(s);
+    }
+    for (int t = 0; t <= sec.TwoTier; ++t) {
+        if (sec.TierFirst[static_cast<std::size_t>(t)] == 0) continue; // a tier without sections
+        const float offset = TierOffset(s, t);
+        s.y0 = s.baseY + offset;
+        s.Pen(3);
+        DrawTierArrows(s, t, s.baseY + fanHeight / 2 + offset);
+        DrawSectionalTierEnds(s, t);
+    }
+}
+
+} // namespace qo

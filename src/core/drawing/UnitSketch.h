@@ -1,0 +1,77 @@
+#pragma once
+// The working state of one unit drawing, shared by the frame, the symbol
+// routines and the dimensions: the model, the surface, the view, and the
+// section being drawn.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/Model.h"
+#include "platform/Canvas.h"
+
+namespace qo {
+
+// The three unit drawings.
+enum class UnitView { Sectional, CompactSide, CompactBottom };
+
+// Palette colours of the unit drawings.
+inline constexpr QbColor kBlack = QbColor::Black;
+inline constexpr QbColor kGrey = QbColor::DarkGray;
+inline constexpr QbColor kBlue = QbColor::LightBlue;
+inline constexpr QbColor kGreen = QbColor::LightGreen;
+inline constexpr QbColor kRed = QbColor::LightRed;
+
+// What a drawing has drawn that its dimensions read.
+struct DrawnMarks {
+    std::uint8_t TopConnMark = 0; // 1 top intake, 2 top connection
+    std::array<std::uint8_t, 2> EndLeftOn{}, EndRightOn{};
+};
+
+struct UnitSketch {
+    UnitSketch(const Model& model, Canvas& canvas) : m(model), c(canvas) {}
+
+    const Model& m;
+    Canvas& c;
+    UnitView view = UnitView::Sectional;
+    bool tiles = false;  // the tile style: pictograms instead of line symbols
+    float inset = 55;    // gap at the start of every casing
+    float baseY = 1000;  // top of the lower tier
+    DrawnMarks marks;
+
+    // The section being drawn.
+    int i = 0;
+    float x1 = 0, x2 = 0, L = 0, H = 0; // H: the width in the bottom view
+    float d = 0;                        // tier offset
+    float y0 = 0, yc = 0;
+    float T = 0, TY = 0;                // pictogram size and row
+    Colour outline = kBlack;
+
+    const SectionList& s() const { return m.sections; }
+    int Code(int pos) const { return m.sections.SecType[static_cast<std::size_t>(pos)]; }
+    int RecoveryCode() const { return m.sections.PosRec != 0 ? Code(m.sections.PosRec) : 0; }
+
+    // Sets the section i as the one being drawn, on the row of tier offset d.
+    void Take(int pos, float tierOffset);
+    void SetRow(float tierOffset);
+
+    // Pen, fill and line style in one call.
+    void Pen(int width) { c.pen.width = width; }
+    void Hatch(bool on) { c.fill.pattern = on ? FillPattern::DiagonalCross : FillPattern::Transparent; }
+    // A line from (x, y) by the extent (dx, dy).
+    void LineBy(float x, float y, float dx, float dy, Colour colour = kBlack) { c.Line(x, y, x + dx, y + dy, colour); }
+    // A line on from the end of the previous one by the extent (dx, dy).
+    void LineOn(float dx, float dy, Colour colour) { LineBy(static_cast<float>(c.CurrentX), static_cast<float>(c.CurrentY), dx, dy, colour); }
+    void BoxBy(float x, float y, float dx, float dy, Colour colour = kBlack, BoxKind kind = BoxKind::Outline)
+    {
+        c.Box(x, y, x + dx, y + dy, colour, kind);
+    }
+    // A pictogram of the tile style, by its number, T by T.
+    void Tile(int number, float x, float y);
+    // Prints a number as the drawings print numbers (" 12 ").
+    void PrintNumber(float v);
+};
+
+// The name under which PaintPicture asks for pictogram n of the tile style.
+std::string TileName(int number);
+
+} // namespace qo

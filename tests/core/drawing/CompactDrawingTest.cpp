@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "core/drawing/DrawingProbe.h"
+#include "core/drawing/ReferenceUnits.h"
+#include "drawing/PaintUnit.h"
+
+namespace qo {
+namespace {
+
+using test::CompactUnit;
+using test::FindBox;
+using test::FindLine;
+
+RecordingCanvas Painted(const Model& m)
+{
+    RecordingCanvas c(1000, 500);
+    EXPECT_TRUE(PaintUnit(m, c));
+    return c;
+}
+
+TEST(CompactDrawing, SideViewCasingsFeetAndDimensions)
+{
+    const Model m = CompactUnit(0);
+    EXPECT_EQ(m.view.main.Text5.Text, "1.9");
+    const RecordingCanvas c = Painted(m);
+    // The heater: casing 21 mm in, on the base line 471, 500 high.
+    const Drawn* casing = FindBox(c, 621, 471, 1100, 971);
+    ASSERT_NE(casing, nullptr);
+    EXPECT_EQ(casing->pen.width, 2);
+    // Feet of a floor-standing unit under each section.
+    EXPECT_NE(FindBox(c, 621, 971, 646, 1021), nullptr);
+    EXPECT_NE(FindBox(c, 1100, 971, 1075, 1021), nullptr);
+    // The heater's coil circle is 100 mm in the compact views.
+    EXPECT_EQ(c.OfKind(Primitive::Circle).front().radius, 100);
+    // The insert at the inlet: its outer flange 150 mm out, the box between.
+    EXPECT_NE(FindLine(c, -150, 571, -150, 971), nullptr);
+    EXPECT_NE(FindBox(c, -10, 591, -120, 951), nullptr);
+    for (const char* text : {" 600 ", " 500 ", " 800 ", " 1900 ", "   50", " 150 "}) EXPECT_NE(c.FindText(text), nullptr) << text;
+    EXPECT_EQ(c.FindText("Вид снизу"), nullptr);
+}
+
+TEST(CompactDrawing, SuspendedUnitHasNoFeet)
+{
+    Model m = CompactUnit(0);
+    m.view.main.Combo5.ListIndex = 1;
+    const RecordingCanvas c = Painted(m);
+    EXPECT_EQ(FindBox(c, 621, 971, 646, 1021), nullptr);
+    EXPECT_EQ(c.FindText("   50"), nullptr);
+}
+
+TEST(CompactDrawing, BottomViewTitleStandsAtTheVisibleLeftEdge)
+{
+    const Model m = CompactUnit(1);
+    const RecordingCanvas c = Painted(m);
+    const Drawn* title = c.FindText("Вид снизу");
+    ASSERT_NE(title, nullptr);
+    EXPECT_DOUBLE_EQ(title->x1, c.ScaleLeft());
+    EXPECT_EQ(title->font.size, 18);
+    // Casings over the width, on the base line 450.
+    EXPECT_NE(FindBox(c, 621, 450, 1100, 1150), nullptr);
+    EXPECT_NE(c.FindText(" 500 x 700(b)"), nullptr) << "fan height by the drawn width";
+    EXPECT_NE(c.FindText(" 700 "), nullptr) << "the width at the left";
+}
+
+TEST(CompactDrawing, WithoutAFanSectionTheSectionsAreDrawnWithoutDimensions)
+{
+    Model m = CompactUnit(0);
+    m.sections.FanPos = {0, 0};
+    m.view.main.Text5.Text = "7";
+    DrawU2(m);
+    EXPECT_EQ(m.view.main.Text5.Text, "7") << "no dimensions, so no new length";
+    const RecordingCanvas c = Painted(m);
+    EXPECT_NE(FindBox(c, 621, 471, 1100, 971), nullptr);
+    EXPECT_EQ(c.FindText(" 1900 "), nullptr);
+    EXPECT_EQ(c.Texts().size(), 3u) << "the section numbers only";
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(CompactDrawing, LeftDamperStandsBeforeTheTierOrInsideABuiltInSection)
+{
+    struct Case {
+        int firstCode;
+        float damperX;  // left edge of the damper frame
+        float flangeX;  // outer flange of the insert
+    };
+    // Frames stand 21 mm right of the damper's x; a damper built into the
+    // first section (codes 63 to 65) stands inside it. The insert stands out
+    // by the damper's length in both cases.
+    for (const Case& k : {Case{49, -140 + 21, -140 - 150}, Case{63, 5 + 21, -140 - 150}}) {
+        SCOPED_TRACE(k.firstCode);
+        Model m = test::CompactUnit(0);
+        m.sections.SecType[1] = static_cast<std::uint8_t>(k.firstCode);
+        m.sections.EndCode[1][0] = 20;
+        m.sections.EndL[1][0] = 140;
+        m.sections.EndH[1][0] = 400;
+        const RecordingCanvas c = Painted(m);
+        EXPECT_NE(FindBox(c, k.damperX, 571, k.damperX + 140, 971), nullptr);
+        EXPECT_NE(FindLine(c, k.flangeX, 571, k.flangeX, 971), nullptr);
+    }
+}
+
+} // namespace
+} // namespace qo
