@@ -14,6 +14,7 @@
 
 #include "CanvasBox.h"
 #include "CaptionApplier.h"
+#include "FrameColour.h"
 #include "PropertiesLayout.h"
 #include "calc/FanChart.h"
 #include "calc/Run.h"
@@ -66,9 +67,13 @@ PropertiesWindow::PropertiesWindow(Model& m, Prompt& prompt, QWidget* parent) : 
     setObjectName(QStringLiteral("frmProp"));
     chart_ = new CanvasBox([this](Canvas& canvas) { PaintPropChart(m_, canvas); });
     BuildPropertiesLayout(this, chart_);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::white); // captions on the edition's dark colour
+    setPalette(palette);
     ApplyCaptionsTo(this, m_.unit.LangEng);
     ConnectControls();
     ShowModel();
+    ApplyFrameCol(m_.view.main.FrameColour);
 }
 
 template <typename F> void PropertiesWindow::Run(F&& operation)

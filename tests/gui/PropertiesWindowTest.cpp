@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
+#include <tuple>
 
 #include "CaptionApplier.h"
 #include "MainWindow.h"
@@ -129,6 +130,52 @@ TEST_F(PropertiesWindowTest, ASelectionOutsideTheListIsRefusedWithABeep)
     window.RunCommand("mnuProp");
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The window with a selected fan's chart and with a heater's chart and page,
+// in both languages, saved into the build tree for a look.
+TEST_F(PropertiesWindowTest, RendersTheChartsInBothLanguages)
+{
+    CircuitData& c = m.circuits;
+    c.FanLmax[0] = 20000;
+    c.FanLim2[0] = 1500;
+    c.FanNmax[0] = 1800;
+    c.FanN[0] = 1300;
+    c.FanKP[0][0] = 1400;
+    c.FanKP[2][0] = -1400.0 / 20000 / 20000;
+    c.FanKN[0][0] = 40;
+    c.FanKN[1][0] = 0.006;
+    c.FanKN[2][0] = -0.0000003;
+    c.AirFlowIn[0] = 10000;
+    c.AirFlow[0] = 10300;
+    c.FreeP[0] = 300;
+    c.DPint[0] = 350;
+    c.FanRes3[0] = 680;
+    c.MotRec[0] = 1450;
+    c.MotName[0] = "AIR112M4";
+    c.MotN[0] = 5.5f;
+    c.MotI[0] = 11.3f;
+    c.FanRes4[0] = 3.2f;
+    c.FanDes[0] = 1;
+    c.SndIn[0][0] = 78.4f;
+    c.SndOut[0][0] = 83.1f;
+    c.SndSur[0][0] = 66;
+    m.sections.SecAD[2][0][0] = 5;
+    m.sections.SecAD[2][2][0] = 9;
+    for (int lang : {0, 1}) {
+        m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        gui::ApplyCaptions(lang);
+        for (const auto& [sec, slot, name] : {std::tuple{1, 2, "Fan"}, std::tuple{2, 0, "Heater"}}) {
+            m.sections.CurSec = static_cast<std::uint8_t>(sec);
+            m.sections.SecChg[sec] = static_cast<std::uint8_t>(slot);
+            OpenProperties([&, name = name](gui::PropertiesWindow& w) {
+                w.resize(1200, 560);
+                const QString file = QStringLiteral(QO_TEST_OUTPUT_DIR "/Properties%1%2.png").arg(QLatin1String(name)).arg(lang ? "En" : "Ru");
+                EXPECT_TRUE(w.grab().save(file));
+            });
+        }
+    }
+    EXPECT_EQ(m.view.props.Picture1Chart, PropChart::Element);
 }
 
 } // namespace

@@ -22,6 +22,9 @@ TEST(PropFormLoad, MethodListInTheLanguageDropsTheDriveMethods)
     PropFormLoad(m);
     EXPECT_EQ(m.view.props.Combo2.List, FanMethodList().List);
     EXPECT_EQ(m.view.props.Combo2.ListIndex, 1);
+    // The method's handler ran while the window was being filled: its captions, the invalidation.
+    EXPECT_EQ(m.view.props.TextOf("Label56"), "f, Гц");
+    EXPECT_EQ(m.run.FormFill, 0);
 }
 
 TEST(PropFormLoad, ListsAfterRepeatedLoads)
