@@ -190,14 +190,7 @@ void PropertiesWindow::Form_Activate()
 void PropertiesWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    m_.view.props.Visible = true;
     Form_Activate();
-}
-
-void PropertiesWindow::hideEvent(QHideEvent* event)
-{
-    m_.view.props.Visible = false;
-    QDialog::hideEvent(event);
 }
 
 bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event)

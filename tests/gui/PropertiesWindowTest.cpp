@@ -14,9 +14,9 @@
 #include <functional>
 #include <tuple>
 
-#include "CaptionApplier.h"
 #include "MainWindow.h"
 #include "PropertiesWindow.h"
+#include "SettingsWindow.h"
 #include "treatment/ElementNumbering.h"
 #include "unit/Drawing.h"
 #include "unit/Layout.h"
@@ -88,7 +88,7 @@ TEST_F(PropertiesWindowTest, OpensOnTheCurrentSectionWithItsElementPage)
         EXPECT_EQ(m.sections.CurSec, 4);
         EXPECT_EQ(pages->currentWidget()->objectName(), "Frame1_5");
     });
-    EXPECT_FALSE(m.view.props.Visible);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(m.sections.CurSec, 4);
 }
 
@@ -114,10 +114,14 @@ TEST_F(PropertiesWindowTest, ReopeningKeepsTheStateAndEnglishCaptionsApply)
         noise->setText("80");
         emit noise->textEdited("80");
     });
-    m.unit.LangEng = 1;
-    gui::ApplyCaptions(1);
+    // The language switch of the settings window refills the window.
+    m.view.settings.Combo3 = 1;
+    window.frmNastr().Combo3_Click();
+    ASSERT_EQ(m.unit.LangEng, 1);
     OpenProperties([&](gui::PropertiesWindow& w) {
         EXPECT_EQ(Ctl<QLineEdit>(w, "Text18")->text(), "80");
+        EXPECT_EQ(Ctl<QComboBox>(w, "Combo2")->currentText(), "Frq Regulation Or Direct");
+        EXPECT_EQ(Ctl<QComboBox>(w, "Combo7")->currentText(), "Heater");
         EXPECT_EQ(Ctl<QPushButton>(w, "Command2")->text(), "Select Sect.");
         EXPECT_EQ(Ctl<QTabBar>(w, "TabStrip1")->tabText(0), "Sect. 1");
         EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Свойства секции"));
@@ -163,8 +167,8 @@ TEST_F(PropertiesWindowTest, RendersTheChartsInBothLanguages)
     m.sections.SecAD[2][0][0] = 5;
     m.sections.SecAD[2][2][0] = 9;
     for (int lang : {0, 1}) {
-        m.unit.LangEng = static_cast<std::uint8_t>(lang);
-        gui::ApplyCaptions(lang);
+        m.view.settings.Combo3 = lang;
+        window.frmNastr().Combo3_Click();
         for (const auto& [sec, slot, name] : {std::tuple{1, 2, "Fan"}, std::tuple{2, 0, "Heater"}}) {
             m.sections.CurSec = static_cast<std::uint8_t>(sec);
             m.sections.SecChg[sec] = static_cast<std::uint8_t>(slot);

@@ -57,7 +57,6 @@ struct PropWindowState {
     ListState Combo1;                     // fan wheel of the belt drive
     ListState Combo5, Combo6;             // coil rows shown on the heater and cooler pages
     std::string Text18, Text19, Text20;   // fan limits: noise dB(A), rated power kW, shaft power kW
-    bool Visible = false;                 // the window is shown (closing only hides it)
     PropChart Picture1Chart = PropChart::None;
     std::uint32_t Picture1Redraws = 0;    // counts up when the chart box is to be painted again
 

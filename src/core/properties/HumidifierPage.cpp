@@ -6,16 +6,11 @@
 namespace qo {
 namespace {
 
-void HeatingChosen(Model& m)
-{
-    if (m.run.RunPass == 0) DataCh(m);
-}
-
 void SelectHeating(Model& m, ListControl& list, int index)
 {
     if (list.ListIndex == index) return;
     list.ListIndex = index;
-    HeatingChosen(m);
+    if (m.run.RunPass == 0) DataCh(m);
 }
 
 } // namespace
@@ -35,8 +30,6 @@ void SetCheck4(Model& m, std::uint8_t value)
     Check4_Click(m);
 }
 
-void Combo9_Click(Model& m) { HeatingChosen(m); }
-void Combo10_Click(Model& m) { HeatingChosen(m); }
 void SelectCombo9(Model& m, int index) { SelectHeating(m, m.view.props.Combo9, index); }
 void SelectCombo10(Model& m, int index) { SelectHeating(m, m.view.props.Combo10, index); }
 

@@ -10,10 +10,8 @@ void Check4_Click(Model& m);
 // Sets the switch; its handler runs when the value changes.
 void SetCheck4(Model& m, std::uint8_t value);
 
-// The first and second heating lists: invalidate outside a run's passes.
-void Combo9_Click(Model& m);
-void Combo10_Click(Model& m);
-// Select an entry; the list's handler runs when the selection changes.
+// The first and second heating lists: select an entry; when the selection
+// changes the list's handler invalidates the results outside a run's passes.
 void SelectCombo9(Model& m, int index);
 void SelectCombo10(Model& m, int index);
 
