@@ -8,22 +8,30 @@ namespace qo {
 namespace {
 
 // Project files, project information, clipboard copy, data sheets, mail,
-// acoustics, the calculation run, the properties windows and the element
-// calculation of duct lines.
-const std::vector<std::string> kEveryFamily{"mnuOpen",  "mnuSave",     "mnuInfo", "mnuCopyG", "mnuPrint",
-                                            "mnuMsg",   "mnuAcoustic", "mnuRun",  "mnuProp",  "mnuRasch"};
+// acoustics, the calculation run and the element calculation of duct lines.
+const std::vector<std::string> kEveryFamily{"mnuOpen", "mnuSave",     "mnuInfo", "mnuCopyG", "mnuPrint",
+                                            "mnuMsg",  "mnuAcoustic", "mnuRun",  "mnuRasch"};
+
+// The families other than sectional and compact units wait for their
+// element properties window; the duct lines also for their element picker.
+std::vector<std::string> ListFor(const FamilyTraits& family)
+{
+    std::vector<std::string> list = kEveryFamily;
+    if (!family.sectionList) list.push_back("mnuProp");
+    if (family.ductLine) list.push_back("mnuAdd");
+    return list;
+}
 
 } // namespace
 
 const std::vector<std::string>& CommandsToCome(std::uint8_t unitType)
 {
-    static const std::vector<std::string> kDuctLines = [] {
-        std::vector<std::string> list = kEveryFamily;
-        list.push_back("mnuAdd");
-        return list;
-    }();
-    // The duct lines also wait for their element picker.
-    return Traits(static_cast<UnitFamily>(unitType)).ductLine ? kDuctLines : kEveryFamily;
+    static const std::vector<std::string> kSections = ListFor(Traits(UnitFamily::Sectional)),
+                                          kOthers = ListFor(Traits(UnitFamily::RoofFan)),
+                                          kDuctLines = ListFor(Traits(UnitFamily::RectangularLine));
+    const FamilyTraits& family = Traits(static_cast<UnitFamily>(unitType));
+    if (family.sectionList) return kSections;
+    return family.ductLine ? kDuctLines : kOthers;
 }
 
 bool IsCommandToCome(const std::string& command, std::uint8_t unitType)

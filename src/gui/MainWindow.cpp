@@ -15,6 +15,7 @@
 #include "ClickableImage.h"
 #include "MainPanels.h"
 #include "CommandsToCome.h"
+#include "PropertiesWindow.h"
 #include "SettingsWindow.h"
 #include "TextCaret.h"
 #include "unit/DrawU2.h"
@@ -22,6 +23,7 @@
 #include "shell/FamilySwitch.h"
 #include "shell/LoaderTexts.h"
 #include "inputs/MainInputs.h"
+#include "properties/FanPage.h"
 #include "shell/StartProg.h"
 
 namespace qo {
@@ -77,6 +79,12 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
 
 MainWindow::~MainWindow() = default;
 
+gui::PropertiesWindow& MainWindow::frmProp()
+{
+    if (!props_) props_ = std::make_unique<gui::PropertiesWindow>(m_, prompt_, this);
+    return *props_;
+}
+
 gui::SettingsWindow& MainWindow::frmNastr()
 {
     if (!settings_) {
@@ -88,6 +96,10 @@ gui::SettingsWindow& MainWindow::frmNastr()
         };
         hooks.mnuU_Click = [this](std::int16_t index) { mnuU_Click(index); };
         hooks.EndProgram = [this] { End(); };
+        hooks.PropShowFanNumber = [this] {
+            PropShowFanNumber(m_);
+            frmProp().ShowModel();
+        };
         settings_->setHooks(std::move(hooks));
     }
     return *settings_;
@@ -147,6 +159,7 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuDelAll", [this] { mnuDelAll_Click(m_, prompt_); }},
         {"mnuMoveL", [this] { EditDone(mnuMoveL_Click(m_)); }},
         {"mnuMoveR", [this] { EditDone(mnuMoveR_Click(m_)); }},
+        {"mnuProp", [this] { mnuProp_Click(); }},
     };
     if (IsCommandToCome(command, m_.unit.UnitType)) return;
     const auto handler = handlers.find(command);

@@ -27,6 +27,7 @@ class QToolBar;
 namespace qo {
 
 namespace gui {
+class PropertiesWindow;
 class SettingsWindow;
 }
 
@@ -54,6 +55,7 @@ public:
     void mnuExit_Click();
     void mnuNastr_Click();
     gui::SettingsWindow& frmNastr();
+    gui::PropertiesWindow& frmProp(); // created on first use, then only hidden
 
     // Hook run after the program was told to end (tests watch it).
     std::function<void()> EndProgram;
@@ -74,6 +76,8 @@ private:
     void RepaintAskedDrawings(); // repaints the surfaces whose redraw number changed
     void mnuAdd_Click();
     void mnuNew_Click();
+    void mnuProp_Click();
+    void BeepOnce();
     void EditDone(EditResult result);
     void SelectCurrentRow();
     void MSFlexGrid1_MouseDown(QMouseEvent* event);
@@ -95,6 +99,7 @@ private:
     QWidget* client_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     std::unique_ptr<gui::SettingsWindow> settings_;
+    std::unique_ptr<gui::PropertiesWindow> props_;
     MainMenus menus_;
     bool showing_ = false; // the controls are being set from the model
     // The redraw number of each drawing surface when it was last asked to paint.

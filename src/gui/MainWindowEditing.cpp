@@ -13,9 +13,12 @@
 #include "NewUnitWizard.h"
 #include "SectionCatalogueWindow.h"
 #include "SectionGrids.h"
+#include "PropertiesWindow.h"
 #include "SettingsWindow.h"
 #include "unit/Drawing.h"
+#include "unit/DrawU2.h"
 #include "unit/Selection.h"
+#include "unit/SelectionRange.h"
 
 namespace qo {
 namespace {
@@ -63,11 +66,30 @@ void MainWindow::mnuNew_Click()
 
 void MainWindow::EditDone(EditResult result)
 {
-    if (result == EditResult::Beep) {
-        if (Beep) Beep();
-        else QApplication::beep();
-    }
+    if (result == EditResult::Beep) BeepOnce();
     if (result == EditResult::Done) SelectCurrentRow();
+}
+
+void MainWindow::BeepOnce()
+{
+    if (Beep) Beep();
+    else QApplication::beep();
+}
+
+// Properties: the section properties window for sectional and compact units
+// with sections, shown modally on the current section; the drawing is
+// redrawn after it. A selection outside the list is refused with a beep.
+void MainWindow::mnuProp_Click()
+{
+    if (!Traits(m_).sectionList) return;
+    if (m_.sections.NSec > 0) {
+        if (!SelectionInList(m_)) {
+            BeepOnce();
+            return;
+        }
+        frmProp().exec();
+    }
+    DrawU2(m_);
 }
 
 // The section table shows position i in its row i (the grid's row i - 1

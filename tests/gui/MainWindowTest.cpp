@@ -279,6 +279,11 @@ TEST(MainWindow, CommandsToComeAreDisabledAndRunNothing)
     }
     EXPECT_TRUE(IsCommandToCome("mnuAdd", 3));
     EXPECT_FALSE(IsCommandToCome("mnuAdd", 0));
+    // The section properties window serves sectional and compact units.
+    EXPECT_FALSE(IsCommandToCome("mnuProp", 0));
+    EXPECT_FALSE(IsCommandToCome("mnuProp", 8));
+    EXPECT_TRUE(IsCommandToCome("mnuProp", 4));
+    EXPECT_TRUE(IsCommandToCome("mnuProp", 3));
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 // window-level values of the air-treatment chain. Field names are the
 // window's control names; the window binds its controls to them.
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/ControlState.h"
 
@@ -25,7 +28,38 @@ inline ListControl FanMethodList()
     return list;
 }
 
+// A control of the window as the core last set it. An attribute left unset
+// keeps what the window shows by design (its caption, visibility, state).
+struct PropControl {
+    std::optional<bool> Visible;
+    std::optional<bool> Enabled;
+    std::optional<std::string> Text; // a label's or frame's caption, a box's text
+};
+
+// The chart that the chart box shows.
+enum class PropChart : std::uint8_t { None, Fan, Element };
+
 struct PropWindowState {
+    // The pages' boxes, labels and frames by control name, with "_<index>" for
+    // a member of a control array ("Text2_0", "Frame1_3", "Label14").
+    std::map<std::string, PropControl> Controls;
+    PropControl& Ctl(const std::string& name) { return Controls[name]; }
+    // The text of a control, "" when the core never set it.
+    std::string TextOf(const std::string& name) const
+    {
+        const auto it = Controls.find(name);
+        return it != Controls.end() && it->second.Text ? *it->second.Text : std::string();
+    }
+
+    ListState TabStrip1;                  // one tab per section; ListIndex = tab index - 1
+    std::vector<std::uint8_t> Combo7Pages; // page (Frame1 index) of each element-list entry
+    ListState Combo4;                     // unit size, a copy of the main window's size list
+    ListState Combo1;                     // fan wheel of the belt drive
+    ListState Combo5, Combo6;             // coil rows shown on the heater and cooler pages
+    std::string Text18, Text19, Text20;   // fan limits: noise dB(A), rated power kW, shaft power kW
+    PropChart Picture1Chart = PropChart::None;
+    std::uint32_t Picture1Redraws = 0;    // counts up when the chart box is to be painted again
+
     // Fan-selection method list (more entries are appended by a settings key).
     ListControl Combo2 = FanMethodList();
     ListControl Combo7;          // element list of the current section

@@ -1,6 +1,10 @@
 #include "properties/PropertiesLoad.h"
 
+#include "model/UnitFamily.h"
+#include "properties/FanPage.h"
+#include "properties/SectionTabs.h"
 #include "texts/LangText.h"
+#include "unit/DataCh.h"
 
 namespace qo {
 namespace {
@@ -14,17 +18,49 @@ const LangText kFanMethods[] = {
 
 void PropFormLoad(Model& m)
 {
-    ListControl& methods = m.view.props.Combo2;
-    const int selected = methods.ListIndex;
+    PropWindowState& p = m.view.props;
+    ListControl& methods = p.Combo2;
+    const int remembered = methods.ListIndex > 0 ? methods.ListIndex : 0;
     methods.List.clear();
+    methods.ListIndex = -1;
+    p.Combo4.List = m.view.main.Combo2.List;
+    p.Combo4.ListIndex = -1;
+    p.Combo5.List = {"2", "3"};
+    p.Combo5.ListIndex = 1;
+    p.Combo6.List = {"2", "3", "4"};
+    p.Combo6.ListIndex = 2;
     for (const LangText& method : kFanMethods) methods.List.push_back(method.In(m.unit.LangEng));
-    methods.ListIndex = selected >= 0 && selected < static_cast<int>(methods.List.size()) ? selected : 0;
+
+    const std::uint8_t formFill = m.run.FormFill;
+    m.run.FormFill = 1;
+    // The two methods of the list; the captions of either never run the wheel list.
+    methods.ListIndex = remembered < static_cast<int>(methods.List.size()) ? remembered : 0;
+    DriveCaptions(m, static_cast<std::uint8_t>(methods.ListIndex));
+    DataCh(m);
+    m.run.FormFill = formFill;
 }
 
-} // namespace qo
+void PropSizeSelect(Model& m, int listIndex)
+{
+    if (m.view.props.Combo4.ListIndex == listIndex) return;
+    m.view.props.Combo4.ListIndex = listIndex;
+    FillWheelList(m);
+}
 
-namespace qo {
-
-void PropSizeSelect(Model&, int) {}
+void Form_Activate(Model& m, Prompt& prompt, PropertiesHost& host)
+{
+    PropWindowState& p = m.view.props;
+    p.TabStrip1.List.clear();
+    p.TabStrip1.ListIndex = -1;
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        p.TabStrip1.List.push_back((m.unit.LangEng == 1 ? "Sect. " : "Секц. ") + std::to_string(i));
+    if (m.run.FormFill == 1) return;
+    if (Family(m) == UnitFamily::Sectional && p.Combo4.ListIndex != m.view.main.Combo2.ListIndex) {
+        p.Combo4.ListIndex = m.view.main.Combo2.ListIndex;
+        Combo4_Click(m, host);
+    }
+    SelectTab(m, prompt, m.sections.CurSec - 1);
+    for (const char* control : {"Combo4", "Frame8", "Combo2"}) p.Ctl(control).Visible = Family(m) != UnitFamily::Compact;
+}
 
 } // namespace qo

@@ -1,19 +1,28 @@
 #pragma once
-// Operations of the section properties window that other parts run before
-// the window itself is shown: its load as the language switch runs it, and
-// the size list that follows the main window's unit size.
+// The section properties window's load, activation and the size list that
+// follows the main window's unit size.
 #include "model/Model.h"
+#include "platform/Prompt.h"
+#include "properties/PropertiesHost.h"
 
 namespace qo {
 
-// Refills the fan-selection method list (view.props.Combo2) with its two entries
-// in LangEng and keeps the selected entry; the drive methods a settings key
-// appended are dropped, and a selection among them falls back to the first.
+// The window's load, run at start-up and by every language switch: the size
+// list copies the main window's, the coil-row lists get their entries, the
+// method list its two entries in LangEng with the selection kept (the drive
+// methods a settings key appended are dropped, and a selection among them
+// falls back to the first), whose handler then runs with FormFill set.
 void PropFormLoad(Model& m);
 
 // Selects entry `listIndex` of the window's size list as the main window's
-// size list changes. The window's own size list comes with the window; until
-// then there is nothing to follow.
+// size list changes, and offers the wheels of the new size with the first
+// chosen. The main window's size handler loads that wheel's fan data itself.
 void PropSizeSelect(Model& m, int listIndex);
+
+// The window becomes active: one tab per section; unless the windows are
+// being filled, the size list follows the main window's, the tab of CurSec
+// is selected (showing its element) and the method frame is shown for
+// sectional units only.
+void Form_Activate(Model& m, Prompt& prompt, PropertiesHost& host);
 
 } // namespace qo

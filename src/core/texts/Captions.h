@@ -1,11 +1,11 @@
 #pragma once
 // The captions that the language switch sets, Russian and English side by
-// side, for the main window, the settings window, the section catalogue and
-// the project information window.
+// side, for the main window, the settings window, the section catalogue, the
+// project information window and the section properties window.
 //
 // Naming, so that every window can be found and captioned by name:
 // - a window's objectName is its form name: "frmQO", "frmNastr", "frmAdd",
-//   "frmInfo"; an empty control names the window itself (its title);
+//   "frmInfo", "frmProp"; an empty control names the window itself (its title);
 // - a control's objectName is its control name, with "_<index>" for a member
 //   of a control array: "Frame7_0", "Check2_3", "Label1_2";
 // - a menu item is a QAction (or, for a menu title, a QMenu) with

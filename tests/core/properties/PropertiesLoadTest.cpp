@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PropTestUnit.h"
 #include "properties/PropertiesLoad.h"
 
 namespace qo {
@@ -21,6 +22,68 @@ TEST(PropFormLoad, MethodListInTheLanguageDropsTheDriveMethods)
     PropFormLoad(m);
     EXPECT_EQ(m.view.props.Combo2.List, FanMethodList().List);
     EXPECT_EQ(m.view.props.Combo2.ListIndex, 1);
+    // The method's handler ran while the window was being filled: its captions, the invalidation.
+    EXPECT_EQ(m.view.props.TextOf("Label56"), "f, Гц");
+    EXPECT_EQ(m.run.FormFill, 0);
+}
+
+TEST(PropFormLoad, ListsAfterRepeatedLoads)
+{
+    Model m;
+    m.view.main.Combo2.List = {"A-6", "A-7", "A-8"};
+    for (int lang : {1, 0, 1}) {
+        m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        PropFormLoad(m);
+    }
+    EXPECT_EQ(m.view.props.Combo4.List, m.view.main.Combo2.List);
+    EXPECT_EQ(m.view.props.Combo5.List, (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(m.view.props.Combo5.ListIndex, 1);
+    EXPECT_EQ(m.view.props.Combo6.List, (std::vector<std::string>{"2", "3", "4"}));
+    EXPECT_EQ(m.view.props.Combo6.ListIndex, 2);
+    EXPECT_EQ(m.run.FormFill, 0);
+}
+
+TEST(Form_Activate, OneTabPerSectionAndTheCurrentSectionShown)
+{
+    Model m = test::PropUnit({1, 12, 7, 13, 10});
+    ScriptedPrompt prompt;
+    test::RecordingHost host;
+    m.view.main.Combo2.List = {"A-6", "A-12"};
+    m.view.main.Combo2.ListIndex = 1;
+    PropFormLoad(m);
+    m.sections.CurSec = 3;
+    Form_Activate(m, prompt, host);
+    EXPECT_EQ(m.view.props.TabStrip1.List, (std::vector<std::string>{"Секц. 1", "Секц. 2", "Секц. 3", "Секц. 4", "Секц. 5"}));
+    EXPECT_EQ(m.view.props.TabStrip1.ListIndex, 2);
+    EXPECT_EQ(m.view.props.Combo7.List, std::vector<std::string>{"Фильтр"});
+    EXPECT_EQ(m.view.props.Combo4.ListIndex, 1);
+    EXPECT_EQ(m.view.props.Combo1.SelectedText(), "630Z");
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"size1", "FanChart"}));
+    EXPECT_TRUE(*m.view.props.Ctl("Frame8").Visible);
+
+    m.unit.UnitType = 8;
+    m.unit.LangEng = 1;
+    Form_Activate(m, prompt, host);
+    EXPECT_EQ(m.view.props.TabStrip1.List.front(), "Sect. 1");
+    EXPECT_FALSE(*m.view.props.Ctl("Frame8").Visible);
+
+    // While the windows are being filled the tabs are rebuilt and nothing else.
+    m.run.FormFill = 1;
+    m.sections.CurSec = 1;
+    Form_Activate(m, prompt, host);
+    EXPECT_EQ(m.view.props.TabStrip1.ListIndex, -1);
+    EXPECT_EQ(m.view.props.Combo7.List, std::vector<std::string>{"Filter"}); // unchanged
+}
+
+TEST(PropSizeSelect, FollowsTheMainSizeAndOffersItsWheels)
+{
+    Model m;
+    m.unit.SizeNo = 35;
+    m.view.props.Combo4.List = {"A-30", "A-35"};
+    PropSizeSelect(m, 1);
+    EXPECT_EQ(m.view.props.Combo4.ListIndex, 1);
+    EXPECT_EQ(m.view.props.Combo1.List, (std::vector<std::string>{"10Z", "11Z"}));
+    EXPECT_EQ(m.view.props.Combo1.ListIndex, 0);
 }
 
 } // namespace

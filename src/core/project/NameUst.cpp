@@ -1,0 +1,7 @@
+#include "project/NameUst.h"
+
+namespace qo {
+
+void NameUst(Model&) {}
+
+} // namespace qo

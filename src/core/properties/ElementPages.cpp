@@ -1,0 +1,245 @@
+#include "properties/ElementPages.h"
+
+#include <cmath>
+
+#include "model/AirHelpers.h"
+#include "model/SectionCodes.h"
+#include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
+#include "properties/FanPage.h"
+#include "properties/HumidifierPage.h"
+#include "properties/PropCharts.h"
+#include "properties/SectionTabs.h"
+#include "treatment/HeatingLists.h"
+
+namespace qo {
+namespace {
+
+constexpr int kPages = 8;
+constexpr int kCoilElements = 25; // coil results exist for element numbers 1..25
+
+std::string ByteText(std::uint8_t v) { return std::to_string(v); }
+
+void Show(PropWindowState& p, std::initializer_list<const char*> controls, bool visible)
+{
+    for (const char* control : controls) p.Ctl(control).Visible = visible;
+}
+
+// Which groups of fields an element fills.
+enum class Fill { None, Heater, Cooler, CoolerRows, ElectricHeater, Fan, Mix, Recovery, Regenerator, Humidifier };
+
+struct FillRule {
+    CodeSet codes;
+    int slot; // -1 any slot
+    Fill fill;
+};
+
+// First matching row applies.
+const FillRule kFillRules[] = {
+    {"1 2", 1, Fill::Heater},           {"1 2", 2, Fill::Fan},           {"5", 0, Fill::Mix},
+    {"8 9", 0, Fill::Heater},           {"8 9", 1, Fill::Cooler},        {"8 9", 2, Fill::Cooler},
+    {"10 11", -1, Fill::CoolerRows},    {"12", -1, Fill::Heater},        {"48", -1, Fill::ElectricHeater},
+    {"13 14 29-31 57", -1, Fill::Fan},  {"18 45 53", -1, Fill::Mix},     {"26 28", 1, Fill::Heater},
+    {"27", 0, Fill::Mix},               {"27", 2, Fill::Heater},         {"32-35", 1, Fill::Heater},
+    {"32-35", 2, Fill::Cooler},         {"42 43 54-56", -1, Fill::Recovery}, {"44", -1, Fill::Regenerator},
+    {"62", -1, Fill::Humidifier},
+};
+
+Fill FillOf(std::uint8_t code, int slot)
+{
+    for (const FillRule& rule : kFillRules)
+        if ((rule.slot < 0 || rule.slot == slot) && rule.codes.Contains(code)) return rule.fill;
+    return Fill::None;
+}
+
+void FillHeater(Model& m, std::uint8_t e)
+{
+    PropWindowState& p = m.view.props;
+    const ElementData& el = m.elements;
+    p.Ctl("Text2_0").Text = SingleText(el.ElmT1[e]);
+    p.Ctl("Text2_1").Text = SingleText(el.ElmT2[e]);
+    p.Ctl("Text5_0").Text = SingleText(el.ElmTw1[e]);
+    p.Ctl("Text5_1").Text = SingleText(el.ElmTw2[e]);
+    p.Ctl("Text12").Text = ByteText(el.ElmRows[e]);
+    p.Ctl("Text23").Text = ByteText(el.ElmRH1[e]);
+    // A heater that the automatic humidification uses takes its air state from that process.
+    const std::string sec = std::to_string(m.sections.CurSec);
+    const bool locked = p.Check4 == 1 && (p.Combo9.SelectedText() == sec || p.Combo10.SelectedText() == sec);
+    for (const char* box : {"Text2_0", "Text2_1", "Text23"}) p.Ctl(box).Enabled = !locked;
+}
+
+void FillCooler(Model& m, std::uint8_t e)
+{
+    PropWindowState& p = m.view.props;
+    const ElementData& el = m.elements;
+    p.Ctl("Text8_0").Text = SingleText(el.ElmT1[e]);
+    p.Ctl("Text8_1").Text = SingleText(el.ElmT2[e]);
+    p.Ctl("Text9").Text = ByteText(el.ElmRH1[e]);
+    p.Ctl("Text7_0").Text = SingleText(el.ElmTw1[e]);
+    p.Ctl("Text7_1").Text = SingleText(el.ElmTw2[e]);
+    p.Text13 = ByteText(el.ElmRows[e]);
+}
+
+void FillMix(Model& m, std::uint8_t e)
+{
+    PropWindowState& p = m.view.props;
+    p.Ctl("Text6").Text = SingleText(m.elements.ElmT1[e]);
+    p.Ctl("Text10").Text = SingleText(m.elements.ElmT2[e]);
+    p.Ctl("Text11").Text = ByteText(m.elements.ElmRows[e]);
+    p.Label36 = SingleText(m.elements.ElmTw1[e]);
+}
+
+void FillRecovery(Model& m, std::uint8_t e, bool withHumidities)
+{
+    PropWindowState& p = m.view.props;
+    Show(p, {"Text14", "Text17", "Label49", "Label86"}, withHumidities);
+    p.Ctl("Text16").Text = SingleText(m.elements.ElmT1[e]);
+    p.Ctl("Text15").Text = SingleText(m.elements.ElmT2[e]);
+    if (!withHumidities) return;
+    p.Ctl("Text14").Text = ByteText(m.elements.ElmRH1[e]);
+    p.Ctl("Text17").Text = ByteText(m.elements.ElmRH2[e]);
+}
+
+void FillHumidifier(Model& m, std::uint8_t e)
+{
+    PropWindowState& p = m.view.props;
+    const ElementData& el = m.elements;
+    p.Ctl("Label105").Text = SingleText(el.ElmT1[e]);
+    p.Ctl("Label106").Text = ByteText(el.ElmRH1[e]);
+    p.Ctl("Label83").Text = SingleText(el.ElmEff[e]);
+    p.Ctl("Label96").Text = ByteText(el.ElmRH2[e]);
+    p.Ctl("Label94").Text = SingleText(el.ElmT2[e]);
+    SetCheck4(m, m.elements.ElmOpt[m.sections.CurSec][0]);
+    auto& options = m.elements.ElmOpt[m.sections.PosHum];
+    if (p.Combo9.ListIndex != -1 && p.Combo10.ListIndex != -1) {
+        options[1] = static_cast<std::uint8_t>(p.Combo9.ListIndex);
+        options[2] = static_cast<std::uint8_t>(p.Combo10.ListIndex);
+    }
+    chkHeaters(m); // selects nothing
+    // A stored heating beyond the rebuilt list falls back to "Нет".
+    if (p.Combo9.List.size() < options[1] + 1u) options[1] = 0;
+    if (p.Combo10.List.size() < options[2] + 1u) options[2] = 0;
+    SelectCombo9(m, options[1]);
+    SelectCombo10(m, options[2]);
+}
+
+void FillElement(Model& m, std::uint8_t e, int slot)
+{
+    PropWindowState& p = m.view.props;
+    const std::uint8_t code = m.sections.SecType[m.sections.CurSec];
+    switch (FillOf(code, slot)) {
+    case Fill::None: break;
+    case Fill::Heater: FillHeater(m, e); break;
+    case Fill::ElectricHeater:
+        FillHeater(m, e);
+        p.Ctl("Frame1_2").Text = m.unit.LangEng == 1 ? "Electrical heater" : "Электрический воздухонагреватель";
+        Show(p, {"Frame3", "Frame4", "Label63", "Text12"}, false);
+        break;
+    case Fill::Cooler: FillCooler(m, e); break;
+    case Fill::CoolerRows:
+        FillCooler(m, e);
+        Show(p, {"Label79", "Text13"}, Family(m) != UnitFamily::Compact);
+        break;
+    case Fill::Fan: FanData(m, m.sections.SecSide[m.sections.CurSec]); break;
+    case Fill::Mix: FillMix(m, e); break;
+    case Fill::Recovery: FillRecovery(m, e, true); break;
+    case Fill::Regenerator: FillRecovery(m, e, false); break;
+    case Fill::Humidifier: FillHumidifier(m, e); break;
+    }
+}
+
+std::string VelocityText(float airFlow, float area)
+{
+    const float v = VelLF(airFlow, area);
+    return Format(std::isfinite(v) ? v : 0.0f, 1);
+}
+
+// The air frame: the element's pressure drop and face velocity, for a heat
+// recovery spanning both tiers those of both streams.
+void FillAirFrame(Model& m, int slot)
+{
+    PropWindowState& p = m.view.props;
+    const SectionList& s = m.sections;
+    const std::uint8_t sec = s.CurSec;
+    const float area = s.ElmArea[sec][static_cast<std::size_t>(slot + 1)];
+    const bool twoStreams = s.SecTier[sec] == 2 && s.SecType[s.PosRec] != 46;
+    Show(p, {"Label11", "Label26", "Label19"}, twoStreams);
+    if (twoStreams) {
+        p.Ctl("Label32").Text = Format(m.circuits.RecDP[0], 1);
+        p.Ctl("Label11").Text = Format(m.circuits.RecDP[1], 1);
+        p.Ctl("Label12").Text = VelocityText(m.circuits.AirFlow[0], area);
+        p.Ctl("Label19").Text = VelocityText(m.circuits.AirFlow[1], area);
+    } else {
+        // The slot's own drop: SecDP2 counts slots from 1.
+        p.Ctl("Label32").Text = Format(s.SecDP2[sec][static_cast<std::size_t>(slot + 1)], 1);
+        p.Ctl("Label12").Text = VelocityText(m.circuits.AirFlow[s.SecSide[sec] & 1], area);
+    }
+}
+
+void FillCoilResults(Model& m, std::uint8_t e)
+{
+    PropWindowState& p = m.view.props;
+    const ElementData& el = m.elements;
+    // Coil results exist up to element 25; a later coil shows empty results.
+    const bool known = e <= kCoilElements;
+    const bool heater = known && el.CoilFlg[e] != 1;
+    p.Ctl("Label15").Text = heater ? SingleText(el.CoilDPw[e]) : "";
+    p.Ctl("Label21").Text = heater ? SingleText(el.CoilGw[e]) : "";
+    p.Ctl("Text3").Text = heater ? Format(el.CoilQ[e], 1) : "";
+    p.Ctl("Label23").Text = heater ? SingleText(el.CoilRes4[e]) : "";
+    p.Ctl("Label97").Text = heater ? ByteText(el.ElmRH2[e]) : "";
+    const bool cooler = known && el.CoilFlg[e] != 2;
+    p.Ctl("Label40").Text = cooler ? SingleText(el.CoilDPw[e]) : "";
+    p.Ctl("Label41").Text = cooler ? SingleText(el.CoilGw[e]) : "";
+    p.Ctl("Text1").Text = cooler ? SingleText(el.CoilQ[e]) : "";
+    p.Ctl("Label43").Text = cooler ? SingleText(el.CoilRes4[e]) : "";
+    p.Ctl("Text4").Text = cooler ? ByteText(el.ElmRH2[e]) : "";
+}
+
+void ShowElement(Model& m, int slot)
+{
+    PropWindowState& p = m.view.props;
+    SectionList& s = m.sections;
+    for (int k = 0; k < kPages; ++k) p.Ctl("Frame1_" + std::to_string(k)).Visible = false;
+    const std::size_t entry = static_cast<std::size_t>(slot);
+    if (entry < p.Combo7Pages.size()) p.Ctl("Frame1_" + std::to_string(p.Combo7Pages[entry])).Visible = true;
+    const std::uint8_t e = slot <= 2 ? s.ElmNo[s.CurSec][entry + 1] : 0;
+    if (e == 0) return;
+
+    Show(p, {"Frame3", "Frame4", "Label63", "Text12"}, true);
+    p.Ctl("Frame1_2").Text = m.unit.LangEng == 1 ? "Water Heater" : "Водяной воздухонагреватель";
+    const bool humidifier = s.PosHum != 0;
+    Show(p, {"Label91", "Text23", "Label97", "Label98"}, humidifier);
+    if (!humidifier) SetCheck4(m, 0);
+
+    FillElement(m, e, slot);
+    const std::uint8_t code = s.SecType[s.CurSec];
+    const bool dx = CodeSet("9 11 33 35").Contains(code);
+    Show(p, {"Frame5", "Frame6"}, !dx);
+    Show(p, {"Frame14"}, dx);
+    p.Ctl("Label14").Text = (m.unit.LangEng == 1 ? "Name: " : "Обозначение: ") + s.SecName[s.CurSec];
+    FillAirFrame(m, slot);
+    if (CodeSet("1 2 8-12 26-28 32-35 48").Contains(code)) FillCoilResults(m, e);
+    if (m.run.InCalc == 0) ShowPropChart(m);
+}
+
+} // namespace
+
+void Combo7_Click(Model& m)
+{
+    const int slot = m.view.props.Combo7.ListIndex;
+    if (slot < 0 || m.sections.CurSec < 1 || m.sections.CurSec > 20) return;
+    m.run.PropElmSw = 1;
+    m.sections.SecChg[m.sections.CurSec] = static_cast<std::uint8_t>(slot);
+    ShowElement(m, slot);
+    m.run.PropElmSw = 0;
+}
+
+void SelectElement(Model& m, int index)
+{
+    if (m.view.props.Combo7.ListIndex == index) return;
+    m.view.props.Combo7.ListIndex = index;
+    Combo7_Click(m);
+}
+
+} // namespace qo

@@ -1,0 +1,184 @@
+#include "properties/FieldEditors.h"
+
+#include <optional>
+#include <vector>
+
+#include "numbers/Numbers.h"
+#include "properties/PropChanged.h"
+
+namespace qo {
+namespace {
+
+// Where a box's value goes in the element's parameters.
+enum class Slot { None, T1, T2, Tw1, Tw2, RH1, RH2, Rows };
+
+// The message of a group whose check failed; Silent sends the focus back instead.
+enum class ErrorPath { HeaterMsg, HeaterWater, CoolerAir, Silent, RecupMsg, Humidifier };
+
+struct Field {
+    const char* box;
+    double lo, hi;
+    Slot slot;
+};
+
+struct Editor {
+    std::vector<Field> group; // boxes clamped and stored together, in this order
+    ErrorPath error;
+    bool checking = false;    // mixing: a value out of range is sent back, not clamped
+};
+
+const std::vector<Editor> kEditors = {
+    {{{"Text2_0", -60, 20, Slot::T1}, {"Text2_1", 5, 100, Slot::T2}}, ErrorPath::HeaterMsg},
+    {{{"Text23", 10, 100, Slot::RH1}}, ErrorPath::HeaterMsg},
+    {{{"Text5_0", 60, 160, Slot::Tw1}, {"Text5_1", 40, 90, Slot::Tw2}}, ErrorPath::HeaterWater},
+    {{{"Text8_0", 15, 35, Slot::T1}, {"Text8_1", 8, 35, Slot::T2}}, ErrorPath::CoolerAir},
+    {{{"Text9", 20, 80, Slot::RH1}}, ErrorPath::Silent},
+    {{{"Text16", -40, 40, Slot::T1}}, ErrorPath::RecupMsg},
+    {{{"Text14", 10, 100, Slot::RH1}}, ErrorPath::RecupMsg},
+    {{{"Text15", 0, 40, Slot::T2}}, ErrorPath::RecupMsg},
+    {{{"Text17", 10, 100, Slot::RH2}}, ErrorPath::RecupMsg},
+    {{{"Text25", -50, 10, Slot::None}}, ErrorPath::Humidifier},
+    {{{"Text24", 10, 100, Slot::None}}, ErrorPath::Humidifier},
+    {{{"Text26", 15, 35, Slot::None}}, ErrorPath::Humidifier},
+    {{{"Text27", 1, 100, Slot::None}}, ErrorPath::Humidifier},
+    {{{"Text6", -60, 50, Slot::T1}}, ErrorPath::Silent, true},
+    {{{"Text10", -60, 50, Slot::T2}}, ErrorPath::Silent, true},
+    {{{"Text11", 0, 100, Slot::Rows}}, ErrorPath::Silent, true},
+};
+
+constexpr std::uint8_t kElectricHeater = 48;
+
+const Editor* EditorOf(const std::string& box, const Field** field)
+{
+    for (const Editor& editor : kEditors)
+        for (const Field& f : editor.group)
+            if (box == f.box) {
+                *field = &f;
+                return &editor;
+            }
+    return nullptr;
+}
+
+void ShowError(const Model& m, Prompt& prompt, ErrorPath error)
+{
+    const bool english = m.unit.LangEng != 0;
+    const char* text = nullptr;
+    switch (error) {
+    case ErrorPath::HeaterMsg: text = english ? "Heater error!" : "Ошибка в параметрах нагревателя!"; break;
+    case ErrorPath::HeaterWater: text = "Ошибка в параметрах подогревателя!"; break;
+    case ErrorPath::CoolerAir: text = "Ошибка в параметрах охладителя!"; break;
+    case ErrorPath::RecupMsg:
+        text = english ? "Recuperator/regenerator or humidifier properties error!"
+                       : "Ошибка в параметрах рекуператора/регенератора или увлажнителя!";
+        break;
+    case ErrorPath::Humidifier: text = "Ошибка в параметрах увлажнителя!"; break;
+    case ErrorPath::Silent: return;
+    }
+    prompt.Show(text, PromptIcon::Exclamation);
+}
+
+// The element of the slot shown, 0 when there is none.
+std::uint8_t ShownElement(const Model& m)
+{
+    const std::uint8_t sec = m.sections.CurSec;
+    const int slot = m.view.props.Combo7.ListIndex;
+    if (sec < 1 || sec > 20 || slot < 0 || slot > 2) return 0;
+    const std::uint8_t e = m.sections.ElmNo[sec][static_cast<std::size_t>(slot + 1)];
+    return e <= kMaxElements ? e : 0;
+}
+
+std::string BoundText(double bound) { return std::to_string(static_cast<int>(bound)); }
+
+// Stores the box's value; false when it does not fit the parameter.
+bool Store(Model& m, std::uint8_t e, Slot slot, const std::string& text)
+{
+    ElementData& el = m.elements;
+    const std::optional<float> single = ParseSingle(text);
+    if (!single) return false;
+    const double whole = RoundHalfEven(*single);
+    switch (slot) {
+    case Slot::None: return true;
+    case Slot::T1: el.ElmT1[e] = *single; return true;
+    case Slot::T2: el.ElmT2[e] = *single; return true;
+    case Slot::Tw1: el.ElmTw1[e] = *single; return true;
+    case Slot::Tw2: el.ElmTw2[e] = *single; return true;
+    case Slot::RH1:
+    case Slot::RH2:
+    case Slot::Rows: {
+        if (whole < 0 || whole > 255) return false;
+        auto& bytes = slot == Slot::RH1 ? el.ElmRH1 : slot == Slot::RH2 ? el.ElmRH2 : el.ElmRows;
+        bytes[e] = static_cast<std::uint8_t>(whole);
+        return true;
+    }
+    }
+    return false;
+}
+
+BoxCheck CheckingEditor(Model& m, const Field& field)
+{
+    const std::optional<double> value = ParseNumber(PropBoxText(m, field.box));
+    if (!value || *value < field.lo || *value > field.hi) return BoxCheck::FocusBack;
+    PropChanged(m);
+    if (const std::uint8_t e = ShownElement(m)) Store(m, e, field.slot, PropBoxText(m, field.box));
+    return BoxCheck::Accepted;
+}
+
+BoxCheck ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const std::string& box)
+{
+    if (!ParseNumber(PropBoxText(m, box))) return BoxCheck::FocusBack;
+    const bool stores = editor.group.front().slot != Slot::None;
+    const std::uint8_t e = ShownElement(m);
+    bool valid = !stores || e != 0;
+    for (const Field& f : editor.group) valid = valid && ParseSingle(PropBoxText(m, f.box)).has_value();
+    if (!valid) {
+        ShowError(m, prompt, editor.error);
+        return editor.error == ErrorPath::Silent ? BoxCheck::FocusBack : BoxCheck::Accepted;
+    }
+    const bool electricHeater = m.sections.SecType[m.sections.CurSec] == kElectricHeater;
+    for (const Field& f : editor.group) {
+        std::string& text = PropBoxText(m, f.box);
+        const double v = *ParseNumber(text);
+        const bool lowerTested = !(electricHeater && std::string(f.box) == "Text2_1");
+        if (v > f.hi) text = BoundText(f.hi);
+        else if (lowerTested && v < f.lo) text = BoundText(f.lo);
+    }
+    for (const Field& f : editor.group) {
+        if (!Store(m, e, f.slot, PropBoxText(m, f.box))) {
+            ShowError(m, prompt, editor.error);
+            return BoxCheck::Accepted;
+        }
+    }
+    PropChanged(m);
+    return BoxCheck::Accepted;
+}
+
+} // namespace
+
+std::string& PropBoxText(Model& m, const std::string& box)
+{
+    PropWindowState& p = m.view.props;
+    const std::pair<const char*, std::string*> typed[] = {{"Text24", &p.Text24}, {"Text25", &p.Text25}, {"Text26", &p.Text26},
+                                                          {"Text27", &p.Text27}, {"Text18", &p.Text18}, {"Text19", &p.Text19},
+                                                          {"Text20", &p.Text20}, {"Text13", &p.Text13}};
+    for (const auto& [name, text] : typed)
+        if (box == name) return *text;
+    PropControl& control = p.Ctl(box);
+    if (!control.Text) control.Text = std::string();
+    return *control.Text;
+}
+
+void PropTextChange(Model& m, const std::string& box)
+{
+    if (box == "Text18" || box == "Text19" || box == "Text20") PropChanged(m);
+    else m.view.props.Command2Enabled = true;
+}
+
+BoxCheck PropTextLostFocus(Model& m, Prompt& prompt, const std::string& box)
+{
+    const Field* field = nullptr;
+    const Editor* editor = EditorOf(box, &field);
+    if (editor == nullptr) return BoxCheck::Accepted;
+    return editor->checking ? CheckingEditor(m, *field) : ClampingEditor(m, prompt, *editor, box);
+}
+
+} // namespace qo

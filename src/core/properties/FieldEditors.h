@@ -1,0 +1,34 @@
+#pragma once
+// The element boxes of the properties window: typing only enables the
+// Calculate button; leaving a box checks its entry, keeps it within the
+// field's range, stores it in the element's parameters and marks the element
+// as edited.
+#include <string>
+
+#include "model/Model.h"
+#include "platform/Prompt.h"
+
+namespace qo {
+
+// The text a box of the window holds, by control name ("Text2_0", "Text24", "Text18").
+std::string& PropBoxText(Model& m, const std::string& box);
+
+// A box's text changed (typed or set): the Calculate button is enabled; a fan
+// limit box (Text18..Text20) marks the element and invalidates at once.
+void PropTextChange(Model& m, const std::string& box);
+
+// What the window does with the box after its check.
+enum class BoxCheck { Accepted, FocusBack }; // FocusBack: focus into the box, whole text selected
+
+// A box lost the focus. A text that is not a number is sent back with no
+// message. A clamping box (heater, cooler, recovery, humidifier) checks its
+// whole group first: a group member without a number, or no element in the
+// slot shown, shows the group's message and changes nothing; otherwise each
+// value beyond its range is replaced in the box by the bound it crossed, the
+// values as the boxes show them are stored (the humidifier's are not), and
+// the element is marked. A mixing box out of its range is sent back and
+// nothing is stored; a value in range is stored and the element marked.
+// Boxes of no editor are accepted unchanged.
+BoxCheck PropTextLostFocus(Model& m, Prompt& prompt, const std::string& box);
+
+} // namespace qo

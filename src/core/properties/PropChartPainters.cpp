@@ -1,0 +1,212 @@
+#include <cmath>
+
+#include "model/FanCurve.h"
+#include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
+#include "properties/PropCharts.h"
+
+namespace qo {
+namespace {
+
+// The three speed curves continue from their previous point.
+struct SpeedCurve {
+    double ratio; // maximum speed over the curve's speed
+    Colour colour;
+    int width;
+    bool started = false;
+    double yPrev = 0;
+
+    void Step(Canvas& c, double pmax, double L, double P)
+    {
+        const double x = L / ratio, y = pmax - P / ratio / ratio;
+        if (!started) yPrev = y;
+        started = true;
+        c.pen.width = width;
+        c.Line(x, y, x - 3, yPrev, colour);
+        yPrev = y;
+    }
+};
+
+// A line of constant efficiency through the point (L, P) of the curve: the
+// parabola p = P / L^2 * x^2 between 300 Pa and 1.1 * P, labelled with the
+// efficiency.
+void EfficiencyLine(Canvas& c, double lmax, double pmax, double L, double P, double efficiency)
+{
+    const double k = P / L / L;
+    c.pen.width = 1;
+    double yPrev = pmax - 300;
+    for (double x = 500; x <= lmax; x += 50) {
+        const double p = k * x * x;
+        if (p > 300 && p < 1.1 * P) {
+            c.Line(x, pmax - p, x - 3, yPrev, QbColor::Black);
+            yPrev = pmax - p;
+        }
+    }
+    c.Print(Format(efficiency, 0) + "%");
+}
+
+void Axes(Canvas& c, double xAxisEnd, double pmax, const std::string& xShift, const char* xTitle, const char* yTitle)
+{
+    c.pen.width = static_cast<int>(RoundHalfEven(1.5));
+    c.Line(0, pmax, xAxisEnd, pmax, c.ForeColor);
+    c.CurrentX -= c.TextWidth(xShift);
+    c.CurrentY -= 1.5 * c.TextHeight();
+    c.Print(xTitle);
+    c.Line(0, pmax, 0, -0.05 * pmax, c.ForeColor);
+    c.CurrentY -= c.TextHeight();
+    c.Print(yTitle);
+}
+
+} // namespace
+
+int FlowTickStep(double lmax)
+{
+    const double q = RoundHalfEven(lmax / 100);
+    return q < 200 ? 2500 : q <= 300 ? 5000 : 10000;
+}
+
+int PressureTickStep(double pmax)
+{
+    const double q = RoundHalfEven(pmax / 50);
+    return q < 10 ? 50 : q <= 20 ? 100 : q <= 40 ? 200 : 500;
+}
+
+void FanChartProp(const Model& m, Canvas& c)
+{
+    c.Clear();
+    if (Family(m) == UnitFamily::Compact) return;
+    const CircuitData& d = m.circuits;
+    const std::size_t s = m.sections.SecSide[m.sections.CurSec] & 1;
+    const double lmax = d.FanLmax[s], pmax = d.FanLim2[s];
+    const double nmax = d.FanNmax[s], n = d.FanN[s];
+    const double lw = d.AirFlow[s];
+    const double systemTop = static_cast<double>(d.DPint[s]) + d.FreeP[s];
+    if (lmax <= 0 || pmax <= 0) return;
+
+    c.pen = Pen{};
+    c.Scale(-0.1 * lmax, -0.12 * pmax, 1.15 * lmax, 1.11 * pmax);
+    SpeedCurve half{2, QbColor::LightCyan, 2};
+    SpeedCurve working{n > 0 ? nmax / n : 0, QbColor::LightBlue, 2};
+    SpeedCurve maximum{1, QbColor::LightRed, 3};
+    double threshold = 0;
+    for (float L = 1; L <= lmax; L += 50) {
+        const double P = FanPolynomial(d.FanKP, s, L);
+        if (L >= threshold) {
+            threshold += lmax / 10;
+            EfficiencyLine(c, lmax, pmax, L, P, FanPolynomial(d.FanKN, s, L));
+        }
+        half.Step(c, pmax, L, P);
+        if (working.ratio > 0) working.Step(c, pmax, L, P);
+        maximum.Step(c, pmax, L, P);
+        if (lw > 0) {
+            const double y = pmax - systemTop * (L / lw) * (L / lw);
+            c.Line(L, y, L - 1, y, QbColor::LightGreen);
+        }
+    }
+
+    const double r = Int(lmax / 7);
+    c.Circle(d.AirFlowIn[s], pmax - d.FreeP[s], r / 10, QbColor::Yellow);
+    c.Circle(lw, pmax - d.FanRes3[s], r / 7, QbColor::LightRed);
+
+    Axes(c, 1.04 * lmax, pmax, "100000", "L, м3/ч (m3/h)", "Pcт, Па (Pst, Pa)");
+
+    c.pen.width = 3;
+    const int flowStep = FlowTickStep(lmax);
+    for (int x = 0; x <= lmax; x += flowStep) {
+        c.PSet(x, pmax, QbColor::Black);
+        c.CurrentY += c.TextHeight() / 2;
+        c.CurrentX -= c.TextWidth("10");
+        c.Print(std::to_string(x));
+    }
+    const int pressureStep = PressureTickStep(pmax);
+    for (int p = 0; p <= pmax; p += pressureStep) {
+        c.PSet(0, pmax - p, QbColor::Black);
+        c.CurrentX -= 5 * c.TextWidth("1");
+        c.CurrentY -= c.TextHeight() / 2;
+        if (p != 0) c.Print(std::to_string(p));
+    }
+
+    struct Legend {
+        int width;
+        Colour colour;
+        std::string label;
+    };
+    const Legend legend[] = {
+        {3, QbColor::LightRed, " nmax " + std::to_string(d.FanNmax[s]) + " об/мин (rpm)"},
+        {2, QbColor::LightBlue, " no " + Format(n, 0) + " об/мин (rpm)"},
+        {2, QbColor::LightCyan, " nmax/2 " + Format(nmax * 0.5, 0) + " об/мин (rpm)"},
+    };
+    c.pen.style = LineStyle::Solid;
+    c.CurrentY = -0.05 * pmax;
+    for (const Legend& line : legend) {
+        c.pen.width = line.width;
+        const double y = c.CurrentY;
+        c.Line(0.7 * lmax, y, 0.75 * lmax, y, line.colour);
+        c.CurrentY -= c.TextHeight() / 2;
+        c.Print(line.label);
+        c.EndLine();
+        c.CurrentY += 0.7 * c.TextHeight();
+    }
+
+    const std::pair<const char*, float> sound[] = {
+        {"Всас.(in)", d.SndIn[s][0]}, {"Нагн.(out)", d.SndOut[s][0]}, {"Окр.(Sur)", d.SndSur[s][0]}};
+    for (const auto& [place, level] : sound) {
+        c.CurrentX = 0.81 * lmax;
+        c.Print(place + SingleText(level) + " дБ(A)(dB(A)");
+        c.EndLine();
+    }
+}
+
+void ElmtChartProp(const Model& m, Canvas& c)
+{
+    constexpr double kVmax = 5, kPmax = 500;
+    c.Clear();
+    c.pen = Pen{3, LineStyle::Solid};
+    c.Scale(-0.1 * kVmax, -0.12 * kPmax, 1.15 * kVmax, 1.11 * kPmax);
+    c.CurrentX = 0;
+    c.CurrentY = kPmax;
+
+    const SectionList& sl = m.sections;
+    const std::uint8_t sec = sl.CurSec;
+    const std::uint8_t code = sl.SecType[sec];
+    const int slot = m.view.props.Combo7.ListIndex;
+    const std::string entry = m.view.props.Combo7.SelectedText();
+    const bool filter = Family(m) == UnitFamily::Sectional && (entry == "Фильтр" || entry == "Filter") && code != 58 && code != 59;
+    double dP = 0;
+    for (float v = 0; v <= kVmax; v += 0.1f) {
+        // Compact units take their drops from their own element routine, which
+        // comes with those units' calculation; their curve lies on the axis.
+        if (Family(m) != UnitFamily::Compact && slot >= 0 && slot <= 2) {
+            dP = 0;
+            for (int k = 5; k >= 0; --k) dP = dP * v + sl.SecAD[sec][static_cast<std::size_t>(k)][static_cast<std::size_t>(slot)];
+        }
+        if (code == 44 && m.unit.SizeNo == 7) dP = dP * 1.5 / 1.3;
+        if (filter) dP *= 1.35;
+        c.Line(c.CurrentX, c.CurrentY, v, kPmax - dP, QbColor::LightRed);
+        if (dP >= kPmax) break;
+    }
+
+    Axes(c, 1.04 * kVmax, kPmax, "1", "V, м/c", "dP, Па");
+
+    for (int tick = 0; tick <= 10; ++tick) {
+        const double v = tick * 0.5;
+        c.pen = Pen{3, LineStyle::Solid};
+        c.PSet(v, kPmax + 1, QbColor::Black);
+        c.CurrentY += c.TextHeight() / 2;
+        c.CurrentX -= c.TextWidth("10");
+        c.Print(SingleText(static_cast<float>(v)));
+        c.pen = Pen{1, LineStyle::Dash};
+        c.Line(v, 0, v, kPmax, QbColor::Black);
+    }
+    for (int p = 0; p <= kPmax; p += 100) {
+        c.pen = Pen{3, LineStyle::Solid};
+        c.PSet(-0.05, kPmax - p, QbColor::Black);
+        c.CurrentX -= 4.5 * c.TextWidth("1");
+        c.CurrentY -= c.TextHeight() / 2;
+        if (p != 0) c.Print(std::to_string(p));
+        c.pen = Pen{1, LineStyle::Dash};
+        c.Line(0, kPmax - p, kVmax, kPmax - p, QbColor::Black);
+    }
+}
+
+} // namespace qo

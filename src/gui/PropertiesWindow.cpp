@@ -1,0 +1,234 @@
+#include "PropertiesWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+
+#include "CanvasBox.h"
+#include "CaptionApplier.h"
+#include "FrameColour.h"
+#include "PropertiesLayout.h"
+#include "calc/FanChart.h"
+#include "calc/Run.h"
+#include "calc/SectionDrops.h"
+#include "inputs/MainInputs.h"
+#include "project/NameUst.h"
+#include "properties/ElementPages.h"
+#include "properties/FanPage.h"
+#include "properties/FieldEditors.h"
+#include "properties/HumidifierPage.h"
+#include "properties/PropCalculate.h"
+#include "properties/PropCharts.h"
+#include "properties/PropertiesLoad.h"
+#include "properties/SectionTabs.h"
+#include "treatment/ElementDefaults.h"
+
+namespace qo::gui {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void SetText(QWidget* control, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
+    else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        if (box->text() != text) box->setText(text);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(text);
+}
+
+void ShowList(QComboBox* list, const ListState& state)
+{
+    QStringList items;
+    for (const std::string& item : state.List) items << Q(item);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+    if (shown != items) {
+        list->clear();
+        list->addItems(items);
+    }
+    list->setCurrentIndex(state.ListIndex);
+}
+
+// The boxes whose text the window keeps in typed fields of view.props.
+const char* const kTypedBoxes[] = {"Text13", "Text18", "Text19", "Text20", "Text24", "Text25", "Text26", "Text27"};
+
+} // namespace
+
+PropertiesWindow::PropertiesWindow(Model& m, Prompt& prompt, QWidget* parent) : QDialog(parent), m_(m), prompt_(prompt)
+{
+    setObjectName(QStringLiteral("frmProp"));
+    chart_ = new CanvasBox([this](Canvas& canvas) { PaintPropChart(m_, canvas); });
+    BuildPropertiesLayout(this, chart_);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::white); // captions on the edition's dark colour
+    setPalette(palette);
+    ApplyCaptionsTo(this, m_.unit.LangEng);
+    ConnectControls();
+    ShowModel();
+    ApplyFrameCol(m_.view.main.FrameColour);
+}
+
+template <typename F> void PropertiesWindow::Run(F&& operation)
+{
+    if (showing_) return;
+    operation();
+    ShowModel();
+}
+
+void PropertiesWindow::ConnectControls()
+{
+    PropWindowState& p = m_.view.props;
+    connect(findChild<QTabBar*>(QStringLiteral("TabStrip1")), &QTabBar::currentChanged, this,
+            [this](int index) { Run([&] { SelectTab(m_, prompt_, index); }); });
+    connect(findChild<QComboBox*>(QStringLiteral("Combo7")), &QComboBox::currentIndexChanged, this,
+            [this](int index) { Run([&] { SelectElement(m_, index); }); });
+    ConnectList("Combo2", p.Combo2, Combo2_Click);
+    ConnectList("Combo4", p.Combo4, Combo4_Click);
+    ConnectList("Combo1", p.Combo1, Combo1_Click);
+    connect(findChild<QComboBox*>(QStringLiteral("Combo9")), &QComboBox::currentIndexChanged, this,
+            [this](int index) { Run([&] { SelectCombo9(m_, index); }); });
+    connect(findChild<QComboBox*>(QStringLiteral("Combo10")), &QComboBox::currentIndexChanged, this,
+            [this](int index) { Run([&] { SelectCombo10(m_, index); }); });
+    for (const auto& [name, list] : {std::pair{"Combo5", &p.Combo5}, std::pair{"Combo6", &p.Combo6}})
+        connect(findChild<QComboBox*>(QLatin1String(name)), &QComboBox::currentIndexChanged, this,
+                [this, list](int index) { Run([&] { list->ListIndex = index; }); });
+    connect(findChild<QCheckBox*>(QStringLiteral("Check4")), &QCheckBox::clicked, this, [this](bool checked) {
+        Run([&] {
+            m_.view.props.Check4 = checked ? 1 : 0;
+            Check4_Click(m_);
+        });
+    });
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+            const std::string name = box->objectName().toStdString();
+            Run([&] {
+                PropBoxText(m_, name) = text.toStdString();
+                PropTextChange(m_, name);
+            });
+        });
+    }
+    auto button = [this](const char* name) { return findChild<QPushButton*>(QLatin1String(name)); };
+    connect(button("Command2"), &QPushButton::clicked, this, [this] { Run([&] { PropCalculate(m_, prompt_, *this); }); });
+    connect(button("Command3"), &QPushButton::clicked, this, [this] { Run([&] { mnuRun_Click(m_, prompt_); }); });
+    connect(button("Command4"), &QPushButton::clicked, this, [this] { Run([&] { Command4_Click(m_, prompt_); }); });
+    connect(button("Command1"), &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void PropertiesWindow::ConnectList(const char* name, ListState& state, void (*handler)(Model&, PropertiesHost&))
+{
+    connect(findChild<QComboBox*>(QLatin1String(name)), &QComboBox::currentIndexChanged, this, [this, &state, handler](int index) {
+        if (state.ListIndex == index) return;
+        Run([&] {
+            state.ListIndex = index;
+            handler(m_, *this);
+        });
+    });
+}
+
+void PropertiesWindow::ShowModel()
+{
+    showing_ = true;
+    PropWindowState& p = m_.view.props;
+
+    auto* tabs = findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+    QStringList tabTexts;
+    for (const std::string& tab : p.TabStrip1.List) tabTexts << Q(tab);
+    QStringList shownTabs;
+    for (int i = 0; i < tabs->count(); ++i) shownTabs << tabs->tabText(i);
+    if (shownTabs != tabTexts) {
+        while (tabs->count() > 0) tabs->removeTab(0);
+        for (const QString& text : tabTexts) tabs->addTab(text);
+    }
+    if (p.TabStrip1.ListIndex >= 0) tabs->setCurrentIndex(p.TabStrip1.ListIndex);
+
+    const std::pair<const char*, const ListState*> lists[] = {{"Combo2", &p.Combo2}, {"Combo4", &p.Combo4}, {"Combo1", &p.Combo1},
+                                                               {"Combo5", &p.Combo5}, {"Combo6", &p.Combo6}, {"Combo7", &p.Combo7},
+                                                               {"Combo9", &p.Combo9}, {"Combo10", &p.Combo10}};
+    for (const auto& [name, state] : lists) ShowList(findChild<QComboBox*>(QLatin1String(name)), *state);
+
+    auto* pages = findChild<QStackedWidget*>(QStringLiteral("Frame1"));
+    for (const auto& [name, control] : p.Controls) {
+        auto* widget = findChild<QWidget*>(Q(name));
+        if (widget == nullptr) continue;
+        if (control.Text) SetText(widget, Q(*control.Text));
+        if (control.Enabled) widget->setEnabled(*control.Enabled);
+        if (!control.Visible) continue;
+        // The pages lie over each other in the stack: the visible one is the current page.
+        if (pages->indexOf(widget) >= 0) {
+            if (*control.Visible) pages->setCurrentWidget(widget);
+        } else {
+            widget->setVisible(*control.Visible);
+        }
+    }
+    for (const char* name : kTypedBoxes) SetText(findChild<QLineEdit*>(QLatin1String(name)), Q(PropBoxText(m_, name)));
+    const std::pair<const char*, const std::string*> labels[] = {
+        {"Label36", &p.Label36}, {"Label107", &p.Label107}, {"Label87", &p.Label87}, {"Label27", &p.Label27}, {"Label62", &p.Label62}};
+    for (const auto& [name, text] : labels) findChild<QLabel*>(QLatin1String(name))->setText(Q(*text));
+    findChild<QCheckBox*>(QStringLiteral("Check4"))->setChecked(p.Check4 == 1);
+    findChild<QPushButton*>(QStringLiteral("Command2"))->setEnabled(p.Command2Enabled);
+    if (paintedRedraws_ != p.Picture1Redraws) {
+        paintedRedraws_ = p.Picture1Redraws;
+        chart_->update();
+    }
+    showing_ = false;
+}
+
+void PropertiesWindow::Form_Activate()
+{
+    Run([&] { qo::Form_Activate(m_, prompt_, *this); });
+}
+
+void PropertiesWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) BoxLeft(box);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// A box lost the focus: its editor checks it; a refused entry takes the
+// focus back with its whole text selected.
+void PropertiesWindow::BoxLeft(QLineEdit* box)
+{
+    if (refocusing_ || showing_) return;
+    BoxCheck check = BoxCheck::Accepted;
+    Run([&] { check = PropTextLostFocus(m_, prompt_, box->objectName().toStdString()); });
+    if (check != BoxCheck::FocusBack) return;
+    refocusing_ = true;
+    QTimer::singleShot(0, box, [this, box] {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        refocusing_ = false;
+    });
+}
+
+void PropertiesWindow::FanChart() { qo::FanChart(m_); }
+void PropertiesWindow::SelectUnitSize(int index) { SetListIndex(m_, "Combo2", index); }
+// The window that describes the selection methods comes with its own work.
+void PropertiesWindow::ShowMethodDescription() {}
+void PropertiesWindow::SectionDrops()
+{
+    QO_AD(m_);
+    dPQO(m_, 0);
+    dPQO(m_, 1);
+}
+void PropertiesWindow::NameUst() { qo::NameUst(m_); }
+
+} // namespace qo::gui

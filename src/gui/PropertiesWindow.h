@@ -1,0 +1,57 @@
+#pragma once
+// The section properties window (frmProp): a view of view.props. It shows one
+// tab per section, the element list and the page of the chosen element, the
+// fan-selection method and the chart box; every input goes to the core
+// operations of properties/ and the window then shows the model again.
+// Closing only hides it, so its lists, boxes and tab persist.
+#include <QDialog>
+#include <cstdint>
+
+#include "model/Model.h"
+#include "platform/Prompt.h"
+#include "properties/PropertiesHost.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace qo::gui {
+
+class CanvasBox;
+
+class PropertiesWindow : public QDialog, private PropertiesHost {
+    Q_OBJECT
+public:
+    PropertiesWindow(Model& m, Prompt& prompt, QWidget* parent = nullptr);
+
+    // Copies the model's state of the window onto its controls.
+    void ShowModel();
+    // The window becomes active: tabs rebuilt, the section CurSec shown.
+    void Form_Activate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the window's operations ask of the program.
+    void FanChart() override;
+    void SelectUnitSize(int index) override;
+    void ShowMethodDescription() override;
+    void SectionDrops() override;
+    void NameUst() override;
+
+    void ConnectControls();
+    void ConnectList(const char* name, ListState& state, void (*handler)(Model&, PropertiesHost&));
+    void BoxLeft(QLineEdit* box);
+    // Runs a core operation on the user's input and shows the model again.
+    template <typename F> void Run(F&& operation);
+
+    Model& m_;
+    Prompt& prompt_;
+    CanvasBox* chart_ = nullptr;
+    bool showing_ = false;
+    bool refocusing_ = false;
+    std::uint32_t paintedRedraws_ = 0;
+};
+
+} // namespace qo::gui

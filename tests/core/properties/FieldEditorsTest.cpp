@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "PropTestUnit.h"
+#include "properties/FieldEditors.h"
+
+namespace qo {
+namespace {
+
+// Sections: 1 water heater (12), 2 electric heater (48), 3 cooler (10),
+// 4 recuperator (42), 5 humidifier (62), 6 mixing (18).
+class FieldEditorsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m.view.props.Combo7.ListIndex = 0;
+        m.run.CalcOk = 1;
+    }
+    void On(int sec) { m.sections.CurSec = static_cast<std::uint8_t>(sec); }
+    std::uint8_t E() const { return m.sections.ElmNo[m.sections.CurSec][1]; }
+    BoxCheck Leave(const std::string& box, const std::string& text)
+    {
+        PropBoxText(m, box) = text;
+        return PropTextLostFocus(m, prompt, box);
+    }
+
+    Model m = test::PropUnit({12, 48, 10, 42, 62, 18});
+    ScriptedPrompt prompt;
+};
+
+TEST_F(FieldEditorsTest, ClampsToTheBoundsAndStoresWhatTheBoxShows)
+{
+    struct Case {
+        int sec;
+        const char* box;
+        const char* typed;
+        const char* shown;
+        double stored;
+    };
+    const Case cases[] = {
+        {1, "Text2_0", "25", "20", 20},    {1, "Text2_0", "-75", "-60", -60}, {1, "Text2_0", "20", "20", 20},
+        {1, "Text2_0", "-60", "-60", -60}, {1, "Text2_1", "3", "5", 5},       {2, "Text2_1", "3", "3", 3},
+        {1, "Text2_1", "120", "100", 100}, {1, "Text23", "5", "10", 10},      {1, "Text23", "55.4", "55.4", 55},
+        {1, "Text5_0", "170", "160", 160}, {1, "Text5_1", "30", "40", 40},    {3, "Text8_0", "10", "15", 15},
+        {3, "Text8_1", "40", "35", 35},    {3, "Text9", "90", "80", 80},      {4, "Text16", "-45", "-40", -40},
+        {4, "Text14", "5", "10", 10},      {4, "Text15", "45", "40", 40},     {4, "Text17", "101", "100", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        On(c.sec);
+        // The partner of a pair holds a valid value.
+        for (const char* box : {"Text2_0", "Text2_1", "Text5_0", "Text5_1", "Text8_0", "Text8_1"}) PropBoxText(m, box) = "20";
+        PropBoxText(m, "Text5_0") = "95";
+        PropBoxText(m, "Text5_1") = "70";
+        m.sections.ElmUser[c.sec][1] = 0;
+        EXPECT_EQ(Leave(c.box, c.typed), BoxCheck::Accepted);
+        EXPECT_EQ(PropBoxText(m, c.box), c.shown);
+        const std::string box = c.box;
+        const ElementData& el = m.elements;
+        const double stored = box == "Text2_0" || box == "Text8_0" || box == "Text16" ? el.ElmT1[E()]
+                              : box == "Text2_1" || box == "Text8_1" || box == "Text15" ? el.ElmT2[E()]
+                              : box == "Text5_0"                                      ? el.ElmTw1[E()]
+                              : box == "Text5_1"                                      ? el.ElmTw2[E()]
+                              : box == "Text17"                                       ? el.ElmRH2[E()]
+                                                                                      : el.ElmRH1[E()];
+        EXPECT_DOUBLE_EQ(stored, c.stored);
+        EXPECT_EQ(m.sections.ElmUser[c.sec][1], 1);
+        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_TRUE(prompt.shown.empty());
+    }
+}
+
+TEST_F(FieldEditorsTest, NotANumberGoesBackWithNoMessage)
+{
+    for (const char* box : {"Text2_0", "Text9", "Text25", "Text6", "Text11"}) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(Leave(box, "abc"), BoxCheck::FocusBack);
+        EXPECT_EQ(Leave(box, ""), BoxCheck::FocusBack);
+    }
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(m.run.CalcOk, 1);
+}
+
+TEST_F(FieldEditorsTest, AGroupMemberWithoutANumberShowsTheGroupsMessageAndChangesNothing)
+{
+    struct Case {
+        int sec;
+        const char* box;
+        const char* partner;
+        int lang;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, "Text2_0", "Text2_1", 0, "Ошибка в параметрах нагревателя!"},
+        {1, "Text2_0", "Text2_1", 1, "Heater error!"},
+        {1, "Text5_1", "Text5_0", 1, "Ошибка в параметрах подогревателя!"},
+        {3, "Text8_0", "Text8_1", 1, "Ошибка в параметрах охладителя!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        On(c.sec);
+        m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
+        prompt.shown.clear();
+        m.elements.ElmT1[E()] = 1;
+        m.elements.ElmTw2[E()] = 1;
+        PropBoxText(m, c.partner) = "x";
+        EXPECT_EQ(Leave(c.box, "1000"), BoxCheck::Accepted);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(prompt.shown.front().icon, PromptIcon::Exclamation);
+        EXPECT_EQ(PropBoxText(m, c.box), "1000"); // box and model agree: nothing clamped, nothing stored
+        EXPECT_FLOAT_EQ(m.elements.ElmT1[E()], 1);
+        EXPECT_FLOAT_EQ(m.elements.ElmTw2[E()], 1);
+        EXPECT_EQ(m.run.CalcOk, 1);
+    }
+}
+
+TEST_F(FieldEditorsTest, NoElementInTheSlotShowsTheMessageAndStoresNothing)
+{
+    On(1);
+    m.view.props.Combo7.ListIndex = 1;
+    PropBoxText(m, "Text2_1") = "20";
+    EXPECT_EQ(Leave("Text2_0", "25"), BoxCheck::Accepted);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах нагревателя!"});
+    On(4);
+    m.unit.LangEng = 1;
+    prompt.shown.clear();
+    Leave("Text14", "50");
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Recuperator/regenerator or humidifier properties error!"});
+    On(3);
+    prompt.shown.clear();
+    EXPECT_EQ(Leave("Text9", "50"), BoxCheck::FocusBack);
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(FieldEditorsTest, HumidifierBoxesAreClampedMarkedButNotStored)
+{
+    On(5);
+    const auto before = m.elements.ElmT1;
+    EXPECT_EQ(Leave("Text25", "-70"), BoxCheck::Accepted);
+    EXPECT_EQ(m.view.props.Text25, "-50");
+    EXPECT_EQ(m.elements.ElmT1, before);
+    EXPECT_EQ(m.sections.ElmUser[5][1], 1);
+    EXPECT_EQ(m.run.CalcOk, 0);
+    Leave("Text27", "0");
+    EXPECT_EQ(m.view.props.Text27, "1");
+}
+
+TEST_F(FieldEditorsTest, MixingRefusesOutOfRangeWithoutStoring)
+{
+    On(6);
+    struct Case {
+        const char* box;
+        const char* typed;
+        BoxCheck check;
+        double stored; // the element's value afterwards
+    };
+    m.elements.ElmT2[E()] = 25;
+    m.elements.ElmRows[E()] = 25;
+    const Case cases[] = {
+        {"Text10", "70", BoxCheck::FocusBack, 25},
+        {"Text10", "-10.5", BoxCheck::Accepted, -10.5},
+        {"Text11", "150", BoxCheck::FocusBack, 25},
+        {"Text11", "300", BoxCheck::FocusBack, 25},
+        {"Text11", "word", BoxCheck::FocusBack, 25},
+        {"Text11", "40.4", BoxCheck::Accepted, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        m.run.CalcOk = 1;
+        EXPECT_EQ(Leave(c.box, c.typed), c.check);
+        const double stored = std::string(c.box) == "Text10" ? m.elements.ElmT2[E()] : m.elements.ElmRows[E()];
+        EXPECT_FLOAT_EQ(static_cast<float>(stored), static_cast<float>(c.stored));
+        EXPECT_EQ(m.run.CalcOk, c.check == BoxCheck::Accepted ? 0 : 1);
+        if (c.check == BoxCheck::Accepted) {
+            m.elements.ElmT2[E()] = 25;
+            m.elements.ElmRows[E()] = 25;
+        }
+    }
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(FieldEditorsTest, TypingEnablesCalculateAndAFanLimitMarksAtOnce)
+{
+    m.view.props.Command2Enabled = false;
+    PropTextChange(m, "Text2_0");
+    EXPECT_TRUE(m.view.props.Command2Enabled);
+    EXPECT_EQ(m.run.CalcOk, 1);
+    On(1);
+    PropTextChange(m, "Text18");
+    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.sections.ElmUser[1][1], 1);
+}
+
+TEST_F(FieldEditorsTest, WhileFillingNothingIsMarked)
+{
+    On(1);
+    m.run.FormFill = 1;
+    PropTextChange(m, "Text19");
+    EXPECT_EQ(m.sections.ElmUser[1][1], 0);
+    EXPECT_EQ(m.run.CalcOk, 1);
+}
+
+} // namespace
+} // namespace qo

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "PropTestUnit.h"
+#include "properties/HumidifierPage.h"
+
+namespace qo {
+namespace {
+
+TEST(Check4_Click, ShowsTheProcessFramesStoresTheSwitchAndMarksTheElement)
+{
+    Model m = test::PropUnit({12, 62});
+    m.sections.PosHum = 2;
+    m.sections.CurSec = 2;
+    for (std::uint8_t value : {1, 0}) {
+        SCOPED_TRACE(static_cast<int>(value));
+        m.run.CalcOk = 1;
+        m.sections.ElmUser[2][1] = 0;
+        SetCheck4(m, value);
+        EXPECT_EQ(m.elements.ElmOpt[2][0], value);
+        for (const char* c : {"Frame17", "Frame16", "Label108", "Label107"}) EXPECT_EQ(*m.view.props.Ctl(c).Visible, value == 1) << c;
+        EXPECT_EQ(m.sections.ElmUser[2][1], 1);
+        EXPECT_EQ(m.run.CalcOk, 0);
+    }
+    // Setting the value it has runs nothing.
+    m.run.CalcOk = 1;
+    SetCheck4(m, 0);
+    EXPECT_EQ(m.run.CalcOk, 1);
+}
+
+TEST(SelectCombo10, InvalidatesOnlyOutsideTheRunsPasses)
+{
+    Model m = test::PropUnit({12, 62});
+    m.view.props.Combo10.List = {"Нет", "1"};
+    m.run.CalcOk = 1;
+    m.run.RunPass = 1;
+    SelectCombo10(m, 1);
+    EXPECT_EQ(m.run.CalcOk, 1);
+    m.run.RunPass = 0;
+    SelectCombo10(m, 0);
+    EXPECT_EQ(m.run.CalcOk, 0);
+}
+
+} // namespace
+} // namespace qo
