@@ -15,6 +15,7 @@
 #include "model/Model.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
+#include "project/ProjectWindows.h"
 #include "shell/StartUp.h"
 #include "unit/SectionEditing.h"
 
@@ -25,6 +26,7 @@ class QToolBar;
 namespace qo {
 
 namespace gui {
+class InfoWindow;
 class SettingsWindow;
 }
 
@@ -52,6 +54,13 @@ public:
     void mnuExit_Click();
     void mnuNastr_Click();
     gui::SettingsWindow& frmNastr();
+    gui::InfoWindow& frmInfo();
+    void mnuInfo_Click();
+
+    // The file dialogs and the clipboard are the desktop's unless a test
+    // puts its own in their place.
+    void UseProjectWindows(ProjectWindows& windows) { projectWindows_ = &windows; }
+    void UseClipboard(Clipboard& clipboard) { clipboard_ = &clipboard; }
 
     // Hook run after the program was told to end (tests watch it).
     std::function<void()> EndProgram;
@@ -72,6 +81,8 @@ private:
     void RepaintAskedDrawings(); // repaints the surfaces whose redraw number changed
     void mnuAdd_Click();
     void mnuNew_Click();
+    void mnuOpen_Click();
+    void DesignateAfterRedraw(); // the designation follows a redraw of the unit drawing
     void EditDone(EditResult result);
     void SelectCurrentRow();
     void MSFlexGrid1_MouseDown(QMouseEvent* event);
@@ -88,6 +99,15 @@ private:
     QWidget* client_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     std::unique_ptr<gui::SettingsWindow> settings_;
+    std::unique_ptr<gui::InfoWindow> info_;
+    std::unique_ptr<ProjectWindows> desktopProjectWindows_;
+    ProjectWindows* projectWindows_ = nullptr;
+    std::unique_ptr<Clipboard> desktopClipboard_;
+    Clipboard* clipboard_ = nullptr;
+    // The unit drawing's redraw number the designation was last built for;
+    // an opened project keeps its status text until the next redraw.
+    std::uint32_t designatedRedraws_ = 0;
+    bool keepStatus_ = false;
     MainMenus menus_;
     bool showing_ = false; // the controls are being set from the model
     // The redraw number of each drawing surface when it was last asked to paint.
