@@ -64,6 +64,9 @@ InfoWindow::InfoWindow(Model& m, QWidget* parent) : QDialog(parent), m_(m)
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Информация"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::white); // captions on the edition's dark colour
+    setPalette(palette);
     frmInfo_Load(m_);
     InfoWindowState& info = m_.view.info;
     auto* layout = new QVBoxLayout(this);
