@@ -81,7 +81,8 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     qApp->installEventFilter(this);
     connect(Ctl<ClickableImage>(QStringLiteral("Image1")), &ClickableImage::clicked, this,
             [this] { Image1_Click(m_, shell_); });
-    desktopProjectWindows_ = std::make_unique<gui::QtProjectWindows>(this, [this] { mnuInfo_Click(); });
+    desktopProjectWindows_ = std::make_unique<gui::QtProjectWindows>(
+        this, [this] { mnuInfo_Click(); }, [this] { ShowOpenedUnit(); });
     projectWindows_ = desktopProjectWindows_.get();
     desktopClipboard_ = std::make_unique<gui::QtClipboard>(this);
     clipboard_ = desktopClipboard_.get();
@@ -118,9 +119,8 @@ void MainWindow::mnuInfo_Click()
     ShowModel();
 }
 
-void MainWindow::mnuOpen_Click()
+void MainWindow::ShowOpenedUnit()
 {
-    qo::mnuOpen_Click(m_, prompt_, *projectWindows_);
     keepStatus_ = true;
     Form_Resize();
     keepStatus_ = false;
@@ -185,7 +185,7 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuSpravka", [this] { ShowHelp(); }},
         {"mnuNastr", [this] { mnuNastr_Click(); }},
         {"mnuNew", [this] { mnuNew_Click(); }},
-        {"mnuOpen", [this] { mnuOpen_Click(); }},
+        {"mnuOpen", [this] { mnuOpen_Click(m_, prompt_, *projectWindows_); }},
         {"mnuSave", [this] { mnuSave_Click(m_, prompt_, *projectWindows_); }},
         {"mnuInfo", [this] { mnuInfo_Click(); }},
         {"mnuCopyG", [this] { mnuCopyG_Click(m_, *clipboard_, prompt_); }},

@@ -56,6 +56,7 @@ public:
     gui::SettingsWindow& frmNastr();
     gui::InfoWindow& frmInfo();
     void mnuInfo_Click();
+    void ShowOpenedUnit(); // lays the window out for an opened project; the status keeps its text
 
     // The file dialogs and the clipboard are the desktop's unless a test
     // puts its own in their place.
@@ -81,7 +82,6 @@ private:
     void RepaintAskedDrawings(); // repaints the surfaces whose redraw number changed
     void mnuAdd_Click();
     void mnuNew_Click();
-    void mnuOpen_Click();
     void DesignateAfterRedraw(); // the designation follows a redraw of the unit drawing
     void EditDone(EditResult result);
     void SelectCurrentRow();

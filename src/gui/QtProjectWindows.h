@@ -17,17 +17,18 @@ QString DialogFilter(const std::string& filter);
 
 class QtProjectWindows : public ProjectWindows {
 public:
-    QtProjectWindows(QWidget* parent, std::function<void()> showInfo)
-        : parent_(parent), showInfo_(std::move(showInfo))
+    QtProjectWindows(QWidget* parent, std::function<void()> showInfo, std::function<void()> showOpened)
+        : parent_(parent), showInfo_(std::move(showInfo)), showOpened_(std::move(showOpened))
     {
     }
     std::optional<std::string> ChooseSaveFile(const std::string& filter) override;
     std::optional<std::string> ChooseOpenFile(const std::string& filter) override;
     void ShowProjectInfo() override { showInfo_(); }
+    void ShowOpenedUnit() override { showOpened_(); }
 
 private:
     QWidget* parent_;
-    std::function<void()> showInfo_;
+    std::function<void()> showInfo_, showOpened_;
     QString lastPath_; // the dialogs start from the file chosen last
 };
 

@@ -38,6 +38,20 @@ public:
     std::vector<std::string> urls, copied;
 };
 
+// The file dialogs of a test; the opened unit is shown by the window.
+class ScriptedDialogs : public test::FakeProjectWindows {
+public:
+    explicit ScriptedDialogs(MainWindow& window) : window_(window) {}
+    void ShowOpenedUnit() override
+    {
+        FakeProjectWindows::ShowOpenedUnit();
+        window_.ShowOpenedUnit();
+    }
+
+private:
+    MainWindow& window_;
+};
+
 class ProjectCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -51,7 +65,7 @@ protected:
     ScriptedPrompt prompt;
     RecordingDesktop desktop;
     MainWindow window{m, prompt, desktop, desktop};
-    test::FakeProjectWindows dialogs;
+    ScriptedDialogs dialogs{window};
     test::TempFolder folder;
 };
 
@@ -84,6 +98,7 @@ TEST_F(ProjectCommandsTest, SaveStartAnewAndOpenShowTheSameUnit)
     EXPECT_FALSE(window.findChild<QAction*>("mnuSave")->isEnabled());
     EXPECT_FALSE(window.findChild<QAction*>("Toolbar1_Button3")->isEnabled());
     EXPECT_TRUE(window.findChild<QLabel*>("StatusBar1_Panel1")->text().startsWith(QStringLiteral("Открыта установка: ")));
+    EXPECT_EQ(dialogs.openedShown, 1);
 }
 
 TEST_F(ProjectCommandsTest, InformationWindowKeepsItsTextsAndOkNamesTheProject)

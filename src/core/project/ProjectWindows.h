@@ -15,6 +15,9 @@ public:
     virtual std::optional<std::string> ChooseOpenFile(const std::string& filter) = 0;
     // Shows the project information window modally.
     virtual void ShowProjectInfo() = 0;
+    // Lays the main window out and shows the unit just opened, before the
+    // open asks about the project's note; the status keeps its text.
+    virtual void ShowOpenedUnit() = 0;
 };
 
 } // namespace qo

@@ -217,6 +217,7 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
         return;
     }
     m = std::move(opened);
+    windows.ShowOpenedUnit();
     if (!m.view.info.Text3.empty() &&
         prompt.Ask({kNoteQuestion, PromptIcon::Information, PromptButtons::YesNo, {}}) == PromptAnswer::Yes)
         windows.ShowProjectInfo();

@@ -25,10 +25,11 @@ public:
         return openPath;
     }
     void ShowProjectInfo() override { ++infoShown; }
+    void ShowOpenedUnit() override { ++openedShown; }
 
     std::optional<std::string> saveAs, openPath; // nothing: the user cancels
     std::vector<std::string> filters;
-    int infoShown = 0;
+    int infoShown = 0, openedShown = 0;
 };
 
 class TempFolder {
