@@ -3,6 +3,8 @@
 // mail.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +139,20 @@ TEST_F(ProjectCommandsTest, CopyAndMailGoToTheDesktop)
     window.RunCommand("mnuMsg");
     ASSERT_EQ(desktop.urls.size(), 1u);
     EXPECT_EQ(desktop.urls[0], MailRequest(m));
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(ProjectCommandsTest, DesktopClipboardTakesThePictureOfTheDrawing)
+{
+    window.resize(800, 600);
+    window.Form_Resize();
+    gui::QtClipboard clipboard(&window);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    window.UseClipboard(clipboard);
+    window.RunCommand("mnuCopyG");
+    const QPixmap picture = QGuiApplication::clipboard()->pixmap();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), window.findChild<QWidget*>("Picture1")->size() * window.devicePixelRatio());
     EXPECT_TRUE(prompt.shown.empty());
 }
 
