@@ -68,11 +68,12 @@ void PutElements(ElementData& e, const ElementBlock& b)
     e.ElmOpt = b.Opt;
 }
 
-// The humidifier page shows its element's stored values and options.
-void ShowHumidifier(Model& m)
+// The humidifier page shows its element's stored values and options; false
+// when a heating list has no such entry.
+bool ShowHumidifier(Model& m)
 {
     const int pos = m.sections.PosHum;
-    if (pos == 0) return;
+    if (pos == 0) return true;
     const std::size_t e = m.sections.ElmNo[static_cast<std::size_t>(pos)][1];
     PropWindowState& p = m.view.props;
     p.Text25 = SingleText(m.elements.ElmT1[e]);
@@ -83,8 +84,12 @@ void ShowHumidifier(Model& m)
     p.Check4 = options[0];
     chkHeaters(m);
     m.sections.CurSec = static_cast<std::uint8_t>(pos);
-    p.Combo9.ListIndex = std::min<int>(options[1], static_cast<int>(p.Combo9.List.size()) - 1);
-    p.Combo10.ListIndex = std::min<int>(options[2], static_cast<int>(p.Combo10.List.size()) - 1);
+    bool ok = true;
+    for (auto [list, index] : {std::pair{&p.Combo9, options[1]}, std::pair{&p.Combo10, options[2]}}) {
+        if (TakeStoredIndex(*list, index)) list->ListIndex = index;
+        else ok = false;
+    }
+    return ok;
 }
 
 bool RestoreSectional(Model& m, const ProjectData& d)
@@ -117,7 +122,7 @@ bool RestoreSectional(Model& m, const ProjectData& d)
     ElmtChart(m);
     PutElements(m.elements, d.elements);
     chkRecup(m);
-    ShowHumidifier(m);
+    ok = ShowHumidifier(m) && ok;
     for (std::size_t i = 1; i <= s.NSec; ++i)
         for (std::size_t j = 1; j <= 3; ++j) s.ElmUser[i][j] = 1;
     if (m.unit.UnitType == 8) GridUnitT8(m);
