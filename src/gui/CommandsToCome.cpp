@@ -7,10 +7,9 @@
 namespace qo {
 namespace {
 
-// Project files, project information, clipboard copy, data sheets, mail,
-// acoustics, the calculation run and the element calculation of duct lines.
-const std::vector<std::string> kEveryFamily{"mnuOpen", "mnuSave",     "mnuInfo", "mnuCopyG", "mnuPrint",
-                                            "mnuMsg",  "mnuAcoustic", "mnuRun",  "mnuRasch"};
+// Data sheets, acoustics, the calculation run and the element calculation of
+// duct lines.
+const std::vector<std::string> kEveryFamily{"mnuPrint", "mnuAcoustic", "mnuRun", "mnuRasch"};
 
 // The families other than sectional and compact units wait for their
 // element properties window; the duct lines also for their element picker.

@@ -13,6 +13,8 @@
 #include <map>
 
 #include "ClickableImage.h"
+#include "InfoWindow.h"
+#include "QtProjectWindows.h"
 #include "MainPanels.h"
 #include "CommandsToCome.h"
 #include "PropertiesWindow.h"
@@ -20,6 +22,10 @@
 #include "TextCaret.h"
 #include "unit/DrawU2.h"
 #include "program/EditionCommands.h"
+#include "project/Exchange.h"
+#include "project/NameUst.h"
+#include "project/ProjectSave.h"
+#include "shell/ProjectOpen.h"
 #include "shell/FamilySwitch.h"
 #include "shell/LoaderTexts.h"
 #include "inputs/MainInputs.h"
@@ -74,6 +80,11 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     qApp->installEventFilter(this);
     connect(Ctl<ClickableImage>(QStringLiteral("Image1")), &ClickableImage::clicked, this,
             [this] { Image1_Click(m_, shell_); });
+    desktopProjectWindows_ = std::make_unique<gui::QtProjectWindows>(
+        this, [this] { mnuInfo_Click(); }, [this] { ShowOpenedUnit(); });
+    projectWindows_ = desktopProjectWindows_.get();
+    desktopClipboard_ = std::make_unique<gui::QtClipboard>(this);
+    clipboard_ = desktopClipboard_.get();
     resize(screen()->availableGeometry().size() * 0.9);
 }
 
@@ -105,6 +116,32 @@ gui::SettingsWindow& MainWindow::frmNastr()
     return *settings_;
 }
 
+gui::InfoWindow& MainWindow::frmInfo()
+{
+    if (!info_) info_ = std::make_unique<gui::InfoWindow>(m_, this);
+    return *info_;
+}
+
+void MainWindow::mnuInfo_Click()
+{
+    frmInfo().exec();
+    ShowModel();
+}
+
+void MainWindow::ShowOpenedUnit()
+{
+    keepStatus_ = true;
+    Form_Resize();
+    keepStatus_ = false;
+}
+
+void MainWindow::DesignateAfterRedraw()
+{
+    if (designatedRedraws_ == m_.view.main.Picture1Redraws) return;
+    designatedRedraws_ = m_.view.main.Picture1Redraws;
+    if (!keepStatus_ && Traits(m_).sectionList) NameUst(m_);
+}
+
 void MainWindow::mnuNastr_Click()
 {
     frmNastr().exec();
@@ -131,7 +168,10 @@ StartUpResult MainWindow::Form_Load(const std::string& appPath, std::function<bo
         std::function<bool()> another_;
     } windows(*this, std::move(anotherInstanceRunning));
     const StartUpResult result = qo::Form_Load(m_, prompt_, appPath, windows);
-    if (result == StartUpResult::Ready) ShowModel();
+    if (result == StartUpResult::Ready) {
+        frmInfo(); // the project information window exists from start-up
+        ShowModel();
+    }
     return result;
 }
 
@@ -154,6 +194,11 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuSpravka", [this] { ShowHelp(); }},
         {"mnuNastr", [this] { mnuNastr_Click(); }},
         {"mnuNew", [this] { mnuNew_Click(); }},
+        {"mnuOpen", [this] { mnuOpen_Click(m_, prompt_, *projectWindows_); }},
+        {"mnuSave", [this] { mnuSave_Click(m_, prompt_, *projectWindows_); }},
+        {"mnuInfo", [this] { mnuInfo_Click(); }},
+        {"mnuCopyG", [this] { mnuCopyG_Click(m_, *clipboard_, prompt_); }},
+        {"mnuMsg", [this] { mnuMsg_Click(m_, shell_, prompt_); }},
         {"mnuAdd", [this] { mnuAdd_Click(); }},
         {"mnuDel", [this] { EditDone(mnuDel_Click(m_, prompt_)); }},
         {"mnuDelAll", [this] { mnuDelAll_Click(m_, prompt_); }},

@@ -16,6 +16,7 @@
 #include "model/Model.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
+#include "project/ProjectWindows.h"
 #include "shell/StartUp.h"
 #include "unit/SectionEditing.h"
 
@@ -28,6 +29,7 @@ namespace qo {
 
 namespace gui {
 class PropertiesWindow;
+class InfoWindow;
 class SettingsWindow;
 }
 
@@ -56,6 +58,14 @@ public:
     void mnuNastr_Click();
     gui::SettingsWindow& frmNastr();
     gui::PropertiesWindow& frmProp(); // created on first use, then only hidden
+    gui::InfoWindow& frmInfo();
+    void mnuInfo_Click();
+    void ShowOpenedUnit(); // lays the window out for an opened project; the status keeps its text
+
+    // The file dialogs and the clipboard are the desktop's unless a test
+    // puts its own in their place.
+    void UseProjectWindows(ProjectWindows& windows) { projectWindows_ = &windows; }
+    void UseClipboard(Clipboard& clipboard) { clipboard_ = &clipboard; }
 
     // Hook run after the program was told to end (tests watch it).
     std::function<void()> EndProgram;
@@ -78,6 +88,7 @@ private:
     void mnuNew_Click();
     void mnuProp_Click();
     void BeepOnce();
+    void DesignateAfterRedraw(); // the designation follows a redraw of the unit drawing
     void EditDone(EditResult result);
     void SelectCurrentRow();
     void MSFlexGrid1_MouseDown(QMouseEvent* event);
@@ -100,6 +111,15 @@ private:
     QToolBar* toolbar_ = nullptr;
     std::unique_ptr<gui::SettingsWindow> settings_;
     std::unique_ptr<gui::PropertiesWindow> props_;
+    std::unique_ptr<gui::InfoWindow> info_;
+    std::unique_ptr<ProjectWindows> desktopProjectWindows_;
+    ProjectWindows* projectWindows_ = nullptr;
+    std::unique_ptr<Clipboard> desktopClipboard_;
+    Clipboard* clipboard_ = nullptr;
+    // The unit drawing's redraw number the designation was last built for;
+    // an opened project keeps its status text until the next redraw.
+    std::uint32_t designatedRedraws_ = 0;
+    bool keepStatus_ = false;
     MainMenus menus_;
     bool showing_ = false; // the controls are being set from the model
     // The redraw number of each drawing surface when it was last asked to paint.

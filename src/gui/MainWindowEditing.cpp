@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 
+#include "InfoWindow.h"
 #include "MainWindow.h"
 #include "NewUnitWizard.h"
 #include "SectionCatalogueWindow.h"
@@ -58,6 +59,7 @@ void MainWindow::mnuAdd_Click()
 
 void MainWindow::mnuNew_Click()
 {
+    frmInfo().exec(); // the project's texts first, then the new unit
     ShowNewUnitWizard(this, m_, prompt_, WizardHost{[this](int family) { mnuU_Click(family); }});
     if (ended_) return;
     Drawing(m_);

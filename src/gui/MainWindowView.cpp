@@ -72,6 +72,7 @@ const char* const kPlaced[] = {"Picture1", "Picture2", "Picture3", "Image1", "Fr
 void MainWindow::ShowModel()
 {
     showing_ = true;
+    DesignateAfterRedraw();
     setWindowTitle(Q(m_.view.main.Caption));
     auto* status = Ctl<QLabel>(QStringLiteral("Label4"));
     status->setText(Q(m_.view.main.Label4));

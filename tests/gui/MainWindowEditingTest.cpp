@@ -229,16 +229,34 @@ TEST_F(EditingTest, ClickInTheTableSelectsTheSection)
     EXPECT_EQ(Designations(), (QStringList{start[2], start[1], start[0]}));
 }
 
+// Runs `inside` on the wizard once it is the active modal window.
+void WhenWizardShows(const std::function<void(QWidget*)>& inside)
+{
+    QTimer::singleShot(10, [inside] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (qobject_cast<NewUnitWizardWindow*>(modal) == nullptr) return WhenWizardShows(inside);
+        inside(modal);
+    });
+}
+
 TEST_F(EditingTest, WizardBuildsANewUnit)
 {
     prompt.answers = {PromptAnswer::No}; // separate sections
-    RunModal("mnuNew", [](QWidget* modal) {
-        ASSERT_NE(qobject_cast<NewUnitWizardWindow*>(modal), nullptr);
-        auto* forward = modal->findChild<QPushButton*>("Command8");
-        for (int page = 0; page < 4; ++page) forward->click();
-        modal->findChild<QAbstractButton*>("Check5")->click(); // silencer
-        modal->findChild<QPushButton*>("Command1")->click();
+    bool wizardShown = false;
+    RunModal("mnuNew", [&](QWidget* modal) {
+        // The project information comes first; leaving it by its close box
+        // still leads to the wizard.
+        ASSERT_EQ(modal->objectName(), QStringLiteral("frmInfo"));
+        WhenWizardShows([&](QWidget* wizard) {
+            wizardShown = true;
+            auto* forward = wizard->findChild<QPushButton*>("Command8");
+            for (int page = 0; page < 4; ++page) forward->click();
+            wizard->findChild<QAbstractButton*>("Check5")->click(); // silencer
+            wizard->findChild<QPushButton*>("Command1")->click();
+        });
+        modal->close();
     });
+    EXPECT_TRUE(wizardShown);
     EXPECT_EQ(m.sections.NSec, 2);
     EXPECT_EQ(m.sections.SecType[1], 13);
     EXPECT_EQ(m.sections.SecType[2], 15);

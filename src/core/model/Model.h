@@ -8,6 +8,7 @@
 #include "model/CircuitData.h"
 #include "model/ElementData.h"
 #include "model/MainWindowState.h"
+#include "model/ProjectWindowState.h"
 #include "model/PropWindowState.h"
 #include "model/RunState.h"
 #include "model/SectionList.h"
@@ -25,6 +26,8 @@ struct ViewState {
     PropWindowState props;    // the section properties window
     SettingsStore settings;   // the settings window (the settings as its boxes hold them)
     AddWindowValues add;      // the section catalogue window
+    InfoWindowState info;     // the project information window
+    PropVOVValues propVOV;    // the channel element window's values kept in project files
 };
 
 struct Model {

@@ -63,6 +63,7 @@ struct PropWindowState {
     // Fan-selection method list (more entries are appended by a settings key).
     ListControl Combo2 = FanMethodList();
     ListControl Combo7;          // element list of the current section
+    std::string Label73;         // the fan's number under the heading "Номер"
     bool Command2Enabled = true; // Calculate button
     std::uint8_t Command4 = 0;   // 1 while the Default button's click is being handled
     std::string Text13;          // "Рядность теплообменника": the cooler's row count as text

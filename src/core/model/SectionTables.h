@@ -2,6 +2,7 @@
 // Contents of the main window's section table (MSFlexGrid1) and end-element
 // table (MSFlexGrid2) as the unit operations compute them; the window copies
 // them into its grids.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct GridContents {
 struct SectionTables {
     GridContents MSFlexGrid1; // sections, row i = position i
     GridContents MSFlexGrid2; // end elements, one row per code
+    // Variant tables of the compact units per stream (column 0 the
+    // variant's designation) and their selected rows.
+    std::array<GridContents, 2> MSFlexGrid3{};
+    std::array<int, 2> MSFlexGrid3Row{};
 
     // Both grids keep their headers and lose every row below them.
     void ClearRows();

@@ -23,6 +23,11 @@ class Clipboard {
 public:
     virtual ~Clipboard() = default;
     virtual void SetText(const std::string& text) = 0;
+    virtual void Clear() = 0;
+    // Puts the picture of a drawing surface of the main window ("Picture1"
+    // the unit drawing, "Picture2" the duct-line drawing) on the clipboard
+    // as a bitmap; false when it cannot.
+    virtual bool SetDrawing(const std::string& surface) = 0;
 };
 
 } // namespace qo

@@ -25,6 +25,9 @@ const std::string& Office(const Model& m, int pair, int line) { return m.unit.Of
 } // namespace
 
 std::string ProgramVersion() { return QO_VERSION; }
+int ProgramMajorVersion() { return QO_VERSION_MAJOR; }
+int ProgramMinorVersion() { return QO_VERSION_MINOR; }
+std::string ProductName() { return QO_PRODUCT; }
 
 std::string AboutText(const Model& m)
 {

@@ -10,6 +10,11 @@ namespace qo {
 
 // The program's version, major.minor.revision.
 std::string ProgramVersion();
+// Its major and minor version numbers.
+int ProgramMajorVersion();
+int ProgramMinorVersion();
+// The product name of the program's version information.
+std::string ProductName();
 
 // The About box text of the edition in force, in the language.
 std::string AboutText(const Model& m);

@@ -26,6 +26,12 @@ struct Edition {
     std::array<const char*, 9> FamilyRu;
     std::array<const char*, 9> FamilyEn; // all nullptr: the Russian captions in both languages
     bool Family6Visible;
+    // Project files: extension, header tag and the filters of the save and open dialogs.
+    const char* FileExtension;
+    const char* FileTag;
+    const char* SaveFilter;
+    const char* OpenFilter;
+    const char* MailBox; // the firm's mailbox for price requests
 };
 
 // The edition of an office list index.

@@ -17,7 +17,10 @@ void SetCaption(Model& m, const std::string& projectName)
 {
     std::string family;
     for (const MenuEntryState& entry : m.view.main.mnuU)
-        if (entry.Checked) family = entry.Caption;
+        if (entry.Checked) {
+            family = entry.Caption;
+            break;
+        }
     const std::string name = IsBlank(projectName) ? kNewProject.In(m.unit.LangEng) : projectName;
     m.view.main.Caption = CurrentEdition(m).CaptionPrefix + ProgramVersion() + " " + family + " _ " + name;
 }

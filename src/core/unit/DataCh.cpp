@@ -1,5 +1,7 @@
 #include "unit/DataCh.h"
 
+#include "model/UnitFamily.h"
+#include "platform/OleDate.h"
 #include "unit/ElementComposition.h"
 
 namespace qo {
@@ -46,10 +48,13 @@ void DataCh(Model& m)
     m.view.main.Label4 = m.unit.LangEng == 0 ? "Расчёт не был проведён!" : "Stop!";
     m.view.main.Label4Color = QbColor::LightRed;
     m.view.main.mnuSaveEnabled = true;
+    m.view.main.Toolbar1Button[3].Enabled = true;
     m.view.main.mnuRunEnabled = true;
     m.view.main.mnuAcousticEnabled = false;
     ClearResults(m);
     RecomputeComposition(m);
+    m.view.info.Label2 = OleDateNow();
+    if (Family(m) == UnitFamily::Sectional) m.circuits.FanMark = {};
 }
 
 } // namespace qo

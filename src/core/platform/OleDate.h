@@ -1,0 +1,18 @@
+#pragma once
+// Dates as project files keep them: days since 30 December 1899 with the
+// time of day as the fraction, in local time.
+#include <ctime>
+#include <string>
+
+namespace qo {
+
+// The local date and time of a moment.
+double OleDateFromTime(std::time_t t);
+// The local date and time now.
+double OleDateNow();
+// Text of a date: "dd.mm.yyyy" (the short date form), and with the time
+// "dd.mm.yyyy hh:mm:ss".
+std::string ShortDateText(double oleDate);
+std::string DateTimeText(double oleDate);
+
+} // namespace qo

@@ -1,0 +1,96 @@
+#include "project/ProjectCapture.h"
+
+#include <optional>
+
+#include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
+#include "project/StatusUnit.h"
+
+namespace qo {
+namespace {
+
+std::uint8_t Index(int listIndex) { return listIndex < 0 ? 0 : CByte(listIndex); }
+
+void TakeSingle(float& value, const std::string& text)
+{
+    if (const std::optional<float> v = ParseSingle(text)) value = *v;
+}
+
+void TakeByte(std::uint8_t& value, const std::string& text)
+{
+    if (const std::optional<double> v = ParseNumber(text)) value = CByte(*v);
+}
+
+// The humidifier page's boxes and switches into the model: temperatures
+// and humidities by the element number, the three options by the section
+// position.
+void TakeHumidifier(Model& m)
+{
+    const int pos = m.sections.PosHum;
+    if (pos == 0 || !Traits(m).sectionList) return;
+    const int e = m.sections.ElmNo[static_cast<std::size_t>(pos)][1];
+    const PropWindowState& p = m.view.props;
+    TakeSingle(m.elements.ElmT1[static_cast<std::size_t>(e)], p.Text25);
+    TakeSingle(m.elements.ElmT2[static_cast<std::size_t>(e)], p.Text26);
+    TakeByte(m.elements.ElmRH1[static_cast<std::size_t>(e)], p.Text24);
+    TakeByte(m.elements.ElmRH2[static_cast<std::size_t>(e)], p.Text27);
+    auto& options = m.elements.ElmOpt[static_cast<std::size_t>(pos)];
+    options[0] = p.Check4;
+    options[1] = Index(p.Combo9.ListIndex);
+    options[2] = Index(p.Combo10.ListIndex);
+}
+
+ElementBlock TakeElements(const ElementData& e)
+{
+    ElementBlock b;
+    b.T1 = e.ElmT1; b.T2 = e.ElmT2; b.Tw1 = e.ElmTw1; b.Tw2 = e.ElmTw2;
+    b.I1 = e.ElmI1; b.I2 = e.ElmI2; b.Eff = e.ElmEff;
+    b.B1 = e.ElmB1; b.RH1 = e.ElmRH1; b.RH2 = e.ElmRH2; b.Rows = e.ElmRows;
+    b.Opt = e.ElmOpt;
+    return b;
+}
+
+} // namespace
+
+ProjectData CaptureProject(Model& m)
+{
+    TakeSingle(m.circuits.FreeP[0], m.view.main.Text13[0].Text);
+    TakeHumidifier(m);
+    StatusUnit(m);
+
+    ProjectData d;
+    const InfoWindowState& info = m.view.info;
+    d.Project = info.Text1;
+    d.Executor = info.Text8;
+    d.UnitType = m.unit.UnitType;
+    d.AirFlowIn = m.circuits.AirFlowIn;
+    d.FreeP = m.circuits.FreeP;
+    d.Designation = info.Text6;
+    d.UnitName = m.view.main.StatusBar1Panel[1];
+    d.Note = info.Text3;
+
+    const SectionList& s = m.sections;
+    d.sectional.Combo1 = Index(m.view.main.Combo1.ListIndex);
+    d.sectional.Combo3 = Index(m.view.main.Combo3.ListIndex);
+    d.sectional.Combo2 = Index(m.view.main.Combo2.ListIndex);
+    d.sectional.PropCombo1 = Index(m.view.props.Combo1.ListIndex);
+    d.sectional.NSec = s.NSec;
+    d.sectional.SecType = s.SecType;
+    d.sectional.SecTier = s.SecTier;
+    d.sectional.SecShift = s.SecShift;
+    d.sectional.SecX1 = s.SecX1;
+    d.sectional.EndOpt = s.EndOpt;
+
+    d.duct.Combo5 = Index(m.view.main.Combo5.ListIndex);
+    d.duct.NSec = s.NSec;
+    d.duct.SecType = s.SecType;
+    d.duct.Combo6 = Index(m.view.propVOV.Combo6);
+    d.duct.Combo7 = Index(m.view.propVOV.Combo7);
+
+    d.mini.T1 = m.elements.ElmT1[1];
+    d.mini.T2 = m.elements.ElmT2[1];
+    d.elements = TakeElements(m.elements);
+    return d;
+}
+
+} // namespace qo

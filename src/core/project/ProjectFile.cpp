@@ -1,0 +1,231 @@
+#include "project/ProjectFile.h"
+
+#include <bit>
+#include <cstring>
+
+#include "platform/Cp1251.h"
+#include "program/EditionCommands.h"
+#include "program/Editions.h"
+
+namespace qo {
+namespace {
+
+constexpr std::size_t kHeaderWidth = 16;
+constexpr std::size_t kTextWidth = 50;
+constexpr std::size_t kCommonSize = 641;
+constexpr std::size_t kElementBlockSize = 1750;
+constexpr std::size_t kFamilyByteOffset = 474;
+
+std::string Trim(const std::string& s)
+{
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Appends fields to the file's bytes.
+class Writer {
+public:
+    std::string bytes;
+
+    void Byte(const std::uint8_t& v) { bytes.push_back(static_cast<char>(v)); }
+    void Single(const float& v) { Unsigned(std::bit_cast<std::uint32_t>(v), 4); }
+    void Date(const double& v) { Unsigned(std::bit_cast<std::uint64_t>(v), 8); }
+    void Text(const std::string& v, std::size_t width)
+    {
+        std::string field = Utf8ToCp1251(v);
+        field.resize(width, ' ');
+        bytes += field;
+    }
+
+private:
+    void Unsigned(std::uint64_t v, int size)
+    {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    }
+};
+
+// Takes fields from the file's bytes; the size has been checked before.
+class Reader {
+public:
+    explicit Reader(const std::string& b) : bytes_(b) {}
+
+    void Byte(std::uint8_t& v) { v = static_cast<std::uint8_t>(bytes_[at_++]); }
+    void Single(float& v) { v = std::bit_cast<float>(static_cast<std::uint32_t>(Unsigned(4))); }
+    void Date(double& v) { v = std::bit_cast<double>(Unsigned(8)); }
+    void Text(std::string& v, std::size_t width)
+    {
+        v = Trim(Cp1251ToUtf8(bytes_.substr(at_, width)));
+        at_ += width;
+    }
+
+private:
+    std::uint64_t Unsigned(int size)
+    {
+        std::uint64_t v = 0;
+        for (int i = 0; i < size; ++i) v |= std::uint64_t{static_cast<std::uint8_t>(bytes_[at_++])} << (8 * i);
+        return v;
+    }
+    const std::string& bytes_;
+    std::size_t at_ = kHeaderWidth;
+};
+
+// Every field after the header, in file order; the same walk writes and reads.
+template <typename IO, typename Data> void Bytes(IO& io, Data& values, std::size_t from, std::size_t to)
+{
+    for (std::size_t i = from; i <= to; ++i) io.Byte(values[i]);
+}
+template <typename IO, typename Data> void Singles(IO& io, Data& values, std::size_t from, std::size_t to)
+{
+    for (std::size_t i = from; i <= to; ++i) io.Single(values[i]);
+}
+
+template <typename IO, typename Block> void Elements(IO& io, Block& e)
+{
+    for (auto* singles : {&e.T1, &e.T2, &e.Tw1, &e.Tw2, &e.I1, &e.I2, &e.Eff}) Singles(io, *singles, 1, kMaxElements);
+    for (auto* bytes : {&e.B1, &e.RH1, &e.RH2}) Bytes(io, *bytes, 1, kMaxElements);
+    for (std::size_t option = 0; option < 3; ++option)
+        for (std::size_t el = 1; el <= kMaxElements; ++el) io.Byte(e.Opt[el][option]);
+    Bytes(io, e.Rows, 1, kMaxElements);
+}
+
+template <typename IO, typename Data> void Common(IO& io, Data& d)
+{
+    io.Date(d.Date);
+    for (auto& text : d.Project) io.Text(text, kTextWidth);
+    for (auto& text : d.Executor) io.Text(text, kTextWidth);
+    io.Byte(d.UnitType);
+    Singles(io, d.AirFlowIn, 0, 1);
+    Singles(io, d.FreeP, 0, 1);
+    io.Text(d.Designation, kTextWidth);
+    io.Text(d.UnitName, kTextWidth);
+    io.Text(d.Note, kTextWidth);
+}
+
+template <typename IO, typename Block> void Sectional(IO& io, Block& s)
+{
+    io.Byte(s.Combo1);
+    io.Byte(s.Combo3);
+    io.Byte(s.Combo2);
+    io.Byte(s.PropCombo1);
+    io.Byte(s.NSec);
+    Bytes(io, s.SecType, 0, 21);
+    Bytes(io, s.SecTier, 0, 20);
+    Bytes(io, s.SecShift, 0, 20);
+    Singles(io, s.SecX1, 1, 20);
+    for (std::size_t tier = 0; tier < 2; ++tier)
+        for (std::size_t place = 0; place < 8; ++place) io.Byte(s.EndOpt[place][tier]);
+}
+
+template <typename IO, typename Block> void DuctLine(IO& io, Block& b)
+{
+    io.Byte(b.Combo5);
+    io.Byte(b.NSec);
+    Bytes(io, b.SecType, 0, 21);
+    io.Byte(b.Combo6);
+    io.Byte(b.Combo7);
+}
+
+template <typename IO, typename Data> void Fields(IO& io, Data& d)
+{
+    Common(io, d);
+    switch (BlockOfFamily(d.UnitType)) {
+    case FamilyBlock::Sectional:
+        Sectional(io, d.sectional);
+        Elements(io, d.elements);
+        break;
+    case FamilyBlock::DuctLine:
+        DuctLine(io, d.duct);
+        Elements(io, d.elements);
+        break;
+    case FamilyBlock::MiniUnit:
+        io.Single(d.mini.T1);
+        io.Single(d.mini.T2);
+        break;
+    case FamilyBlock::None: break;
+    }
+}
+
+// The header test: the trimmed header without its last two characters (the
+// point and a one-digit minor version) is the tag and the major version.
+bool HeaderAccepted(const std::string& header, int editionIndex)
+{
+    const std::string trimmed = Trim(header);
+    if (trimmed.size() < 2) return false;
+    return trimmed.substr(0, trimmed.size() - 2) ==
+           std::string(EditionOf(editionIndex).FileTag) + std::to_string(ProgramMajorVersion());
+}
+
+// A unit no window can hold: more sections than a unit has, or a tier that
+// is none of lower, upper or both.
+bool HoldsAUnit(const ProjectData& d)
+{
+    switch (BlockOfFamily(d.UnitType)) {
+    case FamilyBlock::Sectional:
+        if (d.sectional.NSec > kMaxSections) return false;
+        for (std::size_t i = 1; i <= d.sectional.NSec; ++i)
+            if (d.sectional.SecTier[i] > 2) return false;
+        return true;
+    case FamilyBlock::DuctLine: return d.duct.NSec <= kMaxChannelElements;
+    default: return true;
+    }
+}
+
+} // namespace
+
+FamilyBlock BlockOfFamily(int unitType)
+{
+    switch (unitType) {
+    case 0: case 8: return FamilyBlock::Sectional;
+    case 1: case 3: case 6: case 7: return FamilyBlock::DuctLine;
+    case 2: return FamilyBlock::MiniUnit;
+    default: return FamilyBlock::None;
+    }
+}
+
+std::size_t ProjectFileSize(int unitType)
+{
+    if (unitType < 0 || unitType > 8) return 0;
+    switch (BlockOfFamily(unitType)) {
+    case FamilyBlock::Sectional: return kCommonSize + 165 + kElementBlockSize;
+    case FamilyBlock::DuctLine: return kCommonSize + 26 + kElementBlockSize;
+    case FamilyBlock::MiniUnit: return kCommonSize + 8;
+    case FamilyBlock::None: break;
+    }
+    return kCommonSize;
+}
+
+std::string ProjectHeader(int editionIndex)
+{
+    std::string header = std::string(EditionOf(editionIndex).FileTag) + std::to_string(ProgramMajorVersion()) + "." +
+                         std::to_string(ProgramMinorVersion());
+    header.resize(kHeaderWidth, ' ');
+    return header;
+}
+
+std::string EncodeProject(const ProjectData& data, int editionIndex)
+{
+    Writer writer;
+    writer.bytes = ProjectHeader(editionIndex);
+    Fields(writer, data);
+    return writer.bytes;
+}
+
+DecodeResult DecodeProject(const std::string& bytes, int editionIndex)
+{
+    DecodeResult result;
+    if (bytes.size() < kHeaderWidth || !HeaderAccepted(bytes.substr(0, kHeaderWidth), editionIndex)) {
+        result.status = DecodeStatus::ForeignHeader;
+        return result;
+    }
+    if (bytes.size() <= kFamilyByteOffset) return result;
+    const std::size_t expected = ProjectFileSize(static_cast<std::uint8_t>(bytes[kFamilyByteOffset]));
+    if (expected == 0 || bytes.size() != expected) return result;
+    Reader reader(bytes);
+    Fields(reader, result.data);
+    if (!HoldsAUnit(result.data)) return result;
+    result.status = DecodeStatus::Ok;
+    return result;
+}
+
+} // namespace qo

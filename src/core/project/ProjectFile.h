@@ -1,0 +1,97 @@
+#pragma once
+// The project file: one unit as a flat sequence of fixed-width little-endian
+// fields. A common part (project texts, family, per-side inputs) is followed
+// by the block of the unit family: sectional and compact units keep their
+// section list and element parameters, duct lines their element codes and
+// element parameters, the mini supply unit its heater temperatures, the
+// single fans nothing more. Texts are Windows-1251, space-padded.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/ElementData.h"
+#include "model/SectionList.h"
+
+namespace qo {
+
+// Per-element parameters, element numbers 1..50 (entry 0 unused); options
+// 0..2 of each element.
+struct ElementBlock {
+    ElementData::PerElement T1{}, T2{}, Tw1{}, Tw2{}, I1{}, I2{}, Eff{};
+    ElementData::PerElementByte B1{}, RH1{}, RH2{}, Rows{};
+    Grid<std::uint8_t, kMaxElements + 1, 4> Opt{};
+    bool operator==(const ElementBlock&) const = default;
+};
+
+struct SectionalBlock {
+    std::uint8_t Combo1 = 0;     // exhaust direction list index
+    std::uint8_t Combo3 = 0;     // service side list index
+    std::uint8_t Combo2 = 0;     // unit size list index
+    std::uint8_t PropCombo1 = 0; // fan wheel list index of the properties window
+    std::uint8_t NSec = 0;
+    std::array<std::uint8_t, 22> SecType{};
+    std::array<std::uint8_t, 21> SecTier{};
+    std::array<std::uint8_t, 21> SecShift{};
+    std::array<float, 21> SecX1{}; // positions 1..20
+    Grid<std::uint8_t, 8, 2> EndOpt{};
+    bool operator==(const SectionalBlock&) const = default;
+};
+
+struct DuctLineBlock {
+    std::uint8_t Combo5 = 0; // mounting (or series) list index
+    std::uint8_t NSec = 0;
+    std::array<std::uint8_t, 22> SecType{};
+    std::uint8_t Combo6 = 0; // counter-flange list index
+    std::uint8_t Combo7 = 0; // flexible-insert list index
+    bool operator==(const DuctLineBlock&) const = default;
+};
+
+struct MiniUnitBlock {
+    float T1 = 0, T2 = 0; // air in and out of element 1, degC
+    bool operator==(const MiniUnitBlock&) const = default;
+};
+
+enum class FamilyBlock { Sectional, DuctLine, MiniUnit, None };
+
+// The block a unit family keeps; None also for a byte that is no family.
+FamilyBlock BlockOfFamily(int unitType);
+
+struct ProjectData {
+    double Date = 0; // OLE date of the save
+    std::array<std::string, 4> Project{};  // name, customer, object, address
+    std::array<std::string, 5> Executor{}; // organisation, department, person, telephone, e-mail
+    std::uint8_t UnitType = 0;
+    std::array<float, 2> AirFlowIn{}, FreeP{};
+    std::string Designation, UnitName, Note;
+
+    // Only the block of UnitType is written and read.
+    SectionalBlock sectional;
+    DuctLineBlock duct;
+    MiniUnitBlock mini;
+    ElementBlock elements; // with the sectional and duct-line blocks
+    bool operator==(const ProjectData&) const = default;
+};
+
+// The file size of a family's project, 0 for a byte that is no family (above 8).
+std::size_t ProjectFileSize(int unitType);
+
+// The 16 header characters of an edition: tag and major.minor version.
+std::string ProjectHeader(int editionIndex);
+
+// The file's bytes in the edition.
+std::string EncodeProject(const ProjectData& data, int editionIndex);
+
+enum class DecodeStatus { Ok, ForeignHeader, Damaged };
+
+struct DecodeResult {
+    DecodeStatus status = DecodeStatus::Damaged;
+    ProjectData data; // filled when Ok
+};
+
+// Reads a file of the edition. ForeignHeader: the header is not the
+// edition's tag with the program's major version. Damaged: the size does not
+// match the family, the family byte is no family, or the section count or a
+// tier lies outside what a unit can hold.
+DecodeResult DecodeProject(const std::string& bytes, int editionIndex);
+
+} // namespace qo

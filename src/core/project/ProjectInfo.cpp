@@ -1,0 +1,21 @@
+#include "project/ProjectInfo.h"
+
+#include "project/WindowCaption.h"
+
+namespace qo {
+
+void frmInfo_Load(Model& m)
+{
+    if (m.view.info.Loaded) return;
+    m.view.info.Loaded = true;
+    m.view.info.Text8 = m.view.settings.Text1;
+}
+
+void frmInfo_Command1_Click(Model& m)
+{
+    m.view.main.mnuSaveEnabled = true;
+    m.view.main.Toolbar1Button[3].Enabled = true;
+    SetCaption(m, m.view.info.Text1[0]);
+}
+
+} // namespace qo

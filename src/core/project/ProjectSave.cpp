@@ -1,0 +1,63 @@
+#include "project/ProjectSave.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "platform/AtomicFile.h"
+#include "platform/OleDate.h"
+#include "program/Editions.h"
+#include "project/ProjectCapture.h"
+#include "project/ProjectFile.h"
+
+namespace qo {
+namespace {
+
+const char* const kReplaceFile = "Заменить существующий файл (Replace file):   ";
+const char* const kSaved = " Сохранённый: ";
+const char* const kNotSaved = "Файл не сохранён. Попробуйте записать под другим именем. (File was not saved)";
+
+std::string Lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// The last-modified date and time of an existing file as text.
+std::string ModifiedText(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(file, ec);
+    if (ec) return {};
+    const auto system = std::chrono::time_point_cast<std::chrono::seconds>(
+        written - std::filesystem::file_time_type::clock::now() + std::chrono::system_clock::now());
+    return DateTimeText(OleDateFromTime(std::chrono::system_clock::to_time_t(system)));
+}
+
+} // namespace
+
+std::string WithExtension(const std::string& path, const std::string& extension)
+{
+    if (path.size() >= extension.size() && Lower(path.substr(path.size() - extension.size())) == Lower(extension))
+        return path;
+    return path + extension;
+}
+
+void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
+{
+    const Edition& edition = CurrentEdition(m);
+    const std::optional<std::string> chosen = windows.ChooseSaveFile(edition.SaveFilter);
+    if (!chosen || chosen->empty()) return;
+    const std::string path = WithExtension(*chosen, edition.FileExtension);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::path(path), ec)) {
+        const PromptAnswer replace = prompt.Ask(
+            {kReplaceFile + path + kSaved + ModifiedText(path), PromptIcon::None, PromptButtons::YesNo, {}});
+        if (replace != PromptAnswer::Yes) return;
+    }
+    ProjectData data = CaptureProject(m);
+    data.Date = OleDateNow();
+    if (!WriteFileAtomically(path, EncodeProject(data, edition.Index)).ok) prompt.Show(kNotSaved, PromptIcon::Exclamation);
+}
+
+} // namespace qo

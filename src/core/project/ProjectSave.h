@@ -1,0 +1,21 @@
+#pragma once
+// Saving the unit as a project file of the edition in force.
+#include <string>
+
+#include "model/Model.h"
+#include "platform/Prompt.h"
+#include "project/ProjectWindows.h"
+
+namespace qo {
+
+// The path with the edition's extension: appended unless the path already
+// ends with it (in any case).
+std::string WithExtension(const std::string& path, const std::string& extension);
+
+// The Save command: asks for the file (cancel ends silently), appends the
+// extension, asks before replacing an existing file, and writes the file
+// whole through a temporary file beside it, so a failed write leaves the
+// old file as it was and is reported. The enabled state of Save stays.
+void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows);
+
+} // namespace qo

@@ -1,0 +1,14 @@
+#pragma once
+// Panel 1 of the main window's status bar: the unit as the status names it.
+#include "model/Model.h"
+
+namespace qo {
+
+// Without valid results a family other than sectional units shows the
+// caption of the checked family menu entry. With valid results sectional
+// units show their designation (NameUst); mini units, duct lines and roof
+// fans the chosen model of the variant list; axial fans and compact units
+// leave the panel as it is.
+void StatusUnit(Model& m);
+
+} // namespace qo

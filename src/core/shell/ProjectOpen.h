@@ -1,0 +1,29 @@
+#pragma once
+// Opening a project file of the edition in force into the main window.
+#include <string>
+
+#include "model/Model.h"
+#include "platform/Prompt.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectWindows.h"
+
+namespace qo {
+
+// Puts a read project into the model in the order the windows' handlers
+// need: the family switch (which loads the family's catalogue and default
+// unit), the inputs, the family's lists, section list and element values,
+// then what the file does not hold is rebuilt. Save ends disabled, the
+// status names the opened unit, the caption the project and the date label
+// the stored date. False when a stored value does not fit (a list index
+// beyond its list, a family whose catalogue cannot be opened): the model is
+// then partly changed, so the caller works on a copy.
+bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& data);
+
+// The Open command. With unsaved work (Save enabled) asks first. A file
+// without the edition's extension or that does not exist, a foreign header,
+// a size that does not match the family and a value that does not fit are
+// each refused with a message and leave the current unit as it was. An
+// opened project with a note offers to show the project information.
+void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows);
+
+} // namespace qo

@@ -1,0 +1,131 @@
+#include "InfoWindow.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "CaptionApplier.h"
+#include "project/ProjectInfo.h"
+
+namespace qo::gui {
+namespace {
+
+constexpr int kTextLimit = 50;
+
+const char* const kProjectLabels[] = {"Наименование:", "Заказчик:", "Объект:", "Адрес:"};
+const char* const kExecutorLabels[] = {"Организация:", "Отдел:", "ФИО:", "Тел.:", "E-mail:"};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// An OLE date (days since 30 December 1899, local time) in the system's
+// general date format; nothing for no date.
+QString DateText(double oleDate)
+{
+    if (oleDate == 0 || !std::isfinite(oleDate) || std::fabs(oleDate) > 3.0e6) return {};
+    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
+    const QDateTime when = base.addSecs(static_cast<qint64>(std::llround(oleDate * 86400.0)));
+    return QLocale::system().toString(when, QLocale::ShortFormat);
+}
+
+// A box of the window bound to one text of the model.
+QLineEdit* NewBox(QWidget* parent, const QString& name, std::string& text)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(kTextLimit);
+    QObject::connect(box, &QLineEdit::textEdited, box, [&text](const QString& typed) { text = typed.toStdString(); });
+    return box;
+}
+
+QGroupBox* NewFrame(QWidget* parent, const char* name, const char* caption, const char* labelName,
+                    const char* const* labels, std::string* texts, const char* boxName, int count)
+{
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    frame->setObjectName(QLatin1String(name));
+    auto* grid = new QGridLayout(frame);
+    for (int i = 0; i < count; ++i) {
+        auto* label = new QLabel(QString::fromUtf8(labels[i]), frame);
+        label->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(labelName)).arg(i));
+        grid->addWidget(label, i, 0);
+        grid->addWidget(NewBox(frame, QStringLiteral("%1_%2").arg(QLatin1String(boxName)).arg(i), texts[i]), i, 1);
+    }
+    return frame;
+}
+
+} // namespace
+
+InfoWindow::InfoWindow(Model& m, QWidget* parent) : QDialog(parent), m_(m)
+{
+    setObjectName(QStringLiteral("frmInfo"));
+    setWindowTitle(QStringLiteral("Информация"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::white); // captions on the edition's dark colour
+    setPalette(palette);
+    frmInfo_Load(m_);
+    InfoWindowState& info = m_.view.info;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(NewFrame(this, "Frame1", "Проект:", "Label1", kProjectLabels, info.Text1.data(), "Text1", 4));
+    layout->addWidget(NewFrame(this, "Frame2", "Исполнитель:", "Label8", kExecutorLabels, info.Text8.data(), "Text8", 5));
+
+    auto* common = new QLabel(QStringLiteral("Обозначение установки (вентилятора) и примечание"), this);
+    common->setObjectName(QStringLiteral("Label16"));
+    layout->addWidget(common);
+    auto* lower = new QGridLayout;
+    QLineEdit* note = NewBox(this, QStringLiteral("Text3"), info.Text3);
+    note->setMinimumHeight(note->sizeHint().height() * 2);
+    QLineEdit* designation = NewBox(this, QStringLiteral("Text6"), info.Text6);
+    QFont bold = designation->font();
+    bold.setBold(true);
+    designation->setFont(bold);
+    lower->addWidget(note, 0, 0);
+    lower->addWidget(designation, 0, 1);
+    lower->setColumnStretch(0, 3);
+    lower->setColumnStretch(1, 2);
+    layout->addLayout(lower);
+
+    auto* bottom = new QHBoxLayout;
+    auto* date = new QLabel(this);
+    date->setObjectName(QStringLiteral("Label2"));
+    bottom->addWidget(date, 1);
+    auto* ok = new QPushButton(QStringLiteral("Да"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    bottom->addWidget(ok);
+    layout->addLayout(bottom);
+    ApplyCaptionsTo(this, m_.unit.LangEng);
+    setMinimumWidth(520);
+    ShowModel();
+}
+
+void InfoWindow::ShowModel()
+{
+    const InfoWindowState& info = m_.view.info;
+    for (std::size_t i = 0; i < info.Text1.size(); ++i)
+        findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i))->setText(Q(info.Text1[i]));
+    for (std::size_t i = 0; i < info.Text8.size(); ++i)
+        findChild<QLineEdit*>(QStringLiteral("Text8_%1").arg(i))->setText(Q(info.Text8[i]));
+    findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(Q(info.Text3));
+    findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(Q(info.Text6));
+    findChild<QLabel*>(QStringLiteral("Label2"))->setText(DateText(info.Label2));
+}
+
+void InfoWindow::showEvent(QShowEvent* event)
+{
+    ShowModel();
+    QDialog::showEvent(event);
+}
+
+void InfoWindow::Command1_Click()
+{
+    frmInfo_Command1_Click(m_);
+    accept();
+}
+
+} // namespace qo::gui

@@ -1,0 +1,49 @@
+#include "QtProjectWindows.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QWidget>
+
+namespace qo::gui {
+
+QString DialogFilter(const std::string& filter)
+{
+    const QString text = QString::fromStdString(filter);
+    return text.section(QLatin1Char('|'), 0, 0);
+}
+
+std::optional<std::string> QtProjectWindows::ChooseSaveFile(const std::string& filter)
+{
+    // The replace question is the program's own.
+    const QString path = QFileDialog::getSaveFileName(parent_, {}, lastPath_, DialogFilter(filter), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty()) return std::nullopt;
+    lastPath_ = path;
+    return path.toStdString();
+}
+
+std::optional<std::string> QtProjectWindows::ChooseOpenFile(const std::string& filter)
+{
+    const QString path = QFileDialog::getOpenFileName(parent_, {}, lastPath_, DialogFilter(filter));
+    if (path.isEmpty()) return std::nullopt;
+    lastPath_ = path;
+    return path.toStdString();
+}
+
+void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+
+void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
+
+bool QtClipboard::SetDrawing(const std::string& surface)
+{
+    auto* drawing = window_->findChild<QWidget*>(QString::fromStdString(surface));
+    if (drawing == nullptr) return false;
+    const QPixmap picture = drawing->grab();
+    if (picture.isNull()) return false;
+    QGuiApplication::clipboard()->setPixmap(picture);
+    return true;
+}
+
+} // namespace qo::gui

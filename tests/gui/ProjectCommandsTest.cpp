@@ -1,0 +1,165 @@
+// The main window's project commands: save and open through the file
+// dialogs, the project information window, the new-project order, copy and
+// mail.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPixmap>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "InfoWindow.h"
+#include "MainWindow.h"
+#include "QtProjectWindows.h"
+#include "core/support/FakeProjectWindows.h"
+#include "project/Exchange.h"
+
+namespace qo {
+namespace {
+
+class RecordingDesktop : public Shell, public Help, public Clipboard {
+public:
+    bool OpenUrl(const std::string& url) override
+    {
+        urls.push_back(url);
+        return true;
+    }
+    bool ShowHelp(const std::string&) override { return true; }
+    void SetText(const std::string&) override {}
+    void Clear() override { copied.push_back("clear"); }
+    bool SetDrawing(const std::string& surface) override
+    {
+        copied.push_back(surface);
+        return true;
+    }
+    std::vector<std::string> urls, copied;
+};
+
+// The file dialogs of a test; the opened unit is shown by the window.
+class ScriptedDialogs : public test::FakeProjectWindows {
+public:
+    explicit ScriptedDialogs(MainWindow& window) : window_(window) {}
+    void ShowOpenedUnit() override
+    {
+        FakeProjectWindows::ShowOpenedUnit();
+        window_.ShowOpenedUnit();
+    }
+
+private:
+    MainWindow& window_;
+};
+
+class ProjectCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+        window.UseProjectWindows(dialogs);
+        window.UseClipboard(desktop);
+    }
+
+    Model m;
+    ScriptedPrompt prompt;
+    RecordingDesktop desktop;
+    MainWindow window{m, prompt, desktop, desktop};
+    ScriptedDialogs dialogs{window};
+    test::TempFolder folder;
+};
+
+TEST_F(ProjectCommandsTest, CommandsAreEnabledButPrintStillToCome)
+{
+    for (const char* name : {"mnuOpen", "mnuInfo", "mnuCopyG", "mnuMsg"})
+        EXPECT_TRUE(window.findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_FALSE(window.findChild<QAction*>("mnuPrint")->isEnabled());
+}
+
+TEST_F(ProjectCommandsTest, SaveStartAnewAndOpenShowTheSameUnit)
+{
+    m.view.info.Text1[0] = "Школа";
+    m.view.info.Text3 = "";
+    auto* flow = window.findChild<QLineEdit*>("Text4_0");
+    flow->setText(QStringLiteral("12345"));
+    emit flow->textEdited(QStringLiteral("12345"));
+    dialogs.saveAs = folder.File("plan");
+    window.RunCommand("mnuSave");
+    ASSERT_TRUE(std::filesystem::exists(folder.File("plan.qop")));
+
+    window.mnuU_Click(0); // a new default unit
+    EXPECT_NE(m.circuits.AirFlowIn[0], 12345);
+    prompt.answers = {PromptAnswer::Yes}; // unsaved changes may go
+    dialogs.openPath = folder.File("plan.qop");
+    window.RunCommand("mnuOpen");
+    EXPECT_EQ(m.circuits.AirFlowIn[0], 12345);
+    EXPECT_EQ(flow->text(), QStringLiteral("12345"));
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" _ Школа")));
+    EXPECT_FALSE(window.findChild<QAction*>("mnuSave")->isEnabled());
+    EXPECT_FALSE(window.findChild<QAction*>("Toolbar1_Button3")->isEnabled());
+    EXPECT_TRUE(window.findChild<QLabel*>("StatusBar1_Panel1")->text().startsWith(QStringLiteral("Открыта установка: ")));
+    EXPECT_EQ(dialogs.openedShown, 1);
+}
+
+TEST_F(ProjectCommandsTest, InformationWindowKeepsItsTextsAndOkNamesTheProject)
+{
+    QTimer::singleShot(0, [] {
+        auto* info = qobject_cast<gui::InfoWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(info, nullptr);
+        auto* name = info->findChild<QLineEdit*>("Text1_0");
+        EXPECT_EQ(name->maxLength(), 50);
+        name->setText(QStringLiteral("Объект А"));
+        emit name->textEdited(name->text());
+        info->findChild<QPushButton*>("Command1")->click();
+    });
+    m.view.main.mnuSaveEnabled = false;
+    window.RunCommand("mnuInfo");
+    EXPECT_EQ(m.view.info.Text1[0], "Объект А");
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" _ Объект А")));
+    EXPECT_TRUE(window.findChild<QAction*>("mnuSave")->isEnabled());
+
+    // The close box hides the window: the texts stay, the caption too.
+    QTimer::singleShot(0, [] {
+        QWidget* info = QApplication::activeModalWidget();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->findChild<QLineEdit*>("Text1_0")->text(), QStringLiteral("Объект А"));
+        info->close();
+    });
+    window.RunCommand("mnuInfo");
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" _ Объект А")));
+    EXPECT_EQ(window.findChild<gui::InfoWindow*>("frmInfo"), &window.frmInfo());
+}
+
+TEST_F(ProjectCommandsTest, CopyAndMailGoToTheDesktop)
+{
+    window.RunCommand("mnuCopyG");
+    EXPECT_EQ(desktop.copied, (std::vector<std::string>{"clear", "Picture1"}));
+    window.RunCommand("mnuMsg");
+    ASSERT_EQ(desktop.urls.size(), 1u);
+    EXPECT_EQ(desktop.urls[0], MailRequest(m));
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(ProjectCommandsTest, DesktopClipboardTakesThePictureOfTheDrawing)
+{
+    window.resize(800, 600);
+    window.Form_Resize();
+    gui::QtClipboard clipboard(&window);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    window.UseClipboard(clipboard);
+    window.RunCommand("mnuCopyG");
+    const QPixmap picture = QGuiApplication::clipboard()->pixmap();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), window.findChild<QWidget*>("Picture1")->size() * window.devicePixelRatio());
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST(QtProjectWindows, FilterOfTheDialog)
+{
+    EXPECT_EQ(gui::DialogFilter("Файлы (TAVO_ZEFA) (*.qop)|*.qop|"), QStringLiteral("Файлы (TAVO_ZEFA) (*.qop)"));
+}
+
+} // namespace
+} // namespace qo
