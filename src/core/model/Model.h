@@ -7,6 +7,7 @@
 #include "model/CatalogueHandles.h"
 #include "model/CircuitData.h"
 #include "model/ElementData.h"
+#include "model/InfoWindowState.h"
 #include "model/MainWindowState.h"
 #include "model/PropWindowState.h"
 #include "model/RunState.h"
@@ -24,6 +25,7 @@ struct ViewState {
     PropWindowState props;    // the section properties window
     SettingsStore settings;   // the settings window (the settings as its boxes hold them)
     AddWindowValues add;      // the section catalogue window
+    InfoWindowState info;     // the project information window
 };
 
 struct Model {

@@ -29,7 +29,13 @@ struct PropWindowState {
     // Fan-selection method list (more entries are appended by a settings key).
     ListControl Combo2 = FanMethodList();
     ListControl Combo7;          // element list of the current section
+    ListControl Combo1;          // fan wheels of the unit size (the chosen wheel's model name)
+    // Upper limits of the fan selection; a text that is not a number means 100.
+    std::string Text18; // sound power to the surroundings, dB(A)
+    std::string Text19; // nominal motor power, kW
+    std::string Text20; // fan shaft power, kW
     bool Command2Enabled = true; // Calculate button
+    bool Command3Enabled = true; // "Расчёт установки": runs the unit's calculation
     std::uint8_t Command4 = 0;   // 1 while the Default button's click is being handled
     std::string Text13;          // "Рядность теплообменника": the cooler's row count as text
 

@@ -9,3 +9,11 @@ void GridUnitT8(Model& m)
 }
 
 } // namespace qo
+
+namespace qo {
+
+void MSFlexGrid3_Click(Model& m, int index) { m.circuits.CurSide = static_cast<std::uint8_t>(index); }
+
+void StatusUnit(Model&) {}
+
+} // namespace qo

@@ -11,3 +11,17 @@ namespace qo {
 void GridUnitT8(Model& m);
 
 } // namespace qo
+
+namespace qo {
+
+// The choice in the variant table of stream `index` of an insulated compact
+// unit (it makes the stream current first). It comes with the compact units'
+// variant selection; until then it only makes the stream the current side.
+void MSFlexGrid3_Click(Model& m, int index);
+
+// The three panels of the status bar (family, variant, designation) of the
+// channel and compact units. It comes with their variant selection; until
+// then the panels stay.
+void StatusUnit(Model& m);
+
+} // namespace qo

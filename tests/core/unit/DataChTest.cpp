@@ -5,12 +5,13 @@
 namespace qo {
 namespace {
 
-// A roof-fan unit (no element composition to recompute) showing results:
-// result boxes filled and a section table with pressure drops and streams.
+// An axial-fan unit (no element composition to recompute, and its tables
+// are not reset by family) showing results: result boxes filled and a
+// section table with pressure drops and streams.
 Model WithResults()
 {
     Model m;
-    m.unit.UnitType = 4;
+    m.unit.UnitType = 5;
     m.run.CalcOk = 1;
     for (auto* boxes : {&m.view.main.Text2, &m.view.main.Text3, &m.view.main.Text9, &m.view.main.Text10})
         for (TextBoxState& box : *boxes) box.Text = "123";

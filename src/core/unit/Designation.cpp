@@ -1,0 +1,7 @@
+#include "unit/Designation.h"
+
+namespace qo {
+
+void NameUst(Model&) {}
+
+} // namespace qo
