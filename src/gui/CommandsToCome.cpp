@@ -6,10 +6,10 @@ namespace qo {
 namespace {
 
 // Project files, project information, clipboard copy, data sheets, mail,
-// acoustics, the calculation run, the properties windows and the element
-// calculation of duct lines.
-const std::vector<std::string> kEveryFamily{"mnuOpen",  "mnuSave",     "mnuInfo", "mnuCopyG", "mnuPrint",
-                                            "mnuMsg",   "mnuAcoustic", "mnuRun",  "mnuProp",  "mnuRasch"};
+// acoustics, the properties windows and the element calculation of duct
+// lines.
+const std::vector<std::string> kEveryFamily{"mnuOpen", "mnuSave",     "mnuInfo", "mnuCopyG", "mnuPrint",
+                                            "mnuMsg",  "mnuAcoustic", "mnuProp", "mnuRasch"};
 
 // The duct lines (monoblock, rectangular and round lines) also wait for
 // their element picker.

@@ -17,6 +17,7 @@
 #include "CommandsToCome.h"
 #include "SettingsWindow.h"
 #include "TextCaret.h"
+#include "run/RunDriver.h"
 #include "unit/DrawU2.h"
 #include "program/EditionCommands.h"
 #include "shell/FamilySwitch.h"
@@ -150,6 +151,7 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuDelAll", [this] { mnuDelAll_Click(m_, prompt_); }},
         {"mnuMoveL", [this] { EditDone(mnuMoveL_Click(m_)); }},
         {"mnuMoveR", [this] { EditDone(mnuMoveR_Click(m_)); }},
+        {"mnuRun", [this] { qo::mnuRun_Click(m_, prompt_); }},
     };
     if (IsCommandToCome(command, m_.unit.UnitType)) return;
     const auto handler = handlers.find(command);
