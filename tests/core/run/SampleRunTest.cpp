@@ -1,51 +1,54 @@
-// A sectional unit made with the new-unit wizard runs against the sample
+// Sectional units made with the new-unit wizard run against the sample
 // catalogue from start to result.
 #include <gtest/gtest.h>
 
-#include "catalogue/NewUnitWizard.h"
+#include "core/run/SampleUnits.h"
 #include "run/RunDriver.h"
-#include "shell/FamilySwitch.h"
-#include "shell/StartProg.h"
 
 namespace qo {
 namespace {
 
-Model WizardUnit(const std::string& flow, const std::string& pressure)
+void ExpectSolved(const Model& m, const ScriptedPrompt& prompt, int circuits)
 {
-    Model m;
-    m.unit.AppPath = QO_CATALOGUE_DIR;
-    StartProg(m);
-    ScriptedPrompt prompt;
-    EXPECT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
-    WizardInputs in;
-    in.flow = flow;
-    in.pressure = pressure;
-    in.sizeIndex = 3; // size 12
-    in.choices.filter = true;
-    in.choices.heater = true;
-    in.choices.cooler = true;
-    ApplyNewUnit(m, prompt, in);
-    return m;
+    for (const auto& t : prompt.texts()) ADD_FAILURE() << t;
+    EXPECT_EQ(m.view.main.Label4, "Расчёт выполнен успешно!");
+    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.RunOnce, 0);
+    for (int s = 0; s < circuits; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_NE(m.circuits.FanN[s], 0);
+        EXPECT_NE(m.circuits.FanDes[s], 0);
+        EXPECT_FALSE(m.view.main.Text3[s].Text.empty());
+        EXPECT_FALSE(m.view.main.Text9[s].Text.empty());
+        EXPECT_GT(m.circuits.DPint[s], 0);
+    }
+    EXPECT_FALSE(m.view.main.mnuRunEnabled);
 }
 
-TEST(SampleRun, SizeTwelveAtTenThousandFindsAFrequencyOrDirectFan)
+TEST(SampleRun, SizeTwelveAtTenThousandFindsAFanByEveryBuiltMethod)
 {
-    for (int method : {0, 1}) {
+    // 0 frequency only where needed, 1 frequency, 2 direct drive with throttling.
+    for (int method : {0, 1, 2}) {
         SCOPED_TRACE(method);
-        Model m = WizardUnit("10000", "300");
+        Model m = test::WizardUnit("10000", "300");
+        m.view.props.Combo2.List.resize(3);
         m.view.props.Combo2.ListIndex = method;
         ScriptedPrompt prompt;
         EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-        for (const auto& t : prompt.texts()) ADD_FAILURE() << t;
-        EXPECT_EQ(m.view.main.Label4, "Расчёт выполнен успешно!");
-        EXPECT_EQ(m.run.CalcOk, 1);
-        EXPECT_NE(m.circuits.FanN[0], 0);
-        EXPECT_NE(m.circuits.FanDes[0], 0);
-        EXPECT_FALSE(m.view.main.Text3[0].Text.empty());
-        EXPECT_FALSE(m.view.main.Text9[0].Text.empty());
-        EXPECT_GT(m.circuits.DPint[0], 0);
-        EXPECT_FALSE(m.view.main.mnuRunEnabled);
+        ExpectSolved(m, prompt, 1);
+        const std::uint8_t drive = m.circuits.FanDes[0];
+        const std::uint8_t drives[3][2] = {{1, 2}, {1, 1}, {2, 3}}; // the drive codes each method may end in
+        EXPECT_TRUE(drive == drives[method][0] || drive == drives[method][1]) << int(drive);
     }
+}
+
+TEST(SampleRun, TwoTierUnitSelectsBothCircuits)
+{
+    Model m = test::TwoTierUnit("10000", "300");
+    ScriptedPrompt prompt;
+    EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    EXPECT_EQ(m.sections.TwoTier, 1);
+    ExpectSolved(m, prompt, 2);
 }
 
 } // namespace
