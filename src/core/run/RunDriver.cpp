@@ -13,6 +13,7 @@
 #include "platform/CatalogueFiles.h"
 #include "program/Editions.h"
 #include "program/MsgWork.h"
+#include "run/RunChecks.h"
 #include "run/SizeCheck.h"
 #include "texts/LangText.h"
 #include "unit/AirFlowEntry.h"
@@ -31,13 +32,8 @@ constexpr std::uint8_t kBeltDrive = 3;
 constexpr std::uint8_t kReserveFanSection = 46;
 constexpr std::uint8_t kWaitingForPick = 255;
 
-const LangText kFineFilter{"Большое сопротивление фильтра тонкой очистки. Уменьшите расход воздуха или увеличьте типоразмер!",
-                           "Filter pressure drop is too high!"};
-const LangText kElementError{"Ошибка в расчёте элемента ", "Element calculation error! "};
 const LangText kSettingsFault{"Проверьте параметры по умолчанию в настройках программы! Расчёт остановлен!",
                               "Check the default parameters in the settings! Calculation is stop!"};
-const LangText kHumidifierFault{"Проверьте параметры увлажнения! Расчёт остановлен!",
-                                "Check the humidification parameters! Calculation is stop!"};
 const LangText kSeriesFault{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Расчёт остановлен!",
                             "Database file(s) not found or damaged! Calculation is stop!"};
 constexpr const char* kPickSupply = "Выберите приточную установку. (Select air supply unit)";
@@ -72,11 +68,12 @@ bool IsNumber(const std::string& text) { return ParseNumber(text).has_value(); }
 // free pressure and throttling 0 Pa.
 void RepairInputs(Model& m)
 {
+    const std::string zero = "0";
     MainWindowState& w = m.view.main;
     for (int k = 0; k < 2; ++k) {
         if (!IsNumber(w.Text4[k].Text)) EnterAirFlow(m, k, "1000");
-        if (!IsNumber(w.Text12[k].Text)) w.Text12[k].Text = "0";
-        if (!IsNumber(w.Text13[k].Text)) EnterFreePressure(m, k, "0");
+        if (!IsNumber(w.Text12[k].Text)) w.Text12[k].Text.assign(zero);
+        if (!IsNumber(w.Text13[k].Text)) EnterFreePressure(m, k, zero);
     }
 }
 
@@ -102,65 +99,6 @@ void SelectCircuit(Model& m, Prompt& prompt, int k)
 }
 
 bool ReserveFanUnit(const Model& m) { return m.sections.SecType[m.sections.PosRec] == kReserveFanSection; }
-
-// Fine filters and element errors; false when a filter stops the run.
-bool SectionResults(Model& m, Prompt& prompt)
-{
-    const SectionList& sec = m.sections;
-    for (int i = 1; i <= sec.NSec; ++i) {
-        const std::uint8_t code = sec.SecType[i];
-        if ((code == 7 || code == 23 || code == 58 || code == 59) && sec.SecDP[i] > 350) {
-            Warn(prompt, kFineFilter.In(m.unit.LangEng));
-            MsgWork(m, 0);
-            return false;
-        }
-        for (int j = 1; j <= sec.SecNElm[i]; ++j)
-            if (m.elements.CoilFlg[sec.ElmNo[i][j]] != 0) Warn(prompt, kElementError.In(m.unit.LangEng) + std::to_string(i));
-    }
-    return true;
-}
-
-// The automatic humidification's outlet against the required one; false
-// when it stops the run.
-bool HumidificationCheck(Model& m, Prompt& prompt)
-{
-    const PropWindowState& p = m.view.props;
-    if (p.Check4 != 1 || p.Combo9.ListIndex < 1) return true;
-    const auto fault = [&] {
-        Warn(prompt, kHumidifierFault.In(m.unit.LangEng));
-        MsgWork(m, 0);
-        return false;
-    };
-    const auto t = ParseSingle(p.Text26), rh = ParseSingle(p.Text27);
-    if (!t || !rh) return fault();
-    std::uint8_t status = 0;
-    if (p.Combo10.ListIndex <= 0) {
-        if (m.sections.PosHum == 0) return fault();
-        const std::uint8_t e = m.sections.ElmNo[m.sections.PosHum][1];
-        const float t2 = m.elements.ElmT2[e], rh2 = m.elements.ElmRH2[e];
-        if (*t < t2 - 1 || *t > t2 + 1) {
-            Warn(prompt, "Температура воздуха после секции увлажнения " + SingleText(t2) + "гр.!");
-            status = 2;
-        }
-        if (*rh < rh2 - 1 || *rh > rh2 + 1) {
-            Warn(prompt, "Влажность воздуха после секции увлажнения " + SingleText(rh2) + "%!");
-            status = 3;
-        }
-    } else {
-        const auto position = ParseNumber(p.Combo10.SelectedText());
-        const auto slot = ParseNumber(p.Combo10.Tag);
-        if (!position || !slot || *position < 1 || *position > kMaxSections || *slot < 1 || *slot > 3) return fault();
-        const std::uint8_t e = m.sections.ElmNo[static_cast<int>(*position)][static_cast<int>(*slot)];
-        const float rh2 = m.elements.ElmRH2[e];
-        if (*rh > rh2 + 1) {
-            Warn(prompt, "Влажность воздуха после второго подогрева составляет " + SingleText(rh2) + "%, что ниже заданной!");
-            status = 1;
-        }
-    }
-    if (status == 0) return true;
-    MsgWork(m, 0);
-    return false;
-}
 
 // The note of the project information window: the selection's upper limits.
 void ProjectNote(Model& m)
