@@ -11,8 +11,8 @@
 
 namespace qo::test {
 
-// Filter, heater and cooler before the fan on the lower tier.
-inline Model WizardUnit(const std::string& flow, const std::string& pressure)
+// Filter, heater and cooler (or the filter alone) before the fan on the lower tier.
+inline Model WizardUnit(const std::string& flow, const std::string& pressure, bool coils = true, int sizeIndex = 3)
 {
     Model m;
     m.unit.AppPath = QO_CATALOGUE_DIR;
@@ -22,10 +22,10 @@ inline Model WizardUnit(const std::string& flow, const std::string& pressure)
     WizardInputs in;
     in.flow = flow;
     in.pressure = pressure;
-    in.sizeIndex = 3; // size 12
+    in.sizeIndex = sizeIndex; // 3: size 12
     in.choices.filter = true;
-    in.choices.heater = true;
-    in.choices.cooler = true;
+    in.choices.heater = coils;
+    in.choices.cooler = coils;
     ApplyNewUnit(m, prompt, in);
     return m;
 }
