@@ -2,7 +2,8 @@
 // 300 Pa per circuit on the sample catalogue: invalidation, layout, size
 // and configuration checks, the air-treatment passes and, per circuit, the
 // walk of every direct and frequency variant of the size with its sound
-// power (frequency regulation only where needed). Target: under 20 ms.
+// power (argument 0: frequency regulation only where needed; 1: frequency
+// regulation; 3: belt drive of wheel 630Z). Target: under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include "core/run/SampleUnits.h"
@@ -13,8 +14,11 @@ namespace {
 
 void BM_RunTwoTierSizeTwelve(benchmark::State& state)
 {
-    Model m = test::TwoTierUnit("10000", "300");
-    m.view.props.Combo2.ListIndex = static_cast<int>(state.range(0));
+    const int method = static_cast<int>(state.range(0));
+    // The belt drive's circuit 0 asks a little more pressure, so that its motor keeps a reserve.
+    Model m = test::TwoTierUnit("10000", method == 3 ? "350" : "300");
+    if (method == 3) test::ChooseBeltDrive(m, "630Z");
+    m.view.props.Combo2.ListIndex = method;
     ScriptedPrompt prompt;
     for (auto _ : state) {
         if (mnuRun_Click(m, prompt) != RunOutcome::Ended || m.run.CalcOk != 1) {
@@ -23,7 +27,7 @@ void BM_RunTwoTierSizeTwelve(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_RunTwoTierSizeTwelve)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunTwoTierSizeTwelve)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qo

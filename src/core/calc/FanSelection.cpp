@@ -22,7 +22,11 @@ namespace qo {
 
 namespace fan_duty {
 
-float Density() { return RoAir(20); }
+float Density()
+{
+    static const float rho = RoAir(20);
+    return rho;
+}
 
 float NetworkFactor(const Model& m, int s)
 {
@@ -217,8 +221,8 @@ struct Best {
 };
 
 // The frequency selection; `directFlow` is the working flow of a direct
-// variant the combined method applied before.
-void FrequencySelection(Model& m, Prompt& prompt, std::optional<float> directFlow)
+// variant the combined method applied before (negative: none).
+void FrequencySelection(Model& m, Prompt& prompt, float directFlow)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
@@ -269,7 +273,7 @@ void FrequencySelection(Model& m, Prompt& prompt, std::optional<float> directFlo
         m.run.InCalc = 3;
         FanDataLoad(m, m.run.DirRowBest, m.catalogue.RsEngineD.get());
         m.run.InCalc = 2;
-        if (directFlow) c.AirFlow[s] = *directFlow;
+        if (directFlow >= 0) c.AirFlow[s] = directFlow;
     }
     CalculateAndReport(m, prompt);
     AcousticLw(m, c.FanMark[s], c.FanN[s]);
@@ -293,7 +297,7 @@ void ApplyInletGap(Model& m, Prompt& prompt)
 
 } // namespace
 
-void FanSelFrq(Model& m, Prompt& prompt) { FrequencySelection(m, prompt, std::nullopt); }
+void FanSelFrq(Model& m, Prompt& prompt) { FrequencySelection(m, prompt, -1); }
 
 void FanSelDirect(Model& m, Prompt& prompt)
 {
@@ -387,8 +391,8 @@ void FanSelFrqOrDir(Model& m, Prompt& prompt)
     const int s = c.CurSide;
     c.AirFlow[s] = c.AirFlowIn[s];
     FanSelDirect(m, prompt);
-    const std::optional<float> directFlow =
-        c.FanDes[s] == 2 ? std::optional<float>(c.AirFlow[s]) : std::nullopt;
+    // The working flow of a direct variant applied without throttling.
+    const float directFlow = c.FanDes[s] == 2 ? c.AirFlow[s] : -1.0f;
     c.AirFlow[s] = c.AirFlowIn[s];
     m.run.InCalc = 2;
     RunCalculate(m, prompt);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "model/AirHelpers.h"
 #include "platform/CatalogueScan.h"
@@ -11,11 +12,22 @@ namespace qo {
 
 namespace {
 
-bool IsOneOf(const std::string& name, std::initializer_list<const char*> names)
+bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> names)
 {
-    for (const char* n : names)
+    for (std::string_view n : names)
         if (name == n) return true;
     return false;
+}
+
+// How a designation's drop is formed beyond its polynomial.
+enum class DropRule { Plain, FanElement, Filter, Silencer };
+
+DropRule RuleOf(std::string_view name)
+{
+    if (IsOneOf(name, {"V1", "V2"})) return DropRule::FanElement;
+    if (IsOneOf(name, {"F5", "F1", "F7"})) return DropRule::Filter;
+    if (name == "S1") return DropRule::Silencer;
+    return DropRule::Plain;
 }
 
 double ElementKey(const Model& m, int i, int j)
@@ -61,15 +73,15 @@ float ElementDrop(Model& m, int i, int j, std::uint8_t side)
     SectionList& sec = m.sections;
     if (sec.ElmArea[i][j] == 0) Fmin(m, m.unit.SizeNo);
     const float v = Velocity(m.circuits.AirFlow[side], sec.ElmArea[i][j]);
-    const std::string& name = sec.ElmName[i][j];
-    if (IsOneOf(name, {"V1", "V2"})) return BeltDrivenFanModel(m) ? 70 * v : 0.0f;
+    const DropRule rule = RuleOf(sec.ElmName[i][j]);
+    if (rule == DropRule::FanElement) return BeltDrivenFanModel(m) ? 70 * v : 0.0f;
     const auto& a = sec.SecAD[i];
     const double dv = v;
     float drop = static_cast<float>(std::fabs(a[0][j - 1] + a[1][j - 1] * dv + a[2][j - 1] * dv * dv +
                                               a[3][j - 1] * dv * dv * dv + a[4][j - 1] * dv * dv * dv * dv +
                                               a[5][j - 1] * dv * dv * dv * dv * dv));
-    if (IsOneOf(name, {"F5", "F1", "F7"})) drop *= 1.35f;
-    if (name == "S1") drop *= 1.2f;
+    if (rule == DropRule::Filter) drop *= 1.35f;
+    if (rule == DropRule::Silencer) drop *= 1.2f;
     if (sec.SecType[i] == 44 && m.unit.SizeNo == 7) drop = drop * 1.5f / 1.3f;
     const std::uint8_t code = sec.SecType[i];
     if (side == 1 && (code == 42 || code == 43 || code == 55 || code == 56)) {

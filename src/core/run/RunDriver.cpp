@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/BeltDrive.h"
 #include "calc/FanSelection.h"
 #include "calc/RunCalculate.h"
 #include "channel/VariantSelections.h"
@@ -91,8 +92,7 @@ bool BeltDrive(const Model& m) { return m.view.props.Combo2.ListIndex == kBeltDr
 void SelectCircuit(Model& m, Prompt& prompt, int k)
 {
     m.circuits.CurSide = static_cast<std::uint8_t>(k);
-    // The belt drive comes with its own selection; until then it finds nothing.
-    if (m.view.props.Combo2.ListIndex == kBeltDrive) MsgNoVariants(m, prompt, 0), MsgWork(m, 0);
+    if (m.view.props.Combo2.ListIndex == kBeltDrive) FanSelBelt(m, prompt);
     if (m.view.props.Combo2.ListIndex == 1) FanSelFrq(m, prompt);
     if (m.view.props.Combo2.ListIndex == 2) FanSelDirect(m, prompt);
     if (m.view.props.Combo2.ListIndex == 0) FanSelFrqOrDir(m, prompt);

@@ -42,6 +42,23 @@ TEST(SampleRun, SizeTwelveAtTenThousandFindsAFanByEveryBuiltMethod)
     }
 }
 
+TEST(SampleRun, SizeTwelveFindsABeltDriveForTheChosenWheel)
+{
+    for (bool twoTier : {false, true}) {
+        SCOPED_TRACE(twoTier);
+        // 300 Pa; the two-tier unit's circuit 0 needs just under 2.2 kW at 300 Pa, which
+        // leaves no stronger motor for the search after a short reserve, so it asks 350 Pa.
+        Model m = twoTier ? test::TwoTierUnit("10000", "350") : test::WizardUnit("10000", "300");
+        test::ChooseBeltDrive(m, "630Z");
+        ScriptedPrompt prompt;
+        EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        ExpectSolved(m, prompt, twoTier ? 2 : 1);
+        EXPECT_EQ(m.circuits.FanDes[0], 4);
+        EXPECT_EQ(m.circuits.FanMark[0], "630Z");
+        EXPECT_NE(m.circuits.MotName[0], "");
+    }
+}
+
 TEST(SampleRun, TwoTierUnitSelectsBothCircuits)
 {
     Model m = test::TwoTierUnit("10000", "300");

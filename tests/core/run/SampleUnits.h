@@ -3,6 +3,7 @@
 // sample catalogue.
 #include <string>
 
+#include "calc/FanChart.h"
 #include "catalogue/NewUnitWizard.h"
 #include "model/Model.h"
 #include "shell/FamilySwitch.h"
@@ -45,6 +46,20 @@ inline Model TwoTierUnit(const std::string& flow, const std::string& pressure)
     m.circuits.AirFlowIn[1] = m.circuits.AirFlow[1] = std::stof(flow);
     m.circuits.FreeP[1] = std::stof(pressure);
     return m;
+}
+
+// The belt drive (offered by the settings key) with wheel `wheel` loaded for both circuits.
+inline void ChooseBeltDrive(Model& m, const std::string& wheel)
+{
+    m.view.props.Combo2.List.resize(4);
+    m.view.props.Combo2.ListIndex = 3;
+    m.view.props.Combo1.List = {wheel};
+    m.view.props.Combo1.ListIndex = 0;
+    for (std::uint8_t side : {std::uint8_t{0}, std::uint8_t{1}}) {
+        m.circuits.CurSide = side;
+        FanChart(m);
+    }
+    m.circuits.CurSide = 0;
 }
 
 } // namespace qo::test
