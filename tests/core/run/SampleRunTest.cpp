@@ -70,3 +70,31 @@ TEST(SampleRun, TwoTierUnitSelectsBothCircuits)
 
 } // namespace
 } // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(SampleRun, EverySizeFindsAFanByEveryMethod)
+{
+    // Size list index and air flow at 300 Pa; the belt drive's wheel per size
+    // (wheels "10Z" and "11Z" take no belt-drive motor).
+    const std::pair<int, const char*> sizes[] = {{0, "6000"},  {1, "8000"},  {2, "6000"},  {3, "10000"},
+                                                 {4, "16000"}, {5, "24000"}, {6, "30000"}, {7, "32000"}};
+    const char* const wheels[] = {"450Z", "500Z", "450Z", "630Z", "710Z", "800Z", "900Z", "900Z"};
+    for (const auto& [index, flow] : sizes) {
+        for (int method : {0, 1, 2, 3}) {
+            SCOPED_TRACE(std::string(flow) + " method " + std::to_string(method));
+            Model m = test::WizardUnit(flow, "300", false, index);
+            if (method == 3) test::ChooseBeltDrive(m, wheels[index]);
+            m.view.props.Combo2.List.resize(4);
+            m.view.props.Combo2.ListIndex = method;
+            ScriptedPrompt prompt;
+            EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+            ExpectSolved(m, prompt, 1);
+            EXPECT_EQ(m.view.main.Combo2.ListIndex, index); // the size stays
+        }
+    }
+}
+
+} // namespace
+} // namespace qo
