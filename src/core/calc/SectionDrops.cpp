@@ -22,11 +22,15 @@ bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> name
 // How a designation's drop is formed beyond its polynomial.
 enum class DropRule { Plain, FanElement, Filter, Silencer };
 
+// The designations with a rule have two characters; the fan selections ask
+// this for every element at every flow they try, so it looks at characters.
 DropRule RuleOf(std::string_view name)
 {
-    if (IsOneOf(name, {"V1", "V2"})) return DropRule::FanElement;
-    if (IsOneOf(name, {"F5", "F1", "F7"})) return DropRule::Filter;
-    if (name == "S1") return DropRule::Silencer;
+    if (name.size() != 2) return DropRule::Plain;
+    const char kind = name[0], number = name[1];
+    if (kind == 'V' && (number == '1' || number == '2')) return DropRule::FanElement;
+    if (kind == 'F' && (number == '5' || number == '1' || number == '7')) return DropRule::Filter;
+    if (kind == 'S' && number == '1') return DropRule::Silencer;
     return DropRule::Plain;
 }
 
