@@ -7,9 +7,8 @@
 namespace qo {
 namespace {
 
-// Data sheets, acoustics, the calculation run and the element calculation of
-// duct lines.
-const std::vector<std::string> kEveryFamily{"mnuPrint", "mnuAcoustic", "mnuRun", "mnuRasch"};
+// Data sheets, acoustics and the element calculation of duct lines.
+const std::vector<std::string> kEveryFamily{"mnuPrint", "mnuAcoustic", "mnuRasch"};
 
 // The families other than sectional and compact units wait for their
 // element properties window; the duct lines also for their element picker.

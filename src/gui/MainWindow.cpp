@@ -20,6 +20,7 @@
 #include "PropertiesWindow.h"
 #include "SettingsWindow.h"
 #include "TextCaret.h"
+#include "run/RunDriver.h"
 #include "unit/DrawU2.h"
 #include "program/EditionCommands.h"
 #include "project/Exchange.h"
@@ -205,6 +206,7 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuMoveL", [this] { EditDone(mnuMoveL_Click(m_)); }},
         {"mnuMoveR", [this] { EditDone(mnuMoveR_Click(m_)); }},
         {"mnuProp", [this] { mnuProp_Click(); }},
+        {"mnuRun", [this] { qo::mnuRun_Click(m_, prompt_); }},
     };
     if (IsCommandToCome(command, m_.unit.UnitType)) return;
     const auto handler = handlers.find(command);

@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+
+#include <algorithm>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
@@ -99,6 +101,9 @@ void MainWindow::ShowModel()
     toolbar_->setEnabled(m_.view.main.Toolbar1.Enabled);
     for (std::size_t i = 1; i < menus_.buttons.size(); ++i) ShowState(menus_.buttons[i], m_.view.main.Toolbar1Button[i]);
     ShowCommandsToCome();
+    auto* progress = Ctl<QProgressBar>(QStringLiteral("ProgressBar1"));
+    progress->setRange(m_.view.main.ProgressBar1.Min, std::max(m_.view.main.ProgressBar1.Min, m_.view.main.ProgressBar1.Max));
+    progress->setValue(m_.view.main.ProgressBar1.Value);
 
     const std::pair<const char*, const ListState*> lists[] = {{"Combo1", &m_.view.main.Combo1}, {"Combo2", &m_.view.main.Combo2},
                                                                {"Combo3", &m_.view.main.Combo3}, {"Combo4", &m_.view.main.Combo4},

@@ -17,7 +17,7 @@
 #include "FrameColour.h"
 #include "PropertiesLayout.h"
 #include "calc/FanChart.h"
-#include "calc/Run.h"
+#include "run/RunDriver.h"
 #include "calc/SectionDrops.h"
 #include "inputs/MainInputs.h"
 #include "project/NameUst.h"

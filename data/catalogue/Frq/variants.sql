@@ -19,6 +19,8 @@ INSERT INTO "frq" VALUES (14, 14, 17.0);
 INSERT INTO "frq" VALUES (15, 15, 11.0);
 INSERT INTO "frq" VALUES (16, 16, 18.0);
 
+INSERT INTO "frq" VALUES (17, 17, 14.0);
+
 -- Direct drive: f1 variant number of "EngineD", f2 ranking (the smallest non-zero wins).
 CREATE TABLE "Dir" (f0 INTEGER, f1 INTEGER, f2 REAL);
 INSERT INTO "Dir" VALUES (1, 1, 15.0);
@@ -37,3 +39,7 @@ INSERT INTO "Dir" VALUES (13, 13, 20.0);
 INSERT INTO "Dir" VALUES (14, 14, 14.0);
 INSERT INTO "Dir" VALUES (15, 15, 19.0);
 INSERT INTO "Dir" VALUES (16, 16, 13.0);
+INSERT INTO "Dir" VALUES (17, 17, 16.0);
+INSERT INTO "Dir" VALUES (18, 18, 16.0);
+INSERT INTO "Dir" VALUES (19, 19, 12.0);
+INSERT INTO "Dir" VALUES (20, 20, 17.0);

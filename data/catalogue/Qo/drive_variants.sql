@@ -19,6 +19,11 @@ INSERT INTO "EngineD" VALUES (13, 30, '900Z', 14);
 INSERT INTO "EngineD" VALUES (14, 30, '900Z', 15);
 INSERT INTO "EngineD" VALUES (15, 35, '10Z', 14);
 INSERT INTO "EngineD" VALUES (16, 35, '10Z', 15);
+-- Two-pole motors on the smaller wheel for sizes 7 and 8, four-pole motors on the smaller wheel for size 35.
+INSERT INTO "EngineD" VALUES (17, 7, '450Z', 5);
+INSERT INTO "EngineD" VALUES (18, 8, '450Z', 7);
+INSERT INTO "EngineD" VALUES (19, 35, '900Z', 14);
+INSERT INTO "EngineD" VALUES (20, 35, '900Z', 15);
 
 -- Frequency regulation: f0 variant number = row position, f1 unit size, f2 fan wheel, f3 motor number.
 CREATE TABLE "EngineF" (f0 INTEGER, f1 INTEGER, f2 TEXT, f3 INTEGER);
@@ -38,3 +43,5 @@ INSERT INTO "EngineF" VALUES (13, 30, '900Z', 14);
 INSERT INTO "EngineF" VALUES (14, 30, '900Z', 15);
 INSERT INTO "EngineF" VALUES (15, 35, '10Z', 14);
 INSERT INTO "EngineF" VALUES (16, 35, '10Z', 15);
+-- A four-pole motor for size 8, whose lowest speed suits the smaller flows.
+INSERT INTO "EngineF" VALUES (17, 8, '500Z', 11);

@@ -19,6 +19,9 @@ INSERT INTO "Engine" VALUES (13, 'QM1100-4', 11.0, 1460, 4, 21.5, 1500, 12, 35);
 INSERT INTO "Engine" VALUES (14, 'QM1500-4', 15.0, 1460, 4, 29.0, 1500, 12, 35);
 INSERT INTO "Engine" VALUES (15, 'QM2200-4', 22.0, 1470, 4, 41.5, 1500, 12, 35);
 INSERT INTO "Engine" VALUES (16, 'QM3000-4', 30.0, 1470, 4, 56.0, 1500, 12, 35);
+INSERT INTO "Engine" VALUES (17, 'QM300-4', 3.0, 1435, 4, 6.6, 1500, 6, 20);
+INSERT INTO "Engine" VALUES (18, 'QM550-4', 5.5, 1445, 4, 11.4, 1500, 6, 20);
+INSERT INTO "Engine" VALUES (19, 'QM150-4', 1.5, 1425, 4, 3.6, 1500, 6, 20);
 
 -- f0 motor number (key of the drive variants), f1 designation, f2 rated power kW, f3 rated speed rpm, f4 poles,
 -- f5 rated current A, f6 synchronous speed (shown /100 in the designation), f7/f8 range of unit sizes for belt drives.

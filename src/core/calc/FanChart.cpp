@@ -1,7 +1,37 @@
 #include "calc/FanChart.h"
 
+#include "numbers/Numbers.h"
+#include "platform/CatalogueScan.h"
+
 namespace qo {
 
-void FanChart(Model&) {}
+namespace {
+
+// Writes a field into `target` converted by `convert`; an empty field leaves it.
+template <typename T, typename Convert> void Take(const Recordset& r, int field, T& target, Convert convert)
+{
+    const Variant v = r.Field(field);
+    if (!v.isNull() && !(v.isText() && !ParseNumber(v.toText()))) target = convert(v.toDouble());
+}
+
+} // namespace
+
+void FanChart(Model& m)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    ScanLast(m.catalogue.RsFan.get(), RowCounter::Bits8, {FieldKey(1, m.view.props.Combo1.SelectedText())},
+             [&](const Recordset& r) {
+                 Take(r, 2, c.FanLmax[s], CLng);
+                 Take(r, 3, c.FanLim2[s], CLng);
+                 Take(r, 4, c.FanNmax[s], CLng);
+                 const auto asDouble = [](double v) { return v; };
+                 for (int k = 0; k < 5; ++k) {
+                     Take(r, 5 + k, c.FanKP[k][s], asDouble);
+                     Take(r, 11 + k, c.FanKN[k][s], asDouble);
+                 }
+                 m.unit.FanOutArea = 0;
+             });
+}
 
 } // namespace qo

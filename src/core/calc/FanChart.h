@@ -4,9 +4,11 @@
 
 namespace qo {
 
-// Reads the curve coefficients and limits of the fan wheel of the unit size
-// into the circuit data. It comes with the fan selection of the calculation
-// run; until then the circuit data stay as they are.
+// Copies the largest flow, pressure and speed and the pressure and
+// efficiency curves of the wheel chosen in the properties window
+// (view.props.Combo1) from the fan table (RsFan) into the data of circuit
+// CurSide; the last row of that name wins, and the wheel outlet area becomes
+// 0. No row of that name leaves every value as it was.
 void FanChart(Model& m);
 
 } // namespace qo

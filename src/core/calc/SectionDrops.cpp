@@ -1,8 +1,134 @@
 #include "calc/SectionDrops.h"
 
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "model/AirHelpers.h"
+#include "platform/CatalogueScan.h"
+#include "unit/ElementComposition.h"
+
 namespace qo {
 
-void QO_AD(Model&) {}
-void dPQO(Model&, std::uint8_t) {}
+namespace {
+
+bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> names)
+{
+    for (std::string_view n : names)
+        if (name == n) return true;
+    return false;
+}
+
+// How a designation's drop is formed beyond its polynomial.
+enum class DropRule { Plain, FanElement, Filter, Silencer };
+
+// The designations with a rule have two characters; the fan selections ask
+// this for every element at every flow they try, so it looks at characters.
+DropRule RuleOf(std::string_view name)
+{
+    if (name.size() != 2) return DropRule::Plain;
+    const char kind = name[0], number = name[1];
+    if (kind == 'V' && (number == '1' || number == '2')) return DropRule::FanElement;
+    if (kind == 'F' && (number == '5' || number == '1' || number == '7')) return DropRule::Filter;
+    if (kind == 'S' && number == '1') return DropRule::Silencer;
+    return DropRule::Plain;
+}
+
+double ElementKey(const Model& m, int i, int j)
+{
+    const std::string& name = m.sections.ElmName[i][j];
+    if (IsOneOf(name, {"R1H", "R1"})) return m.unit.SizeNo;
+    if (IsOneOf(name, {"C1", "N1", "C2", "F8", "F9"})) return m.elements.ElmRows[m.sections.ElmNo[i][j]];
+    return 0;
+}
+
+// Free area of the heat-recovery section's exhaust pass by unit size, m2.
+// Sizes 30 and 35 carry recovery sections too; they take the area of size 25,
+// the largest the catalogue gives.
+float ExhaustPassArea(std::uint8_t size)
+{
+    switch (size) {
+    case 6: return 0.86f;
+    case 7: return 1.055f;
+    case 8: return 1.327f;
+    case 12: return 1.486f;
+    case 20: return 2.193f;
+    default: return 3.593f;
+    }
+}
+
+// Extra drop of the exhaust pass through a heat-recovery section at velocity v, m/s.
+double ExhaustPassTerm(double v)
+{
+    return -0.0271799826725783 * v * v * v * v + 0.721161357058008 * v * v * v + 0.317101461056154 * v * v +
+           2.63137868627746 * v + 0.233196793853267;
+}
+
+float Velocity(float flow, float area) { return area == 0 ? 0.0f : VelLF(flow, area); }
+
+bool BeltDrivenFanModel(const Model& m)
+{
+    const std::string wheel = m.view.props.Combo1.SelectedText();
+    return !wheel.empty() && wheel.back() == 'Z' && m.view.props.Combo2.ListIndex == 3;
+}
+
+float ElementDrop(Model& m, int i, int j, std::uint8_t side)
+{
+    SectionList& sec = m.sections;
+    if (sec.ElmArea[i][j] == 0) Fmin(m, m.unit.SizeNo);
+    const float v = Velocity(m.circuits.AirFlow[side], sec.ElmArea[i][j]);
+    const DropRule rule = RuleOf(sec.ElmName[i][j]);
+    if (rule == DropRule::FanElement) return BeltDrivenFanModel(m) ? 70 * v : 0.0f;
+    const auto& a = sec.SecAD[i];
+    const double dv = v;
+    float drop = static_cast<float>(std::fabs(a[0][j - 1] + a[1][j - 1] * dv + a[2][j - 1] * dv * dv +
+                                              a[3][j - 1] * dv * dv * dv + a[4][j - 1] * dv * dv * dv * dv +
+                                              a[5][j - 1] * dv * dv * dv * dv * dv));
+    if (rule == DropRule::Filter) drop *= 1.35f;
+    if (rule == DropRule::Silencer) drop *= 1.2f;
+    if (sec.SecType[i] == 44 && m.unit.SizeNo == 7) drop = drop * 1.5f / 1.3f;
+    const std::uint8_t code = sec.SecType[i];
+    if (side == 1 && (code == 42 || code == 43 || code == 55 || code == 56)) {
+        const double v2 = VelLF(m.circuits.AirFlow[1], ExhaustPassArea(m.unit.SizeNo));
+        drop = static_cast<float>(drop + ExhaustPassTerm(v2));
+        m.circuits.RecDP[1] = drop;
+    }
+    return drop;
+}
+
+} // namespace
+
+void QO_AD(Model& m)
+{
+    SectionList& sec = m.sections;
+    sec.SecAD = {};
+    for (int i = 1; i <= sec.NSec; ++i)
+        for (int j = 1; j <= sec.SecNElm[i]; ++j) {
+            const double key = ElementKey(m, i, j);
+            ScanLast(m.catalogue.RsSecAD.get(), RowCounter::Bits8, {FieldKey(1, sec.ElmName[i][j]), FieldKey(8, key)},
+                     [&](const Recordset& r) {
+                         for (int k = 0; k < 6; ++k) sec.SecAD[i][k][j - 1] = FieldNumber(r, 2 + k);
+                     });
+        }
+}
+
+void dPQO(Model& m, std::uint8_t side)
+{
+    SectionList& sec = m.sections;
+    m.circuits.DPint[side] = 0;
+    for (int i = 1; i <= sec.NSec; ++i) {
+        const bool both = sec.SecTier[i] == 2;
+        if (!both && sec.SecSide[i] != side) continue;
+        sec.SecDP[i] = 0;
+        for (int j = 1; j <= sec.SecNElm[i]; ++j) {
+            sec.SecDP2[i][j] = 0;
+            const float drop = ElementDrop(m, i, j, side);
+            sec.SecDP2[i][j] = drop;
+            sec.SecDP[i] += drop;
+        }
+        if (both) m.circuits.RecDP[side] = sec.SecDP[i];
+        m.circuits.DPint[side] += sec.SecDP[i];
+    }
+}
 
 } // namespace qo

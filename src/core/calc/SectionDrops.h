@@ -1,16 +1,21 @@
 #pragma once
-// Section pressure drops of sectional units.
+// Air-side pressure drops of the sections of a sectional unit.
 #include <cstdint>
 
 #include "model/Model.h"
 
 namespace qo {
 
-// Reads the drop coefficients of every element slot (SecAD) from the
-// section coefficient table. It comes with the unit calculation; until then
-// the coefficients stay as they are.
+// Loads the six drop coefficients of every element of the unit from
+// "SectionAD" (RsSecAD) into SecAD: the row of the element's designation and
+// key (the coil rows of "C1", "N1", "C2", "F8", "F9", the unit size for "R1"
+// and "R1H", else 0); the last matching row wins, none leaves zeros.
 void QO_AD(Model& m);
-// The section drops and the internal loss of circuit `side`; likewise.
+
+// Element, section and circuit drops (SecDP2, SecDP, RecDP, DPint(side)) of
+// fan circuit `side` at its working air flow, Pa: |polynomial of the face
+// velocity| with the fixed factors of some designations, the belt-driven fan
+// element's 70 Pa per m/s, and the exhaust term of a heat-recovery section.
 void dPQO(Model& m, std::uint8_t side);
 
 } // namespace qo

@@ -19,6 +19,11 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// A progress bar: its range and value.
+struct ProgressState {
+    int Min = 0, Max = 100, Value = 0;
+};
+
 struct MainWindowState {
     std::string Caption; // the window's caption
 
@@ -65,6 +70,7 @@ struct MainWindowState {
     QbColor Picture3BackColor = QbColor::Blue; // back colour of the fan chart area
     std::int16_t VariantIdx = 0;   // the current variant, whose fan chart is drawn
     bool MousePointerBusy = false; // the window shows the busy pointer
+    ProgressState ProgressBar1;    // progress of the variant walks
     std::uint8_t Image1Logo = 0;   // edition whose logo Image1 shows: 0, 3, 4 or 5
     Rgb FrameColour{0, 0, 128};    // background of frames, labels and windows of the edition
 

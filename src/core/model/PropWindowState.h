@@ -56,7 +56,10 @@ struct PropWindowState {
     ListState Combo4;                     // unit size, a copy of the main window's size list
     ListState Combo1;                     // fan wheel of the belt drive
     ListState Combo5, Combo6;             // coil rows shown on the heater and cooler pages
-    std::string Text18, Text19, Text20;   // fan limits: noise dB(A), rated power kW, shaft power kW
+    // Upper limits of the fan selection: noise to the surroundings dB(A),
+    // rated motor power kW, fan shaft power kW; a text that is not a number
+    // means 100.
+    std::string Text18, Text19, Text20;
     PropChart Picture1Chart = PropChart::None;
     std::uint32_t Picture1Redraws = 0;    // counts up when the chart box is to be painted again
 
@@ -65,6 +68,7 @@ struct PropWindowState {
     ListControl Combo7;          // element list of the current section
     std::string Label73;         // the fan's number under the heading "Номер"
     bool Command2Enabled = true; // Calculate button
+    bool Command3Enabled = true; // "Расчёт установки": runs the unit's calculation
     std::uint8_t Command4 = 0;   // 1 while the Default button's click is being handled
     std::string Text13;          // "Рядность теплообменника": the cooler's row count as text
 

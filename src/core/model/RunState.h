@@ -12,6 +12,8 @@ struct RunState {
     std::uint8_t ElmCalcRun = 0; // 1 after a Calculate step without element problems
     std::uint8_t dPWarn = 0;     // a water-side or element warning was shown in this run
     float NetK = 0;              // air density at the default heater outlet temperature, kg/m3
+    float RankBest = 100000;     // ranking of the best drive variant so far; 100000 none (kept between runs)
+    std::uint8_t DirRowBest = 0; // position of the direct-drive variant applied last
 
     std::uint8_t FormFill = 0;   // windows are being filled: selections do not recalculate
     std::uint8_t FileLoad = 0;   // a project file is being read

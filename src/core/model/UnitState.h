@@ -26,6 +26,9 @@ struct UnitState {
     std::array<std::int16_t, 31> ListFanNo{}; // 1..30
     std::uint8_t KanSize = 0;            // size index of the fan in hand
     float FanOutArea = 0;                // wheel outlet area, m2
+    // Cross-section of channel size 1..19 in cm: [size][0 width, 1 height];
+    // the round series keeps the diameter in mm in column 0.
+    std::array<std::array<std::int16_t, 2>, 20> SizeTab{};
     std::uint8_t SupplyPick = 0, RoundVarCount = 0, ListPicked = 0;
 };
 

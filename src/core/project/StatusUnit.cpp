@@ -1,26 +1,24 @@
 #include "project/StatusUnit.h"
 
+#include "model/UnitFamily.h"
 #include "project/NameUst.h"
+#include "unit/StatusFamily.h"
 
 namespace qo {
 
 void StatusUnit(Model& m)
 {
-    std::string& panel = m.view.main.StatusBar1Panel[1];
-    const int family = m.unit.UnitType;
     if (m.run.CalcOk != 1) {
-        if (family == 0) return;
-        for (const MenuEntryState& entry : m.view.main.mnuU)
-            if (entry.Checked) {
-                panel = entry.Caption;
-                return;
-            }
+        ShowFamilyInStatus(m);
         return;
     }
-    switch (family) {
-    case 0: NameUst(m); return;
-    case 1: case 2: case 3: case 4: case 6: case 7: panel = m.view.main.List2.SelectedText(); return;
-    default: return;
+    switch (Family(m)) {
+    case UnitFamily::Sectional: NameUst(m); return;
+    case UnitFamily::Monoblock: case UnitFamily::MiniSupply: case UnitFamily::RectangularLine:
+    case UnitFamily::RoofFan: case UnitFamily::SecondRectangularLine: case UnitFamily::RoundLine:
+        m.view.main.StatusBar1Panel[1] = m.view.main.List2.SelectedText();
+        return;
+    case UnitFamily::AxialFan: case UnitFamily::Compact: return;
     }
 }
 

@@ -10,4 +10,9 @@ namespace qo {
 // sections are shown for a compact unit.
 void GridUnitT8(Model& m);
 
+// The choice in the variant table of stream `index` of an insulated compact
+// unit (it makes the stream current first). It comes with the compact units'
+// variant selection; until then it only makes the stream the current side.
+void MSFlexGrid3_Click(Model& m, int index);
+
 } // namespace qo

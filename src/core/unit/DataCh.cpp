@@ -1,28 +1,26 @@
 #include "unit/DataCh.h"
 
+#include "model/AirHelpers.h"
 #include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
 #include "platform/OleDate.h"
+#include "unit/CompactTables.h"
 #include "unit/ElementComposition.h"
+#include "unit/StatusFamily.h"
 
 namespace qo {
 
 namespace {
 
-// Element composition and free areas of the sections, by family.
-void RecomputeComposition(Model& m)
-{
-    if (!Traits(m).sectionList) return;
-    ElmtChart(m);
-    Fmin(m, m.unit.SizeNo);
-}
-
 // The selection results of both sides (static pressure, working air flow,
-// pressure loss in the unit, free pressure) and the columns of the section
-// table that the fan selections fill: pressure drops (7) and, for compact
-// units, the stream (8). While windows are filled the table keeps its texts.
+// power, pressure loss in the unit, free pressure) and the columns of the
+// section table that the fan selections fill: pressure drops (7) and, for
+// compact units, the stream (8). While windows are filled the table keeps
+// its texts.
 void ClearResults(Model& m)
 {
-    for (auto* boxes : {&m.view.main.Text2, &m.view.main.Text3, &m.view.main.Text9, &m.view.main.Text10})
+    for (auto* boxes : {&m.view.main.Text2, &m.view.main.Text3, &m.view.main.Text7, &m.view.main.Text9,
+                        &m.view.main.Text10})
         for (TextBoxState& box : *boxes) box.Text.clear();
     if (m.run.FormFill == 1) return;
     GridContents& table = m.sections.Tables.MSFlexGrid1;
@@ -31,30 +29,111 @@ void ClearResults(Model& m)
             if (col < table.Cols) table.At(row, col).clear();
 }
 
+float Velocity(float L, float F) { return F == 0 ? 0.0f : VelLF(L, F); }
+
+// Sectional units: throttling boxes, composition, fan models and the
+// velocities of the entered flows. False when a flow box is not a number.
+bool ResetSectional(Model& m)
+{
+    MainWindowState& w = m.view.main;
+    for (TextBoxState& box : w.Text12) box.Text = "0";
+    ElmtChart(m);
+    m.circuits.FanMark = {};
+    for (int side = 0; side < 2; ++side) {
+        const auto L = ParseSingle(w.Text4[side].Text);
+        if (!L) return false;
+        const float F = Fmin(m, m.unit.SizeNo);
+        w.Text1[side].Text = Format(Velocity(*L, F), 1);
+        w.Text6[side].Text = Format(Velocity(*L, m.sections.AreaFan), 1);
+    }
+    return true;
+}
+
+void ResetChannel(Model& m)
+{
+    m.view.main.mnuRaschEnabled = false;
+    ShowFamilyInStatus(m);
+    GridContents& ends = m.sections.Tables.MSFlexGrid2;
+    ends.SetHeader(m.unit.LangEng == 0 ? "^##|<Конц. элемент|<Наименование |>|>|>Длина, мм|>Масса, кг|>|"
+                                       : "^##|<End elements|<Name |>|>|>Length, mm|>Mass, kg|>|",
+                   8);
+    for (GridContents* grid : {&m.sections.Tables.MSFlexGrid1, &ends})
+        if (grid->Rows() > 1) grid->SetRows(1);
+}
+
+void ResetCompact(Model& m)
+{
+    MainWindowState& w = m.view.main;
+    w.Combo5.Enabled = true;
+    for (auto* boxes : {&w.Text12, &w.Text1, &w.Text6})
+        for (TextBoxState& box : *boxes) box.Text.clear();
+    ElmtChart(m);
+    m.unit.SizeNo = 1;
+    Fmin(m, 1);
+    if (m.sections.TwoTier == 1 && m.run.FormFill != 1) {
+        const bool suspended = m.sections.SecType[m.sections.PosRec] == 54;
+        const int mounting = suspended ? 1 : 0;
+        const bool changed = w.Combo5.ListIndex != mounting;
+        w.Combo5.ListIndex = mounting;
+        if (suspended) {
+            w.Combo6.ListIndex = 1;
+            w.Combo5.Enabled = false;
+        }
+        // A new mounting is a change of the family option, which invalidates.
+        if (changed) DataCh(m);
+    }
+    MSFlexGrid3_Click(m, 0);
+}
+
 } // namespace
 
 void DataCh(Model& m)
 {
+    MainWindowState& w = m.view.main;
     m.run.CalcOk = 0;
+    w.Combo6.ListIndex = 0;
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
+    w.mnuSaveEnabled = true;
+    w.Toolbar1Button[3].Enabled = true;
+    w.Label4 = m.unit.LangEng == 0 ? "Расчёт не был проведён!" : "Stop!";
+    w.Label4Color = QbColor::LightRed;
     m.run.InCalc = 0;
+    m.view.props.Command3Enabled = true;
+    w.mnuRunEnabled = true;
+    w.mnuAcousticEnabled = false;
+    w.Toolbar1Button[16].Enabled = true;
+    w.List2.Enabled = false;
+    w.Picture3Cleared = true;
+    w.Text6[0].Text.clear();
+    w.Text1[0].Text.clear();
+    if (Family(m) != UnitFamily::Sectional) {
+        w.Text5.Text.clear();
+        w.Text11.Text.clear();
+    }
+    m.view.props.Command2Enabled = true;
+    ClearResults(m);
+    CircuitData& c = m.circuits;
+    c.FanDes = {};
     m.sections.SecDP = {};
     m.sections.SecDP2 = {};
-    m.circuits.DPint = {};
-    m.circuits.FanDes = {};
-    m.circuits.SndIn = {};
-    m.circuits.SndOut = {};
-    m.circuits.SndSur = {};
-    m.view.main.Label4 = m.unit.LangEng == 0 ? "Расчёт не был проведён!" : "Stop!";
-    m.view.main.Label4Color = QbColor::LightRed;
-    m.view.main.mnuSaveEnabled = true;
-    m.view.main.Toolbar1Button[3].Enabled = true;
-    m.view.main.mnuRunEnabled = true;
-    m.view.main.mnuAcousticEnabled = false;
-    ClearResults(m);
-    RecomputeComposition(m);
+    c.DPint = {};
+    c.FanN[0] = static_cast<float>(c.FanNmax[c.CurSide]);
+    c.FanRes3[0] = 0;
+    c.SndIn[0][1] = c.SndSur[0][1] = c.SndOut[0][1] = 0;
+    switch (Family(m)) {
+    case UnitFamily::Sectional:
+        if (!ResetSectional(m)) return;
+        break;
+    case UnitFamily::Monoblock: case UnitFamily::MiniSupply: case UnitFamily::RectangularLine:
+    case UnitFamily::RoofFan: case UnitFamily::SecondRectangularLine: case UnitFamily::RoundLine:
+        ResetChannel(m);
+        break;
+    case UnitFamily::Compact: ResetCompact(m); break;
+    default: break;
+    }
+    w.List2.List.clear();
+    w.List2.ListIndex = -1;
     m.view.info.Label2 = OleDateNow();
-    if (Family(m) == UnitFamily::Sectional) m.circuits.FanMark = {};
 }
 
 } // namespace qo

@@ -4,14 +4,23 @@
 
 namespace qo {
 
-// Clears the valid-results flag. Unless the properties window is switching a
-// section tab or an element page, also clears the running flag, the pressure
-// drops and fan results, shows "Расчёт не был проведён!" ("Stop!") in red,
-// enables Save and Run, disables the commands that need results, empties the
-// result boxes and the pressure-drop columns of the section table, and
-// recomputes the element composition and free areas of the sections; the
-// project's date becomes now, and a sectional unit's fan designations are
-// cleared.
+// Clears the valid-results flag and returns the drawing to the side view.
+// Unless the properties window is switching a section tab or an element
+// page, also: enables Save and Run (menu, toolbar, the properties window's
+// unit button) and disables the acoustics; shows "Расчёт не был проведён!"
+// ("Stop!") in red; clears the running flag, the result boxes of both sides,
+// the pressure-drop columns of the section table (unless windows are being
+// filled), the drive codes and pressure drops, the first side's speed,
+// pressure and sound totals; then by family: a sectional unit resets the
+// throttling boxes, the element composition and fan models and shows the
+// velocities of the entered flows in the coil and fan sections; a channel
+// unit keeps only the table headers; a compact unit resets its size,
+// throttling and velocity boxes, variant tables and mounting. Last the
+// variant list is emptied and the project date becomes now.
+//
+// A sectional unit's air-flow box that is not a number ends the invalidation
+// at that side's velocities: the boxes of that side keep their texts and the
+// project date stays.
 void DataCh(Model& m);
 
 } // namespace qo

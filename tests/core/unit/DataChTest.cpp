@@ -5,12 +5,13 @@
 namespace qo {
 namespace {
 
-// A roof-fan unit (no element composition to recompute) showing results:
-// result boxes filled and a section table with pressure drops and streams.
+// An axial-fan unit (no element composition to recompute, and its tables
+// are not reset by family) showing results: result boxes filled and a
+// section table with pressure drops and streams.
 Model WithResults()
 {
     Model m;
-    SetFamily(m, UnitFamily::RoofFan);
+    SetFamily(m, UnitFamily::AxialFan);
     m.run.CalcOk = 1;
     for (auto* boxes : {&m.view.main.Text2, &m.view.main.Text3, &m.view.main.Text9, &m.view.main.Text10})
         for (TextBoxState& box : *boxes) box.Text = "123";
@@ -60,6 +61,51 @@ TEST(DataCh, ShortTableHasNoColumnsToEmpty)
     m.sections.Tables.MSFlexGrid1.SetHeader("<A|<B", 2);
     DataCh(m); // no column 7 or 8: nothing to clear, no failure
     EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Cols, 2);
+}
+
+TEST(DataCh, RunStateAndFanValuesOfTheFirstSide)
+{
+    Model m = WithResults();
+    m.run.InCalc = 2;
+    m.view.main.mnuRunEnabled = false;
+    m.view.main.Toolbar1Button[16].Enabled = false;
+    m.view.props.Command3Enabled = false;
+    m.circuits.CurSide = 1;
+    m.circuits.FanNmax = {1500, 2200};
+    m.circuits.FanN = {900, 800};
+    m.circuits.FanRes3 = {300, 250};
+    m.circuits.FanDes = {1, 2};
+    m.circuits.SndIn[0] = {70, 71, 72, 73};
+    m.circuits.SndIn[1][1] = 60;
+    m.view.main.Text7[0].Text = "1.5";
+    DataCh(m);
+    EXPECT_EQ(m.run.InCalc, 0);
+    EXPECT_TRUE(m.view.main.mnuRunEnabled);
+    EXPECT_TRUE(m.view.main.Toolbar1Button[16].Enabled);
+    EXPECT_TRUE(m.view.props.Command3Enabled);
+    EXPECT_EQ(m.circuits.FanN[0], 2200); // the current side's largest speed
+    EXPECT_EQ(m.circuits.FanN[1], 800);
+    EXPECT_EQ(m.circuits.FanRes3[0], 0);
+    EXPECT_EQ(m.circuits.FanRes3[1], 250);
+    EXPECT_EQ(m.circuits.FanDes, (CircuitData::PerSide<std::uint8_t>{0, 0}));
+    EXPECT_EQ(m.circuits.SndIn[0][1], 0); // only element 1 of the first side
+    EXPECT_EQ(m.circuits.SndIn[0][3], 73);
+    EXPECT_EQ(m.circuits.SndIn[1][1], 60);
+    EXPECT_EQ(m.view.main.Text7[0].Text, "");
+    EXPECT_NE(m.view.info.Label2, 0); // the project date
+}
+
+TEST(DataCh, SectionalFlowThatIsNoNumberEndsAtThatSide)
+{
+    Model m;
+    m.view.main.Text4[0].Text = "5000";
+    m.view.main.Text4[1].Text = "";
+    m.view.main.Text1[1].Text = "old";
+    DataCh(m);
+    EXPECT_EQ(m.view.main.Text12[0].Text, "0");
+    EXPECT_FALSE(m.view.main.Text1[0].Text.empty());
+    EXPECT_EQ(m.view.main.Text1[1].Text, "old");
+    EXPECT_EQ(m.view.info.Label2, 0);
 }
 
 } // namespace

@@ -1,0 +1,234 @@
+#include "calc/BeltDrive.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "calc/DutyPoint.h"
+#include "calc/FanSelection.h"
+#include "calc/RunCalculate.h"
+#include "calc/SectionDrops.h"
+#include "calc/SoundPower.h"
+#include "model/AirHelpers.h"
+#include "model/Settings.h"
+#include "numbers/Numbers.h"
+#include "platform/CatalogueScan.h"
+#include "texts/LangText.h"
+#include "unit/DataCh.h"
+#include "unit/ElementComposition.h"
+
+namespace qo {
+
+namespace {
+
+using namespace fan_duty;
+
+const LangText kNoSpeed{"Нет вариантов! Попробуйте увеличить типоразмер установки (размер рабочего колеса вентилятора).",
+                        "There is no solution! Try to increase size of unit (the size wheel of the fan)."};
+
+// Largest motor power, kW, by the wheel's first two characters.
+float LargestMotor(const std::string& wheel)
+{
+    const auto code = ParseNumber(wheel.substr(0, 2));
+    if (!code) return 0;
+    const std::pair<int, float> table[] = {{45, 7.5f}, {50, 11}, {63, 15}, {71, 18.5f}, {80, 22}, {90, 30}};
+    for (const auto& [c, kw] : table)
+        if (*code == c) return kw;
+    return 0;
+}
+
+// The motor that a unit size and wheel never take.
+std::string ExcludedMotor(int size, const std::string& wheel)
+{
+    if ((size == 8 || size == 12) && wheel == "630Z") return "АИР160S4";
+    if ((size == 12 || size == 20) && wheel == "710Z") return "АИР132M6";
+    return {};
+}
+
+struct MotorChoice {
+    double key = 0;
+    float bound = 0; // the power bound as the search left it, kW
+};
+
+// The motor search: the last accepted candidate for fan speed n and power N.
+std::optional<MotorChoice> SearchMotor(Model& m, float n, float N, float above)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    const float largest = LargestMotor(c.FanMark[s]);
+    const std::string excluded = ExcludedMotor(m.unit.SizeNo, c.FanMark[s]);
+    float D = 3000;
+    float B = N >= 2.2f ? 2 * N : 2.2f;
+    std::optional<MotorChoice> chosen;
+    ScanAll(m.catalogue.RsMotor.get(), RowCounter::Bits8, [&](const Recordset& motor) {
+        if (!(FieldNumber(motor, 7) <= m.unit.SizeNo && m.unit.SizeNo <= FieldNumber(motor, 8))) return;
+        if (FieldText(motor, 1) == excluded) return;
+        const double speed = FieldNumber(motor, 3);
+        const float power = static_cast<float>(FieldNumber(motor, 2));
+        ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits16, [&](const Recordset& rate) {
+            const float d = static_cast<float>(std::fabs(speed / FieldNumber(rate, 2) - n));
+            if (!(d <= D + 61 && power >= N && power <= largest && power <= B && power > above)) return;
+            if (power < 7.5f || n / CInt(speed) <= 1.4) {
+                c.MotRec[s] = CInt(speed);
+                chosen = MotorChoice{FieldNumber(motor, 0), 0};
+            }
+            D = d;
+            B = power;
+        });
+    });
+    if (chosen) chosen->bound = B;
+    return chosen;
+}
+
+// The ratio of "Rates" closest to k (column 2 for "2A", 3 for "3B"); the earliest of equals.
+std::optional<double> ClosestRatio(Model& m, bool beltA, double k)
+{
+    double best = 100;
+    std::optional<double> ratio;
+    ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits8, [&](const Recordset& r) {
+        const double F = FieldNumber(r, beltA ? 2 : 3);
+        if (std::fabs(F - k) < best) {
+            best = std::fabs(F - k);
+            ratio = F;
+        }
+    });
+    return ratio;
+}
+
+void LoadMotor(Model& m, double key)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    ScanLast(m.catalogue.RsMotor.get(), RowCounter::Bits8, {FieldKey(0, key)}, [&](const Recordset& r) {
+        c.MotName[s] = FieldText(r, 1);
+        c.MotN[s] = static_cast<float>(FieldNumber(r, 2));
+        c.MotRec[s] = CInt(FieldNumber(r, 3));
+        c.MotF6[s] = CInt(FieldNumber(r, 6));
+        c.MotI[s] = static_cast<float>(FieldNumber(r, 5));
+    });
+}
+
+void Warn(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIcon::Exclamation); }
+
+void FailedEnd(Model& m)
+{
+    m.view.main.ProgressBar1.Value = m.view.main.ProgressBar1.Max;
+    DataCh(m);
+}
+
+// The lowest speed from 500 rpm that meets the system curve, with its pressure.
+std::optional<std::pair<float, float>> BeltSpeed(Model& m, float K)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    for (std::int32_t n = 500; n <= c.FanNmax[s]; ++n) {
+        const float k = static_cast<float>(c.FanNmax[s]) / static_cast<float>(n);
+        for (std::int32_t q = CLng(c.AirFlowIn[s]); q <= c.FanLmax[s]; q += 30) {
+            c.AirFlow[s] = q / k;
+            // Below the required flow no point counts, whatever the pressures.
+            if (c.AirFlow[s] < c.AirFlowIn[s]) continue;
+            const float P = static_cast<float>(FanPressure(m, s, q) / k / k);
+            dPQO(m, static_cast<std::uint8_t>(s));
+            if (SystemPressure(m, s, K) <= P && c.AirFlow[s] >= c.AirFlowIn[s]) {
+                m.view.main.ProgressBar1.Value = n - 500;
+                return std::pair{static_cast<float>(n), P};
+            }
+        }
+        m.view.main.ProgressBar1.Value = n - 500;
+    }
+    return std::nullopt;
+}
+
+// The duty point at the fan speed: true when found within 2200 Pa.
+bool DutyAtSpeed(Model& m, float K)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    const float k = static_cast<float>(c.FanNmax[s]) / c.FanN[s];
+    const std::int32_t last = CLng(k * c.FanLmax[s]);
+    bool found = false;
+    for (std::int32_t q = CLng(c.AirFlowIn[s]); q <= last; ++q) {
+        c.AirFlow[s] = q / k;
+        c.FanRes3[s] = static_cast<float>(FanPressure(m, s, q) / k / k);
+        dPQO(m, static_cast<std::uint8_t>(s));
+        if (SystemPressure(m, s, K) >= c.FanRes3[s]) {
+            found = true;
+            break;
+        }
+    }
+    return found && c.FanRes3[s] <= 2200;
+}
+
+} // namespace
+
+void FanSelBelt(Model& m, Prompt& prompt)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    MainWindowState& w = m.view.main;
+    m.run.InCalc = 1;
+    const float K = NetworkFactor(m, s);
+    w.ProgressBar1.Min = 0;
+    w.ProgressBar1.Max = c.FanNmax[s] - 500;
+    c.FanMark[s] = m.view.props.Combo1.SelectedText();
+    const auto speed = BeltSpeed(m, K);
+    if (!speed) {
+        Warn(prompt, kNoSpeed.In(m.unit.LangEng));
+        return FailedEnd(m);
+    }
+    const auto [n, P] = *speed;
+    const float N = c.AirFlow[s] / 3600000 * P / KPD(m, P, c.AirFlow[s]) / 0.89f;
+    float above = 0;
+    for (int search = 1;; ++search) {
+        const auto motor = SearchMotor(m, n, N, above);
+        // No ratio in "Rates" leaves the motor without a transmission: it fails as no motor does.
+        const auto ratio = motor ? ClosestRatio(m, motor->bound < 15, c.MotRec[s] / n) : std::nullopt;
+        if (!ratio) {
+            Warn(prompt, "Не могу подобрать двигатель (" + Format(N, 1) + "кВт) при n2=" + Format(n, 2));
+            return FailedEnd(m);
+        }
+        LoadMotor(m, motor->key);
+        c.FanN[s] = static_cast<float>(c.MotRec[s] / *ratio);
+        if (c.FanN[s] > c.FanNmax[s]) {
+            Warn(prompt, "Превышение допустимой частоты вращения рабочего колеса");
+            return FailedEnd(m);
+        }
+        if (!DutyAtSpeed(m, K)) {
+            Warn(prompt, "Нет вариантов. Попробуйте изменить критерии подбора! Давление развиваемое вентилятором равно " +
+                             Format(c.FanRes3[s], 0) + " Па");
+            return FailedEnd(m);
+        }
+        const Settings settings(m.view.settings);
+        const float lo = (1 - settings.FlowDeviationBelowDuctLines().value / 100) * c.AirFlowIn[s];
+        const float hi = (1 + settings.FlowDeviationAboveDuctLines().value / 100) * c.AirFlowIn[s];
+        c.FanB24[s] = lo <= c.AirFlow[s] && c.AirFlow[s] <= hi ? 2 : 1;
+        w.Text3[s].Text = SingleText(c.AirFlow[s]);
+        const float shown = static_cast<float>(Val(w.Text3[s].Text));
+        const float F = Fmin(m, m.unit.SizeNo);
+        w.Text1[s].Text = Format(F == 0 ? 0.0f : VelLF(shown, F), 1);
+        w.Text6[s].Text = Format(m.sections.AreaFan == 0 ? 0.0f : VelLF(shown, m.sections.AreaFan), 1);
+        w.Text2[s].Text = Format(c.FanRes3[s], 0);
+        const float total = Pdin(c.AirFlow[s], m.unit.FanOutArea) + c.FanRes3[s];
+        c.FanRes4[s] = total * c.AirFlow[s] / 3600000 / KPD(m, total, c.AirFlow[s]);
+        w.Text7[s].Text = Format(c.FanRes4[s], 1);
+        if (c.MotN[s] / c.FanRes4[s] >= 1.1f) break;
+        if (search == 2) {
+            MotorReserveCheck(m, prompt);
+            break;
+        }
+        above = c.MotN[s];
+    }
+    ResGridFill(m);
+    w.ProgressBar1.Value = w.ProgressBar1.Max;
+    RunCalculate(m, prompt);
+    const bool elementsOk = m.run.ElmCalcRun == 1;
+    w.Label4Color = elementsOk ? QbColor::LightGreen : QbColor::LightRed;
+    w.Label4 = elementsOk ? "Расчёт выполнен успешно!" : "Проблемы при расчёте теплообменника!";
+    if (elementsOk) c.FanDes[s] = 4;
+    // A belt drive found for the circuit marks the results valid, as the
+    // other methods' success report does.
+    m.run.CalcOk = elementsOk ? 1 : 0;
+    AcousticLw(m, c.FanMark[s], c.FanN[s]);
+}
+
+} // namespace qo

@@ -1,0 +1,31 @@
+#pragma once
+// The fan data of a drive variant, the efficiency at a duty point and the
+// dynamic pressures the fan selections and the series charts work with.
+#include <cstdint>
+
+#include "model/Model.h"
+#include "platform/Catalogue.h"
+
+namespace qo {
+
+// Loads drive variant `row` of `variants` ("EngineF" or "EngineD": field 0
+// the variant's number, 2 the fan model, 3 the motor) into the fan and motor
+// data of circuit CurSide: the first "Fans" row of the model gives the limits
+// and curves (none: they stay), every motor row of the key its values (the
+// last one wins).
+void FanDataLoad(Model& m, std::uint8_t row, Recordset* variants);
+
+// Fan efficiency as a fraction where the system parabola through (L m3/h,
+// p Pa) meets the fan pressure curve of CurSide at its largest speed,
+// searched in steps of 16 m3/h up to 1.2 times the fan's largest flow.
+float KPD(const Model& m, float p, float L);
+
+// Dynamic pressure, Pa, of air flow L (m3/h) in area F (m2) at 1.2 kg/m3;
+// 0 for a zero area.
+float Pdin(float L, float F);
+
+// Dynamic pressure, Pa, of air flow Q (m3/s) in the cross-section of
+// channel size s (SizeTab, cm) at 1.2 kg/m3.
+float PdinSize(const Model& m, float Q, std::uint8_t s);
+
+} // namespace qo

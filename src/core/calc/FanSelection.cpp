@@ -1,0 +1,429 @@
+#include "calc/FanSelection.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/DutyPoint.h"
+#include "calc/InletGap.h"
+#include "calc/RunCalculate.h"
+#include "calc/SectionDrops.h"
+#include "calc/SoundPower.h"
+#include "model/AirHelpers.h"
+#include "model/Settings.h"
+#include "numbers/Numbers.h"
+#include "platform/CatalogueScan.h"
+#include "program/MsgWork.h"
+#include "unit/ConfigChecks.h"
+#include "unit/ElementComposition.h"
+
+namespace qo {
+
+namespace fan_duty {
+
+float Density()
+{
+    static const float rho = RoAir(20);
+    return rho;
+}
+
+float NetworkFactor(const Model& m, int s)
+{
+    const float flow = m.circuits.AirFlowIn[s] / 3600 * Density();
+    return m.circuits.FreeP[s] / (flow * flow);
+}
+
+float SystemPressure(const Model& m, int s, float K)
+{
+    const float flow = m.circuits.AirFlow[s] / 3600 * Density();
+    return K * flow * flow + m.circuits.DPint[s];
+}
+
+double FanPressure(const Model& m, int s, double q)
+{
+    const auto& a = m.circuits.FanKP;
+    return a[0][s] + a[1][s] * q + a[2][s] * q * q + a[3][s] * q * q * q + a[4][s] * q * q * q * q -
+           Pdin(static_cast<float>(q), m.unit.FanOutArea);
+}
+
+float SelectionLimit(const std::string& text)
+{
+    const auto v = ParseSingle(text);
+    return v ? *v : 100.0f;
+}
+
+void MotorReserveCheck(Model& m, Prompt& prompt)
+{
+    const int s = m.circuits.CurSide;
+    const float ratio = m.circuits.MotN[s] / m.circuits.FanRes4[s];
+    if (ratio < 1) prompt.Show("Ошибка в подборе двигателя! Запас=" + Format(ratio * 100 - 100, 1) + "%", PromptIcon::Exclamation);
+}
+
+} // namespace fan_duty
+
+namespace {
+
+using namespace fan_duty;
+
+enum class Drive { Frequency, Direct };
+
+// The selection limits of the properties window's fan page.
+struct Limits {
+    float noise, motorPower, shaftPower;
+};
+
+Limits ReadLimits(const Model& m)
+{
+    return {SelectionLimit(m.view.props.Text18), SelectionLimit(m.view.props.Text19),
+            SelectionLimit(m.view.props.Text20)};
+}
+
+// Velocity over area F; 0 for a zero area.
+float Velocity(float L, float F) { return F == 0 ? 0.0f : VelLF(L, F); }
+
+// Fan data and motor of the variant under test: the first "Fans" row of its
+// model (none: the data stay), the last motor row of its key.
+void LoadVariantData(Model& m, const Recordset& variant, Drive drive)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    ScanFirst(m.catalogue.RsFan.get(), RowCounter::Bits8, {FieldKey(1, FieldText(variant, 2))}, [&](const Recordset& f) {
+        c.FanLmax[s] = CLng(FieldNumber(f, 2));
+        c.FanLim2[s] = CLng(FieldNumber(f, 3));
+        c.FanNmax[s] = CLng(FieldNumber(f, 4));
+        for (int k = 0; k < 5; ++k) {
+            c.FanKP[k][s] = FieldNumber(f, 5 + k);
+            c.FanKN[k][s] = FieldNumber(f, 11 + k);
+        }
+    });
+    const Variant key = variant.Field(3);
+    if (key.isNull()) return;
+    ScanLast(m.catalogue.RsMotor.get(), RowCounter::Bits8, {FieldKey(0, key.toDouble())}, [&](const Recordset& r) {
+        c.MotRec[s] = CInt(FieldNumber(r, 3));
+        c.MotN[s] = static_cast<float>(FieldNumber(r, 2));
+        if (drive == Drive::Frequency) c.MotI[s] = static_cast<float>(FieldNumber(r, 5));
+    });
+}
+
+// The ranking table: (variant position, ranking) in table order.
+std::vector<std::pair<double, float>> ReadRanking(Model& m, const char* table)
+{
+    std::vector<std::pair<double, float>> rows;
+    auto rs = m.catalogue.DbFrq ? m.catalogue.DbFrq->OpenRecordset(table) : nullptr;
+    if (rs) m.catalogue.RsZiz = rs;
+    ScanAll(rs.get(), RowCounter::Bits16, [&](const Recordset& r) {
+        if (!r.Field(1).isNull()) rows.emplace_back(FieldNumber(r, 1), static_cast<float>(FieldNumber(r, 2)));
+    });
+    return rows;
+}
+
+// Ranking of position pos: the last row of the position, else the value read last.
+float RankingOf(const std::vector<std::pair<double, float>>& ranking, int pos, float& lastRead)
+{
+    for (const auto& [position, value] : ranking)
+        if (position == pos) lastRead = value;
+    return lastRead;
+}
+
+// Walks the variant table of the unit size, running examine(position, row)
+// on each, and advances the progress bar.
+template <typename Examine> void WalkVariants(Model& m, Recordset* variants, Examine examine)
+{
+    ProgressState& bar = m.view.main.ProgressBar1;
+    bar.Min = 0;
+    bar.Max = variants ? variants->RecordCount() : 0;
+    if (variants == nullptr || variants->RecordCount() == 0) return;
+    const int rows = CountedRows(*variants, RowCounter::Bits8);
+    variants->MoveFirst();
+    for (int pos = 1; pos <= rows; ++pos) {
+        if (NumberKeyMatches(variants->Field(1), m.unit.SizeNo)) examine(pos, *variants);
+        variants->MoveNext();
+        bar.Value = pos;
+    }
+}
+
+// Shaft power of flow L at static pressure P from the dynamic pressure on top, kW.
+float ShaftPowerTotal(const Model& m, float L, float P)
+{
+    const float total = Pdin(L, m.unit.FanOutArea) + P;
+    return L / 3600000 * total / KPD(m, total, L);
+}
+
+// Result boxes of the chosen variant: flow, velocities (over the flow
+// `velocityFlow`), static pressure and shaft power; then the motor reserve
+// check and the section table.
+void ShowVariant(Model& m, Prompt& prompt, float velocityFlow)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    MainWindowState& w = m.view.main;
+    w.Text3[s].Text = Format(c.AirFlow[s], 0);
+    const float F = Fmin(m, m.unit.SizeNo);
+    w.Text1[s].Text = Format(Velocity(velocityFlow, F), 1);
+    w.Text6[s].Text = Format(Velocity(velocityFlow, m.sections.AreaFan), 1);
+    w.Text2[s].Text = Format(c.FanRes3[s], 0);
+    c.FanRes4[s] = ShaftPowerTotal(m, c.AirFlow[s], c.FanRes3[s]);
+    w.Text7[s].Text = Format(c.FanRes4[s], 1);
+    MotorReserveCheck(m, prompt);
+    ResGridFill(m);
+}
+
+// Calculate after a selection, and its report.
+void CalculateAndReport(Model& m, Prompt& prompt)
+{
+    RunCalculate(m, prompt); // a sectional unit has no window steps due during a selection
+    MsgWork(m, m.run.ElmCalcRun == 1 ? 1 : 2);
+}
+
+// A speed of the frequency walk that meets the required point, and the fan's
+// static pressure there.
+struct SpeedPoint {
+    std::int32_t n;
+    float P;
+};
+
+// The lowest speed from 0.7 times the motor speed at which fan `model` meets
+// the point, or none.
+std::optional<SpeedPoint> FrequencySpeed(Model& m, const std::string& model, float K)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    const float Lmax = static_cast<float>(c.FanLmax[s]);
+    for (std::int32_t n = CLng(0.7 * c.MotRec[s]); n <= c.FanNmax[s]; ++n) {
+        const float k = static_cast<float>(c.FanNmax[s]) / static_cast<float>(n);
+        const double q = CLng(k * c.AirFlowIn[s]);
+        const float P = static_cast<float>(FanPressure(m, s, q) / k / k);
+        c.AirFlow[s] = static_cast<float>(q / k);
+        dPQO(m, static_cast<std::uint8_t>(s));
+        const float Pnet = SystemPressure(m, s, K);
+        // The cheap tests first: the pressure window passes few speeds.
+        if (!(Pnet <= P && P <= Pnet + 30.0f && P < 2200)) continue;
+        const bool forbidden =
+            c.MotN[s] == 3.0f && ((model == "400Z" && n >= 2651) || (model == "450Z" && n >= 2251));
+        if (forbidden) continue;
+        const float Nd = c.AirFlow[s] / 3600000 * P / KPD(m, P, c.AirFlow[s]);
+        if (Nd > 0.92f * c.MotN[s]) continue;
+        float Npk = 0;
+        for (float x = Lmax / 1.7f; x <= 0.7f * Lmax; x += Lmax / 300) {
+            const float Px = static_cast<float>(FanPressure(m, s, x));
+            const float N = (x / k) / 3600000 * (Px / k / k) / KPD(m, Px, x);
+            if (N > Npk) Npk = N;
+        }
+        if (c.MotN[s] >= Npk) return SpeedPoint{n, P};
+    }
+    return std::nullopt;
+}
+
+struct Best {
+    int position = 0;
+    float flow = 0;
+};
+
+// The frequency selection; `directFlow` is the working flow of a direct
+// variant the combined method applied before (negative: none).
+void FrequencySelection(Model& m, Prompt& prompt, float directFlow)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    const Limits limits = ReadLimits(m);
+    m.run.InCalc = 2;
+    const float K = NetworkFactor(m, s);
+    const auto ranking = ReadRanking(m, "frq");
+    const int method = m.view.props.Combo2.ListIndex;
+    if (method != 0) m.run.RankBest = 100000;
+    Best best;
+    float lastRead = 0;
+    Recordset* variants = m.catalogue.RsEngineF.get();
+    WalkVariants(m, variants, [&](int pos, const Recordset& variant) {
+        LoadVariantData(m, variant, Drive::Frequency);
+        const std::string model = FieldText(variant, 2);
+        const auto point = FrequencySpeed(m, model, K);
+        if (!point) return;
+        const float P = point->P;
+        AcousticLw(m, model, static_cast<float>(point->n));
+        const float N0 = ShaftPowerTotal(m, c.AirFlow[s], P);
+        if (!(c.SndSur[s][0] <= limits.noise && c.MotN[s] <= limits.motorPower && N0 <= limits.shaftPower)) return;
+        const float R = RankingOf(ranking, pos, lastRead);
+        if (R != 0 && R <= m.run.RankBest) {
+            m.run.RankBest = R;
+            c.FanRes3[s] = P;
+            c.FanN[s] = static_cast<float>(point->n);
+            best = {pos, c.AirFlow[s]};
+        }
+    });
+    const bool found = best.position != 0;
+    if (found) {
+        c.AirFlow[s] = best.flow;
+        FanDataLoad(m, static_cast<std::uint8_t>(best.position), variants);
+        c.FanB24[s] = static_cast<std::uint8_t>(best.position);
+        ShowVariant(m, prompt, c.AirFlow[s]);
+    } else if (m.run.RankBest == 100000) {
+        MsgNoVariants(m, prompt, 0);
+    }
+    m.view.main.ProgressBar1.Value = m.view.main.ProgressBar1.Max;
+    if (!found && m.run.RankBest == 100000) {
+        c.FanN[s] = 0;
+        MsgWork(m, 0);
+        return;
+    }
+    if (!found && m.run.DirRowBest != 0 && method == 0) {
+        // The direct variant applied before stays: its data and working flow
+        // come back before the unit is calculated again.
+        m.run.InCalc = 3;
+        FanDataLoad(m, m.run.DirRowBest, m.catalogue.RsEngineD.get());
+        m.run.InCalc = 2;
+        if (directFlow >= 0) c.AirFlow[s] = directFlow;
+    }
+    CalculateAndReport(m, prompt);
+    AcousticLw(m, c.FanMark[s], c.FanN[s]);
+    if (found) {
+        c.ThrP[s] = 0;
+        c.FanDes[s] = 1;
+    }
+}
+
+// The inlet gap of a throttled direct variant and the shaft power it leaves.
+void ApplyInletGap(Model& m, Prompt& prompt)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    const float x = Zazor(m, prompt);
+    c.FanRes5[s] = static_cast<float>(RoundFormat(x, 0));
+    c.GapIn[s] = static_cast<float>(RoundFormat(c.FanRes4[s] - c.GapIn[s], 1));
+    if (c.FanRes4[s] / 2 > c.GapIn[s]) c.GapIn[s] = static_cast<float>(RoundFormat(0.6 * c.FanRes4[s], 1));
+    if (c.GapIn[s] > c.FanRes4[s]) c.GapIn[s] = static_cast<float>(RoundFormat(c.FanRes4[s], 1));
+}
+
+} // namespace
+
+void FanSelFrq(Model& m, Prompt& prompt) { FrequencySelection(m, prompt, -1); }
+
+void FanSelDirect(Model& m, Prompt& prompt)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    const Limits limits = ReadLimits(m);
+    m.run.InCalc = 3;
+    const float K = NetworkFactor(m, s);
+    const float rho = Density();
+    const auto ranking = ReadRanking(m, "Dir");
+    const int method = m.view.props.Combo2.ListIndex;
+    const Settings settings(m.view.settings);
+    const float below = settings.FlowDeviationBelowDirectDrive().value;
+    const float above = settings.FlowDeviationAboveDirectDrive().value;
+    m.run.RankBest = 100000;
+    float Tbest = 800;
+    Best best;
+    float lastRead = 0;
+    Recordset* variants = m.catalogue.RsEngineD.get();
+    WalkVariants(m, variants, [&](int pos, const Recordset& variant) {
+        LoadVariantData(m, variant, Drive::Direct);
+        const float k = static_cast<float>(c.FanNmax[s]) / static_cast<float>(c.MotRec[s]);
+        const float Lmin = (1 - below / 100) * c.AirFlowIn[s];
+        float P = 0;
+        bool met = false;
+        for (std::int32_t q = CLng(Lmin); q <= c.FanLmax[s]; q += 30) {
+            P = static_cast<float>(FanPressure(m, s, q) / k / k);
+            c.AirFlow[s] = q / k;
+            dPQO(m, static_cast<std::uint8_t>(s));
+            if (SystemPressure(m, s, K) > P && c.AirFlow[s] >= Lmin) {
+                met = true;
+                break;
+            }
+        }
+        if (!met) return;
+        c.ThrP[s] = 0;
+        if ((1 + above / 100) * c.AirFlowIn[s] < c.AirFlow[s]) {
+            const double q = CLng(k * c.AirFlowIn[s]);
+            P = static_cast<float>(FanPressure(m, s, q) / k / k);
+            c.AirFlow[s] = static_cast<float>(q / k);
+            dPQO(m, static_cast<std::uint8_t>(s));
+            c.ThrP[s] = CInt(P - c.FreeP[s] - c.DPint[s]);
+        }
+        const float least = Lmin / 3600 * rho;
+        if (!(K * least * least + c.DPint[s] <= P && P <= 2200 && c.FanNmax[s] * 1.005 >= c.MotRec[s])) return;
+        AcousticLw(m, FieldText(variant, 2), c.MotRec[s]);
+        const float N = c.AirFlow[s] / 3600000 * P / KPD(m, P, c.AirFlow[s]);
+        if (!(c.ThrP[s] <= Tbest && c.MotN[s] >= N && c.SndSur[s][0] <= limits.noise &&
+              c.MotN[s] <= limits.motorPower && N <= limits.shaftPower))
+            return;
+        const float R = RankingOf(ranking, pos, lastRead);
+        if (R == 0 || (c.ThrP[s] == 0 && Tbest == 0 && R > m.run.RankBest)) return;
+        m.run.RankBest = R;
+        c.FanRes3[s] = P;
+        Tbest = c.ThrP[s];
+        best = {pos, c.AirFlow[s]};
+    });
+    c.ThrP[s] = CInt(Tbest);
+    m.view.main.Text12[s].Text = SingleText(Tbest);
+    bool applied = false;
+    if (best.position == 0 || m.run.RankBest == 100000) {
+        if (method != 0) MsgNoVariants(m, prompt, 0);
+    } else if (c.ThrP[s] != 0 && method == 0) {
+        m.run.RankBest = 100000;
+    } else {
+        applied = true;
+        c.AirFlow[s] = best.flow;
+        m.run.DirRowBest = static_cast<std::uint8_t>(best.position);
+        FanDataLoad(m, m.run.DirRowBest, variants);
+        c.FanB24[s] = m.run.DirRowBest;
+        c.FanN[s] = c.MotRec[s];
+        ShowVariant(m, prompt, static_cast<float>(Val(Format(c.AirFlow[s], 0))));
+        if (c.ThrP[s] != 0) ApplyInletGap(m, prompt);
+    }
+    m.view.main.ProgressBar1.Value = m.view.main.ProgressBar1.Max;
+    if (!applied) {
+        c.FanN[s] = 0;
+        // Nothing found is this circuit's failure, whatever an earlier circuit
+        // reported; the combined method leaves it to frequency regulation.
+        if (method != 0) MsgWork(m, 0);
+        return;
+    }
+    CalculateAndReport(m, prompt);
+    AcousticLw(m, c.FanMark[s], c.FanN[s]);
+    c.FanDes[s] = c.ThrP[s] != 0 ? 3 : 2;
+}
+
+void FanSelFrqOrDir(Model& m, Prompt& prompt)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    c.AirFlow[s] = c.AirFlowIn[s];
+    FanSelDirect(m, prompt);
+    // The working flow of a direct variant applied without throttling.
+    const float directFlow = c.FanDes[s] == 2 ? c.AirFlow[s] : -1.0f;
+    c.AirFlow[s] = c.AirFlowIn[s];
+    m.run.InCalc = 2;
+    RunCalculate(m, prompt);
+    FrequencySelection(m, prompt, directFlow);
+}
+
+void ResGridFill(Model& m)
+{
+    const int s = m.circuits.CurSide;
+    dPQO(m, static_cast<std::uint8_t>(s));
+    SectionList& sec = m.sections;
+    GridContents& grid = sec.Tables.MSFlexGrid1;
+    for (int i = 1; i <= sec.NSec; ++i) {
+        if (i >= grid.Rows()) break;
+        if (sec.TwoTier == 1 && grid.Cols > 3) {
+            grid.At(i, 3) = sec.SecStream[i] == 0 ? "Прит." : "Выт.";
+            if (sec.SecTier[i] == 2) grid.At(i, 3) = sec.SecType[i] == 46 ? "Прит." : "Прит.(выт.)";
+        }
+        if (grid.Cols <= 7) continue;
+        const std::uint8_t code = sec.SecType[i];
+        grid.At(i, 7) = code == 42 || code == 43
+                            ? Format(m.circuits.RecDP[0], 1) + " (" + Format(m.circuits.RecDP[1], 1) + ")"
+                            : Format(sec.SecDP[i], 1);
+    }
+    m.unit.FanNo = static_cast<std::int16_t>(sec.NSec + 1);
+    MainWindowState& w = m.view.main;
+    w.Text9[s].Text = Format(m.circuits.DPint[s], 0);
+    w.Text10[s].Text = SingleText(static_cast<float>(Val(w.Text2[s].Text) - Val(w.Text9[s].Text)));
+    m.view.props.Command3Enabled = false;
+    w.mnuRunEnabled = false;
+    w.Toolbar1Button[16].Enabled = false;
+}
+
+} // namespace qo

@@ -1,0 +1,52 @@
+#pragma once
+// Fan, motor and drive selection of one fan circuit of a sectional unit
+// (circuit CurSide) by frequency regulation or direct drive, and the results
+// it writes into the section table and the result boxes.
+#include "model/Model.h"
+#include "platform/Prompt.h"
+
+namespace qo {
+
+// Frequency regulation: walks "EngineF" for the unit size; per variant the
+// lowest speed from 0.7 times the motor speed that meets the required point
+// within 30 Pa, keeps the motor above the peak shaft power and 8 % above the
+// duty power; the admissible variant with the smallest non-zero "frq"
+// ranking wins (a later one on a tie). Under the combined method a better
+// direct variant applied before stays.
+void FanSelFrq(Model& m, Prompt& prompt);
+
+// Direct drive at the motor's speed: walks "EngineD"; the duty point is the
+// first flow from the lower deviation, in steps of 30 m3/h, where the system
+// needs more than the fan gives; a fan above the upper deviation is throttled
+// to the required flow (at most 800 Pa; least throttling first, then the
+// smallest "Dir" ranking). Applies the variant with its inlet gap. Finding
+// nothing reports no variant, unless the combined method leaves the choice
+// to frequency regulation.
+void FanSelDirect(Model& m, Prompt& prompt);
+
+// Frequency regulation only where needed: direct drive first, then frequency
+// regulation against its ranking.
+void FanSelFrqOrDir(Model& m, Prompt& prompt);
+
+// Writes the section drops of the circuit (and the streams of a two-tier
+// unit) into the section table, the unit loss and free pressure into the
+// result boxes, and disables Run until the next invalidation.
+void ResGridFill(Model& m);
+
+// The selections' shared arithmetic, for the belt drive and the tests.
+namespace fan_duty {
+// Air density of the selections: RoAir(20).
+float Density();
+// Network factor K = FreeP / (AirFlowIn / 3600 * density)^2 of circuit s.
+float NetworkFactor(const Model& m, int s);
+// Pressure the system needs at the working flow of circuit s, Pa.
+float SystemPressure(const Model& m, int s, float K);
+// Fan static pressure at the largest speed at flow q (m3/h), Pa.
+double FanPressure(const Model& m, int s, double q);
+// One of the fan-selection limits (Text18..Text20): its value, 100 when not a number.
+float SelectionLimit(const std::string& text);
+// The motor reserve message when the motor is weaker than the shaft power.
+void MotorReserveCheck(Model& m, Prompt& prompt);
+} // namespace fan_duty
+
+} // namespace qo

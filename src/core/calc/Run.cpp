@@ -1,7 +1,0 @@
-#include "calc/Run.h"
-
-namespace qo {
-
-void mnuRun_Click(Model&, Prompt&) {}
-
-} // namespace qo

@@ -1,0 +1,28 @@
+#pragma once
+// Variant selections of the channel, mini-supply, roof-fan and compact
+// families that the calculation run calls. They come with the channel and
+// compact units' selection; until then each lists nothing and leaves the
+// results as the run's invalidation left them.
+#include <cstdint>
+
+#include "model/Model.h"
+#include "platform/Prompt.h"
+
+namespace qo {
+
+// Insulated compact units: the variants of stream CurSide in its variant
+// table; sets CalcOk (0 when none was found).
+void VariantsJXO(Model& m, Prompt& prompt);
+// Duct lines (families 1, 3, 6, 7): the variants of the loaded series in List2.
+void ChanSelect(Model& m, Prompt& prompt);
+// Mini supply units (family 2) and roof fans (family 4): the matching models in List2.
+void FanSelCat10(Model& m, Prompt& prompt);
+void FanSelRoof(Model& m, Prompt& prompt);
+// Duct lines: the duct shape of the line (ChanMode) from its elements.
+void DuctVariant(Model& m);
+// Insulated compact units: the elements of section i with their checks.
+void RaschElJXO(Model& m, Prompt& prompt, std::uint8_t i);
+// Monoblock units (family 1): the order of the mixing elements; 1 to go on.
+std::uint8_t chkMix(Model& m, Prompt& prompt);
+
+} // namespace qo

@@ -1,0 +1,320 @@
+#include "run/RunDriver.h"
+
+#include <string>
+
+#include "calc/BeltDrive.h"
+#include "calc/FanSelection.h"
+#include "calc/RunCalculate.h"
+#include "channel/VariantSelections.h"
+#include "charts/SeriesCatalogues.h"
+#include "inputs/MainInputs.h"
+#include "model/AirHelpers.h"
+#include "model/Settings.h"
+#include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
+#include "platform/CatalogueFiles.h"
+#include "program/Editions.h"
+#include "program/MsgWork.h"
+#include "project/NameUst.h"
+#include "run/RunChecks.h"
+#include "run/SizeCheck.h"
+#include "texts/LangText.h"
+#include "unit/AirFlowEntry.h"
+#include "unit/CompactTables.h"
+#include "unit/ConfigChecks.h"
+#include "unit/DataCh.h"
+#include "unit/FanSectDim.h"
+#include "unit/Layout.h"
+
+namespace qo {
+
+namespace {
+
+constexpr std::uint8_t kBeltDrive = 3;
+constexpr std::uint8_t kReserveFanSection = 46;
+constexpr std::uint8_t kWaitingForPick = 255;
+
+const LangText kSettingsFault{"Проверьте параметры по умолчанию в настройках программы! Расчёт остановлен!",
+                              "Check the default parameters in the settings! Calculation is stop!"};
+const LangText kSeriesFault{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Расчёт остановлен!",
+                            "Database file(s) not found or damaged! Calculation is stop!"};
+constexpr const char* kPickSupply = "Выберите приточную установку. (Select air supply unit)";
+
+void Warn(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIcon::Exclamation); }
+
+RunOutcome Stop(Model& m)
+{
+    m.view.main.MousePointerBusy = false;
+    return RunOutcome::Stopped;
+}
+
+RunOutcome NormalEnd(Model& m)
+{
+    m.view.main.MousePointerBusy = false;
+    m.run.RunOnce = 0;
+    return RunOutcome::Ended;
+}
+
+// The Calculate step; steps that belong to the compact units' windows run here.
+void Calculate(Model& m, Prompt& prompt)
+{
+    for (const FollowUpStep& step : RunCalculate(m, prompt)) {
+        if (step.op == FollowUp::RaschElJXO) RaschElJXO(m, prompt, step.section);
+        if (step.op == FollowUp::SelectSectionTab) m.sections.CurSec = step.section;
+    }
+}
+
+bool IsNumber(const std::string& text) { return ParseNumber(text).has_value(); }
+
+// Input boxes of both circuits: a flow that is no number becomes 1000 m3/h,
+// free pressure and throttling 0 Pa.
+void RepairInputs(Model& m)
+{
+    const std::string zero = "0";
+    MainWindowState& w = m.view.main;
+    for (int k = 0; k < 2; ++k) {
+        if (!IsNumber(w.Text4[k].Text)) EnterAirFlow(m, k, "1000");
+        if (!IsNumber(w.Text12[k].Text)) w.Text12[k].Text.assign(zero);
+        if (!IsNumber(w.Text13[k].Text)) EnterFreePressure(m, k, zero);
+    }
+}
+
+// Flow boxes below `least` m3/h become `least`; sides 0 .. last.
+void RaiseFlows(Model& m, float least, int last)
+{
+    for (int k = 0; k <= last; ++k)
+        if (Val(m.view.main.Text4[k].Text) < least) EnterAirFlow(m, k, SingleText(least));
+}
+
+bool BeltDrive(const Model& m) { return m.view.props.Combo2.ListIndex == kBeltDrive; }
+
+// The selection of circuit k by the properties window's method, the list
+// index read again before each test.
+void SelectCircuit(Model& m, Prompt& prompt, int k)
+{
+    m.circuits.CurSide = static_cast<std::uint8_t>(k);
+    if (m.view.props.Combo2.ListIndex == kBeltDrive) FanSelBelt(m, prompt);
+    if (m.view.props.Combo2.ListIndex == 1) FanSelFrq(m, prompt);
+    if (m.view.props.Combo2.ListIndex == 2) FanSelDirect(m, prompt);
+    if (m.view.props.Combo2.ListIndex == 0) FanSelFrqOrDir(m, prompt);
+}
+
+bool ReserveFanUnit(const Model& m) { return m.sections.SecType[m.sections.PosRec] == kReserveFanSection; }
+
+// The note of the project information window: the selection's upper limits.
+void ProjectNote(Model& m)
+{
+    const PropWindowState& p = m.view.props;
+    std::string note;
+    if (!p.Text18.empty()) note = "Lw=" + p.Text18;
+    if (!p.Text19.empty()) note += " Nном=" + p.Text19;
+    if (!p.Text20.empty()) note += " No=" + p.Text20;
+    m.view.info.Text3 = note;
+}
+
+bool OverhangAndA1A2(Model& m, Prompt& prompt)
+{
+    if (chkTopLength(m, prompt) == 0 || (CurrentEdition(m).Index == 4 && chkA1A2(m, prompt) == 0)) {
+        DataCh(m);
+        return false;
+    }
+    return true;
+}
+
+RunOutcome Sectional(Model& m, Prompt& prompt)
+{
+    RaiseFlows(m, 100, 1);
+    m.circuits.AirFlow[0] = static_cast<float>(Val(m.view.main.Text4[0].Text));
+    m.circuits.AirFlow[1] = static_cast<float>(Val(m.view.main.Text4[1].Text));
+    ReLayout(m);
+    if (SizeByVelocity(m, prompt) == 0) return Stop(m);
+    if (chkConfig(m, prompt) == 0) return Stop(m);
+    m.view.main.MousePointerBusy = true;
+    m.run.RunPass = 0;
+    m.run.InCalc = 1;
+    Calculate(m, prompt);
+    m.circuits.CurSide = 0;
+    m.run.RunPass = 1;
+    if (m.sections.TwoTier != 0) {
+        SelectCircuit(m, prompt, 0);
+        if (m.run.CalcOk == 0) {
+            MsgWork(m, 0);
+            return Stop(m);
+        }
+        Calculate(m, prompt);
+        if (!ReserveFanUnit(m)) {
+            m.run.RunPass = 2;
+            SelectCircuit(m, prompt, 1);
+            Calculate(m, prompt);
+        }
+        if (!BeltDrive(m)) FanSectDim(m);
+    } else {
+        SelectCircuit(m, prompt, 0);
+        if (!BeltDrive(m)) FanSectDim(m);
+        Calculate(m, prompt);
+    }
+    if (!OverhangAndA1A2(m, prompt)) return Stop(m);
+    if (!SectionResults(m, prompt)) return Stop(m);
+    if (!HumidificationCheck(m, prompt)) return Stop(m);
+    m.run.InCalc = 0;
+    m.run.RunPass = 0;
+    Calculate(m, prompt);
+    if (m.run.CalcOk == 1 && m.run.ElmCalcRun == 1) MsgWork(m, 1);
+    NameUst(m);
+    ProjectNote(m);
+    return NormalEnd(m);
+}
+
+// The controls the pick of the supply unit holds: toolbar, input frame,
+// mounting and upper-side lists, and the menus Print, Edit, Calculations, Options.
+void EnablePickControls(Model& m, bool enabled)
+{
+    MainWindowState& w = m.view.main;
+    for (ControlState* c : {static_cast<ControlState*>(&w.Toolbar1), static_cast<ControlState*>(&w.Frame2),
+                            static_cast<ControlState*>(&w.Combo5), static_cast<ControlState*>(&w.Combo4),
+                            static_cast<ControlState*>(&w.mnuPrint), static_cast<ControlState*>(&w.mnuEdit),
+                            static_cast<ControlState*>(&w.mnuR), static_cast<ControlState*>(&w.mnuOptions)})
+        c->Enabled = enabled;
+}
+
+RunOutcome CompactEnd(Model& m, Prompt& prompt)
+{
+    if (!OverhangAndA1A2(m, prompt)) return Stop(m);
+    m.run.InCalc = 0;
+    m.run.RunPass = 0;
+    m.circuits.AirFlow[1] = m.circuits.AirFlowIn[1];
+    Calculate(m, prompt);
+    Frame7_Click(m, m.circuits.CurSide);
+    if (m.run.CalcOk == 1) MSFlexGrid3_Click(m, m.circuits.CurSide);
+    NameUst(m);
+    return NormalEnd(m);
+}
+
+RunOutcome Compact(Model& m, Prompt& prompt)
+{
+    m.view.main.MSFlexGrid3[0].Enabled = true;
+    RaiseFlows(m, 100, 1);
+    ReLayout(m);
+    if (chkConfig(m, prompt) == 0) return Stop(m);
+    m.view.main.MousePointerBusy = true;
+    m.run.RunPass = 0;
+    m.circuits.CurSide = 0;
+    m.run.RunPass = 1;
+    VariantsJXO(m, prompt);
+    m.circuits.AirFlow[0] = m.circuits.AirFlowIn[0];
+    Calculate(m, prompt);
+    if (m.sections.TwoTier != 0) {
+        if (m.run.CalcOk == 0) {
+            MsgWork(m, 0);
+            return Stop(m);
+        }
+        if (!ReserveFanUnit(m)) {
+            EnablePickControls(m, false);
+            if (m.run.CalcOk == 1) Warn(prompt, kPickSupply);
+            m.unit.SupplyPick = kWaitingForPick;
+            return RunOutcome::AwaitingSupplyPick;
+        }
+    }
+    return CompactEnd(m, prompt);
+}
+
+// Opens the duct-line series of the current family as DbMain and loads its
+// catalogue; false (DbMain kept) when the file cannot be opened.
+bool OpenSeries(Model& m, Prompt& prompt)
+{
+    auto db = OpenCatalogue(m.unit.AppPath, Family(m) == UnitFamily::RoundLine ? "VIR" : "VOV");
+    if (!db) {
+        Warn(prompt, kSeriesFault.In(m.unit.LangEng));
+        return false;
+    }
+    m.catalogue.DbMain = db;
+    FanChartVOV(m);
+    return true;
+}
+
+RunOutcome DuctLines(Model& m, Prompt& prompt)
+{
+    const float least = Family(m) == UnitFamily::RoundLine ? 20.0f : 100.0f;
+    RaiseFlows(m, least, 0);
+    m.view.main.List2.List.clear();
+    m.view.main.List2.ListIndex = -1;
+    if (Family(m) == UnitFamily::Monoblock) {
+        if (chkMix(m, prompt) == 0) return Stop(m);
+    } else {
+        DuctVariant(m);
+        const UnitFamily rectangular =
+            m.view.main.mnuU[3].Checked ? UnitFamily::RectangularLine : UnitFamily::SecondRectangularLine;
+        switch (m.unit.ChanMode) {
+        case 0: SetFamily(m, rectangular); break;
+        case 1: SetFamily(m, UnitFamily::RoundLine); break;
+        case 2:
+            SetFamily(m, UnitFamily::RoundLine);
+            if (!OpenSeries(m, prompt)) return Stop(m);
+            ChanSelect(m, prompt);
+            SetFamily(m, rectangular);
+            break;
+        default: break;
+        }
+    }
+    if (!OpenSeries(m, prompt)) return Stop(m);
+    ChanSelect(m, prompt);
+    return NormalEnd(m);
+}
+
+RunOutcome SingleModel(Model& m, Prompt& prompt)
+{
+    RaiseFlows(m, 100, 0);
+    if (Family(m) == UnitFamily::MiniSupply) FanSelCat10(m, prompt);
+    else FanSelRoof(m, prompt);
+    return NormalEnd(m);
+}
+
+} // namespace
+
+RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
+{
+    if (m.unit.SupplyPick == kWaitingForPick) return RunOutcome::Stopped;
+    const auto heaterOut = Settings(m.view.settings).HeaterAirOut();
+    if (!heaterOut.Ok()) {
+        Warn(prompt, kSettingsFault.In(m.unit.LangEng));
+        return RunOutcome::Stopped;
+    }
+    m.run.RunOnce = 1;
+    m.run.dPWarn = 0;
+    RepairInputs(m);
+    m.run.NetK = RoAir(heaterOut.value);
+    m.unit.RoundVarCount = 0;
+    DataCh(m);
+    m.unit.ListPicked = 0;
+    switch (Family(m)) {
+    case UnitFamily::Sectional: return Sectional(m, prompt);
+    case UnitFamily::Compact: return Compact(m, prompt);
+    case UnitFamily::Monoblock: case UnitFamily::RectangularLine: case UnitFamily::SecondRectangularLine:
+    case UnitFamily::RoundLine:
+        return DuctLines(m, prompt);
+    case UnitFamily::MiniSupply: case UnitFamily::RoofFan: return SingleModel(m, prompt);
+    case UnitFamily::AxialFan: return NormalEnd(m);
+    }
+    return NormalEnd(m);
+}
+
+RunOutcome SupplyPicked(Model& m, Prompt& prompt)
+{
+    if (m.unit.SupplyPick == kWaitingForPick) return RunOutcome::AwaitingSupplyPick;
+    EnablePickControls(m, true);
+    m.view.main.MSFlexGrid3[0].Enabled = false;
+    m.circuits.CurSide = 1;
+    m.run.RunPass = 2;
+    VariantsJXO(m, prompt);
+    return CompactEnd(m, prompt);
+}
+
+void AbandonSupplyPick(Model& m)
+{
+    if (m.unit.SupplyPick != kWaitingForPick) return;
+    m.unit.SupplyPick = 0;
+    EnablePickControls(m, true);
+    m.view.main.MousePointerBusy = false;
+}
+
+} // namespace qo

@@ -1,0 +1,36 @@
+#pragma once
+// The Run command: one calculation of the current unit, from the inputs on
+// the screen to a result or a stop message.
+#include <cstdint>
+
+#include "model/Model.h"
+#include "platform/Prompt.h"
+
+namespace qo {
+
+enum class RunOutcome : std::uint8_t {
+    Ended,              // the run came to its normal end
+    Stopped,            // a check or a selection stopped it (its message was shown)
+    AwaitingSupplyPick, // a two-stream compact unit waits for the pick of its supply unit
+};
+
+// Repairs the input boxes, invalidates, and runs the family's branch:
+// sectional units are laid out, size- and configuration-checked, calculated,
+// their fan circuits selected by the properties window's method, checked
+// (overhang, A1/A2, fine filters, elements, humidification) and calculated a
+// last time; compact units select their variants (two streams stop after the
+// supply side until SupplyPicked); duct lines, mini supply units and roof
+// fans run their series selection. A run started while a compact unit waits
+// for its supply pick is refused.
+RunOutcome mnuRun_Click(Model& m, Prompt& prompt);
+
+// The second phase of a two-stream compact run, once the user picked the
+// supply unit in the supply variant table (SupplyPick set by that pick):
+// re-enables the controls, fixes the supply choice and selects the exhaust.
+RunOutcome SupplyPicked(Model& m, Prompt& prompt);
+
+// Ends a compact run that waits for its supply pick without selecting the
+// exhaust (the window closes or a new unit replaces the old one).
+void AbandonSupplyPick(Model& m);
+
+} // namespace qo

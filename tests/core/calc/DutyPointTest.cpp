@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "calc/DutyPoint.h"
+
+namespace qo {
+namespace {
+
+// Circuit 0 with the pressure curve p(q) = p0 + p2 q^2 and the efficiency
+// c0 + c1 q per cent.
+Model FanOf(double p0, double p2, double c0, double c1, std::int32_t Lmax)
+{
+    Model m;
+    m.circuits.FanKP[0][0] = p0;
+    m.circuits.FanKP[2][0] = p2;
+    m.circuits.FanKN[0][0] = c0;
+    m.circuits.FanKN[1][0] = c1;
+    m.circuits.FanLmax[0] = Lmax;
+    return m;
+}
+
+TEST(KPD, MeetsTheSystemParabolaInStepsOfSixteen)
+{
+    struct Case {
+        const char* what;
+        double p0, p2;
+        std::int32_t Lmax;
+        float p, L, efficiency;
+    };
+    const Case cases[] = {
+        // r = 0.0005: at 816 the system is still below 1000 - 0.001 q^2, at 832 it is not.
+        {"the worked example", 1000, -0.001, 2000, 500, 1000, 0.932f},
+        // A point far below the curve: the first multiple of 16 above 1.2 * 1000.
+        {"below the curve up to the limit", 1000, 0, 1000, 1, 1000, 1.316f},
+        // A curve not above 0 at q = 0 stops there: c0 / 100.
+        {"no pressure at zero flow", 0, -0.001, 2000, 500, 1000, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Model m = FanOf(c.p0, c.p2, 10, 0.1, c.Lmax);
+        EXPECT_FLOAT_EQ(KPD(m, c.p, c.L), c.efficiency);
+    }
+}
+
+TEST(KPD, ReadsTheCurrentCircuit)
+{
+    Model m = FanOf(1000, -0.001, 10, 0.1, 2000);
+    m.circuits.CurSide = 1;
+    EXPECT_FLOAT_EQ(KPD(m, 500, 1000), 0.0f); // circuit 1 has no fan data
+}
+
+TEST(Pdin, DynamicPressures)
+{
+    EXPECT_FLOAT_EQ(Pdin(3600, 1), 0.6f);
+    EXPECT_EQ(Pdin(5000, 0), 0.0f);
+    Model m;
+    m.unit.SizeTab[3] = {50, 25};
+    EXPECT_NEAR(PdinSize(m, 0.5f, 3), 9.6f, 1e-4);
+}
+
+TEST(FanDataLoad, FirstFanRowAndLastMotorRow)
+{
+    Model m;
+    m.circuits.CurSide = 1;
+    const auto V = [](auto v) { return Variant(v); };
+    using I = std::int64_t;
+    m.catalogue.RsFan = MakeMemoryRecordset({
+        {V(I{1}), V(std::string("630Z")), V(I{18000}), V(I{1900}), V(I{2200}), V(1700.0), V(0.02), V(0.0), V(0.0),
+         V(0.0), V(I{0}), V(10.0), V(0.01), V(0.0), V(0.0), V(0.0)},
+        {V(I{2}), V(std::string("630Z")), V(I{1}), V(I{1}), V(I{1}), V(1.0), V(1.0), V(1.0), V(1.0), V(1.0), V(I{0}),
+         V(1.0), V(1.0), V(1.0), V(1.0), V(1.0)},
+    });
+    m.catalogue.RsMotor = MakeMemoryRecordset({
+        {V(I{7}), V(std::string("M-A")), V(5.5), V(I{2900}), V(I{2}), V(10.6), V(I{3000})},
+        {V(I{7}), V(std::string("M-B")), V(7.5), V(I{2910}), V(I{2}), V(14.2), V(I{3000})},
+    });
+    auto variants = MakeMemoryRecordset({{V(I{1}), V(I{12}), V(std::string("630Z")), V(I{7})},
+                                         {V(I{2}), V(I{12}), V(std::string("500Z")), V(I{7})}});
+    FanDataLoad(m, 1, variants.get());
+    EXPECT_EQ(m.circuits.FanLmax[1], 18000);
+    EXPECT_EQ(m.circuits.FanNmax[1], 2200);
+    EXPECT_EQ(m.circuits.FanKP[1][1], 0.02);
+    EXPECT_EQ(m.circuits.FanMark[1], "630Z");
+    EXPECT_EQ(m.circuits.MotName[1], "M-B");
+    EXPECT_FLOAT_EQ(m.circuits.MotN[1], 7.5f);
+    EXPECT_EQ(m.circuits.MotRec[1], 2910);
+    EXPECT_EQ(m.circuits.MotF6[1], 3000);
+    EXPECT_EQ(m.circuits.FanLmax[0], 0); // the other circuit stays
+    // A fan missing from "Fans" keeps the fan data; its motor is still loaded.
+    FanDataLoad(m, 2, variants.get());
+    EXPECT_EQ(m.circuits.FanMark[1], "630Z");
+    EXPECT_EQ(m.circuits.MotName[1], "M-B");
+}
+
+} // namespace
+} // namespace qo

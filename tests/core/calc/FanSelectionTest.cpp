@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "calc/FanSelection.h"
+#include "core/support/TempCatalogue.h"
+#include "numbers/Numbers.h"
+#include "platform/CatalogueFiles.h"
+
+namespace qo {
+namespace {
+
+using I = std::int64_t;
+Variant T(const char* s) { return Variant(std::string(s)); }
+
+// A unit of size 12 without sections (no internal loss) asking 10,000 m3/h at
+// 300 Pa; wheel "W" (largest 20,000 m3/h at 1500 rpm, p = a0 - 9e-6 q^2,
+// 60 % efficiency) on a 11 kW motor at 1450 rpm in every variant row; the
+// rankings of the variants by position.
+struct SelectionFixture {
+    test::TempCatalogue files;
+    Model m;
+    ScriptedPrompt prompt;
+
+    SelectionFixture(double a0, const std::vector<std::pair<int, int>>& variants, const std::vector<float>& frq,
+                     const std::vector<float>& dir)
+    {
+        std::string sql = "CREATE TABLE frq (f0 INTEGER, f1 INTEGER, f2 REAL); CREATE TABLE Dir (f0 INTEGER, f1 INTEGER, f2 REAL);";
+        for (std::size_t k = 0; k < frq.size(); ++k)
+            sql += "INSERT INTO frq VALUES (0, " + std::to_string(k + 1) + ", " + std::to_string(frq[k]) + ");";
+        for (std::size_t k = 0; k < dir.size(); ++k)
+            sql += "INSERT INTO Dir VALUES (0, " + std::to_string(k + 1) + ", " + std::to_string(dir[k]) + ");";
+        files.Build("Frq", sql);
+        m.catalogue.DbFrq = OpenCatalogue(files.path(), "Frq");
+        m.catalogue.RsFan = MakeMemoryRecordset({{Variant(I{1}), T("W"), Variant(I{20000}), Variant(I{2000}),
+                                                  Variant(I{1500}), Variant(a0), Variant(0.0), Variant(-9e-6),
+                                                  Variant(0.0), Variant(0.0), Variant(I{0}), Variant(60.0), Variant(0.0),
+                                                  Variant(0.0), Variant(0.0), Variant(0.0)}});
+        m.catalogue.RsMotor = MakeMemoryRecordset(
+            {{Variant(I{1}), T("M11"), Variant(11.0), Variant(I{1450}), Variant(I{4}), Variant(21.0), Variant(I{1500})}});
+        std::vector<std::vector<Variant>> rows;
+        for (const auto& [position, size] : variants)
+            rows.push_back({Variant(I{position}), Variant(I{size}), T("W"), Variant(I{1})});
+        m.catalogue.RsEngineF = MakeMemoryRecordset(rows);
+        m.catalogue.RsEngineD = MakeMemoryRecordset(rows);
+        m.unit.SizeNo = 12;
+        m.circuits.AirFlowIn[0] = m.circuits.AirFlow[0] = 10000;
+        m.circuits.FreeP[0] = 300;
+        m.view.props.Combo2.List.resize(4);
+    }
+    void Method(int index) { m.view.props.Combo2.ListIndex = index; }
+};
+
+TEST(FanSelFrq, TieGoesToTheLaterVariantOfTheSize)
+{
+    SelectionFixture f(1250, {{1, 12}, {2, 12}, {3, 20}}, {7, 7, 1}, {});
+    f.Method(1);
+    FanSelFrq(f.m, f.prompt);
+    EXPECT_EQ(f.m.circuits.FanB24[0], 2);
+    EXPECT_EQ(f.m.circuits.FanDes[0], 1);
+    EXPECT_EQ(f.m.circuits.ThrP[0], 0);
+    EXPECT_FLOAT_EQ(f.m.run.RankBest, 7);
+    // The lowest speed whose pressure lies within 30 Pa above the system's.
+    const float n = f.m.circuits.FanN[0];
+    EXPECT_GE(f.m.circuits.FanRes3[0], 300);
+    EXPECT_LE(f.m.circuits.FanRes3[0], 330);
+    EXPECT_GT(n, 1460);
+    EXPECT_LT(n, 1490);
+    EXPECT_EQ(f.m.view.main.Text3[0].Text, Format(f.m.circuits.AirFlow[0], 0));
+    EXPECT_EQ(f.m.view.main.ProgressBar1.Value, 3);
+    EXPECT_EQ(f.m.run.CalcOk, 1);
+}
+
+TEST(FanSelDirect, RankingZeroIsNeverChosen)
+{
+    SelectionFixture f(1250, {{1, 12}, {2, 12}}, {}, {0, 5});
+    f.Method(2);
+    FanSelDirect(f.m, f.prompt);
+    EXPECT_EQ(f.m.circuits.FanB24[0], 2);
+    EXPECT_EQ(f.m.circuits.FanDes[0], 2);
+    EXPECT_EQ(f.m.circuits.FanN[0], 1450);
+    EXPECT_EQ(f.m.view.main.Text12[0].Text, "0");
+    EXPECT_GE(f.m.circuits.AirFlow[0], 9500); // within the lower deviation
+}
+
+TEST(FanSelDirect, MoreThanEightHundredPascalsOfThrottlingIsAFailureOfThisCircuit)
+{
+    // A strong wheel delivers far more than 8 % above the flow: throttled to it, 1000 Pa and more.
+    SelectionFixture f(2400, {{1, 12}}, {}, {5});
+    f.Method(2);
+    f.m.run.CalcOk = 1; // an earlier circuit succeeded
+    FanSelDirect(f.m, f.prompt);
+    EXPECT_EQ(f.m.view.main.Text12[0].Text, "800");
+    EXPECT_EQ(f.m.circuits.ThrP[0], 800);
+    EXPECT_EQ(f.m.circuits.FanN[0], 0);
+    EXPECT_EQ(f.m.run.CalcOk, 0);
+    EXPECT_EQ(f.m.view.main.Label4, "Нет вариантов");
+    EXPECT_EQ(f.prompt.texts(), std::vector<std::string>{"Нет вариантов. Попробуйте изменить критерии подбора!"});
+}
+
+TEST(FanSelFrqOrDir, DirectVariantStaysWithItsOwnFlow)
+{
+    // Direct drive fits without throttling and ranks best; no frequency variant beats it.
+    SelectionFixture f(1250, {{1, 12}}, {9}, {3});
+    f.Method(0);
+    FanSelFrqOrDir(f.m, f.prompt);
+    EXPECT_EQ(f.m.circuits.FanDes[0], 2);
+    EXPECT_EQ(f.m.circuits.FanN[0], 1450);
+    EXPECT_EQ(f.m.run.DirRowBest, 1);
+    EXPECT_EQ(Format(f.m.circuits.AirFlow[0], 0), f.m.view.main.Text3[0].Text);
+    EXPECT_EQ(f.m.run.CalcOk, 1);
+    EXPECT_TRUE(f.prompt.shown.empty());
+}
+
+TEST(FanSelFrqOrDir, FrequencyWinsOnANotGreaterRanking)
+{
+    SelectionFixture f(1250, {{1, 12}}, {3}, {3});
+    f.Method(0);
+    FanSelFrqOrDir(f.m, f.prompt);
+    EXPECT_EQ(f.m.circuits.FanDes[0], 1);
+}
+
+TEST(MotorReserveCheck, WeakMotorIsReportedAndTheSelectionGoesOn)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    m.circuits.MotN[0] = 1;
+    m.circuits.FanRes4[0] = 1.25f;
+    fan_duty::MotorReserveCheck(m, prompt);
+    m.circuits.FanRes4[0] = 1;
+    fan_duty::MotorReserveCheck(m, prompt);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в подборе двигателя! Запас=" + Format(-20.0, 1) + "%"});
+}
+
+TEST(SelectionLimit, TextThatIsNoNumberMeansOneHundred)
+{
+    EXPECT_EQ(fan_duty::SelectionLimit(""), 100);
+    EXPECT_EQ(fan_duty::SelectionLimit("x"), 100);
+    EXPECT_EQ(fan_duty::SelectionLimit("55"), 55);
+}
+
+} // namespace
+} // namespace qo

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "calc/FanSelection.h"
+#include "calc/SectionDrops.h"
+
+namespace qo {
+namespace {
+
+using I = std::int64_t;
+
+// A "SectionAD" row: designation, a0..a5, key.
+std::vector<Variant> Row(const std::string& name, std::vector<double> a, I key = 0)
+{
+    a.resize(6);
+    std::vector<Variant> row{Variant(I{0}), Variant(name)};
+    for (double c : a) row.emplace_back(c);
+    row.emplace_back(key);
+    return row;
+}
+
+// One section of code `code` on circuit `side` with one element `name` of
+// free area 1 m2 (so the face velocity is the flow / 3600).
+Model OneElement(std::uint8_t code, const std::string& name, std::vector<std::vector<Variant>> rows, int size = 12)
+{
+    Model m;
+    m.unit.SizeNo = static_cast<std::uint8_t>(size);
+    m.sections.NSec = 1;
+    m.sections.SecType[1] = code;
+    m.sections.SecNElm[1] = 1;
+    m.sections.ElmName[1][1] = name;
+    m.sections.ElmNo[1][1] = 1;
+    m.sections.ElmArea[1][1] = 1;
+    m.catalogue.RsSecAD = MakeMemoryRecordset(std::move(rows));
+    QO_AD(m);
+    return m;
+}
+
+float DropAt(Model& m, float flow, std::uint8_t side = 0)
+{
+    m.circuits.AirFlow[side] = flow;
+    m.sections.SecSide[1] = side;
+    dPQO(m, side);
+    return m.sections.SecDP[1];
+}
+
+TEST(SectionDrops, FactorsAndAbsoluteValue)
+{
+    struct Case {
+        std::uint8_t code;
+        const char* name;
+        int size;
+        float drop; // polynomial 100 Pa at any velocity
+    };
+    const Case cases[] = {
+        {6, "F7", 12, 135}, {6, "F5", 12, 135}, {15, "S1", 12, 120}, {44, "R2", 7, 100 * 1.5f / 1.3f},
+        {44, "R2", 12, 100}, {6, "F3", 12, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = OneElement(c.code, c.name, {Row(c.name, {100})}, c.size);
+        EXPECT_FLOAT_EQ(DropAt(m, 7200), c.drop);
+    }
+    // A polynomial that comes out negative counts by its size.
+    Model negative = OneElement(6, "F3", {Row("F3", {10, -20})});
+    EXPECT_FLOAT_EQ(DropAt(negative, 7200), 30); // |10 - 20 * 2|
+}
+
+TEST(SectionDrops, KeysAndLastRowWins)
+{
+    // Coils by their rows, recuperators by the unit size, others by key 0; the later row of a key wins.
+    Model heater = OneElement(12, "N1", {Row("N1", {10}, 2), Row("N1", {20}, 3), Row("N1", {30}, 3)});
+    heater.elements.ElmRows[1] = 3;
+    QO_AD(heater);
+    EXPECT_FLOAT_EQ(DropAt(heater, 0), 30);
+    Model plate = OneElement(42, "R1", {Row("R1", {40}, 8), Row("R1", {50}, 12)});
+    EXPECT_FLOAT_EQ(DropAt(plate, 0), 50);
+    Model unknown = OneElement(6, "F3", {Row("F3", {40}, 1)});
+    EXPECT_FLOAT_EQ(DropAt(unknown, 3600), 0);
+}
+
+TEST(SectionDrops, FanElementOnlyWithBeltDriveOfAZModel)
+{
+    Model m = OneElement(13, "V1", {Row("V1", {100})});
+    EXPECT_FLOAT_EQ(DropAt(m, 18000), 0);
+    m.view.props.Combo2.List.resize(4);
+    m.view.props.Combo2.ListIndex = 3;
+    m.view.props.Combo1.List = {"630Z"};
+    m.view.props.Combo1.ListIndex = 0;
+    EXPECT_FLOAT_EQ(DropAt(m, 18000), 350); // 70 Pa per m/s at 5 m/s
+    m.view.props.Combo1.List = {"630R"};
+    EXPECT_FLOAT_EQ(DropAt(m, 18000), 0);
+}
+
+TEST(SectionDrops, ExhaustPassThroughHeatRecovery)
+{
+    Model m = OneElement(43, "R2", {Row("R2", {10})});
+    m.sections.SecTier[1] = 2;
+    // Zero flow: |a0| plus the constant of the exhaust term.
+    EXPECT_NEAR(DropAt(m, 0, 1), 10.233196793853267, 1e-5);
+    EXPECT_NEAR(m.circuits.RecDP[1], 10.233196793853267, 1e-5);
+    // A section spanning both tiers is in both circuits, with each circuit's flow.
+    m.circuits.AirFlow[1] = 0;
+    EXPECT_FLOAT_EQ(DropAt(m, 3600, 0), 10);
+    EXPECT_FLOAT_EQ(m.circuits.RecDP[0], 10);
+    EXPECT_FLOAT_EQ(m.circuits.DPint[0], 10);
+}
+
+TEST(ResGridFill, SectionDropsAndStreamsInTheTable)
+{
+    Model m = OneElement(42, "R2", {Row("R2", {10})});
+    m.sections.NSec = 2;
+    m.sections.SecType[2] = 6;
+    m.sections.SecTier[1] = 2;
+    m.sections.SecStream[2] = 1;
+    m.sections.SecSide[2] = 1;
+    m.sections.TwoTier = 1;
+    m.circuits.RecDP = {12.25f, 0};
+    m.sections.Tables.MSFlexGrid1.SetHeader("<a|<b|<c|<d|<e|<f|<g|>dP|<h", 9);
+    m.sections.Tables.MSFlexGrid1.SetRows(3);
+    m.circuits.CurSide = 0;
+    m.view.main.Text2[0].Text = "400";
+    m.circuits.AirFlow[0] = 3600;
+    ResGridFill(m);
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(1, 3), "Прит.(выт.)");
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(2, 3), "Выт.");
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(1, 7), "10.0 (0.0)"); // the recovery row: both streams
+    EXPECT_EQ(m.view.main.Text9[0].Text, "10");
+    EXPECT_EQ(m.view.main.Text10[0].Text, "390");
+    EXPECT_FALSE(m.view.main.mnuRunEnabled);
+    EXPECT_FALSE(m.view.main.Toolbar1Button[16].Enabled);
+    EXPECT_FALSE(m.view.props.Command3Enabled);
+}
+
+} // namespace
+} // namespace qo

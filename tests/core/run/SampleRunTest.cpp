@@ -1,0 +1,100 @@
+// Sectional units made with the new-unit wizard run against the sample
+// catalogue from start to result.
+#include <gtest/gtest.h>
+
+#include "core/run/SampleUnits.h"
+#include "run/RunDriver.h"
+
+namespace qo {
+namespace {
+
+void ExpectSolved(const Model& m, const ScriptedPrompt& prompt, int circuits)
+{
+    for (const auto& t : prompt.texts()) ADD_FAILURE() << t;
+    EXPECT_EQ(m.view.main.Label4, "Расчёт выполнен успешно!");
+    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.RunOnce, 0);
+    for (int s = 0; s < circuits; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_NE(m.circuits.FanN[s], 0);
+        EXPECT_NE(m.circuits.FanDes[s], 0);
+        EXPECT_FALSE(m.view.main.Text3[s].Text.empty());
+        EXPECT_FALSE(m.view.main.Text9[s].Text.empty());
+        EXPECT_GT(m.circuits.DPint[s], 0);
+    }
+    EXPECT_FALSE(m.view.main.mnuRunEnabled);
+}
+
+TEST(SampleRun, SizeTwelveAtTenThousandFindsAFanByEveryBuiltMethod)
+{
+    // 0 frequency only where needed, 1 frequency, 2 direct drive with throttling.
+    for (int method : {0, 1, 2}) {
+        SCOPED_TRACE(method);
+        Model m = test::WizardUnit("10000", "300");
+        m.view.props.Combo2.List.resize(3);
+        m.view.props.Combo2.ListIndex = method;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        ExpectSolved(m, prompt, 1);
+        const std::uint8_t drive = m.circuits.FanDes[0];
+        const std::uint8_t drives[3][2] = {{1, 2}, {1, 1}, {2, 3}}; // the drive codes each method may end in
+        EXPECT_TRUE(drive == drives[method][0] || drive == drives[method][1]) << int(drive);
+    }
+}
+
+TEST(SampleRun, SizeTwelveFindsABeltDriveForTheChosenWheel)
+{
+    for (bool twoTier : {false, true}) {
+        SCOPED_TRACE(twoTier);
+        // 300 Pa; the two-tier unit's circuit 0 needs just under 2.2 kW at 300 Pa, which
+        // leaves no stronger motor for the search after a short reserve, so it asks 350 Pa.
+        Model m = twoTier ? test::TwoTierUnit("10000", "350") : test::WizardUnit("10000", "300");
+        test::ChooseBeltDrive(m, "630Z");
+        ScriptedPrompt prompt;
+        EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        ExpectSolved(m, prompt, twoTier ? 2 : 1);
+        EXPECT_EQ(m.circuits.FanDes[0], 4);
+        EXPECT_EQ(m.circuits.FanMark[0], "630Z");
+        EXPECT_NE(m.circuits.MotName[0], "");
+    }
+}
+
+TEST(SampleRun, TwoTierUnitSelectsBothCircuits)
+{
+    Model m = test::TwoTierUnit("10000", "300");
+    ScriptedPrompt prompt;
+    EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    EXPECT_EQ(m.sections.TwoTier, 1);
+    ExpectSolved(m, prompt, 2);
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(SampleRun, EverySizeFindsAFanByEveryMethod)
+{
+    // Size list index and air flow at 300 Pa; the belt drive's wheel per size
+    // (wheels "10Z" and "11Z" take no belt-drive motor).
+    const std::pair<int, const char*> sizes[] = {{0, "6000"},  {1, "8000"},  {2, "6000"},  {3, "10000"},
+                                                 {4, "16000"}, {5, "24000"}, {6, "30000"}, {7, "32000"}};
+    const char* const wheels[] = {"450Z", "500Z", "450Z", "630Z", "710Z", "800Z", "900Z", "900Z"};
+    for (const auto& [index, flow] : sizes) {
+        for (int method : {0, 1, 2, 3}) {
+            SCOPED_TRACE(std::string(flow) + " method " + std::to_string(method));
+            Model m = test::WizardUnit(flow, "300", false, index);
+            if (method == 3) test::ChooseBeltDrive(m, wheels[index]);
+            m.view.props.Combo2.List.resize(4);
+            m.view.props.Combo2.ListIndex = method;
+            ScriptedPrompt prompt;
+            EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+            ExpectSolved(m, prompt, 1);
+            EXPECT_EQ(m.view.main.Combo2.ListIndex, index); // the size stays
+        }
+    }
+}
+
+} // namespace
+} // namespace qo

@@ -1,0 +1,65 @@
+#pragma once
+// Sectional units of size 12 made as the new-unit wizard makes them, on the
+// sample catalogue.
+#include <string>
+
+#include "calc/FanChart.h"
+#include "catalogue/NewUnitWizard.h"
+#include "model/Model.h"
+#include "shell/FamilySwitch.h"
+#include "shell/StartProg.h"
+#include "treatment/ElementNumbering.h"
+
+namespace qo::test {
+
+// Filter, heater and cooler (or the filter alone) before the fan on the lower tier.
+inline Model WizardUnit(const std::string& flow, const std::string& pressure, bool coils = true, int sizeIndex = 3)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    StartProg(m);
+    ScriptedPrompt prompt;
+    mnuU_Click(m, prompt, 0);
+    WizardInputs in;
+    in.flow = flow;
+    in.pressure = pressure;
+    in.sizeIndex = sizeIndex; // 3: size 12
+    in.choices.filter = true;
+    in.choices.heater = coils;
+    in.choices.cooler = coils;
+    ApplyNewUnit(m, prompt, in);
+    return m;
+}
+
+// The wizard unit with an exhaust tier of filter and fan above it.
+inline Model TwoTierUnit(const std::string& flow, const std::string& pressure)
+{
+    Model m = WizardUnit(flow, pressure);
+    for (std::uint8_t code : {std::uint8_t{3}, std::uint8_t{13}}) {
+        const int i = ++m.sections.NSec;
+        m.sections.SecType[i] = code;
+        m.sections.SecTier[i] = 1;
+    }
+    ElmtNamCalc(m);
+    m.view.main.Text4[1].Text = flow;
+    m.view.main.Text13[1].Text = pressure;
+    m.circuits.AirFlowIn[1] = m.circuits.AirFlow[1] = std::stof(flow);
+    m.circuits.FreeP[1] = std::stof(pressure);
+    return m;
+}
+
+// The belt drive (offered by the settings key) with wheel `wheel` loaded for both circuits.
+inline void ChooseBeltDrive(Model& m, const std::string& wheel)
+{
+    m.view.props.Combo2.List.resize(4);
+    m.view.props.Combo2.ListIndex = 3;
+    m.view.props.Combo1.List = {wheel};
+    m.view.props.Combo1.ListIndex = 0;
+    for (std::uint8_t side : {std::uint8_t{0}, std::uint8_t{1}}) {
+        m.circuits.CurSide = side;
+        FanChart(m);
+    }
+    m.circuits.CurSide = 0;
+}
+
+} // namespace qo::test
