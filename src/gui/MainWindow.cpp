@@ -12,7 +12,12 @@
 #include <QToolBar>
 #include <map>
 
+#include "CanvasPicture.h"
 #include "ClickableImage.h"
+#include "RoofFanImage.h"
+#include "charts/FanChartPainter.h"
+#include "charts/RoofFanPicturePainter.h"
+#include "program/Editions.h"
 #include "MainPanels.h"
 #include "CommandsToCome.h"
 #include "SettingsWindow.h"
@@ -63,6 +68,10 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     menus_ = BuildMainMenus(
         menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { mnuU_Click(i); });
     BuildMainPanels(client_);
+    Ctl<CanvasPicture>(QStringLiteral("Picture3"))->SetPainter([this](Canvas& c) { PaintFanChart(c, m_.view.main.Picture3Chart); });
+    Ctl<CanvasPicture>(QStringLiteral("Picture2"))
+        ->SetPainter([this](Canvas& c) { if (m_.unit.UnitType == 4) PaintRoofFanPicture(c, CurrentEdition(m_).Index); },
+                     RoofFanPictures);
     ConnectInputs();
     // The drawing takes the keys once clicked; the keys and the clicks in the
     // section table reach the application-wide event filter.

@@ -31,7 +31,7 @@ struct ChannelFamily {
     bool disablesText12;    // additional throttling is not entered (family 6)
     bool waterHeater;       // the default element is a water heater (family 2)
     bool restoresProperties; // ElmtPropRestore after element 1 is set
-    void (*loadSeries)(Model&);
+    bool (*loadSeries)(Model&);
     Drawing drawing;
 };
 

@@ -1,9 +1,13 @@
 #include "shell/FamilySwitch.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "charts/SeriesCatalogues.h"
+#include "charts/SeriesLoad.h"
 #include "model/Settings.h"
+#include "program/Editions.h"
 #include "platform/CatalogueFiles.h"
 #include "project/WindowCaption.h"
 #include "shell/LoaderTexts.h"
@@ -39,6 +43,31 @@ std::string MissingSeriesDatabase(const Model& m, const std::vector<int>& loader
     for (int family : loaders) {
         const char* db = SeriesDatabase(family);
         if (db && !OpenCatalogue(m.unit.AppPath, db)) return std::string(db) + ".db";
+    }
+    return {};
+}
+
+// The series catalogues the loaders would read, in order, on a scratch copy:
+// the message for the first that cannot be read whole; "" when all can. A
+// database that does not open is left to the loaders' own checks.
+std::string SeriesCatalogueFailure(const Model& m, const std::vector<int>& loaders)
+{
+    const int edition = CurrentEdition(m).Index;
+    auto scratch = std::make_unique<SeriesCatalogue>(m.series);
+    std::uint8_t size = m.unit.ChanSize;
+    for (int family : loaders) {
+        if (family == 0) continue;
+        const char* name = family == 8 ? "JXO" : SeriesDatabase(family);
+        auto db = OpenCatalogue(m.unit.AppPath, name);
+        if (!db) continue;
+        // The compact units' loader ends the program without its own tables.
+        std::shared_ptr<Recordset> motors;
+        if (family == 8) {
+            motors = db->OpenRecordset(MotorTable(edition));
+            if (!motors || !db->OpenRecordset("Секции") || !db->OpenRecordset("Fan") || !db->OpenRecordset("Rasmer")) continue;
+        }
+        const SeriesLoad load = LoadSeries(*scratch, size, db.get(), family, edition, motors.get());
+        if (!load.whole) return SeriesCatalogueFailureText(m.unit.LangEng, std::string(name) + ".db", load.table);
     }
     return {};
 }
@@ -183,11 +212,17 @@ LoadResult mnuU_Click(Model& m, Prompt& prompt, int index)
         prompt.Show(SeriesDatabaseFailureText(m.unit.LangEng, missing), PromptIcon::Exclamation);
         return LoadResult::Refused;
     }
+    const std::string unreadable = SeriesCatalogueFailure(m, loaders);
+    if (!unreadable.empty()) {
+        prompt.Show(unreadable, PromptIcon::Exclamation);
+        return LoadResult::Refused;
+    }
     CommonSteps(m, index);
     FamilySteps(m, index);
     for (int family : loaders)
         if (RunLoader(m, prompt, family) == LoadResult::Fatal) return LoadResult::Fatal;
     SetCaption(m, "");
+    if (index != 0 && index != 5 && index != 8) ShowFirstVariant(m, prompt);
     return LoadResult::Ok;
 }
 

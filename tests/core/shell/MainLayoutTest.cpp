@@ -63,7 +63,9 @@ TEST(MainLayout, RedrawByFamily)
         int family, calcOk, variantRow;
         bool chartDark;
         int variant;
-    } cases[] = {{3, 0, 0, true, 9}, {6, 1, 0, false, 2}, {7, 0, 0, true, 9}, {4, 1, 0, true, 9},
+    // Roof fans: the area turns dark, then the chart of the last variant
+    // clears it white (with no variant listed it stays empty).
+    } cases[] = {{3, 0, 0, true, 9}, {6, 1, 0, false, 2}, {7, 0, 0, true, 9}, {4, 1, 0, false, 9},
                  {8, 0, 4, false, 3}, {0, 0, 0, false, 9}, {5, 0, 0, false, 9}};
     for (const auto& c : cases) {
         Model m;

@@ -1,0 +1,7 @@
+#include "unit/ElementPressureDrops.h"
+
+namespace qo {
+
+void dPElementsKan(Model&) {}
+
+} // namespace qo
