@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/ControlState.h"
+#include "model/FanChartModel.h"
 
 namespace qo {
 
@@ -26,6 +27,10 @@ inline ListControl FanMethodList()
 }
 
 struct PropWindowState {
+    FanChartModel Picture1Chart;     // the fan chart of a compact unit
+    double Picture1FontSize = 8.25;  // font size of the chart, points; a regulator warning leaves 5
+    QbColor Picture1BackColor = QbColor::White;
+    std::uint32_t Picture1Redraws = 0;
     // Fan-selection method list (more entries are appended by a settings key).
     ListControl Combo2 = FanMethodList();
     ListControl Combo7;          // element list of the current section

@@ -3,5 +3,6 @@
 namespace qo {
 
 void dPElementsKan(Model&) {}
+void dPElementsJXO(Model&, float) {}
 
 } // namespace qo

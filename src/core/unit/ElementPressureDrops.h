@@ -10,4 +10,11 @@ namespace qo {
 // keep their values.
 void dPElementsKan(Model& m);
 
+// dPElementsJXO: the drop of every section of a compact unit at the face
+// velocity of its side's working flow AirFlow (m3/h) when v < 0, else at
+// velocity v (m/s), into SecDP and the sums per side into DPint. It comes
+// with the compact-unit calculation; until then SecDP and DPint keep their
+// values.
+void dPElementsJXO(Model& m, float v);
+
 } // namespace qo
