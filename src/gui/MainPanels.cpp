@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "CanvasPicture.h"
 #include "ClickableImage.h"
 #include "EditionLogo.h"
 
@@ -225,7 +226,7 @@ namespace {
 
 QWidget* MakePicture(QWidget* client, const char* name, const QColor& back)
 {
-    auto* picture = new QWidget(client);
+    auto* picture = new CanvasPicture(client);
     picture->setObjectName(QString::fromLatin1(name));
     QPalette palette = picture->palette();
     palette.setColor(QPalette::Window, back);

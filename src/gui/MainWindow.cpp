@@ -12,26 +12,32 @@
 #include <QToolBar>
 #include <map>
 
+#include "CanvasPicture.h"
 #include "ClickableImage.h"
-#include "InfoWindow.h"
-#include "QtProjectWindows.h"
-#include "MainPanels.h"
 #include "CommandsToCome.h"
+#include "InfoWindow.h"
+#include "MainPanels.h"
 #include "PropertiesWindow.h"
+#include "QtProjectWindows.h"
+#include "RoofFanImage.h"
 #include "SettingsWindow.h"
 #include "TextCaret.h"
-#include "run/RunDriver.h"
-#include "unit/DrawU2.h"
+#include "charts/FanChartPainter.h"
+#include "charts/RoofFanPicturePainter.h"
+#include "inputs/MainInputs.h"
+#include "model/UnitFamily.h"
 #include "program/EditionCommands.h"
+#include "program/Editions.h"
 #include "project/Exchange.h"
 #include "project/NameUst.h"
 #include "project/ProjectSave.h"
-#include "shell/ProjectOpen.h"
+#include "properties/FanPage.h"
+#include "run/RunDriver.h"
 #include "shell/FamilySwitch.h"
 #include "shell/LoaderTexts.h"
-#include "inputs/MainInputs.h"
-#include "properties/FanPage.h"
+#include "shell/ProjectOpen.h"
 #include "shell/StartProg.h"
+#include "unit/DrawU2.h"
 
 namespace qo {
 namespace {
@@ -69,6 +75,10 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     menus_ = BuildMainMenus(
         menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { mnuU_Click(i); });
     BuildMainPanels(client_);
+    Ctl<CanvasPicture>(QStringLiteral("Picture3"))->SetPainter([this](Canvas& c) { PaintFanChart(c, m_.view.main.Picture3Chart); });
+    Ctl<CanvasPicture>(QStringLiteral("Picture2"))
+        ->SetPainter([this](Canvas& c) { if (Family(m_) == UnitFamily::RoofFan) PaintRoofFanPicture(c, CurrentEdition(m_).Index); },
+                     RoofFanPictures);
     ConnectInputs();
     // The drawing takes the keys once clicked; the keys and the clicks in the
     // section table reach the application-wide event filter.

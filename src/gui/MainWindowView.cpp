@@ -57,6 +57,9 @@ void ShowText(QLineEdit* box, const TextBoxState& s)
 {
     if (box->text() != Q(s.Text)) box->setText(Q(s.Text));
     ShowState(box, s);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, ToQColor(s.BackColor));
+    box->setPalette(palette);
 }
 
 void SetForeground(QWidget* w, const QColor& colour)
@@ -175,7 +178,8 @@ void MainWindow::ShowCommandsToCome()
 void MainWindow::RepaintAskedDrawings()
 {
     const std::pair<const char*, std::uint32_t> surfaces[] = {{"Picture1", m_.view.main.Picture1Redraws},
-                                                              {"Picture2", m_.view.main.Picture2Redraws}};
+                                                              {"Picture2", m_.view.main.Picture2Redraws},
+                                                              {"Picture3", m_.view.main.Picture3Redraws}};
     for (const auto& [name, redraws] : surfaces) {
         std::uint32_t& painted = paintedRedraws_[name];
         if (painted == redraws) continue;

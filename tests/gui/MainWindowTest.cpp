@@ -196,7 +196,11 @@ TEST(MainWindow, FamilyMenuSwitchesTheWindow)
     EXPECT_TRUE(f.window.windowTitle().contains(QStringLiteral("канальные")));
     EXPECT_EQ(f.window.findChild<QLineEdit*>("Text4_0")->text(), QStringLiteral("1000"));
     EXPECT_FALSE(f.window.findChild<QWidget*>("Picture3")->isHidden());
-    EXPECT_EQ(f.window.findChild<QWidget*>("Picture3")->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_FALSE(f.m.view.main.Picture3Chart.shown); // no result before a run
+    // After a run the chart of the listed variant shows on white.
+    f.window.RunCommand("mnuRun");
+    EXPECT_EQ(f.window.findChild<QWidget*>("Picture3")->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(f.m.view.main.Picture3Chart.shown);
     f.window.RunCommand("mnuAbout");
     ASSERT_EQ(f.prompt.shown.size(), 1u);
     EXPECT_EQ(f.prompt.shown[0].icon, PromptIcon::Information);

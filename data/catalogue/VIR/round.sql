@@ -7,10 +7,12 @@ INSERT INTO "VIR" VALUES (1, 'VIR 100', 300.0, 350.0, 2500.0, 0.08, 0.36, 5.0, 3
 INSERT INTO "VIR" VALUES (2, 'VIR 125', 500.0, 420.0, 2500.0, 0.1, 0.45, 6.0, 350, 185, 124, 'CIQ 125', 'XOG 125', 'JO 125');
 INSERT INTO "VIR" VALUES (3, 'VIR 160', 800.0, 500.0, 2600.0, 0.15, 0.675, 7.0, 350, 220, 159, 'CIQ 160', 'XOG 160', 'JO 160');
 INSERT INTO "VIR" VALUES (4, 'VIR 200', 1200.0, 600.0, 2700.0, 0.25, 1.125, 8.0, 350, 260, 199, 'CIQ 200', 'XOG 200', 'JO 200');
+INSERT INTO "VIR" VALUES (5, 'VIR 250', 2000.0, 700.0, 2700.0, 0.37, 1.7, 10.0, 400, 310, 249, 'CIQ 250', 'XOG 250', 'JO 250');
 
--- Fan curves row by row with "VIR": f2..f5 pressure Pa (powers 3..0), f6..f8 power W (quadratic).
+-- Fan curves row by row with "VIR": f2..f5 pressure Pa (powers 3..0), f6..f8 power W: coefficients of L^2, L, 1.
 CREATE TABLE "Fan" (f0 INTEGER, f1 INTEGER, f2 REAL, f3 REAL, f4 REAL, f5 REAL, f6 REAL, f7 REAL, f8 REAL);
-INSERT INTO "Fan" VALUES (1, 0, 0.0, -0.00388889, 0.0, 350.0, 20.0, 0.1, 2e-05);
-INSERT INTO "Fan" VALUES (2, 0, 0.0, -0.00168, 0.0, 420.0, 20.0, 0.1, 2e-05);
-INSERT INTO "Fan" VALUES (3, 0, 0.0, -0.00078125, 0.0, 500.0, 20.0, 0.1, 2e-05);
-INSERT INTO "Fan" VALUES (4, 0, 0.0, -0.000416667, 0.0, 600.0, 20.0, 0.1, 2e-05);
+INSERT INTO "Fan" VALUES (1, 0, 0.0, -0.00388889, 0.0, 350.0, 2e-05, 0.1, 20.0);
+INSERT INTO "Fan" VALUES (2, 0, 0.0, -0.00168, 0.0, 420.0, 2e-05, 0.1, 20.0);
+INSERT INTO "Fan" VALUES (3, 0, 0.0, -0.00078125, 0.0, 500.0, 2e-05, 0.1, 20.0);
+INSERT INTO "Fan" VALUES (4, 0, 0.0, -0.000416667, 0.0, 600.0, 2e-05, 0.1, 20.0);
+INSERT INTO "Fan" VALUES (5, 0, 0.0, -0.000175, 0.0, 700.0, 2e-05, 0.12, 30.0);

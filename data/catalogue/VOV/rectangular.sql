@@ -8,9 +8,9 @@ INSERT INTO "VOV" VALUES (2, 'VOV 50-25', 2000.0, 550.0, 2700.0, 0.37, 0.0, 36.0
 INSERT INTO "VOV" VALUES (3, 'VOV 60-30', 3200.0, 650.0, 2800.0, 0.75, 0.0, 44.0, 0.0, 3.0, 0.0, 3.0, 600, 300, 0, 0, 0, 0, 0, 600, 0, 0, 46.0, 650);
 INSERT INTO "VOV" VALUES (4, 'VOV 70-40', 5000.0, 750.0, 2800.0, 1.5, 0.0, 52.0, 0.0, 4.0, 0.0, 4.0, 700, 400, 0, 0, 0, 0, 0, 600, 0, 0, 54.0, 650);
 
--- Fan curves row by row with "VOV": f2..f8 pressure Pa (powers 6..0), f9..f11 power W (quadratic).
+-- Fan curves row by row with "VOV": f2..f8 pressure Pa (powers 6..0), f9..f11 power W: coefficients of L^2, L, 1.
 CREATE TABLE "Fan" (f0 INTEGER, f1 INTEGER, f2 REAL, f3 REAL, f4 REAL, f5 REAL, f6 REAL, f7 REAL, f8 REAL, f9 REAL, f10 REAL, f11 REAL);
-INSERT INTO "Fan" VALUES (1, 0, 0.0, 0.0, 0.0, 0.0, -0.0003125, 0.0, 450.0, 100.0, 0.1, 1e-05);
-INSERT INTO "Fan" VALUES (2, 0, 0.0, 0.0, 0.0, 0.0, -0.0001375, 0.0, 550.0, 100.0, 0.1, 1e-05);
-INSERT INTO "Fan" VALUES (3, 0, 0.0, 0.0, 0.0, 0.0, -6.34766e-05, 0.0, 650.0, 100.0, 0.1, 1e-05);
-INSERT INTO "Fan" VALUES (4, 0, 0.0, 0.0, 0.0, 0.0, -3e-05, 0.0, 750.0, 100.0, 0.1, 1e-05);
+INSERT INTO "Fan" VALUES (1, 0, 0.0, 0.0, 0.0, 0.0, -0.0003125, 0.0, 450.0, 1e-05, 0.1, 100.0);
+INSERT INTO "Fan" VALUES (2, 0, 0.0, 0.0, 0.0, 0.0, -0.0001375, 0.0, 550.0, 1e-05, 0.1, 100.0);
+INSERT INTO "Fan" VALUES (3, 0, 0.0, 0.0, 0.0, 0.0, -6.34766e-05, 0.0, 650.0, 1e-05, 0.1, 100.0);
+INSERT INTO "Fan" VALUES (4, 0, 0.0, 0.0, 0.0, 0.0, -3e-05, 0.0, 750.0, 1e-05, 0.1, 100.0);

@@ -14,9 +14,9 @@ INSERT INTO "GZ" VALUES (2, 'GZ 50-25', 1800.0, 605.0, 2700.0, 0.37, 0.814, 36.0
 INSERT INTO "GZ" VALUES (3, 'GZ 60-30', 2880.0, 715.0, 2800.0, 0.75, 1.65, 44.0, 0.0, 4.0, 0.9, 4.0, 600, 300, 0, 0, 0, 0, 0, 600, 0, 0);
 INSERT INTO "GZ" VALUES (4, 'GZ 70-40', 4500.0, 825.0, 2800.0, 1.5, 3.3, 52.0, 0.0, 5.0, 1.8, 5.0, 700, 400, 0, 0, 0, 0, 0, 600, 0, 0);
 
--- Fan curves row by row with "DIJ" and "GZ": f2..f8 static pressure Pa, f9..f11 power kW.
+-- Fan curves row by row with "DIJ" and "GZ": f2..f8 static pressure Pa, f9..f11 power kW: coefficients of L^2, L, 1.
 CREATE TABLE "FanDIJ" (f0 INTEGER, f1 INTEGER, f2 REAL, f3 REAL, f4 REAL, f5 REAL, f6 REAL, f7 REAL, f8 REAL, f9 REAL, f10 REAL, f11 REAL);
-INSERT INTO "FanDIJ" VALUES (1, 0, 0.0, 0.0, 0.0, 0.0, -0.000424383, 0.0, 495.0, 0.05, 0.0001, 1e-08);
-INSERT INTO "FanDIJ" VALUES (2, 0, 0.0, 0.0, 0.0, 0.0, -0.000186728, 0.0, 605.0, 0.05, 0.0001, 1e-08);
-INSERT INTO "FanDIJ" VALUES (3, 0, 0.0, 0.0, 0.0, 0.0, -8.62027e-05, 0.0, 715.0, 0.05, 0.0001, 1e-08);
-INSERT INTO "FanDIJ" VALUES (4, 0, 0.0, 0.0, 0.0, 0.0, -4.07407e-05, 0.0, 825.0, 0.05, 0.0001, 1e-08);
+INSERT INTO "FanDIJ" VALUES (1, 0, 0.0, 0.0, 0.0, 0.0, -0.000424383, 0.0, 495.0, 1e-08, 0.0001, 0.05);
+INSERT INTO "FanDIJ" VALUES (2, 0, 0.0, 0.0, 0.0, 0.0, -0.000186728, 0.0, 605.0, 1e-08, 0.0001, 0.05);
+INSERT INTO "FanDIJ" VALUES (3, 0, 0.0, 0.0, 0.0, 0.0, -8.62027e-05, 0.0, 715.0, 1e-08, 0.0001, 0.05);
+INSERT INTO "FanDIJ" VALUES (4, 0, 0.0, 0.0, 0.0, 0.0, -4.07407e-05, 0.0, 825.0, 1e-08, 0.0001, 0.05);

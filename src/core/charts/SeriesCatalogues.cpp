@@ -1,12 +1,90 @@
 #include "charts/SeriesCatalogues.h"
 
-namespace qo {
+#include "charts/ChannelChart.h"
+#include "charts/SeriesLoad.h"
+#include "model/AirHelpers.h"
+#include "model/Settings.h"
+#include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
+#include "program/Editions.h"
+#include "program/MsgWork.h"
 
-void FanChartVOV(Model&) {}
-void FanChartCOQ(Model&) {}
-void FanChartDY(Model&) {}
-void FanChartJXO(Model&) {}
-void FanDraw(Model&) {}
-void RoofFanPicture(Model&) {}
+namespace qo {
+namespace {
+
+bool Load(Model& m, int family, Recordset* motors)
+{
+    return LoadSeries(m.series, m.unit.ChanSize, m.catalogue.DbMain.get(), family, CurrentEdition(m).Index, motors).whole;
+}
+
+constexpr const char* kHeaterVelocityLow[] = {"Скорость в электронагревателе слишком мала!", "Velocity (e/heater) is too low!"};
+
+// Draws the chart; a roof fan without a variant leaves a white, empty area.
+ChannelChartOutcome Draw(Model& m)
+{
+    const ChannelChartOutcome outcome = ComputeChannelChart(m);
+    if (!outcome.drawn && Family(m) == UnitFamily::RoofFan) {
+        m.series.DutyL = m.series.DutyP = 0;
+        m.view.main.Picture3BackColor = QbColor::White;
+        m.view.main.Picture3Chart = FanChartModel{};
+        ++m.view.main.Picture3Redraws;
+    }
+    return outcome;
+}
+
+} // namespace
+
+bool FanChartVOV(Model& m) { return Load(m, m.unit.UnitType, nullptr); }
+bool FanChartCOQ(Model& m) { return Load(m, 2, nullptr); }
+bool FanChartDY(Model& m) { return Load(m, 4, nullptr); }
+bool FanChartJXO(Model& m) { return Load(m, 8, m.catalogue.RsEngineD.get()); }
+
+void FanDraw(Model& m)
+{
+    const ChannelChartOutcome outcome = Draw(m);
+    if (outcome.drawn && Family(m) == UnitFamily::MiniSupply) MsgWork(m, outcome.heaterVelocityLow ? 2 : 1);
+}
+
+void ShowVariantChart(Model& m, Prompt& prompt)
+{
+    const ChannelChartOutcome outcome = Draw(m);
+    if (!outcome.drawn || Family(m) != UnitFamily::MiniSupply) return;
+    if (outcome.heaterVelocityLow) prompt.Show(kHeaterVelocityLow[m.unit.LangEng == 1 ? 1 : 0], PromptIcon::Exclamation);
+    MsgWork(m, outcome.heaterVelocityLow ? 2 : 1);
+}
+
+void ShowFirstVariant(Model& m, Prompt& prompt)
+{
+    const int rows = m.series.CatRows;
+    const float flow = m.circuits.AirFlowIn[0];
+    const float pressure = static_cast<float>(Val(m.view.main.Text13[0].Text));
+    int row = rows;
+    for (float wanted : {0.0f, pressure}) {
+        for (int r = rows; r >= 1; --r)
+            if (RowReaches(m, r, flow, wanted)) row = r;
+    }
+    if (row < 1) {
+        MsgWork(m, 0);
+        return;
+    }
+    m.run.NetK = RoAir(Settings(m.view.settings).HeaterAirOut().value);
+    m.series.ListFan = {};
+    m.series.ListFan[1] = static_cast<std::uint8_t>(row);
+    m.series.ListCount = 1;
+    m.view.main.List2.List = {m.series.CatName[static_cast<std::size_t>(row)]};
+    m.view.main.List2.ListIndex = 0;
+    m.view.main.VariantIdx = 0;
+    MsgWork(m, 1);
+    ShowVariantChart(m, prompt);
+}
+
+void EraseFanChart(Model& m)
+{
+    m.view.main.Picture3BackColor = QbColor::Blue;
+    m.view.main.Picture3Chart = FanChartModel{};
+    ++m.view.main.Picture3Redraws;
+}
+
+void RoofFanPicture(Model& m) { ++m.view.main.Picture2Redraws; }
 
 } // namespace qo

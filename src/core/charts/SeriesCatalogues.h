@@ -2,22 +2,39 @@
 // Fan and size catalogues of the duct-line, mini-supply, roof-fan and
 // compact series, and the fan charts drawn from them.
 #include "model/Model.h"
+#include "platform/Prompt.h"
 
 namespace qo {
 
-// Series catalogue loaders of the duct lines, mini supply units, roof fans
-// and compact units, read from DbMain. They come with the series charts;
-// until then a family opens with an empty series.
-void FanChartVOV(Model& m);
-void FanChartCOQ(Model& m);
-void FanChartDY(Model& m);
-void FanChartJXO(Model& m);
+// Series catalogue loaders of the channel families (1, 3, 6, 7 by UnitType),
+// the mini supply units, the roof fans and the compact units, read from
+// DbMain (the compact units' motor table is RsEngineD). Each returns false,
+// changing nothing, when its series cannot be read whole.
+bool FanChartVOV(Model& m);
+bool FanChartCOQ(Model& m);
+bool FanChartDY(Model& m);
+bool FanChartJXO(Model& m);
 
 // The fan chart of the open family on Picture3 (monoblock, mini supply,
-// rectangular and round duct lines, roof fans) for the current variant, and
-// the roof-fan picture on Picture2. They come with the series charts; until
-// then the chart area stays as the family switch left it.
+// rectangular and round duct lines, roof fans) for the current variant, as
+// the relayout redraws it; and the roof-fan picture on Picture2.
 void FanDraw(Model& m);
 void RoofFanPicture(Model& m);
+// The relayout without valid results: the chart area turns dark blue and
+// shows no chart.
+void EraseFanChart(Model& m);
+
+// The chart of the variant just selected in the variant list: the fan chart
+// and the duty point; for a mini supply unit also the heater-velocity
+// message and the outcome of the selection. The calculation run and the
+// variant list call it after the selection.
+void ShowVariantChart(Model& m, Prompt& prompt);
+
+// Until the calculation run of these families lists its variants: lists one
+// model of the loaded series as the variant, reports it and shows its chart
+// at the air density of the settings: the first model whose catalogue curve
+// reaches the entered flow and free pressure, else the first that reaches
+// the flow, else the last. Families 1, 2, 3, 4, 6 and 7.
+void ShowFirstVariant(Model& m, Prompt& prompt);
 
 } // namespace qo

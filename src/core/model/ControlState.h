@@ -25,6 +25,7 @@ struct MenuEntryState : LabelState {
 
 struct TextBoxState : ControlState {
     std::string Text;
+    QbColor BackColor = QbColor::White; // a result box turns light red as a warning
 };
 
 // A frame whose caption colour marks the chosen side.

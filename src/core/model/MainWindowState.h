@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/ControlState.h"
+#include "model/FanChartModel.h"
 #include "platform/Canvas.h"
 
 namespace qo {
@@ -68,6 +69,11 @@ struct MainWindowState {
     ListState List2;               // selection variants of the channel and compact units
     bool Picture3Cleared = false;  // the fan chart area was cleared and shows no chart
     QbColor Picture3BackColor = QbColor::Blue; // back colour of the fan chart area
+    FanChartModel Picture3Chart;   // the fan chart the area shows
+    double Picture3FontSize = 8.25; // font size of the chart area, points; a regulator warning leaves 5
+    // Two display choices of the channel charts: flow in m3/s (else m3/h),
+    // total pressure in the axis caption (else static).
+    bool ChartFlowPerSecond = false, ChartTotalPressure = false;
     std::int16_t VariantIdx = 0;   // the current variant, whose fan chart is drawn
     bool MousePointerBusy = false; // the window shows the busy pointer
     ProgressState ProgressBar1;    // progress of the variant walks
@@ -80,10 +86,10 @@ struct MainWindowState {
     // loaders derive the element cell size from it.
     float Picture2ScaleWidth = 6000, Picture2ScaleHeight = 2400;
     float DrawY0 = 0; // base line of the unit drawing in mm, set by the drawing
-    // Redraw numbers of the unit drawing (Picture1) and the duct-line drawing
-    // (Picture2): a redraw counts one up, and the window paints the surface
+    // Redraw numbers of the unit drawing (Picture1), the duct-line drawing or
+    // roof-fan picture (Picture2) and the fan chart (Picture3): a redraw counts one up, and the window paints the surface
     // again when its number has changed since it last painted it.
-    std::uint32_t Picture1Redraws = 0, Picture2Redraws = 0;
+    std::uint32_t Picture1Redraws = 0, Picture2Redraws = 0, Picture3Redraws = 0;
     std::array<std::string, 5> StatusBar1Panel{}; // panels 1..4
 
 private:

@@ -12,6 +12,7 @@
 #include "model/PropWindowState.h"
 #include "model/RunState.h"
 #include "model/SectionList.h"
+#include "model/SeriesCatalogue.h"
 #include "model/SettingsStore.h"
 #include "model/UnitFamily.h"
 #include "model/UnitState.h"
@@ -37,6 +38,7 @@ struct Model {
     RunState run;               // program and run flags
     UnitState unit;             // family, size, language, edition, series values
     CatalogueHandles catalogue; // the open catalogue
+    SeriesCatalogue series;     // catalogue arrays of the channel, compact and roof-fan series
     ViewState view;             // control states of the windows
 };
 

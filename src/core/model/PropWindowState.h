@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/ControlState.h"
+#include "model/FanChartModel.h"
 
 namespace qo {
 
@@ -63,6 +64,9 @@ struct PropWindowState {
     PropChart Picture1Chart = PropChart::None;
     std::uint32_t Picture1Redraws = 0;    // counts up when the chart box is to be painted again
 
+    FanChartModel CompactChart;      // the fan chart of a compact unit
+    double Picture1FontSize = 8.25;  // font size of the chart, points; a regulator warning leaves 5
+    QbColor Picture1BackColor = QbColor::White;
     // Fan-selection method list (more entries are appended by a settings key).
     ListControl Combo2 = FanMethodList();
     ListControl Combo7;          // element list of the current section

@@ -258,6 +258,9 @@ RunOutcome DuctLines(Model& m, Prompt& prompt)
     }
     if (!OpenSeries(m, prompt)) return Stop(m);
     ChanSelect(m, prompt);
+    // Until the variant list is built, the first model that reaches the duty
+    // point is listed and charted.
+    ShowFirstVariant(m, prompt);
     return NormalEnd(m);
 }
 
@@ -266,6 +269,9 @@ RunOutcome SingleModel(Model& m, Prompt& prompt)
     RaiseFlows(m, 100, 0);
     if (Family(m) == UnitFamily::MiniSupply) FanSelCat10(m, prompt);
     else FanSelRoof(m, prompt);
+    // Until the model lists are built, the first model that reaches the duty
+    // point is listed and charted.
+    ShowFirstVariant(m, prompt);
     return NormalEnd(m);
 }
 

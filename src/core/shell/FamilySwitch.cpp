@@ -1,13 +1,17 @@
 #include "shell/FamilySwitch.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "charts/SeriesCatalogues.h"
+#include "charts/SeriesLoad.h"
+#include "inputs/MainInputs.h"
 #include "model/Settings.h"
 #include "platform/CatalogueFiles.h"
+#include "program/Editions.h"
 #include "project/WindowCaption.h"
 #include "shell/LoaderTexts.h"
-#include "inputs/MainInputs.h"
 #include "unit/AirFlowEntry.h"
 
 namespace qo {
@@ -41,6 +45,33 @@ std::string MissingSeriesDatabase(const Model& m, const std::vector<UnitFamily>&
     for (UnitFamily family : loaders) {
         const char* db = SeriesDatabase(family);
         if (db && !OpenCatalogue(m.unit.AppPath, db)) return std::string(db) + ".db";
+    }
+    return {};
+}
+
+// The series catalogues the loaders would read, in order, on a scratch copy:
+// the message for the first that cannot be read whole; "" when all can. A
+// database that does not open is left to the loaders' own checks.
+std::string SeriesCatalogueFailure(const Model& m, const std::vector<UnitFamily>& loaders)
+{
+    const int edition = CurrentEdition(m).Index;
+    auto scratch = std::make_unique<SeriesCatalogue>(m.series);
+    std::uint8_t size = m.unit.ChanSize;
+    for (UnitFamily family : loaders) {
+        if (family == UnitFamily::Sectional) continue;
+        const bool compact = family == UnitFamily::Compact;
+        const char* name = compact ? "JXO" : SeriesDatabase(family);
+        auto db = OpenCatalogue(m.unit.AppPath, name);
+        if (!db) continue;
+        // The compact units' loader ends the program without its own tables.
+        std::shared_ptr<Recordset> motors;
+        if (compact) {
+            motors = db->OpenRecordset(MotorTable(edition));
+            if (!motors || !db->OpenRecordset("Секции") || !db->OpenRecordset("Fan") || !db->OpenRecordset("Rasmer")) continue;
+        }
+        const SeriesLoad load =
+            LoadSeries(*scratch, size, db.get(), static_cast<int>(family), edition, motors.get());
+        if (!load.whole) return SeriesCatalogueFailureText(m.unit.LangEng, std::string(name) + ".db", load.table);
     }
     return {};
 }
@@ -192,6 +223,11 @@ LoadResult mnuU_Click(Model& m, Prompt& prompt, int index)
     const std::string missing = MissingSeriesDatabase(m, loaders);
     if (!missing.empty()) {
         prompt.Show(SeriesDatabaseFailureText(m.unit.LangEng, missing), PromptIcon::Exclamation);
+        return LoadResult::Refused;
+    }
+    const std::string unreadable = SeriesCatalogueFailure(m, loaders);
+    if (!unreadable.empty()) {
+        prompt.Show(unreadable, PromptIcon::Exclamation);
         return LoadResult::Refused;
     }
     CommonSteps(m, entry);

@@ -11,6 +11,12 @@ constexpr LangText kSeriesFailureTail{
     " не обнаружен или испорчен. Установки этого типа недоступны; остаётся прежний тип установок.",
     " is missing or damaged. These units are not available; the previous unit type stays selected."};
 
+constexpr LangText kCatalogueFailureHead{"Каталог серии в файле базы данных ", "The series catalogue in the database file "};
+constexpr LangText kCatalogueFailureTable{" не прочитан полностью (таблица \"", " could not be read whole (table \""};
+constexpr LangText kCatalogueFailureTail{
+    "\"). Установки этого типа недоступны; остаётся прежний тип установок.",
+    "\"). These units are not available; the previous unit type stays selected."};
+
 constexpr LangText kLengthMetres{"Длина установки, м", "Length, m"};
 constexpr LangText kLengthMillimetres{"Длина, мм", "Length, mm"};
 
@@ -28,6 +34,12 @@ int EditionColumn(int edition) { return edition >= 3 && edition <= 5 ? edition -
 std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName)
 {
     return std::string(kSeriesFailureHead.In(langEng)) + fileName + kSeriesFailureTail.In(langEng);
+}
+
+std::string SeriesCatalogueFailureText(int langEng, const std::string& fileName, const std::string& table)
+{
+    return std::string(kCatalogueFailureHead.In(langEng)) + fileName + kCatalogueFailureTable.In(langEng) + table
+         + kCatalogueFailureTail.In(langEng);
 }
 
 std::string UnitLengthCaption(int langEng, bool inMetres)

@@ -17,6 +17,10 @@ inline constexpr const char* kDatabaseFailureText =
 // A series database that cannot be opened: the family is not changed.
 std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName);
 
+// A series catalogue that cannot be read whole (table `table` of the
+// database file): the family is not changed.
+std::string SeriesCatalogueFailureText(int langEng, const std::string& fileName, const std::string& table);
+
 // Caption of Label14: the unit length of sectional and compact units in
 // metres, of the other families in millimetres.
 std::string UnitLengthCaption(int langEng, bool inMetres);

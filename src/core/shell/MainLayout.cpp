@@ -82,7 +82,7 @@ void RedrawFamily(Model& m, int variantRow)
             m.view.main.VariantIdx = static_cast<std::int16_t>(m.view.main.List2.ListIndex);
             FanDraw(m);
         } else {
-            m.view.main.Picture3BackColor = QbColor::Blue;
+            EraseFanChart(m);
         }
         return;
     case UnitFamily::RoofFan:

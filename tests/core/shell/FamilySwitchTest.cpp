@@ -27,6 +27,8 @@ TEST_P(FamilySwitchCases, LoadsTheFamilyOfTheEntryAndDuctShape)
     const SwitchCase c = GetParam();
     m.view.settings.Combo1 = c.ductShape;
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    const std::string sectionalMass = m.view.main.Text11.Text;
+    ASSERT_FALSE(sectionalMass.empty());
     ASSERT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Ok);
     EXPECT_EQ(Family(m), c.family) << Traits(Family(m)).name;
     EXPECT_TRUE(MainHolds(c.table)) << c.table;
@@ -39,7 +41,11 @@ TEST_P(FamilySwitchCases, LoadsTheFamilyOfTheEntryAndDuctShape)
     if (!sectional) {
         EXPECT_EQ(m.sections.Tables.MSFlexGrid2.Rows(), 1);
     }
-    EXPECT_EQ(m.view.main.Text11.Text.empty(), !sectional) << m.view.main.Text11.Text;
+    // The mass box shows the sectional unit's mass only for that family; the
+    // mini supply and roof-fan models listed at once show their own.
+    if (sectional) EXPECT_EQ(m.view.main.Text11.Text, sectionalMass);
+    else if (Traits(c.family).chart == FamilyChart::None || c.family == UnitFamily::Compact) EXPECT_EQ(m.view.main.Text11.Text, "");
+    else EXPECT_NE(m.view.main.Text11.Text, sectionalMass);
     EXPECT_EQ(m.view.main.Combo2.ListIndex, sectional ? 0 : -1);
 }
 
@@ -119,7 +125,8 @@ TEST_F(LoaderTest, ControlsFollowTheFamily)
     EXPECT_FALSE(m.view.main.Picture1.Visible);
     EXPECT_EQ(m.view.main.Frame7[0].ForeColor, QbColor::White);
     EXPECT_EQ(m.view.main.Label14.Caption, "Length, mm");
-    EXPECT_EQ(m.view.main.Text12[0].Text, "0");
+    // The throttling box starts at "0"; the chart of the listed variant then shows its throttling.
+    EXPECT_EQ(m.view.main.Text12[0].Text, std::to_string(m.circuits.ThrP[0]));
 
     ASSERT_EQ(mnuU_Click(m, prompt, 4), LoadResult::Ok);
     EXPECT_FALSE(m.view.main.Picture2.Enabled);

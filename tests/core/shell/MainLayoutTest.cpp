@@ -65,8 +65,10 @@ TEST(MainLayout, RedrawByFamily)
         int calcOk, variantRow;
         bool chartDark;
         int variant;
+    // Roof fans: the area turns dark, then the chart of the last variant
+    // clears it white (with no variant listed it stays empty).
     } cases[] = {{F::RectangularLine, 0, 0, true, 9}, {F::SecondRectangularLine, 1, 0, false, 2},
-                 {F::RoundLine, 0, 0, true, 9},       {F::RoofFan, 1, 0, true, 9},
+                 {F::RoundLine, 0, 0, true, 9},       {F::RoofFan, 1, 0, false, 9},
                  {F::Compact, 0, 4, false, 3},        {F::Sectional, 0, 0, false, 9},
                  {F::AxialFan, 0, 0, false, 9}};
     for (const auto& c : cases) {

@@ -1,0 +1,107 @@
+#include "charts/FanChartPainter.h"
+
+namespace qo {
+namespace {
+
+class Painter {
+public:
+    Painter(Canvas& c, const FanChartModel& chart) : c_(c), ch_(chart) {}
+
+    void Paint()
+    {
+        c_.BackColor = QbColor::White;
+        c_.ForeColor = QbColor::Black;
+        c_.font.size = ch_.fontSize;
+        c_.font.bold = false;
+        c_.pen = Pen{1, LineStyle::Solid};
+        c_.Scale(-0.1 * ch_.Lmax, -0.12 * ch_.Pmax, 1.15 * ch_.Lmax, 1.11 * ch_.Pmax);
+        c_.Clear();
+        for (const ChartCurve& curve : ch_.curves) {
+            c_.pen.width = curve.width;
+            for (const ChartSegment& s : curve.segments) c_.Line(s.x1, Y(s.p1), s.x2, Y(s.p2), curve.colour);
+        }
+        c_.pen.width = 3;
+        for (const ChartDots& dots : ch_.dots)
+            for (const ChartDot& d : dots.dots) c_.PSet(d.x, Y(d.p), dots.colour);
+        for (const ChartMark& mark : ch_.marks) c_.Circle(mark.x, Y(mark.p), mark.radius, mark.colour);
+        c_.pen = Pen{1, LineStyle::Dash};
+        c_.Line(ch_.dutyFlow, Y(ch_.dutyPressure), 0, Y(ch_.dutyPressure), c_.ForeColor);
+        c_.Line(ch_.dutyFlow, Y(ch_.dutyPressure), ch_.dutyFlow, Y(0), c_.ForeColor);
+        Axes();
+        Ticks();
+        Texts();
+    }
+
+private:
+    double Y(double p) const { return ch_.Pmax - p; }
+    double TH() const { return c_.TextHeight(); }
+    double TW(const char* s) const { return c_.TextWidth(s); }
+
+    void Axes()
+    {
+        c_.pen = Pen{2, LineStyle::Solid};
+        c_.Line(0, Y(0), 1.04 * ch_.Lmax, Y(0), c_.ForeColor);
+        c_.CurrentX -= ch_.flowCaptionByTen ? TW("10") : 5 * TW("1");
+        c_.CurrentY -= 1.5 * TH();
+        c_.Print(ch_.flowCaption);
+        c_.Line(0, Y(0), 0, Y(1.05 * ch_.Pmax), c_.ForeColor);
+        c_.CurrentY -= TH();
+        c_.Print(ch_.pressureCaption);
+    }
+
+    void Ticks()
+    {
+        c_.pen.width = 3;
+        for (const ChartTick& t : ch_.flowTicks) {
+            c_.PSet(t.at, Y(0), QbColor::Black);
+            c_.CurrentY += TH() / 2;
+            c_.CurrentX -= TW("10");
+            c_.Print(t.label);
+        }
+        for (const ChartTick& t : ch_.pressureTicks) {
+            c_.PSet(0, Y(t.at), QbColor::Black);
+            c_.CurrentX -= 5 * TW("1");
+            c_.CurrentY -= TH() / 2;
+            if (!t.label.empty()) c_.Print(t.label);
+        }
+    }
+
+    void Texts()
+    {
+        c_.CurrentY = -1.2 * TH();
+        for (const std::string& line : ch_.lines) {
+            c_.CurrentX = 0.75 * ch_.Lmax;
+            c_.Print(line);
+            c_.EndLine();
+        }
+        c_.pen = Pen{3, LineStyle::Solid};
+        for (const ChartLegendLine& entry : ch_.legend) {
+            c_.pen.width = entry.width;
+            const double y = c_.CurrentY;
+            c_.Line(entry.x1, y, entry.x2, y, entry.colour);
+            c_.CurrentY = y - TH() / 2;
+            c_.Print(entry.text);
+            c_.EndLine();
+            c_.CurrentY += 0.3 * TH();
+        }
+        if (ch_.warning.empty()) return;
+        c_.font.size = 5;
+        c_.font.bold = true;
+        c_.CurrentX = 0.1 * ch_.Lmax;
+        c_.Print(ch_.warning);
+        c_.font.bold = false;
+    }
+
+    Canvas& c_;
+    const FanChartModel& ch_;
+};
+
+} // namespace
+
+void PaintFanChart(Canvas& c, const FanChartModel& chart)
+{
+    if (!chart.shown) return;
+    Painter(c, chart).Paint();
+}
+
+} // namespace qo

@@ -1,0 +1,267 @@
+#include "charts/SeriesLoad.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "charts/SizeByFan.h"
+#include "numbers/Numbers.h"
+#include "platform/CatalogueScan.h"
+
+namespace qo {
+namespace {
+
+// A table that cannot be read whole; ends the load.
+struct TableFailure {
+    std::string table;
+};
+
+// The most records a pass walks: its row counter has 8 bits, and the record
+// after the 254th would overflow it.
+constexpr int kMostRecords = 254;
+
+// Field reads of one record; anything the arrays cannot take ends the load.
+class Record {
+public:
+    Record(const Recordset& rs, std::string table) : rs_(rs), table_(std::move(table)) {}
+
+    bool HoldsNumber(int f) const
+    {
+        const Variant v = rs_.Field(f);
+        return v.isNumber() || (v.isText() && ParseNumber(v.toText()));
+    }
+    double Number(int f) const
+    {
+        if (!HoldsNumber(f)) Fail();
+        return FieldNumber(rs_, f);
+    }
+    float Single(int f) const { return static_cast<float>(Number(f)); }
+    std::int16_t Integer(double v) const
+    {
+        const double r = RoundHalfEven(v);
+        if (!std::isfinite(r) || r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
+            Fail();
+        return static_cast<std::int16_t>(r);
+    }
+    std::int16_t IntegerField(int f) const { return Integer(Number(f)); }
+    // A key or row number that must lie in lo..hi.
+    int Index(double v, int lo, int hi) const
+    {
+        const int i = Integer(v);
+        if (i < lo || i > hi) Fail();
+        return i;
+    }
+    int IndexField(int f, int lo, int hi) const { return Index(Number(f), lo, hi); }
+    std::string Text(int f) const
+    {
+        if (rs_.Field(f).isNull()) Fail();
+        return FieldText(rs_, f);
+    }
+    [[noreturn]] void Fail() const { throw TableFailure{table_}; }
+
+private:
+    const Recordset& rs_;
+    std::string table_;
+};
+
+std::shared_ptr<Recordset> Open(Database& db, const std::string& table)
+{
+    auto rs = db.OpenRecordset(table);
+    if (!rs || rs->RecordCount() > kMostRecords) throw TableFailure{table};
+    return rs;
+}
+
+// Walks every record of the table; row r (1-based) of the pass.
+void Pass(Database& db, const std::string& table, const std::function<void(const Record&, int)>& onRow)
+{
+    auto rs = Open(db, table);
+    int r = 0;
+    ScanAll(rs.get(), RowCounter::Bits8, [&](const Recordset& row) { onRow(Record(row, table), ++r); });
+}
+
+// Field of the model name: the edition's own field, or field 1.
+int NameField(int edition, int ed3, int ed4, int ed5)
+{
+    switch (edition) {
+    case 3: return ed3;
+    case 4: return ed4;
+    case 5: return ed5;
+    default: return 1;
+    }
+}
+
+int Row(const Record& rec, int r, int last)
+{
+    if (r > last) rec.Fail();
+    return r;
+}
+
+std::int16_t SizeTenth(const Record& rec, int f) { return rec.Integer(rec.Number(f) / 10); }
+
+// Element table, sound table and band factors of the channel series.
+void ElementAndSoundPasses(SeriesCatalogue& c, Database& db, int unitType, int edition)
+{
+    const bool round = unitType == 7;
+    Pass(db, "Mass", [&](const Record& rec, int) {
+        const int t = rec.IndexField(2, 0, SeriesCatalogue::kCodes);
+        const int v = rec.IndexField(3, 0, SeriesCatalogue::kElementSizes);
+        const int n = rec.IndexField(4, 0, SeriesCatalogue::kVariants);
+        const int name = round ? NameField(edition, 9, 10, 11) : NameField(edition, 8, 9, 10);
+        c.CatStr3[t][v][n] = rec.Text(name);
+        c.MassF5[t][v][n] = rec.Single(5);
+        if (round && rec.HoldsNumber(7)) c.MassF7[t][v][n] = rec.IntegerField(7);
+        if (round && rec.HoldsNumber(8)) c.MassF8[t][v][n] = rec.IntegerField(8);
+        c.MassF6[t][v][n] = rec.IntegerField(6);
+    });
+    Pass(db, "Acoustic", [&](const Record& rec, int) {
+        const int f = rec.IndexField(1, 1, 23);
+        const int p = rec.IndexField(3, 1, 6);
+        for (int b = 1; b <= 11; ++b) c.CatSnd[f][p][b] = rec.Single(b + 3);
+    });
+    Pass(db, "SGa", [&](const Record& rec, int) {
+        const int i = rec.IndexField(2, 1, 12);
+        for (int b = 1; b <= 8; ++b) c.CatSGa[i][b] = rec.Single(b + 2);
+    });
+}
+
+void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int unitType, int edition)
+{
+    const char* seriesTable = unitType == 1 ? "BJX" : unitType == 3 ? "VOV" : unitType == 7 ? "VIR" : edition == 5 ? "GZ" : "DIJ";
+    const char* curveTable = unitType == 1 ? "FanBJX" : unitType == 6 ? "FanDIJ" : "Fan";
+    for (const char* table : {curveTable, seriesTable, "Acoustic", "SGa"}) Open(db, table);
+    c.CatPoly = {};
+    int rows = 0;
+    Pass(db, seriesTable, [&](const Record& rec, int r) {
+        rows = r;
+        switch (unitType) {
+        case 1: {
+            Row(rec, r, SeriesCatalogue::kRows);
+            chanSize = SizeOfRow(1, r, c, chanSize);
+            const int s = rec.Index(static_cast<double>(chanSize), 1, SeriesCatalogue::kSizes);
+            c.SizeTab[s] = {SizeTenth(rec, 12), SizeTenth(rec, 13)};
+            for (int k = 0; k <= 6; ++k) c.CatData[r][k] = rec.Single(k + 2);
+            c.CatInt[r][0] = rec.IntegerField(14);
+            c.CatInt[r][1] = rec.IntegerField(10);
+            c.CatInt[r][2] = rec.IntegerField(9);
+            c.CatName[r] = rec.Text(NameField(edition, 15, 16, 17));
+            break;
+        }
+        case 7:
+            Row(rec, r, SeriesCatalogue::kSizes);
+            c.SizeTab[r][0] = rec.Integer(rec.Number(10) + 1);
+            for (int k = 0; k <= 5; ++k) c.CatData[r][k] = rec.Single(k + 2);
+            for (int k = 0; k <= 2; ++k) c.CatInt[r][k] = rec.IntegerField(k + 8);
+            c.CatName[r] = rec.Text(NameField(edition, 11, 12, 13));
+            break;
+        default: {
+            Row(rec, r, unitType == 3 ? 35 : SeriesCatalogue::kRows);
+            const int s = rec.IndexField(9, 1, SeriesCatalogue::kSizes);
+            c.SizeTab[s] = {SizeTenth(rec, 12), SizeTenth(rec, 13)};
+            for (int k = 0; k <= 9; ++k) {
+                c.CatData[r][k] = rec.Single(k + 2);
+                c.CatInt[r][k] = rec.IntegerField(k + 12);
+                if (unitType == 3 && k <= 1) c.CatInt2[r][k] = rec.IntegerField(k + 22);
+            }
+            c.CatName[r] = rec.Text(1);
+            break;
+        }
+        }
+    });
+    Pass(db, curveTable, [&](const Record& rec, int r) {
+        Row(rec, r, SeriesCatalogue::kRows);
+        for (int k = unitType == 7 ? 3 : 0; k <= 6; ++k) c.CatPoly[r][k] = rec.Number(unitType == 7 ? k - 1 : k + 2);
+        if (unitType == 1) return;
+        for (int k = 0; k <= 2; ++k) c.CatPoly2[r][k] = rec.Number(unitType == 7 ? k + 6 : k + 9);
+    });
+    ElementAndSoundPasses(c, db, unitType, edition);
+    c.CatRows = static_cast<std::uint8_t>(rows);
+}
+
+// Mini supply units (2, "COQ") and roof fans (4, "DY"): one design.
+void LoadSingleFans(SeriesCatalogue& c, Database& db, int unitType, int edition)
+{
+    const bool mini = unitType == 2;
+    const char* seriesTable = mini ? "COQ" : "DY";
+    const char* curveTable = mini ? "FanCOQ" : "FanDY";
+    Open(db, curveTable);
+    Open(db, seriesTable);
+    Pass(db, curveTable, [&](const Record& rec, int r) {
+        Row(rec, r, SeriesCatalogue::kRows);
+        for (int k = 0; k <= 6; ++k) c.CatPoly[r][k] = rec.Number(k + 2);
+    });
+    int rows = 0;
+    Pass(db, seriesTable, [&](const Record& rec, int r) {
+        rows = Row(rec, r, SeriesCatalogue::kSizes);
+        c.SizeTab[r] = {SizeTenth(rec, 13), SizeTenth(rec, mini ? 14 : 13)};
+        for (int k = 0; k <= 8; ++k) {
+            c.CatData[r][k] = rec.Single(k + 2);
+            if (k <= 5) c.CatInt[r][k] = rec.IntegerField(k + (mini ? 11 : 12));
+        }
+        c.CatName[r] = rec.Text(mini ? NameField(edition, 17, 18, 1) : NameField(edition, 18, 19, 20));
+    });
+    c.CatRows = static_cast<std::uint8_t>(rows);
+}
+
+// Moves to record `number` of a table reached by position.
+void ToRecord(Recordset* rs, const Record& from, int number)
+{
+    if (!MoveToRow(rs, number)) from.Fail();
+}
+
+void LoadCompact(SeriesCatalogue& c, Database& db, Recordset* motors)
+{
+    auto fans = Open(db, "Fan");
+    for (const char* table : {"JXO", "Acoustics", "Rasmer"}) Open(db, table);
+    if (!motors) throw TableFailure{"Engine"};
+    c.CatPoly = {};
+    Pass(db, "Rasmer", [&](const Record& rec, int) {
+        const int s = rec.IndexField(1, 1, SeriesCatalogue::kSizes);
+        c.SizeTab[s] = {rec.IntegerField(2), rec.IntegerField(3)};
+    });
+    int rows = 0;
+    Pass(db, "JXO", [&](const Record& rec, int r) {
+        rows = Row(rec, r, SeriesCatalogue::kRows);
+        for (int k = 0; k <= 5; ++k) c.CatInt[r][k] = rec.IntegerField(k + 2);
+        c.CatName[rec.IndexField(0, 1, SeriesCatalogue::kRows)] = rec.Text(1);
+        ToRecord(motors, rec, c.CatInt[r][2]);
+        const Record motor(*motors, "Engine");
+        c.CatData[r][3] = motor.Single(2);
+        c.CatData[r][4] = motor.Single(5);
+        c.CatData[r][6] = motor.Single(3);
+        ToRecord(fans.get(), rec, c.CatInt[r][1]);
+        const Record fan(*fans, "Fan");
+        for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(k + 3);
+        for (int k = 0; k <= 6; ++k) {
+            c.CatPoly[r][k] = fan.Number(k + 6);
+            if (k <= 4) c.CatPoly2[r][k] = fan.Number(k + 14);
+        }
+    });
+    c.CatRows = static_cast<std::uint8_t>(rows);
+}
+
+} // namespace
+
+SeriesLoad LoadSeries(SeriesCatalogue& series, std::uint8_t& chanSize, Database* db, int unitType, int edition,
+                      Recordset* motors)
+{
+    if (!db) return {false, ""};
+    auto staged = std::make_unique<SeriesCatalogue>(series);
+    std::uint8_t size = chanSize;
+    try {
+        switch (unitType) {
+        case 1: case 3: case 6: case 7: LoadChannel(*staged, size, *db, unitType, edition); break;
+        case 2: case 4: LoadSingleFans(*staged, *db, unitType, edition); break;
+        case 8: LoadCompact(*staged, *db, motors); break;
+        default: return {false, ""};
+        }
+    } catch (const TableFailure& failure) {
+        return {false, failure.table};
+    }
+    series = std::move(*staged);
+    chanSize = size;
+    return {};
+}
+
+} // namespace qo

@@ -1,0 +1,49 @@
+#pragma once
+// The fan, size and element catalogue of the open channel, compact or
+// roof-fan series, and the state of the variant list that the charts and the
+// composition tables read. Rows and sizes keep their 1-based numbers: CatName[r]
+// is catalogue row r, SizeTab[s] unit size s.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qo {
+
+struct SeriesCatalogue {
+    static constexpr int kRows = 55;     // catalogue rows 1..55
+    static constexpr int kSizes = 19;    // unit sizes 1..19
+    static constexpr int kCodes = 13;    // element codes 0..13
+    static constexpr int kElementSizes = 10, kVariants = 50;
+
+    template <typename T, int N> using Rows = std::array<T, N + 1>;
+    template <typename T> using ElementTable = std::array<std::array<std::array<T, kVariants + 1>, kElementSizes + 1>, kCodes + 1>;
+
+    Rows<std::array<std::int16_t, 2>, kSizes> SizeTab{}; // cross-section sides, cm (round series: diameter mm)
+    Rows<std::string, kRows> CatName{};                   // model names
+    Rows<std::array<float, 12>, kRows> CatData{};         // numeric columns
+    Rows<std::array<std::int16_t, 10>, kRows> CatInt{};   // integer columns
+    Rows<std::array<std::int16_t, 6>, 35> CatInt2{};      // second-series mass and length (rectangular line)
+    Rows<std::array<double, 7>, kRows> CatPoly{};         // pressure curve
+    Rows<std::array<double, 5>, kRows> CatPoly2{};        // power (or efficiency) curve
+    ElementTable<std::string> CatStr3{};                  // element designations by code, size, variant
+    ElementTable<float> MassF5{};                         // element mass, kg
+    ElementTable<std::int16_t> MassF6{}, MassF7{}, MassF8{}; // element length, width, height, mm
+    Rows<std::array<std::array<float, 12>, 7>, 23> CatSnd{}; // fan sound table by fan and position
+    Rows<std::array<float, 9>, 12> CatSGa{};                 // band factors
+    // Series rows the last load filled; rows beyond keep an earlier series'
+    // values, so a scan of the models stops here.
+    std::uint8_t CatRows = 0;
+
+    // Variant list: ListFan[i] is the catalogue row of line i - 1 of List2.
+    Rows<std::uint8_t, 30> ListFan{};
+    std::uint8_t ListCount = 0;
+    std::uint8_t VariantSize = 0; // size index of the variant on display
+    std::array<Rows<std::int16_t, kRows>, 2> CatInt3{}; // raised speed per side and row, rpm (0: none)
+    std::uint8_t CoilFlag1 = 0, CoilFlag2 = 0, CoilFlag3 = 0; // cooler, electric heater, water heater in the line
+    // Duty point of the chart last drawn: m3/s for the channel charts, m3/h
+    // for the compact chart; Pa.
+    float DutyL = 0, DutyP = 0;
+    std::string SizeText; // size text of a compact unit ("1.0" .. "5.5")
+};
+
+} // namespace qo

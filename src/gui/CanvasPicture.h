@@ -1,0 +1,27 @@
+#pragma once
+// A picture box: a widget with its back colour on which a core painter draws
+// through a QtCanvas at every repaint.
+#include <QWidget>
+#include <functional>
+
+#include "QtCanvas.h"
+
+namespace qo {
+
+class CanvasPicture : public QWidget {
+    Q_OBJECT
+public:
+    using Painter = std::function<void(Canvas&)>;
+
+    explicit CanvasPicture(QWidget* parent = nullptr) : QWidget(parent) {}
+    void SetPainter(Painter painter, QtCanvas::PictureSource pictures = {});
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Painter painter_;
+    QtCanvas::PictureSource pictures_;
+};
+
+} // namespace qo

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "charts/FanChartPainter.h"
+#include "charts/RoofFanPicturePainter.h"
+#include "platform/RecordingCanvas.h"
+
+namespace qo {
+namespace {
+
+FanChartModel SmallChart()
+{
+    FanChartModel chart;
+    chart.shown = true;
+    chart.Lmax = 1000;
+    chart.Pmax = 500;
+    chart.curves.push_back({QbColor::LightRed, 3, {{0, 400, -3, 400}, {1, 399, -2, 399}}});
+    chart.dots.push_back({QbColor::LightGreen, {{0, 0}, {1, 1}, {2, 2}}});
+    chart.marks.push_back({500, 100, 14, QbColor::Yellow});
+    chart.dutyFlow = 600;
+    chart.dutyPressure = 300;
+    chart.flowCaption = "L, м3/ч (m3/h)";
+    chart.pressureCaption = "Pcт, Па (Pa)";
+    chart.flowTicks = {{0, " 0 "}, {200, " 200 "}};
+    chart.pressureTicks = {{0, ""}, {100, " 100 "}};
+    chart.lines = {"FAN", "L= 600 м3/ч(m3/h)", ""};
+    chart.legend = {{QbColor::LightRed, 3, 750, 810, " номин.2700 об/мин. (rpm)"}};
+    chart.warning = "Frq regulator is necessary!";
+    return chart;
+}
+
+TEST(FanChartPainter, PlotsPressureUpwardAndPlacesTheTexts)
+{
+    RecordingCanvas c;
+    PaintFanChart(c, SmallChart());
+    EXPECT_EQ(c.CurrentScale(), (UserScale{-100, -60, 1250, 615}));
+    // Text metrics of the chart's font (the warning leaves 5 points behind).
+    RecordingCanvas metrics;
+    metrics.Scale(-100, -60, 1150, 555);
+    const double th = metrics.TextHeight();
+    const double one = metrics.TextWidth("1");
+    const auto lines = c.OfKind(Primitive::Line);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].y1, 100); // 400 Pa drawn at Pmax - 400
+    EXPECT_EQ(lines[0].pen.width, 3);
+    EXPECT_EQ(c.Count(Primitive::Point), 3u + 2u + 2u); // the dots and the tick dots
+    EXPECT_EQ(c.Count(Primitive::Circle), 1u);
+    const Drawn* first = c.FindText("FAN");
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->x1, 750);
+    EXPECT_NEAR(first->y1, -1.2 * th, 1e-9);
+    const Drawn* second = c.FindText("L= 600 м3/ч(m3/h)");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NEAR(second->y1, first->y1 + th, 1e-9);
+    // No value at the zero pressure tick; the flow tick at 0 has one.
+    EXPECT_NE(c.FindText(" 0 "), nullptr);
+    EXPECT_EQ(c.Texts().size(), 2u + 2u + 1u + 3u + 1u + 1u); // captions, ticks, lines, legend, warning
+    const Drawn* tick = c.FindText(" 100 ");
+    ASSERT_NE(tick, nullptr);
+    EXPECT_NEAR(tick->x1, -5 * one, 1e-9);
+    EXPECT_NEAR(tick->y1, 400 - th / 2, 1e-9);
+    const Drawn* caption = c.FindText("L, м3/ч (m3/h)");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NEAR(caption->x1, 1040 - 5 * one, 1e-9);
+    const Drawn* warning = c.FindText("Frq regulator is necessary!");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->font.bold);
+    EXPECT_EQ(warning->font.size, 5);
+    EXPECT_DOUBLE_EQ(warning->x1, 100);
+    // The guide lines are dashed.
+    int dashed = 0;
+    for (const Drawn& l : lines) dashed += l.pen.style == LineStyle::Dash;
+    EXPECT_EQ(dashed, 2);
+}
+
+TEST(FanChartPainter, AChartNotShownPaintsNothing)
+{
+    RecordingCanvas c;
+    PaintFanChart(c, FanChartModel{});
+    EXPECT_TRUE(c.Recorded().empty());
+}
+
+TEST(RoofFanPicture, ThePictureAndInEditionFiveThePictogram)
+{
+    for (int edition : {0, 3, 4, 5}) {
+        RecordingCanvas c(600, 400);
+        PaintRoofFanPicture(c, edition);
+        const auto pictures = c.OfKind(Primitive::Picture);
+        ASSERT_EQ(pictures.size(), edition == 5 ? 2u : 1u);
+        EXPECT_EQ(pictures[0].text, kRoofFanPicture);
+        EXPECT_DOUBLE_EQ(pictures[0].x1, 0);
+        if (edition != 5) continue;
+        EXPECT_EQ(pictures[1].text, kEdition5Pictogram);
+        EXPECT_DOUBLE_EQ(pictures[1].x1, 300);
+        EXPECT_DOUBLE_EQ(pictures[1].y1, 40);
+    }
+}
+
+} // namespace
+} // namespace qo

@@ -1,0 +1,60 @@
+// Every family with a fan chart runs its default unit from the sample
+// catalogue to a plausible chart: a duty point near the entered flow, the
+// result fields filled and the throttling within the allowed limit.
+#include <gtest/gtest.h>
+
+#include "core/shell/LoaderFixture.h"
+#include "numbers/Numbers.h"
+#include "run/RunDriver.h"
+
+namespace qo {
+namespace {
+
+struct SampleCase {
+    int entry;
+    int ductShape;
+    int unitType;
+};
+
+class SampleCharts : public test::LoaderTest, public ::testing::WithParamInterface<SampleCase> {};
+
+TEST_P(SampleCharts, ShowTheDefaultUnitsChart)
+{
+    const SampleCase c = GetParam();
+    m.view.settings.Combo1 = c.ductShape;
+    for (int edition : {0, 3, 4, 5}) {
+        m.view.settings.Combo2 = edition;
+        ASSERT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Ok);
+        ASSERT_EQ(m.unit.UnitType, c.unitType);
+        // Opening the family shows no result; the run lists and charts a model.
+        EXPECT_EQ(m.run.CalcOk, 0);
+        mnuRun_Click(m, prompt);
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
+        EXPECT_EQ(m.run.CalcOk, 1);
+        const FanChartModel& chart = m.view.main.Picture3Chart;
+        EXPECT_TRUE(chart.shown);
+        EXPECT_EQ(m.view.main.Picture3BackColor, QbColor::White);
+        EXPECT_FALSE(chart.curves.empty() || chart.curves.back().segments.empty());
+        EXPECT_FALSE(m.view.main.List2.List[0].empty());
+        const float flow = m.series.DutyL * 3600;
+        EXPECT_GT(flow, 800) << edition;
+        EXPECT_LT(flow, 1600) << edition;
+        EXPECT_GT(m.series.DutyP, 100) << edition;
+        EXPECT_GE(m.circuits.ThrP[0], 0);
+        EXPECT_LE(m.circuits.ThrP[0], 250);
+        EXPECT_EQ(m.view.main.Text3[0].Text, Format(flow, 0));
+        EXPECT_FALSE(m.view.main.Text2[0].Text.empty());
+        EXPECT_FALSE(m.view.main.Text10[0].Text.empty());
+        const float velocity = static_cast<float>(Val(m.view.main.Text6[0].Text));
+        EXPECT_GT(velocity, 0.5f) << edition;
+        EXPECT_LT(velocity, 12) << edition;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SampleCharts,
+                         ::testing::Values(SampleCase{1, 0, 1}, SampleCase{2, 0, 2}, SampleCase{3, 0, 3}, SampleCase{4, 0, 4},
+                                           SampleCase{6, 0, 6}, SampleCase{7, 1, 7}),
+                         [](const auto& info) { return "family" + std::to_string(info.param.unitType); });
+
+} // namespace
+} // namespace qo

@@ -1,0 +1,76 @@
+// A series catalogue that cannot be read whole refuses its family: the
+// message names the file and the table, and the previous family stays with
+// its unit and catalogue.
+#include <gtest/gtest.h>
+
+#include "core/shell/LoaderFixture.h"
+#include "core/support/TempCatalogue.h"
+#include "shell/LoaderTexts.h"
+
+namespace qo {
+namespace {
+
+using test::LoaderTest;
+
+struct PartlyReadCase {
+    int entry;
+    int ductShape;
+    const char* database;
+    const char* table;
+    const char* sql; // spoils the sample database
+};
+
+class PartlyReadSeries : public LoaderTest, public ::testing::WithParamInterface<PartlyReadCase> {};
+
+TEST_P(PartlyReadSeries, RefusesTheFamilyAndKeepsThePreviousOne)
+{
+    const PartlyReadCase c = GetParam();
+    test::TempCatalogue folder;
+    for (const char* db : {"Qo", "Frq", "JXO", "VOV", "VIR", "COQ", "QJDY"}) folder.CopySample(db);
+    folder.Build(c.database, c.sql);
+    m.unit.AppPath = folder.path();
+    m.view.settings.Combo1 = c.ductShape;
+    ASSERT_EQ(mnuU_Click(m, prompt, 4), LoadResult::Ok);
+    const std::string roofName = m.series.CatName[1];
+    const int rows = m.series.CatRows;
+    ASSERT_TRUE(prompt.shown.empty());
+
+    EXPECT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Refused);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, SeriesCatalogueFailureText(0, std::string(c.database) + ".db", c.table));
+    EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
+    EXPECT_EQ(m.unit.UnitType, 4);
+    EXPECT_TRUE(m.view.main.mnuU[4].Checked);
+    EXPECT_TRUE(MainHolds("DY"));
+    EXPECT_EQ(m.series.CatName[1], roofName);
+    EXPECT_EQ(m.series.CatRows, rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Series, PartlyReadSeries,
+    ::testing::Values(
+        PartlyReadCase{3, 0, "VOV", "Mass", R"(INSERT INTO "Mass" (f0, f1, f2, f3, f4, f5, f6) VALUES (99, 'X', 14, 1, 1, 1, 1);)"},
+        PartlyReadCase{1, 0, "VOV", "FanBJX", R"(UPDATE "FanBJX" SET f5 = NULL WHERE f0 = 2;)"},
+        PartlyReadCase{6, 0, "VOV", "DIJ", R"(UPDATE "DIJ" SET f9 = 20 WHERE f0 = 1;)"},
+        PartlyReadCase{7, 2, "VIR", "SGa", R"(DROP TABLE "SGa";)"}, // both shapes: the round line first
+        PartlyReadCase{2, 0, "COQ", "COQ", R"(UPDATE "COQ" SET f13 = 'wide' WHERE f0 = 1;)"},
+        PartlyReadCase{8, 0, "JXO", "JXO", R"(UPDATE "JXO" SET f4 = 99 WHERE f0 = 2;)"}),
+    [](const auto& info) { return "entry" + std::to_string(info.param.entry) + "_" + info.param.table; });
+
+TEST_F(LoaderTest, PartlyReadSeriesSpeaksTheInterfaceLanguage)
+{
+    test::TempCatalogue folder;
+    for (const char* db : {"Qo", "Frq", "QJDY"}) folder.CopySample(db);
+    folder.Build("QJDY", R"(UPDATE "FanDY" SET f8 = NULL;)");
+    m.unit.AppPath = folder.path();
+    m.unit.LangEng = 1;
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    EXPECT_EQ(mnuU_Click(m, prompt, 4), LoadResult::Refused);
+    ASSERT_EQ(prompt.texts().size(), 1u);
+    EXPECT_EQ(prompt.texts()[0], "The series catalogue in the database file QJDY.db could not be read whole (table \"FanDY\"). "
+                                 "These units are not available; the previous unit type stays selected.");
+    EXPECT_EQ(m.unit.UnitType, 0);
+}
+
+} // namespace
+} // namespace qo
