@@ -8,24 +8,12 @@ namespace {
 // Project files, project information, clipboard copy, data sheets, mail,
 // acoustics, the calculation run, the properties windows and the element
 // calculation of duct lines.
-const std::vector<std::string> kEveryFamily{"mnuOpen",  "mnuSave",     "mnuInfo", "mnuCopyG", "mnuPrint",
+const std::vector<std::string> kCommandsToCome{"mnuOpen",  "mnuSave",     "mnuInfo", "mnuCopyG", "mnuPrint",
                                             "mnuMsg",   "mnuAcoustic", "mnuRun",  "mnuProp",  "mnuRasch"};
-
-// The duct lines (monoblock, rectangular and round lines) also wait for
-// their element picker.
-bool IsDuctLine(std::uint8_t unitType) { return unitType == 1 || unitType == 3 || unitType == 6 || unitType == 7; }
 
 } // namespace
 
-const std::vector<std::string>& CommandsToCome(std::uint8_t unitType)
-{
-    static const std::vector<std::string> kDuctLines = [] {
-        std::vector<std::string> list = kEveryFamily;
-        list.push_back("mnuAdd");
-        return list;
-    }();
-    return IsDuctLine(unitType) ? kDuctLines : kEveryFamily;
-}
+const std::vector<std::string>& CommandsToCome(std::uint8_t) { return kCommandsToCome; }
 
 bool IsCommandToCome(const std::string& command, std::uint8_t unitType)
 {

@@ -249,6 +249,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         MSFlexGrid1_MouseDown(static_cast<QMouseEvent*>(event)); // the table then selects the row itself
     } else if (name == QLatin1String("Picture1")) {
         return Picture1_Event(event) || QMainWindow::eventFilter(watched, event);
+    } else if (name == QLatin1String("Picture2")) {
+        return Picture2_Event(event) || QMainWindow::eventFilter(watched, event);
     }
     return QMainWindow::eventFilter(watched, event);
 }

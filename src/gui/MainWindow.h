@@ -12,6 +12,7 @@
 
 #include "MainMenus.h"
 #include "catalogue/CatalogueHost.h"
+#include "channel/ChannelWindows.h"
 #include "model/Model.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
@@ -28,7 +29,7 @@ namespace gui {
 class SettingsWindow;
 }
 
-class MainWindow : public QMainWindow, private CatalogueHost {
+class MainWindow : public QMainWindow, private CatalogueHost, private ChannelWindows {
     Q_OBJECT
 public:
     MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidget* parent = nullptr);
@@ -44,12 +45,18 @@ private:
     // What the section catalogue window asks of the main window.
     void languageSwitch() override;
     void formResize() override;
+    // The duct-line windows the core asks for.
+    void ShowElementPicker() override;
+    void ShowElementProperties() override;
 
 public:
     void RunCommand(const std::string& command);
     void mnuU_Click(int index);
     void Toolbar1_ButtonClick(int index) { RunCommand(ToolbarCommand(index)); }
     void mnuExit_Click();
+    // The properties of the selected duct-line element (the double click on
+    // the duct-line drawing; the Properties command of duct lines).
+    void ShowChannelElementProperties();
     void mnuNastr_Click();
     gui::SettingsWindow& frmNastr();
 
@@ -77,6 +84,7 @@ private:
     void MSFlexGrid1_MouseDown(QMouseEvent* event);
     void Picture1_KeyDown(QKeyEvent* event);
     bool Picture1_Event(QEvent* event); // true when the event was handled
+    bool Picture2_Event(QEvent* event); // the duct-line drawing, likewise
     void End();
     template <typename T> T* Ctl(const QString& name) const { return findChild<T*>(name); }
 

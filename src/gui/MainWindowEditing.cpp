@@ -8,11 +8,14 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 
+#include "ElementPickerWindow.h"
+#include "ElementPropertiesWindow.h"
 #include "MainWindow.h"
 #include "NewUnitWizard.h"
 #include "SectionCatalogueWindow.h"
 #include "SectionGrids.h"
 #include "SettingsWindow.h"
+#include "channel/DuctComposition.h"
 #include "unit/Drawing.h"
 #include "unit/Selection.h"
 
@@ -51,7 +54,27 @@ void MainWindow::mnuAdd_Click()
     if (SectionalFamily(m_)) {
         ShowSectionCatalogue(this, m_, prompt_, *this);
         SelectCurrentRow();
+    } else if (IsDuctLine(m_.unit.UnitType)) {
+        AddDuctElem(m_, prompt_, *this);
     }
+}
+
+void MainWindow::ShowElementPicker()
+{
+    ElementPickerWindow picker(m_, prompt_, this);
+    picker.exec();
+}
+
+void MainWindow::ShowElementProperties()
+{
+    ElementPropertiesWindow window(m_, prompt_, this);
+    window.exec();
+}
+
+void MainWindow::ShowChannelElementProperties()
+{
+    qo::ShowChannelElementProperties(m_, *this);
+    ShowModel();
 }
 
 void MainWindow::mnuNew_Click()
@@ -103,6 +126,23 @@ bool MainWindow::Picture1_Event(QEvent* event)
         menus_.menus.at("mnuEdit")->popup(click->globalPosition().toPoint());
         return true;
     }
+    default: return false;
+    }
+}
+
+// The duct-line drawing: Delete removes the selected element, the arrows
+// move it; a double click opens its properties.
+bool MainWindow::Picture2_Event(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        ShowChannelElementProperties();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    switch (KeyCode(*static_cast<QKeyEvent*>(event))) {
+    case kKeyDelete: RunCommand("mnuDel"); return true;
+    case kKeyLeft: RunCommand("mnuMoveL"); return true;
+    case kKeyRight: RunCommand("mnuMoveR"); return true;
     default: return false;
     }
 }

@@ -277,8 +277,7 @@ TEST(MainWindow, CommandsToComeAreDisabledAndRunNothing)
         EXPECT_TRUE(f.window.findChild<QAction*>("mnuNastr")->isEnabled());
         EXPECT_TRUE(f.window.findChild<QAction*>("mnuDel")->isEnabled());
     }
-    EXPECT_TRUE(IsCommandToCome("mnuAdd", 3));
-    EXPECT_FALSE(IsCommandToCome("mnuAdd", 0));
+    for (int family : {0, 1, 3, 6, 7}) EXPECT_FALSE(IsCommandToCome("mnuAdd", static_cast<std::uint8_t>(family)));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // catalogue, and apart from those the control states the windows show.
 // Every operation reads and writes it under the names its fields carry.
 #include "model/CatalogueHandles.h"
+#include "model/ChannelWindowState.h"
 #include "model/CircuitData.h"
 #include "model/ElementData.h"
 #include "model/MainWindowState.h"
@@ -24,6 +25,8 @@ struct ViewState {
     PropWindowState props;    // the section properties window
     SettingsStore settings;   // the settings window (the settings as its boxes hold them)
     AddWindowValues add;      // the section catalogue window
+    ElementPickerState elem;  // the duct-line element picker
+    ElementWindowState vov;   // the channel element properties window
 };
 
 struct Model {
