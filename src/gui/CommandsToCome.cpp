@@ -13,7 +13,16 @@ const std::vector<std::string> kCommandsToCome{"mnuOpen",  "mnuSave",     "mnuIn
 
 } // namespace
 
-const std::vector<std::string>& CommandsToCome(std::uint8_t) { return kCommandsToCome; }
+const std::vector<std::string>& CommandsToCome(std::uint8_t unitType)
+{
+    // The properties of duct-line elements are built; those of sections are not.
+    static const std::vector<std::string> kChannelFamilies = [] {
+        std::vector<std::string> list = kCommandsToCome;
+        std::erase(list, "mnuProp");
+        return list;
+    }();
+    return unitType == 0 || unitType == 8 ? kCommandsToCome : kChannelFamilies;
+}
 
 bool IsCommandToCome(const std::string& command, std::uint8_t unitType)
 {

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -26,13 +27,14 @@ QLabel* Dot(bool shown, QWidget* parent)
 {
     auto* dot = new QLabel(shown ? QStringLiteral("●") : QString(), parent);
     dot->setAlignment(Qt::AlignCenter);
+    dot->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
     return dot;
 }
 
 void Paint(QLabel* label, QbColor colour)
 {
     const QColor c = ToQColor(colour);
-    label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; padding: 1px 4px; }").arg(c.name()));
+    label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; }").arg(c.name()));
 }
 
 } // namespace
@@ -137,6 +139,12 @@ void ElementPickerWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     FrameCol(m_);
     ApplyFrameCol(m_.view.main.FrameColour);
+    PaintDialog(this, m_.view.main.FrameColour);
+    QPalette tabs = tabs_->palette(); // the tabs keep dark texts on a light row
+    tabs.setColor(QPalette::WindowText, Qt::black);
+    tabs.setColor(QPalette::Window, QColor(230, 230, 230));
+    tabs_->setPalette(tabs);
+    tabs_->setAutoFillBackground(true);
     frmElem_TabStrip1_Click(m_, m_.view.elem.Tab);
     ShowState();
 }

@@ -241,6 +241,7 @@ void ElementPropertiesWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     FrameCol(m_);
     ApplyFrameCol(m_.view.main.FrameColour);
+    PaintDialog(this, m_.view.main.FrameColour);
     if (!frmPropVOV_Activate(m_, prompt_) || !m_.view.vov.Loaded) {
         QTimer::singleShot(0, this, [this] { Done(); });
         return;

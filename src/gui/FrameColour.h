@@ -2,12 +2,16 @@
 // The colour scheme of the edition on the program's windows.
 #include "model/MainWindowState.h"
 
+class QWidget;
+
 namespace qo {
 
 // Gives every loaded window, and its labels, frames, check boxes and option
 // buttons, the background colour; text boxes, lists, buttons, pictures,
 // grids, menus and bars keep theirs.
 void ApplyFrameCol(const Rgb& colour);
+// A dialog's own colours: the edition colour behind white texts.
+void PaintDialog(QWidget* dialog, const Rgb& colour);
 
 } // namespace qo
 

@@ -150,6 +150,7 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuDelAll", [this] { mnuDelAll_Click(m_, prompt_); }},
         {"mnuMoveL", [this] { EditDone(mnuMoveL_Click(m_)); }},
         {"mnuMoveR", [this] { EditDone(mnuMoveR_Click(m_)); }},
+        {"mnuProp", [this] { ShowChannelElementProperties(); }},
     };
     if (IsCommandToCome(command, m_.unit.UnitType)) return;
     const auto handler = handlers.find(command);

@@ -278,6 +278,8 @@ TEST(MainWindow, CommandsToComeAreDisabledAndRunNothing)
         EXPECT_TRUE(f.window.findChild<QAction*>("mnuDel")->isEnabled());
     }
     for (int family : {0, 1, 3, 6, 7}) EXPECT_FALSE(IsCommandToCome("mnuAdd", static_cast<std::uint8_t>(family)));
+    EXPECT_FALSE(IsCommandToCome("mnuProp", 3));
+    EXPECT_TRUE(IsCommandToCome("mnuProp", 0));
 }
 
 } // namespace
