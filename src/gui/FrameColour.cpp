@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +83,23 @@ void ApplyFrameCol(const Rgb& colour)
             Paint(main->centralWidget(), c, true);
         else
             Paint(window, c, true);
+    }
+}
+
+void PaintDialog(QWidget* dialog, const Rgb& colour)
+{
+    QPalette palette = dialog->palette();
+    palette.setColor(QPalette::Window, QColor(colour.r, colour.g, colour.b));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+    // Check boxes and option buttons fill their background with the button colour.
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button)) continue;
+        QPalette own = button->palette();
+        own.setColor(QPalette::Button, QColor(colour.r, colour.g, colour.b));
+        button->setPalette(own);
     }
 }
 

@@ -2,6 +2,8 @@
 // The colour scheme of the edition on the program's windows.
 #include "model/MainWindowState.h"
 
+class QWidget;
+
 namespace qo {
 
 // Gives every loaded window, and its labels, frames, check boxes and option
@@ -10,6 +12,8 @@ namespace qo {
 // on a dark colour and black on a light one, so that they stay legible in
 // every edition; every window that takes the colours calls this.
 void ApplyFrameCol(const Rgb& colour);
+// A dialog's own colours: the edition colour behind white texts.
+void PaintDialog(QWidget* dialog, const Rgb& colour);
 
 } // namespace qo
 

@@ -218,7 +218,7 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuProp", [this] { mnuProp_Click(); }},
         {"mnuRun", [this] { qo::mnuRun_Click(m_, prompt_); }},
     };
-    if (IsCommandToCome(command, m_.unit.UnitType)) return;
+    if (IsCommandToCome(command)) return;
     const auto handler = handlers.find(command);
     if (handler != handlers.end()) handler->second();
     ShowModel();
@@ -316,6 +316,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         MSFlexGrid1_MouseDown(static_cast<QMouseEvent*>(event)); // the table then selects the row itself
     } else if (name == QLatin1String("Picture1")) {
         return Picture1_Event(event) || QMainWindow::eventFilter(watched, event);
+    } else if (name == QLatin1String("Picture2")) {
+        return Picture2_Event(event) || QMainWindow::eventFilter(watched, event);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -13,6 +13,7 @@
 
 #include "MainMenus.h"
 #include "catalogue/CatalogueHost.h"
+#include "channel/ChannelWindows.h"
 #include "model/Model.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
@@ -33,7 +34,7 @@ class InfoWindow;
 class SettingsWindow;
 }
 
-class MainWindow : public QMainWindow, private CatalogueHost {
+class MainWindow : public QMainWindow, private CatalogueHost, private ChannelWindows {
     Q_OBJECT
 public:
     MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidget* parent = nullptr);
@@ -49,12 +50,18 @@ private:
     // What the section catalogue window asks of the main window.
     void languageSwitch() override;
     void formResize() override;
+    // The duct-line windows the core asks for.
+    void ShowElementPicker() override;
+    void ShowElementProperties() override;
 
 public:
     void RunCommand(const std::string& command);
     void mnuU_Click(int index);
     void Toolbar1_ButtonClick(int index) { RunCommand(ToolbarCommand(index)); }
     void mnuExit_Click();
+    // The properties of the selected duct-line element (the double click on
+    // the duct-line drawing; the Properties command of duct lines).
+    void ShowChannelElementProperties();
     void mnuNastr_Click();
     gui::SettingsWindow& frmNastr();
     gui::PropertiesWindow& frmProp(); // created on first use, then only hidden
@@ -99,6 +106,7 @@ private:
     void Picture1_ToolTip(QHelpEvent* event);
     // A point of the drawing in mm of the unit, while a unit is drawn.
     std::optional<std::pair<float, float>> Picture1_UnitPoint(QPointF at) const;
+    bool Picture2_Event(QEvent* event); // the duct-line drawing, likewise
     void End();
     template <typename T> T* Ctl(const QString& name) const { return findChild<T*>(name); }
 

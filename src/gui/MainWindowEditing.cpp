@@ -10,12 +10,15 @@
 #include <QTableWidget>
 
 #include "InfoWindow.h"
+#include "ElementPickerWindow.h"
+#include "ElementPropertiesWindow.h"
 #include "MainWindow.h"
 #include "NewUnitWizard.h"
 #include "SectionCatalogueWindow.h"
 #include "SectionGrids.h"
 #include "PropertiesWindow.h"
 #include "SettingsWindow.h"
+#include "channel/DuctComposition.h"
 #include "unit/Drawing.h"
 #include "unit/DrawU2.h"
 #include "unit/Selection.h"
@@ -54,7 +57,27 @@ void MainWindow::mnuAdd_Click()
     if (Traits(m_).sectionList) {
         ShowSectionCatalogue(this, m_, prompt_, *this);
         SelectCurrentRow();
+    } else if (Traits(m_).ductLine) {
+        AddDuctElem(m_, prompt_, *this);
     }
+}
+
+void MainWindow::ShowElementPicker()
+{
+    ElementPickerWindow picker(m_, prompt_, this);
+    picker.exec();
+}
+
+void MainWindow::ShowElementProperties()
+{
+    ElementPropertiesWindow window(m_, prompt_, this);
+    window.exec();
+}
+
+void MainWindow::ShowChannelElementProperties()
+{
+    qo::ShowChannelElementProperties(m_, *this);
+    ShowModel();
 }
 
 void MainWindow::mnuNew_Click()
@@ -83,7 +106,10 @@ void MainWindow::BeepOnce()
 // redrawn after it. A selection outside the list is refused with a beep.
 void MainWindow::mnuProp_Click()
 {
-    if (!Traits(m_).sectionList) return;
+    if (!Traits(m_).sectionList) {
+        ShowChannelElementProperties();
+        return;
+    }
     if (m_.sections.NSec > 0) {
         if (!SelectionInList(m_)) {
             BeepOnce();
@@ -132,6 +158,23 @@ bool MainWindow::Picture1_Event(QEvent* event)
         menus_.menus.at("mnuEdit")->popup(click->globalPosition().toPoint());
         return true;
     }
+    default: return false;
+    }
+}
+
+// The duct-line drawing: Delete removes the selected element, the arrows
+// move it; a double click opens its properties.
+bool MainWindow::Picture2_Event(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        ShowChannelElementProperties();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    switch (KeyCode(*static_cast<QKeyEvent*>(event))) {
+    case kKeyDelete: RunCommand("mnuDel"); return true;
+    case kKeyLeft: RunCommand("mnuMoveL"); return true;
+    case kKeyRight: RunCommand("mnuMoveR"); return true;
     default: return false;
     }
 }

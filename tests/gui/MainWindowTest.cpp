@@ -263,7 +263,7 @@ TEST(MainWindow, CommandsToComeAreDisabledAndRunNothing)
     for (int family : {0, 3, 4, 8}) {
         SCOPED_TRACE(family);
         f.window.mnuU_Click(family);
-        const std::vector<std::string>& toCome = CommandsToCome(f.m.unit.UnitType);
+        const std::vector<std::string>& toCome = CommandsToCome();
         ASSERT_FALSE(toCome.empty());
         for (const std::string& command : toCome) {
             EXPECT_FALSE(f.window.findChild<QAction*>(QString::fromStdString(command))->isEnabled()) << command;
@@ -281,13 +281,9 @@ TEST(MainWindow, CommandsToComeAreDisabledAndRunNothing)
         EXPECT_TRUE(f.window.findChild<QAction*>("mnuNastr")->isEnabled());
         EXPECT_TRUE(f.window.findChild<QAction*>("mnuDel")->isEnabled());
     }
-    EXPECT_TRUE(IsCommandToCome("mnuAdd", 3));
-    EXPECT_FALSE(IsCommandToCome("mnuAdd", 0));
-    // The section properties window serves sectional and compact units.
-    EXPECT_FALSE(IsCommandToCome("mnuProp", 0));
-    EXPECT_FALSE(IsCommandToCome("mnuProp", 8));
-    EXPECT_TRUE(IsCommandToCome("mnuProp", 4));
-    EXPECT_TRUE(IsCommandToCome("mnuProp", 3));
+    // The properties windows and the duct lines' element picker are built.
+    EXPECT_FALSE(IsCommandToCome("mnuProp"));
+    EXPECT_FALSE(IsCommandToCome("mnuAdd"));
 }
 
 } // namespace

@@ -1,20 +1,22 @@
 #pragma once
-// The channel element properties window as the family loaders and the main
-// window's lists drive it.
+// The channel element properties window as the family loaders, the main
+// window's lists and the duct-line commands drive it.
 #include "model/Model.h"
 
 namespace qo {
 
-// Unloads the window (applying nothing while FamLoad is 1), reloads it for
-// the current element, and restores the element's page. They come with the
-// window; until then there is no window to unload or reload.
+// Unloads the window: its controls return to their defaults; nothing is
+// applied (a loader sets FamLoad around it).
 void frmPropVOV_Unload(Model& m);
+// Unloads and loads the window again, so that lists built at loading (the
+// mixing layouts) follow the main window's series list.
 void ReloadPropVOV(Model& m);
+// Unloads the window and, when the element at CurSec has been applied,
+// activates it and writes the element's stored values back into its page.
 void ElmtPropRestore(Model& m);
 
-// Sets the window to a water heater and presses its apply button: the
-// element at CurSec takes the default heater conditions of the settings and
-// is marked as confirmed (the mini supply unit's default element).
-void frmPropVOV_WaterHeaterApply(Model& m);
+// The mini supply unit's default element: the window's water heater is
+// disabled, the electric heater chosen and the page applied to CurSec.
+void frmPropVOV_ElectricHeaterApply(Model& m);
 
 } // namespace qo

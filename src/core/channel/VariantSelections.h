@@ -18,11 +18,7 @@ void ChanSelect(Model& m, Prompt& prompt);
 // Mini supply units (family 2) and roof fans (family 4): the matching models in List2.
 void FanSelCat10(Model& m, Prompt& prompt);
 void FanSelRoof(Model& m, Prompt& prompt);
-// Duct lines: the duct shape of the line (ChanMode) from its elements.
-void DuctVariant(Model& m);
 // Insulated compact units: the elements of section i with their checks.
 void RaschElJXO(Model& m, Prompt& prompt, std::uint8_t i);
-// Monoblock units (family 1): the order of the mixing elements; 1 to go on.
-std::uint8_t chkMix(Model& m, Prompt& prompt);
 
 } // namespace qo

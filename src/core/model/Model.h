@@ -5,6 +5,7 @@
 // catalogue, and apart from those the control states the windows show.
 // Every operation reads and writes it under the names its fields carry.
 #include "model/CatalogueHandles.h"
+#include "model/ChannelWindowState.h"
 #include "model/CircuitData.h"
 #include "model/ElementData.h"
 #include "model/MainWindowState.h"
@@ -29,6 +30,8 @@ struct ViewState {
     AddWindowValues add;      // the section catalogue window
     InfoWindowState info;     // the project information window
     PropVOVValues propVOV;    // the channel element window's values kept in project files
+    ElementPickerState elem;  // the duct-line element picker
+    ElementWindowState vov;   // the channel element properties window
 };
 
 struct Model {

@@ -17,6 +17,7 @@ struct RunState {
 
     std::uint8_t FormFill = 0;   // windows are being filled: selections do not recalculate
     std::uint8_t FileLoad = 0;   // a project file is being read
+    std::uint8_t PropGOk = 0;    // the duct-line picker was confirmed, or an element window changed
     std::uint8_t FamLoad = 0;    // a duct-line loader drives the element properties window
     std::uint8_t PropTabSw = 0;  // the properties window switches its section tab
     std::uint8_t PropElmSw = 0;  // the properties window switches its element page

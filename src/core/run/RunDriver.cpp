@@ -20,6 +20,7 @@
 #include "run/SizeCheck.h"
 #include "texts/LangText.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/ChannelLine.h"
 #include "unit/CompactTables.h"
 #include "unit/ConfigChecks.h"
 #include "unit/DataCh.h"

@@ -30,13 +30,13 @@ struct ChannelFamily {
     int option0;            // ElmOpt(1, 0) of the default element; -1 leaves it
     ElementDefaults element1;
     bool disablesText12;    // additional throttling is not entered (family 6)
-    bool waterHeater;       // the default element is a water heater (family 2)
+    bool electricHeater;    // the default element is an electric heater (family 2)
     bool restoresProperties; // ElmtPropRestore after element 1 is set
 };
 
 // clang-format off
 constexpr ChannelFamily kFamilies[] = {
-    // family                              db      type   flow   cells  code opt0 element1                    text12 water  restore
+    // family                              db      type   flow   cells  code opt0 element1                    text12 elec.  restore
     {UnitFamily::RoundLine,             "VIR",  true,  true,  true,  5,  -1, ElementDefaults::None,      false, false, false},
     {UnitFamily::RectangularLine,       "VOV",  true,  true,  true,  5,   2, ElementDefaults::None,      false, false, false},
     {UnitFamily::SecondRectangularLine, "VOV",  false, false, true,  12, -1, ElementDefaults::Fan,       true,  false, true},
@@ -100,10 +100,10 @@ void Load(Model& m, const ChannelFamily& f)
     if (f.disablesText12) m.view.main.Text12[0].Enabled = false;
     m.sections.NSec = 1;
     m.sections.CurSec = 1;
-    if (f.waterHeater) {
+    if (f.electricHeater) {
         m.run.FamLoad = 1;
         frmPropVOV_Unload(m);
-        frmPropVOV_WaterHeaterApply(m);
+        frmPropVOV_ElectricHeaterApply(m);
         m.run.FamLoad = 0;
     }
     if (f.element1 != ElementDefaults::None) SetElement1Defaults(m, f.element1);

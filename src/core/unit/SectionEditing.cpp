@@ -1,5 +1,6 @@
 #include "unit/SectionEditing.h"
 
+#include "unit/ChannelLine.h"
 #include "unit/DataCh.h"
 #include "unit/DrawU2.h"
 #include "texts/LangText.h"
@@ -156,10 +157,11 @@ EditResult Move(Model& m, int direction)
 
 EditResult mnuDel_Click(Model& m, Prompt& prompt)
 {
-    if (!Traits(m).sectionList) return EditResult::Beep;
     // The refusals read the selected section, so a selection outside the
     // list is turned away first.
     if (!SelectionInList(m)) return EditResult::Beep;
+    if (!Traits(m).sectionList)
+        return DeleteChannelElement(m, prompt) == ChannelDeleteResult::Done ? EditResult::Done : EditResult::Refused;
     if (const LangText* refusal = DeleteRefusal(m)) {
         prompt.Show(refusal->In(m.unit.LangEng), PromptIcon::Critical);
         return EditResult::Refused;

@@ -14,7 +14,7 @@ enum class EditResult { Done, Refused, Beep };
 // its message, a fan section of code 13 or the section S3 while S4 is present
 // and the only fan section of the lower tier; refuses with a beep the
 // deletion of the only section and a selection outside 1..NSec. Channel
-// lines have a delete of their own.
+// lines delete the element at CurSec (unit/ChannelLine.h).
 EditResult mnuDel_Click(Model& m, Prompt& prompt);
 
 // Asks "Удалить все секции?" (unless windows are being filled) and on Yes

@@ -1,0 +1,312 @@
+// The pages of the channel element properties window: their designation
+// builders, the handlers of their controls and the checks of their number
+// fields, while typing and on leaving a field.
+#include "channel/Designations.h"
+#include "channel/ElementWindow.h"
+#include "model/AirHelpers.h"
+#include "numbers/KeyFilter.h"
+#include "numbers/Numbers.h"
+#include "treatment/CalcError.h"
+#include "treatment/Psychrometrics.h"
+#include "unit/DataCh.h"
+
+namespace qo {
+
+namespace {
+
+constexpr const char* kHeaterAirFault = "Ошибка в параметрах нагревателя! (Check heater!)";
+constexpr const char* kHeaterWaterFault = "Ошибка в параметрах подогревателя! (Check heater!)";
+constexpr const char* kCoolerAirFault = "Ошибка в параметрах охладителя! (Check cooler!)";
+
+ElementWindowControls& C(Model& m) { return m.view.vov.c; }
+
+ListState& ListOf(Model& m, ElementList list)
+{
+    ElementWindowControls& c = C(m);
+    switch (list) {
+    case ElementList::Combo1: return c.Combo1;
+    case ElementList::Combo2: return c.Combo2;
+    case ElementList::Combo5: return c.Combo5;
+    case ElementList::Combo6: return c.Combo6;
+    case ElementList::Combo7: return c.Combo7;
+    case ElementList::Combo10: break;
+    }
+    return c.Combo10;
+}
+
+int& OptionOf(Model& m, ElementOptions group)
+{
+    ElementWindowControls& c = C(m);
+    switch (group) {
+    case ElementOptions::Option1: return c.Option1;
+    case ElementOptions::Option2: return c.Option2;
+    case ElementOptions::Option3: return c.Option3;
+    case ElementOptions::Option4: break;
+    }
+    return c.Option4;
+}
+
+// The typing check of a field; none for the fields without one.
+bool Accepts(ElementField field, const std::string& text)
+{
+    const std::optional<double> v = ParseNumber(text);
+    switch (field) {
+    case ElementField::Text4: return v && *v >= 0;
+    case ElementField::Text11: return v && std::abs(*v) <= 100;
+    case ElementField::Text13: return v && std::abs(*v) <= 9000;
+    case ElementField::Text15:
+    case ElementField::Text16: return text == "-" || (v && std::abs(*v) <= 50);
+    default: return true;
+    }
+}
+
+bool HasTypingCheck(ElementField f)
+{
+    return f == ElementField::Text4 || f == ElementField::Text11 || f == ElementField::Text13 ||
+           f == ElementField::Text15 || f == ElementField::Text16;
+}
+
+// A limit replacing the field's value when the value lies beyond it.
+struct Clamp {
+    ElementField field;
+    double low, high; // NaN: no limit on that side
+};
+
+// Applies the clamps in order; false when a field does not convert (the
+// replacements made before it stay).
+bool ApplyClamps(Model& m, std::initializer_list<Clamp> clamps)
+{
+    for (const Clamp& k : clamps) {
+        const std::optional<double> v = ParseNumber(FieldText(m, k.field));
+        if (!v) return false;
+        if (!std::isnan(k.high) && *v > k.high) frmPropVOV_SetText(m, k.field, SingleText(static_cast<float>(k.high)));
+        else if (!std::isnan(k.low) && *v < k.low) frmPropVOV_SetText(m, k.field, SingleText(static_cast<float>(k.low)));
+    }
+    return true;
+}
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+bool IsNumeric(const std::string& text) { return ParseNumber(text).has_value(); }
+
+} // namespace
+
+std::string& FieldText(Model& m, ElementField field)
+{
+    ElementWindowControls& c = C(m);
+    switch (field) {
+    case ElementField::Text2_0: return c.Text2[0];
+    case ElementField::Text2_1: return c.Text2[1];
+    case ElementField::Text5_0: return c.Text5[0];
+    case ElementField::Text5_1: return c.Text5[1];
+    case ElementField::Text7_0: return c.Text7[0];
+    case ElementField::Text7_1: return c.Text7[1];
+    case ElementField::Text12: return c.Text12;
+    case ElementField::Text4: return c.Text4;
+    case ElementField::Text13: return c.Text13;
+    case ElementField::Text15: return c.Text15;
+    case ElementField::Text16: return c.Text16;
+    case ElementField::Text14: return c.Text14;
+    case ElementField::Text9: return c.Text9;
+    case ElementField::Text11: break;
+    }
+    return c.Text11;
+}
+
+// ---- designations
+
+void DamperName(Model& m)
+{
+    for (int i = 0; i <= 5; ++i)
+        if (C(m).Option1 == i) {
+            m.view.vov.PageVariant = static_cast<std::uint8_t>(i);
+            break;
+        }
+    C(m).Text1 = DamperDesignation(C(m).Option1);
+}
+
+void FilterName(Model& m)
+{
+    ElementWindowControls& c = C(m);
+    if (c.Combo2.ListIndex == -1) frmPropVOV_SetList(m, ElementList::Combo2, 0);
+    constexpr int kPictures[] = {13, 16, 19};
+    if (c.Option2 >= 0 && c.Option2 <= 2) {
+        m.view.vov.PageVariant = static_cast<std::uint8_t>(c.Option2);
+        c.Image1 = {4, kPictures[c.Option2]};
+    }
+    c.Text1 = FilterDesignation(m, m.view.vov.PageVariant, c.Combo2.SelectedText());
+    MarkChanged(m);
+}
+
+void HeaterKan(Model& m)
+{
+    ElementWindowControls& c = C(m);
+    const float L = m.circuits.AirFlowIn[0] / 3600.0f;
+    const float t1 = ParseSingle(c.Text2[0]).value_or(0);
+    const float t2 = ParseSingle(c.Text2[1]).value_or(0);
+    try {
+        const double q = QRaschet(L, t2, t1);
+        c.Text6 = RoundFormat(q, 2) < 0 ? std::string() : Format(q, 2);
+    } catch (const CalcError&) {
+        // The power box keeps its text when the air state gives no power.
+    }
+    const bool electric = c.Option3 == 1;
+    m.view.vov.PageVariant = electric ? 1 : 0;
+    if (electric) c.Image1 = m.unit.UnitType == 2 ? ElementPicture{3, 3} : ElementPicture{4, 28};
+    else c.Image1 = m.unit.UnitType == 1 ? ElementPicture{3, 2} : ElementPicture{4, 25};
+    c.Frame3Visible = !electric;
+    c.Text1 = HeaterDesignation(m, electric, c.Text6);
+    MarkChanged(m);
+}
+
+void CoolerKan(Model& m)
+{
+    ElementWindowControls& c = C(m);
+    const bool freon = c.Option4 != 0;
+    m.view.vov.PageVariant = freon ? 1 : 0;
+    c.Frame4Visible = !freon;
+    c.Image1 = {4, freon ? 34 : 33};
+    c.Text1 = CoolerDesignation(freon);
+    MarkChanged(m);
+}
+
+void SilencerName(Model& m) { C(m).Text1 = SilencerDesignation(m, C(m).Combo1.SelectedText()); }
+
+void SeriesName(Model& m) { C(m).Text1 = SeriesDesignation(m.unit.UnitType, C(m).Combo5.ListIndex); }
+
+void RecupName(Model& m) { C(m).Text1 = RecuperatorDesignation(); }
+
+void MixName(Model& m) { C(m).Text1 = MixingDesignation(C(m).Combo10.SelectedText()); }
+
+// ---- handlers
+
+void frmPropVOV_SetOption(Model& m, ElementOptions group, int index)
+{
+    frmPropVOV_Load(m);
+    int& option = OptionOf(m, group);
+    if (option == index) return;
+    option = index;
+    switch (group) {
+    case ElementOptions::Option1: DamperName(m); MarkChanged(m); break;
+    case ElementOptions::Option2: frmPropVOV_Option2_Click(m, index); break;
+    case ElementOptions::Option3: HeaterKan(m); break;
+    case ElementOptions::Option4: CoolerKan(m); break;
+    }
+}
+
+void frmPropVOV_Option2_Click(Model& m, int index)
+{
+    ElementWindowControls& c = C(m);
+    c.Option2 = index;
+    c.Combo2.List = index == 1 ? std::vector<std::string>{"G3", "F5", "F7"} : std::vector<std::string>{"G3"};
+    c.Combo2.ListIndex = -1;
+    frmPropVOV_SetList(m, ElementList::Combo2, 0);
+    FilterName(m);
+}
+
+void frmPropVOV_SetList(Model& m, ElementList which, int index)
+{
+    frmPropVOV_Load(m);
+    ListState& list = ListOf(m, which);
+    if (index < -1 || index >= static_cast<int>(list.List.size()) || list.ListIndex == index) return;
+    list.ListIndex = index;
+    switch (which) {
+    case ElementList::Combo2: FilterName(m); break;
+    case ElementList::Combo1: MarkChanged(m); SilencerName(m); break;
+    case ElementList::Combo10: MarkChanged(m); MixName(m); break;
+    case ElementList::Combo5:
+        // The series of the rectangular line follows into the main window,
+        // whose list change there only invalidates the results.
+        if (m.unit.UnitType != 3) break;
+        if (m.view.main.Combo5.ListIndex != index) {
+            m.view.main.Combo5.ListIndex = index;
+            DataCh(m);
+        }
+        SeriesName(m);
+        MarkChanged(m);
+        break;
+    case ElementList::Combo6:
+    case ElementList::Combo7: MarkChanged(m); break;
+    }
+}
+
+int frmPropVOV_TextChange(Model& m, ElementField field, int caret)
+{
+    std::string& text = FieldText(m, field);
+    if (HasTypingCheck(field)) {
+        // A refused character is taken back from this field, wherever the focus is.
+        const int at = caret < 0 ? static_cast<int>(text.size()) : caret;
+        caret = FilterKeys(text, at, [field](const std::string& t) { return Accepts(field, t); });
+    }
+    MarkChanged(m);
+    return caret;
+}
+
+void frmPropVOV_SetText(Model& m, ElementField field, const std::string& text)
+{
+    frmPropVOV_Load(m);
+    std::string& target = FieldText(m, field);
+    if (target == text) return;
+    target = text;
+    frmPropVOV_TextChange(m, field);
+}
+
+LeaveResult frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
+{
+    using F = ElementField;
+    const std::string& text = FieldText(m, field);
+    switch (field) {
+    case F::Text2_0:
+    case F::Text2_1: {
+        if (!IsNumeric(text) && text != "-") return LeaveResult::FocusBack;
+        const bool water = C(m).Option3 == 0;
+        if (!ApplyClamps(m, {{F::Text2_0, -50, 20}, water ? Clamp{F::Text2_1, 5, 50} : Clamp{F::Text2_1, kNone, 40}})) {
+            prompt.Show(kHeaterAirFault, PromptIcon::Exclamation);
+            return LeaveResult::Done;
+        }
+        HeaterKan(m);
+        return LeaveResult::Done;
+    }
+    case F::Text5_0:
+    case F::Text5_1: {
+        if (!IsNumeric(text)) return LeaveResult::FocusBack;
+        if (!ApplyClamps(m, {{F::Text5_0, 60, 160}, {F::Text5_1, 40, 90}})) {
+            prompt.Show(kHeaterWaterFault, PromptIcon::Exclamation);
+            return LeaveResult::Done;
+        }
+        // The water must leave cooler than it enters.
+        if (!(*ParseNumber(C(m).Text5[0]) > *ParseNumber(C(m).Text5[1]))) prompt.Show(kHeaterWaterFault, PromptIcon::Exclamation);
+        HeaterKan(m);
+        return LeaveResult::Done;
+    }
+    case F::Text7_0:
+    case F::Text7_1:
+        if (!IsNumeric(text)) return LeaveResult::FocusBack;
+        if (!ApplyClamps(m, {{F::Text7_0, 15, 35}, {F::Text7_1, 8, 35}})) {
+            prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
+            return LeaveResult::Done;
+        }
+        CoolerKan(m);
+        return LeaveResult::Done;
+    case F::Text12:
+        if (!IsNumeric(text)) return LeaveResult::FocusBack;
+        ApplyClamps(m, {{F::Text12, 20, 80}});
+        m.elements.ElmRH1[m.sections.CurSec] = CByte(*ParseNumber(C(m).Text12));
+        CoolerKan(m);
+        return LeaveResult::Done;
+    case F::Text14:
+    case F::Text9:
+        if (!IsNumeric(text)) return LeaveResult::FocusBack;
+        ApplyClamps(m, {field == F::Text14 ? Clamp{F::Text14, -50, 50} : Clamp{F::Text9, 0, 50}});
+        MarkChanged(m);
+        return LeaveResult::Done;
+    case F::Text4: {
+        const std::optional<double> v = ParseNumber(text);
+        if (!v || *v < 0) frmPropVOV_SetText(m, F::Text4, "10");
+        return LeaveResult::Done;
+    }
+    default: return LeaveResult::Done;
+    }
+}
+
+} // namespace qo

@@ -1,0 +1,47 @@
+#pragma once
+// The element list of a duct line (families 1, 3, 6, 7): deleting an
+// element, the mixing check before a run of a monoblock line, and the
+// decision between rectangular and round ducts.
+#include <cstdint>
+
+#include "model/Model.h"
+#include "platform/Prompt.h"
+
+namespace qo {
+
+// Element codes of a duct line.
+namespace duct {
+constexpr int kDamper = 1, kFilter = 2, kHeater = 3, kCooler = 4, kFan = 5, kSilencer = 6, kRecuperator = 7,
+              kMonoblock = 10, kMixing = 11, kFan6 = 12, kReturnValve = 13;
+}
+
+// The element data of a duct line's position p (element number p), with the
+// three options at entries 0..2 of ElmOpt.
+struct ChannelElement {
+    std::uint8_t code = 0, setK = 0;
+    float T1 = 0, T2 = 0, Tw1 = 0, Tw2 = 0, I1 = 0, I2 = 0, Eff = 0;
+    std::uint8_t B1 = 0, RH1 = 0, RH2 = 0, Rows = 0;
+    std::uint8_t Opt[3] = {0, 0, 0};
+};
+ChannelElement TakeChannelElement(const Model& m, int p);
+void PutChannelElement(Model& m, int p, const ChannelElement& v);
+
+// Deletes the element at CurSec: the fan (5) and the fan unit (10) are
+// refused with "Вентилятор удалять нельзя!"; the elements behind move one
+// place up with their data and confirmed flags; the line is redrawn, the
+// results invalidated and the duct variant decided again.
+enum class ChannelDeleteResult { Done, Refused };
+ChannelDeleteResult DeleteChannelElement(Model& m, Prompt& prompt);
+
+// Mixing check of the monoblock line: every mixing element must be followed
+// directly by the fan unit. Shows "Проверьте расположение секции смешения!
+// (Check MIX section!)" and gives 0 at the first one that is not; 1 passed.
+std::uint8_t chkMix(Model& m, Prompt& prompt);
+
+// ChanMode from the settings' duct shape, made rectangular by the main
+// window's second series and then by the line's elements in order: a filter
+// other than a G3 cassette, a cooler or a recuperator makes it rectangular,
+// a return valve round; the last such element decides.
+void DuctVariant(Model& m);
+
+} // namespace qo

@@ -1,0 +1,58 @@
+#pragma once
+// The channel element properties window (frmPropVOV): a view of m.view.vov.
+// One page per element kind, the designation and the OK button below; the
+// number fields run their typing checks as they change and their leave
+// checks when they lose the focus. Shown modally for the element at CurSec.
+#include <QDialog>
+#include <map>
+
+#include "channel/ElementWindow.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace qo {
+
+class ElementPropertiesWindow : public QDialog {
+    Q_OBJECT
+public:
+    ElementPropertiesWindow(Model& m, Prompt& prompt, QWidget* parent = nullptr);
+
+    void ShowState(); // copies m.view.vov onto the controls
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QGroupBox* Page(int index);
+    QLineEdit* Field(QWidget* parent, const char* name, ElementField field, int maxLength = 0);
+    QComboBox* List(QWidget* parent, const char* name, ElementList list);
+    QRadioButton* Option(QWidget* parent, const char* name, ElementOptions group, int index);
+    QLabel* Caption(QWidget* parent, const char* name);
+    void BuildPages();
+    void Done(); // the window was unloaded by the core: close it
+
+    Model& m_;
+    Prompt& prompt_;
+    QStackedWidget* pages_ = nullptr;
+    std::map<QLineEdit*, ElementField> fields_;
+    std::map<QComboBox*, ElementList> lists_;
+    std::map<QRadioButton*, std::pair<ElementOptions, int>> options_;
+    std::map<std::string, QWidget*> named_;
+    QLineEdit* designation_ = nullptr; // Text1
+    QLineEdit* power_ = nullptr;       // Text6
+    QPushButton* ok_ = nullptr;        // Command1
+    QPushButton* recalc_ = nullptr;    // Command3
+    bool showing_ = false;
+    bool closing_ = false;
+};
+
+} // namespace qo

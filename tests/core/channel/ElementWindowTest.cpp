@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "channel/Designations.h"
+#include "channel/DuctComposition.h"
+#include "channel/ElementProperties.h"
+#include "channel/ElementWindow.h"
+#include "core/channel/ChannelFixture.h"
+#include "model/AirHelpers.h"
+#include "numbers/Numbers.h"
+
+namespace qo {
+namespace {
+
+using test::DuctLine;
+using test::FakeChannelWindows;
+using F = ElementField;
+
+// The window opened on position p of the line, as the double click opens it.
+void Open(Model& m, int p)
+{
+    m.sections.CurSec = static_cast<std::uint8_t>(p);
+    ScriptedPrompt none;
+    ElmtPropRestore(m);
+    frmPropVOV_Activate(m, none);
+}
+
+TEST(ElementWindow, PageOfEachCode)
+{
+    const int pages[] = {0, 1, 2, 3, 4, 5, 6, 7, 0, 0, 3, 8, 5, 5};
+    for (int code = 0; code <= 13; ++code) EXPECT_EQ(ElementPageOf(code), pages[code]) << code;
+}
+
+TEST(ElementWindow, ANewElementIsAppliedAtActivation)
+{
+    Model m = DuctLine(3, {4, 5});
+    m.sections.ElmSetK[1] = 0;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(frmPropVOV_Activate(m, prompt));
+    EXPECT_EQ(m.sections.ElmSetK[1], 1);
+    EXPECT_FALSE(m.view.vov.Loaded);
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[1], 28.5f);
+    EXPECT_EQ(m.elements.ElmRH1[1], 45);
+    EXPECT_FLOAT_EQ(m.elements.ElmTw1[1], 7);
+    EXPECT_EQ(m.view.main.Label4, "Расчёт не был проведён!");
+}
+
+TEST(ElementWindow, MonoblockAndReturnValvePages)
+{
+    Model m = DuctLine(1, {10, 13});
+    Open(m, 1);
+    EXPECT_EQ(m.view.vov.PageKind, 3);
+    EXPECT_FALSE(m.view.vov.c.Option3Ctl[1].Enabled);
+    EXPECT_EQ(m.view.vov.c.Option3, 0);
+    EXPECT_EQ(m.view.vov.c.Image1, (ElementPicture{3, 2}));
+    EXPECT_FALSE(m.view.vov.c.Command1Visible);
+    EXPECT_EQ(m.run.PropGOk, 0);
+
+    Open(m, 2);
+    EXPECT_EQ(m.view.vov.PageKind, 5);
+    const auto before = m.elements.ElmOpt[2];
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(frmPropVOV_Command1_Click(m, prompt));
+    EXPECT_EQ(m.elements.ElmOpt[2], before);
+    EXPECT_EQ(m.sections.ElmSetK[2], 1);
+}
+
+TEST(ElementWindow, MiniSupplyUnitOffersOnlyTheElectricHeater)
+{
+    Model m = DuctLine(2, {3});
+    m.sections.ElmSetK[1] = 0;
+    frmPropVOV_ElectricHeaterApply(m);
+    EXPECT_EQ(m.elements.ElmOpt[1][0], 1);
+    EXPECT_EQ(m.sections.ElmSetK[1], 1);
+    EXPECT_GT(m.elements.ElmEff[1], 0);
+    Open(m, 1);
+    EXPECT_FALSE(m.view.vov.c.Option3Ctl[0].Enabled);
+    EXPECT_EQ(m.view.vov.c.Option3, 1);
+}
+
+TEST(ElementWindow, DesignationsOfThePages)
+{
+    Model m = DuctLine(3, {1, 2, 3, 4, 5, 6, 7, 11});
+    m.catalogue.CatStr3[{2, 1, 2}] = "FLK-100";
+    m.catalogue.CatStr3[{2, 1, 3}] = "FL";
+    m.catalogue.CatStr3[{3, 1, 1}] = "ЭНВ 50";
+    m.catalogue.CatStr3[{3, 3, 30}] = "WHR";
+    m.catalogue.CatStr3[{6, 1, 1}] = "SLN 40";
+    m.elements.ElmOpt[2][1] = 2; // cassette filter
+    m.elements.ElmT1[3] = -26;   // heater air -26 -> 20 degC, water 95/70
+    m.elements.ElmT2[3] = 20;
+    m.elements.ElmTw1[3] = 95;
+    m.elements.ElmTw2[3] = 70;
+    Open(m, 1);
+    frmPropVOV_SetOption(m, ElementOptions::Option1, 3);
+    EXPECT_EQ(m.view.vov.c.Text1, "OQ XX-XX A24");
+    EXPECT_EQ(m.view.vov.PageVariant, 3);
+
+    Open(m, 2);
+    EXPECT_EQ(m.view.vov.c.Text1, "FL (G3)");
+    frmPropVOV_SetOption(m, ElementOptions::Option2, 1);
+    EXPECT_EQ(m.view.vov.c.Combo2.List, (std::vector<std::string>{"G3", "F5", "F7"}));
+    EXPECT_EQ(m.view.vov.c.Combo2.ListIndex, 0);
+    frmPropVOV_SetList(m, ElementList::Combo2, 2);
+    EXPECT_EQ(m.view.vov.c.Text1, "FLK (F7)");
+    EXPECT_EQ(m.view.vov.c.Image1, (ElementPicture{4, 16}));
+    frmPropVOV_SetOption(m, ElementOptions::Option2, 0);
+    EXPECT_EQ(m.view.vov.c.Text1, " (G3)"); // an empty catalogue cell
+
+    Open(m, 3);
+    EXPECT_EQ(m.view.vov.c.Text1, "WHR");
+    EXPECT_TRUE(m.view.vov.c.Command3Visible);
+    frmPropVOV_SetOption(m, ElementOptions::Option3, 1);
+    const double q = RoAir(20) * (1000.0f / 3600.0f) * 1.005 * 46;
+    EXPECT_EQ(m.view.vov.c.Text6, Format(q, 2));
+    EXPECT_EQ(m.view.vov.c.Text1, "ЭНВ /" + Format(q, 2));
+    EXPECT_FALSE(m.view.vov.c.Frame3Visible);
+
+    Open(m, 4);
+    frmPropVOV_SetOption(m, ElementOptions::Option4, 1);
+    EXPECT_EQ(m.view.vov.c.Text1, "CJD XX-XX");
+    EXPECT_EQ(m.view.vov.c.Image1, (ElementPicture{4, 34}));
+    EXPECT_FALSE(m.view.vov.c.Frame4Visible);
+
+    Open(m, 5);
+    EXPECT_EQ(m.view.vov.c.Text1, "VOV");
+    Open(m, 6);
+    EXPECT_EQ(m.view.vov.c.Text1, "SLN /");
+    Open(m, 7);
+    EXPECT_EQ(m.view.vov.c.Text1, "IZ XX-XX");
+    Open(m, 8);
+    frmPropVOV_SetList(m, ElementList::Combo10, 1);
+    EXPECT_EQ(m.view.vov.c.Text1, "N2-XX-XX");
+
+    Model ceiling = DuctLine(1, {11, 10});
+    ceiling.view.main.Combo5.ListIndex = 1;
+    ceiling.unit.LangEng = 1;
+    Open(ceiling, 1);
+    EXPECT_EQ(ceiling.view.vov.c.Combo10.List.at(2), "P3-ceiling, down");
+    EXPECT_EQ(ceiling.view.vov.c.Text1, "P1-XX-XX");
+}
+
+TEST(ElementWindow, SeriesDesignationAndTheMainWindowsSeries)
+{
+    EXPECT_EQ(SeriesDesignation(7, 1), "VIR");
+    EXPECT_EQ(SeriesDesignation(3, 1), "GIZ");
+    EXPECT_EQ(DamperDesignation(5), "OQ XX-XX P220");
+
+    Model rect = DuctLine(3, {5});
+    Open(rect, 1);
+    rect.view.main.Label4 = "valid";
+    frmPropVOV_SetList(rect, ElementList::Combo5, 1);
+    EXPECT_EQ(rect.view.main.Combo5.ListIndex, 1);
+    EXPECT_EQ(rect.view.main.Label4, "Расчёт не был проведён!");
+    EXPECT_EQ(rect.view.vov.c.Text1, "GIZ");
+
+    Model six = DuctLine(6, {12});
+    Open(six, 1);
+    frmPropVOV_SetList(six, ElementList::Combo5, 1);
+    EXPECT_EQ(six.view.main.Combo5.ListIndex, 0);
+    EXPECT_EQ(six.run.PropGOk, 0);
+}
+
+struct LeaveCase {
+    const char* name;
+    int code;
+    int option; // heater or cooler option, -1 untouched
+    F field;
+    std::vector<std::pair<F, std::string>> typed;
+    std::vector<std::pair<F, std::string>> expected;
+    LeaveResult result;
+    std::vector<std::string> messages;
+};
+
+TEST(ElementWindow, LeaveChecksClampAndComplain)
+{
+    const char* heater = "Ошибка в параметрах нагревателя! (Check heater!)";
+    const char* water = "Ошибка в параметрах подогревателя! (Check heater!)";
+    const char* cooler = "Ошибка в параметрах охладителя! (Check cooler!)";
+    const LeaveCase cases[] = {
+        {"heater air in above 20", 3, 0, F::Text2_0, {{F::Text2_0, "25"}}, {{F::Text2_0, "20"}}, LeaveResult::Done, {}},
+        {"heater air in below -50", 3, 0, F::Text2_1, {{F::Text2_0, "-60"}}, {{F::Text2_0, "-50"}}, LeaveResult::Done, {}},
+        {"water heater out 3", 3, 0, F::Text2_1, {{F::Text2_1, "3"}}, {{F::Text2_1, "5"}}, LeaveResult::Done, {}},
+        {"electric heater out 3 stays", 3, 1, F::Text2_1, {{F::Text2_1, "3"}}, {{F::Text2_1, "3"}}, LeaveResult::Done, {}},
+        {"electric heater out 45", 3, 1, F::Text2_1, {{F::Text2_1, "45"}}, {{F::Text2_1, "40"}}, LeaveResult::Done, {}},
+        {"equal to the limit stays", 3, 0, F::Text2_0, {{F::Text2_0, "20"}}, {{F::Text2_0, "20"}}, LeaveResult::Done, {}},
+        {"heater air not numeric", 3, 0, F::Text2_0, {{F::Text2_0, "x"}}, {{F::Text2_0, "x"}}, LeaveResult::FocusBack, {}},
+        {"lone minus", 3, 0, F::Text2_0, {{F::Text2_0, "-"}}, {{F::Text2_0, "-"}}, LeaveResult::Done, {heater}},
+        {"other field empty", 3, 0, F::Text2_0, {{F::Text2_0, "25"}, {F::Text2_1, ""}}, {{F::Text2_0, "20"}}, LeaveResult::Done, {heater}},
+        {"heater water in 200", 3, 0, F::Text5_0, {{F::Text5_0, "200"}}, {{F::Text5_0, "160"}}, LeaveResult::Done, {}},
+        {"heater water out 95", 3, 0, F::Text5_1, {{F::Text5_1, "95"}, {F::Text5_0, "120"}}, {{F::Text5_1, "90"}}, LeaveResult::Done, {}},
+        {"heater water out 30", 3, 0, F::Text5_1, {{F::Text5_1, "30"}}, {{F::Text5_1, "40"}}, LeaveResult::Done, {}},
+        {"water out not below in", 3, 0, F::Text5_1, {{F::Text5_0, "70"}, {F::Text5_1, "80"}}, {{F::Text5_1, "80"}}, LeaveResult::Done, {water}},
+        {"cooler air in 40", 4, -1, F::Text7_0, {{F::Text7_0, "40"}}, {{F::Text7_0, "35"}}, LeaveResult::Done, {}},
+        {"cooler air out 5", 4, -1, F::Text7_1, {{F::Text7_1, "5"}}, {{F::Text7_1, "8"}}, LeaveResult::Done, {}},
+        {"cooler air other empty", 4, -1, F::Text7_1, {{F::Text7_0, ""}}, {}, LeaveResult::Done, {cooler}},
+        {"cooler humidity 95", 4, -1, F::Text12, {{F::Text12, "95"}}, {{F::Text12, "80"}}, LeaveResult::Done, {}},
+        {"cooler humidity 10", 4, -1, F::Text12, {{F::Text12, "10"}}, {{F::Text12, "20"}}, LeaveResult::Done, {}},
+        {"mixing outdoor -60", 11, -1, F::Text14, {{F::Text14, "-60"}}, {{F::Text14, "-50"}}, LeaveResult::Done, {}},
+        {"mixing exhaust -5", 11, -1, F::Text9, {{F::Text9, "-5"}}, {{F::Text9, "0"}}, LeaveResult::Done, {}},
+        {"mixing exhaust 60", 11, -1, F::Text9, {{F::Text9, "60"}}, {{F::Text9, "50"}}, LeaveResult::Done, {}},
+        {"pollution empty", 2, -1, F::Text4, {{F::Text4, ""}}, {{F::Text4, "10"}}, LeaveResult::Done, {}},
+    };
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = DuctLine(3, {c.code, 5});
+        Open(m, 1);
+        if (c.option >= 0) frmPropVOV_SetOption(m, ElementOptions::Option3, c.option);
+        for (const auto& [field, text] : c.typed) FieldText(m, field) = text;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(frmPropVOV_LostFocus(m, prompt, c.field), c.result);
+        for (const auto& [field, text] : c.expected) EXPECT_EQ(FieldText(m, field), text);
+        EXPECT_EQ(prompt.texts(), c.messages);
+    }
+}
+
+TEST(ElementWindow, CoolerHumidityIsStoredOnLeaving)
+{
+    Model m = DuctLine(3, {4, 5});
+    Open(m, 1);
+    ScriptedPrompt prompt;
+    FieldText(m, F::Text12) = "95";
+    frmPropVOV_LostFocus(m, prompt, F::Text12);
+    EXPECT_EQ(m.elements.ElmRH1[1], 80);
+    FieldText(m, F::Text12) = "55.5";
+    frmPropVOV_LostFocus(m, prompt, F::Text12);
+    EXPECT_EQ(m.elements.ElmRH1[1], 56);
+}
+
+TEST(ElementWindow, TypingChecksTakeBackRefusedCharactersOfTheFieldItself)
+{
+    struct Case {
+        F field;
+        std::string typed, kept;
+    } cases[] = {
+        {F::Text11, "101", "10"}, {F::Text11, "-", ""},   {F::Text13, "-", ""},    {F::Text4, "-", ""},
+        {F::Text15, "-", "-"},    {F::Text16, "-", "-"},  {F::Text15, "-51", "-5"}, {F::Text16, "-30", "-30"},
+        {F::Text13, "9001", "900"}, {F::Text4, "5", "5"},
+    };
+    for (const Case& c : cases) {
+        Model m = DuctLine(3, {7, 5});
+        Open(m, 1);
+        std::string& text = FieldText(m, c.field);
+        text.clear();
+        for (char ch : c.typed) {
+            text.push_back(ch);
+            frmPropVOV_TextChange(m, c.field, static_cast<int>(text.size()));
+        }
+        EXPECT_EQ(text, c.kept) << c.typed;
+        EXPECT_EQ(m.run.PropGOk, 1);
+    }
+    // A value written by program is checked on its own field, and no other field changes.
+    Model m = DuctLine(3, {7, 5});
+    Open(m, 1);
+    const std::string other = FieldText(m, F::Text16);
+    frmPropVOV_SetText(m, F::Text15, "-512");
+    EXPECT_EQ(FieldText(m, F::Text15), "-5");
+    EXPECT_EQ(FieldText(m, F::Text16), other);
+}
+
+TEST(ElementWindow, ApplyValidatesEverythingBeforeStoring)
+{
+    Model m = DuctLine(3, {3, 5});
+    m.elements.ElmOpt[1][0] = 0;
+    m.elements.ElmT1[1] = -26;
+    Open(m, 1);
+    frmPropVOV_SetOption(m, ElementOptions::Option3, 1);
+    FieldText(m, F::Text2_0) = "30";
+    FieldText(m, F::Text2_1) = "10"; // outlet below inlet: no power
+    HeaterKan(m);
+    EXPECT_EQ(m.view.vov.c.Text6, "");
+    const std::string label = m.view.main.Label4 = "valid";
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(frmPropVOV_Command1_Click(m, prompt));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Проверьте ваши данные! (Check data!)"});
+    EXPECT_EQ(m.elements.ElmOpt[1][0], 0); // the variant was not stored either
+    EXPECT_EQ(m.elements.ElmT1[1], -26);
+    EXPECT_EQ(m.view.main.Label4, label);
+    EXPECT_TRUE(m.view.vov.Loaded);
+}
+
+TEST(ElementWindow, WaterHeaterNeedsInletAboveOutlet)
+{
+    Model m = DuctLine(3, {3, 5});
+    Open(m, 1);
+    FieldText(m, F::Text5_0) = "70";
+    FieldText(m, F::Text5_1) = "70";
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(frmPropVOV_Command1_Click(m, prompt));
+    FieldText(m, F::Text5_0) = "95";
+    EXPECT_TRUE(frmPropVOV_Command1_Click(m, prompt));
+    EXPECT_FLOAT_EQ(m.elements.ElmTw1[1], 95);
+    EXPECT_FLOAT_EQ(m.elements.ElmTw2[1], 70);
+}
+
+TEST(ElementWindow, ReapplyingASilencerKeepsItsLength)
+{
+    Model m = DuctLine(3, {6, 5});
+    m.sections.ElmSetK[1] = 0;
+    ScriptedPrompt prompt;
+    m.sections.CurSec = 1;
+    frmPropVOV_Activate(m, prompt);
+    EXPECT_EQ(m.elements.ElmOpt[1][0], 1);
+    for (int round = 0; round < 2; ++round) {
+        Open(m, 1);
+        EXPECT_TRUE(frmPropVOV_Command1_Click(m, prompt));
+        EXPECT_EQ(m.elements.ElmOpt[1][0], 1);
+    }
+    Model r = DuctLine(7, {6, 5});
+    r.elements.ElmOpt[1][0] = 2;
+    Open(r, 1);
+    EXPECT_EQ(r.view.vov.c.Combo1.SelectedText(), "900");
+    frmPropVOV_Command1_Click(r, prompt);
+    EXPECT_EQ(r.elements.ElmOpt[1][0], 2);
+}
+
+TEST(ElementWindow, RestoreWritesTheStoredValuesBack)
+{
+    Model m = DuctLine(3, {4, 2, 11, 5});
+    m.elements.ElmOpt[1][0] = 1;
+    m.elements.ElmT1[1] = 30;
+    m.elements.ElmTw1[1] = 4;
+    m.elements.ElmRH1[1] = 60;
+    Open(m, 1);
+    EXPECT_EQ(m.view.vov.c.Option4, 1);
+    EXPECT_EQ(m.view.vov.c.Text7[0], "30");
+    EXPECT_EQ(m.view.vov.c.Text3, "4");
+    EXPECT_EQ(m.view.vov.c.Text12, "60");
+
+    m.elements.ElmOpt[2][1] = 1;
+    m.elements.ElmOpt[2][0] = 2;
+    m.elements.ElmB1[2] = 25;
+    Open(m, 2);
+    EXPECT_EQ(m.view.vov.c.Combo2.SelectedText(), "F7");
+    EXPECT_EQ(m.view.vov.c.Text4, "25");
+
+    m.elements.ElmOpt[3][0] = 2;
+    m.elements.ElmRows[3] = 40;
+    Open(m, 3);
+    EXPECT_EQ(m.view.vov.c.Combo10.ListIndex, 2);
+    EXPECT_EQ(m.view.vov.c.Text11, "40");
+    EXPECT_FALSE(m.view.vov.c.Command1Visible); // the window opens unchanged
+}
+
+TEST(ElementWindow, CloseBoxAppliesEscapeDoesNot)
+{
+    Model m = DuctLine(3, {7, 5});
+    Open(m, 1);
+    frmPropVOV_SetText(m, F::Text13, "2000");
+    frmPropVOV_Escape(m);
+    EXPECT_FALSE(m.view.vov.Loaded);
+    EXPECT_EQ(m.run.PropGOk, 1);
+    EXPECT_FLOAT_EQ(m.elements.ElmEff[1], 0);
+
+    Open(m, 1);
+    frmPropVOV_SetText(m, F::Text13, "2000");
+    ScriptedPrompt prompt;
+    frmPropVOV_QueryUnload(m, prompt);
+    EXPECT_EQ(m.run.PropGOk, 0);
+    EXPECT_FLOAT_EQ(m.elements.ElmEff[1], 2000);
+}
+
+TEST(ElementWindow, DoubleClickOpensAndConfirms)
+{
+    Model m = DuctLine(7, {1, 3, 2, 5});
+    m.view.vov.Check6 = 1;
+    ScriptedPrompt prompt;
+    FakeChannelWindows windows(m, prompt);
+    windows.edit = [&](Model& w) {
+        frmPropVOV_Activate(w, prompt);
+        frmPropVOV_SetOption(w, ElementOptions::Option3, 1);
+        frmPropVOV_Command1_Click(w, prompt);
+    };
+    m.sections.CurSec = 1;
+    ShowChannelElementProperties(m, windows);
+    EXPECT_EQ(windows.properties, 0); // not for a damper
+    m.sections.CurSec = 2;
+    const auto redraws = m.view.main.Picture2Redraws;
+    ShowChannelElementProperties(m, windows);
+    EXPECT_EQ(windows.properties, 1);
+    EXPECT_EQ(m.elements.ElmOpt[2][0], 1);
+    EXPECT_EQ(m.view.vov.Check6, 0); // the line holds a heater
+    EXPECT_EQ(m.view.main.Picture2Redraws, redraws + 1);
+
+    windows.edit = [&](Model& w) {
+        frmPropVOV_Activate(w, prompt);
+        EXPECT_FALSE(w.view.vov.c.Option2Ctl[0].Visible);
+        EXPECT_FALSE(w.view.vov.c.Combo2.Enabled);
+        EXPECT_FALSE(w.view.vov.c.Combo7.Visible);
+    };
+    m.sections.CurSec = 3;
+    ShowChannelElementProperties(m, windows);
+}
+
+TEST(ElementWindow, ExhaustFanClearsTheSensors)
+{
+    Model m = DuctLine(3, {5});
+    Open(m, 1);
+    frmPropVOV_Check6_Click(m, 1);
+    EXPECT_EQ(m.view.vov.c.Sensor, (std::array<std::uint8_t, 3>{0, 0, 0}));
+    EXPECT_FALSE(m.view.vov.c.SensorsEnabled);
+    frmPropVOV_Unload(m);
+    EXPECT_EQ(m.view.vov.Check6, 1);
+}
+
+} // namespace
+} // namespace qo

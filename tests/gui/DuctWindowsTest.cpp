@@ -1,0 +1,131 @@
+// The duct-line windows from the main window: the element picker behind
+// Add, the element properties window behind the double click on the line,
+// and the keys of the line drawing.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+
+#include "ElementPickerWindow.h"
+#include "ElementPropertiesWindow.h"
+#include "MainWindow.h"
+
+namespace qo {
+namespace {
+
+class NoDesktop : public Shell, public Help {
+public:
+    bool OpenUrl(const std::string&) override { return true; }
+    bool ShowHelp(const std::string&) override { return true; }
+};
+
+struct DuctWindowsTest : ::testing::Test {
+    Model m;
+    ScriptedPrompt prompt;
+    NoDesktop desktop;
+    MainWindow window{m, prompt, desktop, desktop};
+
+    void SetUp() override
+    {
+        window.EndProgram = [] {};
+        ASSERT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+        window.mnuU_Click(3);
+        prompt.shown.clear();
+    }
+    // Runs `run`, which opens a modal window; `inside` works the window.
+    void Modal(const std::function<void()>& run, const std::function<void(QWidget*)>& inside)
+    {
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            reached = modal != nullptr;
+            if (modal != nullptr) inside(modal);
+        });
+        run();
+        EXPECT_TRUE(reached);
+    }
+    std::vector<int> Codes() const
+    {
+        std::vector<int> codes;
+        for (int i = 1; i <= m.sections.NSec; ++i) codes.push_back(m.sections.SecType[i]);
+        return codes;
+    }
+};
+
+TEST_F(DuctWindowsTest, AddComposesTheLineFromThePicker)
+{
+    Modal([&] { window.RunCommand("mnuAdd"); }, [](QWidget* modal) {
+        ASSERT_NE(qobject_cast<ElementPickerWindow*>(modal), nullptr);
+        EXPECT_EQ(modal->windowTitle(), QString::fromUtf8("Элементы"));
+        for (int k : {0, 1, 2, 4}) modal->findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(k))->click();
+        EXPECT_EQ(modal->findChild<QCheckBox*>("Check2")->checkState(), Qt::PartiallyChecked);
+        modal->findChild<QPushButton*>("Command1")->click();
+    });
+    EXPECT_EQ(Codes(), (std::vector<int>{1, 2, 3, 5, 6}));
+    EXPECT_EQ(m.unit.UnitType, 3);
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(DuctWindowsTest, ARoundOnlyChoiceAsksAndMakesTheLineRound)
+{
+    Modal([&] { window.RunCommand("mnuAdd"); }, [](QWidget* modal) {
+        modal->findChild<QTabBar*>("TabStrip1")->setCurrentIndex(1);
+        modal->findChild<QRadioButton*>("Option1_7")->click();
+        modal->findChild<QPushButton*>("Command1")->click();
+    });
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Question);
+    EXPECT_EQ(Codes(), (std::vector<int>{5, 13}));
+    EXPECT_EQ(m.unit.UnitType, 7);
+}
+
+TEST_F(DuctWindowsTest, DoubleClickOpensTheElementPage)
+{
+    m.sections.NSec = 2;
+    m.sections.SecType[2] = 3;
+    m.sections.ElmSetK[2] = 1;
+    m.elements.ElmT1[2] = -26;
+    m.elements.ElmT2[2] = 20;
+    m.elements.ElmTw1[2] = 95;
+    m.elements.ElmTw2[2] = 70;
+    m.sections.CurSec = 2;
+    Modal([&] { window.ShowChannelElementProperties(); }, [](QWidget* modal) {
+        ASSERT_NE(qobject_cast<ElementPropertiesWindow*>(modal), nullptr);
+        EXPECT_EQ(modal->windowTitle(), QString::fromUtf8("Свойства элементов"));
+        EXPECT_FALSE(modal->findChild<QPushButton*>("Command1")->isVisible());
+        auto* inlet = modal->findChild<QLineEdit*>("Text2_0");
+        inlet->setText("-30");
+        emit inlet->textEdited("-30");
+        EXPECT_TRUE(modal->findChild<QPushButton*>("Command1")->isVisible());
+        modal->findChild<QRadioButton*>("Option3_1")->click();
+        modal->findChild<QPushButton*>("Command1")->click();
+    });
+    EXPECT_EQ(m.elements.ElmOpt[2][0], 1);
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[2], -30);
+    EXPECT_EQ(m.run.CalcOk, 0);
+}
+
+TEST_F(DuctWindowsTest, DeleteKeyOnTheLineRemovesTheElement)
+{
+    m.sections.NSec = 2;
+    m.sections.SecType[1] = 6;
+    m.sections.SecType[2] = 5;
+    m.sections.CurSec = 1;
+    auto* line = window.findChild<QWidget*>("Picture2");
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(line, &del);
+    EXPECT_EQ(Codes(), std::vector<int>{5});
+    QApplication::sendEvent(line, &del);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Вентилятор удалять нельзя!"});
+}
+
+} // namespace
+} // namespace qo
