@@ -5,6 +5,7 @@
 #include "channel/ElementPicker.h"
 #include "channel/ElementProperties.h"
 #include "channel/ElementWindow.h"
+#include "model/UnitFamily.h"
 #include "unit/ChannelLine.h"
 #include "unit/DataCh.h"
 #include "unit/DrawU2.h"
@@ -43,7 +44,7 @@ std::vector<int> SupplyLine(const Model& m)
 
 void DrawLine(Model& m)
 {
-    if (m.unit.UnitType == 7) DrawU2vir(m);
+    if (Family(m) == UnitFamily::RoundLine) DrawU2vir(m);
     else DrawU2vov(m);
 }
 

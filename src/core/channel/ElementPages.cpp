@@ -4,6 +4,7 @@
 #include "channel/Designations.h"
 #include "channel/ElementWindow.h"
 #include "model/AirHelpers.h"
+#include "model/UnitFamily.h"
 #include "numbers/KeyFilter.h"
 #include "numbers/Numbers.h"
 #include "treatment/CalcError.h"
@@ -152,8 +153,8 @@ void HeaterKan(Model& m)
     }
     const bool electric = c.Option3 == 1;
     m.view.vov.PageVariant = electric ? 1 : 0;
-    if (electric) c.Image1 = m.unit.UnitType == 2 ? ElementPicture{3, 3} : ElementPicture{4, 28};
-    else c.Image1 = m.unit.UnitType == 1 ? ElementPicture{3, 2} : ElementPicture{4, 25};
+    if (electric) c.Image1 = Family(m) == UnitFamily::MiniSupply ? ElementPicture{3, 3} : ElementPicture{4, 28};
+    else c.Image1 = Family(m) == UnitFamily::Monoblock ? ElementPicture{3, 2} : ElementPicture{4, 25};
     c.Frame3Visible = !electric;
     c.Text1 = HeaterDesignation(m, electric, c.Text6);
     MarkChanged(m);
@@ -217,7 +218,7 @@ void frmPropVOV_SetList(Model& m, ElementList which, int index)
     case ElementList::Combo5:
         // The series of the rectangular line follows into the main window,
         // whose list change there only invalidates the results.
-        if (m.unit.UnitType != 3) break;
+        if (Family(m) != UnitFamily::RectangularLine) break;
         if (m.view.main.Combo5.ListIndex != index) {
             m.view.main.Combo5.ListIndex = index;
             DataCh(m);

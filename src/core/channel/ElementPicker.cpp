@@ -4,6 +4,7 @@
 
 #include "channel/ElementWindow.h"
 #include "model/Settings.h"
+#include "model/UnitFamily.h"
 #include "texts/LangText.h"
 
 namespace qo {
@@ -80,7 +81,7 @@ void frmElem_TabStrip1_Click(Model& m, const std::string& key)
     const std::uint8_t exhaust = key == "P" ? 0 : m.view.vov.Check6;
     if (p.Check5 != exhaust) frmElem_Check5_Click(m, exhaust);
     p.Check5Enabled = key != "P";
-    if (m.unit.UnitType == 1) {
+    if (Family(m) == UnitFamily::Monoblock) {
         bool lineHasMixing = false;
         for (int i = 1; i <= m.sections.NSec; ++i) lineHasMixing = lineHasMixing || m.sections.SecType[i] == 11;
         p.Option1Enabled[kMixingKind] = !lineHasMixing;
@@ -138,7 +139,7 @@ void ShapeCheck(Model& m)
     ElementPickerState& p = m.view.elem;
     Paint(p, false, QbColor::LightGreen);
     Paint(p, true, QbColor::LightGreen);
-    if (m.unit.UnitType == 1) {
+    if (Family(m) == UnitFamily::Monoblock) {
         Paint(p, true, QbColor::LightRed);
         return;
     }
@@ -165,7 +166,7 @@ bool frmElem_Command1_Click(Model& m, Prompt& prompt)
     ElementPickerState& p = m.view.elem;
     const int shape = static_cast<int>(Settings(m.view.settings).ChannelDuctShape());
     m.unit.ChanMode = static_cast<std::uint8_t>(shape < 0 ? 0 : shape);
-    if (m.unit.UnitType == 3 || m.unit.UnitType == 7) {
+    if (Family(m) == UnitFamily::RectangularLine || Family(m) == UnitFamily::RoundLine) {
         const int pair = p.Tab == "P" ? 0 : 1;
         const bool roundRed = Round(p, pair) == QbColor::LightRed;
         const bool rectRed = Rect(p, pair) == QbColor::LightRed;

@@ -2,6 +2,7 @@
 // applying the page, closing, the exhaust-fan box and the restore of an
 // applied element.
 #include "channel/ElementWindow.h"
+#include "model/UnitFamily.h"
 
 #include <optional>
 
@@ -55,7 +56,7 @@ void ShowPage(Model& m)
         c.Option3Ctl[1].Enabled = false;
         frmPropVOV_SetOption(m, ElementOptions::Option3, 0);
     }
-    if (code == duct::kHeater && m.unit.UnitType == 2) c.Option3Ctl[0].Enabled = false;
+    if (code == duct::kHeater && Family(m) == UnitFamily::MiniSupply) c.Option3Ctl[0].Enabled = false;
     switch (w.PageKind) {
     case 1: c.Image1 = kDamperPicture; DamperName(m); break;
     case 2: FilterName(m); break;
@@ -188,7 +189,7 @@ void ApplyRestoredValues(Model& m)
     case duct::kFan:
     case duct::kFan6: frmPropVOV_SetList(m, ElementList::Combo7, option0); break;
     case duct::kSilencer:
-        if (m.unit.UnitType == 7) frmPropVOV_SetList(m, ElementList::Combo1, option0 - 1);
+        if (Family(m) == UnitFamily::RoundLine) frmPropVOV_SetList(m, ElementList::Combo1, option0 - 1);
         break;
     case duct::kRecuperator:
         text(ElementField::Text15, d.ElmT1[e]);
@@ -241,7 +242,7 @@ void frmPropVOV_Load(Model& m)
     ElementWindowControls& c = w.c;
     const bool english = m.unit.LangEng == 1;
     c.Combo2 = List({"G3"});
-    c.Combo1 = List(m.unit.UnitType == 7 ? std::vector<std::string>{"600", "900"} : std::vector<std::string>{""});
+    c.Combo1 = List(Family(m) == UnitFamily::RoundLine ? std::vector<std::string>{"600", "900"} : std::vector<std::string>{""});
     c.Combo5 = List({"VOV", "GIZ"});
     c.Combo6 = c.Combo7 = List({english ? "None" : "Нет", "1", "2"});
     c.Combo10 = List(MixingLayouts(m));
