@@ -20,6 +20,8 @@ INSERT INTO "frq" VALUES (15, 15, 11.0);
 INSERT INTO "frq" VALUES (16, 16, 18.0);
 
 INSERT INTO "frq" VALUES (17, 17, 14.0);
+INSERT INTO "frq" VALUES (18, 18, 21.0);
+INSERT INTO "frq" VALUES (19, 19, 15.0);
 
 -- Direct drive: f1 variant number of "EngineD", f2 ranking (the smallest non-zero wins).
 CREATE TABLE "Dir" (f0 INTEGER, f1 INTEGER, f2 REAL);
@@ -43,3 +45,5 @@ INSERT INTO "Dir" VALUES (17, 17, 16.0);
 INSERT INTO "Dir" VALUES (18, 18, 16.0);
 INSERT INTO "Dir" VALUES (19, 19, 12.0);
 INSERT INTO "Dir" VALUES (20, 20, 17.0);
+INSERT INTO "Dir" VALUES (21, 21, 19.0);
+INSERT INTO "Dir" VALUES (22, 22, 19.5);

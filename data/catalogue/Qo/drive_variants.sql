@@ -24,6 +24,9 @@ INSERT INTO "EngineD" VALUES (17, 7, '450Z', 5);
 INSERT INTO "EngineD" VALUES (18, 8, '450Z', 7);
 INSERT INTO "EngineD" VALUES (19, 35, '900Z', 14);
 INSERT INTO "EngineD" VALUES (20, 35, '900Z', 15);
+-- The larger wheel of size 7 also fits the size-6 casing.
+INSERT INTO "EngineD" VALUES (21, 6, '500Z', 10);
+INSERT INTO "EngineD" VALUES (22, 6, '500Z', 11);
 
 -- Frequency regulation: f0 variant number = row position, f1 unit size, f2 fan wheel, f3 motor number.
 CREATE TABLE "EngineF" (f0 INTEGER, f1 INTEGER, f2 TEXT, f3 INTEGER);
@@ -45,3 +48,7 @@ INSERT INTO "EngineF" VALUES (15, 35, '10Z', 14);
 INSERT INTO "EngineF" VALUES (16, 35, '10Z', 15);
 -- A four-pole motor for size 8, whose lowest speed suits the smaller flows.
 INSERT INTO "EngineF" VALUES (17, 8, '500Z', 11);
+-- The larger wheel of size 7 also fits the size-6 casing, so that the default
+-- unit (10,000 m3/h) finds its fan.
+INSERT INTO "EngineF" VALUES (18, 6, '500Z', 4);
+INSERT INTO "EngineF" VALUES (19, 6, '500Z', 6);
