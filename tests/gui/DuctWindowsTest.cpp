@@ -16,27 +16,16 @@
 
 #include "ElementPickerWindow.h"
 #include "ElementPropertiesWindow.h"
+#include "LoadedMainWindow.h"
 #include "MainWindow.h"
 
 namespace qo {
 namespace {
 
-class NoDesktop : public Shell, public Help {
-public:
-    bool OpenUrl(const std::string&) override { return true; }
-    bool ShowHelp(const std::string&) override { return true; }
-};
-
-struct DuctWindowsTest : ::testing::Test {
-    Model m;
-    ScriptedPrompt prompt;
-    NoDesktop desktop;
-    MainWindow window{m, prompt, desktop, desktop};
-
+struct DuctWindowsTest : test::LoadedMainWindow {
     void SetUp() override
     {
-        window.EndProgram = [] {};
-        ASSERT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+        LoadedMainWindow::SetUp();
         window.mnuU_Click(3);
         prompt.shown.clear();
     }

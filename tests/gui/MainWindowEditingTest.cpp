@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+#include "LoadedMainWindow.h"
 #include "MainWindow.h"
 #include "NewUnitWizard.h"
 #include "SectionCatalogueWindow.h"
@@ -22,26 +23,7 @@
 namespace qo {
 namespace {
 
-class NoDesktop : public Shell, public Help {
-public:
-    bool OpenUrl(const std::string&) override { return true; }
-    bool ShowHelp(const std::string&) override { return true; }
-};
-
-struct EditingTest : ::testing::Test {
-    Model m;
-    ScriptedPrompt prompt;
-    NoDesktop desktop;
-    MainWindow window{m, prompt, desktop, desktop};
-    int beeps = 0;
-
-    void SetUp() override
-    {
-        window.EndProgram = [] {};
-        window.Beep = [this] { ++beeps; };
-        ASSERT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
-        prompt.shown.clear();
-    }
+struct EditingTest : test::LoadedMainWindow {
     QTableWidget* Grid() const { return window.findChild<QTableWidget*>("MSFlexGrid1"); }
     QStringList Designations() const
     {

@@ -4,17 +4,14 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "LoadedMainWindow.h"
 #include "MainWindow.h"
 #include "catalogue/NewUnitWizard.h"
 
 namespace qo {
 namespace {
 
-class NoDesktop : public Shell, public Help {
-public:
-    bool OpenUrl(const std::string&) override { return true; }
-    bool ShowHelp(const std::string&) override { return true; }
-};
+using test::NoDesktop;
 
 TEST(MainWindowRun, RunShowsTheResultsAndDisablesRunUntilAChange)
 {

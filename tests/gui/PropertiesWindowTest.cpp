@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "MainWindow.h"
+#include "LoadedMainWindow.h"
 #include "PropertiesWindow.h"
 #include "SettingsWindow.h"
 #include "treatment/ElementNumbering.h"
@@ -24,25 +25,10 @@
 namespace qo {
 namespace {
 
-class NoDesktop : public Shell, public Help {
-public:
-    bool OpenUrl(const std::string&) override { return true; }
-    bool ShowHelp(const std::string&) override { return true; }
-};
-
-struct PropertiesWindowTest : ::testing::Test {
-    Model m;
-    ScriptedPrompt prompt;
-    NoDesktop desktop;
-    MainWindow window{m, prompt, desktop, desktop};
-    int beeps = 0;
-
+struct PropertiesWindowTest : test::LoadedMainWindow {
     void SetUp() override
     {
-        window.EndProgram = [] {};
-        window.Beep = [this] { ++beeps; };
-        ASSERT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
-        prompt.shown.clear();
+        LoadedMainWindow::SetUp();
         m.sections.NSec = 0;
         for (int code : {1, 12, 10, 18}) m.sections.SecType[++m.sections.NSec] = static_cast<std::uint8_t>(code);
         m.sections.SecTier = {};

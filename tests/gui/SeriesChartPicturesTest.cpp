@@ -7,17 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "CaptionApplier.h"
+#include "LoadedMainWindow.h"
 #include "MainWindow.h"
 #include "QtDesktop.h"
 
 namespace qo {
 namespace {
 
-class NoDesktop : public Shell, public Help {
-public:
-    bool OpenUrl(const std::string&) override { return true; }
-    bool ShowHelp(const std::string&) override { return true; }
-};
+using test::NoDesktop;
 
 int CountColour(const QImage& image, QColor colour)
 {
