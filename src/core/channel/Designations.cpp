@@ -1,5 +1,7 @@
 #include "channel/Designations.h"
 
+#include "model/UnitFamily.h"
+
 namespace qo {
 
 namespace {
@@ -44,9 +46,9 @@ std::string SilencerDesignation(const Model& m, const std::string& length)
     return DesignationPrefix(m, 6, 1, 1) + " /" + length;
 }
 
-std::string SeriesDesignation(int unitType, int seriesIndex)
+std::string SeriesDesignation(UnitFamily family, int seriesIndex)
 {
-    if (unitType == 7) return "VIR";
+    if (family == UnitFamily::RoundLine) return "VIR";
     return seriesIndex == 0 ? "VOV" : "GIZ";
 }
 

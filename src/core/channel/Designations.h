@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/Model.h"
+#include "model/UnitFamily.h"
 
 namespace qo {
 
@@ -23,7 +24,7 @@ std::string CoolerDesignation(bool freon);
 // Silencer: prefix, " /", length text.
 std::string SilencerDesignation(const Model& m, const std::string& length);
 // Fan series: "VIR" on the round line, else "VOV" for the first series and "GIZ" for any other.
-std::string SeriesDesignation(int unitType, int seriesIndex);
+std::string SeriesDesignation(UnitFamily family, int seriesIndex);
 std::string RecuperatorDesignation();
 // Mixing box: the layout's code (its first three characters) and "XX-XX".
 std::string MixingDesignation(const std::string& layout);

@@ -50,8 +50,6 @@ void DrawLine(Model& m)
 
 } // namespace
 
-bool IsDuctLine(int unitType) { return unitType == 1 || unitType == 3 || unitType == 6 || unitType == 7; }
-
 void AddDuctElem(Model& m, Prompt& prompt, ChannelWindows& windows)
 {
     m.run.PropGOk = 0;
@@ -91,8 +89,7 @@ void AddDuctElem(Model& m, Prompt& prompt, ChannelWindows& windows)
 
 void ShowChannelElementProperties(Model& m, ChannelWindows& windows)
 {
-    const int family = m.unit.UnitType;
-    if (!(IsDuctLine(family) || family == 2)) return;
+    if (!(Traits(m).ductLine || Family(m) == UnitFamily::MiniSupply)) return;
     if (m.sections.CurSec < 1 || m.sections.CurSec > m.sections.NSec) return;
     if (m.sections.SecType[m.sections.CurSec] == duct::kDamper) return;
     ElmtPropRestore(m);
@@ -101,7 +98,7 @@ void ShowChannelElementProperties(Model& m, ChannelWindows& windows)
         const int code = m.sections.SecType[i];
         if ((code == duct::kHeater || code == duct::kCooler) && m.view.vov.Check6 != 0) frmPropVOV_Check6_Click(m, 0);
     }
-    if (family == 7) {
+    if (Family(m) == UnitFamily::RoundLine) {
         ElementWindowControls& c = m.view.vov.c;
         for (auto& option : c.Option2Ctl) option.Visible = false;
         c.Combo2.Enabled = false;
@@ -112,7 +109,7 @@ void ShowChannelElementProperties(Model& m, ChannelWindows& windows)
     if (m.run.PropGOk != 1) return;
     DataCh(m);
     m.sections.ElmSetK[m.sections.CurSec] = 1;
-    if (family != 2) DrawLine(m);
+    if (Family(m) != UnitFamily::MiniSupply) DrawLine(m);
 }
 
 } // namespace qo

@@ -7,9 +7,6 @@
 
 namespace qo {
 
-// True for the duct lines whose list the picker composes (families 1, 3, 6, 7).
-bool IsDuctLine(int unitType);
-
 // Add for duct lines: shows the picker (unless a family loader runs) and,
 // when it was confirmed, replaces the line ("P") or appends the chosen
 // element ("E", at most 10; an 11th shows "Не более 10 элементов! (Max 10

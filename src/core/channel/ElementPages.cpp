@@ -173,7 +173,7 @@ void CoolerKan(Model& m)
 
 void SilencerName(Model& m) { C(m).Text1 = SilencerDesignation(m, C(m).Combo1.SelectedText()); }
 
-void SeriesName(Model& m) { C(m).Text1 = SeriesDesignation(m.unit.UnitType, C(m).Combo5.ListIndex); }
+void SeriesName(Model& m) { C(m).Text1 = SeriesDesignation(Family(m), C(m).Combo5.ListIndex); }
 
 void RecupName(Model& m) { C(m).Text1 = RecuperatorDesignation(); }
 

@@ -143,8 +143,8 @@ TEST(ElementWindow, DesignationsOfThePages)
 
 TEST(ElementWindow, SeriesDesignationAndTheMainWindowsSeries)
 {
-    EXPECT_EQ(SeriesDesignation(7, 1), "VIR");
-    EXPECT_EQ(SeriesDesignation(3, 1), "GIZ");
+    EXPECT_EQ(SeriesDesignation(UnitFamily::RoundLine, 1), "VIR");
+    EXPECT_EQ(SeriesDesignation(UnitFamily::RectangularLine, 1), "GIZ");
     EXPECT_EQ(DamperDesignation(5), "OQ XX-XX P220");
 
     Model rect = DuctLine(3, {5});
