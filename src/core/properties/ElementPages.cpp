@@ -20,6 +20,24 @@ constexpr int kCoilElements = 25; // coil results exist for element numbers 1..2
 
 std::string ByteText(std::uint8_t v) { return std::to_string(v); }
 
+// A box or label of a page and the element value it shows.
+struct SingleField {
+    const char* control;
+    ElementData::PerElement ElementData::*value;
+};
+struct ByteField {
+    const char* control;
+    ElementData::PerElementByte ElementData::*value;
+};
+
+// Shows element e's values in the page's controls.
+void ShowFields(Model& m, std::uint8_t e, std::initializer_list<SingleField> singles, std::initializer_list<ByteField> bytes)
+{
+    PropWindowState& p = m.view.props;
+    for (const SingleField& f : singles) p.Ctl(f.control).Text = SingleText((m.elements.*f.value)[e]);
+    for (const ByteField& f : bytes) p.Ctl(f.control).Text = ByteText((m.elements.*f.value)[e]);
+}
+
 void Show(PropWindowState& p, std::initializer_list<const char*> controls, bool visible)
 {
     for (const char* control : controls) p.Ctl(control).Visible = visible;
@@ -54,14 +72,10 @@ Fill FillOf(std::uint8_t code, int slot)
 
 void FillHeater(Model& m, std::uint8_t e)
 {
+    using E = ElementData;
+    ShowFields(m, e, {{"Text2_0", &E::ElmT1}, {"Text2_1", &E::ElmT2}, {"Text5_0", &E::ElmTw1}, {"Text5_1", &E::ElmTw2}},
+               {{"Text12", &E::ElmRows}, {"Text23", &E::ElmRH1}});
     PropWindowState& p = m.view.props;
-    const ElementData& el = m.elements;
-    p.Ctl("Text2_0").Text = SingleText(el.ElmT1[e]);
-    p.Ctl("Text2_1").Text = SingleText(el.ElmT2[e]);
-    p.Ctl("Text5_0").Text = SingleText(el.ElmTw1[e]);
-    p.Ctl("Text5_1").Text = SingleText(el.ElmTw2[e]);
-    p.Ctl("Text12").Text = ByteText(el.ElmRows[e]);
-    p.Ctl("Text23").Text = ByteText(el.ElmRH1[e]);
     // A heater that the automatic humidification uses takes its air state from that process.
     const std::string sec = std::to_string(m.sections.CurSec);
     const bool locked = p.Check4 == 1 && (p.Combo9.SelectedText() == sec || p.Combo10.SelectedText() == sec);
@@ -70,45 +84,33 @@ void FillHeater(Model& m, std::uint8_t e)
 
 void FillCooler(Model& m, std::uint8_t e)
 {
-    PropWindowState& p = m.view.props;
-    const ElementData& el = m.elements;
-    p.Ctl("Text8_0").Text = SingleText(el.ElmT1[e]);
-    p.Ctl("Text8_1").Text = SingleText(el.ElmT2[e]);
-    p.Ctl("Text9").Text = ByteText(el.ElmRH1[e]);
-    p.Ctl("Text7_0").Text = SingleText(el.ElmTw1[e]);
-    p.Ctl("Text7_1").Text = SingleText(el.ElmTw2[e]);
-    p.Text13 = ByteText(el.ElmRows[e]);
+    using E = ElementData;
+    ShowFields(m, e, {{"Text8_0", &E::ElmT1}, {"Text8_1", &E::ElmT2}, {"Text7_0", &E::ElmTw1}, {"Text7_1", &E::ElmTw2}},
+               {{"Text9", &E::ElmRH1}});
+    m.view.props.Text13 = ByteText(m.elements.ElmRows[e]);
 }
 
 void FillMix(Model& m, std::uint8_t e)
 {
-    PropWindowState& p = m.view.props;
-    p.Ctl("Text6").Text = SingleText(m.elements.ElmT1[e]);
-    p.Ctl("Text10").Text = SingleText(m.elements.ElmT2[e]);
-    p.Ctl("Text11").Text = ByteText(m.elements.ElmRows[e]);
-    p.Label36 = SingleText(m.elements.ElmTw1[e]);
+    using E = ElementData;
+    ShowFields(m, e, {{"Text6", &E::ElmT1}, {"Text10", &E::ElmT2}}, {{"Text11", &E::ElmRows}});
+    m.view.props.Label36 = SingleText(m.elements.ElmTw1[e]);
 }
 
 void FillRecovery(Model& m, std::uint8_t e, bool withHumidities)
 {
-    PropWindowState& p = m.view.props;
-    Show(p, {"Text14", "Text17", "Label49", "Label86"}, withHumidities);
-    p.Ctl("Text16").Text = SingleText(m.elements.ElmT1[e]);
-    p.Ctl("Text15").Text = SingleText(m.elements.ElmT2[e]);
-    if (!withHumidities) return;
-    p.Ctl("Text14").Text = ByteText(m.elements.ElmRH1[e]);
-    p.Ctl("Text17").Text = ByteText(m.elements.ElmRH2[e]);
+    using E = ElementData;
+    Show(m.view.props, {"Text14", "Text17", "Label49", "Label86"}, withHumidities);
+    ShowFields(m, e, {{"Text16", &E::ElmT1}, {"Text15", &E::ElmT2}}, {});
+    if (withHumidities) ShowFields(m, e, {}, {{"Text14", &E::ElmRH1}, {"Text17", &E::ElmRH2}});
 }
 
 void FillHumidifier(Model& m, std::uint8_t e)
 {
+    using E = ElementData;
+    ShowFields(m, e, {{"Label105", &E::ElmT1}, {"Label83", &E::ElmEff}, {"Label94", &E::ElmT2}},
+               {{"Label106", &E::ElmRH1}, {"Label96", &E::ElmRH2}});
     PropWindowState& p = m.view.props;
-    const ElementData& el = m.elements;
-    p.Ctl("Label105").Text = SingleText(el.ElmT1[e]);
-    p.Ctl("Label106").Text = ByteText(el.ElmRH1[e]);
-    p.Ctl("Label83").Text = SingleText(el.ElmEff[e]);
-    p.Ctl("Label96").Text = ByteText(el.ElmRH2[e]);
-    p.Ctl("Label94").Text = SingleText(el.ElmT2[e]);
     SetCheck4(m, m.elements.ElmOpt[m.sections.CurSec][0]);
     auto& options = m.elements.ElmOpt[m.sections.PosHum];
     if (p.Combo9.ListIndex != -1 && p.Combo10.ListIndex != -1) {
