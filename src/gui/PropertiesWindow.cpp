@@ -15,6 +15,7 @@
 #include "CanvasBox.h"
 #include "CaptionApplier.h"
 #include "FrameColour.h"
+#include "MethodWindow.h"
 #include "PropertiesLayout.h"
 #include "calc/FanChart.h"
 #include "run/RunDriver.h"
@@ -221,8 +222,7 @@ void PropertiesWindow::BoxLeft(QLineEdit* box)
 
 void PropertiesWindow::FanChart() { qo::FanChart(m_); }
 void PropertiesWindow::SelectUnitSize(int index) { SetListIndex(m_, "Combo2", index); }
-// The window that describes the selection methods comes with its own work.
-void PropertiesWindow::ShowMethodDescription() {}
+void PropertiesWindow::ShowMethodDescription() { ShowMethodWindow(this, m_.view.props.Combo2); }
 void PropertiesWindow::SectionDrops()
 {
     QO_AD(m_);

@@ -114,6 +114,24 @@ TEST_F(PropertiesWindowTest, ReopeningKeepsTheStateAndEnglishCaptionsApply)
     });
 }
 
+// Choosing a method in Russian shows its description window over the
+// properties window; its button closes it and the choice stays.
+TEST_F(PropertiesWindowTest, ChoosingAMethodDescribesIt)
+{
+    QString described;
+    OpenProperties([&](gui::PropertiesWindow& w) {
+        QTimer::singleShot(0, [&] {
+            QWidget* method = QApplication::activeModalWidget();
+            if (method == nullptr || method->objectName() != "frmVibor") return;
+            described = Ctl<QLabel>(*method, "Label13")->text();
+            Ctl<QPushButton>(*method, "Command1")->click();
+        });
+        Ctl<QComboBox>(w, "Combo2")->setCurrentIndex(1);
+        EXPECT_EQ(m.view.props.Combo2.ListIndex, 1);
+    });
+    EXPECT_EQ(described, QString::fromUtf8("Обязательное частотное регулирование"));
+}
+
 TEST_F(PropertiesWindowTest, ASelectionOutsideTheListIsRefusedWithABeep)
 {
     m.sections.CurSec = 7;
