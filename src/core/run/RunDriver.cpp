@@ -49,10 +49,13 @@ RunOutcome Stop(Model& m)
     return RunOutcome::Stopped;
 }
 
-RunOutcome NormalEnd(Model& m)
+// The end of a run that was not stopped; a calculated unit's designation
+// goes to its file, where the user expects it after a calculation.
+RunOutcome NormalEnd(Model& m, Prompt& prompt)
 {
     m.view.main.MousePointerBusy = false;
     m.run.RunOnce = 0;
+    if (m.run.CalcOk == 1) WriteDesignationFile(m, prompt);
     return RunOutcome::Ended;
 }
 
@@ -163,7 +166,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     if (m.run.CalcOk == 1 && m.run.ElmCalcRun == 1) MsgWork(m, 1);
     NameUst(m);
     ProjectNote(m);
-    return NormalEnd(m);
+    return NormalEnd(m, prompt);
 }
 
 // The controls the pick of the supply unit holds: toolbar, input frame,
@@ -188,7 +191,7 @@ RunOutcome CompactEnd(Model& m, Prompt& prompt)
     Frame7_Click(m, m.circuits.CurSide);
     if (m.run.CalcOk == 1) MSFlexGrid3_Click(m, m.circuits.CurSide);
     NameUst(m);
-    return NormalEnd(m);
+    return NormalEnd(m, prompt);
 }
 
 RunOutcome Compact(Model& m, Prompt& prompt)
@@ -262,7 +265,7 @@ RunOutcome DuctLines(Model& m, Prompt& prompt)
     // Until the variant list is built, the first model that reaches the duty
     // point is listed and charted.
     ShowFirstVariant(m, prompt);
-    return NormalEnd(m);
+    return NormalEnd(m, prompt);
 }
 
 RunOutcome SingleModel(Model& m, Prompt& prompt)
@@ -273,7 +276,7 @@ RunOutcome SingleModel(Model& m, Prompt& prompt)
     // Until the model lists are built, the first model that reaches the duty
     // point is listed and charted.
     ShowFirstVariant(m, prompt);
-    return NormalEnd(m);
+    return NormalEnd(m, prompt);
 }
 
 } // namespace
@@ -300,9 +303,9 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
     case UnitFamily::RoundLine:
         return DuctLines(m, prompt);
     case UnitFamily::MiniSupply: case UnitFamily::RoofFan: return SingleModel(m, prompt);
-    case UnitFamily::AxialFan: return NormalEnd(m);
+    case UnitFamily::AxialFan: return NormalEnd(m, prompt);
     }
-    return NormalEnd(m);
+    return NormalEnd(m, prompt);
 }
 
 RunOutcome SupplyPicked(Model& m, Prompt& prompt)

@@ -1,8 +1,13 @@
 // Sectional units made with the new-unit wizard run against the sample
 // catalogue from start to result.
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "core/run/SampleUnits.h"
+#include "platform/Cp1251.h"
 #include "run/RunDriver.h"
 
 namespace qo {
@@ -94,6 +99,36 @@ TEST(SampleRun, EverySizeFindsAFanByEveryMethod)
             EXPECT_EQ(m.view.main.Combo2.ListIndex, index); // the size stays
         }
     }
+}
+
+// A calculated unit's designation goes to "QoName.txt" in the program
+// folder at the end of the run; a run without a result writes no file.
+TEST(SampleRun, ACalculatedUnitWritesItsDesignationFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("qo-name-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(QO_CATALOGUE_DIR))
+        if (entry.path().extension() == ".db") fs::copy_file(entry.path(), folder / entry.path().filename());
+    const fs::path file = folder / "QoName.txt";
+    for (const auto& [pressure, solved] : {std::pair{"300", true}, std::pair{"9000", false}}) {
+        SCOPED_TRACE(pressure);
+        Model m = test::WizardUnit("10000", pressure);
+        m.unit.AppPath = folder.string();
+        fs::remove(file);
+        ScriptedPrompt prompt;
+        mnuRun_Click(m, prompt);
+        ASSERT_EQ(m.run.CalcOk == 1, solved);
+        ASSERT_EQ(fs::exists(file), solved);
+        if (!solved) continue;
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string lines = Cp1251ToUtf8(text.str());
+        EXPECT_NE(lines.find("\r\n[Наименование установки]\r\n" + m.view.main.StatusBar1Panel[1] + "\r\n"),
+                  std::string::npos);
+    }
+    fs::remove_all(folder);
 }
 
 } // namespace
