@@ -7,6 +7,7 @@
 
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueFiles.h"
 #include "platform/CatalogueScan.h"
 #include "treatment/CalcError.h"
 #include "treatment/Psychrometrics.h"
@@ -27,19 +28,42 @@ constexpr BandValues kNoSilencerSide{2.5f, 2.5f, 2.5f, 3.5f, 3.5f, 6.0f, 6.0f};
 // when they are not a number.
 std::optional<double> FanCode(const std::string& key) { return ParseNumber(key.substr(0, 2)); }
 
+// Column `column` of the current series fan's integer row; 0 when FanNo is no row.
+int SeriesFanKey(const Model& m, int column)
+{
+    const int row = m.unit.FanNo;
+    return row >= 1 && row <= SeriesCatalogue::kRows ? m.series.CatInt[row][column] : 0;
+}
+
 bool InBand(const Recordset& r, float x) { return FieldNumber(r, 2) <= x && x <= FieldNumber(r, 3); }
 
-// Steps 3 and 4: the outlet spectrum of the fan code at speed x.
-void OutletSpectrum(Model& m, double code, float x, CircuitData::Bands& out)
+// Step 3: the abscissa of the fan's speed band in "Acoustics" (0 when no band
+// matches). A compact unit's fan is found by its catalogue key (field 7),
+// which also gives the fan code the spectra are filed under.
+double SpeedBandAbscissa(Database& db, const Model& m, std::string& key, float x)
 {
-    Database* db = m.catalogue.DbMain.get();
-    if (db == nullptr) return;
+    const bool compact = Family(m) != UnitFamily::Sectional;
+    const int compactKey = SeriesFanKey(m, 1);
+    const std::optional<double> code = compact ? std::nullopt : FanCode(key);
     double y = 0;
-    auto bands = db->OpenRecordset("Acoustics");
-    ScanFirst(bands.get(), RowCounter::Bits8,
-              [&](const Recordset& r) { return NumberKeyMatches(r.Field(1), code) && InBand(r, x); },
-              [&](const Recordset& r) { y = FieldNumber(r, 4) + 1; });
-    auto spectra = db->OpenRecordset("Acoustics2");
+    auto bands = db.OpenRecordset("Acoustics");
+    ScanFirst(
+        bands.get(), RowCounter::Bits8,
+        [&](const Recordset& r) {
+            const bool fan = compact ? NumberKeyMatches(r.Field(7), compactKey) : code && NumberKeyMatches(r.Field(1), *code);
+            return fan && InBand(r, x);
+        },
+        [&](const Recordset& r) {
+            y = FieldNumber(r, 4) + 1;
+            if (compact) key = FieldText(r, 1);
+        });
+    return y;
+}
+
+// Step 4: the outlet spectrum of the fan code at abscissa y in "Acoustics2".
+void OutletSpectrum(Database& db, double code, double y, CircuitData::Bands& out)
+{
+    auto spectra = db.OpenRecordset("Acoustics2");
     Recordset* rs = spectra.get();
     if (!ScanFirst(rs, RowCounter::Bits8, {FieldKey(1, code)}, [](const Recordset&) {})) return;
     double stored = 0;
@@ -59,6 +83,42 @@ void OutletSpectrum(Model& m, double code, float x, CircuitData::Bands& out)
     for (int k = 3; k <= 9; ++k)
         out[k] = Interpol(out[k], static_cast<float>(FieldNumber(*rs, k)), static_cast<float>(stored),
                           static_cast<float>(FieldNumber(*rs, 2)), static_cast<float>(y));
+}
+
+// Steps 2 to 4: the fan-wheel tables of the main catalogue, which a
+// sectional unit has open and the other families open for the lookup.
+void WheelSpectrum(Model& m, std::string key, float x, CircuitData::Bands& out)
+{
+    std::shared_ptr<Database> db =
+        Family(m) == UnitFamily::Sectional ? m.catalogue.DbMain : OpenCatalogue(m.unit.AppPath, "Qo");
+    if (db == nullptr) return;
+    const double y = SpeedBandAbscissa(*db, m, key, x);
+    if (const auto code = FanCode(key)) OutletSpectrum(*db, *code, y, out);
+}
+
+// Step 5: a channel fan (section code 57) reads six rows of "Acoustic" in the
+// duct-line catalogue: inlet, outlet and surroundings, each at a lower and an
+// upper abscissa, interpolated to the fan's static pressure.
+void ChannelFanSpectra(Model& m, int s)
+{
+    const std::shared_ptr<Database> db = OpenCatalogue(m.unit.AppPath, "VOV");
+    if (db == nullptr) return;
+    CircuitData& c = m.circuits;
+    const int fanKey = SeriesFanKey(m, 5);
+    auto table = db->OpenRecordset("Acoustic");
+    Recordset* rs = table.get();
+    if (!ScanFirst(rs, RowCounter::Bits8, {FieldKey(1, fanKey), FieldKey(3, 1)}, [](const Recordset&) {})) return;
+    const float lower = static_cast<float>(FieldNumber(*rs, 4));
+    for (CircuitData::PerSide<CircuitData::Bands>* row : {&c.SndIn, &c.SndOut, &c.SndSur}) {
+        if (rs->EOF_()) return;
+        for (int k = 3; k <= 9; ++k) (*row)[s][k] = static_cast<float>(FieldNumber(*rs, k + 5));
+        rs->MoveNext();
+        if (rs->EOF_()) return;
+        const float upper = static_cast<float>(FieldNumber(*rs, 4));
+        for (int k = 3; k <= 9; ++k)
+            (*row)[s][k] = Interpol((*row)[s][k], static_cast<float>(FieldNumber(*rs, k + 5)), lower, upper, c.FanRes3[s]);
+        rs->MoveNext();
+    }
 }
 
 struct Attenuation {
@@ -114,23 +174,23 @@ void AcousticLw(Model& m, const std::string& key, float x)
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
     const int f = m.sections.FanPos[s];
-    if (Family(m) == UnitFamily::Sectional && m.sections.SecType[f] != 57 && m.run.InCalc != 0) {
-        if (const auto code = FanCode(key)) {
-            try {
-                OutletSpectrum(m, *code, x, c.SndOut[s]);
-            } catch (const CalcError&) {
-                // A spectrum that does not interpolate keeps the rows read so far.
-            }
-        }
+    const bool channelFan = m.sections.SecType[f] == 57;
+    try {
+        if (channelFan) ChannelFanSpectra(m, s);
+        else if (m.run.InCalc != 0) WheelSpectrum(m, key, x, c.SndOut[s]);
+    } catch (const CalcError&) {
+        // A spectrum that does not interpolate keeps the rows read so far.
     }
     if (f == 0) return;
     const Attenuation a = SideAttenuation(m, f, s);
-    const BandValues& casing = Family(m) == UnitFamily::Sectional ? kCasingLoss : kCompactCasingLoss;
+    const bool sectional = Family(m) == UnitFamily::Sectional;
     std::array<double, 3> total{};
     for (int k = 3; k <= 9; ++k) {
         const int b = k - 3;
-        c.SndSur[s][k] = c.SndOut[s][k] - casing[b];
-        if (m.sections.SecType[f] != 57) c.SndIn[s][k] = c.SndOut[s][k] - 2.0f;
+        if (sectional) c.SndSur[s][k] = c.SndOut[s][k] - kCasingLoss[b];
+        else if (channelFan) c.SndSur[s][k] -= 7.0f;
+        else c.SndSur[s][k] = c.SndOut[s][k] - kCompactCasingLoss[b];
+        if (!channelFan) c.SndIn[s][k] = c.SndOut[s][k] - 2.0f;
         c.SndOut[s][k] -= a.out[b];
         c.SndIn[s][k] -= a.in[b];
         int row = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Octave-band sound power of a sectional unit's fan.
+// Octave-band sound power of the fan of a sectional or insulated compact unit.
 #include <string>
 
 #include "model/Model.h"
@@ -13,7 +13,11 @@ namespace qo {
 // attenuate inlet and outlet; the surroundings lose the casing loss. Bands
 // are whole decibels, the totals (element 0) A-weighted. The lookup runs
 // only during a calculation (InCalc set); a side without a fan section keeps
-// the values read. The tables are read from DbMain.
+// the values read. A sectional unit reads the tables from DbMain; a compact
+// unit opens the main catalogue and finds its fan (FanNo) by the series key.
+// A channel fan (section code 57) reads the duct-line catalogue's "Acoustic"
+// rows at the fan's static pressure FanRes3, during a calculation or not;
+// a compact unit's channel fan radiates 7 dB less than its table.
 void AcousticLw(Model& m, const std::string& key, float x);
 
 } // namespace qo

@@ -2,6 +2,7 @@
 
 #include "calc/SoundPower.h"
 #include "core/support/TempCatalogue.h"
+#include "model/UnitFamily.h"
 #include "platform/CatalogueFiles.h"
 
 namespace qo {
@@ -20,6 +21,7 @@ struct SoundFixture {
                           "INSERT INTO Acoustics VALUES (1, 50, 0, 3000, 1, 0, 0, 0);"
                           "INSERT INTO Acoustics VALUES (2, 63, 0, 3000, 4, 0, 0, 0);"
                           "INSERT INTO Acoustics VALUES (3, 63, 0, 3000, 9, 0, 0, 0);"
+                          "INSERT INTO Acoustics VALUES (4, 63, 0, 3000, 4, 0, 0, 7);"
                           "CREATE TABLE \"Acoustics2\" (f0 INTEGER, f1 INTEGER, f2 REAL, f3 REAL, f4 REAL, f5 REAL, f6 REAL, "
                           "f7 REAL, f8 REAL, f9 REAL);"
                           "INSERT INTO Acoustics2 VALUES (1, 63, 4, 80, 80, 80, 80, 80, 80, 80);"
@@ -83,6 +85,54 @@ TEST(AcousticLw, NoLookupOutsideACalculationNoCorrectionWithoutAFan)
     AcousticLw(g.m, "630Z", 1450);
     EXPECT_FLOAT_EQ(g.m.circuits.SndOut[0][3], 85);
     EXPECT_FLOAT_EQ(g.m.circuits.SndIn[0][3], 0);
+}
+
+// A compact unit opens the main catalogue itself and finds its fan by the
+// series key; its casing loses less than a sectional one.
+TEST(AcousticLw, CompactFanFoundByItsSeriesKey)
+{
+    SoundFixture f;
+    f.m.catalogue.DbMain.reset();
+    f.m.unit.AppPath = f.files.path();
+    SetFamily(f.m, UnitFamily::Compact);
+    f.m.unit.FanNo = 2;
+    f.m.series.CatInt[2][1] = 7;
+    AcousticLw(f.m, "", 1450);
+    EXPECT_EQ(f.Bands(f.m.circuits.SndOut), (std::vector<float>{92, 85, 85, 85, 85, 85, 85, 85}));
+    EXPECT_EQ(f.Bands(f.m.circuits.SndSur), (std::vector<float>{76, 78, 76, 71, 70, 71, 64, 62}));
+}
+
+// A channel fan (code 57) reads inlet, outlet and surroundings from six rows
+// of the duct-line table at its static pressure; a compact unit's
+// surroundings lose 7 dB, a sectional unit's are the outlet less the casing.
+TEST(AcousticLw, ChannelFanReadsItsSixRowsAtTheStaticPressure)
+{
+    SoundFixture f;
+    std::string rows = "CREATE TABLE \"Acoustic\" (f0 INTEGER, f1 INTEGER, f2 INTEGER, f3 INTEGER, f4 REAL, f5 REAL, f6 REAL, "
+                       "f7 REAL, f8 REAL, f9 REAL, f10 REAL, f11 REAL, f12 REAL, f13 REAL, f14 REAL);"
+                       "INSERT INTO Acoustic VALUES (1, 4, 0, 1, 100, 0, 0, 0, 70, 70, 70, 70, 70, 70, 70);";
+    for (int position = 1; position <= 6; ++position) {
+        const std::string level = std::to_string(60 + 10 * position);
+        std::string bands;
+        for (int k = 0; k < 7; ++k) bands += ", " + level;
+        rows += "INSERT INTO Acoustic VALUES (" + std::to_string(position + 1) + ", 5, 0, " + std::to_string(position) +
+                ", " + (position % 2 == 1 ? "100" : "300") + ", 0, 0, 0" + bands + ");";
+    }
+    f.files.Build("VOV", rows);
+    f.m.unit.AppPath = f.files.path();
+    f.m.sections.SecType[1] = 57;
+    f.m.unit.FanNo = 3;
+    f.m.series.CatInt[3][5] = 5;
+    f.m.circuits.FanRes3[0] = 150;
+    f.m.run.InCalc = 0; // read outside a calculation too
+    for (const auto family : {UnitFamily::Compact, UnitFamily::Sectional}) {
+        SetFamily(f.m, family);
+        AcousticLw(f.m, "", 0);
+        // Inlet 70..80 at 100..300 Pa, outlet 90..100, surroundings 110..120: a quarter of the way at 150 Pa.
+        EXPECT_FLOAT_EQ(f.m.circuits.SndIn[0][3], 73);
+        EXPECT_FLOAT_EQ(f.m.circuits.SndOut[0][3], 93);
+        EXPECT_FLOAT_EQ(f.m.circuits.SndSur[0][3], family == UnitFamily::Compact ? 106 : 83);
+    }
 }
 
 } // namespace
