@@ -20,7 +20,9 @@
 #include "calc/FanChart.h"
 #include "run/RunDriver.h"
 #include "calc/SectionDrops.h"
+#include "charts/FanChartPainter.h"
 #include "inputs/MainInputs.h"
+#include "model/UnitFamily.h"
 #include "project/NameUst.h"
 #include "properties/ElementPages.h"
 #include "properties/FanPage.h"
@@ -66,7 +68,13 @@ const char* const kTypedBoxes[] = {"Text13", "Text18", "Text19", "Text20", "Text
 PropertiesWindow::PropertiesWindow(Model& m, Prompt& prompt, QWidget* parent) : QDialog(parent), m_(m), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmProp"));
-    chart_ = new CanvasBox([this](Canvas& canvas) { PaintPropChart(m_, canvas); });
+    chart_ = new CanvasBox([this](Canvas& canvas) {
+        // A compact unit's fan chart is the one its variant choice drew.
+        if (Family(m_) == UnitFamily::Compact && m_.view.props.Picture1Chart == PropChart::Fan)
+            PaintFanChart(canvas, m_.view.props.CompactChart);
+        else
+            PaintPropChart(m_, canvas);
+    });
     BuildPropertiesLayout(this, chart_);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::white); // captions on the edition's dark colour
