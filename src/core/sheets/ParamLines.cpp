@@ -49,9 +49,9 @@ std::string ValueText(const SectionBlock& b, int slot, const ParamSpec& spec)
     case Value::ElmRH2: return SheetWriter::IntegerPrintForm(ElementValue(d.ElmRH2, element()));
     case Value::ElmRows: return SheetWriter::IntegerPrintForm(ElementValue(d.ElmRows, element()));
     case Value::ElmEff: return number(ElementValue(d.ElmEff, element()));
-    case Value::CoilQ: return number(CoilResult(d.CoilQ, element()));
-    case Value::CoilGw: return number(CoilResult(d.CoilGw, element()));
-    case Value::CoilDPw: return number(CoilResult(d.CoilDPw, element()));
+    case Value::CoilQ: return number(ElementValue(d.CoilQ, element()));
+    case Value::CoilGw: return number(ElementValue(d.CoilGw, element()));
+    case Value::CoilDPw: return number(ElementValue(d.CoilDPw, element()));
     case Value::Conn1: return ElementValue(d.ElmConn1, element());
     case Value::Conn2: return ElementValue(d.ElmConn2, element());
     case Value::SecDP: return OneDecimal(PositionValue(b.m.sections.SecDP, b.i));

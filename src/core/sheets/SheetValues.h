@@ -1,8 +1,9 @@
 #pragma once
 // What the section blocks read, with the index checks of the program's
-// arrays: a position outside 1..20, an element number outside 1..50, a coil
-// result of an element above 25 or an empty slot is an index error
-// (IndexFault), so that the line reading it fails and is skipped.
+// arrays: a position outside 1..20, an element number outside 1..50 or an
+// empty slot is an index error (IndexFault), so that the line reading it
+// fails and is skipped. Coil results are kept for every element number, as
+// the coil calculation writes them, so they are read like element values.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,7 +14,6 @@
 namespace qo {
 
 inline constexpr int kSheetPositions = 20; // positions the per-position arrays hold
-inline constexpr int kCoilResults = 25;    // element numbers that have coil results
 
 // Entry `index` of an array whose valid entries are first..last.
 template <typename Array>
@@ -25,17 +25,11 @@ auto Checked(const Array& values, int index, int first, int last)
 
 // The element number held by slot 1..3 of position i.
 int ElementOf(const Model& m, int i, int slot);
-// An element value at element number e (1..50).
+// An element value or coil result at element number e (1..50).
 template <typename Array>
 auto ElementValue(const Array& values, int e)
 {
     return Checked(values, e, 1, kMaxElements);
-}
-// A coil result at element number e (1..25).
-template <typename Array>
-auto CoilResult(const Array& values, int e)
-{
-    return Checked(values, e, 1, kCoilResults);
 }
 // A per-position value at position i (1..20).
 template <typename Array>

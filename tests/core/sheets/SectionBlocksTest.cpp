@@ -137,6 +137,21 @@ TEST(SectionBlocks, FilterAndHeaterExample)
     EXPECT_DOUBLE_EQ(page.canvas.FindText("12.5")->x1, (50 - 1) * 5);
 }
 
+TEST(SectionBlocks, CoilResultsOfEveryElementNumberArePrinted)
+{
+    // The coil calculation keeps results for element numbers up to 50.
+    Model m = HandUnit({{12, 0, "H", 10, {30}}, {48, 0, "E", 10, {31}}});
+    m.elements.CoilQ[30] = 25.5f;
+    m.elements.CoilQ[31] = 9;
+    OnePage page;
+    DrawSectionBlock({m, page.w, 1});
+    DrawSectionBlock({m, page.w, 2});
+    const auto texts = page.w.Texts();
+    EXPECT_EQ(texts[2], "Q, кВт\t 25.5 ");
+    EXPECT_EQ(texts[15], "Q, кВт\t 9 ");
+    EXPECT_FALSE(page.w.PendingError());
+}
+
 TEST(SectionBlocks, HeaterPrintsHumiditiesOnlyWithASprayHumidifier)
 {
     Model m = Unit(12);

@@ -98,25 +98,17 @@ TEST(SectionList, TwoPageExhaustHeadingAndBands)
 
 TEST(SectionList, IndexErrorsSkipTheirLinesWhileTheLineStepRuns)
 {
-    // A heater whose element number has no coil results, and a mixing
-    // section whose slot is empty.
-    Model m = HandUnit({{12, 0, "H", 10, {30}}, {18, 0, "M", 20, {0}}, {15, 0, "S"}});
-    m.elements.ElmT1[30] = 5;
+    // A heater whose element number lies beyond the element arrays, and a
+    // mixing section whose slot is empty.
+    Model m = HandUnit({{12, 0, "H", 10, {60}}, {18, 0, "M", 20, {0}}, {15, 0, "S"}});
     OnePage page;
     PrintSectionList(m, page.w);
     const Texts texts = page.w.Texts();
     const Texts expected = {"Секции",
                             " 1 . H Нагр. вод.",
                             "Потери давл., Па\t10.0",
-                            "", // Q: no coil results above element 25
-                            "tвх.в-х, гр.\t 5 ",
-                            "tвых.в-х, гр.\t 0 ",
-                            "tвх.вд., гр.\t 0 ",
-                            "tвых.вд., гр.\t 0 ",
-                            "", // water flow
-                            "", // water pressure drop
-                            "Подсоед.",
-                            "Рядность\t 0 ",
+                            "", "", "", "", "", "", "", "", "", // the heater's nine lines
+
                             " 2 . M Смешение",
                             "Потери давл., Па\t20.0",
                             "",
