@@ -18,6 +18,8 @@
 #include "ElementPropertiesWindow.h"
 #include "LoadedMainWindow.h"
 #include "MainWindow.h"
+#include "SettingsWindow.h"
+#include "shell/StartProg.h"
 
 namespace qo {
 namespace {
@@ -114,6 +116,31 @@ TEST_F(DuctWindowsTest, DeleteKeyOnTheLineRemovesTheElement)
     EXPECT_EQ(Codes(), std::vector<int>{5});
     QApplication::sendEvent(line, &del);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Вентилятор удалять нельзя!"});
+}
+
+// The picker and a heater's page in the edition-4 colours, in both
+// languages, saved into the build tree for a look.
+TEST_F(DuctWindowsTest, RendersThePickerAndAnElementPageInEditionFour)
+{
+    m.view.settings.Combo2 = 4;
+    StartProg(m);
+    window.mnuU_Click(3);
+    m.sections.NSec = 2;
+    m.sections.SecType[2] = 3;
+    m.sections.CurSec = 2;
+    for (int lang : {0, 1}) {
+        m.view.settings.Combo3 = lang;
+        window.frmNastr().Combo3_Click();
+        const QString tail = QLatin1String(lang ? "En" : "Ru");
+        Modal([&] { window.RunCommand("mnuAdd"); }, [&](QWidget* modal) {
+            EXPECT_TRUE(modal->grab().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/DuctPicker4%1.png").arg(tail)));
+            modal->close();
+        });
+        Modal([&] { window.ShowChannelElementProperties(); }, [&](QWidget* modal) {
+            EXPECT_TRUE(modal->grab().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/DuctHeater4%1.png").arg(tail)));
+            modal->close();
+        });
+    }
 }
 
 } // namespace
