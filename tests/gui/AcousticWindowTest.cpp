@@ -1,8 +1,14 @@
 #include "AcousticWindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include "LoadedMainWindow.h"
+#include "numbers/Numbers.h"
 
 namespace qo {
 namespace {
@@ -52,6 +58,38 @@ TEST(AcousticWindow, EnglishCaptionsAndNoInletRowForRoundLines)
     EXPECT_EQ(w.findChild<QPushButton*>("Command1")->text(), "Ok");
     for (int k = 0; k <= 10; ++k) EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Label9_%1").arg(k))->isHidden()) << k;
     EXPECT_FALSE(w.findChild<QLabel*>("Label11_3")->isHidden());
+}
+
+// The calculations menu runs the acoustic calculation of the listed variant
+// and shows its levels in the window; the button closes it.
+using AcousticCommand = test::LoadedMainWindow;
+
+TEST_F(AcousticCommand, ShowsTheLevelsOfTheChosenVariant)
+{
+    window.mnuU_Click(3);
+    m.sections.NSec = 1;
+    m.sections.SecType[1] = 5;
+    m.series.ListFan[1] = 1;
+    m.view.main.List2.List = {m.series.CatName[1]};
+    m.view.main.List2.ListIndex = 0;
+    m.view.main.Text2[0].Text = "100";
+    m.run.CalcOk = 1;
+    m.view.main.mnuAcousticEnabled = true;
+    window.RunCommand("mnuNone");
+    EXPECT_TRUE(window.findChild<QAction*>("mnuAcoustic")->isEnabled());
+    QString outlet;
+    QTimer::singleShot(0, [&outlet] {
+        QWidget* shown = QApplication::activeModalWidget();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->objectName(), "frmAcoustic");
+        outlet = shown->findChild<QLabel*>("Label11_7")->text();
+        shown->findChild<QPushButton*>("Command1")->click();
+    });
+    window.RunCommand("mnuAcoustic");
+    // The sample table's outlet of the first fan at 100 Pa, 1000 Hz.
+    EXPECT_EQ(outlet, QString::fromStdString(Format(m.view.acoustic.outlet[7], 1)));
+    EXPECT_GT(m.view.acoustic.outlet[7], 60.0f);
+    EXPECT_EQ(m.unit.FanNo, 1);
 }
 
 } // namespace

@@ -150,6 +150,24 @@ TEST(CompositionGrids, HeaterWithoutDropReportsTheShortage)
     EXPECT_EQ(m.view.main.Picture2Redraws, redraws + 1);
 }
 
+TEST(CompositionGrids, HeaterShortageInEnglish)
+{
+    Model m = Chosen(3, {duct::kHeater, duct::kFan});
+    m.unit.LangEng = 1;
+    m.unit.ChanSize = 7;
+    m.elements.ElmOpt[1][0] = 1;
+    m.elements.ElmEff[1] = 22.5f; // no stage of size 7
+    m.elements.CoilQ[1] = 20;
+    m.sections.SecDP[1] = 0;
+    ScriptedPrompt prompt;
+    GridUnitT136(m, prompt);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text,
+              "Heater power is too low. There is need 20.0кW.\rList heaters: 15, 30, 45, 60 кВт(kW)\rChange properties!");
+    EXPECT_EQ(Sections(m).At(1, 2), "E/heater");
+    EXPECT_EQ(m.view.main.Label4, "Problem in element!");
+}
+
 TEST(CompositionGrids, RoundLineHasWidthAndHeightInEveryRow)
 {
     using namespace duct;
