@@ -4,7 +4,7 @@
 
 #include "model/UnitFamily.h"
 #include "sheets/SheetTexts.h"
-#include "sheets/SheetValues.h"
+#include "sheets/SheetUnitData.h"
 
 namespace qo {
 namespace {

@@ -4,7 +4,7 @@
 #include "sheets/DriveNote.h"
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetTexts.h"
-#include "sheets/SheetValues.h"
+#include "sheets/SheetUnitData.h"
 #include "sheets/TwoPageSheet.h"
 
 namespace qo {

@@ -1,4 +1,4 @@
-#include "sheets/SheetValues.h"
+#include "sheets/SheetUnitData.h"
 
 #include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
