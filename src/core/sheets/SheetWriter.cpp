@@ -81,7 +81,24 @@ void SheetWriter::Keep(std::exception_ptr error)
     }
 }
 
-void OnePageSheetWriter::StartColumns()
+void SheetWriter::StartSectionColumns() { bandTop = target_.CurrentY - TH(); }
+
+void SheetWriter::OpenBand()
+{
+    X = 1.0;
+    bandTop = lowestLine - TH();
+    target_.CurrentY = bandTop;
+    target_.Line(0, bandTop + TH(), target_.ScaleWidth(), bandTop + TH(), QbColor::Black);
+    target_.CurrentY = lowestLine - TH();
+}
+
+void SheetWriter::SectionBandStart()
+{
+    OpenBand();
+    lineCount = 0;
+}
+
+void OnePageSheetWriter::StartSectionColumns()
 {
     X = 1.0;
     columnTop = Target().CurrentY;

@@ -110,6 +110,17 @@ public:
     // Follows every line a block ends: counts it and moves to the next
     // column (or page) when the sheet's rule says so.
     virtual void LineStep() = 0;
+    // The section list starts below its heading (two-page sheet: the band
+    // top one line above the current line).
+    virtual void StartSectionColumns();
+
+    // Two-page sheet: a band below a black rule across the page at the lowest
+    // line; X restarts at 1 and the print position stands at the rule's right
+    // end, one line above the lowest line, so that the first tab to column X
+    // continues just below the rule. SectionBandStart also restarts the
+    // block's line count; OpenBand keeps it.
+    void OpenBand();
+    void SectionBandStart();
 
     // Runs one drawing step; a failure skips the rest of the step and keeps
     // the first error for the report at the end.
@@ -143,7 +154,7 @@ public:
     OnePageSheetWriter(Canvas& target, int langEng) : SheetWriter(target, SheetKind::OnePage, langEng) {}
 
     // The section list starts: X at column 1, the column top at the current y.
-    void StartColumns();
+    void StartSectionColumns() override;
     void LineStep() override;
 
     double columnTop = 0;

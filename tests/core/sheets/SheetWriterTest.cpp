@@ -72,7 +72,7 @@ TEST(OnePageSheetWriter, ColumnsOfSixteenThenThirtyThreeLines)
 {
     Page p;
     p.canvas.CurrentY = 300;
-    p.w.StartColumns();
+    p.w.StartSectionColumns();
     struct Expect {
         int step;
         double x;

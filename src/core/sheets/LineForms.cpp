@@ -1,0 +1,57 @@
+#include "sheets/LineForms.h"
+
+#include "model/UnitFamily.h"
+#include "sheets/SheetValues.h"
+
+namespace qo {
+
+std::uint8_t SectionBlock::Code() const { return PositionValue(m.sections.SecType, i); }
+
+bool SectionBlock::Sectional() const { return Family(m) == UnitFamily::Sectional; }
+
+void TitleLine(const SectionBlock& b, const std::string& title)
+{
+    SheetWriter& w = b.w;
+    w.Step([&] {
+        w.Tab(w.X);
+        w.SetBold(true);
+        const std::string name = PositionValue(b.m.sections.SecName, b.i);
+        w.Num(b.i).Text(". ").Text(name).Text(title).EndLine();
+    });
+    w.LineStep();
+    w.SetBold(false);
+}
+
+void ParamLine(SheetWriter& w, const std::string& label, const std::function<std::string()>& value)
+{
+    w.Step([&] {
+        const std::string text = value();
+        w.Tab(w.X).Text(label).Tab(w.ValueColumn()).Text(text).EndLine();
+    });
+    w.LineStep();
+}
+
+void PressureDropLine(const SectionBlock& b, DropLabel label)
+{
+    const char* russian = "Потери давл., Па";
+    ParamLine(b.w, label == DropLabel::Russian ? russian : b.w.Lang(russian, "Press. drop, Pa"),
+              [&] { return OneDecimal(PositionValue(b.m.sections.SecDP, b.i)); });
+}
+
+void SubHeadingHere(SheetWriter& w, const std::string& text)
+{
+    w.SetBold(true);
+    w.Step([&] { w.Text(text).EndLine(); });
+    w.LineStep();
+    w.SetBold(false);
+}
+
+void SubHeading(SheetWriter& w, const std::string& text)
+{
+    CursorPlacement(w);
+    SubHeadingHere(w, text);
+}
+
+void CursorPlacement(SheetWriter& w) { w.Tab(w.X); }
+
+} // namespace qo
