@@ -59,7 +59,8 @@ void DataBlocks(SheetWriter& w, const Model& m, const SheetChoices& choices)
 {
     Canvas& c = w.Target();
     const int lang = w.English() ? 1 : 0;
-    const bool two = TwoStreams(m);
+    bool two = false;
+    w.Step([&] { two = TwoStreams(m); });
     const auto& main = m.view.main;
     const bool sectional = Family(m) == UnitFamily::Sectional;
     w.Step([&] {

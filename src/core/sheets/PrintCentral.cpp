@@ -4,6 +4,7 @@
 #include "platform/ViewCanvas.h"
 #include "sheets/DataBlocks.h"
 #include "sheets/DriveNote.h"
+#include "sheets/SectionList.h"
 #include "sheets/SheetColumns.h"
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetTexts.h"
@@ -63,7 +64,7 @@ void OnePageSheet::Footer()
     Step([&] {
         SetFont(7, false);
         c.CurrentY = c.ScaleHeight() - 1.8 * TH();
-        Tab(3).Text(ShortDateText(choices_.now)).Text(" ").Text(FooterVersionLine(m_)).EndLine();
+        Tab(3).Text(ShortDateText(choices_.now) + " " + FooterVersionLine(m_)).EndLine();
     });
 }
 
@@ -136,7 +137,8 @@ SheetRun PrintCentral(const Model& m, SheetPages& pages, const SheetChoices& cho
     TitleBlock(w, m, choices);
     ProjectBlock(w, m);
     DataBlocks(w, m, choices);
-    w.StartColumns();
+    PrintSectionList(m, w);
+    PrintEndElements(m, w);
     w.Footer();
     return SheetRun{w.Pages(), w.PendingError()};
 }

@@ -2,6 +2,7 @@
 
 #include "model/UnitFamily.h"
 #include "sheets/DriveNote.h"
+#include "sheets/SectionList.h"
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetTexts.h"
 #include "sheets/SheetUnitData.h"
@@ -77,7 +78,8 @@ void ProjectBlock(SheetWriter& w, const Model& m)
 void CharacteristicsBlock(SheetWriter& w, const Model& m, const SheetChoices& choices)
 {
     const auto& main = m.view.main;
-    const bool two = TwoStreams(m);
+    bool two = false;
+    w.Step([&] { two = TwoStreams(m); });
     const bool sectional = Family(m) == UnitFamily::Sectional;
     w.Step([&] {
         w.SetFont(14, true);
@@ -144,7 +146,8 @@ constexpr SoundRow kSoundRows[] = {
 void NoiseTable(TwoPageSheetWriter& w, const Model& m)
 {
     Canvas& c = w.Target();
-    const bool two = TwoStreams(m);
+    bool two = false;
+    w.Step([&] { two = TwoStreams(m); });
     w.Step([&] {
         w.LineStep();
         w.EndLine().EndLine();
@@ -189,15 +192,8 @@ void SectionalSheet(TwoPageSheetWriter& w, const Model& m, const SheetChoices& c
         PasteUnitDrawing(m, c, -1600, c.CurrentY);
         c.CurrentY += kPastedDrawingHalfHeight;
     });
-    w.lowestLine = 0;
-    w.EndLine();
-    w.Step([&] {
-        w.SetFont(12, true);
-        w.Text(m.sections.TwoTier != 0 ? "Блоки притока" : "Блоки").EndLine();
-        w.SetFont(10, false);
-        w.bandTop = c.CurrentY - w.TH();
-        w.LineStep();
-    });
+    PrintSectionList(m, w);
+    PrintEndElements(m, w);
     NoiseTable(w, m);
 }
 

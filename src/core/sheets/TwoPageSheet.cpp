@@ -40,7 +40,7 @@ void TwoPageSheetWriter::Footer()
     Step([&] {
         SetFont(7, false);
         view.CurrentY = view.ScaleHeight() - 2 * TH();
-        Tab(3).Text(DateTimeText(choices_.now)).Text(" ").Text(FooterVersionLine(m_));
+        Tab(3).Text(DateTimeText(choices_.now) + " " + FooterVersionLine(m_));
         Tab(171).Text("Страница ").Num(page_).EndLine();
     });
 }
@@ -65,17 +65,6 @@ void TwoPageSheetWriter::LineStep()
     }
     view.CurrentY = bandTop + th;
     X += kColumnStep;
-}
-
-void TwoPageSheetWriter::BandStart(bool keepCount)
-{
-    X = 1;
-    const double th = TH();
-    bandTop = lowestLine - th;
-    view.CurrentY = bandTop;
-    view.Line(0, bandTop + th, view.ScaleWidth(), bandTop + th, QbColor::Black);
-    view.CurrentY = lowestLine - th;
-    if (!keepCount) lineCount = 0;
 }
 
 } // namespace qo

@@ -32,10 +32,6 @@ public:
     // that would pass the right edge starts a new band below instead.
     void LineStep() override;
 
-    // Opens the band of the next block below the lowest line, with a rule
-    // across the page; keepCount keeps the line count (the end elements).
-    void BandStart(bool keepCount = false);
-
     double ColumnWidth() const override { return average_.Of(view); }
 
 private:
