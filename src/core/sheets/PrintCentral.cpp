@@ -1,5 +1,7 @@
 #include "sheets/PrintCentral.h"
 
+#include <algorithm>
+
 #include "platform/OleDate.h"
 #include "platform/ViewCanvas.h"
 #include "sheets/DataBlocks.h"
@@ -11,6 +13,9 @@
 
 namespace qo {
 namespace {
+
+// Room kept for the footer at the foot of the page, twips.
+constexpr double kFooterRoom = 400;
 
 // The one-page sheet's writer: the column flow of the section list, and a
 // further page, with its own footer, when the next column would pass the
@@ -133,7 +138,12 @@ SheetRun PrintCentral(const Model& m, SheetPages& pages, const SheetChoices& cho
     ViewCanvas view(first, ViewCanvas::ClearMode::KeepBelow);
     view.Scale(0, 0, first.ScaleWidth(), first.ScaleHeight());
     OnePageSheet w(m, pages, view, choices);
-    w.Step([&] { PasteUnitDrawing(m, view, 0, view.ScaleHeight() / 1.6); });
+    // The drawing from 1/1.6 of the page down, kept above the footer.
+    w.Step([&] {
+        const double top = view.ScaleHeight() / 1.6;
+        const double height = std::min(kDrawingHeight, view.ScaleHeight() - top - kFooterRoom);
+        PasteUnitDrawing(m, view, UserRect{0, top, std::min(kDrawingWidth, view.ScaleWidth() - kDrawingRightRoom), height});
+    });
     TitleBlock(w, m, choices);
     ProjectBlock(w, m);
     DataBlocks(w, m, choices);

@@ -189,7 +189,8 @@ void SectionalSheet(TwoPageSheetWriter& w, const Model& m, const SheetChoices& c
     Canvas& c = w.Target();
     CharacteristicsBlock(w, m, choices);
     w.Step([&] {
-        PasteUnitDrawing(m, c, -1600, c.CurrentY);
+        // Across the page, as high as the sheet moves down past it.
+        PasteUnitDrawing(m, c, UserRect{0, c.CurrentY, c.ScaleWidth() - kDrawingRightRoom, kPastedDrawingHalfHeight});
         c.CurrentY += kPastedDrawingHalfHeight;
     });
     PrintSectionList(m, w);

@@ -1,6 +1,7 @@
 #pragma once
 // The parts of the page frame both central-unit sheets draw: the office
 // line and the unit drawing.
+#include "platform/ViewCanvas.h"
 #include "sheets/SheetPages.h"
 
 namespace qo {
@@ -8,13 +9,17 @@ namespace qo {
 // The office line of the edition: its two office texts joined by "; ".
 std::string OfficeLine(const Model& m, int edition);
 
-// The unit drawing of the main window pasted onto the page with its
-// top-left corner at (x, y), 15380 by 4710 twips; its white leaves the page
-// as it is.
-void PasteUnitDrawing(const Model& m, Canvas& page, double x, double y);
+// The unit drawing of the main window pasted onto the page in the box from
+// (x, y), width by height twips, the unit fitted into it; its white leaves
+// the page as it is.
+void PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box);
 
-// Half the stored height of the pasted drawing (its 4710 twips in
-// hundredths of a millimetre), by which the two-page sheet moves down past it.
-inline constexpr double kPastedDrawingHalfHeight = 4710.0 / 1440.0 * 2540.0 / 2;
+// The main window's drawing box while a sheet pastes it, twips.
+inline constexpr double kDrawingWidth = 15380, kDrawingHeight = 4710;
+// Room kept right of a pasted drawing for the ends of its dimension texts.
+inline constexpr double kDrawingRightRoom = 300;
+// Half its stored height (in hundredths of a millimetre), by which the
+// two-page sheet moves down past it.
+inline constexpr double kPastedDrawingHalfHeight = kDrawingHeight / 1440.0 * 2540.0 / 2;
 
 } // namespace qo

@@ -56,7 +56,8 @@ void TwoPageSheetWriter::LineStep()
     if (full) StartPage();
     if (blockSize / 4.0 > lineCount) return;
     lineCount = 0;
-    if (ColumnLeft(X + kColumnStep + 1) > view.ScaleWidth()) {
+    // The next column reaches as far as the one after it would start.
+    if (ColumnLeft(X + 2 * kColumnStep) > view.ScaleWidth()) {
         // No room for another column: the block goes on in a band below.
         bandTop = lowestLine;
         view.CurrentY = bandTop + th;

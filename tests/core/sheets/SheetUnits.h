@@ -1,7 +1,7 @@
 #pragma once
 // Units for the sheet tests: the 18-section two-tier unit of the drawing
 // tests with the main window's results, the project and the sound levels
-// filled in, as after a calculation.
+// filled in, as after a calculation (the drawing has set the unit length).
 #include "core/drawing/ReferenceUnits.h"
 #include "model/Model.h"
 
@@ -27,7 +27,6 @@ inline void FillSheetValues(Model& m)
         main.Text10[s].Text = "310";
         main.Text7[s].Text = "5.5";
     }
-    main.Text5.Text = "9.6";
     main.Text11.Text = "2345.6";
     m.view.info.Text1 = {"Школа", "Заказчик", "Объект", "Адрес"};
     m.view.info.Text8 = {"Организация", "Отдел", "Иванов", "123", "mail"};
