@@ -243,6 +243,30 @@ TEST(SectionBlocks, TwoPageBlockSpreadsOverTheColumnsOfItsBand)
     EXPECT_DOUBLE_EQ(other.canvas.FindText("12.5")->x1, 20 * 5);
 }
 
+TEST(SectionBlocks, TwoPageHeaterAndCoolerFillColumnsOfSevenLines)
+{
+    Model m = Unit(8);
+    m.sections.PosHum = 3; // with its humidities the block has 26 lines
+    TwoPage two;
+    two.w.SectionBandStart();
+    DrawSectionBlock({m, two.w, 1});
+    std::vector<double> columns;
+    for (const auto& line : two.w.Lines()) columns.push_back(line.column);
+    ASSERT_EQ(columns.size(), 26u);
+    for (std::size_t k = 0; k < columns.size(); ++k) EXPECT_EQ(columns[k], 1 + 34 * static_cast<int>(k / 7)) << k;
+}
+
+TEST(SectionBlocks, EnglishMixingAndFilterBlock)
+{
+    Model m = Unit(5);
+    m.unit.LangEng = 1;
+    OnePage page(1);
+    DrawSectionBlock({m, page.w, 1});
+    EXPECT_EQ(LabelsOf(page.w.Lines()),
+              (Labels{" 1 . D Mix+filter", "Press. drop, Pa", "Mixing", "tout", "tr", "%, mix", "tmix", "Filter",
+                      "Type, EU"}));
+}
+
 TEST(SectionBlocks, EnglishOnePageLabels)
 {
     Model m = Unit(8);

@@ -2,6 +2,7 @@
 // Sheets on the recording canvas for the tests of the section blocks: each
 // writer remembers the texts drawn between its line steps, so that a test
 // reads a block as the lines it stepped ("label<TAB>value").
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
