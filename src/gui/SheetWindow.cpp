@@ -17,7 +17,7 @@
 
 #include "EditionLogo.h"
 #include "FrameColour.h"
-#include "QtCanvas.h"
+#include "QtSheetPages.h"
 #include "SheetPrinters.h"
 #include "platform/OleDate.h"
 #include "texts/LangText.h"
@@ -33,7 +33,6 @@ const LangText kPrintFailed{"Печать не удалась: ", "Printing fail
 const char* const kNoDriver = "Принтер не обнаружен. Печать на принтер невозможна!";
 const char* const kPrintProblems = "Возможны проблемы с печатью! ";
 const char* const kCopyTip = "Копирование картинки в буфер";
-const char* const kLogo = "Logo";
 
 // What tells the two windows apart.
 struct WindowKind {
@@ -53,76 +52,6 @@ const WindowKind& KindOf(SheetKind kind)
 }
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
-
-// Twips of a length in points.
-constexpr double kTwipsPerPoint = 20;
-// Pixels of a page image per twip: the screen's 96 dots per inch.
-constexpr double kPixelsPerTwip = 96.0 / 1440.0;
-
-// The picture the sheets paste by name: the edition's logo.
-QtCanvas::PictureSource SheetPictures(const Model& m)
-{
-    const int edition = m.view.main.Image1Logo;
-    return [edition](const std::string& name) {
-        return name == kLogo ? EditionLogo(edition).toImage() : QImage();
-    };
-}
-
-// The page images of the preview: each page starts blank, in twips.
-class ImagePages : public SheetPages {
-public:
-    ImagePages(std::vector<QImage>& images, QSizeF twips, QtCanvas::PictureSource pictures)
-        : images_(images), twips_(twips), pictures_(std::move(pictures))
-    {
-    }
-
-    Canvas& StartPage(int page) override
-    {
-        canvas_.reset(); // the previous page is finished before the list may grow
-        if (images_.size() < static_cast<std::size_t>(page)) images_.resize(static_cast<std::size_t>(page));
-        QImage& image = images_[static_cast<std::size_t>(page - 1)];
-        image = QImage(std::max(1, qRound(twips_.width() * kPixelsPerTwip)),
-                       std::max(1, qRound(twips_.height() * kPixelsPerTwip)), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        canvas_ = std::make_unique<QtCanvas>(image, pictures_);
-        canvas_->Scale(0, 0, twips_.width(), twips_.height());
-        return *canvas_;
-    }
-
-private:
-    std::vector<QImage>& images_;
-    QSizeF twips_;
-    QtCanvas::PictureSource pictures_;
-    std::unique_ptr<QtCanvas> canvas_;
-};
-
-// The printer's pages: the first page begins the document, each further
-// page asks the printer for a new one.
-class PrinterPages : public SheetPages {
-public:
-    PrinterPages(QPrinter& printer, QSizeF twips, QtCanvas::PictureSource pictures)
-        : printer_(printer), twips_(twips), pictures_(std::move(pictures))
-    {
-    }
-
-    Canvas& StartPage(int /*page*/) override
-    {
-        if (!canvas_) canvas_ = std::make_unique<QtCanvas>(printer_, pictures_);
-        else printer_.newPage();
-        canvas_->Scale(0, 0, twips_.width(), twips_.height());
-        return *canvas_;
-    }
-
-    // False when the printer or file could not be opened.
-    bool Opened() const { return canvas_ && canvas_->Active(); }
-    void End() { canvas_.reset(); }
-
-private:
-    QPrinter& printer_;
-    QSizeF twips_;
-    QtCanvas::PictureSource pictures_;
-    std::unique_ptr<QtCanvas> canvas_;
-};
 
 // The preview box: the page shown, reduced to the box, whole.
 class PagePreview : public QWidget {
@@ -167,6 +96,12 @@ SheetWindow::SheetWindow(Model& m, Prompt& prompt, SheetKind kind, QWidget* pare
     gui::UseSheetFonts();
     AskPdfPath = [this] {
         return QFileDialog::getSaveFileName(this, QString(), QStringLiteral("sheet.pdf"), QStringLiteral("PDF (*.pdf)"));
+    };
+    CopyToClipboard = [](const QImage& page) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setImage(page);
+        return clipboard->image().size() == page.size();
     };
     Build();
     // Filling the list selects the current printer, which draws the preview.
@@ -275,11 +210,6 @@ SheetChoices SheetWindow::Choices() const
     return c;
 }
 
-QSizeF SheetWindow::PageTwips() const
-{
-    return printer_.pageLayout().paintRect(QPageLayout::Point).size() * kTwipsPerPoint;
-}
-
 int SheetWindow::ShownPage() const
 {
     const int shown = pageNumber_->text().toInt();
@@ -298,7 +228,7 @@ void SheetWindow::Combo1_Click()
 
 void SheetWindow::DrawPreview()
 {
-    ImagePages pages(pages_, PageTwips(), SheetPictures(m_));
+    ImagePages pages(pages_, PrintablePageTwips(printer_), SheetPictures(m_));
     const SheetRun run = DrawSheet(kind_, m_, pages, Choices());
     pages_.resize(static_cast<std::size_t>(std::max(run.pages, 1)));
     ShowPage();
@@ -337,7 +267,7 @@ void SheetWindow::Command2_Click()
         if (path.isEmpty()) return;
         printer_.setOutputFileName(path);
     }
-    PrinterPages pages(printer_, PageTwips(), SheetPictures(m_));
+    PrinterPages pages(printer_, SheetPictures(m_));
     const SheetRun run = DrawSheet(kind_, m_, pages, Choices());
     const bool opened = pages.Opened();
     pages.End();
@@ -354,10 +284,7 @@ void SheetWindow::Command3_Click()
 {
     const int lang = KindOf(kind_).ownLanguage ? m_.unit.LangEng : 0;
     const auto k = static_cast<std::size_t>(ShownPage() - 1);
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    const bool copied = k < pages_.size() && !pages_[k].isNull() &&
-                        (clipboard->setImage(pages_[k]), clipboard->image().size() == pages_[k].size());
+    const bool copied = k < pages_.size() && !pages_[k].isNull() && CopyToClipboard && CopyToClipboard(pages_[k]);
     if (!copied) prompt_.Show(kCopyFailed.In(lang), PromptIcon::Exclamation);
 }
 

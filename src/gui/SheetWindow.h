@@ -41,6 +41,9 @@ public:
     // answer prints nothing. The desktop's save dialog unless a test puts
     // its own.
     std::function<QString()> AskPdfPath;
+    // Puts a page image on the clipboard; false when it did not take it.
+    // The desktop's clipboard unless a test puts its own.
+    std::function<bool(const QImage&)> CopyToClipboard;
 
     const std::vector<QImage>& PageImages() const { return pages_; }
     int ShownPage() const; // 1.. the page the preview shows
@@ -52,7 +55,6 @@ private:
     void DrawPreview();
     void ShowPage();
     void ReportError(const SheetRun& run);
-    QSizeF PageTwips() const; // the printable page of the printer
 
     Model& m_;
     Prompt& prompt_;
