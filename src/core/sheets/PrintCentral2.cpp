@@ -2,6 +2,7 @@
 
 #include "model/UnitFamily.h"
 #include "sheets/DriveNote.h"
+#include "sheets/OtherFamiliesBody.h"
 #include "sheets/SectionList.h"
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetTexts.h"
@@ -206,7 +207,17 @@ SheetRun PrintCentral2(const Model& m, SheetPages& pages, const SheetChoices& ch
     w.StartPage();
     TitleBlock(w, m, choices);
     ProjectBlock(w, m);
-    if (SectionalBody(m)) SectionalSheet(w, m, choices);
+    if (SectionalBody(m)) {
+        SectionalSheet(w, m, choices);
+    } else {
+        w.Step([&] {
+            w.lowestLine = 0;
+            w.SetFont(10, false);
+            w.bandTop = w.Target().CurrentY - w.TH();
+            w.LineStep();
+        });
+        OtherFamiliesBody(w, m);
+    }
     return SheetRun{w.Page(), w.PendingError()};
 }
 
