@@ -29,6 +29,7 @@ const LangText kPrintingTo{"Печать на: ", "Printing to : "};
 const LangText kPrint{"Печать", "Print"};
 const LangText kOk{"Да", "Ok"};
 const LangText kCopyFailed{"Страница не скопирована в буфер обмена.", "The page was not copied to the clipboard."};
+const LangText kPdfTitle{"Печать в файл PDF", "Print to a PDF file"};
 const LangText kPrintFailed{"Печать не удалась: ", "Printing failed: "};
 const char* const kNoDriver = "Принтер не обнаружен. Печать на принтер невозможна!";
 const char* const kPrintProblems = "Возможны проблемы с печатью! ";
@@ -95,7 +96,9 @@ SheetWindow::SheetWindow(Model& m, Prompt& prompt, SheetKind kind, QWidget* pare
 {
     gui::UseSheetFonts();
     AskPdfPath = [this] {
-        return QFileDialog::getSaveFileName(this, QString(), QStringLiteral("sheet.pdf"), QStringLiteral("PDF (*.pdf)"));
+        const int lang = KindOf(kind_).ownLanguage ? m_.unit.LangEng : 0;
+        return QFileDialog::getSaveFileName(this, Q(kPdfTitle.In(lang)), QStringLiteral("sheet.pdf"),
+                                            QStringLiteral("PDF (*.pdf)"));
     };
     CopyToClipboard = [](const QImage& page) {
         QClipboard* clipboard = QGuiApplication::clipboard();
