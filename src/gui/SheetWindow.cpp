@@ -60,10 +60,6 @@ public:
     PagePreview(const SheetWindow& window, QWidget* parent) : QWidget(parent), window_(window)
     {
         setObjectName(QStringLiteral("Picture1"));
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::white);
-        setPalette(p);
     }
 
 protected:
@@ -75,7 +71,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSize fitted = pages[k].size().scaled(size(), Qt::KeepAspectRatio);
-        painter.drawImage(QRect(QPoint(0, 0), fitted), pages[k]);
+        painter.drawImage(QRect(QPoint((width() - fitted.width()) / 2, 0), fitted), pages[k]);
     }
 
 private:

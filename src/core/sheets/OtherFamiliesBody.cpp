@@ -116,13 +116,15 @@ void OtherFamiliesBody(SheetWriter& w, const Model& m)
     const double top = c.CurrentY;
     GivenAndActual(w, m);
     ChosenFan(w, m);
+    const double leftBottom = c.CurrentY;
     double pictureTop = 0;
     w.Step([&] {
         w.SetFont(12, true);
         c.CurrentY = top;
         w.Tab(70).Text("Общие данные").EndLine().EndLine();
         w.SetFont(10, false);
-        pictureTop = c.CurrentY;
+        // The pictures and the table go below the given data, clear of them.
+        pictureTop = std::max(c.CurrentY, leftBottom);
     });
     if (Family(m) == UnitFamily::RoofFan) {
         w.Step([&] {

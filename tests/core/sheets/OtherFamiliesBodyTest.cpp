@@ -29,7 +29,7 @@ Model ChannelUnit(int unitType, const char* variant)
     return m;
 }
 
-std::string Drawn(const Model& m)
+std::string SheetText(const Model& m)
 {
     RecordingPages pages = RecordingPages::Portrait();
     const SheetRun run = PrintCentral2(m, pages, SheetChoices{});
@@ -47,7 +47,7 @@ TEST(OtherFamiliesBody, FanLinesByFamilyAndVariant)
     };
     for (const Case& c : {Case{1, false, true}, Case{2, false, false}, Case{3, false, true}, Case{4, false, false},
                           Case{6, true, true}, Case{7, false, true}}) {
-        const std::string sheet = Drawn(ChannelUnit(c.unitType, "(f) V-200"));
+        const std::string sheet = SheetText(ChannelUnit(c.unitType, "(f) V-200"));
         SCOPED_TRACE(c.unitType);
         EXPECT_EQ(Contains(sheet, "Nмакс.= 2.2 кВт"), c.maxPower);
         EXPECT_EQ(Contains(sheet, "Nпотр.= 5.5 кВт"), c.consumed);
@@ -58,10 +58,10 @@ TEST(OtherFamiliesBody, FanLinesByFamilyAndVariant)
         EXPECT_TRUE(Contains(sheet, " (Дорегулирование  50  Па)")); // three items
         EXPECT_FALSE(Contains(sheet, "Сведения по шуму")); // no sectional body
     }
-    EXPECT_FALSE(Contains(Drawn(ChannelUnit(3, "V-200")), " част."));
+    EXPECT_FALSE(Contains(SheetText(ChannelUnit(3, "V-200")), " част."));
     Model none = ChannelUnit(3, "V-200");
     none.view.main.List2.ListIndex = -1;
-    EXPECT_FALSE(Contains(Drawn(none), "n номин."));
+    EXPECT_FALSE(Contains(SheetText(none), "n номин."));
 }
 
 TEST(OtherFamiliesBody, AFlowThatIsNoNumberPrintsNought)
@@ -81,14 +81,32 @@ TEST(OtherFamiliesBody, AFlowThatIsNoNumberPrintsNought)
     }
 }
 
+TEST(OtherFamiliesBody, TheSectionTableStandsBelowTheGivenData)
+{
+    Model m = ChannelUnit(3, "(f) V-200");
+    m.sections.Tables.MSFlexGrid1.SetHeader("^##|^Секция|^Наименование", 3);
+    m.sections.Tables.MSFlexGrid1.SetRows(2);
+    m.sections.Tables.MSFlexGrid1.At(1, 2) = "Клапан";
+    RecordingPages pages = RecordingPages::Portrait();
+    PrintCentral2(m, pages, SheetChoices{});
+    const Drawn* heading = pages.pages[0]->FindText("Наименование");
+    const Drawn* warning = pages.pages[0]->FindText("Необходимо использование внешнего частотного регул.!");
+    const Drawn* row = pages.pages[0]->FindText("Клапан");
+    ASSERT_TRUE(heading && warning && row);
+    EXPECT_GE(heading->y1, warning->y2);
+    EXPECT_TRUE(heading->font.underline);
+    EXPECT_FALSE(row->font.underline);
+    EXPECT_EQ(row->x1, heading->x1);
+}
+
 TEST(OtherFamiliesBody, HeatersHeadingByTheCoilFlags)
 {
     Model m = ChannelUnit(3, "V-200");
-    EXPECT_FALSE(Contains(Drawn(m), "Характеристики нагревателей (охладителей)"));
+    EXPECT_FALSE(Contains(SheetText(m), "Характеристики нагревателей (охладителей)"));
     m.series.CoilFlag3 = 1;
-    EXPECT_TRUE(Contains(Drawn(m), "Характеристики нагревателей (охладителей)"));
+    EXPECT_TRUE(Contains(SheetText(m), "Характеристики нагревателей (охладителей)"));
     m.unit.UnitType = 4;
-    EXPECT_FALSE(Contains(Drawn(m), "Характеристики нагревателей (охладителей)"));
+    EXPECT_FALSE(Contains(SheetText(m), "Характеристики нагревателей (охладителей)"));
 }
 
 } // namespace
