@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -124,7 +125,13 @@ void SheetWindow::Build()
     auto* grid = new QGridLayout(this);
     preview_ = new PagePreview(*this, this);
     const bool landscape = k.orientation == QPageLayout::Landscape;
-    preview_->setMinimumSize(landscape ? QSize(840, 594) : QSize(460, 650));
+    preview_->setMinimumSize(landscape ? QSize(560, 396) : QSize(330, 467));
+    // The page as large as the screen allows, so that its text can be read.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() * 0.85;
+        const QSize page = QSize(landscape ? 297 : 210, landscape ? 210 : 297).scaled(room - QSize(220, 120), Qt::KeepAspectRatio);
+        resize(page + QSize(220, 120));
+    }
     grid->addWidget(preview_, 0, 0);
     if (k.scrollBars) {
         // They redraw the same page; nothing moves.
