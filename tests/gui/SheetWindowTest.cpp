@@ -111,6 +111,31 @@ TEST_F(SheetWindowTest, TheTwoPageSheetTurnsItsPagesAndPrintsThemAll)
         EXPECT_TRUE(text->contains(QString::fromUtf8(part))) << part;
 }
 
+TEST_F(SheetWindowTest, TheOnePageSheetOfEighteenSectionsKeepsItsWordsOnThePage)
+{
+    Model unit = test::SheetUnit();
+    unit.view.settings.Combo2 = 0;
+    SheetWindow sheet(unit, prompt, SheetKind::OnePage, &window);
+    const QString pdf = PrintToPdf(sheet, "one-page-eighteen-sections.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const std::optional<QString> boxes = Poppler("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!boxes) GTEST_SKIP() << "poppler-utils are not installed";
+    // Every word's box ends inside its page.
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
+    const QRegularExpressionMatch size = page.match(*boxes);
+    ASSERT_TRUE(size.hasMatch());
+    const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
+    int words = 0;
+    for (auto it = word.globalMatch(*boxes); it.hasNext(); ++words) {
+        const QRegularExpressionMatch w = it.next();
+        EXPECT_LE(w.captured(1).toDouble(), width);
+        EXPECT_LE(w.captured(2).toDouble(), height);
+    }
+    EXPECT_GT(words, 300);
+    EXPECT_EQ(PdfPages(pdf), static_cast<int>(sheet.PageImages().size()));
+}
+
 TEST_F(SheetWindowTest, CopyPutsThePageShownOnTheClipboardAndReportsAFailure)
 {
     Model unit = test::SheetUnit();
