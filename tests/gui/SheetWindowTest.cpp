@@ -136,6 +136,22 @@ TEST_F(SheetWindowTest, TheOnePageSheetOfEighteenSectionsKeepsItsWordsOnThePage)
     EXPECT_EQ(PdfPages(pdf), static_cast<int>(sheet.PageImages().size()));
 }
 
+TEST_F(SheetWindowTest, APdfFileThatCannotBeWrittenIsReportedAndTheWindowStays)
+{
+    SheetWindow sheet(m, prompt, SheetKind::OnePage, &window);
+    sheet.findChild<QComboBox*>("Combo1")->setCurrentText(gui::PdfFileEntry());
+    prompt.shown.clear();
+    sheet.AskPdfPath = [] { return QStringLiteral("/nonexistent-folder/sheet.pdf"); };
+    sheet.Command2_Click();
+    EXPECT_FALSE(sheet.Printed());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Печать не удалась: PDF"});
+    // Cancelling the file choice prints nothing and says nothing.
+    sheet.AskPdfPath = [] { return QString(); };
+    sheet.Command2_Click();
+    EXPECT_FALSE(sheet.Printed());
+    EXPECT_EQ(prompt.shown.size(), 1u);
+}
+
 TEST_F(SheetWindowTest, CopyPutsThePageShownOnTheClipboardAndReportsAFailure)
 {
     Model unit = test::SheetUnit();
