@@ -1,0 +1,19 @@
+#include "sheets/SheetFrame.h"
+
+#include "drawing/PaintUnit.h"
+
+namespace qo {
+
+std::string OfficeLine(const Model& m, int edition)
+{
+    const auto& lines = m.unit.OfficeTxt;
+    return lines.at(static_cast<std::size_t>(2 * edition)) + "; " + lines.at(static_cast<std::size_t>(2 * edition + 1));
+}
+
+void PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box)
+{
+    ViewCanvas view(page, box, ViewCanvas::ClearMode::KeepBelow);
+    PaintUnit(m, view);
+}
+
+} // namespace qo

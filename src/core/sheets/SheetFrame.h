@@ -1,0 +1,25 @@
+#pragma once
+// The parts of the page frame both central-unit sheets draw: the office
+// line and the unit drawing.
+#include "platform/ViewCanvas.h"
+#include "sheets/SheetPages.h"
+
+namespace qo {
+
+// The office line of the edition: its two office texts joined by "; ".
+std::string OfficeLine(const Model& m, int edition);
+
+// The unit drawing of the main window pasted onto the page in the box from
+// (x, y), width by height twips, the unit fitted into it; its white leaves
+// the page as it is.
+void PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box);
+
+// The main window's drawing box while a sheet pastes it, twips.
+inline constexpr double kDrawingWidth = 15380, kDrawingHeight = 4710;
+// Room kept right of a pasted drawing for the ends of its dimension texts.
+inline constexpr double kDrawingRightRoom = 300;
+// Half its stored height (in hundredths of a millimetre), by which the
+// two-page sheet moves down past it.
+inline constexpr double kPastedDrawingHalfHeight = kDrawingHeight / 1440.0 * 2540.0 / 2;
+
+} // namespace qo

@@ -1,0 +1,45 @@
+#pragma once
+// The pages of a sheet on recording canvases: A4 at 96 dots per inch in
+// pixels, the printable page in twips, as the print windows give them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/RecordingCanvas.h"
+#include "sheets/SheetPages.h"
+
+namespace qo::test {
+
+class RecordingPages : public SheetPages {
+public:
+    // The printable page in twips; landscape or portrait A4 less 5 mm margins.
+    RecordingPages(double widthTwips, double heightTwips) : width_(widthTwips), height_(heightTwips) {}
+    static RecordingPages Landscape() { return {16271, 11339}; }
+    static RecordingPages Portrait() { return {11339, 16271}; }
+
+    Canvas& StartPage(int page) override
+    {
+        started.push_back(page);
+        pages.push_back(std::make_unique<RecordingCanvas>(static_cast<int>(width_ / 15), static_cast<int>(height_ / 15)));
+        pages.back()->Scale(0, 0, width_, height_);
+        return *pages.back();
+    }
+
+    // The texts of page k (0-based) in the order drawn.
+    std::vector<std::string> Texts(std::size_t k) const { return pages.at(k)->Texts(); }
+    // All texts of page k joined by one blank, to look for a phrase.
+    std::string Joined(std::size_t k) const
+    {
+        std::string all;
+        for (const std::string& t : Texts(k)) all += t + " ";
+        return all;
+    }
+
+    std::vector<std::unique_ptr<RecordingCanvas>> pages;
+    std::vector<int> started;
+
+private:
+    double width_, height_;
+};
+
+} // namespace qo::test

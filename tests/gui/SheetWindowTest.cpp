@@ -1,0 +1,213 @@
+// The print windows of the sectional sheets on the offscreen platform: the
+// preview, page turning, copy, the error report and printing to a PDF file,
+// whose pages and text poppler's pdftotext and pdfinfo read back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "LoadedMainWindow.h"
+#include "SheetPrinters.h"
+#include "SheetWindow.h"
+#include "core/sheets/SheetUnits.h"
+
+namespace qo {
+namespace {
+
+QString OutputPath(const char* name) { return QStringLiteral(QO_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
+
+// The output of a poppler tool on the file, or nothing when the tool is missing.
+std::optional<QString> Poppler(const char* tool, const QStringList& arguments)
+{
+    if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) return std::nullopt;
+    QProcess process;
+    process.start(QLatin1String(tool), arguments);
+    if (!process.waitForFinished(30000)) return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPages(const QString& path)
+{
+    const std::optional<QString> info = Poppler("pdfinfo", {path});
+    if (!info) return -1;
+    for (const QString& line : info->split('\n'))
+        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+    return 0;
+}
+
+// Prints the window's sheet to a PDF file; the window closes.
+QString PrintToPdf(SheetWindow& window, const char* name)
+{
+    const QString path = OutputPath(name);
+    QFile::remove(path);
+    window.findChild<QComboBox*>("Combo1")->setCurrentText(gui::PdfFileEntry());
+    window.AskPdfPath = [path] { return path; };
+    window.Command2_Click();
+    return path;
+}
+
+struct SheetWindowTest : test::LoadedMainWindow {};
+
+TEST_F(SheetWindowTest, PrintOpensTheOnePageSheetOfACalculatedUnitAndPrintsItToPdf)
+{
+    window.RunCommand("mnuRun");
+    ASSERT_EQ(m.run.CalcOk, 1);
+    SheetWindow sheet(m, prompt, SheetKind::OnePage, &window);
+    EXPECT_EQ(sheet.objectName(), "frmPrint");
+    EXPECT_TRUE(sheet.windowTitle().startsWith(QStringLiteral("Печать на: ")));
+    ASSERT_EQ(sheet.PageImages().size(), 1u);
+    EXPECT_GT(sheet.PageImages()[0].width(), sheet.PageImages()[0].height()); // landscape
+    sheet.PageImages()[0].save(OutputPath("one-page-sheet.png"));
+    const QString pdf = PrintToPdf(sheet, "one-page-sheet.pdf");
+    EXPECT_TRUE(sheet.Printed());
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(prompt.shown.empty());
+    const std::optional<QString> text = Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text) GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_EQ(PdfPages(pdf), 1);
+    for (const char* part : {"Программа подбора вентиляционного оборудования фирмы 'TAVO'", "Исходные данные",
+                             "Секции", "Ziz.", "Акустические данные:"})
+        EXPECT_TRUE(text->contains(QString::fromUtf8(part))) << part;
+    EXPECT_TRUE(text->contains(QString::fromStdString(m.view.main.StatusBar1Panel[1])));
+}
+
+TEST_F(SheetWindowTest, TheTwoPageSheetTurnsItsPagesAndPrintsThemAll)
+{
+    Model unit = test::SheetUnit();
+    unit.view.settings.Combo2 = 5;
+    SheetWindow sheet(unit, prompt, SheetKind::TwoPage, &window);
+    EXPECT_EQ(sheet.objectName(), "frmPrintV");
+    const int pages = static_cast<int>(sheet.PageImages().size());
+    ASSERT_GE(pages, 2);
+    EXPECT_LT(sheet.PageImages()[0].width(), sheet.PageImages()[0].height()); // portrait
+    auto* previous = sheet.findChild<QPushButton*>("Command4");
+    auto* next = sheet.findChild<QPushButton*>("Command5");
+    EXPECT_EQ(sheet.ShownPage(), 1);
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+    sheet.Command5_Click();
+    EXPECT_EQ(sheet.ShownPage(), 2);
+    EXPECT_TRUE(previous->isEnabled());
+    sheet.Command4_Click();
+    EXPECT_EQ(sheet.ShownPage(), 1);
+    for (int k = 0; k < pages; ++k)
+        sheet.PageImages()[static_cast<std::size_t>(k)].save(OutputPath("two-page-sheet-%1.png").arg(k + 1));
+    const QString pdf = PrintToPdf(sheet, "two-page-sheet.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const std::optional<QString> text = Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text) GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_EQ(PdfPages(pdf), pages);
+    for (int k = 1; k <= pages; ++k)
+        EXPECT_TRUE(text->contains(QRegularExpression(QStringLiteral("Страница\\s+%1").arg(k)))) << k;
+    for (const char* part : {"Характеристики установки (Прит. / Выт.):", "Блоки притока", "Сведения по шуму",
+                             "Salmik_ZEFA Ziz."})
+        EXPECT_TRUE(text->contains(QString::fromUtf8(part))) << part;
+}
+
+TEST_F(SheetWindowTest, TheOnePageSheetOfEighteenSectionsKeepsItsWordsOnThePage)
+{
+    Model unit = test::SheetUnit();
+    unit.view.settings.Combo2 = 0;
+    SheetWindow sheet(unit, prompt, SheetKind::OnePage, &window);
+    const QString pdf = PrintToPdf(sheet, "one-page-eighteen-sections.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const std::optional<QString> boxes = Poppler("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!boxes) GTEST_SKIP() << "poppler-utils are not installed";
+    // Every word's box ends inside its page.
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
+    const QRegularExpressionMatch size = page.match(*boxes);
+    ASSERT_TRUE(size.hasMatch());
+    const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
+    int words = 0;
+    for (auto it = word.globalMatch(*boxes); it.hasNext(); ++words) {
+        const QRegularExpressionMatch w = it.next();
+        EXPECT_LE(w.captured(1).toDouble(), width);
+        EXPECT_LE(w.captured(2).toDouble(), height);
+    }
+    EXPECT_GT(words, 300);
+    EXPECT_EQ(PdfPages(pdf), static_cast<int>(sheet.PageImages().size()));
+}
+
+TEST_F(SheetWindowTest, APdfFileThatCannotBeWrittenIsReportedAndTheWindowStays)
+{
+    SheetWindow sheet(m, prompt, SheetKind::OnePage, &window);
+    sheet.findChild<QComboBox*>("Combo1")->setCurrentText(gui::PdfFileEntry());
+    prompt.shown.clear();
+    sheet.AskPdfPath = [] { return QStringLiteral("/nonexistent-folder/sheet.pdf"); };
+    sheet.Command2_Click();
+    EXPECT_FALSE(sheet.Printed());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Печать не удалась: PDF"});
+    // Cancelling the file choice prints nothing and says nothing.
+    sheet.AskPdfPath = [] { return QString(); };
+    sheet.Command2_Click();
+    EXPECT_FALSE(sheet.Printed());
+    EXPECT_EQ(prompt.shown.size(), 1u);
+}
+
+TEST_F(SheetWindowTest, CopyPutsThePageShownOnTheClipboardAndReportsAFailure)
+{
+    Model unit = test::SheetUnit();
+    unit.view.settings.Combo2 = 5;
+    SheetWindow sheet(unit, prompt, SheetKind::TwoPage, &window);
+    QImage copied;
+    sheet.CopyToClipboard = [&copied](const QImage& page) {
+        copied = page;
+        return true;
+    };
+    sheet.Command5_Click();
+    sheet.Command3_Click();
+    EXPECT_EQ(copied, sheet.PageImages()[1]);
+    EXPECT_TRUE(prompt.shown.empty());
+    sheet.CopyToClipboard = [](const QImage&) { return false; };
+    sheet.Command3_Click();
+    ASSERT_EQ(prompt.texts(), std::vector<std::string>{"Страница не скопирована в буфер обмена."});
+}
+
+TEST_F(SheetWindowTest, AFailingStepIsReportedOnceAndTheSheetIsStillDrawn)
+{
+    Model unit = test::SheetUnit();
+    unit.view.settings.Combo2 = 0;
+    unit.sections.TwoTier = 1;
+    unit.sections.PosRec = 200;
+    SheetWindow sheet(unit, prompt, SheetKind::OnePage, &window);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text.rfind("Возможны проблемы с печатью! 9 ", 0), 0u);
+    EXPECT_EQ(sheet.PageImages().size(), 1u);
+    EXPECT_EQ(unit.run.PrnMode, 0);
+    // A redraw reports again, once.
+    sheet.findChild<QCheckBox*>("Check1")->setChecked(true);
+    EXPECT_EQ(prompt.shown.size(), 2u);
+}
+
+TEST_F(SheetWindowTest, EnglishCaptionsOfTheOnePageWindowOnly)
+{
+    m.unit.LangEng = 1;
+    SheetWindow one(m, prompt, SheetKind::OnePage, &window);
+    EXPECT_EQ(one.findChild<QPushButton*>("Command2")->text(), "Print");
+    EXPECT_EQ(one.findChild<QPushButton*>("Command1")->text(), "Ok");
+    EXPECT_TRUE(one.windowTitle().startsWith(QStringLiteral("Printing to : ")));
+    SheetWindow two(m, prompt, SheetKind::TwoPage, &window);
+    EXPECT_EQ(two.findChild<QPushButton*>("Command2")->text(), QStringLiteral("Печать"));
+    EXPECT_TRUE(two.windowTitle().startsWith(QStringLiteral("Печать на: ")));
+}
+
+TEST(SheetPrinters, ThePdfEntryEndsTheListAndAnUnknownPrinterHasNoDriver)
+{
+    const QStringList names = gui::SheetPrinterNames();
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.back(), gui::PdfFileEntry());
+    EXPECT_GE(gui::CurrentPrinterIndex(names), 0);
+    EXPECT_FALSE(gui::PrinterDriverMissing(gui::PdfFileEntry()));
+    EXPECT_TRUE(gui::PrinterDriverMissing(QStringLiteral("no such printer")));
+}
+
+} // namespace
+} // namespace qo
