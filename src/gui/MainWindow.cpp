@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -22,6 +23,7 @@
 #include "RoofFanImage.h"
 #include "SettingsWindow.h"
 #include "TextCaret.h"
+#include "channel/VariantList.h"
 #include "charts/FanChartPainter.h"
 #include "charts/RoofFanPicturePainter.h"
 #include "inputs/MainInputs.h"
@@ -216,12 +218,21 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuMoveL", [this] { EditDone(mnuMoveL_Click(m_)); }},
         {"mnuMoveR", [this] { EditDone(mnuMoveR_Click(m_)); }},
         {"mnuProp", [this] { mnuProp_Click(); }},
-        {"mnuRun", [this] { qo::mnuRun_Click(m_, prompt_); }},
+        {"mnuRun", [this] { mnuRun_Click(); }},
     };
     if (IsCommandToCome(command)) return;
     const auto handler = handlers.find(command);
     if (handler != handlers.end()) handler->second();
     ShowModel();
+}
+
+// The run; a variant it lists and shows is laid out with its chart.
+void MainWindow::mnuRun_Click()
+{
+    qo::mnuRun_Click(m_, prompt_);
+    if (m_.view.main.List2.ListIndex < 0) return;
+    ShowModel();
+    Form_Resize();
 }
 
 void MainWindow::ShowHelp() { help_.ShowHelp(helpFile_); }
@@ -252,6 +263,19 @@ void MainWindow::ConnectInputs()
 {
     for (const char* list : {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Combo6"}) ConnectList(list);
     for (int side = 0; side < 2; ++side) ConnectSideBoxes(side);
+    ConnectVariantList();
+}
+
+// A pick in the variant list shows that variant; the window then lays
+// itself out again, which draws the variant's chart.
+void MainWindow::ConnectVariantList()
+{
+    connect(Ctl<QListWidget>(QStringLiteral("List2")), &QListWidget::currentRowChanged, this, [this](int row) {
+        if (showing_ || row < 0) return;
+        const VariantShown shown = SelectVariant(m_, prompt_, row);
+        ShowModel();
+        if (shown == VariantShown::Shown) Form_Resize();
+    });
 }
 
 // A list's handler runs when the user picks an entry other than the one it
