@@ -99,6 +99,7 @@ VariantShown ShowDuctVariant(Model& m, Prompt& prompt, int row)
     PutGridHeader(m);
     if (Family(m) == UnitFamily::RoundLine) GridUnitT7(m, prompt);
     else GridUnitT136(m, prompt);
+    StatusUnit(m);
     return VariantShown::Shown;
 }
 
@@ -132,6 +133,7 @@ VariantShown List2_Click(Model& m, Prompt& prompt)
             shown = VariantShown::VelocityWarning;
         } else {
             GridUnitT136(m, prompt);
+            StatusUnit(m);
         }
         break;
     case UnitFamily::MiniSupply: case UnitFamily::RoofFan:

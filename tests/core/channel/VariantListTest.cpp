@@ -38,6 +38,7 @@ TEST(VariantList, TheSelectedElementStaysSelected)
     EXPECT_GT(f.m.sections.SecDP[1], 0); // the damper's drop at the duty flow
     EXPECT_EQ(f.m.circuits.DPint[0], f.m.sections.SecDP[1] + f.m.sections.SecDP[2]);
     EXPECT_EQ(f.m.run.HeatChkOff, 1);
+    EXPECT_EQ(f.m.view.main.StatusBar1Panel[1], "VOV 40-20/VOV 40-20"); // the status names the variant
     EXPECT_EQ(f.m.sections.Tables.MSFlexGrid1.FormatString,
               "^##|<Обозначение секций|<Наименование|>|>|>Длина, мм|>Масса, кг|>Потеря давл., Па|>|");
 }
