@@ -77,16 +77,6 @@ bool VelocityRejected(const Model& m, float v, int row)
     return Family(m) == UnitFamily::RectangularLine && m.view.main.Combo5.ListIndex == 1 && row == 23;
 }
 
-float FaceVelocity(const Model& m, float L, std::uint8_t size)
-{
-    const auto& cross = m.series.SizeTab[size];
-    if (Family(m) == UnitFamily::RoundLine) {
-        const float d = static_cast<float>(cross[0]) / 1000;
-        return L / 3600 / (d * d * 3.14f / 4);
-    }
-    return L / 3600 / static_cast<float>(cross[0]) / static_cast<float>(cross[1]) * 10000;
-}
-
 // The state of one candidate through its passes.
 struct Candidate {
     int row = 0;
@@ -154,7 +144,8 @@ private:
         m_.unit.KanSize = c.size;
         const int nNominal = CInt(Data(r)[2]);
         m_.circuits.FanNmax[m_.circuits.CurSide] = nNominal;
-        c.rejected = VelocityRejected(m_, FaceVelocity(m_, in_.L, c.size), r);
+        // A size without a cross-section gives an infinite velocity: rejected.
+        c.rejected = VelocityRejected(m_, in_.L / 3600 / DuctArea(m_, c.size), r);
         if (c.rejected) return;
         CalculateElements();
         FlowPass(c);

@@ -123,19 +123,21 @@ Drop RoundDrop(const Model& m, int i, int k, float v, float L)
 
 } // namespace
 
-DuctLineDrops DuctElementDrops(const Model& m, std::uint8_t size, float flowM3s)
+float DuctArea(const Model& m, std::uint8_t size)
 {
     const auto& cross = m.series.SizeTab[size];
-    const bool round = Family(m) == UnitFamily::RoundLine;
-    float area = 0;
-    if (round) {
+    if (Family(m) == UnitFamily::RoundLine) {
         const float d = static_cast<float>(cross[0]) / 1000;
-        area = d * d * 3.14f / 4;
-    } else {
-        area = static_cast<float>(cross[0]) / 10000 * static_cast<float>(cross[1]);
+        return d * d * 3.14f / 4;
     }
+    return static_cast<float>(cross[0]) / 10000 * static_cast<float>(cross[1]);
+}
+
+DuctLineDrops DuctElementDrops(const Model& m, std::uint8_t size, float flowM3s)
+{
+    const bool round = Family(m) == UnitFamily::RoundLine;
     const float flowM3h = flowM3s * 3600;
-    const float v = VelLF(flowM3h, area);
+    const float v = VelLF(flowM3h, DuctArea(m, size));
     DuctLineDrops drops;
     const int count = std::min<int>(m.sections.NSec, static_cast<int>(drops.element.size()) - 1);
     for (int i = 1; i <= count; ++i) {

@@ -14,6 +14,10 @@ struct DuctLineDrops {
     int missingModels = 0;           // elements whose curve model has no curve (their drop is 0)
 };
 
+// The cross-section of duct size `size` of the open family, m2: the round
+// line's diameter (mm, pi taken as 3.14), else the two sides (cm).
+float DuctArea(const Model& m, std::uint8_t size);
+
 // The drop of every element of the duct line of the open family (round
 // line: family 7; the rectangular and monoblock lines otherwise) for size
 // index `size` at the air flow `flowM3s` (m3/s), by the element's code,
