@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -24,6 +25,7 @@
 #include "SettingsWindow.h"
 #include "TextCaret.h"
 #include "acoustics/Acoustic.h"
+#include "channel/VariantList.h"
 #include "charts/FanChartPainter.h"
 #include "charts/RoofFanPicturePainter.h"
 #include "inputs/MainInputs.h"
@@ -219,7 +221,7 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuMoveL", [this] { EditDone(mnuMoveL_Click(m_)); }},
         {"mnuMoveR", [this] { EditDone(mnuMoveR_Click(m_)); }},
         {"mnuProp", [this] { mnuProp_Click(); }},
-        {"mnuRun", [this] { qo::mnuRun_Click(m_, prompt_); }},
+        {"mnuRun", [this] { mnuRun_Click(); }},
         {"mnuAcoustic", [this] { mnuAcoustic_Click(); }},
     };
     if (IsCommandToCome(command, m_)) return;
@@ -231,6 +233,15 @@ void MainWindow::RunCommand(const std::string& command)
 void MainWindow::mnuAcoustic_Click()
 {
     if (qo::mnuAcoustic_Click(m_)) ShowAcousticWindow(this, m_);
+}
+
+// The run; a variant it lists and shows is laid out with its chart.
+void MainWindow::mnuRun_Click()
+{
+    qo::mnuRun_Click(m_, prompt_);
+    if (m_.view.main.List2.ListIndex < 0) return;
+    ShowModel();
+    Form_Resize();
 }
 
 void MainWindow::ShowHelp() { help_.ShowHelp(helpFile_); }
@@ -261,6 +272,19 @@ void MainWindow::ConnectInputs()
 {
     for (const char* list : {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Combo6"}) ConnectList(list);
     for (int side = 0; side < 2; ++side) ConnectSideBoxes(side);
+    ConnectVariantList();
+}
+
+// A pick in the variant list shows that variant; the window then lays
+// itself out again, which draws the variant's chart.
+void MainWindow::ConnectVariantList()
+{
+    connect(Ctl<QListWidget>(QStringLiteral("List2")), &QListWidget::currentRowChanged, this, [this](int row) {
+        if (showing_ || row < 0) return;
+        const VariantShown shown = SelectVariant(m_, prompt_, row);
+        ShowModel();
+        if (shown == VariantShown::Shown) Form_Resize();
+    });
 }
 
 // A list's handler runs when the user picks an entry other than the one it

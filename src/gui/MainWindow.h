@@ -74,6 +74,7 @@ public:
     gui::PropertiesWindow& frmProp(); // created on first use, then only hidden
     gui::InfoWindow& frmInfo();
     void mnuInfo_Click();
+    void mnuRun_Click();
     void ShowOpenedUnit(); // lays the window out for an opened project; the status keeps its text
 
     // The file dialogs and the clipboard are the desktop's unless a test
@@ -94,6 +95,7 @@ protected:
 private:
     void ConnectInputs();
     void ConnectList(const char* name);
+    void ConnectVariantList();
     void ConnectSideBoxes(int side);
     void ShowHelp();
     void ShowCommandsToCome();   // disables the commands still to come

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 #include "LoadedMainWindow.h"
@@ -34,6 +35,34 @@ TEST(MainWindowRun, RunShowsTheResultsAndDisablesRunUntilAChange)
     EXPECT_FALSE(window.findChild<QLineEdit*>("Text3")->text().isEmpty());
     EXPECT_FALSE(window.findChild<QAction*>("mnuRun")->isEnabled());
     EXPECT_FALSE(window.findChild<QAction*>("Toolbar1_Button16")->isEnabled());
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+using VariantPick = test::LoadedMainWindow;
+
+// The rectangular duct line's default unit lists its fitting fans; a pick in
+// the list shows that variant with its chart.
+TEST_F(VariantPick, APickInTheListShowsThatVariant)
+{
+    m.view.settings.Combo1 = 0; // rectangular ducts
+    window.mnuU_Click(3);
+    window.RunCommand("mnuRun");
+    EXPECT_TRUE(prompt.shown.empty());
+    auto* list = window.findChild<QListWidget*>("List2");
+    ASSERT_GE(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(list->isEnabled());
+    list->setCurrentRow(2);
+    EXPECT_EQ(m.view.main.VariantIdx, 2);
+    EXPECT_EQ(m.view.main.Picture3Chart.lines.front(), list->item(2)->text().toStdString());
+    EXPECT_EQ(window.findChild<QLabel*>("Label4")->text(), QString::fromUtf8("Расчёт выполнен успешно!"));
+    EXPECT_FALSE(window.findChild<QLineEdit*>("Text3_0")->text().isEmpty());
+    EXPECT_EQ(list->currentRow(), 2);
 }
 
 } // namespace

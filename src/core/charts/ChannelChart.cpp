@@ -392,14 +392,4 @@ ChannelChartOutcome ComputeChannelChart(Model& m)
     return ChannelChart(m, *f, row).Run();
 }
 
-bool RowReaches(const Model& m, int row, float flow, float pressure)
-{
-    const ChartFamily* f = Find(m.unit.UnitType);
-    if (!f || row < 1 || row > SeriesCatalogue::kRows) return false;
-    const auto& data = m.series.CatData[static_cast<std::size_t>(row)];
-    const int curveRow = f->curveFromColumn0 ? CByte(data[0]) : row;
-    if (data[static_cast<std::size_t>(f->lmax)] < flow || curveRow < 1 || curveRow > SeriesCatalogue::kRows) return false;
-    return pressure <= 0 || DescendingPolynomial(m.series.CatPoly[static_cast<std::size_t>(curveRow)], flow) >= pressure;
-}
-
 } // namespace qo

@@ -19,9 +19,4 @@ struct ChannelChartOutcome {
 // The outcome of a mini-supply selection is the caller's to report.
 ChannelChartOutcome ComputeChannelChart(Model& m);
 
-// Whether the fan of catalogue row `row` of the open family (1, 2, 3, 4, 6,
-// 7) reaches `flow` (m3/h) in its chart range, and with its catalogue
-// pressure at that flow at least `pressure` (Pa) when pressure > 0.
-bool RowReaches(const Model& m, int row, float flow, float pressure);
-
 } // namespace qo

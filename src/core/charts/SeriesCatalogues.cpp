@@ -2,10 +2,7 @@
 
 #include "charts/ChannelChart.h"
 #include "charts/SeriesLoad.h"
-#include "model/AirHelpers.h"
-#include "model/Settings.h"
 #include "model/UnitFamily.h"
-#include "numbers/Numbers.h"
 #include "program/Editions.h"
 #include "program/MsgWork.h"
 
@@ -51,31 +48,6 @@ void ShowVariantChart(Model& m, Prompt& prompt)
     if (!outcome.drawn || Family(m) != UnitFamily::MiniSupply) return;
     if (outcome.heaterVelocityLow) prompt.Show(kHeaterVelocityLow[m.unit.LangEng == 1 ? 1 : 0], PromptIcon::Exclamation);
     MsgWork(m, outcome.heaterVelocityLow ? 2 : 1);
-}
-
-void ShowFirstVariant(Model& m, Prompt& prompt)
-{
-    const int rows = m.series.CatRows;
-    const float flow = m.circuits.AirFlowIn[0];
-    const float pressure = static_cast<float>(Val(m.view.main.Text13[0].Text));
-    int row = rows;
-    for (float wanted : {0.0f, pressure}) {
-        for (int r = rows; r >= 1; --r)
-            if (RowReaches(m, r, flow, wanted)) row = r;
-    }
-    if (row < 1) {
-        MsgWork(m, 0);
-        return;
-    }
-    m.run.NetK = RoAir(Settings(m.view.settings).HeaterAirOut().value);
-    m.series.ListFan = {};
-    m.series.ListFan[1] = static_cast<std::uint8_t>(row);
-    m.series.ListCount = 1;
-    m.view.main.List2.List = {m.series.CatName[static_cast<std::size_t>(row)]};
-    m.view.main.List2.ListIndex = 0;
-    m.view.main.VariantIdx = 0;
-    MsgWork(m, 1);
-    ShowVariantChart(m, prompt);
 }
 
 void EraseFanChart(Model& m)

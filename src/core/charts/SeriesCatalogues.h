@@ -26,15 +26,8 @@ void EraseFanChart(Model& m);
 
 // The chart of the variant just selected in the variant list: the fan chart
 // and the duty point; for a mini supply unit also the heater-velocity
-// message and the outcome of the selection. The calculation run and the
-// variant list call it after the selection.
+// message and the outcome of the selection. The variant list calls it for
+// the variant picked.
 void ShowVariantChart(Model& m, Prompt& prompt);
-
-// Until the calculation run of these families lists its variants: lists one
-// model of the loaded series as the variant, reports it and shows its chart
-// at the air density of the settings: the first model whose catalogue curve
-// reaches the entered flow and free pressure, else the first that reaches
-// the flow, else the last. Families 1, 2, 3, 4, 6 and 7.
-void ShowFirstVariant(Model& m, Prompt& prompt);
 
 } // namespace qo

@@ -21,6 +21,7 @@ struct RunState {
     std::uint8_t FamLoad = 0;    // a duct-line loader drives the element properties window
     std::uint8_t PropTabSw = 0;  // the properties window switches its section tab
     std::uint8_t PropElmSw = 0;  // the properties window switches its element page
+    std::uint8_t HeatChkOff = 0; // 1: the element calculation skips its water-heater coil check (set by the variant list)
     std::uint8_t PrnMode = 0;    // the channel data sheet is printed from the main window's pictures
 };
 

@@ -262,9 +262,6 @@ RunOutcome DuctLines(Model& m, Prompt& prompt)
     }
     if (!OpenSeries(m, prompt)) return Stop(m);
     ChanSelect(m, prompt);
-    // Until the variant list is built, the first model that reaches the duty
-    // point is listed and charted.
-    ShowFirstVariant(m, prompt);
     return NormalEnd(m, prompt);
 }
 
@@ -273,9 +270,6 @@ RunOutcome SingleModel(Model& m, Prompt& prompt)
     RaiseFlows(m, 100, 0);
     if (Family(m) == UnitFamily::MiniSupply) FanSelCat10(m, prompt);
     else FanSelRoof(m, prompt);
-    // Until the model lists are built, the first model that reaches the duty
-    // point is listed and charted.
-    ShowFirstVariant(m, prompt);
     return NormalEnd(m, prompt);
 }
 
@@ -291,6 +285,7 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
     }
     m.run.RunOnce = 1;
     m.run.dPWarn = 0;
+    m.run.HeatChkOff = 0;
     RepairInputs(m);
     m.run.NetK = RoAir(heaterOut.value);
     m.unit.RoundVarCount = 0;

@@ -2,7 +2,6 @@
 
 namespace qo {
 
-void dPElementsKan(Model&) {}
 void dPElementsJXO(Model&, float) {}
 
 } // namespace qo

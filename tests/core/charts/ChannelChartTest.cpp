@@ -306,35 +306,3 @@ TEST(ChannelChartRectangular, TheCurveEndsBeforeZeroPressureAndEnglishLabels)
 
 } // namespace
 } // namespace qo
-
-namespace qo {
-namespace {
-
-// Rows beyond the loaded series hold an earlier series' models: the listing
-// before the run looks at the loaded rows only.
-TEST(FirstVariant, ListsOnlyLoadedRows)
-{
-    Fixture f(4, 600);
-    f.m.series.CatRows = 2;
-    f.m.series.CatData[2] = f.m.series.CatData[1];
-    f.m.series.CatName[2] = "DY 2";
-    for (int stale : {3, 4}) {
-        f.m.series.CatData[static_cast<std::size_t>(stale)] = f.m.series.CatData[1];
-        f.m.series.CatData[static_cast<std::size_t>(stale)][1] = 5000; // would reach the flow
-        f.m.series.CatName[static_cast<std::size_t>(stale)] = "stale";
-    }
-    f.Entered(1000, 100);
-    ScriptedPrompt prompt;
-    ShowFirstVariant(f.m, prompt);
-    EXPECT_EQ(f.m.series.ListFan[1], 2); // none reaches 1000 m3/h: the last loaded model
-    EXPECT_EQ(f.m.view.main.List2.List, std::vector<std::string>{"DY 2"});
-    EXPECT_EQ(f.m.run.CalcOk, 1);
-
-    f.m.series.CatRows = 0;
-    ShowFirstVariant(f.m, prompt);
-    EXPECT_EQ(f.m.run.CalcOk, 0);
-    EXPECT_EQ(f.m.view.main.List2.List, std::vector<std::string>{"Нет вариантов"});
-}
-
-} // namespace
-} // namespace qo

@@ -1,5 +1,5 @@
 // Every family with a fan chart runs its default unit from the sample
-// catalogue to a plausible chart: a duty point near the entered flow, the
+// catalogue to several variants and the first one's plausible chart: a duty point near the entered flow, the
 // result fields filled and the throttling within the allowed limit.
 #include <gtest/gtest.h>
 
@@ -36,6 +36,8 @@ TEST_P(SampleCharts, ShowTheDefaultUnitsChart)
         EXPECT_EQ(m.view.main.Picture3BackColor, QbColor::White);
         EXPECT_FALSE(chart.curves.empty() || chart.curves.back().segments.empty());
         EXPECT_FALSE(m.view.main.List2.List[0].empty());
+        EXPECT_GE(m.view.main.List2.List.size(), 3u) << edition; // several fan sizes fit
+        EXPECT_EQ(m.view.main.List2.ListIndex, 0);
         const float flow = m.series.DutyL * 3600;
         EXPECT_GT(flow, 800) << edition;
         EXPECT_LT(flow, 1600) << edition;

@@ -1,0 +1,148 @@
+#include "channel/VariantList.h"
+
+#include <string>
+
+#include "channel/CompositionGrids.h"
+#include "channel/RaschTeplo.h"
+#include "charts/SeriesCatalogues.h"
+#include "charts/SizeByFan.h"
+#include "model/UnitFamily.h"
+#include "platform/CatalogueFiles.h"
+#include "program/MsgWork.h"
+#include "project/StatusUnit.h"
+#include "texts/LangText.h"
+#include "unit/ChannelLine.h"
+#include "unit/DrawU2.h"
+#include "unit/DropCurves.h"
+#include "unit/ElementPressureDrops.h"
+
+namespace qo {
+namespace {
+
+const LangText kTooFast{"Превышение скорости воздуха по сечению установки!\nПоставьте дорегулирование или увеличьте типоразмер установки.",
+                        "Air velocity is too high!\nChange size to higher."};
+const LangText kSeriesMissing{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)!", "Database file(s) not found or damaged!"};
+
+// A line of a round series begins with the series code of its fan.
+bool RoundVariant(const std::string& line)
+{
+    for (const char* code : {"VIR", "CIQ", "XOG"})
+        if (line.rfind(code, 0) == 0) return true;
+    return line.rfind("JO", 0) == 0;
+}
+
+// The fan element's code follows the duct shape: 12 in the second
+// rectangular line, 5 elsewhere.
+void RecodeFans(Model& m, int from, int to)
+{
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (m.sections.SecType[static_cast<std::size_t>(i)] == from) m.sections.SecType[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(to);
+}
+
+// Opens the series of the variant's duct shape and moves the line to its family.
+bool OpenVariantSeries(Model& m, const std::string& line)
+{
+    const bool round = RoundVariant(line);
+    auto db = OpenCatalogue(m.unit.AppPath, round ? "VIR" : "VOV");
+    if (!db) return false;
+    m.catalogue.DbMain = db;
+    if (round) {
+        SetFamily(m, UnitFamily::RoundLine);
+        RecodeFans(m, duct::kFan6, duct::kFan);
+    } else if (m.view.main.mnuU[3].Checked) {
+        SetFamily(m, UnitFamily::RectangularLine);
+    } else {
+        SetFamily(m, UnitFamily::SecondRectangularLine);
+        RecodeFans(m, duct::kFan, duct::kFan6);
+    }
+    FanChartVOV(m);
+    return true;
+}
+
+void CalculateElements(Model& m, Prompt& prompt)
+{
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        m.sections.CurSec = static_cast<std::uint8_t>(i);
+        RaschTeplo(m, prompt);
+    }
+}
+
+// The duct line at the variant's size and duty: drops, element
+// calculations (twice with valid results) and the chart settled each time.
+VariantShown ShowDuctVariant(Model& m, Prompt& prompt, int row)
+{
+    if (!OpenVariantSeries(m, m.view.main.List2.SelectedText())) {
+        prompt.Show(kSeriesMissing.In(m.unit.LangEng), PromptIcon::Exclamation);
+        return VariantShown::Refused;
+    }
+    ShowVariantChart(m, prompt);
+    m.unit.KanSize = UstSizeByFan(m, row);
+    m.unit.ChartFlow = m.circuits.AirFlow[0];
+    m.run.HeatChkOff = 0;
+    if (dPElementsKan(m).missingModels > 0) prompt.Show(kNoDropModelText, PromptIcon::Exclamation);
+    CalculateElements(m, prompt);
+    ShowVariantChart(m, prompt);
+    if (m.run.CalcOk == 1) {
+        m.unit.ChartFlow = m.circuits.AirFlow[0];
+        m.series.DutyL = m.circuits.AirFlow[0];
+        CalculateElements(m, prompt);
+    }
+    m.run.HeatChkOff = 1;
+    ShowVariantChart(m, prompt);
+    SetCompositionHeader(m);
+    if (Family(m) == UnitFamily::RoundLine) GridUnitT7(m, prompt);
+    else GridUnitT136(m, prompt);
+    return VariantShown::Shown;
+}
+
+} // namespace
+
+VariantShown List2_Click(Model& m, Prompt& prompt)
+{
+    MainWindowState& w = m.view.main;
+    const int k = w.List2.ListIndex;
+    if (k < 0 || k >= static_cast<int>(w.List2.List.size()) || k >= 30) return VariantShown::Refused;
+    const int row = m.series.ListFan[static_cast<std::size_t>(k + 1)];
+    if (row < 1) return VariantShown::Refused;
+    const std::uint8_t current = m.sections.CurSec;
+    w.MousePointerBusy = true;
+    w.VariantIdx = static_cast<std::int16_t>(k);
+    m.run.HeatChkOff = 0;
+    MsgWork(m, 1);
+    VariantShown shown = VariantShown::Shown;
+    switch (Family(m)) {
+    case UnitFamily::Monoblock:
+        ShowVariantChart(m, prompt);
+        SetCompositionHeader(m);
+        if (w.Text6[0].BackColor == QbColor::LightRed) {
+            prompt.Show(kTooFast.In(m.unit.LangEng), PromptIcon::Exclamation);
+            shown = VariantShown::VelocityWarning;
+        } else
+            GridUnitT136(m, prompt);
+        break;
+    case UnitFamily::MiniSupply: case UnitFamily::RoofFan:
+        ShowVariantChart(m, prompt);
+        SetCompositionHeader(m);
+        FanGridT24(m);
+        if (Family(m) == UnitFamily::MiniSupply) DrawU2vov(m);
+        StatusUnit(m);
+        break;
+    case UnitFamily::RectangularLine: case UnitFamily::SecondRectangularLine: case UnitFamily::RoundLine:
+        shown = ShowDuctVariant(m, prompt, row);
+        break;
+    default: break;
+    }
+    m.run.HeatChkOff = 1;
+    m.sections.CurSec = current;
+    w.MousePointerBusy = false;
+    return shown;
+}
+
+VariantShown SelectVariant(Model& m, Prompt& prompt, int index)
+{
+    if (m.view.main.List2.ListIndex == index) return VariantShown::Shown;
+    m.view.main.List2.ListIndex = index;
+    return List2_Click(m, prompt);
+}
+
+} // namespace qo

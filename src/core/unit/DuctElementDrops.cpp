@@ -1,0 +1,161 @@
+// Element drops of the duct lines: each element's curve model chosen from
+// its code, options and the size, evaluated at the line's face velocity or
+// air flow.
+#include <algorithm>
+#include <optional>
+
+#include "model/AirHelpers.h"
+#include "model/UnitFamily.h"
+#include "unit/ChannelLine.h"
+#include "unit/DropCurves.h"
+#include "unit/ElementPressureDrops.h"
+
+namespace qo {
+namespace {
+
+// The curve model of an electric heater of power `kW` in size `size`.
+struct HeaterModel {
+    float kW;
+    std::uint8_t size, model;
+};
+
+// clang-format off
+constexpr HeaterModel kRectangularHeaters[] = {
+    {6, 2, 18}, {7.5f, 3, 17}, {7.5f, 4, 17}, {12, 2, 20},
+    {15, 3, 19}, {15, 4, 19}, {15, 5, 18}, {15, 6, 17}, {15, 7, 16}, {15, 8, 16},
+    {22.5f, 3, 20}, {22.5f, 4, 20}, {22.5f, 5, 19}, {22.5f, 6, 18},
+    {30, 5, 20}, {30, 6, 19}, {30, 7, 17}, {30, 8, 16}, {30, 9, 16},
+    {45, 7, 17}, {45, 8, 16}, {45, 9, 17}, {45, 10, 17},
+    {60, 7, 18}, {60, 8, 16}, {60, 9, 17}, {60, 10, 17},
+};
+constexpr HeaterModel kRoundHeaters[] = {
+    {0.5f, 1, 13}, {0.5f, 2, 13}, {1.5f, 1, 13}, {1.5f, 2, 13},
+    {2, 1, 14}, {2, 2, 13}, {2, 3, 14}, {2.5f, 1, 14}, {2.5f, 2, 15},
+    {3, 2, 15}, {3, 3, 14}, {3, 4, 14}, {4.5f, 3, 14},
+    {6, 3, 14}, {6, 4, 14}, {6, 5, 13}, {6, 6, 13},
+    {9, 4, 14}, {9, 5, 13}, {9, 6, 13},
+    {12, 4, 15}, {12, 5, 14}, {12, 6, 14}, {15, 5, 13}, {15, 6, 13}, {18, 6, 13},
+};
+// clang-format on
+
+template <std::size_t N> std::optional<int> HeaterCurve(const HeaterModel (&table)[N], float kW, int size)
+{
+    for (const HeaterModel& h : table)
+        if (h.kW == kW && h.size == size) return h.model;
+    return std::nullopt;
+}
+
+// One element's drop: a curve value or a missing model.
+struct Drop {
+    float pa = 0;
+    bool modelMissing = false; // the model has no curve
+};
+
+Drop Curve(std::optional<float> value, float factor = 1)
+{
+    if (!value) return {0.0f, true};
+    return {*value * factor, false};
+}
+
+float Pollution(const Model& m, int i) { return 1 + static_cast<float>(m.elements.ElmB1[static_cast<std::size_t>(i)]) / 100; }
+
+int RectangularFilterModel(int k, int opt0, int opt1)
+{
+    if (opt1 == 1) {
+        int model = k >= 1 && k <= 3 ? 9 : k >= 4 && k <= 6 ? 10 : 11;
+        if (opt0 == 1) model += 3;
+        if (opt0 == 2) model = 15;
+        return model;
+    }
+    int model = k == 1 || k == 2 ? 6 : k >= 3 && k <= 6 ? 7 : 8;
+    if (opt1 == 2) model -= 3;
+    return model;
+}
+
+int SilencerModel(int k)
+{
+    switch (k) {
+    case 1: case 3: case 4: return 21;
+    case 2: case 5: case 6: case 8: return 22;
+    case 7: case 9: case 10: return 23;
+    default: return 0;
+    }
+}
+
+// Families 1, 3 and 6 at face velocity v.
+Drop RectangularDrop(const Model& m, int i, int k, float v)
+{
+    const auto& opt = m.elements.ElmOpt[static_cast<std::size_t>(i)];
+    switch (m.sections.SecType[static_cast<std::size_t>(i)]) {
+    case duct::kDamper: return Curve(dPpoly(v, k == 3 || k == 6 ? 1 : 2));
+    case duct::kMixing: return Curve(dPpoly(v, k == 3 || k == 6 ? 1 : 2), 2);
+    case duct::kFilter: return Curve(dPpoly(v, RectangularFilterModel(k, opt[0], opt[1])), Pollution(m, i));
+    case duct::kHeater:
+        if (opt[0] == 1) {
+            const auto model = HeaterCurve(kRectangularHeaters, m.elements.ElmEff[static_cast<std::size_t>(i)], k);
+            return model ? Curve(dPpoly(v, *model)) : Drop{0.0f, false};
+        }
+        return Curve(dPpoly(v, m.elements.ElmRows[static_cast<std::size_t>(i)] == 0 ? 24 : 25));
+    case duct::kCooler: return Curve(dPpoly(v, 24), opt[0] == 0 ? 2.7f : 2.1f);
+    case duct::kSilencer: return Curve(dPpoly(v, SilencerModel(k)));
+    case duct::kRecuperator: return Curve(dPpoly(v, k < 6 ? 48 : 49));
+    default: return {0.0f, false};
+    }
+}
+
+// Family 7 at face velocity v and air flow L (m3/h).
+Drop RoundDrop(const Model& m, int i, int k, float v, float L)
+{
+    const auto& opt = m.elements.ElmOpt[static_cast<std::size_t>(i)];
+    switch (m.sections.SecType[static_cast<std::size_t>(i)]) {
+    case duct::kDamper: return Curve(dPpolyL(v, 1));
+    case duct::kFilter: return Curve(dPpolyL(L, k + 6), Pollution(m, i));
+    case duct::kHeater:
+        if (opt[0] == 1) {
+            const auto model = HeaterCurve(kRoundHeaters, m.elements.ElmEff[static_cast<std::size_t>(i)], k);
+            return model ? Curve(dPpolyL(v, *model)) : Drop{0.0f, false};
+        }
+        return Curve(dPpolyL(L, k > 3 ? k - 1 : 2));
+    case duct::kReturnValve: return Curve(dPpolyL(v, 6));
+    default: return {0.0f, false};
+    }
+}
+
+} // namespace
+
+float DuctArea(const Model& m, std::uint8_t size)
+{
+    const auto& cross = m.series.SizeTab[size];
+    if (Family(m) == UnitFamily::RoundLine) {
+        const float d = static_cast<float>(cross[0]) / 1000;
+        return d * d * 3.14f / 4;
+    }
+    return static_cast<float>(cross[0]) / 10000 * static_cast<float>(cross[1]);
+}
+
+DuctLineDrops DuctElementDrops(const Model& m, std::uint8_t size, float flowM3s)
+{
+    const bool round = Family(m) == UnitFamily::RoundLine;
+    const float flowM3h = flowM3s * 3600;
+    const float v = VelLF(flowM3h, DuctArea(m, size));
+    DuctLineDrops drops;
+    const int count = std::min<int>(m.sections.NSec, static_cast<int>(drops.element.size()) - 1);
+    for (int i = 1; i <= count; ++i) {
+        const Drop d = round ? RoundDrop(m, i, size, v, flowM3h) : RectangularDrop(m, i, size, v);
+        if (d.modelMissing) ++drops.missingModels;
+        drops.element[static_cast<std::size_t>(i)] = d.pa < 0 ? 0.0f : d.pa;
+        drops.total += drops.element[static_cast<std::size_t>(i)];
+    }
+    if (drops.total < 0) drops.total = 0;
+    return drops;
+}
+
+DuctLineDrops dPElementsKan(Model& m)
+{
+    const DuctLineDrops drops = DuctElementDrops(m, m.unit.ChanSize, m.circuits.AirFlow[0]);
+    m.sections.SecDP = drops.element;
+    m.circuits.DPint[0] = drops.total;
+    return drops;
+}
+
+} // namespace qo

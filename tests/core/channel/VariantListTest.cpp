@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "channel/VariantList.h"
+#include "core/channel/DuctSelectionFixture.h"
+#include "platform/Prompt.h"
+#include "unit/ChannelLine.h"
+
+namespace qo {
+namespace {
+
+// A rectangular line of the sample catalogue (damper, filter, fan) whose
+// list holds a rectangular and a round variant.
+test::DuctSeries SampleLine(bool entry3Checked)
+{
+    test::DuctSeries f(entry3Checked ? 3 : 6, 0);
+    f.m.view.settings.Combo1 = 2;
+    f.m.view.main.mnuU[3].Checked = entry3Checked;
+    f.Line({duct::kDamper, duct::kFilter, entry3Checked ? duct::kFan : duct::kFan6});
+    f.m.view.main.List2.List = {"VOV 40-20/VOV 40-20", "VIR 200"};
+    f.m.series.ListFan[1] = 1;
+    f.m.series.ListFan[2] = 4;
+    f.m.series.ListCount = 2;
+    f.m.run.CalcOk = 1;
+    return f;
+}
+
+TEST(VariantList, TheSelectedElementStaysSelected)
+{
+    test::DuctSeries f = SampleLine(true);
+    f.m.sections.CurSec = 2;
+    ScriptedPrompt prompt;
+    EXPECT_EQ(SelectVariant(f.m, prompt, 0), VariantShown::Shown);
+    EXPECT_EQ(f.m.sections.CurSec, 2);
+    EXPECT_EQ(f.m.unit.UnitType, 3);
+    EXPECT_GT(f.m.sections.SecDP[1], 0); // the damper's drop at the duty flow
+    EXPECT_EQ(f.m.circuits.DPint[0], f.m.sections.SecDP[1] + f.m.sections.SecDP[2]);
+    EXPECT_EQ(f.m.run.HeatChkOff, 1);
+    EXPECT_EQ(f.m.view.main.StatusBar1Panel[1], "VOV 40-20/VOV 40-20"); // the status names the variant
+    EXPECT_EQ(f.m.sections.Tables.MSFlexGrid1.FormatString,
+              "^##|<Обозначение секций|<Наименование|>|>|>Длина, мм|>Масса, кг|>Потеря давл., Па|>|");
+}
+
+// A round variant moves the line to the round family with fan code 5; a
+// rectangular one back to family 3 (entry 3 checked) or 6 with fan code 12.
+TEST(VariantList, TheVariantsDuctShapeChoosesTheFamilyAndTheFanCode)
+{
+    for (bool entry3 : {true, false}) {
+        test::DuctSeries f = SampleLine(entry3);
+        ScriptedPrompt prompt;
+        SelectVariant(f.m, prompt, 1);
+        EXPECT_EQ(f.m.unit.UnitType, 7);
+        EXPECT_EQ(f.m.sections.SecType[3], duct::kFan);
+        EXPECT_EQ(f.m.series.CatName[4], "VIR 200");
+        EXPECT_EQ(f.m.sections.Tables.MSFlexGrid1.FormatString,
+                  "^##|<Обозначение секций|<Наименование|>Ширина, мм|>Высота, мм|>Длина, мм|>Масса, кг|>Потеря давл., Па|>|");
+        SelectVariant(f.m, prompt, 0);
+        EXPECT_EQ(f.m.unit.UnitType, entry3 ? 3 : 6);
+        EXPECT_EQ(f.m.sections.SecType[3], entry3 ? duct::kFan : duct::kFan6);
+        EXPECT_TRUE(prompt.shown.empty());
+    }
+}
+
+TEST(VariantList, LinesOfRoundSeriesByTheirFirstCharacters)
+{
+    struct Case {
+        const char* line;
+        int family;
+    };
+    const Case cases[] = {{"VIR 100", 7}, {"CIQ 100", 7}, {"XOG 100", 7}, {"JO 100", 7}, {"JXO 40-20 GIZ x", 3}, {"(f)DIJ", 3}};
+    for (const Case& c : cases) {
+        test::DuctSeries f = SampleLine(true);
+        f.m.view.main.List2.List[0] = c.line;
+        ScriptedPrompt prompt;
+        SelectVariant(f.m, prompt, 0);
+        EXPECT_EQ(f.m.unit.UnitType, c.family) << c.line;
+    }
+}
+
+TEST(VariantList, NoVariantAtTheLineIsIgnored)
+{
+    test::DuctSeries f = SampleLine(true);
+    f.m.view.main.List2.List = {"Нет вариантов"};
+    f.m.series.ListFan[1] = 0;
+    ScriptedPrompt prompt;
+    EXPECT_EQ(SelectVariant(f.m, prompt, 0), VariantShown::Refused);
+    f.m.view.main.List2.ListIndex = -1;
+    EXPECT_EQ(List2_Click(f.m, prompt), VariantShown::Refused);
+}
+
+TEST(VariantList, AMonoblockVariantTooFastForTheUnitWarns)
+{
+    test::DuctSeries f(1, 0);
+    f.m.series.CatRows = 0;
+    f.m.catalogue.DbMain = nullptr;
+    f.m.view.main.List2.List = {"BJX 1"};
+    f.m.series.ListFan[1] = 1;
+    f.m.series.SizeTab[6] = {10, 10}; // 0.01 m2: far too fast at 1000 m3/h
+    f.Row(1, 0, 5000);
+    f.m.series.CoilFlag3 = 1;
+    f.Line({10});
+    ScriptedPrompt prompt;
+    EXPECT_EQ(SelectVariant(f.m, prompt, 0), VariantShown::VelocityWarning);
+    ASSERT_EQ(prompt.texts().size(), 1u);
+    EXPECT_EQ(prompt.texts()[0], "Превышение скорости воздуха по сечению установки!\nПоставьте дорегулирование или увеличьте типоразмер установки.");
+}
+
+} // namespace
+} // namespace qo
