@@ -6,8 +6,8 @@ namespace qo {
 
 const std::vector<std::string>& CommandsToCome()
 {
-    // Data sheets, acoustics and the element calculation of duct lines.
-    static const std::vector<std::string> kCommands{"mnuPrint", "mnuAcoustic", "mnuRasch"};
+    // Data sheets and acoustics.
+    static const std::vector<std::string> kCommands{"mnuPrint", "mnuAcoustic"};
     return kCommands;
 }
 

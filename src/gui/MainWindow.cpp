@@ -14,6 +14,7 @@
 
 #include "CanvasPicture.h"
 #include "ClickableImage.h"
+#include "ElementResultsWindow.h"
 #include "CommandsToCome.h"
 #include "InfoWindow.h"
 #include "MainPanels.h"
@@ -24,6 +25,7 @@
 #include "TextCaret.h"
 #include "charts/FanChartPainter.h"
 #include "charts/RoofFanPicturePainter.h"
+#include "ductcalc/RaschTeplo.h"
 #include "inputs/MainInputs.h"
 #include "model/UnitFamily.h"
 #include "program/EditionCommands.h"
@@ -217,6 +219,7 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuMoveR", [this] { EditDone(mnuMoveR_Click(m_)); }},
         {"mnuProp", [this] { mnuProp_Click(); }},
         {"mnuRun", [this] { qo::mnuRun_Click(m_, prompt_); }},
+        {"mnuRasch", [this] { mnuRasch_Click(); }},
     };
     if (IsCommandToCome(command)) return;
     const auto handler = handlers.find(command);
@@ -225,6 +228,15 @@ void MainWindow::RunCommand(const std::string& command)
 }
 
 void MainWindow::ShowHelp() { help_.ShowHelp(helpFile_); }
+
+// The element results: the selected element is calculated, then its results
+// are shown (also after a failure message, with what was written before it).
+void MainWindow::mnuRasch_Click()
+{
+    RaschTeplo(m_, prompt_);
+    ShowModel();
+    ShowElementResults(this, m_);
+}
 
 void MainWindow::mnuExit_Click()
 {

@@ -281,8 +281,10 @@ TEST(MainWindow, CommandsToComeAreDisabledAndRunNothing)
         EXPECT_TRUE(f.window.findChild<QAction*>("mnuNastr")->isEnabled());
         EXPECT_TRUE(f.window.findChild<QAction*>("mnuDel")->isEnabled());
     }
-    // The properties windows and the duct lines' element picker are built.
+    // The properties windows, the duct lines' element picker and the element
+    // results are built.
     EXPECT_FALSE(IsCommandToCome("mnuProp"));
+    EXPECT_FALSE(IsCommandToCome("mnuRasch"));
     EXPECT_FALSE(IsCommandToCome("mnuAdd"));
 }
 

@@ -6,6 +6,7 @@
 // unloading returns the controls to their defaults and keeps the
 // window-level values and the exhaust-fan box.
 #include <string>
+#include <vector>
 
 #include "model/Model.h"
 #include "platform/Prompt.h"
@@ -19,6 +20,11 @@ enum class ElementField { Text2_0, Text2_1, Text5_0, Text5_1, Text7_0, Text7_1, 
 enum class ElementList { Combo1, Combo2, Combo5, Combo6, Combo7, Combo10 };
 // The option groups of the pages: damper actuator, filter type, heater, cooler.
 enum class ElementOptions { Option1, Option2, Option3, Option4 };
+
+// The entries of the mixing-layout list as the window builds them at
+// loading: floor layouts for the first series of the main window's list,
+// ceiling ones otherwise, in the interface language.
+std::vector<std::string> MixingLayouts(const Model& m);
 
 // Page of an element code: the code itself; 10 the heater, 11 the mixing,
 // 12 and 13 the fan page; 0 for a code without a page.

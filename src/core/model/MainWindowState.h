@@ -67,6 +67,10 @@ struct MainWindowState {
     TextBoxState Text5, Text11;
 
     ListState List2;               // selection variants of the channel and compact units
+    // 1 while the water-heater coil check of the duct-line element
+    // calculation is skipped: the coil variant chosen for the variant on
+    // display is kept. The variant pass clears it before and sets it after.
+    std::uint8_t HeatChkOff = 0;
     bool Picture3Cleared = false;  // the fan chart area was cleared and shows no chart
     QbColor Picture3BackColor = QbColor::Blue; // back colour of the fan chart area
     FanChartModel Picture3Chart;   // the fan chart the area shows

@@ -8,6 +8,7 @@
 #include "model/ChannelWindowState.h"
 #include "model/CircuitData.h"
 #include "model/ElementData.h"
+#include "model/ElementResultsState.h"
 #include "model/MainWindowState.h"
 #include "model/ProjectWindowState.h"
 #include "model/PropWindowState.h"
@@ -32,6 +33,7 @@ struct ViewState {
     PropVOVValues propVOV;    // the channel element window's values kept in project files
     ElementPickerState elem;  // the duct-line element picker
     ElementWindowState vov;   // the channel element properties window
+    ElementResultsState rasch;   // the element results window
 };
 
 struct Model {

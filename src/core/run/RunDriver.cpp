@@ -288,6 +288,7 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
     }
     m.run.RunOnce = 1;
     m.run.dPWarn = 0;
+    m.view.main.HeatChkOff = 0;
     RepairInputs(m);
     m.run.NetK = RoAir(heaterOut.value);
     m.unit.RoundVarCount = 0;

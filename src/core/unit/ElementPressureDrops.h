@@ -1,5 +1,7 @@
 #pragma once
 // Air-side pressure drops of the elements of a duct line.
+#include <cstdint>
+
 #include "model/Model.h"
 
 namespace qo {
@@ -16,5 +18,11 @@ void dPElementsKan(Model& m);
 // with the compact-unit calculation; until then SecDP and DPint keep their
 // values.
 void dPElementsJXO(Model& m, float v);
+
+// dPpoly: the pressure drop, Pa, of element model `model` at x. Models 48
+// and 49 are the exhaust side of the plate recuperator (x the face velocity,
+// m/s). The curve models of the other elements come with the element
+// pressure drops; until then they give 0.
+float dPpoly(float x, std::uint8_t model);
 
 } // namespace qo
