@@ -49,13 +49,16 @@ void ExpectInside(QWidget& window)
 
 TEST(ElementResultsWindow, HeaterAndCoolerOfADuctLineInBothLanguages)
 {
-    for (int lang : {0, 1}) {
+    // Russian and English on the default edition's navy, Russian on the grey edition.
+    const std::pair<int, int> shown[] = {{0, 0}, {1, 0}, {0, 5}};
+    for (const auto& [lang, office] : shown) {
         Model m;
         ScriptedPrompt prompt;
         NoDesktop desktop;
         MainWindow main{m, prompt, desktop, desktop};
         main.EndProgram = [] {};
         ASSERT_EQ(main.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+        m.view.settings.Combo2 = office;
         m.unit.LangEng = static_cast<std::uint8_t>(lang);
         gui::ApplyCaptionsTo(&main, lang);
         HeaterCoolerLine(main, m);
@@ -77,7 +80,10 @@ TEST(ElementResultsWindow, HeaterAndCoolerOfADuctLineInBothLanguages)
             EXPECT_EQ(window.findChild<QLabel*>("Label39")->isVisible(), element == 2);
             ExpectInside(window);
             const char* kind = element == 1 ? "heater" : "cooler";
-            window.grab().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/ElementResults_%1_%2.png").arg(kind).arg(lang ? "en" : "ru"));
+            window.grab().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/ElementResults_%1_%2%3.png")
+                                   .arg(kind)
+                                   .arg(lang ? "en" : "ru")
+                                   .arg(office == 5 ? "_grey" : ""));
             window.findChild<QPushButton*>("Command1")->click();
             EXPECT_FALSE(window.isVisible());
         }
