@@ -9,7 +9,7 @@ namespace qo {
 
 std::vector<std::string> CommandsToCome(const Model& m)
 {
-    std::vector<std::string> commands{"mnuRasch"};
+    std::vector<std::string> commands;
     // The sectional sheets serve every family in the grey edition and the
     // sectional and compact units in the others; the channel-unit sheet is to come.
     const UnitFamily f = Family(m);

@@ -16,6 +16,7 @@
 #include "AcousticWindow.h"
 #include "CanvasPicture.h"
 #include "ClickableImage.h"
+#include "ElementResultsWindow.h"
 #include "CommandsToCome.h"
 #include "InfoWindow.h"
 #include "MainPanels.h"
@@ -28,6 +29,7 @@
 #include "channel/VariantList.h"
 #include "charts/FanChartPainter.h"
 #include "charts/RoofFanPicturePainter.h"
+#include "channel/RaschTeplo.h"
 #include "inputs/MainInputs.h"
 #include "model/UnitFamily.h"
 #include "program/EditionCommands.h"
@@ -223,6 +225,7 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuProp", [this] { mnuProp_Click(); }},
         {"mnuRun", [this] { mnuRun_Click(); }},
         {"mnuAcoustic", [this] { mnuAcoustic_Click(); }},
+        {"mnuRasch", [this] { mnuRasch_Click(); }},
     };
     if (IsCommandToCome(command, m_)) return;
     const auto handler = handlers.find(command);
@@ -245,6 +248,15 @@ void MainWindow::mnuRun_Click()
 }
 
 void MainWindow::ShowHelp() { help_.ShowHelp(helpFile_); }
+
+// The element results: the selected element is calculated, then its results
+// are shown (also after a failure message, with what was written before it).
+void MainWindow::mnuRasch_Click()
+{
+    RaschTeplo(m_, prompt_);
+    ShowModel();
+    ShowElementResults(this, m_);
+}
 
 void MainWindow::mnuExit_Click()
 {

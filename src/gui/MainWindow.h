@@ -103,6 +103,7 @@ private:
     void mnuAdd_Click();
     void mnuNew_Click();
     void mnuProp_Click();
+    void mnuRasch_Click(); // the selected duct-line element calculated and its results shown
     void BeepOnce();
     void DesignateAfterRedraw(); // the designation follows a redraw of the unit drawing
     void EditDone(EditResult result);

@@ -285,8 +285,10 @@ TEST(MainWindow, CommandsToComeAreDisabledAndRunNothing)
         EXPECT_EQ(IsCommandToCome("mnuPrint", f.m), family == 3 || family == 4);
         EXPECT_EQ(f.window.findChild<QAction*>("mnuPrint")->isEnabled(), family == 0 || family == 8);
     }
-    // The properties windows and the duct lines' element picker are built.
+    // The properties windows, the duct lines' element picker and the element
+    // results are built.
     EXPECT_FALSE(IsCommandToCome("mnuProp", f.m));
+    EXPECT_FALSE(IsCommandToCome("mnuRasch", f.m));
     EXPECT_FALSE(IsCommandToCome("mnuAdd", f.m));
 }
 

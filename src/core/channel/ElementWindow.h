@@ -6,6 +6,7 @@
 // unloading returns the controls to their defaults and keeps the
 // window-level values and the exhaust-fan box.
 #include <string>
+#include <vector>
 
 #include "model/Model.h"
 #include "platform/Prompt.h"

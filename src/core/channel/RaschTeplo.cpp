@@ -1,15 +1,348 @@
 #include "channel/RaschTeplo.h"
 
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "channel/Designations.h"
+#include "channel/ElementResultTexts.h"
+#include "channel/ElementWindow.h"
+#include "channel/HeaterStages.h"
+#include "charts/SizeByFan.h"
+#include "model/AirHelpers.h"
+#include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
+#include "program/MsgWork.h"
+#include "treatment/CalcError.h"
+#include "treatment/ChainHelpers.h"
+#include "treatment/ChannelCooler.h"
+#include "treatment/CoilElement.h"
+#include "treatment/CoilWaterDrop.h"
+#include "treatment/Psychrometrics.h"
+#include "treatment/WaterHeater.h"
+#include "unit/ChannelLine.h"
+#include "unit/DropCurves.h"
+#include "unit/ElementPressureDrops.h"
+#include "unit/MixingLayouts.h"
+
 namespace qo {
+
+namespace {
+
+using namespace element_texts;
+
+// The element cannot do its duty: the failure branch follows.
+struct ElementRefused {};
+
+// Water densities of the coil water flows, kg/m3.
+constexpr float kChilledWaterDensity = 998;
+constexpr float kHotWaterDensity = 960;
+// The share of the reference heater's rise a duct-line heater reaches, and
+// the share below which the single-row coil suffices.
+constexpr double kHeaterReach = 0.885;
+constexpr double kOneRowReach = 0.71;
+// Inlet air at or below this keeps the two-row coil, degC.
+constexpr float kFrostInlet = -35;
+// Largest recuperator efficiency, %.
+constexpr float kMaxRecuperatorEfficiency = 65;
+// Exhaust-side curve models of the recuperator: small sizes, large sizes.
+constexpr std::uint8_t kSmallRecuperatorModel = 48, kLargeRecuperatorModel = 49;
+constexpr int kFirstLargeRecuperatorSize = 5;
+// Water-coil entries of the element catalogue begin here; round heaters
+// use the first, and their water-side models follow the size from here.
+constexpr int kWaterCoilEntry = 30;
+constexpr int kRoundWaterModelBase = 28;
+
+std::string WholeDegrees(double v) { return std::to_string(static_cast<long long>(Int(v))); }
+
+// The element being calculated and the values its branches share.
+struct Element {
+    Model& m;
+    Prompt& prompt;
+    std::uint8_t e;
+    int code;
+    float L = 0; // air flow, m3/s
+    float V = 0; // face velocity, m/s
+    float t1 = 0, t2 = 0, tw1 = 0, tw2 = 0;
+    float tmax = 0; // highest outlet temperature of a water heater, degC
+
+    const char* Text(const LangText& t) const { return t.In(m.unit.LangEng); }
+    void Set(const char* label, const std::string& text) const { frmRaschCtl(m, label).Caption = text; }
+    void Show(const char* control, bool visible) const { frmRaschCtl(m, control).Visible = visible; }
+    // A value as its label shows it.
+    float ReadBack(const char* label) const
+    {
+        const std::optional<float> v = ParseSingle(frmRaschCtl(m, label).Caption);
+        if (!v) throw CalcError("type mismatch");
+        return *v;
+    }
+    std::uint8_t ChanSize() const { return m.unit.ChanSize; }
+    const std::array<std::int16_t, 2>& Size() const { return m.series.SizeTab.at(ChanSize()); }
+    std::string Designation(int kind, int entry) const
+    {
+        const auto& table = m.series.CatStr3;
+        if (kind < 0 || kind >= static_cast<int>(table.size())) throw CalcError("subscript out of range");
+        return table[static_cast<std::size_t>(kind)].at(ChanSize()).at(static_cast<std::size_t>(entry));
+    }
+    UnitFamily Family() const { return qo::Family(m); }
+};
+
+// Step 1 of every call: the panels of the previous element are hidden.
+void ResetPanels(Model& m)
+{
+    for (const char* hidden : {"Frame2", "Frame3", "Frame4", "Label34", "Label35", "Label36", "Label37", "Label38", "Label39"})
+        frmRaschCtl(m, hidden).Visible = false;
+    for (const char* shown : {"Label5", "Label16"}) frmRaschCtl(m, shown).Visible = true;
+}
+
+// The air flow of the element, m3/s, settled in DutyL.
+float ElementAirFlow(Model& m)
+{
+    m.series.DutyL = ElementAirFlowM3s(m.series.DutyL, m.circuits.AirFlowIn[0]);
+    return m.series.DutyL;
+}
+
+// Face velocity, m/s, in the family's cross-section of the size.
+float ElementVelocity(const Element& x)
+{
+    const auto& size = x.Size();
+    float F = 0;
+    switch (x.Family()) {
+    case UnitFamily::MiniSupply: return 0;
+    case UnitFamily::RoundLine: F = Sng(3.14 * std::pow(size[0] / 1000.0, 2) / 4); break;
+    default: F = Sng(size[0] / 10000.0 * size[1]); break;
+    }
+    return FaceVelocity(Sng(static_cast<double>(x.L) * 3600), F);
+}
+
+// The water flow G (m3/h) of a coil of capacity Q (kW) into the water panel.
+void WaterFlow(const Element& x, float Q, float tIn, float tOut, float density)
+{
+    const std::optional<double> G = frmPropVOV::GRaschet(Q, tIn, tOut, density);
+    if (!G) throw CalcError("water flow");
+    x.Set("Label21", Format(*G, 2));
+}
+
+// The water-side drop (kPa) and Kv (m3/h) of coil model `model` at the water
+// flow shown; each reads the one before as its label shows it.
+void WaterDrop(const Element& x, std::uint8_t model)
+{
+    const float flow = x.ReadBack("Label21");
+    x.Set("Label15", Format(dPwwn(flow, model), 2));
+    x.Set("Label23", Format(CheckedDiv(flow, std::sqrt(x.ReadBack("Label15") / 100.0)), 2));
+}
+
+void Cooler(const Element& x)
+{
+    Model& m = x.m;
+    ElementData& el = m.elements;
+    const bool directExpansion = el.ElmOpt[x.e][0] != 0;
+    for (const char* humidity : {"Label36", "Label37", "Label38", "Label39"}) x.Show(humidity, true);
+    x.Set("Label5", x.Text(kCoolingPower));
+    x.Set("Label36", std::to_string(el.ElmRH1[x.e]));
+    if (!directExpansion) x.Show("Frame2", true);
+    x.Set("Label17", x.Text(directExpansion ? kFreonCooler : kWaterCooler));
+    x.Set("Label18", x.Designation(duct::kCooler, directExpansion ? 2 : 1));
+    const ChannelCoolerStatus status = OhlVOV(m, x.prompt, x.t1, x.t2, directExpansion ? kDirectExpansionCoil : kWaterCoil,
+                                              el.ElmRH1[x.e], x.V, x.e);
+    // An unreachable outlet leaves the capacity at 0; the outlet enthalpy
+    // is then the one of an earlier calculation and gives no capacity.
+    const bool reachable = status != ChannelCoolerStatus::Unreachable;
+    if (reachable) el.CoilQ[x.e] = coil::Stored(QRaschetI(x.L, el.ElmI1[x.e], el.ElmI2[x.e], x.t1, x.t2), 1);
+    if (!directExpansion) {
+        const float sideFlow = m.circuits.AirFlow.at(m.circuits.CurSide);
+        el.CoilQ[x.e] = coil::Stored(Qcor(coil::PerSecond(sideFlow), x.t1, x.t2, el.CoilQ[x.e]), 1);
+        x.Set("Label13", SingleText(x.tw1));
+        x.Set("Label14", SingleText(x.tw2));
+        WaterFlow(x, el.CoilQ[x.e], x.tw2, x.tw1, kChilledWaterDensity);
+        WaterDrop(x, x.ChanSize());
+    }
+    el.CoilQ[x.e] = coil::Stored(Qcor(x.L, x.t1, x.t2, el.CoilQ[x.e]), 1);
+    x.Set("Label39", std::to_string(el.ElmRH2[x.e]));
+    x.Set("Label16", SingleText(el.CoilQ[x.e]));
+    if (!reachable) throw ElementRefused{};
+}
+
+void Recuperator(const Element& x)
+{
+    Model& m = x.m;
+    const float exhaustFlow = m.elements.ElmEff[x.e];
+    x.Show("Frame3", true);
+    x.Show("Label34", true);
+    x.Show("Label35", true);
+    x.Show("Label16", false);
+    x.Show("Label5", false);
+    x.Set("Label30", SingleText(x.t2));
+    x.Set("Label17", x.Text(kRecuperator));
+    x.Set("Label18", x.Designation(duct::kRecuperator, 1));
+    const double v = x.V;
+    const double fit = 0.442857142857093 * v * v - 5.47714285714255 * v + 63.9199999999998;
+    float efficiency = coil::Stored(CheckedDiv(fit * exhaustFlow, static_cast<double>(x.L) * 3600), 1);
+    if (efficiency > kMaxRecuperatorEfficiency) efficiency = kMaxRecuperatorEfficiency;
+    x.Set("Label34", SingleText(efficiency));
+    x.Set("Label11", Format(x.t1 + x.ReadBack("Label34") * (static_cast<double>(x.t2) - x.t1) / 100, 1));
+    x.Set("Label27", SingleText(exhaustFlow));
+
+    int size = x.ChanSize();
+    const ListState& list = m.view.main.List2;
+    if (!list.List.empty()) size = UstSizeByFan(m, m.series.ListFan.at(static_cast<std::size_t>(list.ListIndex + 1)));
+    const std::uint8_t model = size < kFirstLargeRecuperatorSize ? kSmallRecuperatorModel : kLargeRecuperatorModel;
+    const auto& sides = x.Size();
+    const float exhaustArea = Sng(sides[0] / 10000.0 * sides[1]);
+    x.Set("Label28", Format(dPpoly(FaceVelocity(exhaustFlow, exhaustArea), model).value_or(0.0f), 1));
+}
+
+void Mixing(const Element& x)
+{
+    Model& m = x.m;
+    x.Show("Frame4", true);
+    x.Show("Label16", false);
+    x.Show("Label5", false);
+    x.Set("Label17", x.Text(kMixing));
+    const std::vector<std::string> layouts = m.view.vov.Loaded ? m.view.vov.c.Combo10.List : MixingLayouts(m);
+    const auto& sides = x.Size();
+    x.Set("Label18", FirstCharacters(layouts.at(m.elements.ElmOpt[x.e][0]), 2) + " " + std::to_string(sides[0]) + "-" +
+                         std::to_string(sides[1]));
+    const double p = m.elements.ElmRows[x.e];
+    const double A = m.circuits.AirFlow[0];
+    const double mixed = CheckedDiv(x.t1 * A * (100 - p) / 100 + x.t2 * A * p / 100, A);
+    m.elements.ElmTw1[x.e] = coil::Stored(mixed, 1);
+    x.Set("Label41", SingleText(m.elements.ElmTw1[x.e]));
+    x.Set("Label42", std::to_string(m.elements.ElmRows[x.e]));
+}
+
+void ElectricHeater(const Element& x)
+{
+    Model& m = x.m;
+    ElementData& el = m.elements;
+    x.Set("Label17", x.Text(kElectricHeater));
+    if (x.Family() == UnitFamily::MiniSupply) {
+        el.ElmEff[x.e] = el.CoilQ[x.e];
+        x.Set("Label18", m.view.main.List2.SelectedText());
+        return;
+    }
+    el.ElmEff[x.e] = 0;
+    if (const auto stage = SmallestSufficientStage(x.Family(), x.ChanSize(), el.CoilQ[x.e])) {
+        el.ElmEff[x.e] = stage->kW;
+        el.ElmRows[x.e] = stage->variant;
+    }
+    if (x.Family() == UnitFamily::RoundLine && el.ElmEff[x.e] < el.CoilQ[x.e]) m.sections.SecFlagK.at(x.e) = 1;
+    x.Set("Label18", x.Designation(x.code, el.ElmRows[x.e]));
+}
+
+void WaterHeater(Element& x)
+{
+    Model& m = x.m;
+    ElementData& el = m.elements;
+    const bool round = x.Family() == UnitFamily::RoundLine;
+    x.Show("Frame2", true);
+    x.Set("Label17", x.Text(kWaterHeater));
+    x.tmax = Tnagrev(m, x.t1, x.tw1, x.tw2, x.V);
+    if (m.run.HeatChkOff == 0) {
+        const double reach = static_cast<double>(x.tmax) - x.t1;
+        const float rise = Sng(static_cast<double>(x.t2) - x.t1);
+        el.CoilTLim = Sng(kHeaterReach * reach);
+        el.ElmRows[x.e] = 1;
+        if (rise > el.CoilTLim) throw ElementRefused{};
+        if (x.code == duct::kMonoblock || Sng(kOneRowReach * reach) < rise) {
+            if (round) {
+                el.ElmRows[x.e] = 0;
+                throw ElementRefused{};
+            }
+        } else {
+            el.ElmRows[x.e] = round || x.t1 <= kFrostInlet ? 1 : 0;
+        }
+    }
+    const int variant = el.ElmRows[x.e];
+    const std::string prefix = x.code == duct::kMonoblock ? x.Designation(duct::kHeater, variant + kWaterCoilEntry) : "";
+    x.Set("Label13", SingleText(x.tw1));
+    x.Set("Label14", SingleText(x.tw2));
+    WaterFlow(x, el.CoilQ[x.e], x.tw1, x.tw2, kHotWaterDensity);
+    std::uint8_t model = 0;
+    if (!round) {
+        x.Set("Label18", prefix + x.Designation(x.code, variant + kWaterCoilEntry));
+        model = ByteOf(variant * 10.0 + x.ChanSize());
+    } else {
+        x.Set("Label18", prefix + x.Designation(x.code, kWaterCoilEntry));
+        model = ByteOf(static_cast<double>(x.ChanSize()) + kRoundWaterModelBase);
+    }
+    WaterDrop(x, model);
+}
+
+void Heater(Element& x)
+{
+    ElementData& el = x.m.elements;
+    x.Set("Label5", x.Text(kHeatingPower));
+    el.CoilQ[x.e] = Sng(QRaschet(x.L, x.ReadBack("Label11"), x.ReadBack("Label8")));
+    x.Set("Label16", Format(el.CoilQ[x.e], 1));
+    if (el.ElmOpt[x.e][0] != 0) ElectricHeater(x);
+    else WaterHeater(x);
+}
+
+// The failure branch: outside a run the element problem and its message.
+void Refuse(const Element& x)
+{
+    Model& m = x.m;
+    if (m.run.InCalc == 1) return;
+    MsgWork(m, 2);
+    const int lang = m.unit.LangEng;
+    ElementData& el = m.elements;
+    std::string text;
+    switch (x.code) {
+    case duct::kCooler:
+        text = std::string(kCoolerTooWeakHead.In(lang)) + WholeDegrees(el.CoilTLim + 1.0) + kCoolerTooWeakTail.In(lang);
+        break;
+    case duct::kHeater: case duct::kMonoblock:
+        if (x.Family() == UnitFamily::RoundLine) el.CoilTLim = Sng(kOneRowReach * (static_cast<double>(x.tmax) - x.t1));
+        text = std::string(kHeaterTooWeakHead.In(lang)) + WholeDegrees(static_cast<double>(el.CoilTLim) + x.t1) +
+               kHeaterTooWeakTail.In(lang);
+        break;
+    default: text = kCoilDataError.In(lang); break;
+    }
+    x.prompt.Show(text, PromptIcon::Exclamation);
+}
+
+} // namespace
 
 float ElementAirFlowM3s(float dutyFlowM3s, float enteredFlowM3h)
 {
     return dutyFlowM3s * 3600 < enteredFlowM3h ? enteredFlowM3h / 3600 : dutyFlowM3s;
 }
 
-void RaschTeplo(Model& m, Prompt&)
+void RaschTeplo(Model& m, Prompt& prompt)
 {
-    m.series.DutyL = ElementAirFlowM3s(m.series.DutyL, m.circuits.AirFlowIn[0]);
+    if (Family(m) == UnitFamily::Compact) return;
+    const std::uint8_t e = m.sections.CurSec;
+    Element x{m, prompt, e, m.sections.SecType.at(e)};
+    try {
+        ResetPanels(m);
+        x.L = ElementAirFlow(m);
+        x.V = ElementVelocity(x);
+        const ElementData& el = m.elements;
+        x.t1 = el.ElmT1.at(e);
+        x.t2 = el.ElmT2.at(e);
+        x.tw1 = el.ElmTw1.at(e);
+        x.tw2 = el.ElmTw2.at(e);
+        switch (x.code) {
+        case duct::kHeater: case duct::kMonoblock: case duct::kCooler: case duct::kRecuperator: case duct::kMixing: break;
+        default: return;
+        }
+        x.Set("Label8", SingleText(x.t1));
+        x.Set("Label19", Format(static_cast<double>(x.L) * 3600, 0));
+        x.Set("Label12", Format(m.sections.SecDP.at(e), 1));
+        if (x.code != duct::kRecuperator) x.Set("Label11", SingleText(x.t2));
+        switch (x.code) {
+        case duct::kCooler: Cooler(x); break;
+        case duct::kRecuperator: Recuperator(x); break;
+        case duct::kMixing: Mixing(x); break;
+        default: Heater(x); break;
+        }
+    } catch (const ElementRefused&) {
+        Refuse(x);
+    } catch (const std::exception&) {
+        Refuse(x);
+    }
 }
 
 } // namespace qo

@@ -30,6 +30,10 @@ struct ElementData {
     PerElement CoilDPw{};  // water-side pressure drop, kPa
     PerElement CoilRes4{}; // valve coefficient Kv, m3/h
     PerElementByte CoilFlg{}; // 0 valid, 1 heater failed, 2 cooler failed
+    // The limit the last power message of a duct-line or compact element
+    // quotes: a cooler's lowest reachable outlet temperature, degC, or a
+    // heater's admissible temperature rise, K.
+    float CoilTLim = 0;
 };
 
 } // namespace qo

@@ -9,6 +9,7 @@
 #include "model/ChannelWindowState.h"
 #include "model/CircuitData.h"
 #include "model/ElementData.h"
+#include "model/ElementResultsState.h"
 #include "model/MainWindowState.h"
 #include "model/ProjectWindowState.h"
 #include "model/PropWindowState.h"
@@ -34,6 +35,7 @@ struct ViewState {
     ElementPickerState elem;  // the duct-line element picker
     ElementWindowState vov;   // the channel element properties window
     AcousticLevels acoustic;  // the acoustic window's levels
+    ElementResultsState rasch;   // the element results window
 };
 
 struct Model {

@@ -131,11 +131,10 @@ std::uint8_t ChooseRows(const Model& m, Prompt& prompt, bool freon, float t1, fl
     return three ? 3 : 4;
 }
 
-// Outlet moisture, g/kg: along the straight line from the inlet state to the
-// coil's apparatus dew point, at most saturated at the outlet temperature.
-float OutletMoisture(bool freon, float t1, float t2, float d1, float I1)
+} // namespace
+
+float CoolerOutletMoisture(float tA, float t1, float t2, float d1, float I1)
 {
-    const float tA = freon ? kFreonDewPoint : kWaterDewPoint;
     const float dA = d_Diagrama(P_Diagrama(tA), 100);
     const float dS = d_Diagrama(P_Diagrama(t2), 100);
     float d2 = d1; // a coil surface above the inlet dew point cools dry
@@ -148,8 +147,6 @@ float OutletMoisture(bool freon, float t1, float t2, float d1, float I1)
     }
     return d2 > dS ? dS : d2;
 }
-
-} // namespace
 
 bool IsFreonCooler(std::uint8_t kind)
 {
@@ -197,7 +194,7 @@ std::uint8_t CoolerCalc(Model& m, Prompt& prompt, float& t1, float& t2, std::uin
         const std::uint8_t rows = ChooseRows(m, prompt, freon, t1, t2, T, RH1);
         m.view.props.Text13 = std::to_string(rows);
 
-        const float d2 = OutletMoisture(freon, t1, t2, d1, I1);
+        const float d2 = CoolerOutletMoisture(freon ? kFreonDewPoint : kWaterDewPoint, t1, t2, d1, I1);
         m.elements.ElmRH2[e] = ByteOf(RhFromMoisture(d2, P_Diagrama(t2)));
         const float I2 = I_Diagrama(d_Diagrama(P_Diagrama(t2), m.elements.ElmRH2[e]), t2);
 

@@ -20,6 +20,14 @@ bool IsFreonCooler(std::uint8_t kind);
 // outside 20..80. Throws CalcError when V is not finite.
 float Tohlagd(Model& m, float tin, std::uint8_t RH, std::uint8_t kind, float V);
 
+// Outlet moisture, g/kg, of air of inlet temperature t1 (degC), moisture d1
+// (g/kg) and enthalpy I1 (kJ/kg) cooled to t2 (degC) by a coil whose surface
+// is at tA (degC): along the straight line from the inlet state towards the
+// saturated state at the surface, or d1 when the surface lies above the
+// inlet dew point; at most saturated at t2. Throws CalcError on a division
+// by zero (t1 = tA) or an overflow.
+float CoolerOutletMoisture(float tA, float t1, float t2, float d1, float I1);
+
 // Factor (dimensionless) scaling the reference cooler's temperature drop for
 // the current unit size, rows kind (3, 4 water; 13, 14 freon of 3, 4 rows)
 // and humidity RH (%); 0 for an unknown size or rows kind. Clamps RH in place

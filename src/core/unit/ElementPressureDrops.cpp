@@ -4,4 +4,5 @@ namespace qo {
 
 void dPElementsJXO(Model&, float) {}
 
+
 } // namespace qo

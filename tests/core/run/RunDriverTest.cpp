@@ -131,6 +131,16 @@ TEST(RunDriver, AxialFansOnlyRepairAndInvalidate)
     EXPECT_EQ(m.run.RunOnce, 0);
 }
 
+TEST(RunDriver, ARunChecksTheWaterHeatersAgain)
+{
+    Model m;
+    m.unit.UnitType = 5;
+    m.run.HeatChkOff = 1;
+    ScriptedPrompt prompt;
+    mnuRun_Click(m, prompt);
+    EXPECT_EQ(m.run.HeatChkOff, 0);
+}
+
 TEST(RunDriver, DuctLineWithoutItsSeriesFileStops)
 {
     Model m;
