@@ -26,7 +26,7 @@ void EraseFanChart(Model& m);
 
 // The chart of the variant just selected in the variant list: the fan chart
 // and the duty point; for a mini supply unit also the heater-velocity
-// message and the outcome of the selection. The calculation run and the
+// message and the outcome of the selection; then the duct line is drawn again. The calculation run and the
 // variant list call it after the selection.
 void ShowVariantChart(Model& m, Prompt& prompt);
 

@@ -65,7 +65,9 @@ struct Chain {
     {
         const Model& m = s.m;
         const bool english = m.unit.LangEng == 1;
-        PrintAt(x0, s.T - h1, m.view.main.StatusBar1Panel[1]);
+        // The designation stands one line above the position numbers, which
+        // take the line right above the row.
+        PrintAt(x0, s.T - 2 * h1, m.view.main.StatusBar1Panel[1]);
         PrintAt(x0, 1.2 * Yd, english ? "Dimension:" : "Габаритные размеры:");
         Tab(39);
         const std::string& mass = m.view.main.Text11.Text;

@@ -39,4 +39,13 @@ void DrawU2vir(Model& m)
     ++m.view.main.Picture2Redraws;
 }
 
+void RedrawDuctLine(Model& m)
+{
+    switch (Traits(m).drawing) {
+    case FamilyDrawing::RoundLine: DrawU2vir(m); break;
+    case FamilyDrawing::RectangularLine: DrawU2vov(m); break;
+    default: break;
+    }
+}
+
 } // namespace qo

@@ -18,5 +18,8 @@ void DrawU2(Model& m);
 // SecX2 in the drawing's units), which the clicks on the drawing read.
 void DrawU2vov(Model& m);
 void DrawU2vir(Model& m);
+// DrawU2vir for a round line, DrawU2vov for the other duct-line drawings
+// (the mini supply unit too); nothing for other families.
+void RedrawDuctLine(Model& m);
 
 } // namespace qo

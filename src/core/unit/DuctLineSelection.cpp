@@ -17,12 +17,6 @@ bool DrawsDuctLine(const Model& m)
     return d == FamilyDrawing::RectangularLine || d == FamilyDrawing::RoundLine;
 }
 
-void Redraw(Model& m)
-{
-    if (Traits(m).drawing == FamilyDrawing::RoundLine) DrawU2vir(m);
-    else DrawU2vov(m);
-}
-
 // Elements whose results the element calculation shows.
 bool Calculable(int code)
 {
@@ -81,7 +75,7 @@ EditResult Picture2_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift)
     SectionList& s = m.sections;
     if (keyCode == kKeyLeft) s.CurSec = s.CurSec > 1 ? static_cast<std::uint8_t>(s.CurSec - 1) : s.NSec;
     if (keyCode == kKeyRight) s.CurSec = s.CurSec < s.NSec ? static_cast<std::uint8_t>(s.CurSec + 1) : std::uint8_t{1};
-    Redraw(m);
+    RedrawDuctLine(m);
     return result;
 }
 
@@ -92,7 +86,7 @@ bool Picture2_MouseDown(Model& m, int button, float x)
     if (button == kLeftButton || button == kRightButton) {
         const int hit = DuctElementAt(m, x);
         m.sections.CurSec = static_cast<std::uint8_t>(hit != 0 ? hit : 1);
-        Redraw(m);
+        RedrawDuctLine(m);
     }
     if (m.run.CalcOk == 1 && Calculable(m.sections.SecType[m.sections.CurSec])) m.view.main.mnuRaschEnabled = true;
     return button == kRightButton;

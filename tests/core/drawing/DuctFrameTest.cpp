@@ -84,10 +84,11 @@ TEST(DuctFrame, ChainTicksLettersAndOverallDimension)
     ASSERT_NE(overall, nullptr);
     EXPECT_NEAR(overall->x1, (x0 + xN) / 2, 0.01);
 
-    // The designation above the row, the headings and the list.
+    // The designation a line above the numbers over the row, the headings and the list.
     const Drawn* designation = c.FindText("VOV 50-25");
     ASSERT_NE(designation, nullptr);
-    EXPECT_NEAR(designation->y1, T - h1, 0.01);
+    EXPECT_NEAR(designation->y1, T - 2 * h1, 0.01);
+    EXPECT_NEAR(c.FindText(" 1")->y1, T - h1, 0.01);
     const Drawn* heading = c.FindText("Габаритные размеры:");
     ASSERT_NE(heading, nullptr);
     EXPECT_NEAR(heading->y1, 1.2 * Yd, 0.01);
