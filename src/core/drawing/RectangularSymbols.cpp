@@ -1,7 +1,6 @@
 #include "drawing/RectangularSymbols.h"
 
 #include "unit/ChannelLine.h"
-#include "unit/DuctLineLayout.h"
 
 namespace qo {
 

@@ -13,6 +13,10 @@ constexpr int kCassetteFilter = 2; // second option of a filter
 
 std::size_t At(int pos) { return static_cast<std::size_t>(pos); }
 
+// Flexible connectors of a rectangular line's fan by its first option: two
+// for 2, one (on its right) for any other value but 0.
+int FanConnectors(int option) { return (option == 2 ? 1 : 0) + (option != 0 ? 1 : 0); }
+
 float RectangularAdvance(const Model& m, int pos)
 {
     const float W = m.unit.CellW;
@@ -52,8 +56,6 @@ float RoundAdvance(const Model& m, int pos)
 } // namespace
 
 bool RoundDuctDrawing(const Model& m) { return Traits(m).drawing == FamilyDrawing::RoundLine; }
-
-int FanConnectors(int option) { return (option == 2 ? 1 : 0) + (option != 0 ? 1 : 0); }
 
 float DuctLineStart(const Model& m) { return RoundDuctDrawing(m) ? m.unit.CellW : 1.1f * m.unit.CellW; }
 

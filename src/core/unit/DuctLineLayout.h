@@ -11,10 +11,6 @@ namespace qo {
 // The line is drawn in the round style (flanged duct pieces).
 bool RoundDuctDrawing(const Model& m);
 
-// Flexible connectors of a rectangular line's fan by its first option: two
-// for 2, one (on its right) for any other value but 0.
-int FanConnectors(int option);
-
 // x of the first element's left edge: 1.1 cells on a rectangular line, one
 // cell on a round line.
 float DuctLineStart(const Model& m);

@@ -1,5 +1,7 @@
 #include "unit/DuctLineSelection.h"
 
+#include <algorithm>
+
 #include "model/UnitFamily.h"
 #include "unit/ChannelLine.h"
 #include "unit/DrawU2.h"
