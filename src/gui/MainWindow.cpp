@@ -25,15 +25,15 @@
 #include "RoofFanImage.h"
 #include "SettingsWindow.h"
 #include "TextCaret.h"
+#include "TilePictures.h"
 #include "acoustics/Acoustic.h"
+#include "channel/RaschTeplo.h"
 #include "channel/VariantList.h"
 #include "charts/FanChartPainter.h"
 #include "charts/RoofFanPicturePainter.h"
-#include "channel/RaschTeplo.h"
 #include "inputs/MainInputs.h"
 #include "model/UnitFamily.h"
 #include "program/EditionCommands.h"
-#include "program/Editions.h"
 #include "project/Exchange.h"
 #include "project/NameUst.h"
 #include "project/ProjectSave.h"
@@ -82,13 +82,19 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
         menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { mnuU_Click(i); });
     BuildMainPanels(client_);
     Ctl<CanvasPicture>(QStringLiteral("Picture3"))->SetPainter([this](Canvas& c) { PaintFanChart(c, m_.view.main.Picture3Chart); });
+    // The duct-line drawing pastes the pictograms of the tile style, the
+    // roof-fan picture its own pictures.
     Ctl<CanvasPicture>(QStringLiteral("Picture2"))
-        ->SetPainter([this](Canvas& c) { if (Family(m_) == UnitFamily::RoofFan) PaintRoofFanPicture(c, CurrentEdition(m_).Index); },
-                     RoofFanPictures);
+        ->SetPainter([this](Canvas& c) { Picture2_Paint(c); },
+                     [](const std::string& name) {
+                         const QImage tile = gui::TilePicture(name);
+                         return tile.isNull() ? RoofFanPictures(name) : tile;
+                     });
     ConnectInputs();
     // The drawing takes the keys once clicked; the keys and the clicks in the
     // section table reach the application-wide event filter.
     Ctl<QWidget>(QStringLiteral("Picture1"))->setFocusPolicy(Qt::ClickFocus);
+    Ctl<QWidget>(QStringLiteral("Picture2"))->setFocusPolicy(Qt::ClickFocus);
 
     // One application-wide filter: F1 opens the help file in every window of
     // the program, and the main window's own boxes, frames, tables and

@@ -117,6 +117,11 @@ private:
     // A point of the drawing in mm of the unit, while a unit is drawn.
     std::optional<std::pair<float, float>> Picture1_UnitPoint(QPointF at) const;
     bool Picture2_Event(QEvent* event); // the duct-line drawing, likewise
+    void Picture2_Paint(Canvas& c);
+    float Picture2_UserX(QPointF at) const;
+    void Picture2_MouseDown(QMouseEvent* event);
+    void Picture2_KeyDown(QKeyEvent* event);
+    void Picture2_ToolTip(QHelpEvent* event);
     void End();
     template <typename T> T* Ctl(const QString& name) const { return findChild<T*>(name); }
 

@@ -21,6 +21,7 @@
 #include "channel/DuctComposition.h"
 #include "unit/Drawing.h"
 #include "unit/DrawU2.h"
+#include "unit/DuctLineSelection.h"
 #include "unit/Selection.h"
 #include "unit/SelectionRange.h"
 
@@ -162,21 +163,24 @@ bool MainWindow::Picture1_Event(QEvent* event)
     }
 }
 
-// The duct-line drawing: Delete removes the selected element, the arrows
-// move it; a double click opens its properties.
+// The duct-line drawing: its keys, selection by click, the calculations
+// pop-up menu on the right button, the kind of element as its tooltip and
+// the element's properties on a double click.
 bool MainWindow::Picture2_Event(QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        ShowChannelElementProperties();
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress) return false;
-    switch (KeyCode(*static_cast<QKeyEvent*>(event))) {
-    case kKeyDelete: RunCommand("mnuDel"); return true;
-    case kKeyLeft: RunCommand("mnuMoveL"); return true;
-    case kKeyRight: RunCommand("mnuMoveR"); return true;
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick: ShowChannelElementProperties(); return true;
+    case QEvent::MouseButtonPress: Picture2_MouseDown(static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::ToolTip: Picture2_ToolTip(static_cast<QHelpEvent*>(event)); return true;
+    case QEvent::KeyPress: Picture2_KeyDown(static_cast<QKeyEvent*>(event)); return true;
     default: return false;
     }
+}
+
+void MainWindow::Picture2_KeyDown(QKeyEvent* event)
+{
+    EditDone(qo::Picture2_KeyDown(m_, prompt_, KeyCode(*event), ShiftState(event->modifiers())));
+    ShowModel();
 }
 
 void MainWindow::Picture1_KeyDown(QKeyEvent* event)

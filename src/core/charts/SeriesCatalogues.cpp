@@ -5,6 +5,7 @@
 #include "model/UnitFamily.h"
 #include "program/Editions.h"
 #include "program/MsgWork.h"
+#include "unit/DrawU2.h"
 
 namespace qo {
 namespace {
@@ -45,9 +46,12 @@ void FanDraw(Model& m)
 void ShowVariantChart(Model& m, Prompt& prompt)
 {
     const ChannelChartOutcome outcome = Draw(m);
-    if (!outcome.drawn || Family(m) != UnitFamily::MiniSupply) return;
-    if (outcome.heaterVelocityLow) prompt.Show(kHeaterVelocityLow[m.unit.LangEng == 1 ? 1 : 0], PromptIcon::Exclamation);
-    MsgWork(m, outcome.heaterVelocityLow ? 2 : 1);
+    if (outcome.drawn && Family(m) == UnitFamily::MiniSupply) {
+        if (outcome.heaterVelocityLow) prompt.Show(kHeaterVelocityLow[m.unit.LangEng == 1 ? 1 : 0], PromptIcon::Exclamation);
+        MsgWork(m, outcome.heaterVelocityLow ? 2 : 1);
+    }
+    // The line is drawn again: its frame dimensions a line with valid results.
+    RedrawDuctLine(m);
 }
 
 void EraseFanChart(Model& m)

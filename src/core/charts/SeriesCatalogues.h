@@ -26,8 +26,8 @@ void EraseFanChart(Model& m);
 
 // The chart of the variant just selected in the variant list: the fan chart
 // and the duty point; for a mini supply unit also the heater-velocity
-// message and the outcome of the selection. The variant list calls it for
-// the variant picked.
+// message and the outcome of the selection; then the duct line is drawn
+// again. The variant list calls it for the variant picked.
 void ShowVariantChart(Model& m, Prompt& prompt);
 
 } // namespace qo

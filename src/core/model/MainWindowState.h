@@ -82,8 +82,9 @@ struct MainWindowState {
 
     std::array<ControlState, 2> MSFlexGrid3{}; // variant tables of the compact units
     ControlState Picture1, Picture2, Picture3; // unit drawing, duct-line drawing, fan chart
-    // Inner scale size of Picture2, kept current by the window; the duct-line
-    // loaders derive the element cell size from it.
+    // The user scale of Picture2 (from 0, 0): the duct-line drawing's frame
+    // fits it to the line and the window keeps what the frame left; the
+    // duct-line loaders derive the element cell size from it.
     float Picture2ScaleWidth = 6000, Picture2ScaleHeight = 2400;
     float DrawY0 = 0; // base line of the unit drawing in mm, set by the drawing
     // Redraw numbers of the unit drawing (Picture1), the duct-line drawing or

@@ -1,6 +1,7 @@
 #include "unit/DrawU2.h"
 
 #include "model/UnitFamily.h"
+#include "unit/DuctLineLayout.h"
 #include "unit/Layout.h"
 #include "unit/UnitSpan.h"
 
@@ -25,8 +26,26 @@ void DrawU2(Model& m)
     ++m.view.main.Picture1Redraws;
 }
 
-void DrawU2vov(Model& m) { ++m.view.main.Picture2Redraws; }
+void DrawU2vov(Model& m)
+{
+    // The mini supply unit is one fixed picture; its element list keeps no extents.
+    if (Family(m) != UnitFamily::MiniSupply) LayDuctLine(m);
+    ++m.view.main.Picture2Redraws;
+}
 
-void DrawU2vir(Model& m) { ++m.view.main.Picture2Redraws; }
+void DrawU2vir(Model& m)
+{
+    LayDuctLine(m);
+    ++m.view.main.Picture2Redraws;
+}
+
+void RedrawDuctLine(Model& m)
+{
+    switch (Traits(m).drawing) {
+    case FamilyDrawing::RoundLine: DrawU2vir(m); break;
+    case FamilyDrawing::RectangularLine: DrawU2vov(m); break;
+    default: break;
+    }
+}
 
 } // namespace qo

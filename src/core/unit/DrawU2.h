@@ -14,8 +14,12 @@ namespace qo {
 void DrawU2(Model& m);
 
 // Ask for the rectangular and the round duct-line drawing (Picture2) to be
-// painted again.
+// painted again, after writing the elements' extents along the line (SecX1,
+// SecX2 in the drawing's units), which the clicks on the drawing read.
 void DrawU2vov(Model& m);
 void DrawU2vir(Model& m);
+// DrawU2vir for a round line, DrawU2vov for the other duct-line drawings
+// (the mini supply unit too); nothing for other families.
+void RedrawDuctLine(Model& m);
 
 } // namespace qo

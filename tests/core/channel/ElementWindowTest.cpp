@@ -343,6 +343,40 @@ TEST(ElementWindow, RestoreWritesTheStoredValuesBack)
     EXPECT_FALSE(m.view.vov.c.Command1Visible); // the window opens unchanged
 }
 
+TEST(ElementWindow, RestoreLeavesWhatTheElementDoesNotStore)
+{
+    // An element never applied: the window is only unloaded.
+    Model m = DuctLine(3, {4, 6, 5});
+    m.sections.ElmSetK[1] = 0;
+    m.sections.CurSec = 1;
+    frmPropVOV_Load(m);
+    ElmtPropRestore(m);
+    EXPECT_FALSE(m.view.vov.Loaded);
+
+    // A freon cooler: the refrigerant box takes the stored value, the water
+    // inlet box keeps what the window loaded.
+    m.sections.ElmSetK[1] = 1;
+    m.elements.ElmOpt[1][0] = 1;
+    m.elements.ElmTw1[1] = 3;
+    ElmtPropRestore(m);
+    EXPECT_TRUE(m.view.vov.Loaded);
+    EXPECT_EQ(m.view.vov.c.Text3, "3");
+    EXPECT_EQ(m.view.vov.c.Text8[0], "7");
+
+    // A silencer of a rectangular line: the window is set up, its length
+    // list left alone.
+    m.sections.CurSec = 2;
+    m.elements.ElmOpt[2][0] = 3;
+    ElmtPropRestore(m);
+    EXPECT_TRUE(m.view.vov.Loaded);
+    const int loadedLength = m.view.vov.c.Combo1.ListIndex;
+    Model r = DuctLine(3, {6, 5});
+    r.elements.ElmOpt[1][0] = 1;
+    r.sections.CurSec = 1;
+    ElmtPropRestore(r);
+    EXPECT_EQ(r.view.vov.c.Combo1.ListIndex, loadedLength);
+}
+
 TEST(ElementWindow, CloseBoxAppliesEscapeDoesNot)
 {
     Model m = DuctLine(3, {7, 5});

@@ -1,0 +1,51 @@
+// The main window's duct-line surface (Picture2): the duct-line drawing or
+// the roof-fan picture, painted from the model; the duct-line drawing keeps
+// the scale its frame left and reads the clicks and the pointer through it.
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QWidget>
+
+#include "MainWindow.h"
+#include "charts/RoofFanPicturePainter.h"
+#include "drawing/DuctLineDrawing.h"
+#include "model/UnitFamily.h"
+#include "program/Editions.h"
+#include "unit/DuctLineSelection.h"
+
+namespace qo {
+
+void MainWindow::Picture2_Paint(Canvas& c)
+{
+    if (Family(m_) == UnitFamily::RoofFan) {
+        PaintRoofFanPicture(c, CurrentEdition(m_).Index);
+        return;
+    }
+    if (!PaintDuctLine(m_, c)) return;
+    // The frame's scale stays on the surface for the next drawing.
+    m_.view.main.Picture2ScaleWidth = static_cast<float>(c.ScaleWidth());
+    m_.view.main.Picture2ScaleHeight = static_cast<float>(c.ScaleHeight());
+}
+
+float MainWindow::Picture2_UserX(QPointF at) const
+{
+    const auto* picture = Ctl<QWidget>(QStringLiteral("Picture2"));
+    return static_cast<float>(at.x() * m_.view.main.Picture2ScaleWidth / std::max(picture->width(), 1));
+}
+
+void MainWindow::Picture2_MouseDown(QMouseEvent* event)
+{
+    const int button = event->button() == Qt::LeftButton ? kLeftButton : event->button() == Qt::RightButton ? kRightButton : 4;
+    const bool popup = qo::Picture2_MouseDown(m_, button, Picture2_UserX(event->position()));
+    ShowModel();
+    if (popup) menus_.menus.at("mnuR")->popup(event->globalPosition().toPoint());
+}
+
+void MainWindow::Picture2_ToolTip(QHelpEvent* event)
+{
+    const std::string tip = qo::Picture2_Tooltip(m_, Picture2_UserX(event->pos()));
+    QToolTip::showText(event->globalPos(), QString::fromStdString(tip), Ctl<QWidget>(QStringLiteral("Picture2")));
+}
+
+} // namespace qo

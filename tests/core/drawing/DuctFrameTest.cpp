@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/channel/ChannelFixture.h"
+#include "core/drawing/DrawingProbe.h"
+#include "drawing/DuctFrame.h"
+#include "drawing/DuctLineDrawing.h"
+#include "numbers/Numbers.h"
+
+namespace qo {
+namespace {
+
+using test::FindLine;
+
+constexpr float W = 500, H = 600;
+
+// A calculated line of n elements (codes in order), with the lengths
+// 100, 200, ... mm in column 5 of the composition table.
+Model Calculated(int family, std::initializer_list<int> codes)
+{
+    Model m = test::DuctLine(family, codes);
+    m.unit.CellW = W;
+    m.unit.CellH = H;
+    m.sections.CurSec = 0;
+    m.run.CalcOk = 1;
+    GridContents& grid = m.sections.Tables.MSFlexGrid1;
+    grid.SetHeader("^##|<a|<b|>c|>d|>Длина, мм", 6);
+    grid.SetRows(m.sections.NSec + 1);
+    for (int k = 1; k <= m.sections.NSec; ++k) grid.At(k, 5) = std::to_string(100 * k);
+    m.view.main.Text5.Text = "1234.5";
+    m.view.main.Text11.Text = "120";
+    m.view.main.StatusBar1Panel[1] = "VOV 50-25";
+    return m;
+}
+
+// Drawn in the scale the frame fits, so that one drawing is made.
+RecordingCanvas Framed(Model m)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        RecordingCanvas c(1200, 480);
+        PaintDuctLine(m, c);
+        m.view.main.Picture2ScaleWidth = static_cast<float>(c.ScaleWidth());
+        m.view.main.Picture2ScaleHeight = static_cast<float>(c.ScaleHeight());
+        if (pass == 1) return c;
+    }
+    return RecordingCanvas{};
+}
+
+TEST(DuctFrame, LettersFollowTheCyrillicAlphabet)
+{
+    const char* letters[] = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "Й", "К"};
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(ElmtLetter(n), letters[n - 1]) << n;
+    EXPECT_EQ(ElmtLetter(64), "я");
+    EXPECT_EQ(ElmtLetter(65), "");
+}
+
+TEST(DuctFrame, ChainTicksLettersAndOverallDimension)
+{
+    const Model m = Calculated(3, {1, 2, 5});
+    const RecordingCanvas c = Framed(m);
+    // Row top at the fitted scale; the chain 1.2 (T + H) below.
+    const double right = 1.1 * W + W / 2 + W + 2 * W;
+    const double height = 2400 * (1.8 * right) / 6000;
+    const double T = (height - H) / 5.5;
+    const double Yd = RoundHalfEven(1.2 * (T + H)), x0 = RoundHalfEven(W + 100), t = 0.02 * Yd;
+    EXPECT_NE(FindLine(c, x0, Yd, 1.1 * W + W / 2, Yd), nullptr);
+    EXPECT_NE(FindLine(c, x0, 1.03 * Yd, x0, 0.7 * Yd), nullptr);
+    EXPECT_NE(FindLine(c, x0 - t, 1.03 * Yd, x0 + t, 0.97 * Yd), nullptr);
+    EXPECT_NE(FindLine(c, 1.1 * W + W / 2 + W, Yd, right, Yd), nullptr);
+    const double xN = RoundHalfEven(right);
+    EXPECT_NE(FindLine(c, x0, 1.16 * Yd, xN, 1.16 * Yd), nullptr);
+    EXPECT_NE(FindLine(c, xN - t, 1.2 * Yd, xN + t, 1.12 * Yd), nullptr);
+
+    const double h1 = c.TextHeight();
+    const Drawn* a = c.FindText("А");
+    ASSERT_NE(a, nullptr);
+    EXPECT_NEAR(a->x1, x0 + (1.1 * W + W / 2 - x0) / 2.5, 0.01);
+    EXPECT_NEAR(a->y1, 0.97 * Yd - 0.7 * h1, 0.01);
+    const Drawn* b = c.FindText("Б");
+    ASSERT_NE(b, nullptr);
+    EXPECT_NEAR(b->x1, 1.1 * W + W / 2 + W / 3.5, 0.01);
+    const Drawn* overall = c.FindText("Г");
+    ASSERT_NE(overall, nullptr);
+    EXPECT_NEAR(overall->x1, (x0 + xN) / 2, 0.01);
+
+    // The designation a line above the numbers over the row, the headings and the list.
+    const Drawn* designation = c.FindText("VOV 50-25");
+    ASSERT_NE(designation, nullptr);
+    EXPECT_NEAR(designation->y1, T - 2 * h1, 0.01);
+    EXPECT_NEAR(c.FindText(" 1")->y1, T - h1, 0.01);
+    const Drawn* heading = c.FindText("Габаритные размеры:");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_NEAR(heading->y1, 1.2 * Yd, 0.01);
+    const Drawn* mass = c.FindText("Масса установки: 120 кг");
+    ASSERT_NE(mass, nullptr);
+    EXPECT_NEAR(mass->x1, 38 * c.TextWidth("0"), 0.01);
+    for (const char* item : {"А = 100", "Б = 200", "В = 300", "Г = 1234"}) EXPECT_NE(c.FindText(item), nullptr) << item;
+    const Drawn* first = c.FindText("А = 100");
+    EXPECT_NEAR(first->x1, 4 * c.TextWidth("0"), 0.01);
+    EXPECT_NEAR(first->y1, 1.33 * Yd, 0.01);
+    EXPECT_NEAR(c.FindText("Б = 200")->y1, 1.33 * Yd + h1, 0.01);
+}
+
+TEST(DuctFrame, TenElementsRunInThreeColumns)
+{
+    const Model m = Calculated(3, {1, 1, 1, 1, 1, 1, 1, 1, 1, 5});
+    const RecordingCanvas c = Framed(m);
+    for (const char* letter : {"А", "Д", "Й", "К"}) EXPECT_NE(c.FindText(letter), nullptr) << letter;
+    const double cw = c.TextWidth("0");
+    EXPECT_NEAR(c.FindText("Д = 500")->x1, 16 * cw, 0.01);
+    const Drawn* last = c.FindText("К = 1234");
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->x1, 28 * cw, 0.01);
+    EXPECT_NEAR(last->y1, c.FindText("И = 900")->y1 + 2 * c.TextHeight(), 0.01);
+}
+
+TEST(DuctFrame, OneElementHasNoOverallDimension)
+{
+    const Model m = Calculated(3, {5});
+    const RecordingCanvas c = Framed(m);
+    EXPECT_NE(c.FindText("А = 100"), nullptr);
+    EXPECT_EQ(c.FindText("Б"), nullptr);
+    EXPECT_EQ(c.FindText("Б = 1234"), nullptr);
+}
+
+TEST(DuctFrame, NothingButTheScaleWithoutValidResults)
+{
+    Model m = Calculated(3, {1, 5});
+    m.run.CalcOk = 0;
+    const RecordingCanvas c = Framed(m);
+    EXPECT_EQ(c.FindText("А"), nullptr);
+    EXPECT_EQ(c.FindText("VOV 50-25"), nullptr);
+    EXPECT_EQ(c.Count(Primitive::Text), 2u); // the position numbers
+}
+
+TEST(DuctFrame, EnglishHeadings)
+{
+    Model m = Calculated(7, {1, 5});
+    m.unit.LangEng = 1;
+    const RecordingCanvas c = Framed(m);
+    EXPECT_NE(c.FindText("Dimension:"), nullptr);
+    EXPECT_NE(c.FindText("Mass: 120 kg"), nullptr);
+    EXPECT_NE(c.FindText("А = 100"), nullptr);
+}
+
+TEST(DuctFrame, FlexibleInsertsAddToARectangularFan)
+{
+    Model m = Calculated(3, {1, 5});
+    m.elements.ElmOpt[2][0] = 2;
+    m.unit.ChanSize = 4;
+    m.series.MassF6[9][4][1] = 150;
+    EXPECT_EQ(DuctItemValue(m, 2), "500");
+    m.unit.UnitType = 7;
+    EXPECT_EQ(DuctItemValue(m, 2), "200");
+    // A cell that holds no number leaves the value out; the overall length rounds.
+    m.sections.Tables.MSFlexGrid1.At(1, 5) = "";
+    EXPECT_EQ(DuctItemValue(m, 1), "");
+    m.view.main.Text5.Text = "2500.5";
+    EXPECT_EQ(DuctItemValue(m, 3), "2500");
+}
+
+} // namespace
+} // namespace qo
