@@ -1,0 +1,102 @@
+#include "sheets/SheetWriter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numbers/Numbers.h"
+
+namespace qo {
+namespace {
+
+// The letters whose mean width is the font's average character width.
+constexpr const char* kAverageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr double kAverageSampleLength = 52;
+
+} // namespace
+
+void IndexFault() { throw SheetFault(kSubscriptOutOfRange, "Subscript out of range"); }
+
+SheetWriter::SheetWriter(Canvas& target, SheetKind kind, int langEng)
+    : target_(target), kind_(kind), english_(kind == SheetKind::OnePage && langEng == 1)
+{
+}
+
+SheetWriter& SheetWriter::Text(const std::string& text)
+{
+    if (!text.empty()) target_.Print(text);
+    return *this;
+}
+
+SheetWriter& SheetWriter::Num(float value) { return Text(PrintNum(value)); }
+
+std::string SheetWriter::IntegerPrintForm(long long value)
+{
+    return (value < 0 ? "" : " ") + std::to_string(value) + " ";
+}
+
+double SheetWriter::ColumnWidth() const { return target_.TextWidth(kAverageSample) / kAverageSampleLength; }
+
+double SheetWriter::ColumnLeft(double column) const
+{
+    const double n = std::max(1.0, RoundHalfEven(column));
+    return (n - 1) * ColumnWidth();
+}
+
+SheetWriter& SheetWriter::Tab(double column)
+{
+    const double left = ColumnLeft(column);
+    // A position already past the column (beyond rounding) continues on the next line.
+    if (target_.CurrentX > left + 1e-6 * ColumnWidth()) target_.EndLine();
+    target_.CurrentX = left;
+    return *this;
+}
+
+SheetWriter& SheetWriter::EndLine()
+{
+    target_.EndLine();
+    return *this;
+}
+
+void SheetWriter::SetFont(double size, bool bold)
+{
+    target_.font.size = size;
+    target_.font.bold = bold;
+}
+
+void SheetWriter::SetBold(bool bold) { target_.font.bold = bold; }
+
+void SheetWriter::Keep(std::exception_ptr error)
+{
+    if (pendingError_) return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const SheetFault& fault) {
+        pendingError_ = SheetError{fault.Number(), fault.what()};
+    } catch (const std::out_of_range&) {
+        pendingError_ = SheetError{kSubscriptOutOfRange, "Subscript out of range"};
+    } catch (const std::exception& other) {
+        pendingError_ = SheetError{kInvalidCall, other.what()};
+    } catch (...) {
+        pendingError_ = SheetError{kInvalidCall, "Invalid procedure call"};
+    }
+}
+
+void OnePageSheetWriter::StartColumns()
+{
+    X = 1.0;
+    columnTop = Target().CurrentY;
+    lineCounter = 0;
+    columnCounter = 0;
+}
+
+void OnePageSheetWriter::LineStep()
+{
+    ++lineCounter;
+    const int columnLength = columnCounter >= 5 ? 33 : 16;
+    if (lineCounter % columnLength != 0) return;
+    Target().CurrentY = columnTop;
+    X += 31.0;
+    ++columnCounter;
+}
+
+} // namespace qo

@@ -1,0 +1,154 @@
+#pragma once
+// The print model of the data sheets over a canvas: print items at the text
+// position, tabs to character columns, ended lines, the layout state of the
+// section list and the sheet's line step.
+//
+// - A print item continues the current text line; EndLine ends it (x returns
+//   to the left edge, y grows by one line of the font).
+// - Column n starts (n - 1) average character widths of the current font
+//   right of the left edge; a fractional column is rounded (halves to even),
+//   a column below 1 counts as 1. A tab to a column that the text position
+//   has already passed ends the line and uses that column of the next line.
+// - Numbers print in the numeric print form: a blank or minus, the shortest
+//   decimal form (a single with at most 7 significant digits, no zero before
+//   the point), a trailing blank (" .5 ", "-26 ", " 12 ").
+// - A step that fails (an index outside the model's arrays, a division by
+//   zero) is skipped under Step, and the first such error is kept for one
+//   report when the drawing ends; the drawing goes on with the next step.
+//
+// The one-page sheet and the two-page sheet differ in their line step and in
+// a few layout values; the section blocks ask the writer, never the sheet.
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "platform/Canvas.h"
+
+namespace qo {
+
+enum class SheetKind : std::uint8_t {
+    OnePage, // landscape, Russian or English, columns of 16 and 33 lines
+    TwoPage  // portrait, Russian, section bands, at most two pages
+};
+
+// An error of one drawing step, as the end-of-drawing report shows it.
+struct SheetError {
+    int number = 0;
+    std::string description;
+    bool operator==(const SheetError&) const = default;
+};
+
+// A failure of a drawing step with the number the report shows.
+class SheetFault : public std::runtime_error {
+public:
+    SheetFault(int number, const std::string& description) : std::runtime_error(description), number_(number) {}
+    int Number() const { return number_; }
+
+private:
+    int number_;
+};
+
+inline constexpr int kInvalidCall = 5;
+inline constexpr int kSubscriptOutOfRange = 9;
+inline constexpr int kDivisionByZero = 11;
+// Throws the fault of an index outside an array.
+[[noreturn]] void IndexFault();
+
+class SheetWriter {
+public:
+    SheetWriter(Canvas& target, SheetKind kind, int langEng);
+    virtual ~SheetWriter() = default;
+    SheetWriter(const SheetWriter&) = delete;
+    SheetWriter& operator=(const SheetWriter&) = delete;
+
+    Canvas& Target() { return target_; }
+    SheetKind Kind() const { return kind_; }
+    bool OnePage() const { return kind_ == SheetKind::OnePage; }
+    // English texts: the one-page sheet by the language, the two-page sheet never.
+    bool English() const { return english_; }
+    // The text of the sheet's language.
+    const char* Lang(const char* russian, const char* english) const { return english_ ? english : russian; }
+
+    // Print items; each continues the current text line.
+    SheetWriter& Text(const std::string& text);
+    SheetWriter& Num(float value);
+    template <typename Integer>
+        requires std::is_integral_v<Integer>
+    SheetWriter& Num(Integer value)
+    {
+        return Text(IntegerPrintForm(static_cast<long long>(value)));
+    }
+    SheetWriter& Tab(double column);
+    // Ends the text line (a blank line when nothing was printed on it).
+    SheetWriter& EndLine();
+
+    // Font size in points and weight; the name stays.
+    void SetFont(double size, bool bold);
+    void SetBold(bool bold);
+    // Height of one text line ("1") in the current font, in target units.
+    double TH() const { return target_.TextHeight(); }
+    // Width of one print column in the current font, in target units.
+    virtual double ColumnWidth() const;
+    // Left edge of print column n of the current font.
+    double ColumnLeft(double column) const;
+
+    // The column at which the current block's labels stand, and its values.
+    double X = 1.0;
+    double ValueColumn() const { return X + (OnePage() ? 18 : 20); }
+
+    // Two-page layout: the block size that a block announces before its
+    // first line step, the lines of the block in the current column, the
+    // top of the current band and the lowest line reached.
+    std::uint8_t blockSize = 0;
+    int lineCount = 0;
+    double bandTop = 0;
+    double lowestLine = 0;
+
+    // Follows every line a block ends: counts it and moves to the next
+    // column (or page) when the sheet's rule says so.
+    virtual void LineStep() = 0;
+
+    // Runs one drawing step; a failure skips the rest of the step and keeps
+    // the first error for the report at the end.
+    template <typename Action>
+    void Step(Action&& action)
+    {
+        try {
+            action();
+        } catch (...) {
+            Keep(std::current_exception());
+        }
+    }
+    const std::optional<SheetError>& PendingError() const { return pendingError_; }
+
+    static std::string IntegerPrintForm(long long value);
+
+private:
+    void Keep(std::exception_ptr error);
+
+    Canvas& target_;
+    SheetKind kind_;
+    bool english_;
+    std::optional<SheetError> pendingError_;
+};
+
+// The one-page sheet's line step: columns of 16 lines from the column top,
+// 31 print columns apart; from the sixth column on, 33 lines (the counter
+// is never reset, so the sixth column ends at line 99).
+class OnePageSheetWriter : public SheetWriter {
+public:
+    OnePageSheetWriter(Canvas& target, int langEng) : SheetWriter(target, SheetKind::OnePage, langEng) {}
+
+    // The section list starts: X at column 1, the column top at the current y.
+    void StartColumns();
+    void LineStep() override;
+
+    double columnTop = 0;
+    int lineCounter = 0;
+    int columnCounter = 0;
+};
+
+} // namespace qo
