@@ -1,0 +1,127 @@
+#include "platform/ViewCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qo {
+namespace {
+
+int DeviceExtent(double from, double to)
+{
+    return static_cast<int>(std::lround(std::abs(to - from)));
+}
+
+} // namespace
+
+ViewCanvas::ViewCanvas(Canvas& below, const UserRect& rect, ClearMode clear)
+    : Canvas(DeviceExtent(below.DeviceX(rect.x), below.DeviceX(rect.x + rect.width)),
+             DeviceExtent(below.DeviceY(rect.y), below.DeviceY(rect.y + rect.height))),
+      below_(&below), deviceLeft_(std::min(below.DeviceX(rect.x), below.DeviceX(rect.x + rect.width))),
+      deviceTop_(std::min(below.DeviceY(rect.y), below.DeviceY(rect.y + rect.height))), clear_(clear)
+{
+}
+
+ViewCanvas::ViewCanvas(Canvas& below, ClearMode clear)
+    : Canvas(below.DeviceWidth(), below.DeviceHeight()), below_(&below), deviceLeft_(0), deviceTop_(0), clear_(clear)
+{
+}
+
+double ViewCanvas::BelowX(double x) const
+{
+    const Canvas& b = *below_;
+    return b.ScaleLeft() + (deviceLeft_ + DeviceX(x)) * b.ScaleWidth() / b.DeviceWidth();
+}
+
+double ViewCanvas::BelowY(double y) const
+{
+    const Canvas& b = *below_;
+    return b.ScaleTop() + (deviceTop_ + DeviceY(y)) * b.ScaleHeight() / b.DeviceHeight();
+}
+
+template <typename Draw> void ViewCanvas::OnBelow(Draw&& draw)
+{
+    Canvas& b = *below_;
+    const Pen pen0 = b.pen;
+    const Fill fill0 = b.fill;
+    const Font font0 = b.font;
+    const Colour fore0 = b.ForeColor, back0 = b.BackColor;
+    const double x0 = b.CurrentX, y0 = b.CurrentY;
+    b.pen = pen;
+    b.fill = fill;
+    b.font = font;
+    b.ForeColor = ForeColor;
+    b.BackColor = BackColor;
+    draw(b);
+    b.pen = pen0;
+    b.fill = fill0;
+    b.font = font0;
+    b.ForeColor = fore0;
+    b.BackColor = back0;
+    b.CurrentX = x0;
+    b.CurrentY = y0;
+}
+
+void ViewCanvas::DrawClear()
+{
+    if (clear_ == ClearMode::ClearBelow) OnBelow([](Canvas& b) { b.Clear(); });
+}
+
+void ViewCanvas::DrawLine(double x1, double y1, double x2, double y2, Colour colour)
+{
+    OnBelow([&](Canvas& b) { b.Line(BelowX(x1), BelowY(y1), BelowX(x2), BelowY(y2), colour); });
+}
+
+void ViewCanvas::DrawBox(double x1, double y1, double x2, double y2, Colour colour, BoxKind kind)
+{
+    OnBelow([&](Canvas& b) { b.Box(BelowX(x1), BelowY(y1), BelowX(x2), BelowY(y2), colour, kind); });
+}
+
+void ViewCanvas::DrawCircle(double x, double y, double radius, Colour colour)
+{
+    OnBelow([&](Canvas& b) { b.Circle(BelowX(x), BelowY(y), std::abs(BelowX(x + radius) - BelowX(x)), colour); });
+}
+
+void ViewCanvas::DrawPoint(double x, double y, Colour colour)
+{
+    OnBelow([&](Canvas& b) { b.PSet(BelowX(x), BelowY(y), colour); });
+}
+
+void ViewCanvas::DrawText(double x, double y, const std::string& text)
+{
+    // The text's top-left corner stays at the point whichever way either scale runs.
+    OnBelow([&](Canvas& b) {
+        b.CurrentX = BelowX(x);
+        b.CurrentY = BelowY(y);
+        b.Print(text);
+    });
+}
+
+void ViewCanvas::DrawPicture(const std::string& picture, double x, double y, double width, double height)
+{
+    OnBelow([&](Canvas& b) {
+        const double left = BelowX(x), top = BelowY(y);
+        b.PaintPicture(picture, left, top, BelowX(x + width) - left, BelowY(y + height) - top);
+    });
+}
+
+double ViewCanvas::DeviceTextWidth(const std::string& text) const
+{
+    Canvas& b = *below_;
+    const Font font0 = b.font;
+    b.font = font;
+    const double width = b.TextWidth(text) * b.DeviceWidth() / std::abs(b.ScaleWidth());
+    b.font = font0;
+    return width;
+}
+
+double ViewCanvas::DeviceLineHeight() const
+{
+    Canvas& b = *below_;
+    const Font font0 = b.font;
+    b.font = font;
+    const double height = b.TextHeight() * b.DeviceHeight() / std::abs(b.ScaleHeight());
+    b.font = font0;
+    return height;
+}
+
+} // namespace qo
