@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/Settings.h"
 #include "model/UnitFamily.h"
 
 #include "numbers/Numbers.h"
@@ -171,7 +172,7 @@ std::vector<GroupLine> MixingLines(const GroupPrinter& p)
 
 void PrintTTX(Model& m, SheetWriter& out, ElementResultsWindow& rasch)
 {
-    const bool paired = m.unit.OfficeIdx == kPairedEdition;
+    const bool paired = Settings(m.view.settings).OfficeIndex() == kPairedEdition;
     double shift = 23;
     const std::optional<float> flow = ParseSingle(m.view.main.Text3[0].Text);
     if (!flow) throw SheetFault(13, "Type mismatch");

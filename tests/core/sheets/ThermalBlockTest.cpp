@@ -184,7 +184,7 @@ TEST(ThermalBlock, CurSecIsKept)
 TEST(ThermalBlock, TwoPageEditionPrintsThePairsSideBySide)
 {
     Block b;
-    b.m.unit.OfficeIdx = 5;
+    b.m.view.settings.Combo2 = 5;
     b.Add(3);
     b.Add(1); // examined but not printed
     b.Add(4);
