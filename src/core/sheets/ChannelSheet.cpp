@@ -258,7 +258,7 @@ private:
         const bool withTable = family == UnitFamily::Monoblock || family == UnitFamily::RectangularLine ||
                                family == UnitFamily::SecondRectangularLine || family == UnitFamily::RoundLine;
         if (!withTable || m_.run.CalcOk == 0) return;
-        AcousticWindow& a = c_.acoustic;
+        SheetAcoustics& a = c_.acoustic;
         a.mnuAcoustic_Click(m_);
         out_.EndLine();
         Font(12, true);

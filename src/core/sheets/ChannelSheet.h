@@ -11,7 +11,7 @@
 #include "platform/Canvas.h"
 #include "platform/Prompt.h"
 #include "sheets/ChannelPrintWindow.h"
-#include "sheets/ChannelResultWindows.h"
+#include "sheets/SheetResultWindows.h"
 #include "sheets/SheetWriter.h"
 
 namespace qo {
@@ -26,8 +26,8 @@ inline constexpr double kSheetPictureWidth = 7680, kSheetPictureHeight = 4710;
 
 // What the sheet takes from the platform and the windows it reads.
 struct ChannelSheetContext {
-    ElementResultsWindow& rasch;
-    AcousticWindow& acoustic;
+    SheetElementResults& rasch;
+    SheetAcoustics& acoustic;
     Prompt& prompt;
     double logoWidth = 0, logoHeight = 0; // the logo's stored size, hundredths of a millimetre
     double now = 0;                       // the moment of drawing as an OLE date

@@ -49,7 +49,7 @@ GroupLine OpenHeading(std::string a) { return {std::move(a), std::nullopt, std::
 
 class GroupPrinter {
 public:
-    GroupPrinter(SheetWriter& out, double shift, ElementResultsWindow& rasch, int position)
+    GroupPrinter(SheetWriter& out, double shift, SheetElementResults& rasch, int position)
         : out_(out), a_(81 + shift), b_(111 + shift), c_(124 + shift), rasch_(rasch), position_(position)
     {
     }
@@ -90,7 +90,7 @@ private:
 
     SheetWriter& out_;
     double a_, b_, c_;
-    ElementResultsWindow& rasch_;
+    SheetElementResults& rasch_;
     int position_;
 };
 
@@ -170,7 +170,7 @@ std::vector<GroupLine> MixingLines(const GroupPrinter& p)
 
 } // namespace
 
-void PrintTTX(Model& m, SheetWriter& out, ElementResultsWindow& rasch)
+void PrintTTX(Model& m, SheetWriter& out, SheetElementResults& rasch)
 {
     const bool paired = Settings(m.view.settings).OfficeIndex() == kPairedEdition;
     double shift = 23;

@@ -4,7 +4,7 @@
 // a small group of lines copies the results window's values, in the columns
 // of the sheet (side by side in pairs in the two-page edition).
 #include "model/Model.h"
-#include "sheets/ChannelResultWindows.h"
+#include "sheets/SheetResultWindows.h"
 #include "sheets/SheetWriter.h"
 
 namespace qo {
@@ -13,6 +13,6 @@ namespace qo {
 // lines in 7 pt. The duty-point flow is taken from the working air flow
 // box; a box that holds no number fails the block (SheetFault) before
 // anything is printed. CurSec is kept.
-void PrintTTX(Model& m, SheetWriter& out, ElementResultsWindow& rasch);
+void PrintTTX(Model& m, SheetWriter& out, SheetElementResults& rasch);
 
 } // namespace qo

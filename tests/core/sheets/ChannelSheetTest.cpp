@@ -11,14 +11,14 @@
 namespace qo {
 namespace {
 
-class FakeResults : public ElementResultsWindow {
+class FakeResults : public SheetElementResults {
 public:
     void RaschTeplo(Model& m) override { prnModes.push_back(m.run.PrnMode); }
     std::string Label(int n) const override { return "L" + std::to_string(n); }
     std::vector<int> prnModes;
 };
 
-class FakeAcoustic : public AcousticWindow {
+class FakeAcoustic : public SheetAcoustics {
 public:
     void mnuAcoustic_Click(Model& m) override { prnModes.push_back(m.run.PrnMode); }
     std::string Heading(int i) const override { return "H" + std::to_string(i); }

@@ -14,7 +14,7 @@ namespace {
 
 // The results window: label n shows "Ln"; every calculation is recorded
 // with the position it ran for.
-class FakeResults : public ElementResultsWindow {
+class FakeResults : public SheetElementResults {
 public:
     void RaschTeplo(Model& m) override { calculated.push_back(m.sections.CurSec); }
     std::string Label(int n) const override { return "L" + std::to_string(n); }

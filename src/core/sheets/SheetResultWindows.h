@@ -10,9 +10,9 @@
 
 namespace qo {
 
-class ElementResultsWindow {
+class SheetElementResults {
 public:
-    virtual ~ElementResultsWindow() = default;
+    virtual ~SheetElementResults() = default;
     // Calculates the duct-line element at m.sections.CurSec; the window's
     // labels then hold its results.
     virtual void RaschTeplo(Model& m) = 0;
@@ -30,9 +30,9 @@ struct AcousticCell {
 // surroundings (Label13).
 enum class AcousticRow { Inlet, Outlet, Surroundings };
 
-class AcousticWindow {
+class SheetAcoustics {
 public:
-    virtual ~AcousticWindow() = default;
+    virtual ~SheetAcoustics() = default;
     // Calculates the sound power of the channel unit into the window's
     // labels; with PrnMode 1 the window stays hidden.
     virtual void mnuAcoustic_Click(Model& m) = 0;
