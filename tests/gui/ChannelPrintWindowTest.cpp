@@ -1,0 +1,105 @@
+// The channel-unit print window on the offscreen platform: opening, zoom,
+// toggle, the page picture and printing it to a PDF file.
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "ChannelPrinting.h"
+
+namespace qo {
+namespace {
+
+class NoResults : public SheetElementResults {
+public:
+    void RaschTeplo(Model&) override {}
+    std::string Label(int) const override { return {}; }
+};
+
+class NoAcoustics : public SheetAcoustics {
+public:
+    void mnuAcoustic_Click(Model&) override {}
+    std::string Heading(int) const override { return {}; }
+    AcousticCell Cell(AcousticRow, int) const override { return {}; }
+};
+
+struct ChannelPrintWindowTest : ::testing::Test {
+    Model m;
+    ScriptedPrompt prompt;
+    NoResults rasch;
+    NoAcoustics acoustic;
+    gui::ChannelPrinting printing{m, prompt, rasch, acoustic, {}, nullptr};
+
+    void SetUp() override
+    {
+        m.unit.UnitType = static_cast<std::uint8_t>(UnitFamily::RectangularLine);
+        m.view.settings.Combo2 = 0;
+        m.sections.Tables.MSFlexGrid1.SetHeader("^N|^Обозначение|^Наименование|^B|^H|^L|^M|^dP|^|^", 10);
+        m.sections.Tables.MSFlexGrid2.SetHeader("^N|^Обозначение|^Наименование|^|^|^L|^M", 7);
+        printing.Printer().setOutputFormat(QPrinter::PdfFormat);
+        printing.Printer().setPageSize(QPageSize(QPageSize::A4));
+    }
+    // Shows the window and presses a button of it once it is up.
+    bool ShowAndPress(const char* button)
+    {
+        QTimer::singleShot(0, [this, button] {
+            printing.Window()->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+        return printing.ShowPrintVOV();
+    }
+};
+
+TEST_F(ChannelPrintWindowTest, OpensOnTheWholePageDrawnAtThePrintersSize)
+{
+    gui::ChannelPrintWindow w(m, prompt, printing.Printer(), rasch, acoustic, {});
+    w.show();
+    const ChannelPrintState& s = w.State();
+    EXPECT_EQ(s.Zoom, 1.0f);
+    EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
+    EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
+    EXPECT_NEAR(s.Picture1.Width, 11906, 10);
+    EXPECT_NEAR(s.Picture1.Height, 16838, 10);
+    EXPECT_NEAR(w.PagePicture().width(), s.Picture1.Width * gui::kPagePixelsPerTwip, 1);
+    EXPECT_EQ(m.run.PrnMode, 0);
+
+    w.Command5_Click();
+    EXPECT_EQ(w.State().Zoom, 2.0f);
+    EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
+    const int wide = w.width();
+    w.Command4_Click();
+    EXPECT_LT(w.width(), wide);
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Command4"))->text(), QStringLiteral(">>"));
+}
+
+TEST_F(ChannelPrintWindowTest, CancelWithdrawsAndPrintKeepsTheRequest)
+{
+    EXPECT_FALSE(ShowAndPress("Command2"));
+    EXPECT_EQ(m.run.PrnMode, 0);
+    EXPECT_EQ(printing.Window(), nullptr);
+
+    EXPECT_TRUE(ShowAndPress("Command1"));
+    EXPECT_EQ(m.run.PrnMode, 1);
+    ASSERT_NE(printing.Window(), nullptr);
+    EXPECT_FALSE(printing.Window()->isVisible());
+}
+
+TEST_F(ChannelPrintWindowTest, PrintsEachCopyOnItsOwnPageOfOnePdf)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+    printing.Printer().setOutputFileName(file);
+    printing.Printer().setCopyCount(3);
+    ASSERT_TRUE(ShowAndPress("Command1"));
+    printing.PrintPic();
+    EXPECT_EQ(m.run.PrnMode, 0);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
+    EXPECT_TRUE(prompt.shown.empty()) << (prompt.shown.empty() ? "" : prompt.shown[0].text);
+}
+
+} // namespace
+} // namespace qo
