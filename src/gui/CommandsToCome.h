@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "model/Model.h"
+
 namespace qo {
 
-// The commands (menu names) still to come.
-const std::vector<std::string>& CommandsToCome();
+// The commands (menu names) still to come for the unit in hand: the
+// acoustics and the duct lines' element calculation, and the Print command
+// where it would open the channel-unit sheet.
+std::vector<std::string> CommandsToCome(const Model& m);
 
-bool IsCommandToCome(const std::string& command);
+bool IsCommandToCome(const std::string& command, const Model& m);
 
 } // namespace qo

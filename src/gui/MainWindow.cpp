@@ -210,6 +210,7 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuInfo", [this] { mnuInfo_Click(); }},
         {"mnuCopyG", [this] { mnuCopyG_Click(m_, *clipboard_, prompt_); }},
         {"mnuMsg", [this] { mnuMsg_Click(m_, shell_, prompt_); }},
+        {"mnuPrint", [this] { mnuPrint_Click(m_, *this); }},
         {"mnuAdd", [this] { mnuAdd_Click(); }},
         {"mnuDel", [this] { EditDone(mnuDel_Click(m_, prompt_)); }},
         {"mnuDelAll", [this] { mnuDelAll_Click(m_, prompt_); }},
@@ -218,7 +219,7 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuProp", [this] { mnuProp_Click(); }},
         {"mnuRun", [this] { qo::mnuRun_Click(m_, prompt_); }},
     };
-    if (IsCommandToCome(command)) return;
+    if (IsCommandToCome(command, m_)) return;
     const auto handler = handlers.find(command);
     if (handler != handlers.end()) handler->second();
     ShowModel();

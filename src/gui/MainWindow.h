@@ -17,6 +17,7 @@
 #include "model/Model.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
+#include "project/Exchange.h"
 #include "project/ProjectWindows.h"
 #include "shell/StartUp.h"
 #include "unit/SectionEditing.h"
@@ -34,7 +35,7 @@ class InfoWindow;
 class SettingsWindow;
 }
 
-class MainWindow : public QMainWindow, private CatalogueHost, private ChannelWindows {
+class MainWindow : public QMainWindow, private CatalogueHost, private ChannelWindows, private PrintWindows {
     Q_OBJECT
 public:
     MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidget* parent = nullptr);
@@ -53,6 +54,11 @@ private:
     // The duct-line windows the core asks for.
     void ShowElementPicker() override;
     void ShowElementProperties() override;
+    // The data-sheet windows of the Print command.
+    void ShowPrintV() override;
+    void ShowPrint() override;
+    bool ShowPrintVOV() override;
+    void PrintPic() override;
 
 public:
     void RunCommand(const std::string& command);

@@ -168,7 +168,7 @@ void MainWindow::ShowModel()
 
 void MainWindow::ShowCommandsToCome()
 {
-    for (const std::string& command : CommandsToCome()) {
+    for (const std::string& command : CommandsToCome(m_)) {
         menus_.items.at(command)->setEnabled(false);
         for (std::size_t i = 1; i < menus_.buttons.size(); ++i)
             if (ToolbarCommand(static_cast<int>(i)) == command) menus_.buttons[i]->setEnabled(false);

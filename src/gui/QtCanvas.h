@@ -19,6 +19,10 @@ public:
     // Paints on device until the canvas is destroyed.
     explicit QtCanvas(QPaintDevice& device, PictureSource pictures = {});
 
+    // False when the device could not be opened for painting (a printer or
+    // file that refused).
+    bool Active() const { return painter_.isActive(); }
+
 protected:
     void DrawClear() override;
     void DrawLine(double x1, double y1, double x2, double y2, Colour colour) override;

@@ -263,7 +263,7 @@ TEST(MainWindow, CommandsToComeAreDisabledAndRunNothing)
     for (int family : {0, 3, 4, 8}) {
         SCOPED_TRACE(family);
         f.window.mnuU_Click(family);
-        const std::vector<std::string>& toCome = CommandsToCome();
+        const std::vector<std::string> toCome = CommandsToCome(f.m);
         ASSERT_FALSE(toCome.empty());
         for (const std::string& command : toCome) {
             EXPECT_FALSE(f.window.findChild<QAction*>(QString::fromStdString(command))->isEnabled()) << command;
@@ -280,10 +280,14 @@ TEST(MainWindow, CommandsToComeAreDisabledAndRunNothing)
         EXPECT_TRUE(f.prompt.shown.empty());
         EXPECT_TRUE(f.window.findChild<QAction*>("mnuNastr")->isEnabled());
         EXPECT_TRUE(f.window.findChild<QAction*>("mnuDel")->isEnabled());
+        // The sectional sheets print the sectional and compact units; the
+        // channel-unit sheet is to come.
+        EXPECT_EQ(IsCommandToCome("mnuPrint", f.m), family == 3 || family == 4);
+        EXPECT_EQ(f.window.findChild<QAction*>("mnuPrint")->isEnabled(), family == 0 || family == 8);
     }
     // The properties windows and the duct lines' element picker are built.
-    EXPECT_FALSE(IsCommandToCome("mnuProp"));
-    EXPECT_FALSE(IsCommandToCome("mnuAdd"));
+    EXPECT_FALSE(IsCommandToCome("mnuProp", f.m));
+    EXPECT_FALSE(IsCommandToCome("mnuAdd", f.m));
 }
 
 } // namespace

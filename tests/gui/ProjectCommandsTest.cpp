@@ -71,11 +71,10 @@ protected:
     test::TempFolder folder;
 };
 
-TEST_F(ProjectCommandsTest, CommandsAreEnabledButPrintStillToCome)
+TEST_F(ProjectCommandsTest, CommandsAreEnabledWithThePrintOfTheSectionalSheet)
 {
-    for (const char* name : {"mnuOpen", "mnuInfo", "mnuCopyG", "mnuMsg"})
+    for (const char* name : {"mnuOpen", "mnuInfo", "mnuCopyG", "mnuMsg", "mnuPrint"})
         EXPECT_TRUE(window.findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
-    EXPECT_FALSE(window.findChild<QAction*>("mnuPrint")->isEnabled());
 }
 
 TEST_F(ProjectCommandsTest, SaveStartAnewAndOpenShowTheSameUnit)

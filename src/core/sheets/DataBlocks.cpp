@@ -1,0 +1,135 @@
+#include "sheets/DataBlocks.h"
+
+#include <algorithm>
+
+#include "model/UnitFamily.h"
+#include "sheets/SheetTexts.h"
+#include "sheets/SheetValues.h"
+
+namespace qo {
+namespace {
+
+const char* const kBandHeader[] = {"125   250  500   1k     2k    4k     8k  L, дБ(A)",
+                                   "125   250  500   1k     2k    4k     8k  L, dB(A)"};
+
+// One row of the acoustic table: the label, the supply bands (and the
+// exhaust ones) on the label's line, then the totals.
+struct SoundRow {
+    const char* ru;
+    const char* en;
+    CircuitData::PerSide<CircuitData::Bands> CircuitData::*levels;
+};
+
+constexpr SoundRow kSoundRows[] = {{"Нагн., dB", "Out., dB", &CircuitData::SndIn},
+                                   {"Всас., дБ", "In., dB", &CircuitData::SndSur},
+                                   {"Окр., дБ", "Sur., dB", &CircuitData::SndOut}};
+
+// Back onto the text line just ended, so that the next items share it.
+void LineUp(SheetWriter& w) { w.Target().CurrentY -= w.TH(); }
+
+void SoundTable(SheetWriter& w, const Model& m, bool two)
+{
+    Canvas& c = w.Target();
+    const int lang = w.English() ? 1 : 0;
+    w.Tab(134).Text(kBandHeader[lang]);
+    if (two) w.Tab(180).Text(kBandHeader[lang]);
+    for (const SoundRow& row : kSoundRows) {
+        const auto& levels = m.circuits.*row.levels;
+        w.Tab(124).Text(w.Lang(row.ru, row.en));
+        const double top = c.CurrentY;
+        for (int k = 3; k <= 9; ++k) {
+            c.CurrentY = top;
+            w.Tab(5 * k + 119).Num(levels[0][k]).EndLine();
+            if (two) {
+                c.CurrentY = top;
+                w.Tab(5 * k + 165).Num(levels[1][k]).EndLine();
+            }
+        }
+        c.CurrentY = top;
+        w.Tab(170).Num(levels[0][0]);
+        if (two) w.Tab(216).Num(levels[1][0]);
+    }
+    w.EndLine();
+    if (!two) w.EndLine(); // a blank line before the method line
+}
+
+} // namespace
+
+void DataBlocks(SheetWriter& w, const Model& m, const SheetChoices& choices)
+{
+    Canvas& c = w.Target();
+    const int lang = w.English() ? 1 : 0;
+    const bool two = TwoStreams(m);
+    const auto& main = m.view.main;
+    const bool sectional = Family(m) == UnitFamily::Sectional;
+    w.Step([&] {
+        w.SetFont(12, true);
+        w.Text(two ? w.Lang("Исходные данные (Прит. / Выт.):", "Input data (Sup. / Exh.):")
+                   : w.Lang("Исходные данные:", "Input data:"))
+            .EndLine();
+        w.SetFont(10, true);
+        w.Text(w.Lang("Заданные данные:", "Input data:")).Tab(41).Text(w.Lang("Рабочие параметры:", "Working Data:"));
+        w.Tab(70).Text(w.Lang("Общие данные:", "Overall data:")).Tab(115);
+        w.Text(w.Lang("Акустические данные:", "Acoustic data:")).EndLine();
+        w.SetFont(8, false);
+    });
+    const double top = c.CurrentY;
+    // Rows of the given, working and overall data; each part of a row ends
+    // its line and the next goes back onto it, so the two streams stand
+    // side by side.
+    w.Step([&] {
+        w.Text(ShownCaption("frmQO", "Label2", lang)).Tab(32).Text(main.Text4[0].Text).Tab(50).Text(main.Text3[0].Text).EndLine();
+        if (two) {
+            LineUp(w);
+            w.Tab(39).Text(main.Text4[1].Text).Tab(57).Text(main.Text3[1].Text).EndLine();
+        }
+        if (sectional) {
+            LineUp(w);
+            w.Tab(82).Text(ShownCaption("frmQO", "Label5", lang)).Tab(104).Num(m.unit.SizeNo).EndLine();
+        }
+    });
+    w.Step([&] {
+        w.Text(ShownCaption("frmQO", "Label9", lang)).Tab(32).Text(main.Text13[0].Text).EndLine();
+        if (two) {
+            LineUp(w);
+            w.Tab(39).Text(main.Text13[1].Text).EndLine();
+        }
+        LineUp(w);
+        w.Tab(50).Text(main.Text10[0].Text).EndLine();
+        if (two) {
+            LineUp(w);
+            w.Tab(57).Text(main.Text10[1].Text).EndLine();
+        }
+        LineUp(w);
+        w.Tab(82).Text(main.Label14.Caption).Tab(104).Text(main.Text5.Text).EndLine();
+    });
+    w.Step([&] {
+        w.Text(PowerLabel(m, lang)).EndLine();
+        LineUp(w);
+        w.Tab(50).Text(main.Text7[0].Text).EndLine();
+        if (two) {
+            LineUp(w);
+            w.Tab(57).Text(main.Text7[1].Text).EndLine();
+        }
+        LineUp(w);
+        if (!sectional && m.series.CoilFlag1 == 0) {
+            w.Tab(82).Text(ShownCaption("frmQO", "Label13", lang)).Tab(104).Text(WholeMass(m)).EndLine();
+            return;
+        }
+        w.Tab(82).Text(w.Lang("Сторона обсл.", "Side")).Tab(104).Text(main.Combo3.SelectedText()).EndLine();
+        w.Tab(82).Text(ShownCaption("frmQO", "Label13", lang)).Tab(104).Text(WholeMass(m)).EndLine();
+    });
+    // The price stands under the overall data, clear of the acoustic table;
+    // the main window of this version shows no price, so its value is empty.
+    if (choices.prices) w.Step([&] { w.Tab(82).Text(w.Lang("Цена", "Price")).EndLine(); });
+    const double below = c.CurrentY;
+    c.CurrentY = top;
+    w.Step([&] { SoundTable(w, m, two); });
+    c.CurrentY = std::max(c.CurrentY, below);
+    if (sectional) w.Step([&] { w.Text(ShownCaption("frmProp", "Frame8", lang)).Tab(50).Text(SelectionMethod(m)).EndLine(); });
+    w.EndLine();
+    w.Step([&] { c.Line(0, c.CurrentY, c.ScaleWidth(), c.CurrentY, QbColor::Black); });
+    c.CurrentX = 0;
+}
+
+} // namespace qo

@@ -1,0 +1,144 @@
+#include "sheets/PrintCentral.h"
+
+#include "platform/OleDate.h"
+#include "platform/ViewCanvas.h"
+#include "sheets/DataBlocks.h"
+#include "sheets/DriveNote.h"
+#include "sheets/SheetColumns.h"
+#include "sheets/SheetFrame.h"
+#include "sheets/SheetTexts.h"
+
+namespace qo {
+namespace {
+
+// The one-page sheet's writer: the column flow of the section list, and a
+// further page, with its own footer, when the next column would pass the
+// right edge of the page.
+class OnePageSheet : public OnePageSheetWriter {
+public:
+    OnePageSheet(const Model& m, SheetPages& pages, ViewCanvas& view, const SheetChoices& choices)
+        : OnePageSheetWriter(view, m.unit.LangEng), m_(m), pages_(pages), view_(view), choices_(choices)
+    {
+    }
+
+    void LineStep() override
+    {
+        const double x = X;
+        OnePageSheetWriter::LineStep();
+        // A new column that would not fit beside the last starts a new page.
+        if (X != x && ColumnLeft(X + kColumnStep) > Target().ScaleWidth()) NextPage();
+    }
+
+    void Footer();
+    int Pages() const { return page_; }
+    double ColumnWidth() const override { return average_.Of(view_); }
+
+private:
+    static constexpr double kColumnStep = 31;
+
+    void NextPage()
+    {
+        Footer();
+        const Font font = Target().font;
+        view_.Retarget(pages_.StartPage(++page_));
+        Target().font = font;
+        Target().CurrentX = 0;
+        Target().CurrentY = 0;
+        columnTop = 0;
+        X = 1;
+    }
+
+    const Model& m_;
+    SheetPages& pages_;
+    ViewCanvas& view_;
+    const SheetChoices& choices_;
+    int page_ = 1;
+    AverageCharWidth average_;
+};
+
+// The footer at the foot of the page: the date, the edition and version.
+void OnePageSheet::Footer()
+{
+    Canvas& c = Target();
+    Step([&] {
+        SetFont(7, false);
+        c.CurrentY = c.ScaleHeight() - 1.8 * TH();
+        Tab(3).Text(ShortDateText(choices_.now)).Text(" ").Text(FooterVersionLine(m_)).EndLine();
+    });
+}
+
+// Title, office and asterisk lines, the logo, the designation and status,
+// the drive note and the rule under them.
+void TitleBlock(SheetWriter& w, const Model& m, const SheetChoices& choices)
+{
+    Canvas& c = w.Target();
+    const int edition = SheetEdition(m);
+    w.Step([&] {
+        c.font.name = "Arial";
+        w.SetFont(10, false);
+        const char* firm = edition == 3 ? "'QIR'" : edition == 4 ? "'OMB'" : "'TAVO'";
+        if (w.English()) w.Text(firm).Text(" Fans and AHU selection program ");
+        else w.Text("Программа подбора вентиляционного оборудования фирмы ").Text(firm);
+        w.EndLine();
+    });
+    if (edition >= 0 && edition <= 4) w.Step([&] { w.Text(OfficeLine(m, edition)).EndLine(); });
+    w.Step([&] { w.Text("************").EndLine(); });
+    w.Step([&] {
+        c.PaintPicture(kLogoPicture, c.ScaleWidth() - 0.41 * choices.logoWidth, c.CurrentY - 3 * w.TH(),
+                       0.34 * choices.logoWidth, 0.34 * choices.logoHeight);
+    });
+    w.Step([&] {
+        w.SetFont(12, true);
+        w.Text(m.view.main.StatusBar1Panel[1]).EndLine();
+        if (m.view.main.mnuRunEnabled || m.run.CalcOk == 1) w.Text(m.view.main.Label4).EndLine();
+    });
+    w.Step([&] {
+        w.SetFont(9, true);
+        const std::vector<std::string> note = DriveNote(m, w.English() ? 1 : 0);
+        for (const std::string& line : note) w.Text(line).EndLine();
+        if (note.empty()) w.EndLine();
+    });
+    w.Step([&] {
+        c.Line(0, c.CurrentY, c.ScaleWidth() * 0.5, c.CurrentY, QbColor::Black);
+        w.EndLine();
+    });
+}
+
+// The project and the executor, side by side.
+void ProjectBlock(SheetWriter& w, const Model& m)
+{
+    const int lang = w.English() ? 1 : 0;
+    const auto& info = m.view.info;
+    w.Step([&] {
+        w.SetFont(12, true);
+        w.Text(ShownCaption("frmInfo", "Frame1", lang)).Tab(59).Text(ShownCaption("frmInfo", "Frame2", lang)).EndLine();
+        w.SetFont(9, false);
+    });
+    for (std::size_t i = 0; i < 4; ++i) {
+        w.Step([&] {
+            const std::string n = std::to_string(i);
+            w.Text(ShownCaption("frmInfo", "Label1_" + n, lang)).Text(" ").Text(info.Text1.at(i));
+            w.Tab(95).Text(ShownCaption("frmInfo", "Label8_" + n, lang)).Text(" ").Text(info.Text8.at(i)).EndLine();
+        });
+    }
+    w.EndLine();
+}
+
+} // namespace
+
+SheetRun PrintCentral(const Model& m, SheetPages& pages, const SheetChoices& choices)
+{
+    Canvas& first = pages.StartPage(1);
+    ViewCanvas view(first, ViewCanvas::ClearMode::KeepBelow);
+    view.Scale(0, 0, first.ScaleWidth(), first.ScaleHeight());
+    OnePageSheet w(m, pages, view, choices);
+    w.Step([&] { PasteUnitDrawing(m, view, 0, view.ScaleHeight() / 1.6); });
+    TitleBlock(w, m, choices);
+    ProjectBlock(w, m);
+    DataBlocks(w, m, choices);
+    w.StartColumns();
+    w.Footer();
+    return SheetRun{w.Pages(), w.PendingError()};
+}
+
+} // namespace qo

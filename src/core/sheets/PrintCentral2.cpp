@@ -1,0 +1,216 @@
+#include "sheets/PrintCentral2.h"
+
+#include "model/UnitFamily.h"
+#include "sheets/DriveNote.h"
+#include "sheets/SheetFrame.h"
+#include "sheets/SheetTexts.h"
+#include "sheets/SheetValues.h"
+#include "sheets/TwoPageSheet.h"
+
+namespace qo {
+namespace {
+
+const char* const kBandHeader = "125   250  500   1k     2k    4k     8k  L, дБ(A)";
+
+bool SectionalBody(const Model& m)
+{
+    const UnitFamily f = Family(m);
+    return f == UnitFamily::Sectional || f == UnitFamily::Compact;
+}
+
+// Back onto the text line just ended, so that the next items share it.
+void BackOneLine(SheetWriter& w) { w.Target().CurrentY -= w.TH(); }
+
+// The designation: the full one, or for a sectional unit without
+// "Печать кода" the size entry and the service side's letter.
+std::string DesignationLine(const Model& m, const SheetChoices& choices)
+{
+    const auto& main = m.view.main;
+    if (choices.fullDesignation || Family(m) != UnitFamily::Sectional) return main.StatusBar1Panel[1];
+    return main.Combo2.SelectedText() + (main.Combo3.ListIndex == 0 ? "L" : "P");
+}
+
+void TitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choices)
+{
+    Canvas& c = w.Target();
+    w.Step([&] {
+        w.SetFont(10, false);
+        w.Text(OfficeLine(m, SheetEdition(m))).EndLine();
+    });
+    w.Step([&] {
+        w.SetFont(12, false);
+        w.Text(DesignationLine(m, choices)).EndLine();
+    });
+    w.Step([&] {
+        c.PaintPicture(kLogoPicture, c.ScaleWidth() - 0.3 * choices.logoWidth, c.CurrentY - 410,
+                       0.3 * choices.logoWidth, 0.3 * choices.logoHeight);
+    });
+    w.Step([&] {
+        if (m.view.main.mnuRunEnabled || m.run.CalcOk == 1) w.Text(m.view.main.Label4).EndLine();
+    });
+    w.Step([&] {
+        w.SetFont(10, false);
+        if (!SectionalBody(m)) return;
+        const std::vector<std::string> note = DriveNote(m, 0);
+        for (const std::string& line : note) w.Text(line).EndLine();
+        if (note.empty()) w.EndLine();
+    });
+    w.Step([&] {
+        c.Line(0, c.CurrentY, c.ScaleWidth() / 2, c.CurrentY, QbColor::Black);
+        w.EndLine();
+    });
+}
+
+void ProjectBlock(SheetWriter& w, const Model& m)
+{
+    w.Step([&] {
+        w.SetFont(14, true);
+        w.Text("Объект").Tab(59).Text("Выполнил").EndLine();
+        w.SetFont(9, false);
+    });
+    for (std::size_t i = 0; i < 4; ++i)
+        w.Step([&] { w.Text(" ").Text(m.view.info.Text1.at(i)).Tab(95).Text(" ").Text(m.view.info.Text8.at(i)).EndLine(); });
+    w.EndLine();
+}
+
+// Given, actual and general data of the unit; each row one text line.
+void CharacteristicsBlock(SheetWriter& w, const Model& m, const SheetChoices& choices)
+{
+    const auto& main = m.view.main;
+    const bool two = TwoStreams(m);
+    const bool sectional = Family(m) == UnitFamily::Sectional;
+    w.Step([&] {
+        w.SetFont(14, true);
+        w.Text(two ? "Характеристики установки (Прит. / Выт.):" : "Характеристики установки:").EndLine();
+        w.SetFont(12, true);
+        w.Text("Задано:").Tab(30).Text("Фактически:").Tab(70).Text("Общие сведения:").EndLine();
+        w.SetFont(10, false);
+    });
+    w.Step([&] {
+        w.Text(ShownCaption("frmQO", "Label2", 0)).Tab(34).Text(main.Text4[0].Text).Tab(54).Text(main.Text3[0].Text).EndLine();
+        if (two) {
+            BackOneLine(w);
+            w.Tab(43).Text(main.Text4[1].Text).Tab(63).Text(main.Text3[1].Text).EndLine();
+        }
+        if (sectional) {
+            BackOneLine(w);
+            w.Tab(89).Text(ShownCaption("frmQO", "Label5", 0)).Tab(107).Num(m.unit.SizeNo).EndLine();
+        }
+    });
+    w.Step([&] {
+        w.Text(ShownCaption("frmQO", "Label9", 0)).Tab(34).Text(main.Text13[0].Text).EndLine();
+        if (two) {
+            BackOneLine(w);
+            w.Tab(43).Text(main.Text13[1].Text).EndLine();
+        }
+        BackOneLine(w);
+        w.Tab(54).Text(main.Text10[0].Text).EndLine();
+        if (two) {
+            BackOneLine(w);
+            w.Tab(63).Text(main.Text10[1].Text).EndLine();
+        }
+        BackOneLine(w);
+        w.Tab(118).Text("Длина, м").Tab(131).Text(main.Text5.Text).EndLine();
+    });
+    w.Step([&] {
+        w.Text(PowerLabel(m, 0)).Tab(54).Text(main.Text7[0].Text).EndLine();
+        if (two) {
+            BackOneLine(w);
+            w.Tab(63).Text(main.Text7[1].Text).EndLine();
+        }
+        BackOneLine(w);
+        if (Family(m) != UnitFamily::Sectional && m.series.CoilFlag1 == 0) {
+            w.Tab(118).Text(ShownCaption("frmQO", "Label13", 0)).Tab(131).Text(WholeMass(m));
+        } else {
+            w.Tab(89).Text("Сторона обсл.").Tab(107).Text(main.Combo3.SelectedText());
+            w.Tab(118).Text(ShownCaption("frmQO", "Label13", 0)).Tab(131).Text(WholeMass(m)).EndLine();
+        }
+    });
+    // The price under the general data, on the page; the main window of
+    // this version shows no price, so its value is empty.
+    if (choices.prices) w.Step([&] { w.EndLine().Tab(89).Text("Цена").EndLine(); });
+    if (sectional) w.Step([&] { w.Text(ShownCaption("frmProp", "Frame8", 0)).Tab(50).Text(SelectionMethod(m)).EndLine(); });
+    w.EndLine();
+}
+
+struct SoundRow {
+    const char* label;
+    CircuitData::PerSide<CircuitData::Bands> CircuitData::*levels;
+};
+
+constexpr SoundRow kSoundRows[] = {
+    {"Нагн., дБ", &CircuitData::SndIn}, {"Всас., дБ", &CircuitData::SndSur}, {"Окр., дБ", &CircuitData::SndOut}};
+
+void NoiseTable(TwoPageSheetWriter& w, const Model& m)
+{
+    Canvas& c = w.Target();
+    const bool two = TwoStreams(m);
+    w.Step([&] {
+        w.LineStep();
+        w.EndLine().EndLine();
+        c.CurrentY = w.lowestLine;
+        w.blockSize = 50;
+        w.LineStep();
+        w.SetFont(14, true);
+        w.EndLine().Text("Сведения по шуму").EndLine();
+        w.SetFont(10, false);
+        w.Tab(14).Text(kBandHeader);
+        if (two) w.Tab(60).Text(kBandHeader);
+    });
+    for (const SoundRow& row : kSoundRows) {
+        w.Step([&] {
+            const auto& levels = m.circuits.*row.levels;
+            w.Tab(4).Text(row.label);
+            double top = c.CurrentY;
+            for (int b = 3; b <= 9; ++b) {
+                c.CurrentY = top;
+                w.Tab(5 * b - 1).Num(levels[0][b]).EndLine();
+                if (two) {
+                    c.CurrentY = top;
+                    w.Tab(5 * b + 45).Num(levels[1][b]).EndLine();
+                }
+                top = c.CurrentY - w.TH();
+            }
+            BackOneLine(w);
+            w.Tab(50).Num(levels[0][0]).EndLine();
+            if (two) {
+                BackOneLine(w);
+                w.Tab(97).Num(levels[1][0]);
+            }
+        });
+    }
+}
+
+void SectionalSheet(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choices)
+{
+    Canvas& c = w.Target();
+    CharacteristicsBlock(w, m, choices);
+    w.Step([&] {
+        PasteUnitDrawing(m, c, -1600, c.CurrentY);
+        c.CurrentY += kPastedDrawingHalfHeight;
+    });
+    w.lowestLine = 0;
+    w.EndLine();
+    w.Step([&] {
+        w.SetFont(12, true);
+        w.Text(m.sections.TwoTier != 0 ? "Блоки притока" : "Блоки").EndLine();
+        w.SetFont(10, false);
+        w.bandTop = c.CurrentY - w.TH();
+        w.LineStep();
+    });
+    NoiseTable(w, m);
+}
+
+} // namespace
+
+SheetRun PrintCentral2(const Model& m, SheetPages& pages, const SheetChoices& choices)
+{
+    TwoPageSheetWriter w(m, pages, choices);
+    w.StartPage();
+    TitleBlock(w, m, choices);
+    ProjectBlock(w, m);
+    if (SectionalBody(m)) SectionalSheet(w, m, choices);
+    return SheetRun{w.Page(), w.PendingError()};
+}
+
+} // namespace qo

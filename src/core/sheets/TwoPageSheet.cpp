@@ -1,0 +1,81 @@
+#include "sheets/TwoPageSheet.h"
+
+#include <algorithm>
+
+#include "platform/OleDate.h"
+#include "sheets/SheetTexts.h"
+
+namespace qo {
+namespace {
+
+constexpr const char* kSheetFont = "Times new roman cyr";
+constexpr double kColumnStep = 34;
+
+} // namespace
+
+SheetPageView::SheetPageView(SheetPages& pages) : view(pages.StartPage(1), ViewCanvas::ClearMode::KeepBelow)
+{
+    view.Scale(0, 0, view.Below().ScaleWidth(), view.Below().ScaleHeight());
+}
+
+TwoPageSheetWriter::TwoPageSheetWriter(const Model& m, SheetPages& pages, const SheetChoices& choices)
+    : SheetPageView(pages), SheetWriter(view, SheetKind::TwoPage, 0), m_(m), pages_(pages), choices_(choices)
+{
+}
+
+void TwoPageSheetWriter::StartPage()
+{
+    if (page_ > 0) view.Retarget(pages_.StartPage(page_ + 1));
+    ++page_;
+    view.font.name = kSheetFont;
+    Footer();
+    view.CurrentX = 0;
+    view.CurrentY = 0;
+    bandTop = 0;
+    lowestLine = 0;
+}
+
+void TwoPageSheetWriter::Footer()
+{
+    Step([&] {
+        SetFont(7, false);
+        view.CurrentY = view.ScaleHeight() - 2 * TH();
+        Tab(3).Text(DateTimeText(choices_.now)).Text(" ").Text(FooterVersionLine(m_));
+        Tab(171).Text("Страница ").Num(page_).EndLine();
+    });
+}
+
+void TwoPageSheetWriter::LineStep()
+{
+    ++lineCount;
+    lowestLine = std::max(lowestLine, view.CurrentY);
+    const double th = TH();
+    const double foot = view.ScaleHeight() - 1.8 * th;
+    // The block-size test means something only for a band opened on this page.
+    const bool full = lowestLine + 7 * th >= foot || (bandTop > 0 && foot - bandTop < blockSize * th / 3.5);
+    if (full) StartPage();
+    if (blockSize / 4.0 > lineCount) return;
+    lineCount = 0;
+    if (ColumnLeft(X + kColumnStep + 1) > view.ScaleWidth()) {
+        // No room for another column: the block goes on in a band below.
+        bandTop = lowestLine;
+        view.CurrentY = bandTop + th;
+        X = 1;
+        return;
+    }
+    view.CurrentY = bandTop + th;
+    X += kColumnStep;
+}
+
+void TwoPageSheetWriter::BandStart(bool keepCount)
+{
+    X = 1;
+    const double th = TH();
+    bandTop = lowestLine - th;
+    view.CurrentY = bandTop;
+    view.Line(0, bandTop + th, view.ScaleWidth(), bandTop + th, QbColor::Black);
+    view.CurrentY = lowestLine - th;
+    if (!keepCount) lineCount = 0;
+}
+
+} // namespace qo

@@ -1,0 +1,51 @@
+#pragma once
+// The two-page portrait sheet's writer: each page starts with its footer
+// and page number, and the line step breaks to a further page when the
+// page is full, so that a long sheet goes on rather than losing its lines
+// below the page edge.
+#include "platform/ViewCanvas.h"
+#include "sheets/SheetColumns.h"
+#include "sheets/SheetPages.h"
+
+namespace qo {
+
+// The view through which the sheet draws: on page 1 first, then on each
+// page it starts. It exists before the writer that draws through it.
+struct SheetPageView {
+    explicit SheetPageView(SheetPages& pages);
+    ViewCanvas view;
+};
+
+class TwoPageSheetWriter : private SheetPageView, public SheetWriter {
+public:
+    TwoPageSheetWriter(const Model& m, SheetPages& pages, const SheetChoices& choices);
+
+    // Begins the next page (the first call page 1): the sheet's font, the
+    // footer and page number at the foot, then the print position, band top
+    // and lowest line at the top.
+    void StartPage();
+    int Page() const { return page_; }
+
+    // Counts the line, keeps the lowest line, breaks to the next page when
+    // the page is full or the block will not fit below the band top, and
+    // moves to the next column when the block's column is full; a column
+    // that would pass the right edge starts a new band below instead.
+    void LineStep() override;
+
+    // Opens the band of the next block below the lowest line, with a rule
+    // across the page; keepCount keeps the line count (the end elements).
+    void BandStart(bool keepCount = false);
+
+    double ColumnWidth() const override { return average_.Of(view); }
+
+private:
+    void Footer();
+
+    const Model& m_;
+    SheetPages& pages_;
+    const SheetChoices& choices_;
+    int page_ = 0;
+    AverageCharWidth average_;
+};
+
+} // namespace qo

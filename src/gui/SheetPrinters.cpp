@@ -1,0 +1,56 @@
+#include "SheetPrinters.h"
+
+#include <QFont>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace qo::gui {
+
+QString PdfFileEntry()
+{
+    return QStringLiteral("PDF");
+}
+
+QStringList SheetPrinterNames()
+{
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    names.append(PdfFileEntry());
+    return names;
+}
+
+int CurrentPrinterIndex(const QStringList& names)
+{
+    const int index = static_cast<int>(names.indexOf(QPrinterInfo::defaultPrinterName()));
+    return index < 0 ? 0 : index;
+}
+
+bool PrinterDriverMissing(const QString& name)
+{
+    if (name == PdfFileEntry()) return false;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    return info.isNull() || info.makeAndModel().isEmpty();
+}
+
+void SetUpPrinter(QPrinter& printer, const QString& name, QPageLayout::Orientation orientation)
+{
+    if (name == PdfFileEntry()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(name);
+    }
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+}
+
+void UseSheetFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                                         QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times new roman cyr"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                                QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
+}
+
+} // namespace qo::gui

@@ -1,0 +1,384 @@
+#include "SheetWindow.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "EditionLogo.h"
+#include "FrameColour.h"
+#include "QtCanvas.h"
+#include "SheetPrinters.h"
+#include "platform/OleDate.h"
+#include "texts/LangText.h"
+
+namespace qo {
+namespace {
+
+const LangText kPrintingTo{"Печать на: ", "Printing to : "};
+const LangText kPrint{"Печать", "Print"};
+const LangText kOk{"Да", "Ok"};
+const LangText kCopyFailed{"Страница не скопирована в буфер обмена.", "The page was not copied to the clipboard."};
+const LangText kPrintFailed{"Печать не удалась: ", "Printing failed: "};
+const char* const kNoDriver = "Принтер не обнаружен. Печать на принтер невозможна!";
+const char* const kPrintProblems = "Возможны проблемы с печатью! ";
+const char* const kCopyTip = "Копирование картинки в буфер";
+const char* const kLogo = "Logo";
+
+// What tells the two windows apart.
+struct WindowKind {
+    const char* name;
+    QPageLayout::Orientation orientation;
+    bool ownLanguage;    // captions by the language (else Russian only)
+    bool designationBox; // "Печать код" decides the designation line
+    bool scrollBars;     // the scroll bars beside the preview
+    bool editionColours; // the edition's colours (else navy)
+};
+
+const WindowKind& KindOf(SheetKind kind)
+{
+    static const WindowKind kOnePage{"frmPrint", QPageLayout::Landscape, true, false, true, false};
+    static const WindowKind kTwoPage{"frmPrintV", QPageLayout::Portrait, false, true, false, true};
+    return kind == SheetKind::OnePage ? kOnePage : kTwoPage;
+}
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+// Twips of a length in points.
+constexpr double kTwipsPerPoint = 20;
+// Pixels of a page image per twip: the screen's 96 dots per inch.
+constexpr double kPixelsPerTwip = 96.0 / 1440.0;
+
+// The picture the sheets paste by name: the edition's logo.
+QtCanvas::PictureSource SheetPictures(const Model& m)
+{
+    const int edition = m.view.main.Image1Logo;
+    return [edition](const std::string& name) {
+        return name == kLogo ? EditionLogo(edition).toImage() : QImage();
+    };
+}
+
+// The page images of the preview: each page starts blank, in twips.
+class ImagePages : public SheetPages {
+public:
+    ImagePages(std::vector<QImage>& images, QSizeF twips, QtCanvas::PictureSource pictures)
+        : images_(images), twips_(twips), pictures_(std::move(pictures))
+    {
+    }
+
+    Canvas& StartPage(int page) override
+    {
+        canvas_.reset(); // the previous page is finished before the list may grow
+        if (images_.size() < static_cast<std::size_t>(page)) images_.resize(static_cast<std::size_t>(page));
+        QImage& image = images_[static_cast<std::size_t>(page - 1)];
+        image = QImage(std::max(1, qRound(twips_.width() * kPixelsPerTwip)),
+                       std::max(1, qRound(twips_.height() * kPixelsPerTwip)), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        canvas_ = std::make_unique<QtCanvas>(image, pictures_);
+        canvas_->Scale(0, 0, twips_.width(), twips_.height());
+        return *canvas_;
+    }
+
+private:
+    std::vector<QImage>& images_;
+    QSizeF twips_;
+    QtCanvas::PictureSource pictures_;
+    std::unique_ptr<QtCanvas> canvas_;
+};
+
+// The printer's pages: the first page begins the document, each further
+// page asks the printer for a new one.
+class PrinterPages : public SheetPages {
+public:
+    PrinterPages(QPrinter& printer, QSizeF twips, QtCanvas::PictureSource pictures)
+        : printer_(printer), twips_(twips), pictures_(std::move(pictures))
+    {
+    }
+
+    Canvas& StartPage(int /*page*/) override
+    {
+        if (!canvas_) canvas_ = std::make_unique<QtCanvas>(printer_, pictures_);
+        else printer_.newPage();
+        canvas_->Scale(0, 0, twips_.width(), twips_.height());
+        return *canvas_;
+    }
+
+    // False when the printer or file could not be opened.
+    bool Opened() const { return canvas_ && canvas_->Active(); }
+    void End() { canvas_.reset(); }
+
+private:
+    QPrinter& printer_;
+    QSizeF twips_;
+    QtCanvas::PictureSource pictures_;
+    std::unique_ptr<QtCanvas> canvas_;
+};
+
+// The preview box: the page shown, reduced to the box, whole.
+class PagePreview : public QWidget {
+public:
+    PagePreview(const SheetWindow& window, QWidget* parent) : QWidget(parent), window_(window)
+    {
+        setObjectName(QStringLiteral("Picture1"));
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const std::vector<QImage>& pages = window_.PageImages();
+        const auto k = static_cast<std::size_t>(window_.ShownPage() - 1);
+        if (k >= pages.size() || pages[k].isNull()) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize fitted = pages[k].size().scaled(size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(QPoint(0, 0), fitted), pages[k]);
+    }
+
+private:
+    const SheetWindow& window_;
+};
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+} // namespace
+
+SheetWindow::SheetWindow(Model& m, Prompt& prompt, SheetKind kind, QWidget* parent)
+    : QDialog(parent), m_(m), prompt_(prompt), kind_(kind)
+{
+    gui::UseSheetFonts();
+    AskPdfPath = [this] {
+        return QFileDialog::getSaveFileName(this, QString(), QStringLiteral("sheet.pdf"), QStringLiteral("PDF (*.pdf)"));
+    };
+    Build();
+    // Filling the list selects the current printer, which draws the preview.
+    const QStringList names = gui::SheetPrinterNames();
+    printers_->addItems(names);
+    printers_->setCurrentIndex(gui::CurrentPrinterIndex(names));
+    connect(printers_, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    Combo1_Click();
+}
+
+SheetWindow::~SheetWindow() = default;
+
+void SheetWindow::Build()
+{
+    const WindowKind& k = KindOf(kind_);
+    const int lang = k.ownLanguage ? m_.unit.LangEng : 0;
+    setObjectName(QLatin1String(k.name));
+    setWindowTitle(Q("Печать"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* grid = new QGridLayout(this);
+    preview_ = new PagePreview(*this, this);
+    const bool landscape = k.orientation == QPageLayout::Landscape;
+    preview_->setMinimumSize(landscape ? QSize(840, 594) : QSize(460, 650));
+    grid->addWidget(preview_, 0, 0);
+    if (k.scrollBars) {
+        // They redraw the same page; nothing moves.
+        auto* vertical = new QScrollBar(Qt::Vertical, this);
+        vertical->setObjectName(QStringLiteral("VScroll1"));
+        auto* horizontal = new QScrollBar(Qt::Horizontal, this);
+        horizontal->setObjectName(QStringLiteral("HScroll1"));
+        for (QScrollBar* bar : {vertical, horizontal})
+            connect(bar, &QScrollBar::valueChanged, this, [this] { Redraw(); });
+        grid->addWidget(vertical, 0, 1);
+        grid->addWidget(horizontal, 1, 0);
+    }
+
+    auto* side = new QVBoxLayout;
+    side->addStretch();
+    previous_ = NewButton(this, "Command4", QStringLiteral("<"));
+    next_ = NewButton(this, "Command5", QStringLiteral(">"));
+    pageNumber_ = new QLineEdit(QStringLiteral("1"), this);
+    pageNumber_->setObjectName(QStringLiteral("Text1"));
+    pageNumber_->setToolTip(Q("Страница"));
+    pageNumber_->setValidator(new QIntValidator(1, 99, pageNumber_));
+    pageNumber_->setMaximumWidth(40);
+    pageNumber_->setAlignment(Qt::AlignCenter);
+    auto* turning = new QHBoxLayout;
+    turning->addWidget(previous_);
+    turning->addWidget(pageNumber_);
+    turning->addWidget(next_);
+    side->addLayout(turning);
+    connect(previous_, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(next_, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(pageNumber_, &QLineEdit::editingFinished, this, [this] { ShowPage(); });
+
+    prices_ = new QCheckBox(Q("Цены"), this);
+    prices_->setObjectName(QStringLiteral("Check1"));
+    connect(prices_, &QCheckBox::toggled, this, [this] { Redraw(); });
+    side->addWidget(prices_);
+    auto* copy = NewButton(this, "Command3", QStringLiteral("COPY"));
+    copy->setToolTip(Q(kCopyTip));
+    connect(copy, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    side->addWidget(copy);
+    auto* print = NewButton(this, "Command2", Q(kPrint.In(lang)));
+    connect(print, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    side->addWidget(print);
+    grid->addLayout(side, 0, 2);
+
+    fullCode_ = new QCheckBox(Q("Печать кода"), this);
+    fullCode_->setObjectName(QStringLiteral("Check2"));
+    fullCode_->setVisible(k.designationBox);
+    connect(fullCode_, &QCheckBox::toggled, this, [this] { Redraw(); });
+    grid->addWidget(fullCode_, 2, 0);
+
+    printers_ = new QComboBox(this);
+    printers_->setObjectName(QStringLiteral("Combo1"));
+    printers_->setToolTip(Q("Принтер"));
+    grid->addWidget(printers_, 3, 0, 1, 2);
+    auto* close = NewButton(this, "Command1", Q(kOk.In(lang)));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    grid->addWidget(close, 3, 2);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(0, 1);
+
+    if (k.editionColours) {
+        PaintDialog(this, m_.view.main.FrameColour);
+    } else {
+        PaintDialog(this, Rgb{0, 0, 128});
+        for (QPushButton* button : findChildren<QPushButton*>())
+            button->setStyleSheet(QStringLiteral("QPushButton { background: #8080ff; color: black; }"));
+    }
+}
+
+SheetChoices SheetWindow::Choices() const
+{
+    SheetChoices c;
+    c.prices = prices_->isChecked();
+    c.fullDesignation = fullCode_->isChecked();
+    const QImage logo = EditionLogo(m_.view.main.Image1Logo).toImage();
+    // The logo's size in hundredths of a millimetre, as the sheets scale it.
+    c.logoWidth = logo.width() * 2540.0 / 96.0;
+    c.logoHeight = logo.height() * 2540.0 / 96.0;
+    c.now = OleDateNow();
+    return c;
+}
+
+QSizeF SheetWindow::PageTwips() const
+{
+    return printer_.pageLayout().paintRect(QPageLayout::Point).size() * kTwipsPerPoint;
+}
+
+int SheetWindow::ShownPage() const
+{
+    const int shown = pageNumber_->text().toInt();
+    return std::clamp(shown, 1, std::max(1, static_cast<int>(pages_.size())));
+}
+
+void SheetWindow::Combo1_Click()
+{
+    const QString name = printers_->currentText();
+    const int lang = KindOf(kind_).ownLanguage ? m_.unit.LangEng : 0;
+    setWindowTitle(Q(kPrintingTo.In(lang)) + name);
+    if (gui::PrinterDriverMissing(name)) prompt_.Show(kNoDriver, PromptIcon::Exclamation);
+    gui::SetUpPrinter(printer_, name, KindOf(kind_).orientation);
+    DrawPreview();
+}
+
+void SheetWindow::DrawPreview()
+{
+    ImagePages pages(pages_, PageTwips(), SheetPictures(m_));
+    const SheetRun run = DrawSheet(kind_, m_, pages, Choices());
+    pages_.resize(static_cast<std::size_t>(std::max(run.pages, 1)));
+    ShowPage();
+    ReportError(run);
+}
+
+void SheetWindow::ShowPage()
+{
+    const int count = static_cast<int>(pages_.size());
+    const int shown = ShownPage();
+    pageNumber_->setText(QString::number(shown));
+    // The one-page sheet turns pages only when it had to go on.
+    const bool turning = kind_ == SheetKind::TwoPage || count > 1;
+    for (QWidget* w : {static_cast<QWidget*>(previous_), static_cast<QWidget*>(next_),
+                       static_cast<QWidget*>(pageNumber_)})
+        w->setVisible(turning);
+    previous_->setEnabled(shown > 1);
+    next_->setEnabled(shown < count);
+    preview_->update();
+}
+
+void SheetWindow::ReportError(const SheetRun& run)
+{
+    if (!run.error) return;
+    prompt_.Show(kPrintProblems + std::to_string(run.error->number) + " " + run.error->description,
+                 PromptIcon::None);
+}
+
+void SheetWindow::Command1_Click() { done(printed_ ? QDialog::Accepted : QDialog::Rejected); }
+
+void SheetWindow::Command2_Click()
+{
+    const int lang = KindOf(kind_).ownLanguage ? m_.unit.LangEng : 0;
+    if (printers_->currentText() == gui::PdfFileEntry()) {
+        const QString path = AskPdfPath ? AskPdfPath() : QString();
+        if (path.isEmpty()) return;
+        printer_.setOutputFileName(path);
+    }
+    PrinterPages pages(printer_, PageTwips(), SheetPictures(m_));
+    const SheetRun run = DrawSheet(kind_, m_, pages, Choices());
+    const bool opened = pages.Opened();
+    pages.End();
+    if (!opened || printer_.printerState() == QPrinter::Error) {
+        prompt_.Show(kPrintFailed.In(lang) + printers_->currentText().toStdString(), PromptIcon::Exclamation);
+        return;
+    }
+    ReportError(run);
+    printed_ = true;
+    Command1_Click();
+}
+
+void SheetWindow::Command3_Click()
+{
+    const int lang = KindOf(kind_).ownLanguage ? m_.unit.LangEng : 0;
+    const auto k = static_cast<std::size_t>(ShownPage() - 1);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    const bool copied = k < pages_.size() && !pages_[k].isNull() &&
+                        (clipboard->setImage(pages_[k]), clipboard->image().size() == pages_[k].size());
+    if (!copied) prompt_.Show(kCopyFailed.In(lang), PromptIcon::Exclamation);
+}
+
+void SheetWindow::Command4_Click()
+{
+    pageNumber_->setText(QString::number(ShownPage() - 1));
+    DrawPreview();
+}
+
+void SheetWindow::Command5_Click()
+{
+    pageNumber_->setText(QString::number(ShownPage() + 1));
+    DrawPreview();
+}
+
+void SheetWindow::Redraw() { DrawPreview(); }
+
+void ShowSheetWindow(Model& m, Prompt& prompt, SheetKind kind, QWidget* parent)
+{
+    SheetWindow window(m, prompt, kind, parent);
+    window.exec();
+}
+
+} // namespace qo
