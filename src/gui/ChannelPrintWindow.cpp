@@ -20,6 +20,7 @@
 #include "FrameColour.h"
 #include "platform/OleDate.h"
 #include "sheets/ChannelSheet.h"
+#include "sheets/SheetPages.h"
 #include "sheets/PageViewer.h"
 
 namespace qo::gui {
@@ -290,7 +291,7 @@ void ChannelPrintWindow::PrintKan()
 
     ChannelSheetContext context{rasch_, acoustic_, prompt_, 0, 0, OleDateNow()};
     if (pictures_) {
-        const QImage logo = pictures_(kSheetLogoPicture);
+        const QImage logo = pictures_(kLogoPicture);
         if (!logo.isNull() && logo.dotsPerMeterX() > 0 && logo.dotsPerMeterY() > 0) {
             // Its stored size in hundredths of a millimetre.
             context.logoWidth = logo.width() * 100000.0 / logo.dotsPerMeterX();

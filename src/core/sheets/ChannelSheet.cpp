@@ -4,15 +4,14 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/OleDate.h"
-#include "model/Settings.h"
-#include "program/EditionCommands.h"
+#include "sheets/SheetFrame.h"
+#include "sheets/SheetPages.h"
+#include "sheets/SheetTexts.h"
 #include "sheets/ThermalBlock.h"
-#include "texts/Captions.h"
 
 namespace qo {
 namespace {
@@ -22,17 +21,6 @@ constexpr const char* kPrintProblems = "Возможны проблемы с п�
 // Hundredths of a millimetre in a length of twips: the chart and the drawing
 // move the sheet down by half their stored height, taken as page units.
 constexpr double HiMetric(double twips) { return twips / 1440.0 * 2540.0; }
-
-// The edition index of the sheets (the settings window's office list).
-int SheetEdition(const Model& m) { return Settings(m.view.settings).OfficeIndex(); }
-
-// The caption the window's control shows in the language.
-std::string ShownCaption(std::string_view window, std::string_view control, int langEng)
-{
-    for (const Caption& c : CaptionsFor(langEng))
-        if (c.window == window && c.control == control && c.tab == 0) return c.text;
-    return {};
-}
 
 // The firm word of the program line.
 std::string FirmWord(int edition)
@@ -44,37 +32,14 @@ std::string FirmWord(int edition)
     }
 }
 
-// The office line of the edition: its two office texts joined by "; ".
-std::string OfficeLine(const Model& m, int edition)
-{
-    const auto& t = m.unit.OfficeTxt;
-    return t.at(static_cast<std::size_t>(2 * edition)) + "; " + t.at(static_cast<std::size_t>(2 * edition + 1));
-}
-
-// The footer after the date: the edition's name, " Ziz. ", the major and
-// minor version numbers in the print form, the revision joined to " (", the
-// catalogue version and the edition's sentence with the developer credit.
+// The footer's version line; the channel sheet puts a second blank before
+// " Ziz. " in the editions of the further firms.
 std::string ChannelFooterVersionLine(const Model& m)
 {
-    struct FooterEdition {
-        int edition;
-        const char* name;
-        const char* sentence;
-    };
-    static constexpr FooterEdition kFooters[] = {
-        {0, "TAVO_ZEFA", "Программа подбора вентоборудования."},
-        {3, "QIR_ZEFA ", "Программа подбора вентоборудования фирмы QIR."},
-        {4, "OMB_ZEFA ", "Программа подбора вентоборудования фирмы OMB."},
-    };
+    std::string line = FooterVersionLine(m);
     const int edition = SheetEdition(m);
-    const FooterEdition* f = &kFooters[0];
-    for (const FooterEdition& e : kFooters)
-        if (e.edition == edition) f = &e;
-    const std::string version = ProgramVersion();
-    const std::string revision = version.substr(version.rfind('.') + 1);
-    return std::string(f->name) + " Ziz. " + SheetWriter::IntegerPrintForm(ProgramMajorVersion()) + "." +
-           SheetWriter::IntegerPrintForm(ProgramMinorVersion()) + "." + revision + " (" + m.unit.UpdZiz + ") " +
-           f->sentence + " Разработка и сопровождение программы: служба подбора оборудования.";
+    if (edition == 3 || edition == 4) line.insert(line.find(" Ziz. "), " ");
+    return line;
 }
 
 // A number typed into a box, 0 when the box holds none.
@@ -142,7 +107,7 @@ private:
         const bool qir = edition_ == 3;
         const double x = ScaleWidth() - (qir ? 0.23 : 0.3) * w;
         const double y = page_.CurrentY - (qir ? 5 : 2) * out_.TH();
-        page_.PaintPicture(kSheetLogoPicture, x, y, w / 4, h / 4);
+        page_.PaintPicture(kLogoPicture, x, y, w / 4, h / 4);
     }
 
     void Project()

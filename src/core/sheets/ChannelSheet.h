@@ -17,10 +17,9 @@
 namespace qo {
 
 // The names under which the sheet pastes the main window's fan or unit chart
-// and its drawing, each drawn at the sheet's size, and the edition's logo.
+// and its drawing, each drawn at the sheet's size (the logo is kLogoPicture).
 inline constexpr const char* kSheetChartPicture = "frmQO.Picture3";
 inline constexpr const char* kSheetDrawingPicture = "frmQO.Picture2";
-inline constexpr const char* kSheetLogoPicture = "Logo";
 // The size at which the chart and the drawing are drawn for the sheet, twips.
 inline constexpr double kSheetPictureWidth = 7680, kSheetPictureHeight = 4710;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/RecordingCanvas.h"
+#include "sheets/SheetPages.h"
 
 namespace qo {
 namespace {
@@ -149,7 +150,7 @@ TEST(ChannelSheet, DrawsItsSectionsInOrder)
     }
     const std::vector<Drawn> pictures = sh.Pictures();
     ASSERT_EQ(pictures.size(), 3u);
-    EXPECT_EQ(pictures[0].text, kSheetLogoPicture);
+    EXPECT_EQ(pictures[0].text, kLogoPicture);
     EXPECT_EQ(pictures[1].text, kSheetChartPicture);
     EXPECT_EQ(pictures[2].text, kSheetDrawingPicture);
 }
@@ -230,7 +231,7 @@ TEST(ChannelSheet, LogoOfEditionThreeStandsHigherAndFurtherRight)
         Sheet sh;
         sh.m.view.settings.Combo2 = edition;
         sh.Draw();
-        const Drawn* logo = sh.Picture(kSheetLogoPicture);
+        const Drawn* logo = sh.Picture(kLogoPicture);
         ASSERT_NE(logo, nullptr);
         const Drawn& project = sh.Text("Наименование:"); // the line after the logo's place, 10 pt
         const Drawn& stars = sh.Text("************");
