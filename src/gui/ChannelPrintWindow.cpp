@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "FrameColour.h"
+#include "SheetPrinters.h"
 #include "platform/OleDate.h"
 #include "sheets/ChannelSheet.h"
 #include "sheets/SheetPages.h"
@@ -111,6 +112,7 @@ ChannelPrintWindow::ChannelPrintWindow(Model& m, Prompt& prompt, QPrinter& print
     : QDialog(parent), m_(m), prompt_(prompt), printer_(printer), rasch_(rasch), acoustic_(acoustic),
       pictures_(std::move(pictures))
 {
+    UseSheetFonts();
     Build();
 }
 
@@ -130,6 +132,7 @@ void ChannelPrintWindow::Build()
     check1Caption_->setBuddy(check1_);
 
     command3_ = Button(this, "Command3", {}, {}, TwipsRect(120, 2880, 975, 495));
+    command3_->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
 
     frame2_ = Place(new QFrame(this), "Frame2", TwipsRect(1200, 2760, 2055, 1455));
     frame2_->setFrameShape(QFrame::StyledPanel);
@@ -207,6 +210,7 @@ void ChannelPrintWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ApplyFrameCol(m_.view.main.FrameColour);
+    PaintDialog(this, m_.view.main.FrameColour);
     Form_Activate(s_, m_, PrinterPageNow());
     PrintKan();
 }

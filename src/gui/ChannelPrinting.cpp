@@ -1,6 +1,9 @@
 #include "ChannelPrinting.h"
 
+#include <QFileDialog>
 #include <QPainter>
+
+#include "SheetPrinters.h"
 
 namespace qo::gui {
 
@@ -8,6 +11,13 @@ ChannelPrinting::ChannelPrinting(Model& m, Prompt& prompt, SheetElementResults& 
                                  QtCanvas::PictureSource pictures, QWidget* parent)
     : m_(m), prompt_(prompt), rasch_(rasch), acoustic_(acoustic), pictures_(std::move(pictures)), parent_(parent)
 {
+    // The printer object starts as the desktop's default printer, or as the
+    // PDF writer where no printer is installed.
+    const QStringList names = SheetPrinterNames();
+    SetUpPrinter(printer_, names.at(CurrentPrinterIndex(names)), QPageLayout::Portrait);
+    AskPdfPath = [this] {
+        return QFileDialog::getSaveFileName(parent_, QString(), QStringLiteral("sheet.pdf"), QStringLiteral("PDF (*.pdf)"));
+    };
 }
 
 ChannelPrinting::~ChannelPrinting() = default;
@@ -27,6 +37,14 @@ void ChannelPrinting::PrintPic()
 {
     if (!window_) return;
     printer_.setPageOrientation(QPageLayout::Portrait);
+    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
+        const QString path = AskPdfPath ? AskPdfPath() : QString();
+        if (path.isEmpty()) {
+            m_.run.PrnMode = 0;
+            return;
+        }
+        printer_.setOutputFileName(path);
+    }
     const int copies = std::max(0, std::min(printer_.copyCount(), 255));
     // The copies are painted here, one page each; the printer makes no more.
     printer_.setCopyCount(1);

@@ -3,6 +3,8 @@
 // (created on first use, gone after Cancel or its close box, kept hidden
 // after Print), and the printing of its page picture.
 #include <QPrinter>
+#include <QString>
+#include <functional>
 #include <memory>
 
 #include "ChannelPrintWindow.h"
@@ -20,8 +22,12 @@ public:
     // Paints the page picture over the printable page of the printer, once
     // per copy the printer set-up asked for, each copy on its own page of
     // one document; then the print request is done (PrnMode 0). A printer
-    // that cannot be opened is reported.
+    // that cannot be opened is reported. A PDF writer without a file asks
+    // for one; no answer prints nothing.
     void PrintPic();
+
+    // The PDF file to write; the desktop's save dialog unless a test puts its own.
+    std::function<QString()> AskPdfPath;
 
     QPrinter& Printer() { return printer_; }
     ChannelPrintWindow* Window() const { return window_.get(); }

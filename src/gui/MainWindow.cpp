@@ -13,6 +13,7 @@
 #include <map>
 
 #include "CanvasPicture.h"
+#include "ChannelPrinting.h"
 #include "ClickableImage.h"
 #include "CommandsToCome.h"
 #include "InfoWindow.h"

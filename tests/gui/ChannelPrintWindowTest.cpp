@@ -1,5 +1,6 @@
 // The channel-unit print window on the offscreen platform: opening, zoom,
 // toggle, the page picture and printing it to a PDF file.
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
@@ -99,6 +100,57 @@ TEST_F(ChannelPrintWindowTest, PrintsEachCopyOnItsOwnPageOfOnePdf)
     const QByteArray bytes = pdf.readAll();
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
     EXPECT_TRUE(prompt.shown.empty()) << (prompt.shown.empty() ? "" : prompt.shown[0].text);
+}
+
+} // namespace
+} // namespace qo
+
+#include "LoadedMainWindow.h"
+
+namespace qo::test {
+namespace {
+
+struct ChannelPrintCommand : LoadedMainWindow {};
+
+// The Print command of the duct lines and roof fans opens the channel-unit
+// print window; its Cancel prints nothing.
+TEST_F(ChannelPrintCommand, OpensTheChannelPrintWindowForDuctLinesAndRoofFans)
+{
+    for (int family : {3, 4}) {
+        SCOPED_TRACE(family);
+        window.mnuU_Click(family);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() != QStringLiteral("frmPrintVOV") || !w->isVisible()) continue;
+                shown = true;
+                w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            }
+        });
+        window.RunCommand("mnuPrint");
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(m.run.PrnMode, 0);
+    }
+}
+
+} // namespace
+} // namespace qo::test
+
+namespace qo {
+namespace {
+
+TEST_F(ChannelPrintWindowTest, APdfWriterWithoutFileAsksAndNoAnswerPrintsNothing)
+{
+    int asked = 0;
+    printing.AskPdfPath = [&] {
+        ++asked;
+        return QString();
+    };
+    ASSERT_TRUE(ShowAndPress("Command1"));
+    printing.PrintPic();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(m.run.PrnMode, 0);
+    EXPECT_TRUE(prompt.shown.empty());
 }
 
 } // namespace

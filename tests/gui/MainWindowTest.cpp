@@ -280,10 +280,10 @@ TEST(MainWindow, CommandsToComeAreDisabledAndRunNothing)
         EXPECT_TRUE(f.prompt.shown.empty());
         EXPECT_TRUE(f.window.findChild<QAction*>("mnuNastr")->isEnabled());
         EXPECT_TRUE(f.window.findChild<QAction*>("mnuDel")->isEnabled());
-        // The sectional sheets print the sectional and compact units; the
-        // channel-unit sheet is to come.
-        EXPECT_EQ(IsCommandToCome("mnuPrint", f.m), family == 3 || family == 4);
-        EXPECT_EQ(f.window.findChild<QAction*>("mnuPrint")->isEnabled(), family == 0 || family == 8);
+        // The sectional sheets print the sectional and compact units, the
+        // channel-unit sheet the duct lines and roof fans.
+        EXPECT_FALSE(IsCommandToCome("mnuPrint", f.m));
+        EXPECT_TRUE(f.window.findChild<QAction*>("mnuPrint")->isEnabled());
     }
     // The properties windows and the duct lines' element picker are built.
     EXPECT_FALSE(IsCommandToCome("mnuProp", f.m));

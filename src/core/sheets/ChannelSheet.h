@@ -11,6 +11,7 @@
 #include "platform/Canvas.h"
 #include "platform/Prompt.h"
 #include "sheets/ChannelPrintWindow.h"
+#include "sheets/SheetColumns.h"
 #include "sheets/SheetResultWindows.h"
 #include "sheets/SheetWriter.h"
 
@@ -32,11 +33,20 @@ struct ChannelSheetContext {
     double now = 0;                       // the moment of drawing as an OLE date
 };
 
-// The channel sheet's writer: print items and tabs, no section columns.
+// The channel sheet's writer: print items and tabs by the font's average
+// character width, no section columns.
 class ChannelSheetWriter : public SheetWriter {
 public:
-    ChannelSheetWriter(Canvas& target, int langEng) : SheetWriter(target, SheetKind::OnePage, langEng) {}
+    ChannelSheetWriter(Canvas& target, int langEng)
+        : SheetWriter(target, SheetKind::OnePage, langEng), page_(target)
+    {
+    }
     void LineStep() override {}
+    double ColumnWidth() const override { return average_.Of(page_); }
+
+private:
+    const Canvas& page_;
+    AverageCharWidth average_;
 };
 
 // Draws the sheet on `page`, the page picture of the window state `s`,
