@@ -92,17 +92,27 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, c
     return b;
 }
 
-// A caption broken into lines at blanks where the button is too narrow
-// for it, as the platform's buttons wrap their captions.
-QString Wrapped(const QPushButton* button, const std::string& caption)
+// A caption broken into lines at its first blank where the button is too
+// narrow for it, as the platform's buttons wrap their captions; a line that
+// is still too wide takes a smaller font.
+void SetWrapped(QPushButton* button, const std::string& caption)
 {
-    const QString text = QString::fromStdString(caption);
-    const QFontMetrics fm(button->font());
-    if (fm.horizontalAdvance(text) <= button->width() - 8) return text;
-    QString wrapped = text;
-    const int blank = static_cast<int>(wrapped.indexOf(QLatin1Char(' ')));
-    if (blank > 0) wrapped[blank] = QLatin1Char('\n');
-    return wrapped;
+    QString text = QString::fromStdString(caption);
+    QFont font = button->font();
+    font.setPointSizeF(QApplication::font().pointSizeF());
+    const int room = button->width() - 6;
+    if (QFontMetrics(font).horizontalAdvance(text) > room) {
+        const int blank = static_cast<int>(text.indexOf(QLatin1Char(' ')));
+        if (blank > 0) text[blank] = QLatin1Char('\n');
+    }
+    const auto widest = [&] {
+        int w = 0;
+        for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, QFontMetrics(font).horizontalAdvance(line));
+        return w;
+    };
+    while (widest() > room && font.pointSizeF() > 6) font.setPointSizeF(font.pointSizeF() - 0.5);
+    button->setFont(font);
+    button->setText(text);
 }
 
 } // namespace
@@ -316,7 +326,7 @@ void ChannelPrintWindow::ShowState()
     check1Caption_->setText(QString::fromStdString(s_.Check1Caption));
     command1_->setText(QString::fromStdString(s_.Command1Caption));
     command2_->setText(QString::fromStdString(s_.Command2Caption));
-    command3_->setText(Wrapped(command3_, s_.Command3Caption));
+    SetWrapped(command3_, s_.Command3Caption);
     command4_->setText(QString::fromStdString(s_.Command4Caption));
     command7_->setText(QString::fromStdString(s_.Command7Caption));
     command5_->setEnabled(s_.Command5Enabled);

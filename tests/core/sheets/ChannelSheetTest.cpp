@@ -192,6 +192,7 @@ TEST(ChannelSheet, EnglishProgramLineAndFooter)
 }
 
 struct FooterCase {
+    const char* name;
     int lang, edition;
     const char* firmLine;
     const char* footer;
@@ -218,12 +219,13 @@ TEST_P(ChannelSheetFooter, CarriesDateEditionVersionAndSentence)
 
 INSTANTIATE_TEST_SUITE_P(
     EditionsAndLanguages, ChannelSheetFooter,
-    ::testing::Values(FooterCase{0, 0, "Программа подбора вентиляционного оборудования фирмы 'TAVO'",
+    ::testing::Values(FooterCase{"RussianDefault", 0, 0, "Программа подбора вентиляционного оборудования фирмы 'TAVO'",
                                  "TAVO_ZEFA Ziz.  2 . 4 .450 (cat-7) Программа подбора вентоборудования."},
-                      FooterCase{1, 0, "'TAVO'", "TAVO_ZEFA Ziz.  2 . 4 .450 (cat-7) Программа подбора вентоборудования."},
-                      FooterCase{0, 3, "Программа подбора вентиляционного оборудования фирмы 'QIR'",
+                      FooterCase{"EnglishDefault", 1, 0, "'TAVO'", "TAVO_ZEFA Ziz.  2 . 4 .450 (cat-7) Программа подбора вентоборудования."},
+                      FooterCase{"RussianQir", 0, 3, "Программа подбора вентиляционного оборудования фирмы 'QIR'",
                                  "QIR_ZEFA  Ziz.  2 . 4 .450 (cat-7) Программа подбора вентоборудования фирмы QIR."},
-                      FooterCase{1, 4, "'OMB'", "OMB_ZEFA  Ziz.  2 . 4 .450 (cat-7) Программа подбора вентоборудования фирмы OMB."}));
+                      FooterCase{"EnglishOmb", 1, 4, "'OMB'", "OMB_ZEFA  Ziz.  2 . 4 .450 (cat-7) Программа подбора вентоборудования фирмы OMB."}),
+    [](const ::testing::TestParamInfo<FooterCase>& info) { return std::string(info.param.name); });
 
 TEST(ChannelSheet, LogoOfEditionThreeStandsHigherAndFurtherRight)
 {
