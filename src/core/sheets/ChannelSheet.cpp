@@ -243,6 +243,9 @@ private:
     void Footer()
     {
         Font(7, false);
+        // At the start of its own line two text heights above the page's
+        // end, whatever line the acoustic table left open.
+        page_.CurrentX = 0;
         page_.CurrentY = page_.ScaleHeight() - 2 * out_.TH();
         out_.Tab(3).Text(ShortDateText(c_.now)).Text(" ").Text(ChannelFooterVersionLine(m_)).EndLine();
     }
