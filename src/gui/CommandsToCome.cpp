@@ -6,7 +6,8 @@ namespace qo {
 
 std::vector<std::string> CommandsToCome(const Model&)
 {
-    return {"mnuAcoustic", "mnuRasch"};
+    // The element calculation of duct lines.
+    return {"mnuRasch"};
 }
 
 bool IsCommandToCome(const std::string& command, const Model& m)

@@ -10,7 +10,7 @@
 namespace qo {
 
 // The commands (menu names) still to come for the unit in hand: the
-// acoustics and the duct lines' element calculation.
+// duct lines' element calculation.
 std::vector<std::string> CommandsToCome(const Model& m);
 
 bool IsCommandToCome(const std::string& command, const Model& m);

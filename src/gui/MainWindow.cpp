@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <map>
 
+#include "AcousticWindow.h"
 #include "CanvasPicture.h"
 #include "ChannelPrinting.h"
 #include "ClickableImage.h"
@@ -23,6 +24,7 @@
 #include "RoofFanImage.h"
 #include "SettingsWindow.h"
 #include "TextCaret.h"
+#include "acoustics/Acoustic.h"
 #include "charts/FanChartPainter.h"
 #include "charts/RoofFanPicturePainter.h"
 #include "inputs/MainInputs.h"
@@ -219,11 +221,17 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuMoveR", [this] { EditDone(mnuMoveR_Click(m_)); }},
         {"mnuProp", [this] { mnuProp_Click(); }},
         {"mnuRun", [this] { qo::mnuRun_Click(m_, prompt_); }},
+        {"mnuAcoustic", [this] { mnuAcoustic_Click(); }},
     };
     if (IsCommandToCome(command, m_)) return;
     const auto handler = handlers.find(command);
     if (handler != handlers.end()) handler->second();
     ShowModel();
+}
+
+void MainWindow::mnuAcoustic_Click()
+{
+    if (qo::mnuAcoustic_Click(m_)) ShowAcousticWindow(this, m_);
 }
 
 void MainWindow::ShowHelp() { help_.ShowHelp(helpFile_); }

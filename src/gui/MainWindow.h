@@ -69,6 +69,7 @@ public:
     void mnuU_Click(int index);
     void Toolbar1_ButtonClick(int index) { RunCommand(ToolbarCommand(index)); }
     void mnuExit_Click();
+    void mnuAcoustic_Click(); // the acoustic calculation and its window
     // The properties of the selected duct-line element (the double click on
     // the duct-line drawing; the Properties command of duct lines).
     void ShowChannelElementProperties();

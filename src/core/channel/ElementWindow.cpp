@@ -10,6 +10,7 @@
 #include "numbers/Numbers.h"
 #include "unit/ChannelLine.h"
 #include "unit/DataCh.h"
+#include "unit/MixingLayouts.h"
 
 namespace qo {
 
@@ -25,20 +26,6 @@ ListState List(std::vector<std::string> entries)
     ListState list;
     list.List = std::move(entries);
     return list;
-}
-
-// The mixing layouts: floor ones for the first entry of the main window's
-// series list, ceiling ones otherwise.
-std::vector<std::string> MixingLayouts(const Model& m)
-{
-    const bool floor = m.view.main.Combo5.ListIndex == 0;
-    if (m.unit.LangEng == 1)
-        return floor ? std::vector<std::string>{"N1-Floor, left", "N2-Floor, right", "N3-Floor, top"}
-                     : std::vector<std::string>{"P1-Ceiling, left", "P2-Ceiling, right", "P3-ceiling, down"};
-    return floor ? std::vector<std::string>{"N1-Напольная, подмес слева", "N2-Напольная, подмес справа",
-                                            "N3-Напольная, подмес сверху"}
-                 : std::vector<std::string>{"P1-Подвесная, подмес слева", "P2-Подвесная, подмес справа",
-                                            "P3-Подвесная, подмес снизу"};
 }
 
 bool NeverApplied(const Model& m) { return m.sections.ElmSetK[m.sections.CurSec] == 0; }

@@ -4,6 +4,7 @@
 // results, the run flags, the unit family and program-wide values, the open
 // catalogue, and apart from those the control states the windows show.
 // Every operation reads and writes it under the names its fields carry.
+#include "model/AcousticLevels.h"
 #include "model/CatalogueHandles.h"
 #include "model/ChannelWindowState.h"
 #include "model/CircuitData.h"
@@ -32,6 +33,7 @@ struct ViewState {
     PropVOVValues propVOV;    // the channel element window's values kept in project files
     ElementPickerState elem;  // the duct-line element picker
     ElementWindowState vov;   // the channel element properties window
+    AcousticLevels acoustic;  // the acoustic window's levels
 };
 
 struct Model {

@@ -179,6 +179,16 @@ const std::vector<CaptionRow> kCaptions = {
     {"frmInfo", "Label1_3", 0, "Адрес", "Adress"},
     {"frmInfo", "Label16", 0, "Обозначение установки (вентилятора) и примечание", "Note"},
 
+    // Acoustic result window; the band headers and the caption are the same in both languages.
+    {"frmAcoustic", "", 0, "Акустический расчёт", "Акустический расчёт"},
+    {"frmAcoustic", "Label45", 0, "Уровень звуковой мощности ( Li, дБ) в октавных полосах частот,  Гц",
+     "Acoustic power ( Li, dB) in octave-frequency band,  Hz"},
+    {"frmAcoustic", "Label9_0", 0, "Всас.", "In"},
+    {"frmAcoustic", "Label11_0", 0, "Нагн.", "Out"},
+    {"frmAcoustic", "Label13_0", 0, "Окруж.", "Ambient"},
+    {"frmAcoustic", "Label42_0", 0, "Lсум, дБ(А)", "Lw, dB(a)"},
+    {"frmAcoustic", "Label42_1", 0, "Lсум, дБ", "Lw, dB"},
+
     // Duct-line element picker.
     {"frmElem", "", 0, "Элементы", "Элементы"},
     {"frmElem", "Check1_0", 0, "Клапан (заслонка)", "Damper"},
@@ -279,6 +289,7 @@ const std::vector<CaptionCopy> kCopies = {
     {"frmAdd", "Check2_7", "frmAdd", "Check2_1"},
     {"frmAdd", "Command1", "frmNastr", "Command1"},
     {"frmElem", "Command1", "frmNastr", "Command1"},
+    {"frmAcoustic", "Command1", "frmNastr", "Command1"},
     {"frmPropVOV", "Command1", "frmNastr", "Command1"},
     {"frmInfo", "Frame2", "frmNastr", "Frame2"},
     {"frmInfo", "Label8_0", "frmNastr", "Label8"},

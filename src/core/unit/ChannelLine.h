@@ -12,7 +12,9 @@ namespace qo {
 // Element codes of a duct line.
 namespace duct {
 constexpr int kDamper = 1, kFilter = 2, kHeater = 3, kCooler = 4, kFan = 5, kSilencer = 6, kRecuperator = 7,
-              kMonoblock = 10, kMixing = 11, kFan6 = 12, kReturnValve = 13;
+              kFlexibleInsert = 9, kMonoblock = 10, kMixing = 11, kFan6 = 12, kReturnValve = 13;
+// The elements that hold the line's fan.
+constexpr bool IsFan(int code) { return code == kFan || code == kMonoblock || code == kFan6; }
 }
 
 // The element data of a duct line's position p (element number p), with the

@@ -116,9 +116,11 @@ TEST_F(LoaderTest, ControlsFollowTheFamily)
     EXPECT_FALSE(m.view.main.Text1[0].Visible);
     EXPECT_TRUE(m.view.main.Frame6.Visible);
 
+    m.view.main.mnuU[2].Caption = "Установки COQ";
     ASSERT_EQ(mnuU_Click(m, prompt, 2), LoadResult::Ok);
-    // Without results the status names the family by its menu entry.
-    EXPECT_EQ(m.view.main.StatusBar1Panel[1], m.view.main.mnuU[2].Caption);
+    // Without results the status names the family by its menu entry from
+    // the tenth character on.
+    EXPECT_EQ(m.view.main.StatusBar1Panel[1], "  COQ");
     EXPECT_FALSE(m.view.main.Combo5.Visible);
     EXPECT_FALSE(m.view.main.Text6[0].Visible);
     EXPECT_TRUE(m.view.main.Picture2.Visible && m.view.main.Picture2.Enabled && m.view.main.Picture3.Visible);

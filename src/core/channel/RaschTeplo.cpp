@@ -1,0 +1,7 @@
+#include "channel/RaschTeplo.h"
+
+namespace qo {
+
+void RaschTeplo(Model&, Prompt&) {}
+
+} // namespace qo
