@@ -1,19 +1,50 @@
 #include "sheets/ChannelSheetWindows.h"
 
+#include <array>
+
+#include "acoustics/Acoustic.h"
+#include "channel/RaschTeplo.h"
+#include "numbers/Numbers.h"
+#include "sheets/SheetTexts.h"
+
 namespace qo {
 
-// The element calculation of the duct lines and its results window are
-// built with the element results; until then the window shows nothing.
-void ModelSheetWindows::RaschTeplo(Model&) {}
+void ModelSheetWindows::RaschTeplo(Model& m) { qo::RaschTeplo(m, prompt_); }
 
+// The element results window's labels come with the element calculation of
+// the duct lines; until then it shows nothing.
 std::string ModelSheetWindows::Label(int) const { return {}; }
 
-// The acoustic calculation of the channel units is built with the acoustic
-// window; until then its labels are empty.
-void ModelSheetWindows::mnuAcoustic_Click(Model&) {}
+void ModelSheetWindows::mnuAcoustic_Click(Model& m)
+{
+    qo::mnuAcoustic_Click(m);
+    acoustic_ = &m;
+}
 
-std::string ModelSheetWindows::Heading(int) const { return {}; }
+std::string ModelSheetWindows::Heading(int i) const
+{
+    static constexpr std::array<const char*, 8> kBands{"63", "125", "250", "500", "1000", "2000", "4000", "8000"};
+    if (!acoustic_ || i < 0 || i > 9) return {};
+    if (i >= 2) return kBands[static_cast<std::size_t>(i - 2)];
+    return ShownCaption("frmAcoustic", "Label42_" + std::to_string(i), acoustic_->unit.LangEng);
+}
 
-AcousticCell ModelSheetWindows::Cell(AcousticRow, int) const { return {}; }
+AcousticCell ModelSheetWindows::Cell(AcousticRow row, int i) const
+{
+    if (!acoustic_ || i < 0 || i > 10) return {};
+    struct RowOf {
+        const char* caption;
+        SoundRow AcousticLevels::*levels;
+    };
+    static constexpr std::array<RowOf, 3> kRows{{{"Label9_0", &AcousticLevels::inlet},
+                                                 {"Label11_0", &AcousticLevels::outlet},
+                                                 {"Label13_0", &AcousticLevels::surroundings}}};
+    const AcousticLevels& a = acoustic_->view.acoustic;
+    const RowOf& r = kRows[static_cast<std::size_t>(row)];
+    const bool visible = row != AcousticRow::Inlet || a.inletShown;
+    if (i == 0) return {ShownCaption("frmAcoustic", r.caption, acoustic_->unit.LangEng), visible};
+    // Totals whole, bands to a tenth, as the window shows them.
+    return {Format((a.*r.levels)[static_cast<std::size_t>(i)], i <= 2 ? 0 : 1), visible};
+}
 
 } // namespace qo

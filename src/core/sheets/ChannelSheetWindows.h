@@ -1,7 +1,7 @@
 #pragma once
 // The element results window and the acoustic window as the channel sheet
 // reads them from the model: the element calculation and the acoustic
-// calculation run on the model and leave their windows' captions there.
+// calculation run on the model and leave what their windows show there.
 #include "platform/Prompt.h"
 #include "sheets/SheetResultWindows.h"
 
@@ -13,12 +13,15 @@ public:
 
     void RaschTeplo(Model& m) override;
     std::string Label(int n) const override;
+    // The acoustic window's labels follow the model of the last calculation
+    // and its language; none before the first.
     void mnuAcoustic_Click(Model& m) override;
     std::string Heading(int i) const override;
     AcousticCell Cell(AcousticRow row, int i) const override;
 
 private:
-    Prompt& prompt_; // the element calculation's messages
+    Prompt& prompt_;             // the element calculation's messages
+    const Model* acoustic_ = nullptr;
 };
 
 } // namespace qo
