@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "ChannelPrinting.h"
+#include "sheets/ChannelSheetWindows.h"
 
 namespace qo {
 namespace {
@@ -151,6 +153,66 @@ TEST_F(ChannelPrintWindowTest, APdfWriterWithoutFileAsksAndNoAnswerPrintsNothing
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(m.run.PrnMode, 0);
     EXPECT_TRUE(prompt.shown.empty());
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+// Captions of the element results window for a water heater.
+class HeaterResults : public SheetElementResults {
+public:
+    void RaschTeplo(Model&) override {}
+    std::string Label(int n) const override
+    {
+        static const std::map<int, std::string> kLabels{
+            {2, "Обозначение:"}, {3, "tвх"},  {4, "tвых"},   {5, "Qр, кВт"}, {6, "Потеря давления, Па"},
+            {12, "35.0"},        {15, "4.12"}, {16, "18.4"},   {17, "Водяной нагреватель"}, {18, "WH 60-30/2"},
+            {19, "1250"},        {20, "Расход, м3/ч"}, {21, "0.62"}};
+        const auto at = kLabels.find(n);
+        return at == kLabels.end() ? std::string() : at->second;
+    }
+};
+
+// The sheet of a calculated duct line with a water heater and sound levels,
+// saved as a picture in the build tree to be looked at.
+TEST(ChannelSheetPicture, DuctLineWithThermalBlockAndAcousticTable)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    HeaterResults rasch;
+    ModelSheetWindows acoustic(prompt);
+    m.unit.UnitType = static_cast<std::uint8_t>(UnitFamily::RectangularLine);
+    m.view.settings.Combo2 = 0;
+    m.run.CalcOk = 1;
+    m.view.main.StatusBar1Panel[1] = "VOV 60-30 / WH / F";
+    m.view.main.Text3[0].Text = "1250";
+    m.sections.NSec = 1;
+    m.sections.SecType[1] = 3;
+    m.elements.ElmT1[1] = -26;
+    m.elements.ElmT2[1] = 18;
+    m.elements.ElmTw1[1] = 95;
+    m.elements.ElmTw2[1] = 70;
+    m.series.CoilFlag3 = 1;
+    m.sections.Tables.MSFlexGrid1.SetHeader("^N|^Обозначение|^Наименование|^B|^H|^L|^M|^dP|^|^", 10);
+    m.sections.Tables.MSFlexGrid1.SetRows(2);
+    const char* row[] = {"1", "WH 60-30/2", "Нагреватель водяной", "600", "300", "200", "14", "35", "", ""};
+    for (int c = 0; c < 10; ++c) m.sections.Tables.MSFlexGrid1.At(1, c) = row[c];
+    m.sections.Tables.MSFlexGrid2.SetHeader("^N|^Обозначение|^Наименование|^|^|^L|^M", 7);
+    for (int k = 1; k <= 10; ++k) {
+        m.view.acoustic.inlet[static_cast<std::size_t>(k)] = 60.0f + static_cast<float>(k);
+        m.view.acoustic.outlet[static_cast<std::size_t>(k)] = 65.0f + static_cast<float>(k);
+        m.view.acoustic.surroundings[static_cast<std::size_t>(k)] = 50.0f + static_cast<float>(k);
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    gui::ChannelPrintWindow w(m, prompt, printer, rasch, acoustic, {});
+    w.show();
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_TRUE(w.PagePicture().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/channel_sheet.png")));
 }
 
 } // namespace
