@@ -11,6 +11,20 @@ void CanvasPicture::SetPainter(Painter painter, QtCanvas::PictureSource pictures
     update();
 }
 
+QImage CanvasPicture::Rendered(QSize size, double dpi) const
+{
+    QImage image(size, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(dpi / 0.0254 + 0.5);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(palette().color(backgroundRole()));
+    if (painter_) {
+        QtCanvas canvas(image, pictures_);
+        painter_(canvas);
+    }
+    return image;
+}
+
 void CanvasPicture::paintEvent(QPaintEvent*)
 {
     if (!painter_) return;

@@ -15,6 +15,9 @@ public:
 
     explicit CanvasPicture(QWidget* parent = nullptr) : QWidget(parent) {}
     void SetPainter(Painter painter, QtCanvas::PictureSource pictures = {});
+    // The picture painted at another size on its back colour, as an image
+    // of `dpi` dots per inch (fonts keep their point sizes).
+    QImage Rendered(QSize size, double dpi) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,9 +15,9 @@
 
 #include "AcousticWindow.h"
 #include "CanvasPicture.h"
+#include "ChannelPrinting.h"
 #include "ClickableImage.h"
 #include "ElementResultsWindow.h"
-#include "CommandsToCome.h"
 #include "InfoWindow.h"
 #include "MainPanels.h"
 #include "PropertiesWindow.h"
@@ -233,7 +233,6 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuAcoustic", [this] { mnuAcoustic_Click(); }},
         {"mnuRasch", [this] { mnuRasch_Click(); }},
     };
-    if (IsCommandToCome(command, m_)) return;
     const auto handler = handlers.find(command);
     if (handler != handlers.end()) handler->second();
     ShowModel();

@@ -19,6 +19,7 @@
 #include "platform/Prompt.h"
 #include "project/Exchange.h"
 #include "project/ProjectWindows.h"
+#include "sheets/ChannelSheetWindows.h"
 #include "shell/StartUp.h"
 #include "unit/SectionEditing.h"
 
@@ -30,6 +31,7 @@ class QToolBar;
 namespace qo {
 
 namespace gui {
+class ChannelPrinting;
 class PropertiesWindow;
 class InfoWindow;
 class SettingsWindow;
@@ -59,6 +61,8 @@ private:
     void ShowPrint() override;
     bool ShowPrintVOV() override;
     void PrintPic() override;
+    // The chart and the drawing drawn at the channel sheet's size, and the logo.
+    QImage ChannelSheetPicture(const std::string& name) const;
 
 public:
     void RunCommand(const std::string& command);
@@ -98,7 +102,6 @@ private:
     void ConnectVariantList();
     void ConnectSideBoxes(int side);
     void ShowHelp();
-    void ShowCommandsToCome();   // disables the commands still to come
     void RepaintAskedDrawings(); // repaints the surfaces whose redraw number changed
     void mnuAdd_Click();
     void mnuNew_Click();
@@ -135,6 +138,8 @@ private:
     std::unique_ptr<gui::SettingsWindow> settings_;
     std::unique_ptr<gui::PropertiesWindow> props_;
     std::unique_ptr<gui::InfoWindow> info_;
+    ModelSheetWindows sheetWindows_{prompt_};
+    std::unique_ptr<gui::ChannelPrinting> channelPrinting_;
     std::unique_ptr<ProjectWindows> desktopProjectWindows_;
     ProjectWindows* projectWindows_ = nullptr;
     std::unique_ptr<Clipboard> desktopClipboard_;

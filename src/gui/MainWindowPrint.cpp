@@ -1,6 +1,11 @@
 // The main window's data-sheet windows: the Print command opens them.
+#include "CanvasPicture.h"
+#include "ChannelPrinting.h"
+#include "EditionLogo.h"
 #include "MainWindow.h"
 #include "SheetWindow.h"
+#include "sheets/ChannelSheet.h"
+#include "sheets/SheetPages.h"
 
 namespace qo {
 
@@ -8,10 +13,28 @@ void MainWindow::ShowPrintV() { ShowSheetWindow(m_, prompt_, SheetKind::TwoPage,
 
 void MainWindow::ShowPrint() { ShowSheetWindow(m_, prompt_, SheetKind::OnePage, this); }
 
-// The channel-unit sheet is still to come: the Print command stays disabled
-// for those families (CommandsToCome), so nothing is shown or printed.
-bool MainWindow::ShowPrintVOV() { return false; }
+bool MainWindow::ShowPrintVOV()
+{
+    if (!channelPrinting_) {
+        channelPrinting_ = std::make_unique<gui::ChannelPrinting>(
+            m_, prompt_, sheetWindows_, sheetWindows_,
+            [this](const std::string& name) { return ChannelSheetPicture(name); }, this);
+    }
+    const bool print = channelPrinting_->ShowPrintVOV();
+    ShowModel();
+    return print;
+}
 
-void MainWindow::PrintPic() {}
+void MainWindow::PrintPic() { channelPrinting_->PrintPic(); }
+
+QImage MainWindow::ChannelSheetPicture(const std::string& name) const
+{
+    if (name == kLogoPicture) return EditionLogo(m_.view.main.Image1Logo).toImage();
+    const char* picture = name == kSheetChartPicture ? "Picture3" : name == kSheetDrawingPicture ? "Picture2" : nullptr;
+    if (!picture) return {};
+    const auto pixels = [](double twips) { return static_cast<int>(twips * gui::kPagePixelsPerTwip); };
+    return Ctl<CanvasPicture>(QString::fromLatin1(picture))
+        ->Rendered(QSize(pixels(kSheetPictureWidth), pixels(kSheetPictureHeight)), gui::kPagePixelsPerTwip * 1440);
+}
 
 } // namespace qo

@@ -13,7 +13,6 @@
 #include <QToolBar>
 
 #include "ClickableImage.h"
-#include "CommandsToCome.h"
 #include "EditionLogo.h"
 #include "FrameColour.h"
 #include "MainPanels.h"
@@ -103,7 +102,6 @@ void MainWindow::ShowModel()
     }
     toolbar_->setEnabled(m_.view.main.Toolbar1.Enabled);
     for (std::size_t i = 1; i < menus_.buttons.size(); ++i) ShowState(menus_.buttons[i], m_.view.main.Toolbar1Button[i]);
-    ShowCommandsToCome();
     auto* progress = Ctl<QProgressBar>(QStringLiteral("ProgressBar1"));
     progress->setRange(m_.view.main.ProgressBar1.Min, std::max(m_.view.main.ProgressBar1.Min, m_.view.main.ProgressBar1.Max));
     progress->setValue(m_.view.main.ProgressBar1.Value);
@@ -164,15 +162,6 @@ void MainWindow::ShowModel()
     else unsetCursor();
     RepaintAskedDrawings();
     showing_ = false;
-}
-
-void MainWindow::ShowCommandsToCome()
-{
-    for (const std::string& command : CommandsToCome(m_)) {
-        menus_.items.at(command)->setEnabled(false);
-        for (std::size_t i = 1; i < menus_.buttons.size(); ++i)
-            if (ToolbarCommand(static_cast<int>(i)) == command) menus_.buttons[i]->setEnabled(false);
-    }
 }
 
 void MainWindow::RepaintAskedDrawings()

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "CommandsToCome.h"
 #include "QtDesktop.h"
 #include "SettingsWindow.h"
 #include "shell/StartProg.h"
@@ -254,42 +253,18 @@ TEST(MainWindow, MissingHelpFileIsReported)
     EXPECT_NE(prompt.shown[0].text.find("/nonexistent/QO.HLP"), std::string::npos);
 }
 
-// The commands still to come are disabled in the menu and on the toolbar in
-// every family, and running one changes nothing; the others keep their state.
-TEST(MainWindow, CommandsToComeAreDisabledAndRunNothing)
+// Print is offered in every family: the sectional sheets print the
+// sectional and compact units, the channel-unit sheet the duct lines and
+// roof fans.
+TEST(MainWindow, PrintIsOfferedInEveryFamily)
 {
     Fixture f;
     ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
     for (int family : {0, 3, 4, 8}) {
         SCOPED_TRACE(family);
         f.window.mnuU_Click(family);
-        const std::vector<std::string> toCome = CommandsToCome(f.m);
-        ASSERT_FALSE(toCome.empty());
-        for (const std::string& command : toCome) {
-            EXPECT_FALSE(f.window.findChild<QAction*>(QString::fromStdString(command))->isEnabled()) << command;
-            for (int i = 1; i <= 16; ++i) {
-                if (ToolbarCommand(i) != command) continue;
-                EXPECT_FALSE(f.window.findChild<QAction*>(QStringLiteral("Toolbar1_Button%1").arg(i))->isEnabled());
-            }
-            const std::string label = f.m.view.main.Label4;
-            const std::uint8_t sections = f.m.sections.NSec;
-            f.window.RunCommand(command);
-            EXPECT_EQ(f.m.view.main.Label4, label) << command;
-            EXPECT_EQ(f.m.sections.NSec, sections) << command;
-        }
-        EXPECT_TRUE(f.prompt.shown.empty());
-        EXPECT_TRUE(f.window.findChild<QAction*>("mnuNastr")->isEnabled());
-        EXPECT_TRUE(f.window.findChild<QAction*>("mnuDel")->isEnabled());
-        // The sectional sheets print the sectional and compact units; the
-        // channel-unit sheet is to come.
-        EXPECT_EQ(IsCommandToCome("mnuPrint", f.m), family == 3 || family == 4);
-        EXPECT_EQ(f.window.findChild<QAction*>("mnuPrint")->isEnabled(), family == 0 || family == 8);
+        EXPECT_TRUE(f.window.findChild<QAction*>("mnuPrint")->isEnabled());
     }
-    // The properties windows, the duct lines' element picker and the element
-    // results are built.
-    EXPECT_FALSE(IsCommandToCome("mnuProp", f.m));
-    EXPECT_FALSE(IsCommandToCome("mnuRasch", f.m));
-    EXPECT_FALSE(IsCommandToCome("mnuAdd", f.m));
 }
 
 } // namespace

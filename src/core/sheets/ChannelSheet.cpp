@@ -1,0 +1,306 @@
+#include "sheets/ChannelSheet.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
+#include "platform/OleDate.h"
+#include "sheets/SheetFrame.h"
+#include "sheets/SheetPages.h"
+#include "sheets/SheetTexts.h"
+#include "sheets/ThermalBlock.h"
+
+namespace qo {
+namespace {
+
+constexpr const char* kPrintProblems = "Возможны проблемы с печатью! ";
+
+// Hundredths of a millimetre in a length of twips: the chart and the drawing
+// move the sheet down by half their stored height, taken as page units.
+constexpr double HiMetric(double twips) { return twips / 1440.0 * 2540.0; }
+
+// The firm word of the program line.
+std::string FirmWord(int edition)
+{
+    switch (edition) {
+    case 3: return "'QIR'";
+    case 4: return "'OMB'";
+    default: return "'TAVO'";
+    }
+}
+
+// The footer's version line; the channel sheet puts a second blank before
+// " Ziz. " in the editions of the further firms.
+std::string ChannelFooterVersionLine(const Model& m)
+{
+    std::string line = FooterVersionLine(m);
+    const int edition = SheetEdition(m);
+    if (edition == 3 || edition == 4) line.insert(line.find(" Ziz. "), " ");
+    return line;
+}
+
+// A number typed into a box, 0 when the box holds none.
+float BoxNumber(const TextBoxState& box) { return ParseSingle(box.Text).value_or(0.0f); }
+
+class SheetDrawing {
+public:
+    SheetDrawing(Model& m, ChannelPrintState& s, Canvas& page, const ChannelSheetContext& c)
+        : m_(m), s_(s), page_(page), c_(c), out_(page, m.unit.LangEng), edition_(SheetEdition(m))
+    {
+    }
+
+    void Draw()
+    {
+        PageLine();
+        ProgramLines();
+        Logo();
+        Project();
+        InputAndWorkingValues();
+        ChartAndCoils();
+        DrawingAndTables();
+        Acoustics();
+        Footer();
+    }
+
+private:
+    const char* Lang(const char* ru, const char* en) const { return out_.Lang(ru, en); }
+    void Font(double size, bool bold) { out_.SetFont(size, bold); }
+    double ScaleWidth() const { return page_.ScaleWidth(); }
+    // A picture's own size on the page: its twips through the page's scale.
+    double OwnWidth(double twips) const { return twips * s_.Picture1.ScaleWidth / s_.Picture1.Width; }
+    double OwnHeight(double twips) const { return twips * s_.Picture1.ScaleHeight / s_.Picture1.Height; }
+
+    void PageLine()
+    {
+        page_.font.name = "arial";
+        page_.font.italic = false;
+        page_.font.underline = false;
+        Font(9, false);
+        out_.Tab(115).Text("Страница ").Num(1).Text(" из ").Text(s_.Text2).EndLine();
+    }
+
+    void ProgramLines()
+    {
+        const std::string firm = FirmWord(edition_);
+        out_.Tab(0);
+        if (out_.English()) out_.Text(firm).Text(" Fans and AHU selection program ");
+        else out_.Text("Программа подбора вентиляционного оборудования фирмы " + firm);
+        out_.EndLine();
+        if (edition_ >= 0 && edition_ <= 4) out_.Text(OfficeLine(m_, edition_)).EndLine();
+        if (m_.run.CalcOk == 0) {
+            Font(14, true);
+            out_.Tab(25).Text(Lang("Внимание! Расчёт не произведён.", "Attention! Selection is not success!")).EndLine();
+        } else {
+            out_.Text("************").EndLine();
+        }
+        out_.EndLine();
+    }
+
+    // Pasted beside the lines above without moving the text position; the
+    // logo of edition 3 stands higher and further right.
+    void Logo()
+    {
+        const double w = c_.logoWidth, h = c_.logoHeight;
+        const bool qir = edition_ == 3;
+        const double x = ScaleWidth() - (qir ? 0.23 : 0.3) * w;
+        const double y = page_.CurrentY - (qir ? 5 : 2) * out_.TH();
+        page_.PaintPicture(kLogoPicture, x, y, w / 4, h / 4);
+    }
+
+    void Project()
+    {
+        Font(10, true);
+        for (int i : {0, 2}) {
+            const std::string label = ShownCaption("frmInfo", "Label1_" + std::to_string(i), m_.unit.LangEng);
+            out_.Text(label).Text(" ").Text(m_.view.info.Text1.at(static_cast<std::size_t>(i))).EndLine();
+        }
+        const std::string designation = m_.view.main.StatusBar1Panel[1];
+        page_.CurrentX = ScaleWidth() - 1.2 * page_.TextWidth(designation);
+        out_.Text(designation).EndLine();
+        page_.CurrentY -= out_.TH();
+    }
+
+    void InputAndWorkingValues()
+    {
+        Font(12, true);
+        if (out_.English()) out_.Text("").Tab(27).Text("Input data").Tab(51).Text("Working data");
+        else out_.Text("Исходные данные").Tab(27).Text("Заданные данные").Tab(51).Text("Рабочие параметры");
+        out_.EndLine();
+
+        const MainWindowState& w = m_.view.main;
+        const int lang = m_.unit.LangEng;
+        Font(9, false);
+        // The entered flow is read like the working values: a box that holds
+        // no number prints 0 rather than failing the sheet.
+        out_.Text(ShownCaption("frmQO", "Label2", lang)).Tab(43).Text("L = ").Num(BoxNumber(w.Text4[0]));
+        out_.Tab(81).Num(BoxNumber(w.Text3[0])).EndLine();
+        out_.Text(ShownCaption("frmQO", "Label9", lang)).Tab(43).Text("P= ").Text(w.Text13[0].Text);
+        out_.Tab(81).Num(BoxNumber(w.Text10[0])).Text(Lang(" (Дорегулирование ", " (Add. Press.Drop "));
+        out_.Text(w.Text12[0].Text).Text(Lang(" Па)", " Pa)")).EndLine();
+    }
+
+    void ChartAndCoils()
+    {
+        const UnitFamily family = Family(m_);
+        const bool unit = family == UnitFamily::Monoblock || family == UnitFamily::MiniSupply;
+        Font(12, true);
+        out_.Text(unit ? Lang("Характеристика установки", "Unit diagram") : Lang("Характеристика вентилятора", "Fan diagram"));
+        out_.EndLine();
+        chartY_ = page_.CurrentY;
+
+        const SeriesCatalogue& cat = m_.series;
+        const bool coils = cat.CoilFlag1 != 0 || cat.CoilFlag2 != 0 || cat.CoilFlag3 != 0 || m_.sections.PosRec != 0;
+        if (family != UnitFamily::RoofFan && coils) {
+            page_.CurrentY -= out_.TH(); // back to the heading's line
+            out_.Tab(51).Text(Lang("Характеристики нагревателей (охладителей)", "Coils Description")).EndLine();
+            Font(8, false);
+            if (m_.run.CalcOk != 0) PrintTTX(m_, out_, c_.rasch);
+        }
+
+        page_.PaintPicture(kSheetChartPicture, 0, chartY_, OwnWidth(kSheetPictureWidth), OwnHeight(kSheetPictureHeight));
+        chartY_ += HiMetric(kSheetPictureHeight) / 2;
+    }
+
+    void DrawingAndTables()
+    {
+        Font(12, true);
+        page_.CurrentY = chartY_;
+        out_.EndLine().EndLine();
+        out_.Tab(0).Text(Lang("Чертёж, геометрические данные, масса", "Picture, dimensions, mass")).EndLine();
+        out_.EndLine();
+        const double drawY = page_.CurrentY;
+        page_.PaintPicture(kSheetDrawingPicture, 0, drawY - out_.TH(), OwnWidth(kSheetPictureWidth),
+                           OwnHeight(kSheetPictureHeight));
+
+        Font(8.1, false);
+        CompositionTable(drawY + HiMetric(kSheetPictureHeight) / 2 - out_.TH());
+        EndElements();
+    }
+
+    // Columns 0..7 of the composition grid, each in a box 1.3 times as wide
+    // as its widest text, the box of column 1 beginning at x = 300.
+    void CompositionTable(double tableY)
+    {
+        const GridContents& grid = m_.sections.Tables.MSFlexGrid1;
+        const int rows = std::min(grid.Rows(), 255);
+        double colX = 300;
+        for (int col = 0; col <= 7; ++col) {
+            page_.font.underline = true;
+            double colW = 0;
+            for (int r = 0; r < rows; ++r) colW = std::max(colW, page_.TextWidth(grid.At(r, col)));
+            if (col > 0) colX += 1.3 * colW;
+            page_.CurrentY = tableY;
+            page_.CurrentX = colX - 1.3 * colW;
+            out_.Text(grid.At(0, col)).EndLine();
+            page_.font.underline = false;
+            for (int r = 1; r < rows; ++r) {
+                page_.CurrentX = colX - 1.3 * colW;
+                out_.Text(grid.At(r, col)).EndLine();
+            }
+        }
+    }
+
+    void EndElements()
+    {
+        const GridContents& grid = m_.sections.Tables.MSFlexGrid2;
+        const int rows = std::min(grid.Rows(), 255);
+        if (rows <= 1) return;
+        out_.Text(Lang("Концевые элементы", "End elements")).EndLine();
+        for (int r = 1; r < rows; ++r) {
+            out_.Num(r).Text(". ").Text(grid.At(r, 1)).Text(" ").Text(grid.At(r, 2));
+            out_.Tab(52).Text(grid.At(r, 5)).Tab(67).Text(grid.At(r, 6)).EndLine();
+        }
+    }
+
+    // Duct lines and monoblock units with valid results: the sound power
+    // table of the acoustic window, filled for the sheet.
+    void Acoustics()
+    {
+        const UnitFamily family = Family(m_);
+        const bool withTable = family == UnitFamily::Monoblock || family == UnitFamily::RectangularLine ||
+                               family == UnitFamily::SecondRectangularLine || family == UnitFamily::RoundLine;
+        if (!withTable || m_.run.CalcOk == 0) return;
+        SheetAcoustics& a = c_.acoustic;
+        a.mnuAcoustic_Click(m_);
+        out_.EndLine();
+        Font(12, true);
+        out_.Tab(0).Text(Lang("Акустические данные", "Acoustic data")).EndLine();
+        Font(9, false);
+        page_.font.underline = true;
+        for (int i = 1; i <= 10; ++i) out_.Tab(14 * i).Text(a.Heading(i - 1));
+        page_.font.underline = false;
+        for (const AcousticRow row : {AcousticRow::Inlet, AcousticRow::Outlet, AcousticRow::Surroundings}) {
+            for (int i = 0; i <= 10; ++i) {
+                const AcousticCell cell = a.Cell(row, i);
+                if (cell.visible) out_.Tab(14 * i).Text(cell.caption);
+            }
+        }
+    }
+
+    void Footer()
+    {
+        Font(7, false);
+        // At the start of its own line two text heights above the page's
+        // end, whatever line the acoustic table left open.
+        page_.CurrentX = 0;
+        page_.CurrentY = page_.ScaleHeight() - 2 * out_.TH();
+        out_.Tab(3).Text(ShortDateText(c_.now)).Text(" ").Text(ChannelFooterVersionLine(m_)).EndLine();
+    }
+
+    Model& m_;
+    ChannelPrintState& s_;
+    Canvas& page_;
+    const ChannelSheetContext& c_;
+    ChannelSheetWriter out_;
+    int edition_;
+    double chartY_ = 0;
+};
+
+SheetError ErrorOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const SheetFault& fault) {
+        return {fault.Number(), fault.what()};
+    } catch (const std::out_of_range&) {
+        return {kSubscriptOutOfRange, "Subscript out of range"};
+    } catch (const std::exception& other) {
+        return {kInvalidCall, other.what()};
+    } catch (...) {
+        return {kInvalidCall, "Invalid procedure call"};
+    }
+}
+
+} // namespace
+
+std::optional<SheetError> PrintKan(Model& m, ChannelPrintState& s, Canvas& page, const ChannelSheetContext& c)
+{
+    s.Text2 = "1";
+    s.Text1 = "1";
+    s.Command10Enabled = false;
+    s.Command11Enabled = false;
+
+    m.run.PrnMode = 1;
+    const PictureGeometry& p = s.Picture1;
+    page.Scale(p.ScaleLeft, p.ScaleTop, p.ScaleLeft + p.ScaleWidth, p.ScaleTop + p.ScaleHeight);
+    page.BackColor = QbColor::White;
+    page.ForeColor = QbColor::Black;
+    page.Clear();
+
+    std::optional<SheetError> error;
+    try {
+        SheetDrawing(m, s, page, c).Draw();
+    } catch (...) {
+        // The first failing step ends the drawing; the print request it
+        // held is withdrawn and the failure reported once.
+        error = ErrorOf(std::current_exception());
+        c.prompt.Show(kPrintProblems + std::to_string(error->number) + " " + error->description);
+    }
+    m.run.PrnMode = 0;
+    return error;
+}
+
+} // namespace qo

@@ -1,0 +1,59 @@
+#pragma once
+// The data sheet of the monoblock, mini supply, duct-line and roof-fan units,
+// one portrait page drawn into the print window's page picture: page number,
+// program and office lines, logo, project, designation, input and working
+// values, the fan or unit chart with the thermal results beside it, the
+// drawing with its composition table and end elements, the acoustic table
+// and the footer.
+#include <optional>
+
+#include "model/Model.h"
+#include "platform/Canvas.h"
+#include "platform/Prompt.h"
+#include "sheets/ChannelPrintWindow.h"
+#include "sheets/SheetColumns.h"
+#include "sheets/SheetResultWindows.h"
+#include "sheets/SheetWriter.h"
+
+namespace qo {
+
+// The names under which the sheet pastes the main window's fan or unit chart
+// and its drawing, each drawn at the sheet's size (the logo is kLogoPicture).
+inline constexpr const char* kSheetChartPicture = "frmQO.Picture3";
+inline constexpr const char* kSheetDrawingPicture = "frmQO.Picture2";
+// The size at which the chart and the drawing are drawn for the sheet, twips.
+inline constexpr double kSheetPictureWidth = 7680, kSheetPictureHeight = 4710;
+
+// What the sheet takes from the platform and the windows it reads.
+struct ChannelSheetContext {
+    SheetElementResults& rasch;
+    SheetAcoustics& acoustic;
+    Prompt& prompt;
+    double logoWidth = 0, logoHeight = 0; // the logo's stored size, hundredths of a millimetre
+    double now = 0;                       // the moment of drawing as an OLE date
+};
+
+// The channel sheet's writer: print items and tabs by the font's average
+// character width, no section columns.
+class ChannelSheetWriter : public SheetWriter {
+public:
+    ChannelSheetWriter(Canvas& target, int langEng)
+        : SheetWriter(target, SheetKind::OnePage, langEng), page_(target)
+    {
+    }
+    void LineStep() override {}
+    double ColumnWidth() const override { return average_.Of(page_); }
+
+private:
+    const Canvas& page_;
+    AverageCharWidth average_;
+};
+
+// Draws the sheet on `page`, the page picture of the window state `s`,
+// whose user scale it sets to the page set-up's. PrnMode is 1 while it
+// draws and 0 afterwards. A step that fails ends the drawing: the error is
+// reported once ("Возможны проблемы с печатью! ", its number and text) and
+// given back.
+std::optional<SheetError> PrintKan(Model& m, ChannelPrintState& s, Canvas& page, const ChannelSheetContext& c);
+
+} // namespace qo

@@ -1,0 +1,71 @@
+// The acoustic window's labels as the channel sheet reads them from the model.
+#include "sheets/ChannelSheetWindows.h"
+
+#include <gtest/gtest.h>
+
+#include "model/ElementResultsState.h"
+#include "numbers/Numbers.h"
+
+namespace qo {
+namespace {
+
+struct SheetWindows : ::testing::Test {
+    Model m;
+    ScriptedPrompt prompt;
+    ModelSheetWindows windows{prompt};
+
+    void SetUp() override
+    {
+        SetDecimalSeparator('.');
+        m.unit.UnitType = 3;
+        m.view.acoustic.outlet[1] = 61.4f;
+        m.view.acoustic.outlet[2] = 66.5f;
+        m.view.acoustic.outlet[3] = 58.25f;
+    }
+};
+
+TEST_F(SheetWindows, NothingBeforeTheFirstCalculation)
+{
+    EXPECT_EQ(windows.Heading(0), "");
+    EXPECT_EQ(windows.Cell(AcousticRow::Outlet, 1).caption, "");
+}
+
+TEST_F(SheetWindows, HeadingsRowNamesAndLevelsAsTheWindowShowsThem)
+{
+    windows.mnuAcoustic_Click(m); // no results: the levels stay
+    EXPECT_EQ(windows.Heading(0), "Lсум, дБ(А)");
+    EXPECT_EQ(windows.Heading(1), "Lсум, дБ");
+    EXPECT_EQ(windows.Heading(2), "63");
+    EXPECT_EQ(windows.Heading(9), "8000");
+    EXPECT_EQ(windows.Cell(AcousticRow::Inlet, 0).caption, "Всас.");
+    EXPECT_EQ(windows.Cell(AcousticRow::Surroundings, 0).caption, "Окруж.");
+    EXPECT_EQ(windows.Cell(AcousticRow::Outlet, 1).caption, "61");
+    EXPECT_EQ(windows.Cell(AcousticRow::Outlet, 2).caption, "67");
+    EXPECT_EQ(windows.Cell(AcousticRow::Outlet, 3).caption, "58.3");
+    EXPECT_TRUE(windows.Cell(AcousticRow::Inlet, 4).visible);
+
+    m.unit.LangEng = 1;
+    m.view.acoustic.inletShown = false;
+    EXPECT_EQ(windows.Heading(0), "Lw, dB(a)");
+    EXPECT_EQ(windows.Cell(AcousticRow::Outlet, 0).caption, "Out");
+    EXPECT_FALSE(windows.Cell(AcousticRow::Inlet, 0).visible);
+    EXPECT_FALSE(windows.Cell(AcousticRow::Inlet, 5).visible);
+    EXPECT_TRUE(windows.Cell(AcousticRow::Outlet, 5).visible);
+}
+
+// The sheet reads the element results window's labels as the element
+// calculation left them; a label the window does not have reads empty.
+TEST_F(SheetWindows, ElementResultsAsTheCalculationLeftThem)
+{
+    EXPECT_EQ(windows.Label(5), "");
+    m.sections.NSec = 1;
+    m.sections.CurSec = 1;
+    m.sections.SecType[1] = 5; // a fan: no thermal duty, the panels are reset
+    windows.RaschTeplo(m);
+    frmRaschCtl(m, "Label5").Caption = "12.5";
+    EXPECT_EQ(windows.Label(5), "12.5");
+    EXPECT_EQ(windows.Label(99), "");
+}
+
+} // namespace
+} // namespace qo

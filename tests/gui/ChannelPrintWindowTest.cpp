@@ -1,0 +1,219 @@
+// The channel-unit print window on the offscreen platform: opening, zoom,
+// toggle, the page picture and printing it to a PDF file.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <map>
+#include <gtest/gtest.h>
+
+#include "ChannelPrinting.h"
+#include "sheets/ChannelSheetWindows.h"
+
+namespace qo {
+namespace {
+
+class NoResults : public SheetElementResults {
+public:
+    void RaschTeplo(Model&) override {}
+    std::string Label(int) const override { return {}; }
+};
+
+class NoAcoustics : public SheetAcoustics {
+public:
+    void mnuAcoustic_Click(Model&) override {}
+    std::string Heading(int) const override { return {}; }
+    AcousticCell Cell(AcousticRow, int) const override { return {}; }
+};
+
+struct ChannelPrintWindowTest : ::testing::Test {
+    Model m;
+    ScriptedPrompt prompt;
+    NoResults rasch;
+    NoAcoustics acoustic;
+    gui::ChannelPrinting printing{m, prompt, rasch, acoustic, {}, nullptr};
+
+    void SetUp() override
+    {
+        m.unit.UnitType = static_cast<std::uint8_t>(UnitFamily::RectangularLine);
+        m.view.settings.Combo2 = 0;
+        m.sections.Tables.MSFlexGrid1.SetHeader("^N|^Обозначение|^Наименование|^B|^H|^L|^M|^dP|^|^", 10);
+        m.sections.Tables.MSFlexGrid2.SetHeader("^N|^Обозначение|^Наименование|^|^|^L|^M", 7);
+        printing.Printer().setOutputFormat(QPrinter::PdfFormat);
+        printing.Printer().setPageSize(QPageSize(QPageSize::A4));
+    }
+    // Shows the window and presses a button of it once it is up.
+    bool ShowAndPress(const char* button)
+    {
+        QTimer::singleShot(0, [this, button] {
+            printing.Window()->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+        return printing.ShowPrintVOV();
+    }
+};
+
+TEST_F(ChannelPrintWindowTest, OpensOnTheWholePageDrawnAtThePrintersSize)
+{
+    gui::ChannelPrintWindow w(m, prompt, printing.Printer(), rasch, acoustic, {});
+    w.show();
+    const ChannelPrintState& s = w.State();
+    EXPECT_EQ(s.Zoom, 1.0f);
+    EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
+    EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
+    EXPECT_NEAR(s.Picture1.Width, 11906, 10);
+    EXPECT_NEAR(s.Picture1.Height, 16838, 10);
+    EXPECT_NEAR(w.PagePicture().width(), s.Picture1.Width * gui::kPagePixelsPerTwip, 1);
+    EXPECT_EQ(m.run.PrnMode, 0);
+
+    w.Command5_Click();
+    EXPECT_EQ(w.State().Zoom, 2.0f);
+    EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
+    const int wide = w.width();
+    w.Command4_Click();
+    EXPECT_LT(w.width(), wide);
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Command4"))->text(), QStringLiteral(">>"));
+}
+
+TEST_F(ChannelPrintWindowTest, CancelWithdrawsAndPrintKeepsTheRequest)
+{
+    EXPECT_FALSE(ShowAndPress("Command2"));
+    EXPECT_EQ(m.run.PrnMode, 0);
+    EXPECT_EQ(printing.Window(), nullptr);
+
+    EXPECT_TRUE(ShowAndPress("Command1"));
+    EXPECT_EQ(m.run.PrnMode, 1);
+    ASSERT_NE(printing.Window(), nullptr);
+    EXPECT_FALSE(printing.Window()->isVisible());
+}
+
+TEST_F(ChannelPrintWindowTest, PrintsEachCopyOnItsOwnPageOfOnePdf)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+    printing.Printer().setOutputFileName(file);
+    printing.Printer().setCopyCount(3);
+    ASSERT_TRUE(ShowAndPress("Command1"));
+    printing.PrintPic();
+    EXPECT_EQ(m.run.PrnMode, 0);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
+    EXPECT_TRUE(prompt.shown.empty()) << (prompt.shown.empty() ? "" : prompt.shown[0].text);
+}
+
+} // namespace
+} // namespace qo
+
+#include "LoadedMainWindow.h"
+
+namespace qo::test {
+namespace {
+
+struct ChannelPrintCommand : LoadedMainWindow {};
+
+// The Print command of the duct lines and roof fans opens the channel-unit
+// print window; its Cancel prints nothing.
+TEST_F(ChannelPrintCommand, OpensTheChannelPrintWindowForDuctLinesAndRoofFans)
+{
+    for (int family : {3, 4}) {
+        SCOPED_TRACE(family);
+        window.mnuU_Click(family);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() != QStringLiteral("frmPrintVOV") || !w->isVisible()) continue;
+                shown = true;
+                w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            }
+        });
+        window.RunCommand("mnuPrint");
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(m.run.PrnMode, 0);
+    }
+}
+
+} // namespace
+} // namespace qo::test
+
+namespace qo {
+namespace {
+
+TEST_F(ChannelPrintWindowTest, APdfWriterWithoutFileAsksAndNoAnswerPrintsNothing)
+{
+    int asked = 0;
+    printing.AskPdfPath = [&] {
+        ++asked;
+        return QString();
+    };
+    ASSERT_TRUE(ShowAndPress("Command1"));
+    printing.PrintPic();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(m.run.PrnMode, 0);
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+// Captions of the element results window for a water heater.
+class HeaterResults : public SheetElementResults {
+public:
+    void RaschTeplo(Model&) override {}
+    std::string Label(int n) const override
+    {
+        static const std::map<int, std::string> kLabels{
+            {2, "Обозначение:"}, {3, "tвх"},  {4, "tвых"},   {5, "Qр, кВт"}, {6, "Потеря давления, Па"},
+            {12, "35.0"},        {15, "4.12"}, {16, "18.4"},   {17, "Водяной нагреватель"}, {18, "WH 60-30/2"},
+            {19, "1250"},        {20, "Расход, м3/ч"}, {21, "0.62"}};
+        const auto at = kLabels.find(n);
+        return at == kLabels.end() ? std::string() : at->second;
+    }
+};
+
+// The sheet of a calculated duct line with a water heater and sound levels,
+// saved as a picture in the build tree to be looked at.
+TEST(ChannelSheetPicture, DuctLineWithThermalBlockAndAcousticTable)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    HeaterResults rasch;
+    ModelSheetWindows acoustic(prompt);
+    m.unit.UnitType = static_cast<std::uint8_t>(UnitFamily::RectangularLine);
+    m.view.settings.Combo2 = 0;
+    m.run.CalcOk = 1;
+    m.view.main.StatusBar1Panel[1] = "VOV 60-30 / WH / F";
+    m.view.main.Text3[0].Text = "1250";
+    m.sections.NSec = 1;
+    m.sections.SecType[1] = 3;
+    m.elements.ElmT1[1] = -26;
+    m.elements.ElmT2[1] = 18;
+    m.elements.ElmTw1[1] = 95;
+    m.elements.ElmTw2[1] = 70;
+    m.series.CoilFlag3 = 1;
+    m.sections.Tables.MSFlexGrid1.SetHeader("^N|^Обозначение|^Наименование|^B|^H|^L|^M|^dP|^|^", 10);
+    m.sections.Tables.MSFlexGrid1.SetRows(2);
+    const char* row[] = {"1", "WH 60-30/2", "Нагреватель водяной", "600", "300", "200", "14", "35", "", ""};
+    for (int c = 0; c < 10; ++c) m.sections.Tables.MSFlexGrid1.At(1, c) = row[c];
+    m.sections.Tables.MSFlexGrid2.SetHeader("^N|^Обозначение|^Наименование|^|^|^L|^M", 7);
+    for (int k = 1; k <= 10; ++k) {
+        m.view.acoustic.inlet[static_cast<std::size_t>(k)] = 60.0f + static_cast<float>(k);
+        m.view.acoustic.outlet[static_cast<std::size_t>(k)] = 65.0f + static_cast<float>(k);
+        m.view.acoustic.surroundings[static_cast<std::size_t>(k)] = 50.0f + static_cast<float>(k);
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    gui::ChannelPrintWindow w(m, prompt, printer, rasch, acoustic, {});
+    w.show();
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_TRUE(w.PagePicture().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/channel_sheet.png")));
+}
+
+} // namespace
+} // namespace qo
