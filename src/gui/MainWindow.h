@@ -88,6 +88,8 @@ private:
     void ConnectInputs();
     void ConnectList(const char* name);
     void ConnectSideBoxes(int side);
+    void ConnectVariantTables(); // a click or key in a compact unit's variant table chooses its row
+    void MSFlexGrid3_Pick(int side, int row);
     void ShowHelp();
     void ShowCommandsToCome();   // disables the commands still to come
     void RepaintAskedDrawings(); // repaints the surfaces whose redraw number changed

@@ -17,6 +17,8 @@
 #include "FrameColour.h"
 #include "PropertiesLayout.h"
 #include "calc/FanChart.h"
+#include "charts/FanChartPainter.h"
+#include "model/UnitFamily.h"
 #include "run/RunDriver.h"
 #include "calc/SectionDrops.h"
 #include "inputs/MainInputs.h"
@@ -65,7 +67,13 @@ const char* const kTypedBoxes[] = {"Text13", "Text18", "Text19", "Text20", "Text
 PropertiesWindow::PropertiesWindow(Model& m, Prompt& prompt, QWidget* parent) : QDialog(parent), m_(m), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmProp"));
-    chart_ = new CanvasBox([this](Canvas& canvas) { PaintPropChart(m_, canvas); });
+    // A compact unit's fan chart is the chart its variant choice computed.
+    chart_ = new CanvasBox([this](Canvas& canvas) {
+        if (Family(m_) == UnitFamily::Compact && m_.view.props.Picture1Chart == PropChart::Fan && m_.view.props.CompactChart.shown)
+            PaintFanChart(canvas, m_.view.props.CompactChart);
+        else
+            PaintPropChart(m_, canvas);
+    });
     BuildPropertiesLayout(this, chart_);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::white); // captions on the edition's dark colour

@@ -7,6 +7,7 @@
 
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueFiles.h"
 #include "platform/CatalogueScan.h"
 #include "treatment/CalcError.h"
 #include "treatment/Psychrometrics.h"
@@ -29,22 +30,31 @@ std::optional<double> FanCode(const std::string& key) { return ParseNumber(key.s
 
 bool InBand(const Recordset& r, float x) { return FieldNumber(r, 2) <= x && x <= FieldNumber(r, 3); }
 
-// Steps 3 and 4: the outlet spectrum of the fan code at speed x.
-void OutletSpectrum(Model& m, double code, float x, CircuitData::Bands& out)
+// Steps 3 and 4: the outlet spectrum at speed x of the fan code, or of the
+// compact fan whose key `compactKey` field 7 of "Acoustics" holds (its row
+// gives the code).
+void OutletSpectrum(Database* db, std::optional<double> code, std::optional<double> compactKey, float x,
+                    CircuitData::Bands& out)
 {
-    Database* db = m.catalogue.DbMain.get();
     if (db == nullptr) return;
     double y = 0;
     auto bands = db->OpenRecordset("Acoustics");
     ScanFirst(bands.get(), RowCounter::Bits8,
-              [&](const Recordset& r) { return NumberKeyMatches(r.Field(1), code) && InBand(r, x); },
-              [&](const Recordset& r) { y = FieldNumber(r, 4) + 1; });
+              [&](const Recordset& r) {
+                  const bool keyed = compactKey ? NumberKeyMatches(r.Field(7), *compactKey) : NumberKeyMatches(r.Field(1), *code);
+                  return keyed && InBand(r, x);
+              },
+              [&](const Recordset& r) {
+                  y = FieldNumber(r, 4) + 1;
+                  if (compactKey) code = FanCode(FieldText(r, 1));
+              });
+    if (!code) return;
     auto spectra = db->OpenRecordset("Acoustics2");
     Recordset* rs = spectra.get();
-    if (!ScanFirst(rs, RowCounter::Bits8, {FieldKey(1, code)}, [](const Recordset&) {})) return;
+    if (!ScanFirst(rs, RowCounter::Bits8, {FieldKey(1, *code)}, [](const Recordset&) {})) return;
     double stored = 0;
     bool storedHere = false;
-    while (!rs->EOF_() && NumberKeyMatches(rs->Field(1), code)) {
+    while (!rs->EOF_() && NumberKeyMatches(rs->Field(1), *code)) {
         const double abscissa = FieldNumber(*rs, 2);
         storedHere = false;
         if (stored == 0 || abscissa <= y) {
@@ -55,7 +65,7 @@ void OutletSpectrum(Model& m, double code, float x, CircuitData::Bands& out)
         if (abscissa >= y) break;
         rs->MoveNext();
     }
-    if (rs->EOF_() || !NumberKeyMatches(rs->Field(1), code) || storedHere) return;
+    if (rs->EOF_() || !NumberKeyMatches(rs->Field(1), *code) || storedHere) return;
     for (int k = 3; k <= 9; ++k)
         out[k] = Interpol(out[k], static_cast<float>(FieldNumber(*rs, k)), static_cast<float>(stored),
                           static_cast<float>(FieldNumber(*rs, 2)), static_cast<float>(y));
@@ -114,13 +124,18 @@ void AcousticLw(Model& m, const std::string& key, float x)
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
     const int f = m.sections.FanPos[s];
-    if (Family(m) == UnitFamily::Sectional && m.sections.SecType[f] != 57 && m.run.InCalc != 0) {
-        if (const auto code = FanCode(key)) {
-            try {
-                OutletSpectrum(m, *code, x, c.SndOut[s]);
-            } catch (const CalcError&) {
-                // A spectrum that does not interpolate keeps the rows read so far.
+    if (m.sections.SecType[f] != 57 && m.run.InCalc != 0) {
+        try {
+            if (Family(m) == UnitFamily::Sectional) {
+                if (const auto code = FanCode(key)) OutletSpectrum(m.catalogue.DbMain.get(), code, std::nullopt, x, c.SndOut[s]);
+            } else if (m.unit.FanNo >= 1 && m.unit.FanNo <= SeriesCatalogue::kRows) {
+                // Other families read the main catalogue's tables by the compact fan's key.
+                const auto qo = OpenCatalogue(m.unit.AppPath, "Qo");
+                const double fanKey = m.series.CatInt[static_cast<std::size_t>(m.unit.FanNo)][1];
+                OutletSpectrum(qo.get(), std::nullopt, fanKey, x, c.SndOut[s]);
             }
+        } catch (const CalcError&) {
+            // A spectrum that does not interpolate keeps the rows read so far.
         }
     }
     if (f == 0) return;

@@ -13,7 +13,9 @@ namespace qo {
 // attenuate inlet and outlet; the surroundings lose the casing loss. Bands
 // are whole decibels, the totals (element 0) A-weighted. The lookup runs
 // only during a calculation (InCalc set); a side without a fan section keeps
-// the values read. The tables are read from DbMain.
+// the values read. The tables are read from DbMain; compact units read them
+// from the main catalogue (Qo) by the key of their fan FanNo (CatInt column
+// 1) in field 7 of "Acoustics", whose row gives the code.
 void AcousticLw(Model& m, const std::string& key, float x);
 
 } // namespace qo

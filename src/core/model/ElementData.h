@@ -30,6 +30,10 @@ struct ElementData {
     PerElement CoilDPw{};  // water-side pressure drop, kPa
     PerElement CoilRes4{}; // valve coefficient Kv, m3/h
     PerElementByte CoilFlg{}; // 0 valid, 1 heater failed, 2 cooler failed
+    // Limit of the last duct-line or compact coil calculation, degC: the
+    // lowest outlet temperature a cooler reaches, or the temperature rise a
+    // water heater reaches; the coil shortage messages quote it.
+    float CoilTlim = 0;
 };
 
 } // namespace qo
