@@ -20,16 +20,11 @@ struct Placed {
     int code, tier, x;
 };
 
-// A compact unit of sections 1 m long at their places, `flow` m3/h and
-// `pressure` Pa on both streams.
-inline Model CompactUnit(std::initializer_list<Placed> sections, const std::string& flow = "3000",
-                         const std::string& pressure = "150")
+// Replaces the sections of the loaded compact unit by sections 1 m long at
+// their places, `flow` m3/h and `pressure` Pa on both streams.
+inline void ComposeCompact(Model& m, std::initializer_list<Placed> sections, const std::string& flow = "3000",
+                           const std::string& pressure = "150")
 {
-    Model m;
-    m.unit.AppPath = QO_CATALOGUE_DIR;
-    StartProg(m);
-    ScriptedPrompt prompt;
-    mnuU_Click(m, prompt, 8);
     SectionList& s = m.sections;
     s.NSec = 0;
     s.TwoTier = 0;
@@ -52,6 +47,18 @@ inline Model CompactUnit(std::initializer_list<Placed> sections, const std::stri
         m.circuits.AirFlowIn[static_cast<std::size_t>(side)] = std::stof(flow);
         m.circuits.FreeP[static_cast<std::size_t>(side)] = std::stof(pressure);
     }
+}
+
+// A compact unit loaded from the sample catalogue and composed as above.
+inline Model CompactUnit(std::initializer_list<Placed> sections, const std::string& flow = "3000",
+                         const std::string& pressure = "150")
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    StartProg(m);
+    ScriptedPrompt prompt;
+    mnuU_Click(m, prompt, 8);
+    ComposeCompact(m, sections, flow, pressure);
     return m;
 }
 

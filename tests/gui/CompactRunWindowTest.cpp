@@ -1,0 +1,82 @@
+// Compact units run in the main window, in both languages: the variant
+// table of a one-stream unit, the supply pick of a two-stream unit and then
+// its exhaust table, with the section tables and the compact chart of the
+// chosen variants. The pictures are saved into the build tree to be looked at.
+#include <QImage>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "CaptionApplier.h"
+#include "LoadedMainWindow.h"
+#include "MainWindow.h"
+#include "QtCanvas.h"
+#include "charts/FanChartPainter.h"
+#include "core/run/CompactUnits.h"
+
+namespace qo {
+namespace {
+
+using test::NoDesktop;
+
+void Save(QWidget& w, const QString& name) { w.grab().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name); }
+
+void SaveChart(const Model& m, const QString& name)
+{
+    QImage image(700, 450, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QtCanvas canvas(image);
+        PaintFanChart(canvas, m.view.props.CompactChart);
+    }
+    image.save(QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name);
+}
+
+struct Window {
+    Model m;
+    ScriptedPrompt prompt;
+    NoDesktop desktop;
+    MainWindow window{m, prompt, desktop, desktop};
+    explicit Window(int lang)
+    {
+        window.EndProgram = [] {};
+        EXPECT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+        m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        gui::ApplyCaptionsTo(&window, lang);
+        window.resize(1500, 950);
+        window.mnuU_Click(8);
+    }
+    QTableWidget* Table(int side) { return window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid3_%1").arg(side)); }
+};
+
+TEST(CompactRunWindow, OneAndTwoStreamUnitsInBothLanguages)
+{
+    for (int lang : {0, 1}) {
+        const QString suffix = lang ? QStringLiteral("en") : QStringLiteral("ru");
+        {
+            Window w(lang);
+            test::ComposeCompact(w.m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+            w.window.RunCommand("mnuRun");
+            w.window.Form_Resize();
+            EXPECT_GE(w.Table(0)->rowCount(), 5);
+            EXPECT_TRUE(w.Table(0)->isVisible() || !w.window.isVisible());
+            Save(w.window, "Compact_one_" + suffix + ".png");
+            SaveChart(w.m, "Compact_one_chart_" + suffix + ".png");
+        }
+        Window w(lang);
+        test::ComposeCompact(w.m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+        w.window.RunCommand("mnuRun");
+        w.window.Form_Resize();
+        EXPECT_EQ(w.prompt.texts().back(), "Выберите приточную установку. (Select air supply unit)");
+        Save(w.window, "Compact_two_pick_" + suffix + ".png");
+        ASSERT_GE(w.Table(0)->rowCount(), 2);
+        emit w.Table(0)->cellClicked(1, 0);
+        w.window.Form_Resize();
+        EXPECT_GE(w.Table(1)->rowCount(), 1);
+        EXPECT_EQ(w.m.run.CalcOk, 1);
+        Save(w.window, "Compact_two_exhaust_" + suffix + ".png");
+        SaveChart(w.m, "Compact_two_chart_" + suffix + ".png");
+    }
+}
+
+} // namespace
+} // namespace qo
