@@ -3,6 +3,7 @@
 // its exhaust table, with the section tables and the compact chart of the
 // chosen variants. The pictures are saved into the build tree to be looked at.
 #include <QImage>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "QtCanvas.h"
 #include "charts/FanChartPainter.h"
 #include "core/run/CompactUnits.h"
+#include "shell/StartProg.h"
 
 namespace qo {
 namespace {
@@ -75,6 +77,49 @@ TEST(CompactRunWindow, OneAndTwoStreamUnitsInBothLanguages)
         EXPECT_EQ(w.m.run.CalcOk, 1);
         Save(w.window, "Compact_two_exhaust_" + suffix + ".png");
         SaveChart(w.m, "Compact_two_chart_" + suffix + ".png");
+    }
+}
+
+// The grey edition names the variants by its series and size text.
+TEST(CompactRunWindow, GreyEditionDesignations)
+{
+    Window w(1);
+    w.m.view.settings.Combo2 = 5;
+    w.m.unit.OfficeIdx = 5;
+    StartProg(w.m);
+    w.window.ShowModel();
+    w.window.mnuU_Click(8);
+    test::ComposeCompact(w.m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+    w.window.RunCommand("mnuRun");
+    w.window.Form_Resize();
+    ASSERT_GE(w.Table(0)->rowCount(), 2);
+    EXPECT_EQ(w.Table(0)->item(0, 0)->text().left(3), QStringLiteral("OB "));
+    Save(w.window, "Compact_one_grey_en.png");
+}
+
+// An electric heater that no power step of any size carries: the variants are
+// listed, and the chosen one reports the heater and marks the element.
+TEST(CompactRunWindow, ElementMessagesOfTheChosenVariant)
+{
+    for (int lang : {0, 1}) {
+        const QString suffix = lang ? QStringLiteral("en") : QStringLiteral("ru");
+        Window w(lang);
+        test::ComposeCompact(w.m, {{3, 0, 0}, {48, 0, 1}, {13, 0, 2}});
+        const std::uint8_t e = w.m.sections.ElmNo[2][1];
+        w.m.sections.ElmUser[2][1] = 1;
+        w.m.elements.ElmT1[e] = -25;
+        w.m.elements.ElmT2[e] = 40; // about 61 kW at 3000 m3/h
+        w.window.RunCommand("mnuRun");
+        w.window.Form_Resize();
+        ASSERT_FALSE(w.prompt.shown.empty());
+        const std::string& text = w.prompt.shown.back().text;
+        EXPECT_NE(text.find(lang ? "Heater power is low." : "недостаточно мощности нагревателя"), std::string::npos) << text;
+        EXPECT_EQ(w.m.view.main.Label4, lang ? "Problem in element!" : "Проблема с элементом!");
+        EXPECT_EQ(w.m.sections.SecFlagK[2], 1);
+        Save(w.window, "Compact_element_" + suffix + ".png");
+        QMessageBox box(QMessageBox::Warning, QString(), QString::fromStdString(text), QMessageBox::Ok);
+        box.show();
+        Save(box, "Compact_element_message_" + suffix + ".png");
     }
 }
 
