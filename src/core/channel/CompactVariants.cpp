@@ -15,6 +15,7 @@
 #include "program/MsgWork.h"
 #include "project/NameUst.h"
 #include "properties/CompactElements.h"
+#include "unit/CompactTables.h"
 #include "unit/ElementComposition.h"
 #include "unit/ElementPressureDrops.h"
 
@@ -287,6 +288,7 @@ private:
     void Fill()
     {
         GridContents& grid = m_.sections.Tables.MSFlexGrid3[side_];
+        VariantTableHeader(m_, side_);
         grid.SetRows(static_cast<int>(rows_.size()) + 1);
         auto& fans = cat_.StreamFans[side_];
         const int edition = CurrentEdition(m_).Index;

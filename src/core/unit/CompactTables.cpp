@@ -338,13 +338,17 @@ void SelectSide(Model& m, int s)
     m.view.main.MSFlexGrid3[1].Visible = s == 1;
 }
 
+void VariantTableHeader(Model& m, int side)
+{
+    const LangText& header = side == 0 ? kSupplyTableHeader : kExhaustTableHeader;
+    m.sections.Tables.MSFlexGrid3[static_cast<std::size_t>(side)].SetHeader(header.In(m.unit.LangEng), 3);
+}
+
 void ClearVariantTables(Model& m)
 {
     SectionTables& t = m.sections.Tables;
-    const int lang = m.unit.LangEng;
-    t.MSFlexGrid3[0].SetHeader(kSupplyTableHeader.In(lang), 3);
-    t.MSFlexGrid3[1].SetHeader(kExhaustTableHeader.In(lang), 3);
     for (int side = 0; side < 2; ++side) {
+        VariantTableHeader(m, side);
         t.MSFlexGrid3[static_cast<std::size_t>(side)].SetRows(1);
         t.MSFlexGrid3Row[static_cast<std::size_t>(side)] = 0;
         m.series.StreamFans[static_cast<std::size_t>(side)].clear();

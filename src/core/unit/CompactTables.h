@@ -18,6 +18,9 @@ void SelectSide(Model& m, int s);
 // of an empty table leaves them.
 void ClearVariantTables(Model& m);
 
+// The header of the variant table of stream `side` in the interface language.
+void VariantTableHeader(Model& m, int side);
+
 // GridUnitT8: fills the section table (MSFlexGrid1) and the end-element
 // table (MSFlexGrid2) of a compact unit from the catalogue table "Секции":
 // the end elements of the end boxes, each section's row by its variant key

@@ -5,6 +5,7 @@
 #include "core/run/CompactUnits.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
+#include "unit/AirFlowEntry.h"
 
 namespace qo {
 namespace {
@@ -74,6 +75,43 @@ TEST(CompactRun, NoFanReachesAFlowAboveTheSeries)
     mnuRun_Click(m, prompt);
     EXPECT_EQ(Variants(m, 0).Rows(), 1);
     EXPECT_EQ(m.view.main.Label4, "Нет вариантов");
+    EXPECT_EQ(m.run.CalcOk, 0);
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+TEST(CompactChoice, ASideWithoutAirFlowIsOnlySwitchedTo)
+{
+    Model m = test::CompactUnit({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    const std::uint8_t size = m.unit.ChanSize;
+    m.circuits.AirFlowIn[1] = 0;
+    MSFlexGrid3_Click(m, prompt, 1);
+    EXPECT_EQ(m.circuits.CurSide, 1);
+    EXPECT_TRUE(m.view.main.MSFlexGrid3[1].Visible);
+    EXPECT_EQ(m.unit.ChanSize, size);
+}
+
+TEST(CompactChoice, TheInvalidationEmptiesBothTablesAndFallsBackToSizeOne)
+{
+    Model m = test::CompactUnit({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_GT(m.sections.Tables.MSFlexGrid3[0].Rows(), 1);
+    EnterAirFlow(m, 0, "2500");
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(m.sections.Tables.MSFlexGrid3[static_cast<std::size_t>(side)].Rows(), 1);
+        EXPECT_TRUE(m.series.StreamFans[static_cast<std::size_t>(side)].empty());
+    }
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid3[1].At(0, 0), "Наименование (вытяжка)");
+    EXPECT_EQ(m.unit.ChanSize, 1);
+    EXPECT_EQ(m.unit.SupplyPick, 1);
+    EXPECT_EQ(m.circuits.CurSide, 0);
     EXPECT_EQ(m.run.CalcOk, 0);
 }
 
