@@ -293,7 +293,8 @@ std::string CompactDesignation(const Model& m)
         return row >= 1 ? GridCell(t.MSFlexGrid3[static_cast<std::size_t>(side)], row, 0) : std::string();
     };
     if (m.sections.TwoTier != 1) return chosen(0);
-    return chosen(0) + "+" + chosen(1);
+    const std::string supply = chosen(0), exhaust = chosen(1);
+    return supply.empty() && exhaust.empty() ? std::string() : supply + "+" + exhaust;
 }
 
 std::string NumberedFile(const Model& m, int n)
