@@ -191,6 +191,8 @@ StartUpResult MainWindow::Form_Load(const std::string& appPath, std::function<bo
 
 void MainWindow::mnuU_Click(int index)
 {
+    // A new unit ends a compact run that waits for its supply pick.
+    AbandonSupplyPick(m_);
     if (qo::mnuU_Click(m_, prompt_, index) == LoadResult::Fatal) {
         prompt_.Show(kDatabaseFailureText, PromptIcon::Critical);
         End();
@@ -222,6 +224,8 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuRun", [this] { qo::mnuRun_Click(m_, prompt_); }},
     };
     if (IsCommandToCome(command)) return;
+    // A new or opened project, like a new unit, ends a compact run's wait.
+    if (command == "mnuNew" || command == "mnuOpen") AbandonSupplyPick(m_);
     const auto handler = handlers.find(command);
     if (handler != handlers.end()) handler->second();
     ShowModel();

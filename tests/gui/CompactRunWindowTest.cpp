@@ -125,3 +125,24 @@ TEST(CompactRunWindow, ElementMessagesOfTheChosenVariant)
 
 } // namespace
 } // namespace qo
+
+namespace qo {
+namespace {
+
+// A family switch during the wait for the supply pick ends the wait, so the
+// next unit runs.
+TEST(CompactRunWindow, ANewUnitEndsTheWaitForTheSupplyPick)
+{
+    Window w(0);
+    test::ComposeCompact(w.m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+    w.window.RunCommand("mnuRun");
+    ASSERT_EQ(w.m.unit.SupplyPick, 255);
+    w.window.mnuU_Click(0);
+    EXPECT_NE(w.m.unit.SupplyPick, 255);
+    EXPECT_TRUE(w.m.view.main.Toolbar1.Enabled);
+    w.window.RunCommand("mnuRun");
+    EXPECT_EQ(w.m.run.CalcOk, 1);
+}
+
+} // namespace
+} // namespace qo
