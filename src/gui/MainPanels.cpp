@@ -204,9 +204,11 @@ void StatusArea(QWidget* frame, QWidget* inputs)
     auto* variants = new QListWidget(frame);
     variants->setObjectName(QStringLiteral("List2"));
     variants->setGeometry(inputs->width() / 2 + 12, top, inputs->width() / 2 - 8, 3 * kRowHeight);
+    // The variant tables of the compact units take the list's place and show
+    // a few more rows: a unit lists up to a few dozen variants.
     for (int side = 0; side < 2; ++side) {
         QTableWidget* table = MakeTable(frame, side == 0 ? "MSFlexGrid3_0" : "MSFlexGrid3_1");
-        table->setGeometry(variants->geometry());
+        table->setGeometry(variants->x(), top, variants->width(), 6 * kRowHeight);
         table->setVisible(false);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QTableWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QComboBox>
@@ -39,6 +40,7 @@
 #include "project/ProjectSave.h"
 #include "properties/FanPage.h"
 #include "run/RunDriver.h"
+#include "run/VariantChoice.h"
 #include "shell/FamilySwitch.h"
 #include "shell/LoaderTexts.h"
 #include "shell/ProjectOpen.h"
@@ -91,6 +93,7 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
                          return tile.isNull() ? RoofFanPictures(name) : tile;
                      });
     ConnectInputs();
+    ConnectVariantTables();
     // The drawing takes the keys once clicked; the keys and the clicks in the
     // section table reach the application-wide event filter.
     Ctl<QWidget>(QStringLiteral("Picture1"))->setFocusPolicy(Qt::ClickFocus);
@@ -200,6 +203,8 @@ StartUpResult MainWindow::Form_Load(const std::string& appPath, std::function<bo
 
 void MainWindow::mnuU_Click(int index)
 {
+    // A new unit ends a compact run that waits for its supply pick.
+    AbandonSupplyPick(m_);
     if (qo::mnuU_Click(m_, prompt_, index) == LoadResult::Fatal) {
         prompt_.Show(kDatabaseFailureText, PromptIcon::Critical);
         End();
@@ -233,6 +238,8 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuAcoustic", [this] { mnuAcoustic_Click(); }},
         {"mnuRasch", [this] { mnuRasch_Click(); }},
     };
+    // A new or opened project, like a new unit, ends a compact run's wait.
+    if (command == "mnuNew" || command == "mnuOpen") AbandonSupplyPick(m_);
     const auto handler = handlers.find(command);
     if (handler != handlers.end()) handler->second();
     ShowModel();
@@ -342,8 +349,31 @@ void MainWindow::ConnectSideBoxes(int side)
     }
 }
 
+void MainWindow::ConnectVariantTables()
+{
+    for (int side = 0; side < 2; ++side) {
+        auto* table = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_%1").arg(side));
+        connect(table, &QTableWidget::cellClicked, this, [this, side](int row, int) { MSFlexGrid3_Pick(side, row); });
+    }
+}
+
+void MainWindow::MSFlexGrid3_Pick(int side, int row)
+{
+    if (showing_ || row < 0) return;
+    m_.sections.Tables.MSFlexGrid3Row[static_cast<std::size_t>(side)] = row + 1;
+    PickVariant(m_, prompt_, side);
+    ShowModel();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A key in a variant table repeats the choice for the row it selects.
+    if (event->type() == QEvent::KeyRelease) {
+        for (int side = 0; side < 2; ++side) {
+            auto* table = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_%1").arg(side));
+            if (watched == table && table->isEnabled()) MSFlexGrid3_Pick(side, table->currentRow());
+        }
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         ShowHelp();
         return true;

@@ -101,6 +101,8 @@ private:
     void ConnectList(const char* name);
     void ConnectVariantList();
     void ConnectSideBoxes(int side);
+    void ConnectVariantTables(); // a click or key in a compact unit's variant table chooses its row
+    void MSFlexGrid3_Pick(int side, int row);
     void ShowHelp();
     void RepaintAskedDrawings(); // repaints the surfaces whose redraw number changed
     void mnuAdd_Click();

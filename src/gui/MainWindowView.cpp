@@ -147,6 +147,13 @@ void MainWindow::ShowModel()
     for (int panel = 1; panel <= kStatusPanels; ++panel)
         Ctl<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(panel))->setText(Q(m_.view.main.StatusBar1Panel[static_cast<std::size_t>(panel)]));
 
+    for (std::size_t s = 0; s < 2; ++s) {
+        auto* table = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_%1").arg(s));
+        gui::FillGrid(*table, m_.sections.Tables.MSFlexGrid3[s]);
+        const int row = m_.sections.Tables.MSFlexGrid3Row[s] - 1;
+        if (row >= 0 && row < table->rowCount()) table->setCurrentCell(row, 0);
+        else table->setCurrentCell(-1, -1);
+    }
     // Refilling the section table keeps the row the user selected.
     auto* sections = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1"));
     const int selectedRow = sections->currentRow();

@@ -18,6 +18,8 @@
 #include "MethodWindow.h"
 #include "PropertiesLayout.h"
 #include "calc/FanChart.h"
+#include "charts/FanChartPainter.h"
+#include "model/UnitFamily.h"
 #include "run/RunDriver.h"
 #include "calc/SectionDrops.h"
 #include "charts/FanChartPainter.h"
@@ -68,9 +70,9 @@ const char* const kTypedBoxes[] = {"Text13", "Text18", "Text19", "Text20", "Text
 PropertiesWindow::PropertiesWindow(Model& m, Prompt& prompt, QWidget* parent) : QDialog(parent), m_(m), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmProp"));
+    // A compact unit's fan chart is the chart its variant choice computed.
     chart_ = new CanvasBox([this](Canvas& canvas) {
-        // A compact unit's fan chart is the one its variant choice drew.
-        if (Family(m_) == UnitFamily::Compact && m_.view.props.Picture1Chart == PropChart::Fan)
+        if (Family(m_) == UnitFamily::Compact && m_.view.props.Picture1Chart == PropChart::Fan && m_.view.props.CompactChart.shown)
             PaintFanChart(canvas, m_.view.props.CompactChart);
         else
             PaintPropChart(m_, canvas);

@@ -175,9 +175,12 @@ TEST(MainWindow, ResizeTakesTheVariantOfTheSelectedCompactRow)
     // The table's first row below the header is variant 0.
     Fixture f;
     SetFamily(f.m, UnitFamily::Compact);
+    // The table shows the model's rows: a header and three variants.
+    GridContents& listed = f.m.sections.Tables.MSFlexGrid3[0];
+    listed.SetHeader("<Наименование |>N, кВт|<L, dB(A)", 3);
+    listed.SetRows(4);
+    f.window.ShowModel();
     auto* variants = f.window.findChild<QTableWidget*>("MSFlexGrid3_0");
-    variants->setColumnCount(1);
-    variants->setRowCount(3);
     for (int row : {0, 2}) {
         variants->setCurrentCell(row, 0);
         f.window.Form_Resize();

@@ -59,7 +59,7 @@ INSERT INTO kind VALUES
 
 -- Variant keys (size 0: every size index). A code without a key here gets "0".
 -- Filters: their class; coils: rows (heater 2 or 3, cooler 3 or 4); electric heater: its power steps in kW.
--- Fans: the fan number in "JXO", the size index for codes 1, 13 and 14 and 23 + the size index for the plug
+-- Fans: the fan number in "JXO", the size index and the size index + 8 (the four-pole fan) for codes 1, 13 and 14 and 23 + the size index for the plug
 -- fan; the heater of code 1 adds 23 per row above 2.
 CREATE TEMP TABLE variant (code INTEGER, size INTEGER, key TEXT);
 INSERT INTO variant VALUES
@@ -70,9 +70,13 @@ INSERT INTO variant VALUES
   (48, 5, '15'), (48, 5, '30'), (48, 5, '45'), (48, 5, '60'), (48, 6, '15'), (48, 6, '30'), (48, 6, '45'), (48, 6, '60'),
   (48, 7, '30'), (48, 7, '45'), (48, 7, '60'), (48, 8, '45'), (48, 8, '60');
 INSERT INTO variant SELECT 13, size, CAST(size AS TEXT) FROM size;
+INSERT INTO variant SELECT 13, size, CAST(size + 8 AS TEXT) FROM size;
 INSERT INTO variant SELECT 14, size, CAST(size AS TEXT) FROM size;
+INSERT INTO variant SELECT 14, size, CAST(size + 8 AS TEXT) FROM size;
 INSERT INTO variant SELECT 1, size, CAST(size AS TEXT) FROM size;
+INSERT INTO variant SELECT 1, size, CAST(size + 8 AS TEXT) FROM size;
 INSERT INTO variant SELECT 1, size, CAST(size + 23 AS TEXT) FROM size;
+INSERT INTO variant SELECT 1, size, CAST(size + 31 AS TEXT) FROM size;
 INSERT INTO variant SELECT 57, size, CAST(size + 23 AS TEXT) FROM size;
 
 INSERT INTO "Секции"

@@ -18,6 +18,40 @@ INSERT INTO "Acoustics" VALUES (13, 10, 0, 1500, 82.0, 0, 0, 13);
 INSERT INTO "Acoustics" VALUES (14, 10, 1501, 3000, 90.0, 0, 0, 14);
 INSERT INTO "Acoustics" VALUES (15, 11, 0, 1500, 82.0, 0, 0, 15);
 INSERT INTO "Acoustics" VALUES (16, 11, 1501, 3000, 90.0, 0, 0, 16);
+-- The compact fans by their record in the compact catalogue's "Fan" table: two speed bands each, whose
+-- reference value plus one is the speed looked up in "Acoustics2".
+INSERT INTO "Acoustics" VALUES (17, 45, 0, 1800, 1499.0, 0, 0, 1);
+INSERT INTO "Acoustics" VALUES (18, 45, 1801, 3300, 2499.0, 0, 0, 1);
+INSERT INTO "Acoustics" VALUES (19, 45, 0, 1800, 1499.0, 0, 0, 2);
+INSERT INTO "Acoustics" VALUES (20, 45, 1801, 3300, 2499.0, 0, 0, 2);
+INSERT INTO "Acoustics" VALUES (21, 50, 0, 1800, 1499.0, 0, 0, 3);
+INSERT INTO "Acoustics" VALUES (22, 50, 1801, 3300, 2499.0, 0, 0, 3);
+INSERT INTO "Acoustics" VALUES (23, 50, 0, 1800, 1499.0, 0, 0, 4);
+INSERT INTO "Acoustics" VALUES (24, 50, 1801, 3300, 2499.0, 0, 0, 4);
+INSERT INTO "Acoustics" VALUES (25, 63, 0, 1800, 1499.0, 0, 0, 5);
+INSERT INTO "Acoustics" VALUES (26, 63, 1801, 3300, 2499.0, 0, 0, 5);
+INSERT INTO "Acoustics" VALUES (27, 63, 0, 1800, 1499.0, 0, 0, 6);
+INSERT INTO "Acoustics" VALUES (28, 63, 1801, 3300, 2499.0, 0, 0, 6);
+INSERT INTO "Acoustics" VALUES (29, 71, 0, 1800, 1499.0, 0, 0, 7);
+INSERT INTO "Acoustics" VALUES (30, 71, 1801, 3300, 2499.0, 0, 0, 7);
+INSERT INTO "Acoustics" VALUES (31, 71, 0, 1800, 1499.0, 0, 0, 8);
+INSERT INTO "Acoustics" VALUES (32, 71, 1801, 3300, 2499.0, 0, 0, 8);
+INSERT INTO "Acoustics" VALUES (33, 45, 0, 1800, 1499.0, 0, 0, 9);
+INSERT INTO "Acoustics" VALUES (34, 45, 1801, 3300, 2499.0, 0, 0, 9);
+INSERT INTO "Acoustics" VALUES (35, 50, 0, 1800, 1499.0, 0, 0, 10);
+INSERT INTO "Acoustics" VALUES (36, 50, 1801, 3300, 2499.0, 0, 0, 10);
+INSERT INTO "Acoustics" VALUES (37, 50, 0, 1800, 1499.0, 0, 0, 11);
+INSERT INTO "Acoustics" VALUES (38, 50, 1801, 3300, 2499.0, 0, 0, 11);
+INSERT INTO "Acoustics" VALUES (39, 63, 0, 1800, 1499.0, 0, 0, 12);
+INSERT INTO "Acoustics" VALUES (40, 63, 1801, 3300, 2499.0, 0, 0, 12);
+INSERT INTO "Acoustics" VALUES (41, 63, 0, 1800, 1499.0, 0, 0, 13);
+INSERT INTO "Acoustics" VALUES (42, 63, 1801, 3300, 2499.0, 0, 0, 13);
+INSERT INTO "Acoustics" VALUES (43, 71, 0, 1800, 1499.0, 0, 0, 14);
+INSERT INTO "Acoustics" VALUES (44, 71, 1801, 3300, 2499.0, 0, 0, 14);
+INSERT INTO "Acoustics" VALUES (45, 71, 0, 1800, 1499.0, 0, 0, 15);
+INSERT INTO "Acoustics" VALUES (46, 71, 1801, 3300, 2499.0, 0, 0, 15);
+INSERT INTO "Acoustics" VALUES (47, 71, 0, 1800, 1499.0, 0, 0, 16);
+INSERT INTO "Acoustics" VALUES (48, 71, 1801, 3300, 2499.0, 0, 0, 16);
 
 -- f1 wheel class code, f2 speed rpm ascending within a code, f3..f9 sound power dB in the bands 125..8000 Hz.
 CREATE TABLE "Acoustics2" (f0 INTEGER, f1 INTEGER, f2 INTEGER, f3 REAL, f4 REAL, f5 REAL, f6 REAL, f7 REAL, f8 REAL, f9 REAL);

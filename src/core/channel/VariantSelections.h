@@ -1,8 +1,7 @@
 #pragma once
 // Variant selections of the channel, mini-supply, roof-fan and compact
-// families that the calculation run calls. The compact units' selection
-// comes with their variant tables; until then it lists nothing and leaves
-// the results as the run's invalidation left them.
+// families that the calculation run calls (channel/ChannelSelection,
+// channel/SingleFanSelection, channel/CompactVariants).
 #include <cstdint>
 
 #include "model/Model.h"
@@ -10,8 +9,13 @@
 
 namespace qo {
 
-// Insulated compact units: the variants of stream CurSide in its variant
-// table; sets CalcOk (0 when none was found).
+// Insulated compact units: every fan of the series that serves stream
+// CurSide (flow range, size, face velocities, recovery), its duty point at
+// the motor speed or, failing that, with speed regulation, listed in the
+// stream's variant table (designation, shaft power kW, outlet sound dB(A))
+// with the motor-speed variants before the regulated ones of a size; the
+// exhaust stream takes only fans of the supply's size. Sets CalcOk (0 when
+// none was found) and advances ProgressBar1 over the candidates.
 void VariantsJXO(Model& m, Prompt& prompt);
 // Duct lines (families 1, 3, 6, 7): the variants of the loaded series in
 // List2 (at most 30), appended to those of the round pass of a combined run
@@ -22,7 +26,5 @@ void ChanSelect(Model& m, Prompt& prompt);
 // in List2; reports and shows the first.
 void FanSelCat10(Model& m, Prompt& prompt);
 void FanSelRoof(Model& m, Prompt& prompt);
-// Insulated compact units: the elements of section i with their checks.
-void RaschElJXO(Model& m, Prompt& prompt, std::uint8_t i);
 
 } // namespace qo

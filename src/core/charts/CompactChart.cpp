@@ -245,8 +245,9 @@ void FanDrawJXO(Model& m, int tableRow)
     if (m.run.CalcOk == 0) return;
     const int variantRow = std::max(tableRow - 1, 0);
     m.view.main.VariantIdx = static_cast<std::int16_t>(variantRow);
-    if (variantRow > 29) return;
-    const int row = m.series.ListFan[static_cast<std::size_t>(variantRow + 1)];
+    const auto& fans = m.series.StreamFans[m.circuits.CurSide];
+    if (variantRow >= static_cast<int>(fans.size())) return;
+    const int row = fans[static_cast<std::size_t>(variantRow)];
     if (row < 1 || row > SeriesCatalogue::kRows) return;
     CompactChart(m, row).Run();
 }

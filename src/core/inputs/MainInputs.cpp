@@ -1,5 +1,7 @@
 #include "inputs/MainInputs.h"
 
+#include "unit/CompactTables.h"
+
 #include <optional>
 
 #include "unit/AirFlowEntry.h"
@@ -11,6 +13,7 @@
 #include "channel/ElementProperties.h"
 #include "properties/PropertiesLoad.h"
 #include "unit/DrawU2.h"
+#include "unit/CompactTables.h"
 #include "unit/ConfigChecks.h"
 #include "unit/Drawing.h"
 #include "unit/Layout.h"
@@ -99,13 +102,7 @@ int Text13_Change(Model& m, int s, int caret)
     return caret;
 }
 
-void Frame7_Click(Model& m, int s)
-{
-    m.circuits.CurSide = static_cast<std::uint8_t>(s);
-    m.view.main.Frame7[static_cast<std::size_t>(s)].ForeColor = QbColor::LightRed;
-    m.view.main.Frame7[static_cast<std::size_t>(1 - s)].ForeColor = QbColor::White;
-    m.view.main.MSFlexGrid3[1].Visible = s == 1;
-}
+void Frame7_Click(Model& m, int s) { SelectSide(m, s); }
 
 void SelectUpperServiceSide(Model& m, int index) { SetListIndex(m, "Combo1", index); }
 void SelectUnitSize(Model& m, int index) { SetListIndex(m, "Combo2", index); }

@@ -36,6 +36,9 @@ struct SectionTables {
     // variant's designation) and their selected rows.
     std::array<GridContents, 2> MSFlexGrid3{};
     std::array<int, 2> MSFlexGrid3Row{};
+    // The supply table's tag: the catalogue row of the chosen supply fan as
+    // decimal text, kept when the exhaust pass lists other fans.
+    std::string MSFlexGrid3Tag;
 
     // Both grids keep their headers and lose every row below them.
     void ClearRows();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qo {
 
@@ -38,6 +39,9 @@ struct SeriesCatalogue {
     Rows<std::uint8_t, 30> ListFan{};
     std::uint8_t ListCount = 0;
     std::uint8_t VariantSize = 0; // size index of the variant on display
+    // Compact units: the catalogue rows listed in the variant table of each
+    // stream, row r of the table at index r - 1 (any number of rows).
+    std::array<std::vector<std::uint8_t>, 2> StreamFans{};
     std::array<Rows<std::int16_t, kRows>, 2> CatInt3{}; // raised speed per side and row, rpm (0: none)
     std::uint8_t CoilFlag1 = 0, CoilFlag2 = 0, CoilFlag3 = 0; // cooler, electric heater, water heater in the line
     // Duty point of the chart last drawn: m3/s for the channel charts, m3/h

@@ -287,9 +287,14 @@ std::string CompactDesignation(const Model& m)
 {
     const SectionTables& t = m.sections.Tables;
     if (m.run.CalcOk != 1) return GridCell(t.MSFlexGrid1, m.sections.FanPos[0], 1);
-    const std::string supply = GridCell(t.MSFlexGrid3[0], t.MSFlexGrid3Row[0], 0);
-    if (m.sections.TwoTier != 1) return supply;
-    return supply + "+" + GridCell(t.MSFlexGrid3[1], t.MSFlexGrid3Row[1], 0);
+    // A table whose selection is still on its header has no variant chosen.
+    const auto chosen = [&t](int side) {
+        const int row = t.MSFlexGrid3Row[static_cast<std::size_t>(side)];
+        return row >= 1 ? GridCell(t.MSFlexGrid3[static_cast<std::size_t>(side)], row, 0) : std::string();
+    };
+    if (m.sections.TwoTier != 1) return chosen(0);
+    const std::string supply = chosen(0), exhaust = chosen(1);
+    return supply.empty() && exhaust.empty() ? std::string() : supply + "+" + exhaust;
 }
 
 std::string NumberedFile(const Model& m, int n)

@@ -1,15 +1,31 @@
 #pragma once
 // The element calculation of one section of an insulated compact unit.
 #include <cstdint>
+#include <string>
 
 #include "model/Model.h"
 #include "platform/Prompt.h"
 
 namespace qo {
 
-// Calculates the heaters, coolers and heat recovery of section `section` of
-// a compact unit. It comes with the compact units' calculation; until then
-// the section's elements stay as they are.
+// The electric-heater power steps of compact size `chanSize` as the messages
+// list them ("7.5, 15, 22.5"); empty for a size without steps.
+std::string ElectricHeaterSteps(std::uint8_t chanSize);
+
+// RaschElJXO: the heaters, coolers, heat recovery or mixing of section
+// `section` of a compact unit, when the section is on the current side, at
+// the unit size ChanSize and the larger of the side's working and entered
+// air flow (m3/h). Loads kW, temperatures degC, water flows m3/h, water
+// drops kPa, Kv m3/h, efficiencies %. It leaves a project being read, a
+// one-section unit (unless an A1 block) and a run between candidates (InCalc
+// 1 with CalcOk 0) alone. The supply temperature after a heat-recovery or
+// mixing section is kept in TCarry for a later heater (with the settings'
+// carry-over box). A failed element has its dependent results cleared
+// (water flow, water drop and Kv of a coil; the efficiency of a heat
+// recovery, whose supply air then leaves at the outdoor temperature) and its
+// section flagged (SecFlagK); once the side lists a variant and no run is in
+// progress, the failure is reported by its kind and the status shows the
+// element problem.
 void RaschElJXO(Model& m, Prompt& prompt, std::uint8_t section);
 
 } // namespace qo

@@ -16,12 +16,13 @@
 #include "program/Editions.h"
 #include "program/MsgWork.h"
 #include "project/NameUst.h"
+#include "properties/CompactElements.h"
 #include "run/RunChecks.h"
 #include "run/SizeCheck.h"
+#include "run/VariantChoice.h"
 #include "texts/LangText.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/ChannelLine.h"
-#include "unit/CompactTables.h"
 #include "unit/ConfigChecks.h"
 #include "unit/DataCh.h"
 #include "unit/FanSectDim.h"
@@ -189,7 +190,10 @@ RunOutcome CompactEnd(Model& m, Prompt& prompt)
     m.circuits.AirFlow[1] = m.circuits.AirFlowIn[1];
     Calculate(m, prompt);
     Frame7_Click(m, m.circuits.CurSide);
-    if (m.run.CalcOk == 1) MSFlexGrid3_Click(m, m.circuits.CurSide);
+    if (m.run.CalcOk == 1) {
+        m.sections.Tables.MSFlexGrid3Row[m.circuits.CurSide] = 1;
+        MSFlexGrid3_Click(m, prompt, m.circuits.CurSide);
+    }
     NameUst(m);
     return NormalEnd(m, prompt);
 }

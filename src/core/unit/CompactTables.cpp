@@ -1,9 +1,394 @@
 #include "unit/CompactTables.h"
 
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "model/AirHelpers.h"
+#include "model/Settings.h"
+#include "numbers/Numbers.h"
+#include "platform/CatalogueScan.h"
+#include "program/Editions.h"
+#include "program/MsgWork.h"
+#include "texts/LangText.h"
+#include "unit/DrawU2.h"
+#include "unit/ElementComposition.h"
+#include "unit/Layout.h"
+#include "unit/UnitSpan.h"
+
 namespace qo {
 
-void GridUnitT8(Model& m) { m.sections.Tables.ClearRows(); }
+namespace {
 
-void MSFlexGrid3_Click(Model& m, int index) { m.circuits.CurSide = static_cast<std::uint8_t>(index); }
+constexpr LangText kSupplyTableHeader{"<Наименование |>N, кВт|<L, dB(A)", "<Name |>N, kW|<L, dB(A)"};
+constexpr LangText kExhaustTableHeader{"<Наименование (вытяжка)|>N, кВт|<L, dB(A)", "<Name (exhaust)|>N, kW|<L, dB(A)"};
+constexpr LangText kSectionHeaderOneTier{"^##|<Секция|<Наименование|>Ш, мм|>В, мм|>Д, мм|>Масса, кг|>dP, Па|",
+                                         "^##|<Section|<Name|>W, mm|>H, mm|>L, mm|>Mass, kg|>dP, Pa|"};
+constexpr LangText kSectionHeaderTwoTier{
+    "^##|<Секция|<Наименование|>Ш, мм|>В, мм|>Д, мм|>Масса, кг|>dP, Па|>Прит./выт.|>|",
+    "^##|<Section|<Name|>W, mm|>H, mm|>L, mm|>Mass, kg|>dP, Pa|>Supply/Exhaust|>|"};
+constexpr LangText kEndHeader{"^##|<Конц. элемент|<Наименование |>Ш, мм|>В, мм|>Д, мм|>Масса, кг|>Кол.",
+                              "^##|<End elements|<Name |>W, mm|>H, mm|>L, mm|>Mass, kg|>Qty."};
+constexpr LangText kSupplyStream{"Прит.", "Supply"};
+constexpr LangText kExhaustStream{"Выт.", "Exhaust"};
+constexpr const char* kRoof = "Крыша";
+
+// Fields of "Секции" in the compact catalogue.
+enum Field {
+    kSize = 1, kDesignation = 2, kNameRu = 3, kWidth = 4, kHeight = 5, kLength = 6, kMass = 7, kCode = 9,
+    kVariantKey = 14, kNameEn = 18,
+};
+
+constexpr int kFlexibleInsert = 19, kDamper = 20;
+
+// The edition's designation field and series word.
+struct EditionNames {
+    int field;
+    const char* word;
+};
+EditionNames NamesOf(int edition)
+{
+    switch (edition) {
+    case 3: return {15, "SERUBAN "};
+    case 4: return {16, "CYB "};
+    case 5: return {17, "OB "};
+    default: return {kDesignation, "JXO "};
+    }
+}
+
+bool IsFanSection(int code) { return code == 1 || code == 13 || code == 14 || code == 57; }
+
+class CompactTables {
+public:
+    explicit CompactTables(Model& m) : m_(m), s_(m.sections), rs_(m.catalogue.RsSec.get()), lang_(m.unit.LangEng) {}
+
+    std::vector<int> Run()
+    {
+        chkFan(m_);
+        s_.EndCode = {};
+        s_.EndL = {};
+        GridContents& ends = s_.Tables.MSFlexGrid2;
+        ends.SetHeader(kEndHeader.In(lang_), 8);
+        ends.SetRows(1);
+        EndCodes();
+        for (int code : {kFlexibleInsert, kDamper}) EndRows(code);
+        Sections();
+        if (m_.run.CalcOk == 1) {
+            for (int side = 0; side <= (s_.TwoTier != 0 ? 1 : 0); ++side) ChosenVariant(side);
+        }
+        PosShift(m_);
+        if (m_.view.add.Check3 != 0) Roof();
+        DrawU2(m_);
+        return missing_;
+    }
+
+private:
+    std::uint8_t& Slot(int place, int tier) { return s_.EndCode[static_cast<std::size_t>(place)][static_cast<std::size_t>(tier)]; }
+    bool Box(int place, int tier) const { return s_.EndOpt[static_cast<std::size_t>(place)][static_cast<std::size_t>(tier)] == 1; }
+
+    void Place(int place, int tier, int code)
+    {
+        Slot(place, tier) = static_cast<std::uint8_t>(code);
+        ++count_[code == kFlexibleInsert ? 0 : 1];
+    }
+
+    void EndCodes()
+    {
+        for (int t = 0; t < 2; ++t) {
+            if (Box(1, t)) Place(0, t, kFlexibleInsert);
+            if (Box(0, t)) Place(1, t, kDamper);
+            if (Box(2, t)) Place(2, t, kDamper);
+            if (Box(3, t)) Place(3, t, kFlexibleInsert);
+            for (int i = 1; i <= s_.NSec; ++i) {
+                const std::size_t p = static_cast<std::size_t>(i);
+                const int code = s_.SecType[p];
+                const int f = s_.FanPos[s_.SecSide[p]];
+                if (s_.SecTier[p] != t || f == 0 || (code != 14 && code != 18 && code != 53)) continue;
+                const float fanX = s_.SecX1[static_cast<std::size_t>(f)];
+                const bool right = (s_.SecStream[p] != 0 || s_.SecX1[p] >= fanX) && (s_.SecStream[p] != 1 || s_.SecX1[p] > fanX);
+                if (right) {
+                    if (Box(6, t)) Place(6, t, kDamper);
+                    if (Box(7, t)) Place(7, t, kFlexibleInsert);
+                } else {
+                    if (Box(4, t)) Place(5, t, kDamper);
+                    if (Box(5, t)) Place(4, t, kFlexibleInsert);
+                }
+            }
+        }
+    }
+
+    std::string NameOf(const Recordset& r) const { return FieldText(r, lang_ == 1 ? kNameEn : kNameRu); }
+    std::string DesignationOf(const Recordset& r) const { return FieldText(r, NamesOf(CurrentEdition(m_).Index).field); }
+
+    void EndRows(int code)
+    {
+        const int counter = count_[code == kFlexibleInsert ? 0 : 1];
+        if (counter == 0) return;
+        GridContents& grid = s_.Tables.MSFlexGrid2;
+        const int row = grid.Rows();
+        grid.SetRows(row + 1);
+        ScanLast(rs_, RowCounter::Bits16, {FieldKey(kCode, code), FieldKey(kSize, m_.unit.SizeNo)}, [&](const Recordset& r) {
+            for (int place = 0; place < 8; ++place) {
+                for (int t = 0; t < 2; ++t) {
+                    if (Slot(place, t) != code) continue;
+                    grid.At(row, 0) = std::to_string(row);
+                    grid.At(row, 1) = DesignationOf(r);
+                    grid.At(row, 2) = NameOf(r);
+                    for (int col = 3; col <= 6; ++col) grid.At(row, col) = FieldText(r, col + 1);
+                    const std::size_t p = static_cast<std::size_t>(place), tier = static_cast<std::size_t>(t);
+                    s_.EndName[p][tier] = grid.At(row, 1);
+                    s_.EndL[p][tier] = CInt(FieldNumber(r, kLength));
+                    s_.EndH[p][tier] = CInt(FieldNumber(r, kHeight));
+                    s_.EndW[p][tier] = CInt(FieldNumber(r, kWidth));
+                }
+            }
+        });
+        if (const auto mass = ParseNumber(grid.At(row, 6))) mass_ += static_cast<float>(*mass) * static_cast<float>(counter);
+        grid.At(row, 7) = std::to_string(counter);
+    }
+
+    bool Listed(int side) const { return s_.Tables.MSFlexGrid3[static_cast<std::size_t>(side)].Rows() >= 2; }
+
+    // The catalogue fan chosen for `side`: the supply's from the supply
+    // table's tag, the exhaust's from the selected row of its table.
+    int ChosenFan(int side) const
+    {
+        if (side == 0) return static_cast<int>(Val(s_.Tables.MSFlexGrid3Tag));
+        const auto& fans = m_.series.StreamFans[1];
+        const int row = s_.Tables.MSFlexGrid3Row[1];
+        return row >= 1 && row <= static_cast<int>(fans.size()) ? fans[static_cast<std::size_t>(row - 1)] : 0;
+    }
+
+    float RunningSpeed(int fan, int side) const
+    {
+        if (fan < 1 || fan > SeriesCatalogue::kRows) return 0;
+        const std::int16_t regulated = m_.series.CatInt3[static_cast<std::size_t>(side)][static_cast<std::size_t>(fan)];
+        return regulated != 0 ? static_cast<float>(regulated) : m_.series.CatData[static_cast<std::size_t>(fan)][6];
+    }
+
+    void Connections(std::uint8_t e, const char* in, const char* out)
+    {
+        m_.elements.ElmConn1[e] = in;
+        m_.elements.ElmConn2[e] = out;
+    }
+
+    // The variant key of position i (step by step as the sections come).
+    float Key(std::size_t i, float previous)
+    {
+        const int side = s_.SecSide[i];
+        if (!Listed(side)) return previous;
+        const int code = s_.SecType[i];
+        const std::uint8_t e1 = s_.ElmNo[i][1];
+        ElementData& el = m_.elements;
+        switch (code) {
+        case 3: case 52: case 63: case 64: return 3;
+        case 10: case 12:
+            Connections(e1, "G1", "G1");
+            return el.ElmRows[e1];
+        case 11: {
+            static const std::array<std::array<const char*, 2>, 9> kByes{{{nullptr, nullptr}, {"12", "16"}, {"16", "22"}, {"16", "22"},
+                                                                          {"16", "22"}, {"16", "28"}, {"22", "28"}, {"28", "35"}, {"28", "35"}}};
+            const int size = m_.unit.SizeNo;
+            if (size >= 1 && size <= 8) Connections(e1, kByes[static_cast<std::size_t>(size)][0], kByes[static_cast<std::size_t>(size)][1]);
+            return el.ElmRows[e1];
+        }
+        case 1: case 13: case 14: case 57: {
+            const int f = ChosenFan(side);
+            m_.circuits.FanN[static_cast<std::size_t>(side)] = RunningSpeed(f, side);
+            if (code != 1) return static_cast<float>(f);
+            const std::uint8_t e2 = s_.ElmNo[i][2];
+            Connections(e2, "G1", "G1");
+            return static_cast<float>(f + (el.ElmRows[e2] - 2) * 23);
+        }
+        case 48: return el.ElmEff[e1];
+        case 49: return 3;
+        case 50: return 5;
+        case 51: return 7;
+        default: return 0;
+        }
+    }
+
+    void Sections()
+    {
+        GridContents& grid = s_.Tables.MSFlexGrid1;
+        grid.SetHeader(s_.TwoTier == 0 ? kSectionHeaderOneTier.In(lang_) : kSectionHeaderTwoTier.In(lang_), 10);
+        grid.SetRows(s_.NSec + 1);
+        m_.run.InCalc = 0;
+        MsgWork(m_, Listed(m_.circuits.CurSide) ? 1 : 0);
+        for (int i = 1; i <= s_.NSec; ++i)
+            if (s_.SecFlagK[static_cast<std::size_t>(i)] == 1) MsgWork(m_, 2);
+        float key = 0, length = 0;
+        for (int i = 1; i <= s_.NSec; ++i) {
+            const std::size_t p = static_cast<std::size_t>(i);
+            key = Key(p, key);
+            const int code = s_.SecType[p];
+            const bool found = ScanFirst(rs_, RowCounter::Bits16, [&](const Recordset& r) {
+                return FieldNumber(r, kSize) == m_.unit.SizeNo && FieldNumber(r, kCode) == code &&
+                       (m_.run.CalcOk == 0 || static_cast<float>(FieldNumber(r, kVariantKey)) == key);
+            }, [&](const Recordset& r) { Row(i, code, key, r, length); });
+            if (!found) {
+                if (m_.run.CalcOk == 1) missing_.push_back(i);
+                MsgWork(m_, 2);
+            }
+            if (s_.TwoTier != 0) grid.At(i, 8) = (s_.SecStream[p] == 0 ? kSupplyStream : kExhaustStream).In(lang_);
+        }
+        s_.AreaFan = s_.ElmArea[1][1];
+        m_.view.main.Text5.Text = SingleText(length / 1000);
+        m_.view.main.Text11.Text = SingleText(mass_);
+    }
+
+    void Row(int i, int code, float key, const Recordset& r, float& length)
+    {
+        GridContents& grid = s_.Tables.MSFlexGrid1;
+        const std::size_t p = static_cast<std::size_t>(i);
+        const int edition = CurrentEdition(m_).Index;
+        const EditionNames names = NamesOf(edition);
+        const std::string designation = FieldText(r, names.field);
+        std::string name;
+        grid.At(i, 0) = std::to_string(i);
+        if (m_.run.CalcOk != 1) {
+            grid.At(i, 1) = std::string(names.word) + (edition == 5 ? "x.x " : "xx-xx ") + designation + "." + FieldText(r, kVariantKey);
+            name = designation + "." + FieldText(r, kVariantKey);
+        } else {
+            name = " " + designation;
+            if (key != 0 && (code == 12 || code == 48)) name += "/" + SingleText(key);
+            if (IsFanSection(code)) {
+                const int side = s_.SecSide[p];
+                const GridContents& variants = s_.Tables.MSFlexGrid3[static_cast<std::size_t>(side)];
+                const int row = s_.Tables.MSFlexGrid3Row[static_cast<std::size_t>(side)];
+                grid.At(i, 1) = row >= 1 && row < variants.Rows() ? variants.At(row, 0) : std::string();
+            } else if (edition == 5) {
+                grid.At(i, 1) = "OB " + m_.series.SizeText + " " + name;
+            } else {
+                const auto& size = m_.series.SizeTab[std::min<std::size_t>(m_.unit.ChanSize, SeriesCatalogue::kSizes)];
+                grid.At(i, 1) = std::string(names.word) + std::to_string(size[0]) + "-" + std::to_string(size[1]) + name;
+            }
+        }
+        s_.ElmName[p][1] = FieldText(r, kDesignation);
+        s_.SecName[p] = name;
+        s_.SecW[p] = static_cast<float>(FieldNumber(r, kWidth));
+        s_.SecH[p] = static_cast<float>(FieldNumber(r, kHeight));
+        s_.SecL[p] = static_cast<float>(FieldNumber(r, kLength));
+        grid.At(i, 2) = NameOf(r);
+        for (int col = 3; col <= 6; ++col) grid.At(i, col) = FieldText(r, col + 1);
+        grid.At(i, 7) = code == 13 || code == 14 || code == 57 ? std::string() : Format(s_.SecDP[p], 1);
+        if (m_.run.CalcOk == 0)
+            for (int col = 3; col <= 7; ++col) grid.At(i, col).clear();
+        length += static_cast<float>(FieldNumber(r, kLength));
+        mass_ += static_cast<float>(FieldNumber(r, kMass));
+    }
+
+    // Motor, drive kind and velocities of the variant chosen for `side`.
+    void ChosenVariant(int side)
+    {
+        const std::size_t s = static_cast<std::size_t>(side);
+        const int f = ChosenFan(side);
+        if (f < 1 || f > SeriesCatalogue::kRows) return;
+        CircuitData& c = m_.circuits;
+        Recordset* motors = m_.catalogue.RsEngineD.get();
+        if (MoveToRow(motors, m_.series.CatInt[static_cast<std::size_t>(f)][2])) {
+            c.MotRec[s] = CInt(FieldNumber(*motors, 3));
+            c.MotName[s] = FieldText(*motors, 1);
+            c.MotN[s] = static_cast<float>(FieldNumber(*motors, 2));
+            c.MotI[s] = static_cast<float>(FieldNumber(*motors, 5));
+        }
+        MainWindowState& w = m_.view.main;
+        const bool regulated = m_.series.CatInt3[s][static_cast<std::size_t>(f)] != 0;
+        c.FanDes[s] = regulated ? 1 : 2;
+        w.Text12[s].Visible = !regulated;
+        w.Label16.Visible = c.ThrP[0] != 0 || c.ThrP[1] != 0;
+        m_.unit.FanNo = static_cast<std::int16_t>(f);
+        const float least = Fmin(m_, m_.unit.SizeNo);
+        w.Text1[s].Text = least == 0 ? std::string() : Format(VelLF(c.AirFlow[s], least), 1);
+        w.Text6[s].Text = s_.AreaFan == 0 ? std::string() : Format(VelLF(c.AirFlow[s], s_.AreaFan), 1);
+    }
+
+    void Roof()
+    {
+        GridContents& grid = s_.Tables.MSFlexGrid2;
+        const RoofPanels panels = RoofPanelsFor(OverallSpan(m_).Length());
+        const auto add = [&](int length, int count) {
+            const int row = grid.Rows();
+            grid.SetRows(row + 1);
+            grid.At(row, 0) = std::to_string(row);
+            grid.At(row, 2) = kRoof;
+            grid.At(row, 5) = std::to_string(length);
+            grid.At(row, 7) = std::to_string(count);
+        };
+        add(panels.length, panels.count);
+        if (panels.restLength > 0) add(panels.restLength, 1);
+    }
+
+    Model& m_;
+    SectionList& s_;
+    Recordset* rs_;
+    int lang_;
+    std::array<int, 2> count_{}; // flexible inserts, dampers
+    float mass_ = 0;
+    std::vector<int> missing_;
+};
+
+} // namespace
+
+void SelectSide(Model& m, int s)
+{
+    m.circuits.CurSide = static_cast<std::uint8_t>(s);
+    m.view.main.Frame7[static_cast<std::size_t>(s)].ForeColor = QbColor::LightRed;
+    m.view.main.Frame7[static_cast<std::size_t>(1 - s)].ForeColor = QbColor::White;
+    m.view.main.MSFlexGrid3[1].Visible = s == 1;
+}
+
+void VariantTableHeader(Model& m, int side)
+{
+    const LangText& header = side == 0 ? kSupplyTableHeader : kExhaustTableHeader;
+    m.sections.Tables.MSFlexGrid3[static_cast<std::size_t>(side)].SetHeader(header.In(m.unit.LangEng), 3);
+}
+
+void ClearVariantTables(Model& m)
+{
+    SectionTables& t = m.sections.Tables;
+    for (int side = 0; side < 2; ++side) {
+        VariantTableHeader(m, side);
+        t.MSFlexGrid3[static_cast<std::size_t>(side)].SetRows(1);
+        t.MSFlexGrid3Row[static_cast<std::size_t>(side)] = 0;
+        m.series.StreamFans[static_cast<std::size_t>(side)].clear();
+    }
+    SelectSide(m, 0);
+    if (m.circuits.AirFlowIn[0] == 0) return;
+    m.unit.SizeNo = 1;
+    m.unit.ChanSize = 1;
+    m.view.main.VariantIdx = 0;
+    if (m.unit.SupplyPick != 255) m.unit.SupplyPick = 1;
+    t.MSFlexGrid3Tag.clear();
+    Fmin(m, 1);
+    m.circuits.AirFlow[0] = m.circuits.AirFlowIn[0] * (1 + Settings(m.view.settings).FlowDeviationAboveDuctLines().value / 100);
+    m.series.VariantSize = 1;
+    DimXY(m);
+}
+
+std::vector<int> GridUnitT8(Model& m) { return CompactTables(m).Run(); }
+
+RoofPanels RoofPanelsFor(float L)
+{
+    RoofPanels best;
+    float bestRest = 1;
+    for (int P = 1000; P >= 400; P -= 100) {
+        const int n = static_cast<int>(Fix(L / P));
+        if (L + 100 < P && n == 0) continue;
+        const float rest = L - static_cast<float>(n * P);
+        if (n <= best.count + 1 && (best.length - bestRest) > (P - rest) && rest >= 500) {
+            best.length = P;
+            bestRest = rest;
+            best.count = n == 0 ? 1 : n;
+        }
+    }
+    double r = RoundHalfEven(L - static_cast<float>(best.count * best.length));
+    if (r >= 1) {
+        for (int P = 1000; P >= 400; P -= 100)
+            if (r < P && P <= r + 100) r = P;
+        best.restLength = static_cast<int>(r);
+    }
+    return best;
+}
 
 } // namespace qo

@@ -1,18 +1,45 @@
 #pragma once
-// Section tables of the insulated compact units.
+// Section tables and variant tables of the insulated compact units.
+#include <cstdint>
+#include <vector>
+
 #include "model/Model.h"
 
 namespace qo {
 
-// Fills the section tables of an insulated compact unit. Its rows come with
-// the compact units' variant selection; until then the tables keep their
-// headers and lose the rows of the previous unit, so no sectional unit's
-// sections are shown for a compact unit.
-void GridUnitT8(Model& m);
+// The side selector: side s becomes the current side (CurSide), its frame
+// is highlighted, and the exhaust variant table shows only on side 1.
+void SelectSide(Model& m, int s);
 
-// The choice in the variant table of stream `index` of an insulated compact
-// unit (it makes the stream current first). It comes with the compact units'
-// variant selection; until then it only makes the stream the current side.
-void MSFlexGrid3_Click(Model& m, int index);
+// The invalidation's share of the variant tables: both tables and their
+// lists emptied to the headers ("<Наименование |>N, кВт|<L, dB(A)", the
+// exhaust one "(вытяжка)"), the supply side current, and the unit back at
+// size 1 with its free areas and the supply's working flow, as the choice
+// of an empty table leaves them.
+void ClearVariantTables(Model& m);
+
+// The header of the variant table of stream `side` in the interface language.
+void VariantTableHeader(Model& m, int side);
+
+// GridUnitT8: fills the section table (MSFlexGrid1) and the end-element
+// table (MSFlexGrid2) of a compact unit from the catalogue table "Секции":
+// the end elements of the end boxes, each section's row by its variant key
+// once a variant is chosen (the key from the chosen fan, the coil rows, the
+// heater power, the filter class), the designations of the edition with
+// the chosen variants' size, the total length (Text5, m) and mass (Text11,
+// kg); with valid results the motor data, drive kind and velocities (Text1,
+// Text6, m/s) of each side's chosen variant. Reports the outcome (no
+// variant, success, element problems) with MsgWork, shifts the sections
+// and redraws. Returns the positions whose row the catalogue lacks while
+// the results were valid (their message is the caller's).
+std::vector<int> GridUnitT8(Model& m);
+
+// The roof panels of an outdoor unit of overall length L (mm): the panel
+// length and count of the first row, and the length of a second row of
+// one panel (0 when there is none).
+struct RoofPanels {
+    int length = 1000, count = 100, restLength = 0;
+};
+RoofPanels RoofPanelsFor(float L);
 
 } // namespace qo

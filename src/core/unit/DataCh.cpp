@@ -82,7 +82,7 @@ void ResetCompact(Model& m)
         // A new mounting is a change of the family option, which invalidates.
         if (changed) DataCh(m);
     }
-    MSFlexGrid3_Click(m, 0);
+    ClearVariantTables(m);
 }
 
 } // namespace

@@ -1,8 +1,168 @@
 #include "unit/ElementPressureDrops.h"
 
+#include <array>
+#include <cstdint>
+
+#include "model/AirHelpers.h"
+#include "unit/DropCurves.h"
+
 namespace qo {
 
-void dPElementsJXO(Model&, float) {}
+namespace {
+
+float Drop(float v, int model)
+{
+    if (model <= 0 || model > 255) return 0;
+    return dPpoly(v, static_cast<std::uint8_t>(model)).value_or(0.0f);
+}
+
+// Filters: the bag- or panel-filter curve of size s (SizeNo + 1).
+int FilterModel(int s) { return s == 1 ? 6 : s <= 5 ? 7 : 8; }
+
+// Silencers (codes 15, 41) by SizeNo 0..8; 0 (no curve) beyond.
+int SilencerModel(int sizeNo)
+{
+    static constexpr std::array<int, 9> kModels{22, 21, 21, 22, 22, 23, 22, 23, 23};
+    return sizeNo >= 0 && sizeNo <= 8 ? kModels[static_cast<std::size_t>(sizeNo)] : 0;
+}
+
+// Electric heaters: the model of power P (kW) at size s (SizeNo + 1), 0 when
+// the pair has none.
+int ElectricHeaterModel(float P, int s)
+{
+    struct Row {
+        float power;
+        std::array<int, 10> bySize; // s = 0..9
+    };
+    static constexpr std::array<Row, 7> kRows{{
+        {6, {0, 18, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {7.5f, {0, 0, 17, 17, 0, 0, 0, 0, 0, 0}},
+        {12, {0, 20, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {15, {0, 0, 19, 19, 18, 17, 16, 16, 0, 0}},
+        {22.5f, {0, 0, 20, 20, 19, 18, 0, 0, 0, 0}},
+        {30, {0, 0, 0, 0, 20, 19, 17, 16, 16, 0}},
+        {45, {0, 0, 0, 0, 0, 0, 17, 16, 17, 17}},
+    }};
+    if (P == 60) return s == 6 ? 18 : s == 7 ? 16 : s == 8 || s == 9 ? 17 : 0;
+    for (const Row& r : kRows)
+        if (r.power == P) return s >= 0 && s <= 9 ? r.bySize[static_cast<std::size_t>(s)] : 0;
+    return 0;
+}
+
+// Heat-recovery blocks of two streams (codes 42, 43, 54, 55) by SizeNo.
+int RecoveryModel(int code, int sizeNo)
+{
+    switch (code) {
+    case 42: case 43: return sizeNo == 1 ? 51 : sizeNo == 2 ? 52 : sizeNo <= 4 && sizeNo >= 3 ? 53 : sizeNo == 5 ? 54 : sizeNo == 6 ? 55 : 56;
+    case 54: return sizeNo == 1 || sizeNo == 2 ? 57 : sizeNo == 3 || sizeNo == 4 ? 58 : 59;
+    default: return sizeNo == 1 ? 60 : sizeNo == 2 ? 61 : sizeNo == 3 || sizeNo == 4 ? 62 : sizeNo == 5 ? 63 : sizeNo == 6 ? 64 : 65;
+    }
+}
+
+bool IsRecovery(int code) { return code == 42 || code == 43 || code == 44 || code == 54 || code == 55; }
+
+class CompactDrops {
+public:
+    CompactDrops(Model& m, float x) : m_(m), s_(m.sections), x_(x) {}
+
+    void Run()
+    {
+        m_.circuits.DPint = {};
+        s_.SecDP = {};
+        for (int i = 1; i <= s_.NSec; ++i) {
+            const int code = s_.SecType[static_cast<std::size_t>(i)];
+            float& dp = s_.SecDP[static_cast<std::size_t>(i)];
+            Section(i, code, dp);
+            if (dp < 0) dp = 0;
+            if (!IsRecovery(code)) m_.circuits.DPint[s_.SecSide[static_cast<std::size_t>(i)]] += dp;
+            if (code != 1) s_.SecDP2[static_cast<std::size_t>(i)][1] = dp;
+        }
+        for (float& loss : m_.circuits.DPint)
+            if (loss < 0) loss = 0;
+    }
+
+private:
+    // Face velocity of stream `side` through `area`, or the given velocity.
+    float Velocity(int side, float area) const
+    {
+        if (x_ >= 0) return x_;
+        return area == 0 ? 0.0f : VelLF(m_.circuits.AirFlow[static_cast<std::size_t>(side)], area);
+    }
+    float Area(int i) const { return s_.ElmArea[static_cast<std::size_t>(i)][1]; }
+    std::uint8_t Element(int i, int slot) const { return s_.ElmNo[static_cast<std::size_t>(i)][static_cast<std::size_t>(slot)]; }
+    // The pollution factor of the filter in slot 1 of section i.
+    float Pollution(int i) const { return 1.0f + m_.elements.ElmB1[Element(i, 1)] / 100.0f; }
+    std::uint8_t Rows(std::uint8_t e) const { return m_.elements.ElmRows[e]; }
+
+    void Section(int i, int code, float& dp)
+    {
+        const int sizeNo = m_.unit.SizeNo;
+        const int s = sizeNo + 1;
+        const float v = Velocity(s_.SecSide[static_cast<std::size_t>(i)], Area(i));
+        switch (code) {
+        case 1: {
+            float filter = Drop(v, FilterModel(s)) * Pollution(i);
+            float heater = Drop(v, Rows(Element(i, 2)) == 2 ? 24 : 25);
+            if (filter < 0) filter = 0;
+            if (heater < 0) heater = 0;
+            s_.SecDP2[static_cast<std::size_t>(i)][1] = filter;
+            s_.SecDP2[static_cast<std::size_t>(i)][2] = heater;
+            dp = heater + filter;
+            break;
+        }
+        case 3: case 52: dp = Drop(v, FilterModel(s) - (code == 3 ? 3 : 0)) * Pollution(i); break;
+        case 10: dp = Drop(v, 24) * 2.7f; break;
+        case 11: dp = Drop(v, 24) * 2.1f; break;
+        case 12: dp = Drop(v, Rows(Element(i, 1)) == 2 ? 24 : 25); break;
+        case 15: case 41: dp = Drop(v, SilencerModel(sizeNo)); break;
+        case 18: case 53: dp = Drop(v, 50) / 3; break;
+        case 44: Regenerator(i, dp); break;
+        case 48: dp = Drop(v, ElectricHeaterModel(m_.elements.ElmEff[Element(i, 1)], s)); break;
+        case 49: case 50: case 51: {
+            int model = s <= 2 ? 9 : s <= 5 ? 10 : 11;
+            if (code == 50) model += 3;
+            if (code == 51) model = 15;
+            dp = Drop(v, model) * Pollution(i);
+            break;
+        }
+        case 42: case 43: case 54: case 55: Recovery(i, RecoveryModel(code, sizeNo), dp); break;
+        default: break;
+        }
+    }
+
+    void Regenerator(int i, float& dp)
+    {
+        for (int k = 0; k < 2; ++k) {
+            const double v = Velocity(k, Area(i));
+            float value = static_cast<float>(1.32713178294574 * v * v + 50.5937984496122 * v - 0.18372093023254);
+            if (value < 0) value = 0;
+            m_.circuits.RecDP[static_cast<std::size_t>(k)] = value;
+            m_.circuits.DPint[static_cast<std::size_t>(k)] += value;
+            dp = value;
+        }
+    }
+
+    void Recovery(int i, int model, float& dp)
+    {
+        auto& rec = m_.circuits.RecDP;
+        dp = Drop(Velocity(0, Area(i)), model);
+        rec[0] = dp;
+        rec[1] = Drop(Velocity(1, Area(i)), model);
+        const double v = Velocity(1, s_.AreaFan);
+        rec[1] = static_cast<float>(rec[1] - 0.0271799826725783 * v * v * v * v + 0.721161357058008 * v * v * v +
+                                    0.317101461056154 * v * v + 2.63137868627746 * v + 0.233196793853267);
+        m_.circuits.DPint[0] += rec[0];
+        m_.circuits.DPint[1] += rec[1];
+    }
+
+    Model& m_;
+    SectionList& s_;
+    float x_;
+};
+
+} // namespace
+
+void dPElementsJXO(Model& m, float v) { CompactDrops(m, v).Run(); }
 
 
 } // namespace qo

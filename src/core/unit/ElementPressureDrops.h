@@ -1,5 +1,6 @@
 #pragma once
-// Air-side pressure drops of the elements of a duct line.
+// Air-side pressure drops of the elements of a duct line and of the sections
+// of an insulated compact unit.
 #include <array>
 #include <cstdint>
 
@@ -29,11 +30,15 @@ DuctLineDrops DuctElementDrops(const Model& m, std::uint8_t size, float flowM3s)
 // The caller reports missing models (kNoDropModelText) once for its operation.
 DuctLineDrops dPElementsKan(Model& m);
 
-// dPElementsJXO: the drop of every section of a compact unit at the face
-// velocity of its side's working flow AirFlow (m3/h) when v < 0, else at
-// velocity v (m/s), into SecDP and the sums per side into DPint. It comes
-// with the compact-unit calculation; until then SecDP and DPint keep their
-// values.
+// dPElementsJXO: the drop (Pa) of every section of a compact unit, from the
+// fitted curve of its code, options and size, into SecDP and SecDP2, the
+// heat-recovery drop as each stream sees it into RecDP, and the internal
+// loss of each circuit into DPint (never negative). With v < 0 each section
+// is taken at the face velocity of its side's working flow AirFlow (m3/h)
+// through its free area, the heat-recovery sections at both streams'; with
+// v >= 0 every section at velocity v (m/s). A section whose curve is missing
+// keeps drop 0 (only the silencers of a size above 8, which the compact
+// series does not have).
 void dPElementsJXO(Model& m, float v);
 
 } // namespace qo

@@ -20,7 +20,7 @@ struct Compact {
         m.run.NetK = RoAir(20);
         m.view.settings.Text18 = "100";
         m.circuits.CurSide = static_cast<std::uint8_t>(side);
-        m.series.ListFan[1] = 2;
+        m.series.StreamFans[static_cast<std::size_t>(side)] = {2};
         m.series.CatInt[2][0] = 3; // size 3
         m.series.SizeTab[3] = {60, 30};
         auto& d = m.series.CatData[2];

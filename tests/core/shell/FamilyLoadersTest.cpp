@@ -98,12 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Editions, MotorTableByEdition,
                                            MotorCase{5, "e"}, MotorCase{7, ""}),
                          [](const auto& info) { return "edition" + std::to_string(info.param.edition); });
 
-TEST_F(LoaderTest, CompactUnitsShowNoRowsOfTheSectionalUnitBefore)
+TEST_F(LoaderTest, CompactUnitsShowTheirOwnRowsNotThoseOfTheSectionalUnitBefore)
 {
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
     ASSERT_GT(m.sections.Tables.MSFlexGrid1.Rows(), 1);
     ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
-    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), 1);
+    ASSERT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), 2);
+    // Before a variant is chosen the fan section shows the placeholder size.
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(1, 1), "JXO xx-xx V1.1");
     EXPECT_EQ(m.sections.Tables.MSFlexGrid2.Rows(), 1);
 }
 
@@ -114,8 +116,10 @@ TEST_F(LoaderTest, CompactUnitsNameTheirSectionByEditionAndFillTheOptionListInTh
         const char* section;
         Strings options;
     };
-    for (const Case& c : {Case{0, 0, "V1", {"Напольный", "Подвесной"}}, Case{3, 0, "G1", {"Напольный", "Подвесной"}},
-                          Case{4, 1, "V1", {"Floor", "Ceiling"}}}) {
+    // Before a variant is chosen a section's name is its designation in the
+    // edition and its catalogue variant key.
+    for (const Case& c : {Case{0, 0, "V1.1", {"Напольный", "Подвесной"}}, Case{3, 0, "G1.1", {"Напольный", "Подвесной"}},
+                          Case{4, 1, "L1.1", {"Floor", "Ceiling"}}}) {
         m.view.settings.Combo2 = c.edition;
         m.unit.LangEng = static_cast<std::uint8_t>(c.langEng);
         ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);

@@ -35,16 +35,19 @@ TEST_P(FamilySwitchCases, LoadsTheFamilyOfTheEntryAndDuctShape)
     for (int i = 0; i < 9; ++i) EXPECT_EQ(m.view.main.mnuU[i].Checked, i == c.entry) << "entry " << i;
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.run.FormFill, 0);
-    // Only the sectional family shows the sectional unit's row, mass and size.
+    // Only the sectional family shows the sectional unit's row, mass and
+    // size; the compact units show their own one-section unit.
     const bool sectional = c.family == UnitFamily::Sectional;
-    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), sectional ? 2 : 1);
+    const bool compact = c.family == UnitFamily::Compact;
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), sectional || compact ? 2 : 1);
     if (!sectional) {
         EXPECT_EQ(m.sections.Tables.MSFlexGrid2.Rows(), 1);
     }
     // The mass box shows the sectional unit's mass only for that family; the
     // mini supply and roof-fan models listed at once show their own.
     if (sectional) EXPECT_EQ(m.view.main.Text11.Text, sectionalMass);
-    else if (Traits(c.family).chart == FamilyChart::None || c.family == UnitFamily::Compact) EXPECT_EQ(m.view.main.Text11.Text, "");
+    else if (compact) EXPECT_NE(m.view.main.Text11.Text, sectionalMass);
+    else if (Traits(c.family).chart == FamilyChart::None) EXPECT_EQ(m.view.main.Text11.Text, "");
     else EXPECT_NE(m.view.main.Text11.Text, sectionalMass);
     EXPECT_EQ(m.view.main.Combo2.ListIndex, sectional ? 0 : -1);
 }

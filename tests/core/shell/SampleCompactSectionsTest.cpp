@@ -113,11 +113,12 @@ TEST(SampleCompactSections, TheRoofIsAnAccessoryNamedForTheTables)
 // The keys the section tables compute for a code once a variant is chosen.
 std::set<std::string> ExpectedKeys(int code, int size)
 {
-    const std::string f = std::to_string(size);     // fan of codes 1, 13, 14
+    const std::string f = std::to_string(size);     // fan of codes 1, 13, 14 on a two-pole motor
+    const std::string f4 = std::to_string(size + 8); // the four-pole fan of the size
     const std::string plug = std::to_string(size + 23); // plug fan; also code 1 with a three-row heater
     switch (code) {
-    case 1: return {f, plug};
-    case 13: case 14: return {f};
+    case 1: return {f, f4, plug, std::to_string(size + 31)};
+    case 13: case 14: return {f, f4};
     case 57: return {plug};
     case 3: case 49: case 52: case 63: case 64: return {"3"};
     case 50: return {"5"};

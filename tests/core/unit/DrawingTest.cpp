@@ -67,7 +67,7 @@ TEST(Drawing, ASectionWithoutACatalogueRowKeepsWhatItHad)
 
 TEST(Drawing, OtherFamiliesAndEmptyUnitsAreLeftAlone)
 {
-    for (UnitFamily family : {UnitFamily::Monoblock, UnitFamily::RectangularLine, UnitFamily::Compact}) {
+    for (UnitFamily family : {UnitFamily::Monoblock, UnitFamily::RectangularLine}) {
         Model m;
         Compose(m, {{3, 0}, {13, 0}});
         SetFamily(m, family);

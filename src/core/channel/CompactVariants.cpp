@@ -1,0 +1,327 @@
+#include "channel/CompactVariants.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "channel/VariantSelections.h"
+#include "charts/ChartScale.h"
+#include "charts/SizeByFan.h"
+#include "calc/SoundPower.h"
+#include "model/AirHelpers.h"
+#include "model/Settings.h"
+#include "numbers/Numbers.h"
+#include "program/Editions.h"
+#include "program/MsgWork.h"
+#include "project/NameUst.h"
+#include "properties/CompactElements.h"
+#include "unit/CompactTables.h"
+#include "unit/ElementComposition.h"
+#include "unit/ElementPressureDrops.h"
+
+namespace qo {
+
+namespace {
+
+// Series word and the fan section's letters per edition: default, 3, 4, 5.
+struct NameRow {
+    int code;
+    std::array<const char*, 4> letters;
+};
+constexpr std::array<const char*, 4> kSeriesWord{"JXO ", "SERUBAN ", "CYB ", "OB "};
+constexpr std::array<NameRow, 4> kLetters{{
+    {1, {" A.", " A.", " A.", " A."}},
+    {13, {" V1.", " G1.", " L1.", " V1."}},
+    {14, {" V2.", " G2.", " L2.", " V2."}},
+    {57, {" GIZ.", " IQX.", " DIY.", " QY."}},
+}};
+
+int EditionColumn(int edition) { return edition >= 3 && edition <= 5 ? edition - 2 : 0; }
+
+bool EfficiencyCurve(int fanCode) { return fanCode == 1 || fanCode == 13 || fanCode == 14; }
+
+constexpr int kMaxDutyPressure = 2000; // Pa
+constexpr float kRegulatedTopSpeed = 3300; // rpm
+
+} // namespace
+
+std::string CompactVariantDesignation(int edition, int fanCode, const std::string& widthHeight,
+                                      const std::string& sizeText, int rows, const std::string& name, bool regulated)
+{
+    const auto row = std::find_if(kLetters.begin(), kLetters.end(), [&](const NameRow& r) { return r.code == fanCode; });
+    if (row == kLetters.end()) return {};
+    const int column = EditionColumn(edition);
+    std::string text = std::string(kSeriesWord[static_cast<std::size_t>(column)]) + (column == 3 ? sizeText : widthHeight);
+    text += row->letters[static_cast<std::size_t>(column)];
+    if (fanCode == 1) text += std::to_string(rows) + ".";
+    return text + name + (regulated ? "(R)" : "(N)");
+}
+
+void OrderCompactVariants(std::vector<CompactVariant>& rows)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t j = 0; j + 1 < rows.size(); ++j) {
+            CompactVariant& a = rows[j];
+            CompactVariant& b = rows[j + 1];
+            if (a.size != b.size) continue;
+            const bool swap = pass == 0 ? a.regulated && !b.regulated : a.regulated == b.regulated && a.motor > b.motor;
+            if (swap) std::swap(a, b);
+        }
+    }
+}
+
+namespace {
+
+class CompactEnumeration {
+public:
+    CompactEnumeration(Model& m, Prompt& prompt)
+        : m_(m), prompt_(prompt), cat_(m.series), side_(m.circuits.CurSide), Lin_(m.circuits.AirFlowIn[side_])
+    {
+    }
+
+    void Run()
+    {
+        Prepare();
+        for (int f = first_; f <= last_; ++f) {
+            Candidate(f);
+            m_.view.main.ProgressBar1.Value = f;
+        }
+        OrderCompactVariants(rows_);
+        Fill();
+        m_.run.InCalc = 0;
+        MsgWork(m_, rows_.empty() ? 0 : 1);
+        NameUst(m_);
+        m_.view.main.MousePointerBusy = false;
+    }
+
+private:
+    const std::array<float, 12>& Data(int f) const { return cat_.CatData[static_cast<std::size_t>(f)]; }
+    std::int16_t IntOf(int f, int column) const { return cat_.CatInt[static_cast<std::size_t>(f)][static_cast<std::size_t>(column)]; }
+    double Pressure(int f, double x) const { return AscendingPolynomial(cat_.CatPoly[static_cast<std::size_t>(f)], x); }
+    double Second(int f, double x) const { return AscendingPolynomial(cat_.CatPoly2[static_cast<std::size_t>(f)], x); }
+    float& Flow() { return m_.circuits.AirFlow[side_]; }
+    float Loss() const { return m_.circuits.DPint[side_]; }
+
+    void Prepare()
+    {
+        MainWindowState& w = m_.view.main;
+        const Settings settings(m_.view.settings);
+        w.mnuSaveEnabled = true;
+        if (settings.ChannelDuctShape() != DuctShape::Both) {
+            w.List2.List.clear();
+            w.List2.ListIndex = -1;
+        }
+        w.List2.Enabled = true;
+        m_.circuits.FanN[side_] = 0;
+        m_.run.InCalc = 1;
+        gen_ = settings.FlowDeviationAboveDuctLines().value;
+        above_ = settings.FlowDeviationAboveCompactUnits().value;
+        below_ = settings.FlowDeviationBelowCompactUnits().value;
+        throttling_ = settings.PermittedThrottlingCompactUnits().value;
+        const float v = m_.run.NetK * Lin_;
+        k_ = m_.circuits.FreeP[side_] / (v * v);
+        rho20_ = RoAir(20);
+        const SectionList& s = m_.sections;
+        cat_.CoilFlag1 = cat_.CoilFlag2 = cat_.CoilFlag3 = 0;
+        for (int i = 1; i <= s.NSec; ++i) {
+            if (s.SecStream[static_cast<std::size_t>(i)] != side_) continue;
+            const int code = s.SecType[static_cast<std::size_t>(i)];
+            if (code == 10 || code == 11) cat_.CoilFlag1 = 1;
+            if (code == 48) cat_.CoilFlag2 = 1;
+            if (code == 1 || code == 12) cat_.CoilFlag3 = 1;
+        }
+        fanCode_ = s.SecType[s.FanPos[side_]];
+        w.MousePointerBusy = true;
+        m_.circuits.ThrP[side_] = 400;
+        first_ = EfficiencyCurve(fanCode_) ? 1 : 24;
+        last_ = std::min<int>(EfficiencyCurve(fanCode_) ? 23 : SeriesCatalogue::kRows, cat_.CatRows);
+        w.ProgressBar1 = {first_, std::max(first_, last_), first_};
+        cat_.StreamFans[side_].clear();
+    }
+
+    bool Screened(float v) const
+    {
+        const SectionList& s = m_.sections;
+        if (v > 6.0f) return true;
+        if (cat_.CoilFlag1 == 1 && v > 4.5f) return true;
+        if (cat_.CoilFlag2 == 1 && (v < 1.0f || v > 6.0f)) return true;
+        if (cat_.CoilFlag3 == 1 && v > 5.0f) return true;
+        if (s.PosRec != 0) {
+            const float area = s.ElmArea[s.PosRec][1];
+            if (v > 4.5f || area == 0 || VelLF(Lin_, area) > 5.11f) return true;
+        }
+        return false;
+    }
+
+    void Candidate(int f)
+    {
+        SectionList& s = m_.sections;
+        s.SecFlagK = {};
+        cat_.CatInt3[side_][static_cast<std::size_t>(f)] = 0;
+        cat_.VariantSize = UstSizeByFan(m_, f);
+        const std::uint8_t size = cat_.VariantSize;
+        if (Data(f)[0] < Lin_) return;
+        if (s.SecType[s.PosRec] == 54 && size >= 6) return;
+        if (side_ != 0 && !(side_ == 1 && m_.unit.SupplyPick == size)) return;
+        m_.circuits.FanNmax[side_] = CLng(Data(f)[2]);
+        Fmin(m_, size);
+        const float v = s.AreaFan == 0 ? 0.0f : VelLF(Lin_, s.AreaFan);
+        const bool unsuitable = s.AreaFan == 0 || Screened(v);
+        if (!unsuitable) Elements();
+        m_.unit.ChanSize = size;
+        // Rows with a speed or a curve the divisions cannot use are no variants.
+        if (unsuitable || Data(f)[2] <= 0 || Data(f)[6] <= 0) return;
+        Duty duty;
+        if (IntOf(f, 4) != 0) duty = AtMotorSpeed(f);
+        if (!duty.found && EfficiencyCurve(fanCode_) && IntOf(f, 3) != 0) duty = Regulated(f);
+        if (!duty.found || duty.pressure > kMaxDutyPressure) return;
+        List(f, duty);
+    }
+
+    void Elements()
+    {
+        m_.run.InCalc = 1;
+        m_.run.CalcOk = 1;
+        Flow() = Lin_ * (1 + gen_ / 100);
+        for (int i = 1; i <= m_.sections.NSec; ++i) RaschElJXO(m_, prompt_, static_cast<std::uint8_t>(i));
+        m_.run.InCalc = 1;
+        m_.run.CalcOk = 0;
+    }
+
+    // The section drops at the side's working flow L, as the search takes them.
+    void DropsAt(float L)
+    {
+        Flow() = L;
+        if (m_.sections.NSec > 1 || fanCode_ == 1) dPElementsJXO(m_, -1);
+    }
+
+    float SystemPressure(float L) const
+    {
+        const float q = rho20_ * L;
+        return k_ * q * q;
+    }
+
+    struct Duty {
+        bool found = false;
+        float flow = 0, pressure = 0, speed = 0, ratio = 1;
+    };
+
+    // The first flow, a multiple of 5 m3/h inside the flow window, whose fan
+    // pressure lies between the system and the required pressure. Only the
+    // flows inside the window can be accepted, so only they are evaluated;
+    // the last flow searched leaves its drops as the walk over every step would.
+    Duty AtMotorSpeed(int f)
+    {
+        Duty d;
+        d.speed = static_cast<float>(CLng(Data(f)[6]));
+        d.ratio = Data(f)[2] / Data(f)[6];
+        const float lmax = Data(f)[0];
+        const float low = Lin_ * (1 - below_ / 100), high = Lin_ * (1 + above_ / 100);
+        const float working = Lin_ * (1 + gen_ / 100);
+        for (float L = std::max(0.0f, 5 * std::ceil(low / 5)); L <= lmax && L <= high; L += 5) {
+            float Pf = static_cast<float>(Pressure(f, L * d.ratio) / (d.ratio * d.ratio));
+            if (fanCode_ == 57) Pf -= PdinSize(cat_, L / 3600, cat_.VariantSize);
+            DropsAt(L);
+            const float Ps = SystemPressure(L) + Loss();
+            const float Preq = SystemPressure(working) + Loss() + throttling_;
+            if (Ps <= Pf && Pf <= Preq) {
+                d = {true, L, Pf, d.speed, d.ratio};
+                return d;
+            }
+        }
+        DropsAt(5 * std::floor(lmax / 5));
+        return d;
+    }
+
+    // The lowest speed, from 65 % of the motor speed (100 % for motor
+    // record 7) up to the reference speed (at most 3300 rpm) in steps of
+    // 1 rpm, whose fan pressure at the entered flow lies within 5 Pa above
+    // the system pressure and whose motor carries the fan at 1/1.6 of its
+    // largest flow. The drops at the fixed flow are the same for every speed.
+    Duty Regulated(int f)
+    {
+        Duty d;
+        const float c = IntOf(f, 2) == 7 ? 1.0f : 0.65f;
+        const double top = CLng(std::min(Data(f)[2], kRegulatedTopSpeed));
+        DropsAt(Lin_);
+        const float Ps = SystemPressure(Lin_) + Loss();
+        const double y = Data(f)[0] / 1.6;
+        for (double n = CLng(c * Data(f)[6]); n <= top; n += 1) {
+            const double r = Data(f)[2] / n;
+            const float Pf = static_cast<float>(Pressure(f, Lin_ * r) / (r * r));
+            if (!(Ps <= Pf && Pf <= Ps + 5)) continue;
+            const double N = (y / r) / 3600000 * Pressure(f, y) / (r * r) / 0.73;
+            if (static_cast<float>(N) > Data(f)[3]) continue;
+            return {true, Lin_, Pf, static_cast<float>(n), static_cast<float>(r)};
+        }
+        return d;
+    }
+
+    void List(int f, const Duty& duty)
+    {
+        const SectionList& s = m_.sections;
+        CompactVariant row;
+        row.fan = static_cast<std::uint8_t>(f);
+        row.size = static_cast<std::uint8_t>(IntOf(f, 0));
+        row.motor = IntOf(f, 2);
+        row.regulated = duty.speed != Data(f)[6];
+        row.flow = duty.flow;
+        row.pressure = duty.pressure;
+        if (fanCode_ == 1) row.rows = m_.elements.ElmRows[s.ElmNo[s.FanPos[side_]][2]];
+        const double x = duty.ratio * duty.flow;
+        const double E = Second(f, x);
+        if (EfficiencyCurve(fanCode_)) {
+            if (E <= 0) return; // an efficiency curve that gives nothing here has no power
+            row.power = static_cast<float>(duty.pressure * duty.flow / 36000 / E);
+        } else {
+            row.power = static_cast<float>(E / 1000);
+        }
+        if (row.regulated) {
+            cat_.CatInt3[side_][static_cast<std::size_t>(f)] = static_cast<std::int16_t>(duty.speed);
+        } else {
+            const float excess = std::fabs(duty.pressure - m_.circuits.FreeP[side_] - Loss());
+            if (excess <= m_.circuits.ThrP[side_]) m_.circuits.ThrP[side_] = CInt(excess);
+        }
+        rows_.push_back(row);
+    }
+
+    void Fill()
+    {
+        GridContents& grid = m_.sections.Tables.MSFlexGrid3[side_];
+        VariantTableHeader(m_, side_);
+        grid.SetRows(static_cast<int>(rows_.size()) + 1);
+        auto& fans = cat_.StreamFans[side_];
+        const int edition = CurrentEdition(m_).Index;
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            const CompactVariant& v = rows_[r];
+            const int row = static_cast<int>(r) + 1;
+            fans.push_back(v.fan);
+            const std::uint8_t s = UstSizeByFan(m_, v.fan);
+            const auto& tab = cat_.SizeTab[s];
+            const std::int16_t nReg = cat_.CatInt3[side_][v.fan];
+            grid.At(row, 0) = CompactVariantDesignation(edition, fanCode_, std::to_string(tab[0]) + "-" + std::to_string(tab[1]),
+                                                        cat_.SizeText, v.rows, cat_.CatName[v.fan], nReg != 0);
+            grid.At(row, 1) = Format(v.power, 1);
+            m_.circuits.FanN[side_] = nReg != 0 ? static_cast<float>(nReg) : Data(v.fan)[6];
+            m_.unit.FanNo = v.fan;
+            m_.circuits.FanRes3[side_] = v.pressure;
+            AcousticLw(m_, "", m_.circuits.FanN[side_]);
+            grid.At(row, 2) = SingleText(m_.circuits.SndOut[side_][0]);
+        }
+    }
+
+    Model& m_;
+    Prompt& prompt_;
+    SeriesCatalogue& cat_;
+    std::uint8_t side_;
+    float Lin_;
+    float gen_ = 0, above_ = 0, below_ = 0, throttling_ = 0, k_ = 0, rho20_ = 0;
+    int fanCode_ = 0, first_ = 1, last_ = 0;
+    std::vector<CompactVariant> rows_;
+};
+
+} // namespace
+
+void VariantsJXO(Model& m, Prompt& prompt) { CompactEnumeration(m, prompt).Run(); }
+
+} // namespace qo

@@ -1,8 +1,0 @@
-#include "channel/VariantSelections.h"
-
-namespace qo {
-
-void VariantsJXO(Model&, Prompt&) {}
-void RaschElJXO(Model&, Prompt&, std::uint8_t) {}
-
-} // namespace qo

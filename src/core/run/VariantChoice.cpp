@@ -1,0 +1,100 @@
+#include "run/VariantChoice.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calc/SoundPower.h"
+#include "charts/CompactChart.h"
+#include "charts/SizeByFan.h"
+#include "inputs/MainInputs.h"
+#include "model/Settings.h"
+#include "numbers/Numbers.h"
+#include "properties/CompactElements.h"
+#include "unit/CompactTables.h"
+#include "unit/ElementComposition.h"
+#include "unit/ElementPressureDrops.h"
+#include "unit/Layout.h"
+
+namespace qo {
+
+namespace {
+
+constexpr std::uint8_t kWaitingForPick = 255;
+constexpr const char* kMissingRow = "Не могу найти элемент"; // the same text in both languages
+
+void Elements(Model& m, Prompt& prompt)
+{
+    for (int i = 1; i <= m.sections.NSec; ++i) RaschElJXO(m, prompt, static_cast<std::uint8_t>(i));
+}
+
+// The sound levels of each side's chosen variant at its running speed.
+void ChosenSounds(Model& m)
+{
+    const std::uint8_t current = m.circuits.CurSide;
+    const std::string& tag = m.sections.Tables.MSFlexGrid3Tag;
+    for (int side = 0; side <= (m.sections.TwoTier != 0 ? 1 : 0); ++side) {
+        const auto& fans = m.series.StreamFans[static_cast<std::size_t>(side)];
+        const int row = m.sections.Tables.MSFlexGrid3Row[static_cast<std::size_t>(side)];
+        const int f = side == 0 ? static_cast<int>(Val(tag)) : row >= 1 && row <= static_cast<int>(fans.size()) ? fans[static_cast<std::size_t>(row - 1)] : 0;
+        if (f < 1 || f > SeriesCatalogue::kRows) continue;
+        m.run.InCalc = 1;
+        m.circuits.CurSide = static_cast<std::uint8_t>(side);
+        m.unit.FanNo = static_cast<std::int16_t>(f);
+        AcousticLw(m, "", m.circuits.FanN[static_cast<std::size_t>(side)]);
+        m.run.InCalc = 0;
+    }
+    m.circuits.CurSide = current;
+}
+
+} // namespace
+
+void MSFlexGrid3_Click(Model& m, Prompt& prompt, int index)
+{
+    Frame7_Click(m, index);
+    const std::size_t side = static_cast<std::size_t>(index);
+    if (m.circuits.AirFlowIn[side] == 0) return;
+    SectionTables& t = m.sections.Tables;
+    const auto& fans = m.series.StreamFans[side];
+    if (t.MSFlexGrid3[side].Rows() < 2 || fans.empty()) {
+        m.unit.SizeNo = 1;
+        m.view.main.VariantIdx = 0;
+        m.unit.ChanSize = 1;
+    } else {
+        const int row = std::clamp(t.MSFlexGrid3Row[side], 1, static_cast<int>(fans.size()));
+        t.MSFlexGrid3Row[side] = row;
+        m.view.main.VariantIdx = static_cast<std::int16_t>(row - 1);
+        UstSizeByFan(m, fans[static_cast<std::size_t>(row - 1)]);
+        m.run.CalcOk = 1;
+    }
+    if (index == 0) {
+        m.unit.SupplyPick = m.unit.ChanSize;
+        t.MSFlexGrid3Tag = fans.empty() ? std::string() : std::to_string(fans[static_cast<std::size_t>(m.view.main.VariantIdx)]);
+    }
+    Fmin(m, m.unit.SizeNo);
+    m.circuits.AirFlow[side] = m.circuits.AirFlowIn[side] * (1 + Settings(m.view.settings).FlowDeviationAboveDuctLines().value / 100);
+    m.series.VariantSize = m.unit.ChanSize;
+    m.run.InCalc = 1;
+    Elements(m, prompt);
+    m.run.InCalc = 0;
+    if (m.run.CalcOk == 1) {
+        FanDrawJXO(m, m.view.main.VariantIdx + 1);
+        Elements(m, prompt);
+        dPElementsJXO(m, -1);
+    }
+    if (m.run.RunPass == 0 && m.run.CalcOk == 1) {
+        for (int position : GridUnitT8(m)) prompt.Show(kMissingRow + std::to_string(position));
+        ChosenSounds(m);
+    }
+    DimXY(m);
+    m.view.main.MousePointerBusy = false;
+}
+
+RunOutcome PickVariant(Model& m, Prompt& prompt, int index)
+{
+    const bool waiting = m.unit.SupplyPick == kWaitingForPick;
+    MSFlexGrid3_Click(m, prompt, index);
+    if (waiting && index == 0 && m.unit.SupplyPick != kWaitingForPick) return SupplyPicked(m, prompt);
+    return waiting ? RunOutcome::AwaitingSupplyPick : RunOutcome::Ended;
+}
+
+} // namespace qo

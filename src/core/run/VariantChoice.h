@@ -1,0 +1,27 @@
+#pragma once
+// The choice of a variant in a variant table of an insulated compact unit.
+#include "model/Model.h"
+#include "platform/Prompt.h"
+#include "run/RunDriver.h"
+
+namespace qo {
+
+// MSFlexGrid3_Click: the selected row (Tables.MSFlexGrid3Row) of the variant
+// table of stream `index` becomes that stream's variant: the stream is made
+// current, the unit takes the size of the chosen fan (size 1 when the table
+// lists nothing), the elements are calculated at the working flow, and with
+// valid results the fan chart (view.props.CompactChart), a second element
+// pass and the section drops follow; outside a run the section tables, the
+// motor and velocity fields and the chosen variants' sound levels are
+// refilled. A supply choice fixes the supply size (SupplyPick) and its fan
+// (the supply table's tag). A stream without entered air flow is only
+// switched to.
+void MSFlexGrid3_Click(Model& m, Prompt& prompt, int index);
+
+// A click or key in the variant table of stream `index`: the choice above,
+// and when it is the supply choice a two-stream run waits for, the run's
+// second phase (SupplyPicked). Returns the run's outcome, or Ended when no
+// run was waiting.
+RunOutcome PickVariant(Model& m, Prompt& prompt, int index);
+
+} // namespace qo

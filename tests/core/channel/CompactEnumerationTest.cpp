@@ -1,0 +1,114 @@
+// The compact-unit enumeration on fixture fans: the motor-speed and the
+// regulated searches, and lists longer than the old fixed slots.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "channel/VariantSelections.h"
+#include "model/AirHelpers.h"
+
+namespace qo {
+namespace {
+
+// A one-section unit whose only section is the fan section `code` of free
+// area 0.2 m2 in every size, and `count` equal fans from row `first`:
+// 300 - 5e-5 x^2 Pa at `reference` rpm, a 1.1 kW motor of 2800 rpm.
+struct Fixture {
+    Model m;
+    ScriptedPrompt prompt;
+    Fixture(int code, int first, int count, float reference = 2950, int regulated = 1, int motorSpeed = 1)
+    {
+        m.unit.UnitType = 8;
+        m.run.NetK = RoAir(20);
+        SectionList& s = m.sections;
+        s.NSec = 1;
+        s.SecType[1] = static_cast<std::uint8_t>(code);
+        s.FanPos[0] = 1;
+        std::vector<std::vector<Variant>> rows;
+        for (int size = 1; size <= 8; ++size) {
+            std::vector<Variant> row(11);
+            row[1] = Variant(static_cast<double>(size));
+            row[9] = Variant(static_cast<double>(code));
+            row[10] = Variant(0.2);
+            rows.push_back(row);
+        }
+        m.catalogue.RsSec = MakeMemoryRecordset(rows);
+        SeriesCatalogue& c = m.series;
+        c.CatRows = 55;
+        c.SizeTab[3] = {60, 30};
+        for (int f = first; f < first + count; ++f) {
+            c.CatName[f] = "KR" + std::to_string(f);
+            c.CatInt[f] = {3, 1, 1, static_cast<std::int16_t>(regulated), static_cast<std::int16_t>(motorSpeed), 0};
+            c.CatData[f] = {3000, 300, reference, 1.1f, 2.5f, 0, 2800};
+            c.CatPoly[f] = {300, 0, -5e-5, 0, 0, 0, 0};
+            c.CatPoly2[f] = code == 57 ? std::array<double, 5>{200, 0.1, 0, 0, 0} : std::array<double, 5>{0, 0.1, -2.5e-5, 0, 0};
+        }
+        m.circuits.AirFlowIn[0] = 1000;
+        m.circuits.FreeP[0] = 100;
+    }
+    const GridContents& Table() const { return m.sections.Tables.MSFlexGrid3[0]; }
+};
+
+TEST(CompactEnumeration, MoreVariantsThanTheOldSlotsAreAllListed)
+{
+    Fixture f(57, 24, 32);
+    VariantsJXO(f.m, f.prompt);
+    EXPECT_EQ(f.m.series.StreamFans[0].size(), 32u);
+    EXPECT_EQ(f.Table().Rows(), 33);
+    EXPECT_EQ(f.Table().At(32, 0).rfind("JXO 60-30 GIZ.KR", 0), 0u);
+    EXPECT_EQ(f.m.run.CalcOk, 1);
+    EXPECT_EQ(f.m.view.main.ProgressBar1.Value, 55);
+}
+
+TEST(CompactEnumeration, MotorSpeedTakesTheFirstFlowStepInsideTheWindow)
+{
+    Fixture f(13, 1, 1);
+    f.m.view.settings.Text18 = "400"; // enough throttling for the fan's surplus
+    VariantsJXO(f.m, f.prompt);
+    ASSERT_EQ(f.Table().Rows(), 2);
+    EXPECT_EQ(f.Table().At(1, 0), "JXO 60-30 V1.KR1(N)");
+    // The window reaches down to 1000 * (1 - 40 %) = 600 m3/h: the first step accepted.
+    EXPECT_EQ(f.m.circuits.AirFlow[0], 600);
+    EXPECT_EQ(f.m.series.CatInt3[0][1], 0);
+    EXPECT_LE(f.m.circuits.ThrP[0], 400);
+}
+
+TEST(CompactEnumeration, RegulatedSpeedStaysBelow3300Rpm)
+{
+    Fixture f(13, 1, 1, 4000, 1, 0);
+    VariantsJXO(f.m, f.prompt);
+    ASSERT_EQ(f.Table().Rows(), 2);
+    EXPECT_EQ(f.Table().At(1, 0), "JXO 60-30 V1.KR1(R)");
+    const int n = f.m.series.CatInt3[0][1];
+    EXPECT_GE(n, static_cast<int>(std::lround(0.65 * 2800)));
+    EXPECT_LE(n, 3300);
+    EXPECT_EQ(f.m.circuits.FanN[0], n);
+}
+
+TEST(CompactEnumeration, ExhaustTakesOnlyTheSupplySize)
+{
+    Fixture f(13, 1, 2);
+    f.m.series.CatInt[2][0] = 4;
+    f.m.series.SizeTab[4] = {70, 40};
+    f.m.sections.SecSide[1] = 1;
+    f.m.sections.FanPos = {0, 1};
+    f.m.circuits.CurSide = 1;
+    f.m.circuits.AirFlowIn[1] = 1000;
+    f.m.circuits.FreeP[1] = 100;
+    f.m.unit.SupplyPick = 4;
+    VariantsJXO(f.m, f.prompt);
+    ASSERT_EQ(f.m.series.StreamFans[1].size(), 1u);
+    EXPECT_EQ(f.m.series.StreamFans[1][0], 2);
+}
+
+TEST(CompactEnumeration, FansBelowTheFlowAreNeverListed)
+{
+    Fixture f(13, 1, 3);
+    f.m.circuits.AirFlowIn[0] = 3500;
+    VariantsJXO(f.m, f.prompt);
+    EXPECT_EQ(f.Table().Rows(), 1);
+    EXPECT_EQ(f.m.view.main.Label4, "Нет вариантов");
+}
+
+} // namespace
+} // namespace qo
