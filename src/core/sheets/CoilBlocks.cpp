@@ -8,7 +8,7 @@
 namespace qo {
 namespace {
 
-constexpr std::array<ParamSpec, 11> kHeaterLines{{
+constexpr std::array<LineOfValue, 11> kHeaterLines{{
     {{"Q, кВт", "Q, kW"}, Value::CoilQ},
     {{"tвх.в-х, гр.", "tin.a, dgrs"}, Value::ElmT1},
     {{"tвых.в-х, гр.", "tout.a, dgrs"}, Value::ElmT2},
@@ -22,7 +22,7 @@ constexpr std::array<ParamSpec, 11> kHeaterLines{{
     {{"Рядность", "Rows"}, Value::ElmRows},
 }};
 
-constexpr std::array<ParamSpec, 11> kWaterCoolerLines{{
+constexpr std::array<LineOfValue, 11> kWaterCoolerLines{{
     {{"Q, кВт", "Q, kW"}, Value::CoilQ},
     {{"tвх.в-х, гр.", "tin.a, dgrs."}, Value::ElmT1},
     {{"tвх.вых, гр.", "tout.a, dgrs."}, Value::ElmT2},
@@ -36,7 +36,7 @@ constexpr std::array<ParamSpec, 11> kWaterCoolerLines{{
     {{"Рядность", "Rows"}, Value::ElmRows},
 }};
 
-constexpr std::array<ParamSpec, 10> kDxCoolerLines{{
+constexpr std::array<LineOfValue, 10> kDxCoolerLines{{
     {{"Фреон:", "Freon:"}, Value::Fixed, "R22 (5гр.)", "R22 (5dgrs.)"},
     {{"Q, кВт", "Q, kW"}, Value::CoilQ},
     {{"tвх.в-х, гр.", "tin.a, dgrs."}, Value::ElmT1},
@@ -53,17 +53,17 @@ constexpr std::array<ParamSpec, 10> kDxCoolerLines{{
 // filter, heater and cooler sections: inlet humidity before outlet temperature.
 constexpr CodeSet kHumidityFirstCoolers{"10 32 34"};
 
-std::vector<ParamSpec> LinesOf(const SectionBlock& b, Coil coil)
+std::vector<LineOfValue> LinesOf(const SectionBlock& b, Coil coil)
 {
     switch (coil) {
     case Coil::WaterHeater: {
-        std::vector<ParamSpec> lines(kHeaterLines.begin(), kHeaterLines.end());
+        std::vector<LineOfValue> lines(kHeaterLines.begin(), kHeaterLines.end());
         // The humidities only in a unit with a spray humidifier.
         if (b.m.sections.PosHum == 0) lines.erase(lines.begin() + 3, lines.begin() + 5);
         return lines;
     }
     case Coil::WaterCooler: {
-        std::vector<ParamSpec> lines(kWaterCoolerLines.begin(), kWaterCoolerLines.end());
+        std::vector<LineOfValue> lines(kWaterCoolerLines.begin(), kWaterCoolerLines.end());
         if (!b.w.OnePage() && kHumidityFirstCoolers.Contains(b.Code())) std::swap(lines[2], lines[3]);
         return lines;
     }
@@ -99,7 +99,7 @@ void CoilBlock(const SectionBlock& b, Coil coil, int slot)
         SubHeadingHere(b.w, b.w.Lang(heading.ru, heading.en));
     }
     b.w.SetBold(false);
-    const std::vector<ParamSpec> lines = LinesOf(b, coil);
+    const std::vector<LineOfValue> lines = LinesOf(b, coil);
     ParamLines(b, slot, lines);
     CursorPlacement(b.w);
 }

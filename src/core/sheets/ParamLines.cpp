@@ -35,12 +35,12 @@ std::string LabelText(const SectionBlock& b, const ParamLabel& label)
     return label.en ? b.w.Lang(label.ru, label.en) : label.ru;
 }
 
-std::string ValueText(const SectionBlock& b, int slot, const ParamSpec& spec)
+std::string ValueText(const SectionBlock& b, int slot, const LineOfValue& line)
 {
     const ElementData& d = b.m.elements;
     const auto element = [&] { return ElementOf(b.m, b.i, slot); };
     const auto number = [](float v) { return PrintNum(v); };
-    switch (spec.value) {
+    switch (line.value) {
     case Value::ElmT1: return number(ElementValue(d.ElmT1, element()));
     case Value::ElmT2: return number(ElementValue(d.ElmT2, element()));
     case Value::ElmTw1: return number(ElementValue(d.ElmTw1, element()));
@@ -62,14 +62,14 @@ std::string ValueText(const SectionBlock& b, int slot, const ParamSpec& spec)
     case Value::AutoHumidifying: return SheetWriter::IntegerPrintForm(b.m.view.props.Check4);
     case Value::Pump: return PumpOfSize(b.m.unit.SizeNo);
     case Value::Circuits: return SheetWriter::IntegerPrintForm(CircuitCount(b));
-    case Value::Fixed: return spec.fixedEn ? b.w.Lang(spec.fixedRu, spec.fixedEn) : spec.fixedRu;
+    case Value::Fixed: return line.fixedEn ? b.w.Lang(line.fixedRu, line.fixedEn) : line.fixedRu;
     }
     return {};
 }
 
-void ParamLines(const SectionBlock& b, int slot, std::span<const ParamSpec> lines)
+void ParamLines(const SectionBlock& b, int slot, std::span<const LineOfValue> lines)
 {
-    for (const ParamSpec& line : lines)
+    for (const LineOfValue& line : lines)
         ParamLine(b.w, LabelText(b, line.label), [&] { return ValueText(b, slot, line); });
 }
 

@@ -28,7 +28,7 @@ struct ParamLabel {
     const char* caption = nullptr; // a properties window control whose caption is the label
 };
 
-struct ParamSpec {
+struct LineOfValue {
     ParamLabel label;
     Value value;
     const char* fixedRu = nullptr; // Fixed: the text, Russian / English
@@ -38,8 +38,8 @@ struct ParamSpec {
 // The label of a line in the sheet's language.
 std::string LabelText(const SectionBlock& b, const ParamLabel& label);
 // The printed value of a line for the element in `slot`.
-std::string ValueText(const SectionBlock& b, int slot, const ParamSpec& spec);
+std::string ValueText(const SectionBlock& b, int slot, const LineOfValue& line);
 // The lines one after another, each a parameter line.
-void ParamLines(const SectionBlock& b, int slot, std::span<const ParamSpec> lines);
+void ParamLines(const SectionBlock& b, int slot, std::span<const LineOfValue> lines);
 
 } // namespace qo

@@ -5,7 +5,7 @@
 namespace qo {
 namespace {
 
-constexpr std::array<ParamSpec, 6> kRegenerator{{
+constexpr std::array<LineOfValue, 6> kRegenerator{{
     {{"Потери давл., Па", "Press. drop, Pa"}, Value::SecDP},
     {{nullptr, nullptr, "Label28"}, Value::ElmT1},
     {{"tвыт., гр.", "tout., dgrs."}, Value::ElmT2},
@@ -14,7 +14,7 @@ constexpr std::array<ParamSpec, 6> kRegenerator{{
     {{nullptr, nullptr, "Label33"}, Value::HeatRecovered},
 }};
 
-constexpr std::array<ParamSpec, 9> kRecuperator{{
+constexpr std::array<LineOfValue, 9> kRecuperator{{
     {{"Пот. давл.(П), Па", "dP(S), Pa"}, Value::RecDPSupply},
     {{"Пот. давл.(В), Па", "dP(E), Pa"}, Value::RecDPExhaust},
     {{"tнар., гр.", "tin., dgrs."}, Value::ElmT1},
@@ -26,7 +26,7 @@ constexpr std::array<ParamSpec, 9> kRecuperator{{
     {{nullptr, nullptr, "Label33"}, Value::HeatRecovered},
 }};
 
-constexpr std::array<ParamSpec, 4> kElectricHeater{{
+constexpr std::array<LineOfValue, 4> kElectricHeater{{
     {{"tвх.в-х, гр.", "tin, dgrs"}, Value::ElmT1},
     {{"tвых.в-х, гр.", "tout, dgrs"}, Value::ElmT2},
     {{"Q, кВт", "Q, kW"}, Value::CoilQ},
@@ -34,7 +34,7 @@ constexpr std::array<ParamSpec, 4> kElectricHeater{{
 }};
 
 // The spray humidifier prints Russian labels in both languages.
-constexpr std::array<ParamSpec, 9> kHumidifier{{
+constexpr std::array<LineOfValue, 9> kHumidifier{{
     {{"Адиаб. КПД, %"}, Value::ElmEff},
     {{"Погл. воды, кг/ч"}, Value::WaterAbsorbed},
     {{"Насос, кВт(А)"}, Value::Pump},
@@ -46,7 +46,7 @@ constexpr std::array<ParamSpec, 9> kHumidifier{{
     {{"Режим расчёта"}, Value::AutoHumidifying},
 }};
 
-constexpr std::array<ParamSpec, 4> kMixing{{
+constexpr std::array<LineOfValue, 4> kMixing{{
     {{nullptr, nullptr, "Label28"}, Value::ElmT1},
     {{nullptr, nullptr, "Label30"}, Value::ElmT2},
     {{nullptr, nullptr, "Label31"}, Value::ElmRows},
@@ -58,10 +58,10 @@ constexpr CodeSet kMixingSections{"18 45 53"};
 
 } // namespace
 
-std::span<const ParamSpec> RegeneratorLines() { return kRegenerator; }
-std::span<const ParamSpec> RecuperatorLines() { return kRecuperator; }
-std::span<const ParamSpec> ElectricHeaterLines() { return kElectricHeater; }
-std::span<const ParamSpec> HumidifierLines() { return kHumidifier; }
+std::span<const LineOfValue> RegeneratorLines() { return kRegenerator; }
+std::span<const LineOfValue> RecuperatorLines() { return kRecuperator; }
+std::span<const LineOfValue> ElectricHeaterLines() { return kElectricHeater; }
+std::span<const LineOfValue> HumidifierLines() { return kHumidifier; }
 
 void MixingBlock(const SectionBlock& b)
 {

@@ -7,11 +7,11 @@
 
 namespace qo {
 
-std::span<const ParamSpec> RegeneratorLines();
-std::span<const ParamSpec> RecuperatorLines();
+std::span<const LineOfValue> RegeneratorLines();
+std::span<const LineOfValue> RecuperatorLines();
 // After the pressure-drop line.
-std::span<const ParamSpec> ElectricHeaterLines();
-std::span<const ParamSpec> HumidifierLines();
+std::span<const LineOfValue> ElectricHeaterLines();
+std::span<const LineOfValue> HumidifierLines();
 
 // The mixing element of slot 1: the sub-heading (only outside the mixing
 // sections, at the current print position) and its four lines.
