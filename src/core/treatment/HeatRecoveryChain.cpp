@@ -50,16 +50,6 @@ const std::array<Corner, 11>& CornersA()
     return table;
 }
 
-float CornerValue(float t1, float t2, std::uint8_t phi)
-{
-    for (const auto& corner : CornersA()) {
-        if (corner.t1 != t1 || corner.t2 != t2) continue;
-        double sum = 0;
-        for (int k = 0; k < 7; ++k) sum += corner.c[k] * std::pow(static_cast<double>(phi), 6 - k);
-        return static_cast<float>(sum);
-    }
-    return 0;
-}
 
 // Condition factor K (an efficiency in %) for outdoor air t1 <= 0 degC: at
 // each of the two outdoor corners along the exhaust temperature, then along
@@ -82,7 +72,7 @@ float ConditionFactorA(float t1, float t2, std::uint8_t phi)
         exLo = 15, exHi = 25;
     }
     const auto along = [&](float out) {
-        return Interpol(CornerValue(out, exLo, phi), CornerValue(out, exHi, phi), exLo, exHi, t2);
+        return Interpol(PlateRecuperatorNode(out, exLo, phi), PlateRecuperatorNode(out, exHi, phi), exLo, exHi, t2);
     };
     return Interpol(along(outLo), along(outHi), outLo, outHi, t1);
 }
@@ -142,6 +132,17 @@ double RawC(const Model& m, double r, std::uint8_t e)
 }
 
 } // namespace
+
+float PlateRecuperatorNode(float t1, float t2, std::uint8_t phi)
+{
+    for (const auto& corner : CornersA()) {
+        if (corner.t1 != t1 || corner.t2 != t2) continue;
+        double sum = 0;
+        for (int k = 0; k < 7; ++k) sum += corner.c[k] * std::pow(static_cast<double>(phi), 6 - k);
+        return static_cast<float>(sum);
+    }
+    return 0;
+}
 
 std::uint8_t HeatRecovery(Model& m, std::uint8_t i, std::uint8_t e)
 {

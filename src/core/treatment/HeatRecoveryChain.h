@@ -18,4 +18,9 @@ namespace qo {
 // element's previous results stay) or the efficiency model gives 0; else 0.
 std::uint8_t HeatRecovery(Model& m, std::uint8_t i, std::uint8_t e);
 
+// The efficiency (%) of a plate recuperator at one node of its fitted
+// curves: outdoor air t1 (-30, -15 or 0 degC), exhaust air t2 (10, 15, 25 or
+// 40 degC) and exhaust humidity phi (%); 0 for a pair that is no node.
+float PlateRecuperatorNode(float t1, float t2, std::uint8_t phi);
+
 } // namespace qo
