@@ -8,21 +8,14 @@
 #include <QWidget>
 
 #include "MainWindow.h"
-#include "charts/RoofFanPicturePainter.h"
 #include "drawing/DuctLineDrawing.h"
-#include "model/UnitFamily.h"
-#include "program/Editions.h"
 #include "unit/DuctLineSelection.h"
 
 namespace qo {
 
 void MainWindow::Picture2_Paint(Canvas& c)
 {
-    if (Family(m_) == UnitFamily::RoofFan) {
-        PaintRoofFanPicture(c, CurrentEdition(m_).Index);
-        return;
-    }
-    if (!PaintDuctLine(m_, c)) return;
+    if (!PaintDuctSurface(m_, c, KeptDuctScale(m_))) return;
     // The frame's scale stays on the surface for the next drawing.
     m_.view.main.Picture2ScaleWidth = static_cast<float>(c.ScaleWidth());
     m_.view.main.Picture2ScaleHeight = static_cast<float>(c.ScaleHeight());

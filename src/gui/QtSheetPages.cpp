@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "EditionLogo.h"
+#include "RoofFanImage.h"
 
 namespace qo {
 namespace {
@@ -18,7 +19,7 @@ QtCanvas::PictureSource SheetPictures(const Model& m)
 {
     const int edition = m.view.main.Image1Logo;
     return [edition](const std::string& name) {
-        return name == kLogoPicture ? EditionLogo(edition).toImage() : QImage();
+        return name == kLogoPicture ? EditionLogo(edition).toImage() : RoofFanPictures(name);
     };
 }
 

@@ -13,7 +13,8 @@
 
 namespace qo {
 
-// The pictures the sheets paste by name: the edition's logo.
+// The pictures the sheets paste by name: the edition's logo and the
+// roof fan's pictures of the main window's drawing.
 QtCanvas::PictureSource SheetPictures(const Model& m);
 
 // The printable page of the printer in twips.

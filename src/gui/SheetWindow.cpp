@@ -235,7 +235,7 @@ void SheetWindow::Combo1_Click()
 void SheetWindow::DrawPreview()
 {
     ImagePages pages(pages_, PrintablePageTwips(printer_), SheetPictures(m_));
-    const SheetRun run = DrawSheet(kind_, m_, pages, Choices());
+    const SheetRun run = DrawSheet(kind_, m_, pages, Choices(), SheetWindows{results_, results_});
     pages_.resize(static_cast<std::size_t>(std::max(run.pages, 1)));
     ShowPage();
     ReportError(run);
@@ -274,7 +274,7 @@ void SheetWindow::Command2_Click()
         printer_.setOutputFileName(path);
     }
     PrinterPages pages(printer_, SheetPictures(m_));
-    const SheetRun run = DrawSheet(kind_, m_, pages, Choices());
+    const SheetRun run = DrawSheet(kind_, m_, pages, Choices(), SheetWindows{results_, results_});
     const bool opened = pages.Opened();
     pages.End();
     if (!opened || printer_.printerState() == QPrinter::Error) {

@@ -14,6 +14,7 @@
 
 #include "model/Model.h"
 #include "platform/Prompt.h"
+#include "sheets/ChannelSheetWindows.h"
 #include "sheets/SheetPages.h"
 
 class QCheckBox;
@@ -58,6 +59,7 @@ private:
 
     Model& m_;
     Prompt& prompt_;
+    ModelSheetWindows results_{prompt_}; // what the duct lines' body copies
     SheetKind kind_;
     QPrinter printer_;
     std::vector<QImage> pages_;

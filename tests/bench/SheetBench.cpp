@@ -10,6 +10,7 @@
 
 #include "QtSheetPages.h"
 #include "SheetPrinters.h"
+#include "core/sheets/FakeSheetWindows.h"
 #include "core/sheets/SheetUnits.h"
 
 namespace qo {
@@ -37,10 +38,11 @@ void BM_SheetToPageImages(benchmark::State& state, SheetKind kind, QPageLayout::
     gui::SetUpPrinter(printer, gui::PdfFileEntry(), orientation);
     SheetChoices choices;
     choices.prices = true;
+    test::FakeSheetWindows windows;
     for (auto _ : state) {
         std::vector<QImage> images;
         ImagePages pages(images, PrintablePageTwips(printer), SheetPictures(m));
-        benchmark::DoNotOptimize(DrawSheet(kind, m, pages, choices).pages);
+        benchmark::DoNotOptimize(DrawSheet(kind, m, pages, choices, windows.Windows()).pages);
     }
 }
 BENCHMARK_CAPTURE(BM_SheetToPageImages, OnePage, SheetKind::OnePage, QPageLayout::Landscape)

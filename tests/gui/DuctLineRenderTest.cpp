@@ -59,7 +59,7 @@ QImage Render(Model m, QtCanvas::PictureSource pictures, const char* file)
     QImage image(1200, 480, QImage::Format_RGB32);
     for (int pass = 0; pass < 2; ++pass) { // the second paint in the scale the frame fitted
         QtCanvas canvas(image, pictures);
-        EXPECT_TRUE(PaintDuctLine(m, canvas));
+        EXPECT_TRUE(PaintDuctLine(m, canvas, KeptDuctScale(m)));
         m.view.main.Picture2ScaleWidth = static_cast<float>(canvas.ScaleWidth());
         m.view.main.Picture2ScaleHeight = static_cast<float>(canvas.ScaleHeight());
     }

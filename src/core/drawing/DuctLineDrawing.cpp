@@ -6,7 +6,9 @@
 #include "drawing/DuctFrame.h"
 #include "drawing/RectangularSymbols.h"
 #include "drawing/RoundSymbols.h"
+#include "charts/RoofFanPicturePainter.h"
 #include "model/UnitFamily.h"
+#include "program/Editions.h"
 #include "unit/DuctLineLayout.h"
 
 namespace qo {
@@ -41,14 +43,23 @@ void PositionNumber(DuctSketch& s, float margin)
 
 } // namespace
 
-bool PaintDuctLine(const Model& m, Canvas& c)
+DuctScale KeptDuctScale(const Model& m) { return {m.view.main.Picture2ScaleWidth, m.view.main.Picture2ScaleHeight}; }
+
+bool PaintDuctLine(const Model& m, Canvas& c, DuctScale start)
 {
     const FamilyDrawing drawing = Traits(m).drawing;
     if (drawing != FamilyDrawing::RectangularLine && drawing != FamilyDrawing::RoundLine) return false;
-    c.Scale(0, 0, m.view.main.Picture2ScaleWidth, m.view.main.Picture2ScaleHeight);
+    c.Scale(0, 0, start.width, start.height);
     DuctSketch s(m, c);
     DrawDuctLine(s);
     return true;
+}
+
+bool PaintDuctSurface(const Model& m, Canvas& c, DuctScale start)
+{
+    if (Family(m) != UnitFamily::RoofFan) return PaintDuctLine(m, c, start);
+    PaintRoofFanPicture(c, CurrentEdition(m).Index);
+    return false;
 }
 
 void DrawDuctLine(DuctSketch& s)

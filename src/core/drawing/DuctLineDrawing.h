@@ -9,11 +9,23 @@
 
 namespace qo {
 
+// The user scale in which a line's drawing starts.
+struct DuctScale {
+    float width = 0, height = 0;
+};
+
+// The main window's surface starts in the scale its last drawing left.
+DuctScale KeptDuctScale(const Model& m);
+
 // Paints the line of a duct-line family (rectangular, round or the mini
-// supply unit) in the surface's kept scale (Picture2ScaleWidth by
-// Picture2ScaleHeight), which the frame may change: the caller keeps the
-// canvas's scale afterwards. Returns false, painting nothing, for other families.
-bool PaintDuctLine(const Model& m, Canvas& c);
+// supply unit) starting in the given scale, which the frame may change: the
+// main window keeps the canvas's scale afterwards. Returns false, painting
+// nothing, for other families.
+bool PaintDuctLine(const Model& m, Canvas& c, DuctScale start);
+
+// What the duct-line surface shows: the roof fan's picture for roof fans,
+// otherwise the line as PaintDuctLine paints it. True when a line was drawn.
+bool PaintDuctSurface(const Model& m, Canvas& c, DuctScale start);
 
 // One pass of the drawing, ending with the frame.
 void DrawDuctLine(DuctSketch& s);

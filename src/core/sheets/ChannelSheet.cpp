@@ -8,6 +8,8 @@
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/OleDate.h"
+#include "sheets/AcousticTable.h"
+#include "sheets/CompositionTable.h"
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetPages.h"
 #include "sheets/SheetTexts.h"
@@ -176,31 +178,8 @@ private:
                            OwnHeight(kSheetPictureHeight));
 
         Font(8.1, false);
-        CompositionTable(drawY + HiMetric(kSheetPictureHeight) / 2 - out_.TH());
+        PrintCompositionTable(out_, m_.sections.Tables.MSFlexGrid1, drawY + HiMetric(kSheetPictureHeight) / 2 - out_.TH());
         EndElements();
-    }
-
-    // Columns 0..7 of the composition grid, each in a box 1.3 times as wide
-    // as its widest text, the box of column 1 beginning at x = 300.
-    void CompositionTable(double tableY)
-    {
-        const GridContents& grid = m_.sections.Tables.MSFlexGrid1;
-        const int rows = std::min(grid.Rows(), 255);
-        double colX = 300;
-        for (int col = 0; col <= 7; ++col) {
-            page_.font.underline = true;
-            double colW = 0;
-            for (int r = 0; r < rows; ++r) colW = std::max(colW, page_.TextWidth(grid.At(r, col)));
-            if (col > 0) colX += 1.3 * colW;
-            page_.CurrentY = tableY;
-            page_.CurrentX = colX - 1.3 * colW;
-            out_.Text(grid.At(0, col)).EndLine();
-            page_.font.underline = false;
-            for (int r = 1; r < rows; ++r) {
-                page_.CurrentX = colX - 1.3 * colW;
-                out_.Text(grid.At(r, col)).EndLine();
-            }
-        }
     }
 
     void EndElements()
@@ -219,25 +198,9 @@ private:
     // table of the acoustic window, filled for the sheet.
     void Acoustics()
     {
-        const UnitFamily family = Family(m_);
-        const bool withTable = family == UnitFamily::Monoblock || family == UnitFamily::RectangularLine ||
-                               family == UnitFamily::SecondRectangularLine || family == UnitFamily::RoundLine;
-        if (!withTable || m_.run.CalcOk == 0) return;
-        SheetAcoustics& a = c_.acoustic;
-        a.mnuAcoustic_Click(m_);
+        if (!HasAcousticTable(m_)) return;
         out_.EndLine();
-        Font(12, true);
-        out_.Tab(0).Text(Lang("Акустические данные", "Acoustic data")).EndLine();
-        Font(9, false);
-        page_.font.underline = true;
-        for (int i = 1; i <= 10; ++i) out_.Tab(14 * i).Text(a.Heading(i - 1));
-        page_.font.underline = false;
-        for (const AcousticRow row : {AcousticRow::Inlet, AcousticRow::Outlet, AcousticRow::Surroundings}) {
-            for (int i = 0; i <= 10; ++i) {
-                const AcousticCell cell = a.Cell(row, i);
-                if (cell.visible) out_.Tab(14 * i).Text(cell.caption);
-            }
-        }
+        PrintAcousticTable(m_, out_, c_.acoustic, 0);
     }
 
     void Footer()

@@ -4,18 +4,28 @@
 #include <cmath>
 
 #include "charts/FanChartPainter.h"
+#include "drawing/DuctLineDrawing.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/ViewCanvas.h"
+#include "sheets/AcousticTable.h"
+#include "sheets/CompositionTable.h"
 #include "sheets/SheetTexts.h"
+#include "sheets/ThermalBlock.h"
 
 namespace qo {
 namespace {
 
-// The main window's chart box while the sheet pastes it, twips.
-constexpr double kChartWidth = 7680, kChartHeight = 4710;
-// Half the stored height of the pasted chart (hundredths of a millimetre).
-constexpr double kChartHalfHeight = kChartHeight / 1440.0 * 2540.0 / 2;
+// The main window's pictures while the sheet pastes them, twips; the sheet
+// moves down by half their stored height (hundredths of a millimetre).
+constexpr double kPictureWidth = 7680, kPictureHeight = 4710;
+constexpr double kPictureHalfHeight = kPictureHeight / 1440.0 * 2540.0 / 2;
+// The drawing's left edge and the scale in which the line's drawing starts.
+constexpr double kDrawingLeft = 4150;
+constexpr DuctScale kSheetDuctScale{3972, 2424};
+// The acoustic table's place: so many text lines above the page's foot.
+constexpr int kAcousticLines = 16;
+constexpr int kAcousticHeadingTab = 45;
 
 // A result box's number, or 0 when it holds none. The entered air flow is
 // read the same way, so that an empty or mistyped box prints 0.
@@ -64,35 +74,6 @@ void ChosenFan(SheetWriter& w, const Model& m)
     });
 }
 
-// One column of a table: its cells, the heading underlined, from the top.
-void TableColumn(SheetWriter& w, const GridContents& grid, int col, double left, double top)
-{
-    Canvas& c = w.Target();
-    c.CurrentY = top;
-    c.font.underline = true;
-    c.CurrentX = left;
-    w.Text(grid.At(0, col)).EndLine();
-    c.font.underline = false;
-    for (int r = 1; r < grid.Rows(); ++r) {
-        c.CurrentX = left;
-        w.Text(grid.At(r, col)).EndLine();
-    }
-}
-
-void SectionTable(SheetWriter& w, const GridContents& grid, double top)
-{
-    Canvas& c = w.Target();
-    double left = 300;
-    for (int col = 0; col < std::min(grid.Cols, 8); ++col) {
-        w.Step([&] {
-            double width = 0;
-            for (int r = 0; r < grid.Rows(); ++r) width = std::max(width, c.TextWidth(grid.At(r, col)));
-            if (col > 0) left += 1.3 * width;
-            TableColumn(w, grid, col, std::max(0.0, left - 1.3 * width), top);
-        });
-    }
-}
-
 void EndElements(SheetWriter& w, const GridContents& grid)
 {
     if (grid.Rows() > 1) {
@@ -108,9 +89,52 @@ void EndElements(SheetWriter& w, const GridContents& grid)
     w.EndLine();
 }
 
+// The main window's duct-line surface at the sheet's size beside the given
+// data, its right edge kept on the page.
+void PasteDrawing(TwoPageSheetWriter& w, const Model& m, double top)
+{
+    Canvas& c = w.Target();
+    const double width = std::min(kPictureWidth, c.ScaleWidth() - kDrawingLeft);
+    if (width <= 0) return;
+    ViewCanvas drawing(c, UserRect{kDrawingLeft, top, width, kPictureHeight * width / kPictureWidth},
+                       ViewCanvas::ClearMode::KeepBelow);
+    PaintDuctSurface(m, drawing, kSheetDuctScale);
+}
+
+// The heaters and coolers with their calculated values.
+void HeatersAndCoolers(TwoPageSheetWriter& w, Model& m, SheetElementResults& results)
+{
+    const auto& s = m.series;
+    const bool coils = s.CoilFlag1 != 0 || s.CoilFlag2 != 0 || s.CoilFlag3 != 0 || m.sections.PosRec != 0;
+    if (Family(m) == UnitFamily::RoofFan || !coils) return;
+    w.Step([&] {
+        w.SetFont(12, true);
+        w.Tab(25).Text("Характеристики нагревателей (охладителей)").EndLine();
+        w.SetFont(10, false);
+        if (m.run.CalcOk != 0) PrintTTX(m, w, results);
+    });
+}
+
+// The acoustic table stands at a fixed height above the page's foot; when
+// what stands above already reaches it, it goes on the next page instead
+// of printing over it.
+void Acoustics(TwoPageSheetWriter& w, Model& m, SheetAcoustics& acoustics)
+{
+    if (!HasAcousticTable(m)) return;
+    w.Step([&] {
+        Canvas& c = w.Target();
+        const double place = c.ScaleHeight() - kAcousticLines * w.TH();
+        if (c.CurrentY > place) w.StartPage();
+        c.CurrentX = 0;
+        c.CurrentY = place;
+        w.EndLine();
+        PrintAcousticTable(m, w, acoustics, kAcousticHeadingTab);
+    });
+}
+
 } // namespace
 
-void OtherFamiliesBody(SheetWriter& w, const Model& m)
+void OtherFamiliesBody(TwoPageSheetWriter& w, Model& m, SheetWindows windows)
 {
     Canvas& c = w.Target();
     const double top = c.CurrentY;
@@ -122,29 +146,24 @@ void OtherFamiliesBody(SheetWriter& w, const Model& m)
         w.SetFont(12, true);
         c.CurrentY = top;
         w.Tab(70).Text("Общие данные").EndLine().EndLine();
-        w.SetFont(10, false);
-        // The pictures and the table go below the given data, clear of them.
-        pictureTop = std::max(c.CurrentY, leftBottom);
+        pictureTop = c.CurrentY;
     });
+    w.Step([&] { PasteDrawing(w, m, pictureTop - w.TH()); });
+    w.SetFont(10, false);
+    pictureTop += kPictureHalfHeight;
     if (Family(m) == UnitFamily::RoofFan) {
         w.Step([&] {
-            ViewCanvas chart(c, UserRect{0, pictureTop, std::min(kChartWidth, c.ScaleWidth()), kChartHeight},
+            ViewCanvas chart(c, UserRect{0, pictureTop, std::min(kPictureWidth, c.ScaleWidth()), kPictureHeight},
                              ViewCanvas::ClearMode::KeepBelow);
             PaintFanChart(chart, m.view.main.Picture3Chart);
-            pictureTop += 2 * kChartHalfHeight + 3 * w.TH();
+            pictureTop += kPictureHalfHeight + 3 * w.TH();
         });
     }
-    SectionTable(w, m.sections.Tables.MSFlexGrid1, pictureTop);
+    // The table goes below the given data, clear of its lines.
+    w.Step([&] { PrintCompositionTable(w, m.sections.Tables.MSFlexGrid1, std::max(pictureTop, leftBottom)); });
     EndElements(w, m.sections.Tables.MSFlexGrid2);
-    const auto& s = m.series;
-    const bool coils = s.CoilFlag1 != 0 || s.CoilFlag2 != 0 || s.CoilFlag3 != 0 || m.sections.PosRec != 0;
-    if (Family(m) != UnitFamily::RoofFan && coils) {
-        w.Step([&] {
-            w.SetFont(12, true);
-            w.Tab(25).Text("Характеристики нагревателей (охладителей)").EndLine();
-            w.SetFont(10, false);
-        });
-    }
+    HeatersAndCoolers(w, m, windows.results);
+    Acoustics(w, m, windows.acoustics);
 }
 
 } // namespace qo

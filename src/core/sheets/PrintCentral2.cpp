@@ -201,7 +201,7 @@ void SectionalSheet(TwoPageSheetWriter& w, const Model& m, const SheetChoices& c
 
 } // namespace
 
-SheetRun PrintCentral2(const Model& m, SheetPages& pages, const SheetChoices& choices)
+SheetRun PrintCentral2(Model& m, SheetPages& pages, const SheetChoices& choices, SheetWindows windows)
 {
     TwoPageSheetWriter w(m, pages, choices);
     w.StartPage();
@@ -210,13 +210,15 @@ SheetRun PrintCentral2(const Model& m, SheetPages& pages, const SheetChoices& ch
     if (SectionalBody(m)) {
         SectionalSheet(w, m, choices);
     } else {
+        m.run.PrnMode = 1;
         w.Step([&] {
             w.lowestLine = 0;
             w.SetFont(10, false);
             w.bandTop = w.Target().CurrentY - w.TH();
             w.LineStep();
         });
-        OtherFamiliesBody(w, m);
+        OtherFamiliesBody(w, m, windows);
+        m.run.PrnMode = 0;
     }
     return SheetRun{w.Page(), w.PendingError()};
 }

@@ -12,6 +12,7 @@
 
 namespace qo {
 
-SheetRun PrintCentral2(const Model& m, SheetPages& pages, const SheetChoices& choices);
+// PrnMode is 1 while the other families' body draws.
+SheetRun PrintCentral2(Model& m, SheetPages& pages, const SheetChoices& choices, SheetWindows windows);
 
 } // namespace qo

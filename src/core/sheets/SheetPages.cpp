@@ -5,9 +5,9 @@
 
 namespace qo {
 
-SheetRun DrawSheet(SheetKind kind, const Model& m, SheetPages& pages, const SheetChoices& choices)
+SheetRun DrawSheet(SheetKind kind, Model& m, SheetPages& pages, const SheetChoices& choices, SheetWindows windows)
 {
-    return kind == SheetKind::OnePage ? PrintCentral(m, pages, choices) : PrintCentral2(m, pages, choices);
+    return kind == SheetKind::OnePage ? PrintCentral(m, pages, choices) : PrintCentral2(m, pages, choices, windows);
 }
 
 } // namespace qo

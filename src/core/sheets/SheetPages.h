@@ -6,6 +6,7 @@
 
 #include "model/Model.h"
 #include "platform/Canvas.h"
+#include "sheets/SheetResultWindows.h"
 #include "sheets/SheetWriter.h"
 
 namespace qo {
@@ -36,8 +37,16 @@ struct SheetRun {
 // The name under which the sheets paste the edition's logo.
 inline constexpr const char* kLogoPicture = "Logo";
 
+// The windows whose results the two-page sheet of the duct lines, monoblock
+// and mini supply units and roof fans copies: the element results and the
+// acoustic window.
+struct SheetWindows {
+    SheetElementResults& results;
+    SheetAcoustics& acoustics;
+};
+
 // Draws the sheet of the kind: the one-page sheet (PrintCentral) or the
 // two-page sheet (PrintCentral2).
-SheetRun DrawSheet(SheetKind kind, const Model& m, SheetPages& pages, const SheetChoices& choices);
+SheetRun DrawSheet(SheetKind kind, Model& m, SheetPages& pages, const SheetChoices& choices, SheetWindows windows);
 
 } // namespace qo

@@ -39,7 +39,7 @@ RecordingCanvas Framed(Model m)
 {
     for (int pass = 0; pass < 2; ++pass) {
         RecordingCanvas c(1200, 480);
-        PaintDuctLine(m, c);
+        PaintDuctLine(m, c, KeptDuctScale(m));
         m.view.main.Picture2ScaleWidth = static_cast<float>(c.ScaleWidth());
         m.view.main.Picture2ScaleHeight = static_cast<float>(c.ScaleHeight());
         if (pass == 1) return c;

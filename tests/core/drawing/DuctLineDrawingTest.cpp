@@ -120,7 +120,7 @@ TEST(DuctLineLayout, TheMiniSupplyUnitKeepsTheExtentsAsTheyWere)
 // scale the frame left.
 void Paint(Model& m, RecordingCanvas& c)
 {
-    ASSERT_TRUE(PaintDuctLine(m, c));
+    ASSERT_TRUE(PaintDuctLine(m, c, KeptDuctScale(m)));
     m.view.main.Picture2ScaleWidth = static_cast<float>(c.ScaleWidth());
     m.view.main.Picture2ScaleHeight = static_cast<float>(c.ScaleHeight());
 }

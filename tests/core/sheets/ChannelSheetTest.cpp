@@ -6,32 +6,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/sheets/FakeSheetWindows.h"
 #include "platform/RecordingCanvas.h"
 #include "sheets/SheetPages.h"
 
 namespace qo {
 namespace {
 
-class FakeResults : public SheetElementResults {
-public:
-    void RaschTeplo(Model& m) override { prnModes.push_back(m.run.PrnMode); }
-    std::string Label(int n) const override { return "L" + std::to_string(n); }
-    std::vector<int> prnModes;
-};
-
-class FakeAcoustic : public SheetAcoustics {
-public:
-    void mnuAcoustic_Click(Model& m) override { prnModes.push_back(m.run.PrnMode); }
-    std::string Heading(int i) const override { return "H" + std::to_string(i); }
-    AcousticCell Cell(AcousticRow row, int i) const override
-    {
-        static const char* const kRows[] = {"In", "Out", "Sur"};
-        const int r = static_cast<int>(row);
-        return {std::string(kRows[r]) + std::to_string(i), !(row == AcousticRow::Inlet && inletHidden)};
-    }
-    std::vector<int> prnModes;
-    bool inletHidden = false;
-};
+using test::FakeAcoustic;
+using test::FakeResults;
 
 struct Sheet {
     Model m;
@@ -331,13 +314,14 @@ TEST(ChannelSheet, CompositionTableColumnsFollowOneAnother)
 {
     Sheet sh;
     sh.Draw();
-    // Column 1's box begins at x = 300; column 0's box ends there.
+    // Column 1's box begins at x = 300; column 0's box ends there, or
+    // begins at the page's left edge when it is wider.
     const Drawn& c0 = sh.Text("N");
     const Drawn& c1 = sh.Text("r1c1");
     const Drawn& c2 = sh.Text("r1c2");
     EXPECT_NEAR(c1.x1, 300, 1e-6);
     const Drawn& widest0 = sh.Text("r1c0");
-    EXPECT_NEAR(c0.x1, 300 - 1.3 * (widest0.x2 - widest0.x1), 1e-6);
+    EXPECT_NEAR(c0.x1, std::max(0.0, 300 - 1.3 * (widest0.x2 - widest0.x1)), 1e-6);
     const Drawn& widest1 = sh.Text("Designation");
     EXPECT_NEAR(c2.x1, 300 + 1.3 * (widest1.x2 - widest1.x1), 1e-6);
     EXPECT_TRUE(sh.Text("N").font.underline);
@@ -379,15 +363,15 @@ TEST(ChannelSheet, HiddenInletRowIsLeftOut)
 TEST(ChannelSheet, AFailingStepEndsTheDrawingReportsOnceAndWithdrawsThePrintMode)
 {
     Sheet sh;
-    sh.m.sections.Tables.MSFlexGrid1.SetHeader("^N|^Designation", 2); // fewer than 8 columns
-    sh.m.sections.Tables.MSFlexGrid1.SetRows(2);
+    sh.m.sections.Tables.MSFlexGrid2.SetHeader("^N|^Designation", 2); // no length or mass column
+    sh.m.sections.Tables.MSFlexGrid2.SetRows(2);
     sh.Draw();
     ASSERT_TRUE(sh.error);
     EXPECT_EQ(sh.error->number, 9);
     ASSERT_EQ(sh.prompt.shown.size(), 1u);
     EXPECT_EQ(sh.prompt.shown[0].text, "Возможны проблемы с печатью! 9 Subscript out of range");
     EXPECT_EQ(sh.m.run.PrnMode, 0);
-    EXPECT_FALSE(sh.Has("Концевые элементы"));
+    EXPECT_FALSE(sh.Has("Акустические данные"));
 }
 
 TEST(ChannelSheet, AWorkingFlowWithoutNumberFailsTheThermalBlockOnce)

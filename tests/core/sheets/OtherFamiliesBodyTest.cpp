@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "charts/RoofFanPicturePainter.h"
+#include "core/channel/ChannelFixture.h"
+#include "core/sheets/FakeSheetWindows.h"
 #include "core/sheets/RecordingPages.h"
 #include "core/sheets/SheetUnits.h"
 #include "sheets/PrintCentral2.h"
@@ -9,13 +14,14 @@
 namespace qo {
 namespace {
 
+using test::FakeSheetWindows;
 using test::RecordingPages;
 
 // A duct-line unit of the family with variant 1 chosen: catalogue row 7,
 // nominal speed 1400 rpm, maximum power 2.2 kW, raised speed 1200 rpm.
-Model ChannelUnit(int unitType, const char* variant)
+Model ChannelUnit(int unitType, const char* variant, std::initializer_list<int> codes = {})
 {
-    Model m;
+    Model m = test::DuctLine(unitType, codes);
     test::FillSheetValues(m);
     m.view.settings.Combo2 = 5;
     m.unit.UnitType = static_cast<std::uint8_t>(unitType);
@@ -29,12 +35,21 @@ Model ChannelUnit(int unitType, const char* variant)
     return m;
 }
 
-std::string SheetText(const Model& m)
-{
+// The sheet drawn on recording pages with recording windows.
+struct Drawing {
     RecordingPages pages = RecordingPages::Portrait();
-    const SheetRun run = PrintCentral2(m, pages, SheetChoices{});
-    EXPECT_FALSE(run.error);
-    return pages.Joined(0);
+    FakeSheetWindows windows;
+    SheetRun run;
+
+    explicit Drawing(Model& m) : run(PrintCentral2(m, pages, SheetChoices{}, windows.Windows())) {}
+    const RecordingCanvas& Page(std::size_t k) const { return *pages.pages.at(k); }
+};
+
+std::string SheetText(Model m)
+{
+    const Drawing d(m);
+    EXPECT_FALSE(d.run.error);
+    return d.pages.Joined(0);
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -70,10 +85,9 @@ TEST(OtherFamiliesBody, AFlowThatIsNoNumberPrintsNought)
         Model m = ChannelUnit(3, "V-200");
         m.view.main.Text4[0].Text = entered;
         m.view.main.Text3[0].Text = "";
-        RecordingPages pages = RecordingPages::Portrait();
-        const SheetRun run = PrintCentral2(m, pages, SheetChoices{});
-        EXPECT_FALSE(run.error);
-        const std::vector<std::string> texts = pages.Texts(0);
+        const Drawing d(m);
+        EXPECT_FALSE(d.run.error);
+        const std::vector<std::string> texts = d.pages.Texts(0);
         const auto l = std::find(texts.begin(), texts.end(), std::string("L = "));
         ASSERT_NE(l, texts.end());
         EXPECT_EQ(*(l + 1), " 0 ");
@@ -81,32 +95,131 @@ TEST(OtherFamiliesBody, AFlowThatIsNoNumberPrintsNought)
     }
 }
 
-TEST(OtherFamiliesBody, TheSectionTableStandsBelowTheGivenData)
+TEST(OtherFamiliesBody, TheDrawingStandsRightOfTheGivenDataAndTheTableBelowBoth)
 {
-    Model m = ChannelUnit(3, "(f) V-200");
+    Model m = ChannelUnit(3, "(f) V-200", {1, 3, 2});
     m.sections.Tables.MSFlexGrid1.SetHeader("^##|^Секция|^Наименование", 3);
     m.sections.Tables.MSFlexGrid1.SetRows(2);
     m.sections.Tables.MSFlexGrid1.At(1, 2) = "Клапан";
-    RecordingPages pages = RecordingPages::Portrait();
-    PrintCentral2(m, pages, SheetChoices{});
-    const Drawn* heading = pages.pages[0]->FindText("Наименование");
-    const Drawn* warning = pages.pages[0]->FindText("Необходимо использование внешнего частотного регул.!");
-    const Drawn* row = pages.pages[0]->FindText("Клапан");
-    ASSERT_TRUE(heading && warning && row);
+    const Drawing d(m);
+    EXPECT_FALSE(d.run.error);
+    const RecordingCanvas& page = d.Page(0);
+    const Drawn* general = page.FindText("Общие данные");
+    const Drawn* heading = page.FindText("Наименование");
+    const Drawn* warning = page.FindText("Необходимо использование внешнего частотного регул.!");
+    const Drawn* row = page.FindText("Клапан");
+    ASSERT_TRUE(general && heading && warning && row);
     EXPECT_GE(heading->y1, warning->y2);
     EXPECT_TRUE(heading->font.underline);
     EXPECT_FALSE(row->font.underline);
     EXPECT_EQ(row->x1, heading->x1);
+
+    // The line's drawing lies right of x = 4150, below the "Общие данные"
+    // line and within the page; the table begins half its stored height down.
+    const std::vector<Drawn> lines = page.OfKind(Primitive::Line);
+    const auto inDrawing = [&](const Drawn& l) { return std::min(l.x1, l.x2) >= 4150 && std::max(l.x1, l.x2) <= page.ScaleWidth(); };
+    EXPECT_GT(std::count_if(lines.begin(), lines.end(), inDrawing), 10);
+    for (const Drawn& l : lines) EXPECT_LE(std::max(l.x1, l.x2), page.ScaleWidth());
+    EXPECT_GE(heading->y1, general->y2 + 4710.0 / 1440 * 2540 / 2 - 1);
 }
 
-TEST(OtherFamiliesBody, HeatersHeadingByTheCoilFlags)
+TEST(OtherFamiliesBody, RoofFanPictureBesideAndChartBelow)
+{
+    Model m = ChannelUnit(4, "V-200");
+    m.sections.Tables.MSFlexGrid1.SetHeader("^##|^Секция", 2);
+    m.sections.Tables.MSFlexGrid1.SetRows(1);
+    const Drawing d(m);
+    const RecordingCanvas& page = d.Page(0);
+    const std::vector<Drawn> pictures = page.OfKind(Primitive::Picture);
+    const auto roofFan = std::find_if(pictures.begin(), pictures.end(), [](const Drawn& p) { return p.text == kRoofFanPicture; });
+    ASSERT_NE(roofFan, pictures.end());
+    EXPECT_GE(roofFan->x1, 4150);
+    const Drawn* heading = page.FindText("Секция");
+    ASSERT_TRUE(heading);
+    EXPECT_GT(heading->y1, roofFan->y1 + 4710.0 / 1440 * 2540); // the chart stands between
+}
+
+TEST(OtherFamiliesBody, HeatersAndCoolersByTheCoilFlagsAndTheResults)
+{
+    struct Case {
+        int unitType;
+        int coilFlag, calcOk;
+        bool heading;
+        std::vector<int> calculated;
+    };
+    // Position 2 is a water heater, position 3 a mixing box, 1 and 4 no coil.
+    for (const Case& c : {Case{3, 0, 1, false, {}}, Case{3, 1, 0, true, {}}, Case{3, 1, 1, true, {2, 3}},
+                          Case{2, 1, 1, true, {2, 3}}, Case{4, 1, 1, false, {}}}) {
+        SCOPED_TRACE(c.unitType * 100 + c.coilFlag * 10 + c.calcOk);
+        Model m = ChannelUnit(c.unitType, "V-200", {1, 10, 11, 2});
+        m.series.CoilFlag3 = static_cast<std::uint8_t>(c.coilFlag);
+        m.run.CalcOk = static_cast<std::uint8_t>(c.calcOk);
+        const Drawing d(m);
+        EXPECT_FALSE(d.run.error);
+        const std::string text = d.pages.Joined(0);
+        EXPECT_EQ(Contains(text, "Характеристики нагревателей (охладителей)"), c.heading);
+        EXPECT_EQ(d.windows.results.calculated, c.calculated);
+        EXPECT_EQ(Contains(text, "2. L17"), !c.calculated.empty());
+        EXPECT_EQ(Contains(text, "3. L17"), !c.calculated.empty());
+        for (int mode : d.windows.results.prnModes) EXPECT_EQ(mode, 1);
+        EXPECT_EQ(m.run.PrnMode, 0);
+        EXPECT_EQ(m.sections.CurSec, 1); // kept
+    }
+}
+
+TEST(OtherFamiliesBody, AcousticTableOfTheFamiliesWithSoundData)
+{
+    struct Case {
+        int unitType, calcOk;
+        bool table;
+    };
+    for (const Case& c : {Case{1, 1, true}, Case{3, 1, true}, Case{6, 1, true}, Case{7, 1, true}, Case{3, 0, false},
+                          Case{2, 1, false}, Case{4, 1, false}}) {
+        SCOPED_TRACE(c.unitType * 10 + c.calcOk);
+        Model m = ChannelUnit(c.unitType, "V-200");
+        m.run.CalcOk = static_cast<std::uint8_t>(c.calcOk);
+        const Drawing d(m);
+        EXPECT_FALSE(d.run.error);
+        const RecordingCanvas& page = d.Page(0);
+        const Drawn* title = page.FindText("Акустические данные");
+        EXPECT_EQ(title != nullptr, c.table);
+        EXPECT_EQ(d.windows.acoustic.prnModes, c.table ? std::vector<int>{1} : std::vector<int>{});
+        if (!title) continue;
+        // The table stands from sixteen lines above the page's foot down.
+        const double th = title->y2 - title->y1; // one 12 pt line
+        EXPECT_GT(title->y1, page.ScaleHeight() - 16 * th);
+        const Drawn* band = page.FindText("H0");
+        const Drawn* out = page.FindText("Out10");
+        ASSERT_TRUE(band && out);
+        EXPECT_TRUE(band->font.underline);
+        EXPECT_FALSE(out->font.underline);
+        EXPECT_TRUE(page.FindText("In0") && page.FindText("Sur10"));
+    }
+}
+
+TEST(OtherFamiliesBody, HiddenInletCellsAreLeftOut)
 {
     Model m = ChannelUnit(3, "V-200");
-    EXPECT_FALSE(Contains(SheetText(m), "Характеристики нагревателей (охладителей)"));
-    m.series.CoilFlag3 = 1;
-    EXPECT_TRUE(Contains(SheetText(m), "Характеристики нагревателей (охладителей)"));
-    m.unit.UnitType = 4;
-    EXPECT_FALSE(Contains(SheetText(m), "Характеристики нагревателей (охладителей)"));
+    RecordingPages pages = RecordingPages::Portrait();
+    FakeSheetWindows windows;
+    windows.acoustic.inletHidden = true;
+    PrintCentral2(m, pages, SheetChoices{}, windows.Windows());
+    EXPECT_FALSE(pages.pages[0]->FindText("In1"));
+    EXPECT_TRUE(pages.pages[0]->FindText("Out0") && pages.pages[0]->FindText("Sur10"));
+}
+
+// Many heaters push the thermal block into the acoustic table's place: the
+// table goes on a second page, with its footer, rather than over the block.
+TEST(OtherFamiliesBody, AnAcousticTableThatWouldOverprintGoesOnTheNextPage)
+{
+    Model m = ChannelUnit(3, "V-200", {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10});
+    m.series.CoilFlag1 = 1;
+    const Drawing d(m);
+    EXPECT_FALSE(d.run.error);
+    ASSERT_EQ(d.run.pages, 2);
+    EXPECT_FALSE(d.Page(0).FindText("Акустические данные"));
+    EXPECT_TRUE(d.Page(1).FindText("Акустические данные"));
+    EXPECT_TRUE(Contains(d.pages.Joined(1), "Страница "));
 }
 
 } // namespace

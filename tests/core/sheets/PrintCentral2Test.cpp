@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/sheets/FakeSheetWindows.h"
 #include "core/sheets/RecordingPages.h"
 #include "core/sheets/SheetUnits.h"
 #include "sheets/TwoPageSheet.h"
@@ -45,11 +46,18 @@ std::multiset<std::string> BodyTexts(const RecordingPages& pages)
     return texts;
 }
 
+// The sheet drawn with windows that record what the sheet asks of them.
+SheetRun Draw(Model& m, SheetPages& pages, const SheetChoices& choices)
+{
+    test::FakeSheetWindows windows;
+    return PrintCentral2(m, pages, choices, windows.Windows());
+}
+
 TEST(TwoPageSheet, EachPageHasItsFooterAndNumber)
 {
     Model m = GreyUnit();
     RecordingPages pages = RecordingPages::Portrait();
-    const SheetRun run = PrintCentral2(m, pages, Choices());
+    const SheetRun run = Draw(m, pages, Choices());
     EXPECT_FALSE(run.error);
     ASSERT_EQ(static_cast<int>(pages.pages.size()), run.pages);
     for (int k = 0; k < run.pages; ++k) {
@@ -68,9 +76,9 @@ TEST(TwoPageSheet, ALongSheetGoesOnOnFurtherPagesAndLosesNothing)
     Model m = GreyUnit();
     // A page tall enough for everything, then short pages.
     RecordingPages tall(11339, 200000);
-    ASSERT_EQ(PrintCentral2(m, tall, Choices()).pages, 1);
+    ASSERT_EQ(Draw(m, tall, Choices()).pages, 1);
     RecordingPages shortPages(11339, 9000);
-    const SheetRun run = PrintCentral2(m, shortPages, Choices());
+    const SheetRun run = Draw(m, shortPages, Choices());
     EXPECT_FALSE(run.error);
     EXPECT_GE(run.pages, 3);
     EXPECT_EQ(shortPages.started.size(), static_cast<std::size_t>(run.pages));
@@ -100,7 +108,7 @@ TEST(TwoPageSheet, DesignationLineBySheetChoiceAndFamily)
         SheetChoices choices = Choices();
         choices.fullDesignation = c.fullDesignation;
         RecordingPages pages = RecordingPages::Portrait();
-        PrintCentral2(m, pages, choices);
+        Draw(m, pages, choices);
         const Drawn* line = pages.pages[0]->FindText(c.line);
         ASSERT_NE(line, nullptr) << c.line;
         EXPECT_EQ(line->font.size, 12);
@@ -113,7 +121,7 @@ TEST(TwoPageSheet, NoiseTableOfBothStreamsAndPriceOnThePage)
     SheetChoices choices = Choices();
     choices.prices = true;
     RecordingPages pages = RecordingPages::Portrait();
-    const SheetRun run = PrintCentral2(m, pages, choices);
+    const SheetRun run = Draw(m, pages, choices);
     EXPECT_FALSE(run.error);
     const Drawn* price = pages.pages[0]->FindText("Цена");
     ASSERT_NE(price, nullptr);

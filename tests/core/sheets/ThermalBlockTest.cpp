@@ -7,19 +7,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/sheets/FakeSheetWindows.h"
 #include "platform/RecordingCanvas.h"
 
 namespace qo {
 namespace {
 
-// The results window: label n shows "Ln"; every calculation is recorded
-// with the position it ran for.
-class FakeResults : public SheetElementResults {
-public:
-    void RaschTeplo(Model& m) override { calculated.push_back(m.sections.CurSec); }
-    std::string Label(int n) const override { return "L" + std::to_string(n); }
-    std::vector<int> calculated;
-};
+using test::FakeResults;
 
 struct Block {
     Model m;
