@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -109,6 +111,57 @@ TEST_F(SheetWindowTest, TheTwoPageSheetTurnsItsPagesAndPrintsThemAll)
     for (const char* part : {"Характеристики установки (Прит. / Выт.):", "Блоки притока", "Сведения по шуму",
                              "Salmik_ZEFA Ziz."})
         EXPECT_TRUE(text->contains(QString::fromUtf8(part))) << part;
+}
+
+// The grey edition sends a duct line to the two-page sheet: its given data,
+// drawing, composition table, heater results and acoustic table.
+TEST_F(SheetWindowTest, TheGreyEditionPrintsADuctLineOnTheTwoPageSheet)
+{
+    m.view.settings.Combo1 = 0; // rectangular ducts
+    window.mnuU_Click(3);
+    // Damper, filter, heater and silencer from the picker.
+    QTimer::singleShot(0, [] {
+        QWidget* picker = QApplication::activeModalWidget();
+        ASSERT_NE(picker, nullptr);
+        for (int k : {0, 1, 2, 4}) picker->findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(k))->click();
+        picker->findChild<QPushButton*>("Command1")->click();
+    });
+    window.RunCommand("mnuAdd");
+    window.RunCommand("mnuRun");
+    ASSERT_EQ(m.run.CalcOk, 1);
+    m.view.settings.Combo2 = 5;
+    prompt.shown.clear();
+    SheetWindow sheet(m, prompt, SheetKind::TwoPage, &window);
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(m.run.PrnMode, 0);
+    for (std::size_t k = 0; k < sheet.PageImages().size(); ++k)
+        sheet.PageImages()[k].save(OutputPath("two-page-duct-line-%1.png").arg(k + 1));
+    const QString pdf = PrintToPdf(sheet, "two-page-duct-line.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const std::optional<QString> text = Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text) GTEST_SKIP() << "poppler-utils are not installed";
+    for (const char* part : {"Исходные данные", "Общие данные", "Nпотр.=", "Характеристики нагревателей (охладителей)",
+                             "Воздух:", "Акустические данные", "Всас.", "Нагн.", "Окруж."})
+        EXPECT_TRUE(text->contains(QString::fromUtf8(part))) << part;
+}
+
+// Each of the other families' default units, calculated, previews in the
+// grey edition with no report.
+TEST_F(SheetWindowTest, TheOtherFamiliesPreviewInTheGreyEditionWithoutAReport)
+{
+    for (int family : {1, 2, 4, 6, 7}) {
+        SCOPED_TRACE(family);
+        window.mnuU_Click(family);
+        window.RunCommand("mnuRun");
+        EXPECT_EQ(m.run.CalcOk, 1);
+        m.view.settings.Combo2 = 5;
+        prompt.shown.clear();
+        SheetWindow sheet(m, prompt, SheetKind::TwoPage, &window);
+        for (const auto& shown : prompt.shown) ADD_FAILURE() << shown.text;
+        ASSERT_FALSE(sheet.PageImages().empty());
+        sheet.PageImages()[0].save(OutputPath("two-page-family-%1.png").arg(family));
+        m.view.settings.Combo2 = 0;
+    }
 }
 
 TEST_F(SheetWindowTest, TheOnePageSheetOfEighteenSectionsKeepsItsWordsOnThePage)

@@ -8,6 +8,7 @@
 #include "drawing/RoundSymbols.h"
 #include "charts/RoofFanPicturePainter.h"
 #include "model/UnitFamily.h"
+#include "platform/RecordingCanvas.h"
 #include "program/Editions.h"
 #include "unit/DuctLineLayout.h"
 
@@ -53,6 +54,13 @@ bool PaintDuctLine(const Model& m, Canvas& c, DuctScale start)
     DuctSketch s(m, c);
     DrawDuctLine(s);
     return true;
+}
+
+DuctScale FittedDuctScale(const Model& m, DuctScale start)
+{
+    RecordingCanvas probe(static_cast<int>(start.width), static_cast<int>(start.height));
+    if (!PaintDuctLine(m, probe, start)) return start;
+    return {static_cast<float>(probe.ScaleWidth()), static_cast<float>(probe.ScaleHeight())};
 }
 
 bool PaintDuctSurface(const Model& m, Canvas& c, DuctScale start)

@@ -23,6 +23,12 @@ DuctScale KeptDuctScale(const Model& m);
 // nothing, for other families.
 bool PaintDuctLine(const Model& m, Canvas& c, DuctScale start);
 
+// The scale in which the line's frame settles when its drawing starts in
+// `start` (`start` itself for other families): a surface that keeps what
+// was drawn, such as a page, is drawn once in it, with no second pass over
+// the first.
+DuctScale FittedDuctScale(const Model& m, DuctScale start);
+
 // What the duct-line surface shows: the roof fan's picture for roof fans,
 // otherwise the line as PaintDuctLine paints it. True when a line was drawn.
 bool PaintDuctSurface(const Model& m, Canvas& c, DuctScale start);

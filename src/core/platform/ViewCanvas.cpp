@@ -11,6 +11,31 @@ int DeviceExtent(double from, double to)
     return static_cast<int>(std::lround(std::abs(to - from)));
 }
 
+// The part of the segment (x1, y1)-(x2, y2) inside [0, width] x [0, height]
+// (Liang-Barsky), or false when none of it is.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double width, double height)
+{
+    const double dx = x2 - x1, dy = y2 - y1;
+    double from = 0, to = 1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x1, width - x1, y1, height - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) from = std::max(from, t);
+        else to = std::min(to, t);
+        if (from > to) return false;
+    }
+    x2 = x1 + to * dx;
+    y2 = y1 + to * dy;
+    x1 += from * dx;
+    y1 += from * dy;
+    return true;
+}
+
 } // namespace
 
 ViewCanvas::ViewCanvas(Canvas& below, const UserRect& rect, ClearMode clear)
@@ -26,16 +51,20 @@ ViewCanvas::ViewCanvas(Canvas& below, ClearMode clear)
 {
 }
 
-double ViewCanvas::BelowX(double x) const
+double ViewCanvas::BelowX(double x) const { return BelowOfDeviceX(DeviceX(x)); }
+
+double ViewCanvas::BelowY(double y) const { return BelowOfDeviceY(DeviceY(y)); }
+
+double ViewCanvas::BelowOfDeviceX(double x) const
 {
     const Canvas& b = *below_;
-    return b.ScaleLeft() + (deviceLeft_ + DeviceX(x)) * b.ScaleWidth() / b.DeviceWidth();
+    return b.ScaleLeft() + (deviceLeft_ + x) * b.ScaleWidth() / b.DeviceWidth();
 }
 
-double ViewCanvas::BelowY(double y) const
+double ViewCanvas::BelowOfDeviceY(double y) const
 {
     const Canvas& b = *below_;
-    return b.ScaleTop() + (deviceTop_ + DeviceY(y)) * b.ScaleHeight() / b.DeviceHeight();
+    return b.ScaleTop() + (deviceTop_ + y) * b.ScaleHeight() / b.DeviceHeight();
 }
 
 template <typename Draw> void ViewCanvas::OnBelow(Draw&& draw)
@@ -68,7 +97,12 @@ void ViewCanvas::DrawClear()
 
 void ViewCanvas::DrawLine(double x1, double y1, double x2, double y2, Colour colour)
 {
-    OnBelow([&](Canvas& b) { b.Line(BelowX(x1), BelowY(y1), BelowX(x2), BelowY(y2), colour); });
+    // Like a picture, the view shows no line outside its rectangle.
+    double a = DeviceX(x1), b = DeviceY(y1), c = DeviceX(x2), d = DeviceY(y2);
+    if (!ClipSegment(a, b, c, d, DeviceWidth(), DeviceHeight())) return;
+    OnBelow([&](Canvas& below) {
+        below.Line(BelowOfDeviceX(a), BelowOfDeviceY(b), BelowOfDeviceX(c), BelowOfDeviceY(d), colour);
+    });
 }
 
 void ViewCanvas::DrawBox(double x1, double y1, double x2, double y2, Colour colour, BoxKind kind)
@@ -83,6 +117,8 @@ void ViewCanvas::DrawCircle(double x, double y, double radius, Colour colour)
 
 void ViewCanvas::DrawPoint(double x, double y, Colour colour)
 {
+    const double dx = DeviceX(x), dy = DeviceY(y);
+    if (dx < 0 || dy < 0 || dx > DeviceWidth() || dy > DeviceHeight()) return;
     OnBelow([&](Canvas& b) { b.PSet(BelowX(x), BelowY(y), colour); });
 }
 

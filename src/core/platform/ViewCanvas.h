@@ -5,6 +5,9 @@
 // can be pasted onto a part of a page, and a sheet can go on drawing on the
 // next page through the same canvas.
 //
+// Lines and points outside the rectangle are left out, as a picture pasted
+// there would show them.
+//
 // The view keeps its own state (scale, pen, font, text position); it lends
 // that state to the canvas below for each primitive and gives the canvas
 // below its own state back afterwards.
@@ -49,6 +52,9 @@ private:
     // The user point of the canvas below at a user point of the view.
     double BelowX(double x) const;
     double BelowY(double y) const;
+    // The user point of the canvas below at a device point of the view.
+    double BelowOfDeviceX(double x) const;
+    double BelowOfDeviceY(double y) const;
     // Runs draw on the canvas below with the view's pen, fill, font and
     // colours, then gives the canvas below its own back.
     template <typename Draw> void OnBelow(Draw&& draw);

@@ -8,7 +8,8 @@
 namespace qo {
 
 // Column 0 ends at x = 300; every further column c starts where the one
-// before ended and takes 1.3 times its widest text (in the current font).
+// before ended and takes 1.3 times its widest text (in the current font),
+// less when the last column would otherwise pass the page's right edge.
 // A column is never placed left of the page's edge.
 void PrintCompositionTable(SheetWriter& out, const GridContents& grid, double top);
 

@@ -98,7 +98,7 @@ void PasteDrawing(TwoPageSheetWriter& w, const Model& m, double top)
     if (width <= 0) return;
     ViewCanvas drawing(c, UserRect{kDrawingLeft, top, width, kPictureHeight * width / kPictureWidth},
                        ViewCanvas::ClearMode::KeepBelow);
-    PaintDuctSurface(m, drawing, kSheetDuctScale);
+    PaintDuctSurface(m, drawing, FittedDuctScale(m, kSheetDuctScale));
 }
 
 // The heaters and coolers with their calculated values.
