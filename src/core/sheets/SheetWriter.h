@@ -110,6 +110,11 @@ public:
     // Follows every line a block ends: counts it and moves to the next
     // column (or page) when the sheet's rule says so.
     virtual void LineStep() = 0;
+    // A group of `lines` text lines of the current font is about to be
+    // printed from the print position: a sheet that goes on over pages
+    // starts the next one when the group would reach its footer; the
+    // one-page sheets print where they stand.
+    virtual void KeepOnPage(int /*lines*/) {}
     // The section list starts below its heading (two-page sheet: the band
     // top one line above the current line).
     virtual void StartSectionColumns();

@@ -1,5 +1,6 @@
 #include "sheets/ThermalBlock.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,8 +50,8 @@ GroupLine OpenHeading(std::string a) { return {std::move(a), std::nullopt, std::
 
 class GroupPrinter {
 public:
-    GroupPrinter(SheetWriter& out, double shift, SheetElementResults& rasch, int position)
-        : out_(out), a_(81 + shift), b_(111 + shift), c_(124 + shift), rasch_(rasch), position_(position)
+    GroupPrinter(SheetWriter& out, SheetElementResults& rasch, int position)
+        : out_(out), rasch_(rasch), position_(position)
     {
     }
 
@@ -63,17 +64,19 @@ public:
     // Its second line: the designation.
     GroupLine Designation() const { return AtA(Caption(2) + L(18)); }
 
-    void Print(const std::vector<GroupLine>& lines)
+    // Prints the lines at columns A = 81, B = 111 and C = 124, moved by
+    // `shift`, and an empty line.
+    void Print(const std::vector<GroupLine>& lines, double shift)
     {
         for (const GroupLine& line : lines) {
-            out_.Tab(a_);
+            out_.Tab(81 + shift);
             out_.Text(line.a);
             if (line.b) {
-                out_.Tab(b_);
+                out_.Tab(111 + shift);
                 Put(*line.b);
             }
             if (line.c) {
-                out_.Tab(c_);
+                out_.Tab(124 + shift);
                 Put(*line.c);
             }
             if (!line.open) out_.EndLine();
@@ -89,7 +92,6 @@ private:
     }
 
     SheetWriter& out_;
-    double a_, b_, c_;
     SheetElementResults& rasch_;
     int position_;
 };
@@ -168,12 +170,24 @@ std::vector<GroupLine> MixingLines(const GroupPrinter& p)
             AtAC(p.Caption(6), p.L(12))};
 }
 
+// The lines of a group of the kind for the element at position i.
+std::vector<GroupLine> GroupLines(const Model& m, const GroupPrinter& p, Group group, int i, int code)
+{
+    switch (group) {
+    case Group::Water: return WaterLines(m, p, i, code == 4);
+    case Group::Direct: return DirectLines(m, p, i, code);
+    case Group::Recuperator: return RecuperatorLines(p);
+    case Group::Mixing: return MixingLines(p);
+    case Group::None: break;
+    }
+    return {};
+}
+
 } // namespace
 
 void PrintTTX(Model& m, SheetWriter& out, SheetElementResults& rasch)
 {
     const bool paired = Settings(m.view.settings).OfficeIndex() == kPairedEdition;
-    double shift = 23;
     const std::optional<float> flow = ParseSingle(m.view.main.Text3[0].Text);
     if (!flow) throw SheetFault(13, "Type mismatch");
     m.series.DutyL = *flow / 3600;
@@ -182,32 +196,27 @@ void PrintTTX(Model& m, SheetWriter& out, SheetElementResults& rasch)
     const std::uint8_t kept = m.sections.CurSec;
     const int n = m.sections.NSec;
     int groups = 0;
-    double y0 = 0;
+    double pairTop = 0, firstEnd = 0;
     for (int i = 1; i <= n; ++i) {
-        m.sections.CurSec = static_cast<std::uint8_t>(i);
-        if (paired) {
-            if (groups % 2 == 0) {
-                y0 = target.CurrentY;
-                shift = -75;
-            } else {
-                target.CurrentY = y0;
-                shift = 0;
-            }
-        }
         const int code = m.sections.SecType.at(static_cast<std::size_t>(i));
         const Group group = GroupOf(code, m.elements.ElmOpt.at(static_cast<std::size_t>(i))[0]);
         if (group == Group::None) continue;
 
-        ++groups;
+        m.sections.CurSec = static_cast<std::uint8_t>(i);
         rasch.RaschTeplo(m);
-        GroupPrinter p(out, shift, rasch, i);
-        switch (group) {
-        case Group::Water: p.Print(WaterLines(m, p, i, code == 4)); break;
-        case Group::Direct: p.Print(DirectLines(m, p, i, code)); break;
-        case Group::Recuperator: p.Print(RecuperatorLines(p)); break;
-        case Group::Mixing: p.Print(MixingLines(p)); break;
-        case Group::None: break;
-        }
+        GroupPrinter p(out, rasch, i);
+        const std::vector<GroupLine> lines = GroupLines(m, p, group, i, code);
+        // In pairs, the second group of a pair starts level with the first,
+        // right of it, and what follows goes on below the taller of the two.
+        const bool second = paired && groups % 2 == 1;
+        if (second) target.CurrentY = pairTop;
+        out.KeepOnPage(static_cast<int>(lines.size()) + 1);
+        if (second && target.CurrentY != pairTop) firstEnd = 0; // the pair goes on on a new page
+        if (!second) pairTop = target.CurrentY;
+        ++groups;
+        p.Print(lines, !paired ? 23 : second ? 0 : -75);
+        if (second) target.CurrentY = std::max(target.CurrentY, firstEnd);
+        firstEnd = target.CurrentY;
     }
     out.SetFont(7, target.font.bold);
     out.EndLine().EndLine();

@@ -45,6 +45,13 @@ void TwoPageSheetWriter::Footer()
     });
 }
 
+void TwoPageSheetWriter::KeepOnPage(int lines)
+{
+    // Three lines above the page's foot keep the group clear of the footer.
+    const double th = TH();
+    if (view.CurrentY + (lines + 3) * th > view.ScaleHeight()) StartPage();
+}
+
 void TwoPageSheetWriter::LineStep()
 {
     ++lineCount;

@@ -32,6 +32,8 @@ public:
     // that would pass the right edge starts a new band below instead.
     void LineStep() override;
 
+    void KeepOnPage(int lines) override;
+
     double ColumnWidth() const override { return average_.Of(view); }
 
 private:

@@ -208,11 +208,12 @@ TEST(OtherFamiliesBody, HiddenInletCellsAreLeftOut)
     EXPECT_TRUE(pages.pages[0]->FindText("Out0") && pages.pages[0]->FindText("Sur10"));
 }
 
-// Many heaters push the thermal block into the acoustic table's place: the
-// table goes on a second page, with its footer, rather than over the block.
-TEST(OtherFamiliesBody, AnAcousticTableThatWouldOverprintGoesOnTheNextPage)
+// Ten heaters: the groups that do not fit above the footer go on on the
+// next page, and the acoustic table, whose place they took, follows them
+// there rather than printing over them.
+TEST(OtherFamiliesBody, ALongThermalBlockAndItsAcousticTableGoOnOnTheNextPage)
 {
-    Model m = ChannelUnit(3, "V-200", {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10});
+    Model m = ChannelUnit(3, "V-200", {10, 10, 10, 10, 10, 10, 10, 10, 10, 10});
     m.series.CoilFlag1 = 1;
     const Drawing d(m);
     EXPECT_FALSE(d.run.error);
@@ -220,6 +221,18 @@ TEST(OtherFamiliesBody, AnAcousticTableThatWouldOverprintGoesOnTheNextPage)
     EXPECT_FALSE(d.Page(0).FindText("Акустические данные"));
     EXPECT_TRUE(d.Page(1).FindText("Акустические данные"));
     EXPECT_TRUE(Contains(d.pages.Joined(1), "Страница "));
+    int titles = 0;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const RecordingCanvas& page = d.Page(k);
+        const Drawn* footer = page.FindText("Страница ");
+        ASSERT_TRUE(footer);
+        for (const Drawn& t : page.OfKind(Primitive::Text)) {
+            if (t.text.find(". L17") == std::string::npos) continue;
+            ++titles;
+            EXPECT_LT(t.y2, footer->y1);
+        }
+    }
+    EXPECT_EQ(titles, 10);
 }
 
 } // namespace

@@ -197,6 +197,27 @@ TEST(ThermalBlock, TwoPageEditionPrintsThePairsSideBySide)
     EXPECT_EQ(b.Column("Вода:"), 49);
 }
 
+// A cooler of ten lines beside a heater of eight: the third group starts
+// below the cooler, not over its last line.
+TEST(ThermalBlock, TheNextPairStartsBelowTheTallerGroup)
+{
+    Block b;
+    b.m.view.settings.Combo2 = 5;
+    b.Add(4);
+    b.Add(3);
+    b.Add(3);
+    b.Print();
+    const Drawn* coolerEnd = nullptr;
+    const Drawn* third = nullptr;
+    for (const Drawn& d : b.canvas.Recorded()) {
+        if (d.kind != Primitive::Text) continue;
+        if (d.text == "L6 (кПа) " && coolerEnd == nullptr) coolerEnd = &d;
+        if (d.text == "3. L17") third = &d;
+    }
+    ASSERT_TRUE(coolerEnd && third);
+    EXPECT_GT(third->y1, coolerEnd->y1);
+}
+
 TEST(ThermalBlock, AWorkingFlowThatIsNoNumberFailsBeforeAnythingIsPrinted)
 {
     Block b;
