@@ -136,6 +136,8 @@ TEST_F(SheetWindowTest, TheGreyEditionPrintsADuctLineOnTheTwoPageSheet)
     EXPECT_EQ(m.run.PrnMode, 0);
     for (std::size_t k = 0; k < sheet.PageImages().size(); ++k)
         sheet.PageImages()[k].save(OutputPath("two-page-duct-line-%1.png").arg(k + 1));
+    sheet.show();
+    sheet.grab().save(OutputPath("two-page-duct-line-window.png"));
     const QString pdf = PrintToPdf(sheet, "two-page-duct-line.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
     const std::optional<QString> text = Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
