@@ -77,6 +77,15 @@ QGroupBox* FrameOfRows(const char* name, const char* title, std::initializer_lis
     return frame;
 }
 
+// Widgets side by side from the left, the rest of the row left empty.
+QHBoxLayout* LeftRow(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : widgets) row->addWidget(w);
+    row->addStretch();
+    return row;
+}
+
 QComboBox* List(const char* name, int width = 80)
 {
     auto* list = Named<QComboBox>(name);
@@ -137,17 +146,8 @@ QGroupBox* HeaterPage()
                                 {{Caption("Label6", "t1"), Box("Text5_0", "Температура воды на входе 60...160")},
                                  {Caption("Label7", "t2"), Box("Text5_1", "Температура воды на выходе 40...90")}}),
                     0, 1);
-    auto* rows = new QHBoxLayout;
-    rows->addWidget(Caption("Label63", "Рядность"));
-    rows->addWidget(Box("Text12", nullptr, false));
-    rows->addWidget(List("Combo5", 50));
-    rows->addStretch();
-    grid->addLayout(rows, 1, 0, 1, 2);
-    auto* capacity = new QHBoxLayout;
-    capacity->addWidget(Caption("Label89", "Мощность нагрева, кВт"));
-    capacity->addWidget(Box("Text3", nullptr, false));
-    capacity->addStretch();
-    grid->addLayout(capacity, 2, 0, 1, 2);
+    grid->addLayout(LeftRow({Caption("Label63", "Рядность"), Box("Text12", nullptr, false), List("Combo5", 50)}), 1, 0, 1, 2);
+    grid->addLayout(LeftRow({Caption("Label89", "Мощность нагрева, кВт"), Box("Text3", nullptr, false)}), 2, 0, 1, 2);
     grid->addWidget(FrameOfRows("Frame4", "Вода",
                                 {{Caption("Label22", "Расход, м3/ч"), Value("Label21")},
                                  {Caption("Label8", "Потеря давления, кПа"), Value("Label15")},
@@ -171,17 +171,10 @@ QGroupBox* CoolerPage()
                                  {Caption("Label10", "t2"), Box("Text7_1", nullptr, false)}}),
                     0, 1);
     grid->addWidget(FrameOfRows("Frame14", "Фреон", {{Caption("Label47", "t0, гр."), Value("Label13")}}), 0, 2);
-    auto* rows = new QHBoxLayout;
-    rows->addWidget(Caption("Label79", "Рядность"));
-    rows->addWidget(Box("Text13", "Рядность теплообменника", false));
-    rows->addWidget(List("Combo6", 50));
-    rows->addStretch();
-    grid->addLayout(rows, 1, 0, 1, 3);
-    auto* capacity = new QHBoxLayout;
-    capacity->addWidget(Caption("Label90", "Мощность охлаждения, кВт"));
-    capacity->addWidget(Box("Text1", nullptr, false));
-    capacity->addStretch();
-    grid->addLayout(capacity, 2, 0, 1, 3);
+    grid->addLayout(LeftRow({Caption("Label79", "Рядность"), Box("Text13", "Рядность теплообменника", false),
+                             List("Combo6", 50)}),
+                    1, 0, 1, 3);
+    grid->addLayout(LeftRow({Caption("Label90", "Мощность охлаждения, кВт"), Box("Text1", nullptr, false)}), 2, 0, 1, 3);
     grid->addWidget(FrameOfRows("Frame5", "Вода",
                                 {{Caption("Label42", "Расход, м3/ч"), Value("Label41")},
                                  {Caption("Label37", "Потеря давления, кПа"), Value("Label40")},
@@ -260,13 +253,8 @@ QGroupBox* HumidifierPage()
     resultGrid->addWidget(Value("Label106"), 2, 1);
     resultGrid->addWidget(Value("Label96"), 2, 2);
     layout->addWidget(results);
-    auto* efficiency = new QHBoxLayout;
-    efficiency->addWidget(Caption("Label84", "E, %"));
-    efficiency->addWidget(Value("Label83"));
-    efficiency->addWidget(Caption("Label108", "G,кг/ч"));
-    efficiency->addWidget(Value("Label107"));
-    efficiency->addStretch();
-    layout->addLayout(efficiency);
+    layout->addLayout(
+        LeftRow({Caption("Label84", "E, %"), Value("Label83"), Caption("Label108", "G,кг/ч"), Value("Label107")}));
     layout->addStretch();
     for (QWidget* hidden : {static_cast<QWidget*>(process), static_cast<QWidget*>(results)}) hidden->hide();
     for (const char* hidden : {"Label108", "Label107"}) page->findChild<QWidget*>(QString::fromUtf8(hidden))->hide();

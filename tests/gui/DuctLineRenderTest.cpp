@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include "InkCount.h"
 #include "LoadedMainWindow.h"
 #include "QtCanvas.h"
 #include "TilePictures.h"
@@ -19,22 +20,8 @@
 namespace qo {
 namespace {
 
-struct Ink {
-    int dark = 0, red = 0, orange = 0;
-};
-
-Ink InkOf(const QImage& image)
-{
-    Ink ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor p = image.pixelColor(x, y);
-            if (p.red() > 200 && p.green() < 80 && p.blue() < 80) ++ink.red;
-            else if (p.red() > 200 && p.green() > 100 && p.green() < 160 && p.blue() < 60) ++ink.orange;
-            else if (p.lightness() < 100) ++ink.dark;
-        }
-    return ink;
-}
+using test::Ink;
+using test::InkOf;
 
 // Damper, pocket filter, fan with two inserts, silencer; or a round line of
 // damper, water heater, fan, silencer and return valve. The filter selected.

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "InkCount.h"
 #include "MainWindow.h"
 #include "QtCanvas.h"
 #include "TilePictures.h"
@@ -16,22 +17,8 @@
 namespace qo {
 namespace {
 
-struct Ink {
-    int dark = 0, red = 0, blue = 0;
-};
-
-Ink InkOf(const QImage& image)
-{
-    Ink ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor p = image.pixelColor(x, y);
-            if (p.red() > 200 && p.green() < 80 && p.blue() < 80) ++ink.red;
-            else if (p.blue() > 200 && p.red() < 80 && p.green() < 80) ++ink.blue;
-            else if (p.lightness() < 100) ++ink.dark;
-        }
-    return ink;
-}
+using test::Ink;
+using test::InkOf;
 
 QImage Render(const Model& m, const char* file)
 {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "charts/RoofFanPicturePainter.h"
 #include "drawing/DuctFrame.h"
 #include "drawing/RectangularSymbols.h"
 #include "drawing/RoundSymbols.h"
-#include "charts/RoofFanPicturePainter.h"
 #include "model/UnitFamily.h"
 #include "platform/RecordingCanvas.h"
 #include "program/Editions.h"

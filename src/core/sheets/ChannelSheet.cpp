@@ -20,10 +20,6 @@ namespace {
 
 constexpr const char* kPrintProblems = "Возможны проблемы с печатью! ";
 
-// Hundredths of a millimetre in a length of twips: the chart and the drawing
-// move the sheet down by half their stored height, taken as page units.
-constexpr double HiMetric(double twips) { return twips / 1440.0 * 2540.0; }
-
 // The firm word of the program line.
 std::string FirmWord(int edition)
 {
@@ -153,9 +149,7 @@ private:
         out_.EndLine();
         chartY_ = page_.CurrentY;
 
-        const SeriesCatalogue& cat = m_.series;
-        const bool coils = cat.CoilFlag1 != 0 || cat.CoilFlag2 != 0 || cat.CoilFlag3 != 0 || m_.sections.PosRec != 0;
-        if (family != UnitFamily::RoofFan && coils) {
+        if (HasCoilBlock(m_)) {
             page_.CurrentY -= out_.TH(); // back to the heading's line
             out_.Tab(51).Text(Lang("Характеристики нагревателей (охладителей)", "Coils Description")).EndLine();
             Font(8, false);

@@ -12,6 +12,7 @@
 #include "platform/Prompt.h"
 #include "sheets/ChannelPrintWindow.h"
 #include "sheets/SheetColumns.h"
+#include "sheets/SheetFrame.h"
 #include "sheets/SheetResultWindows.h"
 #include "sheets/SheetWriter.h"
 
@@ -21,8 +22,6 @@ namespace qo {
 // and its drawing, each drawn at the sheet's size (the logo is kLogoPicture).
 inline constexpr const char* kSheetChartPicture = "frmQO.Picture3";
 inline constexpr const char* kSheetDrawingPicture = "frmQO.Picture2";
-// The size at which the chart and the drawing are drawn for the sheet, twips.
-inline constexpr double kSheetPictureWidth = 7680, kSheetPictureHeight = 4710;
 
 // What the sheet takes from the platform and the windows it reads.
 struct ChannelSheetContext {

@@ -10,16 +10,15 @@
 #include "platform/ViewCanvas.h"
 #include "sheets/AcousticTable.h"
 #include "sheets/CompositionTable.h"
+#include "sheets/SheetFrame.h"
 #include "sheets/SheetTexts.h"
 #include "sheets/ThermalBlock.h"
 
 namespace qo {
 namespace {
 
-// The main window's pictures while the sheet pastes them, twips; the sheet
-// moves down by half their stored height (hundredths of a millimetre).
-constexpr double kPictureWidth = 7680, kPictureHeight = 4710;
-constexpr double kPictureHalfHeight = kPictureHeight / 1440.0 * 2540.0 / 2;
+// The sheet moves down past a pasted picture by half its stored height.
+constexpr double kPictureHalfHeight = HiMetric(kSheetPictureHeight) / 2;
 // The drawing's left edge and the scale in which the line's drawing starts.
 constexpr double kDrawingLeft = 4150;
 constexpr DuctScale kSheetDuctScale{3972, 2424};
@@ -94,9 +93,9 @@ void EndElements(SheetWriter& w, const GridContents& grid)
 void PasteDrawing(TwoPageSheetWriter& w, const Model& m, double top)
 {
     Canvas& c = w.Target();
-    const double width = std::min(kPictureWidth, c.ScaleWidth() - kDrawingLeft);
+    const double width = std::min(kSheetPictureWidth, c.ScaleWidth() - kDrawingLeft);
     if (width <= 0) return;
-    ViewCanvas drawing(c, UserRect{kDrawingLeft, top, width, kPictureHeight * width / kPictureWidth},
+    ViewCanvas drawing(c, UserRect{kDrawingLeft, top, width, kSheetPictureHeight * width / kSheetPictureWidth},
                        ViewCanvas::ClearMode::KeepBelow);
     PaintDuctSurface(m, drawing, FittedDuctScale(m, kSheetDuctScale));
 }
@@ -104,9 +103,7 @@ void PasteDrawing(TwoPageSheetWriter& w, const Model& m, double top)
 // The heaters and coolers with their calculated values.
 void HeatersAndCoolers(TwoPageSheetWriter& w, Model& m, SheetElementResults& results)
 {
-    const auto& s = m.series;
-    const bool coils = s.CoilFlag1 != 0 || s.CoilFlag2 != 0 || s.CoilFlag3 != 0 || m.sections.PosRec != 0;
-    if (Family(m) == UnitFamily::RoofFan || !coils) return;
+    if (!HasCoilBlock(m)) return;
     w.Step([&] {
         w.SetFont(12, true);
         w.Tab(25).Text("Характеристики нагревателей (охладителей)").EndLine();
@@ -153,7 +150,7 @@ void OtherFamiliesBody(TwoPageSheetWriter& w, Model& m, SheetWindows windows)
     pictureTop += kPictureHalfHeight;
     if (Family(m) == UnitFamily::RoofFan) {
         w.Step([&] {
-            ViewCanvas chart(c, UserRect{0, pictureTop, std::min(kPictureWidth, c.ScaleWidth()), kPictureHeight},
+            ViewCanvas chart(c, UserRect{0, pictureTop, std::min(kSheetPictureWidth, c.ScaleWidth()), kSheetPictureHeight},
                              ViewCanvas::ClearMode::KeepBelow);
             PaintFanChart(chart, m.view.main.Picture3Chart);
             pictureTop += kPictureHalfHeight + 3 * w.TH();

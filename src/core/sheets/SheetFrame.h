@@ -1,6 +1,6 @@
 #pragma once
-// The parts of the page frame both central-unit sheets draw: the office
-// line and the unit drawing.
+// The parts of the page frame the sheets share: the office line, the unit
+// drawing and the sizes of the main window's pictures they paste.
 #include "platform/ViewCanvas.h"
 #include "sheets/SheetPages.h"
 
@@ -14,12 +14,20 @@ std::string OfficeLine(const Model& m, int edition);
 // the page as it is.
 void PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box);
 
+// Hundredths of a millimetre in a length of twips: a pasted picture's stored
+// size, by half of which the sheets move down past it (taken as page units).
+constexpr double HiMetric(double twips) { return twips / 1440.0 * 2540.0; }
+
 // The main window's drawing box while a sheet pastes it, twips.
 inline constexpr double kDrawingWidth = 15380, kDrawingHeight = 4710;
 // Room kept right of a pasted drawing for the ends of its dimension texts.
 inline constexpr double kDrawingRightRoom = 300;
 // Half its stored height (in hundredths of a millimetre), by which the
 // two-page sheet moves down past it.
-inline constexpr double kPastedDrawingHalfHeight = kDrawingHeight / 1440.0 * 2540.0 / 2;
+inline constexpr double kPastedDrawingHalfHeight = HiMetric(kDrawingHeight) / 2;
+
+// The size at which the channel units' sheets paste the main window's fan
+// or unit chart and its duct-line surface, twips.
+inline constexpr double kSheetPictureWidth = 7680, kSheetPictureHeight = 4710;
 
 } // namespace qo

@@ -185,6 +185,13 @@ std::vector<GroupLine> GroupLines(const Model& m, const GroupPrinter& p, Group g
 
 } // namespace
 
+bool HasCoilBlock(const Model& m)
+{
+    const SeriesCatalogue& s = m.series;
+    const bool coils = s.CoilFlag1 != 0 || s.CoilFlag2 != 0 || s.CoilFlag3 != 0 || m.sections.PosRec != 0;
+    return coils && Family(m) != UnitFamily::RoofFan;
+}
+
 void PrintTTX(Model& m, SheetWriter& out, SheetElementResults& rasch)
 {
     const bool paired = Settings(m.view.settings).OfficeIndex() == kPairedEdition;

@@ -9,6 +9,10 @@
 
 namespace qo {
 
+// Every family but the roof fans prints the block when its line holds a
+// coil (the coil flags) or a recuperator.
+bool HasCoilBlock(const Model& m);
+
 // Prints the groups from the writer's current line down, then two empty
 // lines in 7 pt. The duty-point flow is taken from the working air flow
 // box; a box that holds no number fails the block (SheetFault) before

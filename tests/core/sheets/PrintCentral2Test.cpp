@@ -14,14 +14,7 @@ namespace {
 
 using test::RecordingPages;
 
-SheetChoices Choices()
-{
-    SheetChoices c;
-    c.logoWidth = 5000;
-    c.logoHeight = 1500;
-    c.now = 46000.5; // 9 December 2025, noon
-    return c;
-}
+SheetChoices Choices() { return test::SheetChoicesAt(46000.5); } // 9 December 2025, noon
 
 Model GreyUnit()
 {

@@ -13,14 +13,7 @@ namespace {
 
 using test::RecordingPages;
 
-SheetChoices Choices()
-{
-    SheetChoices c;
-    c.logoWidth = 5000;
-    c.logoHeight = 1500;
-    c.now = 46000; // 9 December 2025
-    return c;
-}
+SheetChoices Choices() { return test::SheetChoicesAt(46000); } // 9 December 2025
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

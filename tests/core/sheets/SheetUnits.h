@@ -4,8 +4,19 @@
 // filled in, as after a calculation (the drawing has set the unit length).
 #include "core/drawing/ReferenceUnits.h"
 #include "model/Model.h"
+#include "sheets/SheetPages.h"
 
 namespace qo::test {
+
+// The print window's choices: a 5000 x 1500 logo and the moment of drawing.
+inline SheetChoices SheetChoicesAt(double now)
+{
+    SheetChoices c;
+    c.logoWidth = 5000;
+    c.logoHeight = 1500;
+    c.now = now;
+    return c;
+}
 
 inline void FillSheetValues(Model& m)
 {
