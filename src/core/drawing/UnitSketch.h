@@ -65,7 +65,9 @@ struct UnitSketch {
     {
         c.Box(x, y, x + dx, y + dy, colour, kind);
     }
-    // A pictogram of the tile style, by its number, T by T.
+    // A pictogram of the tile style, by its number, T by T; in a section
+    // shorter than that, as large as the section's casing takes it and kept
+    // within it, so that it never lies over a neighbouring section.
     void Tile(int number, float x, float y);
     // Prints a number as the drawings print numbers (" 12 ").
     void PrintNumber(float v);
