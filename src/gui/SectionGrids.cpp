@@ -64,20 +64,17 @@ int LeastWholeWidth(const QTableWidget& grid, int col)
     return least;
 }
 
-// The lines of the highest header title wrapped at its column's width,
-// measured bold as LeastWholeWidth measures it.
+// The lines of the highest header title wrapped at its column's width.
 int HeaderLines(const QTableWidget& grid)
 {
     const QHeaderView& header = *grid.horizontalHeader();
-    QFont bold = header.font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
+    const QFontMetrics metrics(header.font());
     int lines = 1;
     for (int col = 0; col < grid.columnCount(); ++col) {
         const QTableWidgetItem* title = grid.horizontalHeaderItem(col);
         if (title == nullptr || title->text().isEmpty()) continue;
         const int margins = header.sectionSizeHint(col) - metrics.horizontalAdvance(title->text());
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(1, grid.columnWidth(col) - margins), 10000),
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(1, grid.columnWidth(col) - margins + 1), 10000),
                                                    Qt::TextWordWrap, title->text());
         lines = std::max(lines, (wrapped.height() + metrics.lineSpacing() / 2) / metrics.lineSpacing());
     }
@@ -99,6 +96,7 @@ int WrapColumns(QTableWidget& grid)
     for (int col : columns) excess += grid.columnWidth(col);
     std::stable_sort(columns.begin(), columns.end(),
                      [&grid](int a, int b) { return grid.columnWidth(a) > grid.columnWidth(b); });
+    bool headerWrapped = false;
     for (int col : columns) {
         if (excess <= 0) break;
         const int width = grid.columnWidth(col);
@@ -106,8 +104,9 @@ int WrapColumns(QTableWidget& grid)
         if (narrower >= width) continue;
         grid.setColumnWidth(col, narrower);
         excess -= width - narrower;
+        headerWrapped = headerWrapped || narrower < header.sectionSizeHint(col);
     }
-    const int lines = HeaderLines(grid);
+    const int lines = std::max(HeaderLines(grid), headerWrapped ? 2 : 1);
     header.setMinimumHeight(lines > 1 ? header.sizeHint().height() + (lines - 1) * header.fontMetrics().lineSpacing() : 0);
     grid.resizeRowsToContents();
     return std::max(excess, 0);
