@@ -177,6 +177,11 @@ bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
         m.view.main.Text13[s].Text = SingleText(d.FreeP[s]);
         Text13_Change(m, static_cast<int>(s));
     }
+    // The stored inputs pass the boxes' own check; a flow may be 0 (a box left empty).
+    for (std::size_t s = 0; s < 2; ++s) {
+        const std::string& flow = m.view.main.Text4[s].Text;
+        if (!(flow == "0" || FlowFits(flow)) || !FreePressureFits(m.view.main.Text13[s].Text)) return false;
+    }
     info.Text6 = d.Designation;
     info.Text3 = d.Note;
 
