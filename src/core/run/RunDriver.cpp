@@ -44,6 +44,8 @@ const LangText kFlowOutOfRange{"Производительность вне до
                                 "Air flow is out of range! Calculation is stop!"};
 const LangText kPressureOutOfRange{"Свободный напор вне допустимых пределов! Расчёт остановлен!",
                                    "Free pressure is out of range! Calculation is stop!"};
+const LangText kPhantomSection{"В установке есть секции, которых нет в каталоге! Расчёт остановлен!",
+                               "The unit holds sections that are not in the catalogue! Calculation is stop!"};
 constexpr const char* kPickSupply = "Выберите приточную установку. (Select air supply unit)";
 
 void Warn(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIcon::Exclamation); }
@@ -103,6 +105,21 @@ bool InputsFit(const Model& m, Prompt& prompt)
             Warn(prompt, kPressureOutOfRange.In(m.unit.LangEng));
             return false;
         }
+    }
+    return true;
+}
+
+// Every position of a composed unit holds a section: a position of code 0
+// (a damaged file) is none, and the run stops before any of its loops over
+// the sections reads it. False when it stops.
+bool SectionsKnown(const Model& m, Prompt& prompt)
+{
+    const FamilyTraits& traits = Traits(m);
+    if (!traits.sectionList && !traits.ductLine) return true;
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        if (m.sections.SecType[i] != 0) continue;
+        Warn(prompt, kPhantomSection.In(m.unit.LangEng));
+        return false;
     }
     return true;
 }
@@ -314,7 +331,7 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
     m.run.dPWarn = 0;
     m.run.HeatChkOff = 0;
     RepairInputs(m);
-    if (!InputsFit(m, prompt)) return Stop(m);
+    if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt)) return Stop(m);
     m.run.NetK = RoAir(heaterOut.value);
     m.unit.RoundVarCount = 0;
     DataCh(m);
