@@ -1,15 +1,24 @@
 #include "drawing/UnitSketch.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "numbers/Numbers.h"
 
 namespace qo {
 
+std::size_t SketchAt(int pos)
+{
+    // The shortest per-position arrays hold positions 0..20.
+    constexpr int kLastPosition = 20;
+    if (pos < 0 || pos > kLastPosition) throw std::out_of_range("position " + std::to_string(pos));
+    return static_cast<std::size_t>(pos);
+}
+
 void UnitSketch::Take(int pos, float tierOffset)
 {
     i = pos;
-    const auto p = static_cast<std::size_t>(pos);
+    const std::size_t p = SketchAt(pos);
     x1 = m.sections.SecX1[p];
     x2 = m.sections.SecX2[p];
     L = m.sections.SecL[p];

@@ -27,6 +27,11 @@ struct DrawnMarks {
     std::array<std::uint8_t, 2> EndLeftOn{}, EndRightOn{};
 };
 
+// Position `pos` of the per-position arrays (0..20). A position beyond them
+// (a damaged unit) throws std::out_of_range, which fails the drawing step
+// that reads it instead of reading past the arrays.
+std::size_t SketchAt(int pos);
+
 struct UnitSketch {
     UnitSketch(const Model& model, Canvas& canvas) : m(model), c(canvas) {}
 
@@ -47,7 +52,7 @@ struct UnitSketch {
     Colour outline = kBlack;
 
     const SectionList& s() const { return m.sections; }
-    int Code(int pos) const { return m.sections.SecType[static_cast<std::size_t>(pos)]; }
+    int Code(int pos) const { return m.sections.SecType[SketchAt(pos)]; }
     int RecoveryCode() const { return m.sections.PosRec != 0 ? Code(m.sections.PosRec) : 0; }
 
     // Sets the section i as the one being drawn, on the row of tier offset d.

@@ -57,7 +57,7 @@ private:
     const Model& m_;
     SheetPages& pages_;
     ViewCanvas& view_;
-    const SheetChoices& choices_;
+    const SheetChoices choices_;
     int page_ = 1;
     AverageCharWidth average_;
 };

@@ -41,7 +41,7 @@ private:
 
     const Model& m_;
     SheetPages& pages_;
-    const SheetChoices& choices_;
+    const SheetChoices choices_; // kept by value: the caller may pass a temporary
     int page_ = 0;
     AverageCharWidth average_;
 };
