@@ -23,7 +23,7 @@ void UnitSketch::Take(int pos, float tierOffset)
     x2 = m.sections.SecX2[p];
     L = m.sections.SecL[p];
     H = view == UnitView::CompactBottom ? m.sections.SecW[p] : m.sections.SecH[p];
-    outline = pos == m.sections.CurSec ? kRed : kBlack;
+    outline = pos == selected ? kRed : kBlack;
     SetRow(tierOffset);
 }
 

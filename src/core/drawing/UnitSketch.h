@@ -33,10 +33,11 @@ struct DrawnMarks {
 std::size_t SketchAt(int pos);
 
 struct UnitSketch {
-    UnitSketch(const Model& model, Canvas& canvas) : m(model), c(canvas) {}
+    UnitSketch(const Model& model, Canvas& canvas) : m(model), c(canvas), selected(model.sections.CurSec) {}
 
     const Model& m;
     Canvas& c;
+    int selected; // the position outlined in light red; 0 for none
     UnitView view = UnitView::Sectional;
     bool tiles = false;  // the tile style: pictograms instead of line symbols
     float inset = 55;    // gap at the start of every casing
