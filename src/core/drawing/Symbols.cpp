@@ -46,9 +46,12 @@ void DrawFilterSymbol(UnitSketch& s, float a, float b)
         for (int j = 0; j < 6; ++j) s.LineOn(j % 2 == 0 ? b : -b, s.H / 6, kBlack);
         s.BoxBy(xf + b + 10, s.y0 + 70, -b - 10, s.H - 160);
     }
-    s.c.CurrentX = xf + s.c.TextWidth("1");
-    s.c.CurrentY = s.yc;
     const char* cls = FilterClass(s);
+    // The class text stands right of the zigzag, kept within the section so
+    // that a short filter's text does not run under its neighbour's symbol.
+    const double textX = cls ? std::min(xf + s.c.TextWidth("1"), s.x1 + s.L - s.c.TextWidth(cls)) : xf + s.c.TextWidth("1");
+    s.c.CurrentX = std::max(textX, static_cast<double>(s.x1 + s.inset));
+    s.c.CurrentY = s.yc;
     if (cls) s.c.Print(cls);
     if (!s.tiles) return;
     if (!OneOf(s.Code(s.i), {1, 2, 5, 6, 26, 27, 28, 32, 33, 34, 35})) a = s.L / 5;

@@ -33,10 +33,11 @@ struct DrawnMarks {
 std::size_t SketchAt(int pos);
 
 struct UnitSketch {
-    UnitSketch(const Model& model, Canvas& canvas) : m(model), c(canvas) {}
+    UnitSketch(const Model& model, Canvas& canvas) : m(model), c(canvas), selected(model.sections.CurSec) {}
 
     const Model& m;
     Canvas& c;
+    int selected; // the position outlined in light red; 0 for none
     UnitView view = UnitView::Sectional;
     bool tiles = false;  // the tile style: pictograms instead of line symbols
     float inset = 55;    // gap at the start of every casing
@@ -70,7 +71,9 @@ struct UnitSketch {
     {
         c.Box(x, y, x + dx, y + dy, colour, kind);
     }
-    // A pictogram of the tile style, by its number, T by T.
+    // A pictogram of the tile style, by its number, T by T; in a section
+    // shorter than that, as large as the section's casing takes it and kept
+    // within it, so that it never lies over a neighbouring section.
     void Tile(int number, float x, float y);
     // Prints a number as the drawings print numbers (" 12 ").
     void PrintNumber(float v);
