@@ -19,6 +19,7 @@
 #include "ChannelPrinting.h"
 #include "ClickableImage.h"
 #include "ElementResultsWindow.h"
+#include "EventGuard.h"
 #include "InfoWindow.h"
 #include "MainPanels.h"
 #include "PropertiesWindow.h"
@@ -45,6 +46,7 @@
 #include "shell/LoaderTexts.h"
 #include "shell/ProjectOpen.h"
 #include "shell/StartProg.h"
+#include "texts/FaultText.h"
 #include "unit/DrawU2.h"
 
 namespace qo {
@@ -205,7 +207,9 @@ void MainWindow::mnuU_Click(int index)
 {
     // A new unit ends a compact run that waits for its supply pick.
     AbandonSupplyPick(m_);
-    if (qo::mnuU_Click(m_, prompt_, index) == LoadResult::Fatal) {
+    LoadResult loaded = LoadResult::Ok;
+    RunNamed("mnuU_" + std::to_string(index), [&] { loaded = qo::mnuU_Click(m_, prompt_, index); });
+    if (loaded == LoadResult::Fatal) {
         prompt_.Show(kDatabaseFailureText, PromptIcon::Critical);
         End();
         return;
@@ -241,7 +245,16 @@ void MainWindow::RunCommand(const std::string& command)
     // A new or opened project, like a new unit, ends a compact run's wait.
     if (command == "mnuNew" || command == "mnuOpen") AbandonSupplyPick(m_);
     const auto handler = handlers.find(command);
-    if (handler != handlers.end()) handler->second();
+    if (handler != handlers.end()) RunNamed(command, handler->second);
+    ShowModel();
+}
+
+void MainWindow::UnexpectedFault(const std::string& operation, const std::string& what)
+{
+    m_.view.main.MousePointerBusy = false;
+    m_.view.main.mnuSaveEnabled = true;
+    m_.view.main.Toolbar1Button[3].Enabled = true;
+    prompt_.Show(UnexpectedFaultText(m_.unit.LangEng, operation, what), PromptIcon::Critical);
     ShowModel();
 }
 
