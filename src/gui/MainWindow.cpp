@@ -18,6 +18,7 @@
 #include "CanvasPicture.h"
 #include "ChannelPrinting.h"
 #include "ClickableImage.h"
+#include "EditionLogo.h"
 #include "ElementResultsWindow.h"
 #include "EventGuard.h"
 #include "InfoWindow.h"
@@ -36,6 +37,7 @@
 #include "inputs/MainInputs.h"
 #include "model/UnitFamily.h"
 #include "program/EditionCommands.h"
+#include "program/Editions.h"
 #include "project/Exchange.h"
 #include "project/NameUst.h"
 #include "project/ProjectSave.h"
@@ -85,7 +87,11 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     menus_ = BuildMainMenus(
         menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { mnuU_Click(i); });
     BuildMainPanels(client_);
-    Ctl<CanvasPicture>(QStringLiteral("Picture3"))->SetPainter([this](Canvas& c) { PaintFanChart(c, m_.view.main.Picture3Chart); });
+    Ctl<CanvasPicture>(QStringLiteral("Picture3"))
+        ->SetPainter([this](Canvas& c) { PaintFanChartArea(c, m_.view.main); },
+                     [this](const std::string& name) {
+                         return name == kEditionLogoPicture ? EditionLogo(m_.view.main.Image1Logo).toImage() : QImage();
+                     });
     // The duct-line drawing pastes the pictograms of the tile style, the
     // roof-fan picture its own pictures.
     Ctl<CanvasPicture>(QStringLiteral("Picture2"))

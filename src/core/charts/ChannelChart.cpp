@@ -365,6 +365,7 @@ private:
             main.Text5.Text.clear();
         }
         main.Picture3Chart = std::move(chart_);
+        main.Picture3Logo = false;
         ++main.Picture3Redraws;
         return outcome;
     }

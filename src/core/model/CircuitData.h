@@ -43,6 +43,8 @@ struct CircuitData {
     PerSide<float> GapIn{};         // shaft power with the surplus taken by the inlet gap, kW
     PerSide<std::uint8_t> FanB24{}; // chosen variant position / belt band flag
     PerSide<std::uint8_t> FanDes{}; // drive: 1 frequency, 2 direct, 3 direct throttled, 4 belt
+    PerSide<std::string> BeltType{}; // belt drive: "2A" or "3B"
+    PerSide<double> BeltRatio{};     // belt drive: motor speed over fan speed
 
     // Sound power, dB.
     PerSide<Bands> SndIn{}, SndOut{}, SndSur{};

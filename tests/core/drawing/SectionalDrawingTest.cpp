@@ -283,3 +283,24 @@ TEST(SectionalDrawing, BaseFramesAndFeetFollowTheHumidifierAndTheSize)
 
 } // namespace
 } // namespace qo
+
+namespace qo {
+namespace {
+
+// A tier that ends in a strip end piece (code 38) has that end's length in
+// its dimensions, at either end, like an insert or a damper.
+TEST(SectionalDrawing, StripEndPieceCountsInTheEndDimension)
+{
+    for (const std::size_t slot : {1u, 2u}) { // the left end, the right end
+        SCOPED_TRACE(slot);
+        Model m = FilterHeaterFan();
+        m.sections.EndCode[slot][0] = 38;
+        m.sections.EndL[slot][0] = 77;
+        m.sections.EndH[slot][0] = 900;
+        const RecordingCanvas c = Painted(m);
+        EXPECT_NE(c.FindText(" 77 "), nullptr) << "the end length is dimensioned";
+    }
+}
+
+} // namespace
+} // namespace qo

@@ -6,6 +6,7 @@
 #include "platform/RecordingCanvas.h"
 #include "properties/PropCharts.h"
 #include "properties/SectionTabs.h"
+#include "unit/ElementPressureDrops.h"
 
 namespace qo {
 namespace {
@@ -106,6 +107,31 @@ TEST_F(ElementChartTest, FineFilterAndRegeneratorFactors)
         canvas = RecordingCanvas();
         ElmtChartProp(m, canvas);
         EXPECT_NEAR(Curve()[3].y2, 500 - 50 * c.factor, 1e-6);
+    }
+}
+
+// A compact unit's element curve is its section's drop at each velocity, as
+// the compact drop routine gives it; the unit's own drops stay as they were.
+TEST_F(ElementChartTest, CompactFilterCurveRisesFromItsDropRoutine)
+{
+    for (const std::uint8_t code : {49, 3}) {
+        SCOPED_TRACE(static_cast<int>(code));
+        m = test::PropUnit({code, 13});
+        m.unit.UnitType = 8;
+        m.unit.SizeNo = 3;
+        m.view.props.Combo7.List = {"Фильтр"};
+        m.view.props.Combo7.ListIndex = 0;
+        m.sections.SecDP[1] = 12.5f;
+        canvas = RecordingCanvas();
+        ElmtChartProp(m, canvas);
+        EXPECT_FLOAT_EQ(m.sections.SecDP[1], 12.5f) << "the unit's drops are untouched";
+        Model at = m;
+        dPElementsJXO(at, 3.0f);
+        const std::vector<Drawn> curve = Curve();
+        ASSERT_GT(curve.size(), 30u);
+        EXPECT_GT(at.sections.SecDP[1], 0);
+        EXPECT_NEAR(curve[30].y2, 500 - at.sections.SecDP[1], 1e-3) << "the drop at 3 m/s";
+        EXPECT_LT(curve[30].y2, curve[10].y2) << "the curve rises with the velocity";
     }
 }
 
