@@ -387,8 +387,9 @@ ChannelChartOutcome ComputeChannelChart(Model& m)
     const ChartFamily* f = Find(m.unit.UnitType);
     const int slot = m.view.main.VariantIdx + 1;
     if (!f || slot < 1 || slot > 30) return {};
+    // Only a row the open series filled has this series' data.
     const int row = m.series.ListFan[static_cast<std::size_t>(slot)];
-    if (row < 1 || row > SeriesCatalogue::kRows) return {};
+    if (row < 1 || row > SeriesCatalogue::kRows || row > m.series.CatRows) return {};
     // A curve record the catalogue does not hold has no chart.
     if (f->curveFromColumn0 && !SingleFanCurveRow(m.series, row)) return {};
     return ChannelChart(m, *f, row).Run();
