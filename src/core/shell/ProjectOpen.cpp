@@ -99,8 +99,12 @@ bool RestoreSectional(Model& m, const ProjectData& d)
     MainWindowState& w = m.view.main;
     bool ok = SelectStored(m, "Combo1", w.Combo1, b.Combo1);
     ok = SelectStored(m, "Combo3", w.Combo3, b.Combo3) && ok;
-    if (SelectStored(m, "Combo2", w.Combo2, b.Combo2)) Combo2_Click(m);
-    else ok = false;
+    // The size list holds the sectional sizes; a compact unit takes its size
+    // with its variant and leaves the list as its family left it.
+    if (Family(m) != UnitFamily::Compact) {
+        if (SelectStored(m, "Combo2", w.Combo2, b.Combo2)) Combo2_Click(m);
+        else ok = false;
+    }
     if (TakeStoredIndex(m.view.props.Combo1, b.PropCombo1)) {
         m.view.props.Combo1.ListIndex = b.PropCombo1;
         if (m.run.FormFill == 0) {
@@ -166,9 +170,11 @@ bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     info.Label2 = d.Date;
     info.Text1 = d.Project;
     info.Text8 = d.Executor;
-    if (mnuU_Click(m, prompt, d.UnitType) != LoadResult::Ok) return false;
+    if (LoadStoredFamily(m, prompt, d.UnitType) != LoadResult::Ok) return false;
+    // The opened flows are the working flows too, so that the pages show the
+    // opened unit before it is calculated again.
     for (std::size_t s = 0; s < 2; ++s) {
-        m.circuits.AirFlowIn[s] = d.AirFlowIn[s];
+        m.circuits.AirFlowIn[s] = m.circuits.AirFlow[s] = d.AirFlowIn[s];
         m.view.main.Text4[s].Text = SingleText(d.AirFlowIn[s]);
     }
     for (std::size_t s = 0; s < 2; ++s) {
