@@ -170,6 +170,32 @@ TEST_F(FanChartTest, CurvesMarksAxesLegendAndSound)
     EXPECT_NEAR(firstOf(QbColor::LightGreen).y1, 1500 - 700.0 / 10400 / 10400, 1e-6);
 }
 
+TEST_F(FanChartTest, LegendAndSoundStayWholeOnAWhiteGroundOverTheCurves)
+{
+    // A chart as narrow as the properties window gives it: the texts would run past its right edge.
+    RecordingCanvas narrow(300, 300);
+    FanChartProp(m, narrow);
+    const double right = narrow.ScaleLeft() + narrow.ScaleWidth();
+    for (const char* text : {" nmax 1800 об/мин (rpm)", " nmax/2 900 об/мин (rpm)", "Всас.(in)81.5 дБ(A)(dB(A)",
+                             "Нагн.(out)84 дБ(A)(dB(A)", "Окр.(Sur)70.2 дБ(A)(dB(A)"}) {
+        const Drawn* drawn = narrow.FindText(text);
+        ASSERT_NE(drawn, nullptr) << text;
+        EXPECT_LE(drawn->x2, right) << text;
+    }
+    // The white ground is drawn after the curves and holds every legend text.
+    const auto& recorded = narrow.Recorded();
+    const auto ground = std::find_if(recorded.begin(), recorded.end(), [](const Drawn& d) {
+        return d.kind == Primitive::Box && d.box == BoxKind::Filled && d.colour == Colour(QbColor::White);
+    });
+    ASSERT_NE(ground, recorded.end());
+    EXPECT_TRUE(std::any_of(recorded.begin(), ground, [](const Drawn& d) { return d.colour == Colour(QbColor::LightGreen); }));
+    for (const char* text : {" no 1200 об/мин (rpm)", "Окр.(Sur)70.2 дБ(A)(dB(A)"}) {
+        const Drawn* drawn = narrow.FindText(text);
+        EXPECT_GE(drawn->x1, ground->x1) << text;
+        EXPECT_LE(drawn->y2, ground->y2 + 1e-6) << text;
+    }
+}
+
 TEST_F(FanChartTest, NoWorkingSpeedLeavesItsCurveOut)
 {
     m.circuits.FanN[1] = 0;
