@@ -403,6 +403,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || !isAncestorOf(widget)) return QMainWindow::eventFilter(watched, event);
+    // A text box would keep a menu shortcut for its own editing keys (Ctrl+E,
+    // Shift+Del): the menu command runs wherever the focus is.
+    if (event->type() == QEvent::ShortcutOverride && IsMenuShortcut(menus_, *static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
     const QString name = watched->objectName();
     const int side = name.endsWith(QLatin1String("_1")) ? 1 : 0;
     if (event->type() == QEvent::FocusOut && name.startsWith(QLatin1String("Text4_")) && LeavesTheBox(event)) {

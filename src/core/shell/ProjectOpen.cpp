@@ -110,7 +110,8 @@ bool StoredCodesFit(const Model& m, const ProjectData& d)
         const SectionalBlock& b = d.sectional;
         for (std::size_t i = 1; i <= b.NSec; ++i)
             if (!InSectionCatalogue(m, b.SecType[i])) return false;
-        return FitsList(w.Combo1, b.Combo1) && FitsList(w.Combo3, b.Combo3) && FitsList(w.Combo2, b.Combo2);
+        return FitsList(w.Combo1, b.Combo1) && FitsList(w.Combo3, b.Combo3)
+            && (Family(m) == UnitFamily::Compact || FitsList(w.Combo2, b.Combo2));
     }
     case FamilyBlock::DuctLine: {
         const DuctLineBlock& b = d.duct;
@@ -129,8 +130,12 @@ bool RestoreSectional(Model& m, const ProjectData& d)
     // The main window's lists take the stored entries (checked before), as the user would select them.
     SetListIndex(m, "Combo1", b.Combo1);
     SetListIndex(m, "Combo3", b.Combo3);
-    SetListIndex(m, "Combo2", b.Combo2);
-    Combo2_Click(m);
+    // The size list holds the sectional sizes; a compact unit takes its size
+    // with its variant and leaves the list as its family left it.
+    if (Family(m) != UnitFamily::Compact) {
+        SetListIndex(m, "Combo2", b.Combo2);
+        Combo2_Click(m);
+    }
     bool ok = true;
     if (TakeStoredIndex(m.view.props.Combo1, b.PropCombo1)) {
         m.view.props.Combo1.ListIndex = b.PropCombo1;
@@ -201,9 +206,11 @@ bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     info.Label2 = d.Date;
     info.Text1 = d.Project;
     info.Text8 = d.Executor;
-    if (mnuU_Click(m, prompt, d.UnitType) != LoadResult::Ok || !StoredCodesFit(m, d)) return false;
+    if (LoadStoredFamily(m, prompt, d.UnitType) != LoadResult::Ok || !StoredCodesFit(m, d)) return false;
+    // The opened flows are the working flows too, so that the pages show the
+    // opened unit before it is calculated again.
     for (std::size_t s = 0; s < 2; ++s) {
-        m.circuits.AirFlowIn[s] = d.AirFlowIn[s];
+        m.circuits.AirFlowIn[s] = m.circuits.AirFlow[s] = d.AirFlowIn[s];
         m.view.main.Text4[s].Text = SingleText(d.AirFlowIn[s]);
     }
     for (std::size_t s = 0; s < 2; ++s) {
