@@ -9,6 +9,7 @@
 #include "SingleInstance.h"
 #include "model/Model.h"
 #include "numbers/Numbers.h"
+#include "project/WindowCaption.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     UseSystemDecimalSeparator();
     qo::Model model;
-    qo::gui::MessageBoxPrompt prompt;
+    qo::gui::MessageBoxPrompt prompt([&model] { return qo::ProgramCaption(model); });
     qo::QtShell shell;
     qo::QtHelp help(prompt);
     qo::SingleInstance instance;

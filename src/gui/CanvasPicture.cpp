@@ -11,16 +11,18 @@ void CanvasPicture::SetPainter(Painter painter, QtCanvas::PictureSource pictures
     update();
 }
 
-QImage CanvasPicture::Rendered(QSize size, double dpi) const
+QImage CanvasPicture::Rendered(QSize size, double dpi) const { return Rendered(size, dpi, painter_); }
+
+QImage CanvasPicture::Rendered(QSize size, double dpi, const Painter& painter) const
 {
     QImage image(size, QImage::Format_RGB32);
     const int dotsPerMeter = static_cast<int>(dpi / 0.0254 + 0.5);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(palette().color(backgroundRole()));
-    if (painter_) {
+    if (painter) {
         QtCanvas canvas(image, pictures_);
-        painter_(canvas);
+        painter(canvas);
     }
     return image;
 }

@@ -16,8 +16,10 @@ public:
     explicit CanvasPicture(QWidget* parent = nullptr) : QWidget(parent) {}
     void SetPainter(Painter painter, QtCanvas::PictureSource pictures = {});
     // The picture painted at another size on its back colour, as an image
-    // of `dpi` dots per inch (fonts keep their point sizes).
+    // of `dpi` dots per inch (fonts keep their point sizes), by its own
+    // painter or by the one given (with its own pictures).
     QImage Rendered(QSize size, double dpi) const;
+    QImage Rendered(QSize size, double dpi, const Painter& painter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

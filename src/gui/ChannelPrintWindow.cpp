@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -115,6 +117,24 @@ void SetWrapped(QPushButton* button, const std::string& caption)
     button->setText(text);
 }
 
+// Designed geometry of the window, twips: the viewer's top, the room below it
+// (its scroll bar and the margin) and the client height.
+constexpr double kViewerTop = 120, kViewerBottomRoom = 435, kDesignedHeight = 4890;
+constexpr double kDesignedViewerWidth = 3015, kDesignedViewerHeight = 4335;
+constexpr double kTwipsPerPixel = 15;
+
+// The viewer's size in pixels: 85 % of the screen's room for the window, in
+// the designed proportions, at least the designed size.
+QSize ViewerSize()
+{
+    const QSize designed(Px(kDesignedViewerWidth), Px(kDesignedViewerHeight));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return designed;
+    const QSize room = screen->availableGeometry().size() * 0.85 -
+                       QSize(Px(kPicture2Left + kViewerRightRoom), Px(kViewerTop + kViewerBottomRoom));
+    return designed.scaled(room, Qt::KeepAspectRatio).expandedTo(designed);
+}
+
 } // namespace
 
 ChannelPrintWindow::ChannelPrintWindow(Model& m, Prompt& prompt, QPrinter& printer, SheetElementResults& rasch,
@@ -131,7 +151,12 @@ void ChannelPrintWindow::Build()
     setObjectName(QStringLiteral("frmPrintVOV"));
     setWindowTitle(QStringLiteral("Печать"));
     setModal(true);
-    setFixedSize(Px(7305), Px(4890));
+    // The viewer as large as the screen allows, in the page's proportions, so
+    // that the sheet can be read; the designed size where the screen is small.
+    const QSize viewer = ViewerSize();
+    s_.Picture2.Width = viewer.width() * kTwipsPerPixel;
+    s_.Picture2.Height = viewer.height() * kTwipsPerPixel;
+    setFixedSize(Px(kPicture2Left + kViewerRightRoom) + viewer.width(), viewer.height() + Px(kViewerTop + kViewerBottomRoom));
 
     auto* frame1 = Place(new QFrame(this), "Frame1", TwipsRect(120, 0, 3135, 2655));
     frame1->setFrameShape(QFrame::StyledPanel);
@@ -167,16 +192,19 @@ void ChannelPrintWindow::Build()
         box->setFont(f);
     }
 
-    command1_ = Button(this, "Command1", {}, {}, TwipsRect(120, 4320, 975, 495));
+    // Print and Cancel stay at the bottom, the toggle and the scroll bars run along the viewer.
+    const int bottom = height() - Px(kDesignedHeight - 4320);
+    command1_ = Button(this, "Command1", {}, {}, QRect(Px(120), bottom, Px(975), Px(495)));
     command1_->setDefault(true);
-    command2_ = Button(this, "Command2", {}, {}, TwipsRect(2160, 4320, 1095, 495));
-    command4_ = Button(this, "Command4", {}, QStringLiteral("Просмотр печати"), TwipsRect(3360, 120, 375, 4695));
+    command2_ = Button(this, "Command2", {}, {}, QRect(Px(2160), bottom, Px(1095), Px(495)));
+    command4_ = Button(this, "Command4", {}, QStringLiteral("Просмотр печати"),
+                       QRect(Px(3360), Px(kViewerTop), Px(375), viewer.height() + Px(360)));
 
-    viewer_ = Place(new PageViewerBox(s_, page_, this), "Picture2", TwipsRect(3840, 120, 3015, 4335));
-    vScroll_ = Place(new QScrollBar(Qt::Vertical, this), "VScroll1", TwipsRect(6960, 120, 255, 4335));
-    hScroll_ = Place(new QScrollBar(Qt::Horizontal, this), "HScroll1", TwipsRect(3840, 4560, 3135, 255));
-    s_.Picture2.Width = 3015;
-    s_.Picture2.Height = 4335;
+    const QRect view(QPoint(Px(kPicture2Left), Px(kViewerTop)), viewer);
+    viewer_ = Place(new PageViewerBox(s_, page_, this), "Picture2", view);
+    vScroll_ = Place(new QScrollBar(Qt::Vertical, this), "VScroll1", QRect(view.right() + 1 + Px(105), view.top(), Px(255), view.height()));
+    hScroll_ = Place(new QScrollBar(Qt::Horizontal, this), "HScroll1",
+                     QRect(view.left(), view.bottom() + 1 + Px(105), view.width() + Px(120), Px(255)));
 
     connect(check1_, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });

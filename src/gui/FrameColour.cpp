@@ -12,6 +12,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace qo {
 namespace {
@@ -110,6 +112,40 @@ namespace qo {
 QColor ToQColor(Colour colour)
 {
     return {colour.r, colour.g, colour.b};
+}
+
+namespace {
+
+double Luminance(const QColor& c)
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+constexpr double kLegibleContrast = 4.5;
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor LegibleOn(const QColor& text, const QColor& background)
+{
+    if (ContrastRatio(text, background) >= kLegibleContrast) return text;
+    const QColor end = TextOn(background);
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const auto mix = [t](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * t)); };
+        const QColor c(mix(text.red(), end.red()), mix(text.green(), end.green()), mix(text.blue(), end.blue()));
+        if (ContrastRatio(c, background) >= kLegibleContrast) return c;
+    }
+    return end;
 }
 
 } // namespace qo

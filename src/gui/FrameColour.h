@@ -24,4 +24,11 @@ namespace qo {
 // A colour, or a colour of the 16-colour palette, for Qt.
 QColor ToQColor(Colour colour);
 
+// Contrast ratio of two colours by their relative luminance, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+// A text colour legible on the background, contrast at least 4.5:1: the
+// colour itself where it is, else the same colour darkened on a light
+// background or lightened on a dark one just as far as it takes.
+QColor LegibleOn(const QColor& text, const QColor& background);
+
 } // namespace qo

@@ -61,10 +61,11 @@ private:
     void ShowPrint() override;
     bool ShowPrintVOV() override;
     void PrintPic() override;
-    // The chart and the drawing drawn at the channel sheet's size, and the logo.
-    QImage ChannelSheetPicture(const std::string& name) const;
 
 public:
+    // The chart and the drawing drawn at the channel sheet's size (the
+    // drawing without the selection mark), and the logo.
+    QImage ChannelSheetPicture(const std::string& name) const;
     void RunCommand(const std::string& command);
     void mnuU_Click(int index);
     void Toolbar1_ButtonClick(int index) { RunCommand(ToolbarCommand(index)); }

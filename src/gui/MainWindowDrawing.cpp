@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWidget>
+#include <stdexcept>
 
 #include "MainWindow.h"
 #include "QtCanvas.h"
@@ -18,8 +19,13 @@ void MainWindow::Picture1_Paint()
 {
     auto* picture = Ctl<QWidget>(QStringLiteral("Picture1"));
     QtCanvas canvas(*picture, gui::TilePicture);
-    if (PaintUnit(m_, canvas)) picture1Scale_ = canvas.CurrentScale();
-    else picture1Scale_.reset();
+    picture1Scale_.reset();
+    // A damaged unit's drawing stops at the step that reads past its tables.
+    try {
+        if (PaintUnit(m_, canvas)) picture1Scale_ = canvas.CurrentScale();
+    } catch (const std::out_of_range&) {
+        picture1Scale_.reset();
+    }
 }
 
 std::optional<std::pair<float, float>> MainWindow::Picture1_UnitPoint(QPointF at) const

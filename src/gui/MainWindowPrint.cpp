@@ -4,6 +4,7 @@
 #include "EditionLogo.h"
 #include "MainWindow.h"
 #include "SheetWindow.h"
+#include "drawing/DuctLineDrawing.h"
 #include "sheets/ChannelSheet.h"
 #include "sheets/SheetPages.h"
 
@@ -30,11 +31,15 @@ void MainWindow::PrintPic() { channelPrinting_->PrintPic(); }
 QImage MainWindow::ChannelSheetPicture(const std::string& name) const
 {
     if (name == kLogoPicture) return EditionLogo(m_.view.main.Image1Logo).toImage();
-    const char* picture = name == kSheetChartPicture ? "Picture3" : name == kSheetDrawingPicture ? "Picture2" : nullptr;
-    if (!picture) return {};
     const auto pixels = [](double twips) { return static_cast<int>(twips * gui::kPagePixelsPerTwip); };
-    return Ctl<CanvasPicture>(QString::fromLatin1(picture))
-        ->Rendered(QSize(pixels(kSheetPictureWidth), pixels(kSheetPictureHeight)), gui::kPagePixelsPerTwip * 1440);
+    const QSize size(pixels(kSheetPictureWidth), pixels(kSheetPictureHeight));
+    const double dpi = gui::kPagePixelsPerTwip * 1440;
+    if (name == kSheetChartPicture) return Ctl<CanvasPicture>(QStringLiteral("Picture3"))->Rendered(size, dpi);
+    if (name != kSheetDrawingPicture) return {};
+    // The printed drawing shows the unit without the selection mark.
+    return Ctl<CanvasPicture>(QStringLiteral("Picture2"))->Rendered(size, dpi, [this](Canvas& c) {
+        PaintDuctSurface(m_, c, KeptDuctScale(m_), SelectionMark::Hidden);
+    });
 }
 
 } // namespace qo

@@ -61,6 +61,8 @@ void ShowText(QLineEdit* box, const TextBoxState& s)
     box->setPalette(palette);
 }
 
+QColor FrameQColor(const Rgb& frame) { return {frame.r, frame.g, frame.b}; }
+
 void SetForeground(QWidget* w, const QColor& colour)
 {
     QPalette palette = w->palette();
@@ -80,7 +82,7 @@ void MainWindow::ShowModel()
     setWindowTitle(Q(m_.view.main.Caption));
     auto* status = Ctl<QLabel>(QStringLiteral("Label4"));
     status->setText(Q(m_.view.main.Label4));
-    SetForeground(status, ToQColor(m_.view.main.Label4Color));
+    SetForeground(status, LegibleOn(ToQColor(m_.view.main.Label4Color), FrameQColor(m_.view.main.FrameColour)));
 
     menus_.items.at("mnuSave")->setEnabled(m_.view.main.mnuSaveEnabled);
     menus_.items.at("mnuRun")->setEnabled(m_.view.main.mnuRunEnabled);
@@ -142,7 +144,7 @@ void MainWindow::ShowModel()
     for (int s = 0; s < 2; ++s) {
         auto* side = Ctl<QWidget>(QStringLiteral("Frame7_%1").arg(s));
         ShowState(side, m_.view.main.Frame7[static_cast<std::size_t>(s)]);
-        SetForeground(side, ToQColor(m_.view.main.Frame7[static_cast<std::size_t>(s)].ForeColor));
+        SetForeground(side, LegibleOn(ToQColor(m_.view.main.Frame7[static_cast<std::size_t>(s)].ForeColor), FrameQColor(m_.view.main.FrameColour)));
     }
     for (int panel = 1; panel <= kStatusPanels; ++panel)
         Ctl<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(panel))->setText(Q(m_.view.main.StatusBar1Panel[static_cast<std::size_t>(panel)]));
@@ -161,7 +163,9 @@ void MainWindow::ShowModel()
     if (selectedRow >= 0 && selectedRow < sections->rowCount()) sections->setCurrentCell(selectedRow, 0);
     auto* chart = Ctl<QWidget>(QStringLiteral("Picture3"));
     QPalette chartPalette = chart->palette();
-    chartPalette.setColor(QPalette::Window, ToQColor(m_.view.main.Picture3BackColor));
+    // The empty chart area shows the edition's colour, as the frames around it do.
+    const bool blank = m_.view.main.Picture3BackColor == QbColor::Blue;
+    chartPalette.setColor(QPalette::Window, blank ? FrameQColor(m_.view.main.FrameColour) : ToQColor(m_.view.main.Picture3BackColor));
     chart->setPalette(chartPalette);
     Ctl<ClickableImage>(QStringLiteral("Image1"))->SetPicture(EditionLogo(m_.view.main.Image1Logo));
     ApplyFrameCol(m_.view.main.FrameColour);

@@ -46,8 +46,9 @@ PromptAnswer AnswerOf(int button)
 
 PromptAnswer MessageBoxPrompt::Ask(const PromptMessage& message)
 {
-    // No title of its own: the program's name.
-    const QString title = message.title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(message.title);
+    // No title of its own: the program's caption.
+    QString title = QString::fromStdString(message.title);
+    if (title.isEmpty()) title = programCaption_ ? QString::fromStdString(programCaption_()) : QApplication::applicationDisplayName();
     QMessageBox box(IconOf(message.icon), title, QString::fromStdString(message.text), ButtonsOf(message.buttons),
         QApplication::activeWindow());
     // Esc and the close box answer with the box's cancelling button (No for Yes/No).

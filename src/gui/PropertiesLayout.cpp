@@ -97,10 +97,14 @@ QGroupBox* FanPage()
 {
     QGroupBox* page = Frame("Frame1_0", "Вентилятор");
     auto* grid = new QGridLayout(page);
+    // The row of the total pressure also shows the throttling and the inlet
+    // gap, a caption too long for the column: it wraps instead of being cut.
+    QLabel* totalPressure = Caption("Label38", "Полн. давл., Па");
+    totalPressure->setWordWrap(true);
     grid->addWidget(FrameOfRows("Frame10", "Параметры вентилятора",
                                 {{Caption("Label50", "Расход, м3/ч"), Value("Label51")},
                                  {Caption("Label55", "Стат. давл., Па"), Value("Label52")},
-                                 {Caption("Label38", "Полн. давл., Па"), Value("Label39")},
+                                 {totalPressure, Value("Label39")},
                                  {Caption("Label57", "tнагр"), Value("Label54")},
                                  {Caption("Label75", "dPуст, Па"), Value("Label76")},
                                  {Caption("Label59", "No, кВт"), Value("Label58")},

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableWidget>
+#include <QVariant>
 
 namespace qo::gui {
 
@@ -63,8 +64,9 @@ int LeastWholeWidth(const QTableWidget& grid, int col)
 
 // Columns as wide as their contents; when they need more than the grid's
 // width, the widest columns give up the excess as far as their texts stay
-// whole, wrapped onto more lines (a wrapped header is two lines high).
-void FitColumns(QTableWidget& grid)
+// whole, wrapped onto more lines (a wrapped header is two lines high). The
+// excess that is left; nothing when every column shows whole.
+int WrapColumns(QTableWidget& grid)
 {
     QHeaderView& header = *grid.horizontalHeader();
     header.setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
@@ -87,6 +89,39 @@ void FitColumns(QTableWidget& grid)
     }
     header.setMinimumHeight(headerWrapped ? header.sizeHint().height() + header.fontMetrics().lineSpacing() : 0);
     grid.resizeRowsToContents();
+    return std::max(excess, 0);
+}
+
+// The grid's own font, kept when the grid first takes a smaller one.
+constexpr const char* kDesignedPointSize = "qoDesignedPointSize";
+constexpr double kSmallestPointSize = 6.5;
+
+void SetPointSize(QTableWidget& grid, double points)
+{
+    QFont font = grid.font();
+    font.setPointSizeF(points);
+    grid.setFont(font);
+    QFont headerFont = grid.horizontalHeader()->font();
+    headerFont.setPointSizeF(points);
+    grid.horizontalHeader()->setFont(headerFont);
+}
+
+// The columns wrapped to the grid's width; where wrapping is not enough, the
+// grid's texts become smaller, down to a size still legible, so that every
+// column stays in view.
+void FitColumns(QTableWidget& grid)
+{
+    QVariant designed = grid.property(kDesignedPointSize);
+    if (!designed.isValid()) {
+        designed = grid.font().pointSizeF();
+        grid.setProperty(kDesignedPointSize, designed);
+    }
+    double points = designed.toDouble();
+    SetPointSize(grid, points);
+    while (WrapColumns(grid) > 0 && points > kSmallestPointSize) {
+        points -= 0.5;
+        SetPointSize(grid, points);
+    }
 }
 
 } // namespace

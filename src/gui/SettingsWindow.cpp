@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "CaptionApplier.h"
+#include "QtTranslations.h"
 #include "KeptGeometry.h"
 #include "SettingsLayout.h"
 #include "texts/Captions.h"
@@ -63,6 +64,7 @@ void SettingsWindow::mnuU_Click(std::int16_t index) { hooks_.mnuU_Click(index); 
 
 void SettingsWindow::ApplyCaptions()
 {
+    gui::UseQtTranslations(m_.unit.LangEng);
     gui::ApplyCaptions(m_.unit.LangEng);
     refresh();
 }

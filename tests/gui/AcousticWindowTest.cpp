@@ -49,7 +49,7 @@ TEST(AcousticWindow, EnglishCaptionsAndNoInletRowForRoundLines)
 {
     const Model m = WithLevels(UnitFamily::RoundLine, 1);
     AcousticWindow w(m);
-    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Акустический расчёт"));
+    EXPECT_EQ(w.windowTitle(), "Acoustics");
     EXPECT_EQ(Text(w, "Label11_0"), "Out");
     EXPECT_EQ(Text(w, "Label13_0"), "Ambient");
     EXPECT_EQ(Text(w, "Label42_0"), "Lw, dB(a)");

@@ -2,6 +2,8 @@
 // toggle, the page picture and printing it to a PDF file.
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,6 +76,24 @@ TEST_F(ChannelPrintWindowTest, OpensOnTheWholePageDrawnAtThePrintersSize)
     w.Command4_Click();
     EXPECT_LT(w.width(), wide);
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Command4"))->text(), QStringLiteral(">>"));
+}
+
+TEST_F(ChannelPrintWindowTest, OpensAsLargeAsTheScreenAllowsWithTheViewerInThePagesProportions)
+{
+    gui::ChannelPrintWindow w(m, prompt, printing.Printer(), rasch, acoustic, {});
+    w.show();
+    const QWidget* viewer = w.findChild<QWidget*>(QStringLiteral("Picture2"));
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    // Larger than the designed 201 x 289 pixels, within the screen, whole in the window.
+    EXPECT_GT(viewer->height(), 289 * 3 / 2);
+    EXPECT_LE(w.height(), room.height());
+    EXPECT_LE(w.width(), room.width());
+    EXPECT_TRUE(w.rect().contains(viewer->geometry()));
+    EXPECT_TRUE(w.rect().contains(w.findChild<QWidget*>(QStringLiteral("VScroll1"))->geometry()));
+    EXPECT_NEAR(static_cast<double>(viewer->width()) / viewer->height(), 3015.0 / 4335.0, 0.01);
+    // The model's viewer is the one shown, so "100%" shows the page at its size.
+    EXPECT_NEAR(w.State().Picture2.Width, viewer->width() * 15, 1);
+    EXPECT_NEAR(w.State().Picture2.Height, viewer->height() * 15, 1);
 }
 
 TEST_F(ChannelPrintWindowTest, CancelWithdrawsAndPrintKeepsTheRequest)

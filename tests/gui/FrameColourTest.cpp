@@ -57,5 +57,23 @@ TEST(FrameColour, TextsStayLegibleOnEveryEditionsColour)
     }
 }
 
+TEST(FrameColour, StatusAndSideColoursAreMadeLegibleOnTheEditionsColour)
+{
+    const QColor navy(0, 0, 128), grey(159, 165, 161);
+    // Light green, light red and white as the status and the side captions use them.
+    for (const QColor& text : {QColor(0, 255, 0), QColor(255, 0, 0), QColor(255, 96, 96), QColor(Qt::white)}) {
+        EXPECT_GE(ContrastRatio(LegibleOn(text, grey), grey), 4.5) << text.name().toStdString();
+        EXPECT_GE(ContrastRatio(LegibleOn(text, navy), navy), 4.5) << text.name().toStdString();
+    }
+    // Colours legible already stay as they are; the grey edition's light green was about 1.8:1.
+    EXPECT_EQ(LegibleOn(QColor(0, 255, 0), navy), QColor(0, 255, 0));
+    EXPECT_EQ(LegibleOn(QColor(Qt::white), navy), QColor(Qt::white));
+    EXPECT_LT(ContrastRatio(QColor(0, 255, 0), grey), 2.0);
+    // The darkened text keeps its hue: green stays green.
+    const QColor green = LegibleOn(QColor(0, 255, 0), grey);
+    EXPECT_GT(green.green(), green.red());
+    EXPECT_GT(green.green(), green.blue());
+}
+
 } // namespace
 } // namespace qo

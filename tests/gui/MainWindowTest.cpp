@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "FrameColour.h"
 #include "QtDesktop.h"
 #include "SettingsWindow.h"
 #include "shell/StartProg.h"
@@ -245,6 +246,29 @@ TEST(MainWindow, EditionColoursLabelsAndFramesOnly)
             EXPECT_EQ(f.window.findChild<QWidget*>(name)->palette().color(QPalette::Window), colour) << name;
         EXPECT_EQ(f.window.findChild<QLineEdit*>("Text4_0")->palette().color(QPalette::Base), flow);
     }
+}
+
+TEST(MainWindow, TheGreyEditionsStatusSideCaptionsAndEmptyChartAreLegible)
+{
+    Fixture f;
+    ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+    f.window.findChild<QAction*>("mnuU_3")->trigger(); // a duct line: the chart area is on show
+    const QColor grey(159, 165, 161);
+    f.m.view.settings.Combo2 = 5;
+    StartProg(f.m);
+    for (QbColor status : {QbColor::LightGreen, QbColor::LightRed}) {
+        f.m.view.main.Label4Color = status;
+        f.m.view.main.Frame7[0].ForeColor = QbColor::White;
+        f.m.view.main.Frame7[1].ForeColor = QbColor::LightRed;
+        f.window.ShowModel();
+        for (const char* name : {"Label4", "Frame7_0", "Frame7_1"}) {
+            const QColor text = f.window.findChild<QWidget*>(name)->palette().color(QPalette::WindowText);
+            EXPECT_GE(ContrastRatio(text, grey), 4.5) << name;
+        }
+    }
+    // Before a run the chart area shows the edition's colour, not the default edition's navy.
+    EXPECT_FALSE(f.m.view.main.Picture3Chart.shown);
+    EXPECT_EQ(f.window.findChild<QWidget*>("Picture3")->palette().color(QPalette::Window), grey);
 }
 
 TEST(MainWindow, MissingHelpFileIsReported)

@@ -15,10 +15,15 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "ChannelPrintWindow.h"
+#include "ChannelPrinting.h"
 #include "LoadedMainWindow.h"
+#include "SettingsWindow.h"
 #include "SheetPrinters.h"
 #include "SheetWindow.h"
 #include "core/sheets/SheetUnits.h"
+#include "sheets/ChannelSheet.h"
+#include "sheets/ChannelSheetWindows.h"
 
 namespace qo {
 namespace {
@@ -55,7 +60,31 @@ QString PrintToPdf(SheetWindow& window, const char* name)
     return path;
 }
 
-struct SheetWindowTest : test::LoadedMainWindow {};
+struct SheetWindowTest : test::LoadedMainWindow {
+    // The settings window's language switch.
+    void SwitchLanguage(int langEng)
+    {
+        m.view.settings.Combo3 = langEng;
+        window.frmNastr().Combo3_Click();
+        ASSERT_EQ(m.unit.LangEng, langEng);
+    }
+    // A calculated rectangular duct line of a damper, filter, heater and
+    // silencer from the picker.
+    void CalculatedDuctLine()
+    {
+        m.view.settings.Combo1 = 0; // rectangular ducts
+        window.mnuU_Click(3);
+        QTimer::singleShot(0, [] {
+            QWidget* picker = QApplication::activeModalWidget();
+            ASSERT_NE(picker, nullptr);
+            for (int k : {0, 1, 2, 4}) picker->findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(k))->click();
+            picker->findChild<QPushButton*>("Command1")->click();
+        });
+        window.RunCommand("mnuAdd");
+        window.RunCommand("mnuRun");
+        ASSERT_EQ(m.run.CalcOk, 1);
+    }
+};
 
 TEST_F(SheetWindowTest, PrintOpensTheOnePageSheetOfACalculatedUnitAndPrintsItToPdf)
 {
@@ -117,18 +146,7 @@ TEST_F(SheetWindowTest, TheTwoPageSheetTurnsItsPagesAndPrintsThemAll)
 // drawing, composition table, heater results and acoustic table.
 TEST_F(SheetWindowTest, TheGreyEditionPrintsADuctLineOnTheTwoPageSheet)
 {
-    m.view.settings.Combo1 = 0; // rectangular ducts
-    window.mnuU_Click(3);
-    // Damper, filter, heater and silencer from the picker.
-    QTimer::singleShot(0, [] {
-        QWidget* picker = QApplication::activeModalWidget();
-        ASSERT_NE(picker, nullptr);
-        for (int k : {0, 1, 2, 4}) picker->findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(k))->click();
-        picker->findChild<QPushButton*>("Command1")->click();
-    });
-    window.RunCommand("mnuAdd");
-    window.RunCommand("mnuRun");
-    ASSERT_EQ(m.run.CalcOk, 1);
+    CalculatedDuctLine();
     m.view.settings.Combo2 = 5;
     prompt.shown.clear();
     SheetWindow sheet(m, prompt, SheetKind::TwoPage, &window);
@@ -189,6 +207,92 @@ TEST_F(SheetWindowTest, TheOnePageSheetOfEighteenSectionsKeepsItsWordsOnThePage)
     }
     EXPECT_GT(words, 300);
     EXPECT_EQ(PdfPages(pdf), static_cast<int>(sheet.PageImages().size()));
+}
+
+// The one-page sheet of the eighteen sections in both languages, its second
+// section selected on the screen, written to a picture and a PDF file to be
+// looked at.
+TEST_F(SheetWindowTest, TheOnePageSheetInBothLanguagesPrintsToPngAndPdf)
+{
+    const std::vector<const char*> parts[] = {{"Программа подбора", "Секции притока", "Потери давл., Па", "Нагн., dB"},
+                                              {"Fans and AHU selection program", "Supply", "Press. drop, Pa", "Out., dB"}};
+    for (int langEng : {0, 1}) {
+        Model unit = test::SheetUnit();
+        unit.unit.LangEng = static_cast<std::uint8_t>(langEng);
+        unit.view.settings.Combo2 = 0;
+        unit.sections.CurSec = 2;
+        SheetWindow sheet(unit, prompt, SheetKind::OnePage, &window);
+        EXPECT_TRUE(prompt.shown.empty());
+        const std::string name = std::string("one-page-sheet-") + (langEng == 1 ? "en" : "ru");
+        for (std::size_t k = 0; k < sheet.PageImages().size(); ++k)
+            EXPECT_TRUE(sheet.PageImages()[k].save(OutputPath((name + "-%1.png").c_str()).arg(k + 1)));
+        const QString pdf = PrintToPdf(sheet, (name + ".pdf").c_str());
+        ASSERT_TRUE(QFile::exists(pdf));
+        const std::optional<QString> text = Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!text) GTEST_SKIP() << "poppler-utils are not installed";
+        for (const char* part : parts[langEng]) EXPECT_TRUE(text->contains(QString::fromUtf8(part))) << part;
+    }
+}
+
+// The grey edition's sheet of the eighteen sections with filters 63 and 64
+// and an intake section 65 in place of some of its filters, which it prints
+// as new sections, each followed by another block.
+TEST_F(SheetWindowTest, TheTwoPageSheetOfFiltersAndIntakeSectionsPrintsToPngAndPdf)
+{
+    Model unit = test::SheetUnit();
+    for (const auto& [position, code] : {std::pair{2, 63}, {9, 64}, {10, 65}, {15, 63}})
+        unit.sections.SecType[static_cast<std::size_t>(position)] = static_cast<std::uint8_t>(code);
+    unit.view.settings.Combo2 = 5;
+    SheetWindow sheet(unit, prompt, SheetKind::TwoPage, &window);
+    EXPECT_TRUE(prompt.shown.empty());
+    for (std::size_t k = 0; k < sheet.PageImages().size(); ++k)
+        EXPECT_TRUE(sheet.PageImages()[k].save(OutputPath("two-page-codes-63-65-%1.png").arg(k + 1)));
+    const QString pdf = PrintToPdf(sheet, "two-page-codes-63-65.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const std::optional<QString> text = Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text) GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_EQ(text->count(QStringLiteral("новая секция?")), 4);
+    EXPECT_TRUE(text->contains(QStringLiteral("Сведения по шуму")));
+}
+
+// The channel sheet of a calculated duct line in both languages, written to
+// a picture and printed to a PDF file; the drawing pasted on it leaves out
+// the selection mark that the screen shows.
+TEST_F(SheetWindowTest, TheChannelSheetOfADuctLinePrintsToPngAndPdf)
+{
+    for (int langEng : {0, 1}) {
+        SwitchLanguage(langEng);
+        CalculatedDuctLine();
+        m.sections.CurSec = 3;
+        const QImage printed = window.ChannelSheetPicture(kSheetDrawingPicture);
+        m.sections.CurSec = 0;
+        EXPECT_EQ(window.ChannelSheetPicture(kSheetDrawingPicture), printed);
+        m.sections.CurSec = 3;
+        ModelSheetWindows results(prompt);
+        gui::ChannelPrinting printing(m, prompt, results, results,
+                                      [this](const std::string& name) { return window.ChannelSheetPicture(name); }, &window);
+        const QString name = QStringLiteral("channel-sheet-duct-line-%1").arg(langEng == 1 ? "en" : "ru");
+        const QString pdf = QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name + QStringLiteral(".pdf");
+        QFile::remove(pdf);
+        printing.Printer().setOutputFormat(QPrinter::PdfFormat);
+        printing.Printer().setPageSize(QPageSize(QPageSize::A4));
+        printing.Printer().setOutputFileName(pdf);
+        QTimer::singleShot(0, [&printing, name] {
+            ASSERT_NE(printing.Window(), nullptr);
+            EXPECT_TRUE(printing.Window()->PagePicture().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name +
+                                                              QStringLiteral(".png")));
+            printing.Window()->findChild<QPushButton*>("Command1")->click();
+        });
+        ASSERT_TRUE(printing.ShowPrintVOV());
+        printing.PrintPic();
+        EXPECT_TRUE(prompt.shown.empty());
+        EXPECT_EQ(m.run.PrnMode, 0);
+        ASSERT_TRUE(QFile::exists(pdf));
+        const int pages = PdfPages(pdf);
+        if (pages >= 0) {
+            EXPECT_EQ(pages, 1);
+        }
+    }
 }
 
 TEST_F(SheetWindowTest, APdfFileThatCannotBeWrittenIsReportedAndTheWindowStays)

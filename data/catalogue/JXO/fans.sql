@@ -3,7 +3,9 @@
 -- f3 largest air flow m3/h, f4 largest pressure Pa, f5 reference speed rpm, f6..f12 pressure Pa, ascending powers of the air flow,
 -- f13 unused, f14..f18 efficiency %, ascending powers (peaks of 65..72 % near two thirds of the
 -- largest flow). The reference speed lies above the speed of every motor the fan is built with.
--- Reached by row position from "JXO". Rows 9..16 are the wheels of rows 2..8 (and a larger one) for four-pole motors.
+-- Reached by row position from "JXO". Rows 9..16 are the wheels of rows 2..8 (and a larger one) for four-pole motors,
+-- rows 17..23 higher-pressure wheels of sizes 2..8. Rows 24..31 are the plug fans of sizes 1..8: their f14..f18 give
+-- the shaft power in W, ascending powers, above the air power everywhere on the curve.
 CREATE TABLE "Fan" (f0 INTEGER, f1 TEXT, f2 INTEGER, f3 REAL, f4 REAL, f5 REAL, f6 REAL, f7 REAL, f8 REAL, f9 REAL, f10 REAL, f11 REAL, f12 REAL, f13 INTEGER, f14 REAL, f15 REAL, f16 REAL, f17 REAL, f18 REAL);
 INSERT INTO "Fan" VALUES (1, 'JF1', 0, 1500.0, 600.0, 2950.0, 600.0, 0.0, -0.000266667, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.12, -5e-05, 0.0, 0.0);
 INSERT INTO "Fan" VALUES (2, 'JF2', 0, 2500.0, 700.0, 2950.0, 700.0, 0.0, -0.000112, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.08, -2.46154e-05, 0.0, 0.0);
@@ -21,3 +23,18 @@ INSERT INTO "Fan" VALUES (13, 'JF13', 0, 6500.0, 1100.0, 2950.0, 1100.0, 0.0, -2
 INSERT INTO "Fan" VALUES (14, 'JF14', 0, 7500.0, 1200.0, 2950.0, 1200.0, 0.0, -2.13333e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0288889, -3.20988e-06, 0.0, 0.0);
 INSERT INTO "Fan" VALUES (15, 'JF15', 0, 8500.0, 1200.0, 2950.0, 1200.0, 0.0, -1.6609e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0254902, -2.49904e-06, 0.0, 0.0);
 INSERT INTO "Fan" VALUES (16, 'JF16', 0, 9500.0, 1300.0, 2950.0, 1300.0, 0.0, -1.44044e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0221, -1.745e-06, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (17, 'JF17', 0, 2750.0, 805.0, 2950.0, 805.0, 0.0, -0.000106446, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0741818, -2.02314e-05, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (18, 'JF18', 0, 3850.0, 920.0, 2950.0, 920.0, 0.0, -6.20678e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.052987, -1.03221e-05, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (19, 'JF19', 0, 4950.0, 1035.0, 2950.0, 1035.0, 0.0, -4.22406e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0412121, -6.24426e-06, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (20, 'JF20', 0, 6050.0, 1150.0, 2950.0, 1150.0, 0.0, -3.14186e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.033719, -4.18004e-06, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (21, 'JF21', 0, 7150.0, 1265.0, 2950.0, 1265.0, 0.0, -2.47445e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0285315, -2.99281e-06, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (22, 'JF22', 0, 8250.0, 1380.0, 2950.0, 1380.0, 0.0, -2.02755e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0247273, -2.24793e-06, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (23, 'JF23', 0, 9350.0, 1380.0, 2950.0, 1380.0, 0.0, -1.57854e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0218182, -1.75012e-06, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (24, 'JF24', 0, 1500.0, 540.0, 2950.0, 540.0, 0.0, -0.00024, 0.0, 0.0, 0.0, 0.0, 0, 51.975, 0.086625, 0.0, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (25, 'JF25', 0, 2500.0, 630.0, 2950.0, 630.0, 0.0, -0.0001008, 0.0, 0.0, 0.0, 0.0, 0, 101.062, 0.101062, 0.0, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (26, 'JF26', 0, 3500.0, 720.0, 2950.0, 720.0, 0.0, -5.87755e-05, 0.0, 0.0, 0.0, 0.0, 0, 161.7, 0.1155, 0.0, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (27, 'JF27', 0, 4500.0, 810.0, 2950.0, 810.0, 0.0, -4e-05, 0.0, 0.0, 0.0, 0.0, 0, 233.887, 0.129938, 0.0, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (28, 'JF28', 0, 5500.0, 900.0, 2950.0, 900.0, 0.0, -2.97521e-05, 0.0, 0.0, 0.0, 0.0, 0, 317.625, 0.144375, 0.0, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (29, 'JF29', 0, 6500.0, 990.0, 2950.0, 990.0, 0.0, -2.3432e-05, 0.0, 0.0, 0.0, 0.0, 0, 412.912, 0.158812, 0.0, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (30, 'JF30', 0, 7500.0, 1080.0, 2950.0, 1080.0, 0.0, -1.92e-05, 0.0, 0.0, 0.0, 0.0, 0, 519.75, 0.17325, 0.0, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (31, 'JF31', 0, 8500.0, 1080.0, 2950.0, 1080.0, 0.0, -1.49481e-05, 0.0, 0.0, 0.0, 0.0, 0, 589.05, 0.17325, 0.0, 0.0, 0.0);

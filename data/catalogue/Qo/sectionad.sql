@@ -12,7 +12,7 @@ INSERT INTO "SectionAD" VALUES (6, 'C2', 0.0, 13.0, 9.5, 0.0, 0.0, 0.0, 4);
 
 -- Filters (F8, F9 by their size variant 10..12), silencers, dampers, mixing,
 -- humidifier and passive elements by designation; the plate recuperator R1
--- and the rotary regenerator R1H by unit size. At 2.5 m/s: coarse filters
+-- and the counterflow plate recuperator R1H by unit size. At 2.5 m/s: coarse filters
 -- about 60 Pa, fine filters 110..180 Pa, recuperators 80..120 Pa.
 INSERT INTO "SectionAD" VALUES (7, 'F1', 20.0, 10.0, 2.4, 0.0, 0.0, 0.0, 0);
 INSERT INTO "SectionAD" VALUES (8, 'F3', 20.0, 10.0, 2.4, 0.0, 0.0, 0.0, 0);

@@ -1,5 +1,6 @@
 -- Sound data of the duct-line fans: keys 1..6 the rectangular and second-line fans,
--- keys 10..13 the monoblock fans 1..4.
+-- keys 10..13 the monoblock fans 1..4, 14 and 15 the fans 5 and 6, 17 and 18 the fans 7 and 8, 20 and 21 the fans
+-- 9 and 10.
 
 -- f1 fan key, f3 position 1..6 (six consecutive rows), f4 abscissa Pa, f5/f6 totals, f7..f14 bands 63..8000 Hz.
 -- Positions 1/2 the fan inlet, 3/4 the outlet, 5/6 the surroundings, each at 100 and 600 Pa.
@@ -64,6 +65,42 @@ INSERT INTO "Acoustic" VALUES (57, 13, 0, 3, 100.0, 90.4, 96.3, 89.0, 91.0, 90.0
 INSERT INTO "Acoustic" VALUES (58, 13, 0, 4, 600.0, 98.4, 104.3, 97.0, 99.0, 98.0, 96.0, 93.0, 90.0, 86.0, 81.0);
 INSERT INTO "Acoustic" VALUES (59, 13, 0, 5, 100.0, 74.1, 83.5, 79.0, 79.0, 76.0, 72.0, 68.0, 64.0, 59.0, 53.0);
 INSERT INTO "Acoustic" VALUES (60, 13, 0, 6, 600.0, 82.1, 91.5, 87.0, 87.0, 84.0, 80.0, 76.0, 72.0, 67.0, 61.0);
+INSERT INTO "Acoustic" VALUES (61, 14, 0, 1, 100.0, 88.4, 95.0, 89.0, 90.0, 88.0, 86.0, 83.0, 80.0, 76.0, 71.0);
+INSERT INTO "Acoustic" VALUES (62, 14, 0, 2, 600.0, 96.4, 103.0, 97.0, 98.0, 96.0, 94.0, 91.0, 88.0, 84.0, 79.0);
+INSERT INTO "Acoustic" VALUES (63, 14, 0, 3, 100.0, 91.4, 97.3, 90.0, 92.0, 91.0, 89.0, 86.0, 83.0, 79.0, 74.0);
+INSERT INTO "Acoustic" VALUES (64, 14, 0, 4, 600.0, 99.4, 105.3, 98.0, 100.0, 99.0, 97.0, 94.0, 91.0, 87.0, 82.0);
+INSERT INTO "Acoustic" VALUES (65, 14, 0, 5, 100.0, 75.1, 84.5, 80.0, 80.0, 77.0, 73.0, 69.0, 65.0, 60.0, 54.0);
+INSERT INTO "Acoustic" VALUES (66, 14, 0, 6, 600.0, 83.1, 92.5, 88.0, 88.0, 85.0, 81.0, 77.0, 73.0, 68.0, 62.0);
+INSERT INTO "Acoustic" VALUES (67, 15, 0, 1, 100.0, 89.4, 96.0, 90.0, 91.0, 89.0, 87.0, 84.0, 81.0, 77.0, 72.0);
+INSERT INTO "Acoustic" VALUES (68, 15, 0, 2, 600.0, 97.4, 104.0, 98.0, 99.0, 97.0, 95.0, 92.0, 89.0, 85.0, 80.0);
+INSERT INTO "Acoustic" VALUES (69, 15, 0, 3, 100.0, 92.4, 98.3, 91.0, 93.0, 92.0, 90.0, 87.0, 84.0, 80.0, 75.0);
+INSERT INTO "Acoustic" VALUES (70, 15, 0, 4, 600.0, 100.4, 106.3, 99.0, 101.0, 100.0, 98.0, 95.0, 92.0, 88.0, 83.0);
+INSERT INTO "Acoustic" VALUES (71, 15, 0, 5, 100.0, 76.1, 85.5, 81.0, 81.0, 78.0, 74.0, 70.0, 66.0, 61.0, 55.0);
+INSERT INTO "Acoustic" VALUES (72, 15, 0, 6, 600.0, 84.1, 93.5, 89.0, 89.0, 86.0, 82.0, 78.0, 74.0, 69.0, 63.0);
+INSERT INTO "Acoustic" VALUES (73, 17, 0, 1, 100.0, 90.4, 97.0, 91.0, 92.0, 90.0, 88.0, 85.0, 82.0, 78.0, 73.0);
+INSERT INTO "Acoustic" VALUES (74, 17, 0, 2, 600.0, 98.4, 105.0, 99.0, 100.0, 98.0, 96.0, 93.0, 90.0, 86.0, 81.0);
+INSERT INTO "Acoustic" VALUES (75, 17, 0, 3, 100.0, 93.4, 99.3, 92.0, 94.0, 93.0, 91.0, 88.0, 85.0, 81.0, 76.0);
+INSERT INTO "Acoustic" VALUES (76, 17, 0, 4, 600.0, 101.4, 107.3, 100.0, 102.0, 101.0, 99.0, 96.0, 93.0, 89.0, 84.0);
+INSERT INTO "Acoustic" VALUES (77, 17, 0, 5, 100.0, 77.1, 86.5, 82.0, 82.0, 79.0, 75.0, 71.0, 67.0, 62.0, 56.0);
+INSERT INTO "Acoustic" VALUES (78, 17, 0, 6, 600.0, 85.1, 94.5, 90.0, 90.0, 87.0, 83.0, 79.0, 75.0, 70.0, 64.0);
+INSERT INTO "Acoustic" VALUES (79, 18, 0, 1, 100.0, 90.9, 97.5, 91.5, 92.5, 90.5, 88.5, 85.5, 82.5, 78.5, 73.5);
+INSERT INTO "Acoustic" VALUES (80, 18, 0, 2, 600.0, 98.9, 105.5, 99.5, 100.5, 98.5, 96.5, 93.5, 90.5, 86.5, 81.5);
+INSERT INTO "Acoustic" VALUES (81, 18, 0, 3, 100.0, 93.9, 99.8, 92.5, 94.5, 93.5, 91.5, 88.5, 85.5, 81.5, 76.5);
+INSERT INTO "Acoustic" VALUES (82, 18, 0, 4, 600.0, 101.9, 107.8, 100.5, 102.5, 101.5, 99.5, 96.5, 93.5, 89.5, 84.5);
+INSERT INTO "Acoustic" VALUES (83, 18, 0, 5, 100.0, 77.6, 87.0, 82.5, 82.5, 79.5, 75.5, 71.5, 67.5, 62.5, 56.5);
+INSERT INTO "Acoustic" VALUES (84, 18, 0, 6, 600.0, 85.6, 95.0, 90.5, 90.5, 87.5, 83.5, 79.5, 75.5, 70.5, 64.5);
+INSERT INTO "Acoustic" VALUES (85, 20, 0, 1, 100.0, 92.4, 99.0, 93.0, 94.0, 92.0, 90.0, 87.0, 84.0, 80.0, 75.0);
+INSERT INTO "Acoustic" VALUES (86, 20, 0, 2, 600.0, 100.4, 107.0, 101.0, 102.0, 100.0, 98.0, 95.0, 92.0, 88.0, 83.0);
+INSERT INTO "Acoustic" VALUES (87, 20, 0, 3, 100.0, 95.4, 101.3, 94.0, 96.0, 95.0, 93.0, 90.0, 87.0, 83.0, 78.0);
+INSERT INTO "Acoustic" VALUES (88, 20, 0, 4, 600.0, 103.4, 109.3, 102.0, 104.0, 103.0, 101.0, 98.0, 95.0, 91.0, 86.0);
+INSERT INTO "Acoustic" VALUES (89, 20, 0, 5, 100.0, 79.1, 88.5, 84.0, 84.0, 81.0, 77.0, 73.0, 69.0, 64.0, 58.0);
+INSERT INTO "Acoustic" VALUES (90, 20, 0, 6, 600.0, 87.1, 96.5, 92.0, 92.0, 89.0, 85.0, 81.0, 77.0, 72.0, 66.0);
+INSERT INTO "Acoustic" VALUES (91, 21, 0, 1, 100.0, 91.4, 98.0, 92.0, 93.0, 91.0, 89.0, 86.0, 83.0, 79.0, 74.0);
+INSERT INTO "Acoustic" VALUES (92, 21, 0, 2, 600.0, 99.4, 106.0, 100.0, 101.0, 99.0, 97.0, 94.0, 91.0, 87.0, 82.0);
+INSERT INTO "Acoustic" VALUES (93, 21, 0, 3, 100.0, 94.4, 100.3, 93.0, 95.0, 94.0, 92.0, 89.0, 86.0, 82.0, 77.0);
+INSERT INTO "Acoustic" VALUES (94, 21, 0, 4, 600.0, 102.4, 108.3, 101.0, 103.0, 102.0, 100.0, 97.0, 94.0, 90.0, 85.0);
+INSERT INTO "Acoustic" VALUES (95, 21, 0, 5, 100.0, 78.1, 87.5, 83.0, 83.0, 80.0, 76.0, 72.0, 68.0, 63.0, 57.0);
+INSERT INTO "Acoustic" VALUES (96, 21, 0, 6, 600.0, 86.1, 95.5, 91.0, 91.0, 88.0, 84.0, 80.0, 76.0, 71.0, 65.0);
 
 -- f2 duct size row 1..12 (the size index of the line), f3..f10 insertion loss of one silencer, dB, bands 63..8000 Hz.
 CREATE TABLE "SGa" (f0 INTEGER, f1 INTEGER, f2 INTEGER, f3 REAL, f4 REAL, f5 REAL, f6 REAL, f7 REAL, f8 REAL, f9 REAL, f10 REAL);

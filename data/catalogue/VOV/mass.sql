@@ -1,36 +1,62 @@
--- Masses and lengths of the duct-line elements.
+-- Masses, lengths and designations of the duct-line elements: the rectangular lines (families 3 and 6, size
+-- indexes 1..4) and the monoblock units (family 1, size indexes 6..9).
 
 -- f1 designation, f2 element code, f3 size index, f4 variant, f5 mass kg, f6 length mm, f8/f9/f10 designations of editions 3/4/5.
 CREATE TABLE "Mass" (f0 INTEGER, f1 TEXT, f2 INTEGER, f3 INTEGER, f4 INTEGER, f5 REAL, f6 REAL, f7 REAL, f8 TEXT, f9 TEXT, f10 TEXT);
-INSERT INTO "Mass" VALUES (1, 'KL1', 1, 1, 1, 13.0, 200.0, NULL, 'KLQ1', 'KLO1', 'KLS1');
-INSERT INTO "Mass" VALUES (2, 'KL2', 1, 2, 1, 18.0, 200.0, NULL, 'KLQ2', 'KLO2', 'KLS2');
-INSERT INTO "Mass" VALUES (3, 'KL3', 1, 3, 1, 23.0, 200.0, NULL, 'KLQ3', 'KLO3', 'KLS3');
-INSERT INTO "Mass" VALUES (4, 'KL4', 1, 4, 1, 28.0, 200.0, NULL, 'KLQ4', 'KLO4', 'KLS4');
-INSERT INTO "Mass" VALUES (5, 'FK1', 2, 1, 1, 17.0, 400.0, NULL, 'FKQ1', 'FKO1', 'FKS1');
-INSERT INTO "Mass" VALUES (6, 'FK2', 2, 2, 1, 22.0, 400.0, NULL, 'FKQ2', 'FKO2', 'FKS2');
-INSERT INTO "Mass" VALUES (7, 'FK3', 2, 3, 1, 27.0, 400.0, NULL, 'FKQ3', 'FKO3', 'FKS3');
-INSERT INTO "Mass" VALUES (8, 'FK4', 2, 4, 1, 32.0, 400.0, NULL, 'FKQ4', 'FKO4', 'FKS4');
-INSERT INTO "Mass" VALUES (9, 'NW1', 3, 1, 1, 20.0, 300.0, NULL, 'NWQ1', 'NWO1', 'NWS1');
-INSERT INTO "Mass" VALUES (10, 'NW2', 3, 2, 1, 25.0, 300.0, NULL, 'NWQ2', 'NWO2', 'NWS2');
-INSERT INTO "Mass" VALUES (11, 'NW3', 3, 3, 1, 30.0, 300.0, NULL, 'NWQ3', 'NWO3', 'NWS3');
-INSERT INTO "Mass" VALUES (12, 'NW4', 3, 4, 1, 35.0, 300.0, NULL, 'NWQ4', 'NWO4', 'NWS4');
-INSERT INTO "Mass" VALUES (13, 'VF1', 5, 1, 1, 30.0, 700.0, NULL, 'VFQ1', 'VFO1', 'VFS1');
-INSERT INTO "Mass" VALUES (14, 'VF2', 5, 2, 1, 35.0, 700.0, NULL, 'VFQ2', 'VFO2', 'VFS2');
-INSERT INTO "Mass" VALUES (15, 'VF3', 5, 3, 1, 40.0, 700.0, NULL, 'VFQ3', 'VFO3', 'VFS3');
-INSERT INTO "Mass" VALUES (16, 'VF4', 5, 4, 1, 45.0, 700.0, NULL, 'VFQ4', 'VFO4', 'VFS4');
-INSERT INTO "Mass" VALUES (17, 'SG1', 6, 1, 1, 25.0, 900.0, NULL, 'SGQ1', 'SGO1', 'SGS1');
-INSERT INTO "Mass" VALUES (18, 'SG2', 6, 2, 1, 30.0, 900.0, NULL, 'SGQ2', 'SGO2', 'SGS2');
-INSERT INTO "Mass" VALUES (19, 'SG3', 6, 3, 1, 35.0, 900.0, NULL, 'SGQ3', 'SGO3', 'SGS3');
-INSERT INTO "Mass" VALUES (20, 'SG4', 6, 4, 1, 40.0, 900.0, NULL, 'SGQ4', 'SGO4', 'SGS4');
-INSERT INTO "Mass" VALUES (21, 'VS1', 9, 1, 1, 8.0, 150.0, NULL, 'VSQ1', 'VSO1', 'VSS1');
-INSERT INTO "Mass" VALUES (22, 'VS2', 9, 2, 1, 13.0, 150.0, NULL, 'VSQ2', 'VSO2', 'VSS2');
-INSERT INTO "Mass" VALUES (23, 'VS3', 9, 3, 1, 18.0, 150.0, NULL, 'VSQ3', 'VSO3', 'VSS3');
-INSERT INTO "Mass" VALUES (24, 'VS4', 9, 4, 1, 23.0, 150.0, NULL, 'VSQ4', 'VSO4', 'VSS4');
-INSERT INTO "Mass" VALUES (25, 'BJ1', 10, 1, 1, 65.0, 1200.0, NULL, 'BJQ1', 'BJO1', 'BJS1');
-INSERT INTO "Mass" VALUES (26, 'BJ2', 10, 2, 1, 70.0, 1200.0, NULL, 'BJQ2', 'BJO2', 'BJS2');
-INSERT INTO "Mass" VALUES (27, 'BJ3', 10, 3, 1, 75.0, 1200.0, NULL, 'BJQ3', 'BJO3', 'BJS3');
-INSERT INTO "Mass" VALUES (28, 'BJ4', 10, 4, 1, 80.0, 1200.0, NULL, 'BJQ4', 'BJO4', 'BJS4');
-INSERT INTO "Mass" VALUES (29, 'VD1', 12, 1, 1, 31.0, 700.0, NULL, 'VDQ1', 'VDO1', 'VDS1');
-INSERT INTO "Mass" VALUES (30, 'VD2', 12, 2, 1, 36.0, 700.0, NULL, 'VDQ2', 'VDO2', 'VDS2');
-INSERT INTO "Mass" VALUES (31, 'VD3', 12, 3, 1, 41.0, 700.0, NULL, 'VDQ3', 'VDO3', 'VDS3');
-INSERT INTO "Mass" VALUES (32, 'VD4', 12, 4, 1, 46.0, 700.0, NULL, 'VDQ4', 'VDO4', 'VDS4');
+
+-- Size indexes: the duct cross-section (cm, as the series names write it) and the factor that scales the masses
+-- of the kinds (size index 1 = 1).
+CREATE TEMP TABLE size (size INTEGER, side TEXT, factor REAL);
+INSERT INTO size VALUES
+  (1, '40-20', 1.0), (2, '50-25', 1.25), (3, '60-30', 1.5), (4, '70-40', 1.9),
+  (6, '50-25', 1.25), (7, '60-30', 1.5), (8, '70-40', 1.9), (9, '80-50', 2.4);
+
+-- Kinds: element code, variant, designation prefix, mass at size index 1 (kg), length (mm). Variants: filters
+-- 1 pocket, 2 shortened pocket, 3 panel; water heaters 30 one row, 31 two rows; coolers 1 water, 2 direct
+-- expansion; mixing sections 1 floor, 2 ceiling. The fans (5, 12) and the monoblock block (10) stand for the
+-- model the selection lists, which writes its own name, mass and length over them.
+CREATE TEMP TABLE kind (code INTEGER, variant INTEGER, prefix TEXT, mass REAL, length REAL);
+INSERT INTO kind VALUES
+  (1, 1, 'KL', 13, 200), (2, 1, 'FK', 17, 400), (2, 2, 'FKU', 14, 300), (2, 3, 'FKS', 10, 200),
+  (3, 30, 'NVA', 25, 350), (3, 31, 'NVA', 28, 400), (4, 1, 'OVA', 36, 500), (4, 2, 'OFA', 32, 450),
+  (5, 1, 'VF', 30, 700), (6, 1, 'SG', 25, 900), (7, 1, 'RPA', 75, 1000), (9, 1, 'VS', 8, 150),
+  (10, 1, 'BJ', 65, 1200), (11, 1, 'SM', 38, 600), (11, 2, 'SM', 40, 600), (12, 1, 'VD', 31, 700);
+
+-- Electric heater stages of the rectangular lines: the variant the stage table of the composition gives to each
+-- power of a size index.
+CREATE TEMP TABLE stage (size INTEGER, variant INTEGER, kw TEXT);
+INSERT INTO stage VALUES
+  (1, 1, '3'), (1, 2, '4.5'), (2, 3, '6'), (2, 4, '12'), (3, 5, '7.5'), (3, 6, '15'), (3, 7, '22.5'),
+  (4, 8, '7.5'), (4, 9, '15'), (4, 10, '22.5');
+
+CREATE TEMP TABLE element (code INTEGER, size INTEGER, variant INTEGER, des TEXT, mass REAL, length REAL);
+-- A water heater of the monoblock sizes is named by the size index and its rows, as the block's designation
+-- continues it ("NVB 6-1/B6-1"); every other element by its kind and the cross-section.
+INSERT INTO element
+SELECT k.code, s.size, k.variant,
+       CASE WHEN k.code = 3 AND s.size >= 6 THEN 'NVB ' || s.size || '-' || (k.variant - 29)
+            WHEN k.code = 3 THEN k.prefix || ' ' || s.side || '-' || (k.variant - 29)
+            ELSE k.prefix || ' ' || s.side END,
+       ROUND(k.mass * s.factor, 1), k.length
+FROM kind k CROSS JOIN size s;
+INSERT INTO element
+SELECT 3, st.size, st.variant, 'NEA ' || s.side || '/' || st.kw, ROUND(15 + 1.2 * st.kw * s.factor, 1),
+       CASE WHEN CAST(st.kw AS REAL) <= 6 THEN 350 ELSE 400 END
+FROM stage st JOIN size s ON s.size = st.size;
+
+INSERT INTO "Mass"
+SELECT ROW_NUMBER() OVER (ORDER BY size, code, variant), des, code, size, variant, mass, length, NULL,
+       des || 'Q', des || 'O', des || 'S'
+FROM element ORDER BY size, code, variant;
+
+-- The block's own part of its water heater's designation (code 10, variants 30 and 31 as the heater's); a part
+-- of a designation, not an element of the line.
+INSERT INTO "Mass"
+SELECT 200 + (s.size - 6) * 2 + r.rows, '/B' || s.size || '-' || r.rows, 10, s.size, 29 + r.rows, 0.0, 0.0, NULL,
+       '/B' || s.size || '-' || r.rows || 'Q', '/B' || s.size || '-' || r.rows || 'O', '/B' || s.size || '-' || r.rows || 'S'
+FROM size s CROSS JOIN (SELECT 1 AS rows UNION ALL SELECT 2) r WHERE s.size >= 6;
+
+DROP TABLE element;
+DROP TABLE stage;
+DROP TABLE kind;
+DROP TABLE size;

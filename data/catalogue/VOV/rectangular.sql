@@ -12,13 +12,14 @@ INSERT INTO "VOV" VALUES (6, 'VOV 50-25 L', 2000.0, 420.0, 1400.0, 0.25, 0.0, 37
 INSERT INTO "VOV" VALUES (7, 'VOV 60-30 L', 2800.0, 500.0, 1400.0, 0.37, 0.0, 45.0, 0.0, 3.0, 0.0, 3.0, 600, 300, 0, 0, 0, 0, 0, 600, 0, 0, 47.0, 650);
 INSERT INTO "VOV" VALUES (8, 'VOV 70-40 L', 3600.0, 520.0, 1400.0, 0.55, 0.0, 53.0, 0.0, 4.0, 0.0, 4.0, 700, 400, 0, 0, 0, 0, 0, 600, 0, 0, 55.0, 650);
 
--- Fan curves row by row with "VOV": f2..f8 pressure Pa (powers 6..0), f9..f11 power W: coefficients of L^2, L, 1.
+-- Fan curves row by row with "VOV": f2..f8 pressure Pa (powers 6..0), f9..f11 electrical input W: coefficients of
+-- L^2, L, 1 (above the air power everywhere on the curve, at most about 70 % of the input).
 CREATE TABLE "Fan" (f0 INTEGER, f1 INTEGER, f2 REAL, f3 REAL, f4 REAL, f5 REAL, f6 REAL, f7 REAL, f8 REAL, f9 REAL, f10 REAL, f11 REAL);
-INSERT INTO "Fan" VALUES (1, 0, 0.0, 0.0, 0.0, 0.0, -0.0003125, 0.0, 450.0, 1e-05, 0.1, 100.0);
-INSERT INTO "Fan" VALUES (2, 0, 0.0, 0.0, 0.0, 0.0, -0.0001375, 0.0, 550.0, 1e-05, 0.1, 100.0);
-INSERT INTO "Fan" VALUES (3, 0, 0.0, 0.0, 0.0, 0.0, -6.34766e-05, 0.0, 650.0, 1e-05, 0.1, 100.0);
-INSERT INTO "Fan" VALUES (4, 0, 0.0, 0.0, 0.0, 0.0, -3e-05, 0.0, 750.0, 1e-05, 0.1, 100.0);
-INSERT INTO "Fan" VALUES (5, 0, 0.0, 0.0, 0.0, 0.0, -0.000234375, 0.0, 600.0, 1e-05, 0.12, 110.0);
-INSERT INTO "Fan" VALUES (6, 0, 0.0, 0.0, 0.0, 0.0, -0.000105, 0.0, 420.0, 1e-05, 0.08, 60.0);
-INSERT INTO "Fan" VALUES (7, 0, 0.0, 0.0, 0.0, 0.0, -6.37755e-05, 0.0, 500.0, 1e-05, 0.09, 80.0);
-INSERT INTO "Fan" VALUES (8, 0, 0.0, 0.0, 0.0, 0.0, -4.01235e-05, 0.0, 520.0, 1e-05, 0.1, 100.0);
+INSERT INTO "Fan" VALUES (1, 0, 0.0, 0.0, 0.0, 0.0, -0.0003125, 0.0, 450.0, 0.0, 0.0721875, 34.65);
+INSERT INTO "Fan" VALUES (2, 0, 0.0, 0.0, 0.0, 0.0, -0.0001375, 0.0, 550.0, 0.0, 0.0882292, 70.5833);
+INSERT INTO "Fan" VALUES (3, 0, 0.0, 0.0, 0.0, 0.0, -6.34766e-05, 0.0, 650.0, 0.0, 0.104271, 133.467);
+INSERT INTO "Fan" VALUES (4, 0, 0.0, 0.0, 0.0, 0.0, -3e-05, 0.0, 750.0, 0.0, 0.120313, 240.625);
+INSERT INTO "Fan" VALUES (5, 0, 0.0, 0.0, 0.0, 0.0, -0.000234375, 0.0, 600.0, 0.0, 0.09625, 61.6);
+INSERT INTO "Fan" VALUES (6, 0, 0.0, 0.0, 0.0, 0.0, -0.000105, 0.0, 420.0, 0.0, 0.067375, 53.9);
+INSERT INTO "Fan" VALUES (7, 0, 0.0, 0.0, 0.0, 0.0, -6.37755e-05, 0.0, 500.0, 0.0, 0.0802083, 89.8333);
+INSERT INTO "Fan" VALUES (8, 0, 0.0, 0.0, 0.0, 0.0, -4.01235e-05, 0.0, 520.0, 0.0, 0.0834167, 120.12);

@@ -54,7 +54,9 @@ constexpr int kFirstLargeRecuperatorSize = 5;
 constexpr int kWaterCoilEntry = 30;
 constexpr int kRoundWaterModelBase = 28;
 
-std::string WholeDegrees(double v) { return std::to_string(static_cast<long long>(Int(v))); }
+// Int(v) as plain text, with no conversion to a whole-number type that a
+// huge value would overflow.
+std::string WholeDegrees(double v) { return Format(Int(v), 0); }
 
 // The element being calculated and the values its branches share.
 struct Element {

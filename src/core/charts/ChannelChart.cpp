@@ -387,8 +387,12 @@ ChannelChartOutcome ComputeChannelChart(Model& m)
     const ChartFamily* f = Find(m.unit.UnitType);
     const int slot = m.view.main.VariantIdx + 1;
     if (!f || slot < 1 || slot > 30) return {};
+    // Only a row the open series filled has this series' data.
     const int row = m.series.ListFan[static_cast<std::size_t>(slot)];
-    if (row < 1 || row > SeriesCatalogue::kRows) return {};
+    if (row < 1 || row > SeriesCatalogue::kRows || row > m.series.CatRows) return {};
+    // A family whose curve row is the size in column 0 needs a size the tables hold.
+    const int size = CByte(m.series.CatData[static_cast<std::size_t>(row)][0]);
+    if (f->curveFromColumn0 && (size < 1 || size > SeriesCatalogue::kSizes)) return {};
     return ChannelChart(m, *f, row).Run();
 }
 

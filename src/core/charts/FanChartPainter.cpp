@@ -1,5 +1,8 @@
 #include "charts/FanChartPainter.h"
 
+#include <algorithm>
+#include <string>
+
 namespace qo {
 namespace {
 
@@ -35,7 +38,7 @@ public:
 private:
     double Y(double p) const { return ch_.Pmax - p; }
     double TH() const { return c_.TextHeight(); }
-    double TW(const char* s) const { return c_.TextWidth(s); }
+    double TW(const std::string& s) const { return c_.TextWidth(s); }
 
     void Axes()
     {
@@ -68,9 +71,26 @@ private:
 
     void Texts()
     {
-        c_.CurrentY = -1.2 * TH();
+        // The text block and the legend stand in the upper right corner, whole
+        // within the chart (moved left as far as their widest text needs) and
+        // on a white ground that the curves do not cross.
+        const double right = c_.ScaleLeft() + c_.ScaleWidth(), margin = TW("1");
+        double widest = 0, legendOver = 0, legendLeft = right;
+        for (const std::string& line : ch_.lines) widest = std::max(widest, TW(line));
+        for (const ChartLegendLine& entry : ch_.legend) {
+            legendOver = std::max(legendOver, entry.x2 + TW(entry.text) + margin - right);
+            legendLeft = std::min(legendLeft, static_cast<double>(entry.x1));
+        }
+        const double left = std::min(0.75 * ch_.Lmax, right - margin - widest);
+        const double top = -1.2 * TH();
+        const double linesBottom = top + static_cast<double>(ch_.lines.size()) * TH();
+        const double bottom = linesBottom + (ch_.legend.empty() ? 0 : (0.8 * static_cast<double>(ch_.legend.size()) - 0.3) * TH());
+        c_.pen = Pen{};
+        c_.Box(std::min(left, legendLeft - legendOver) - margin / 2, top - margin / 4, right, bottom, QbColor::White, BoxKind::Filled);
+
+        c_.CurrentY = top;
         for (const std::string& line : ch_.lines) {
-            c_.CurrentX = 0.75 * ch_.Lmax;
+            c_.CurrentX = left;
             c_.Print(line);
             c_.EndLine();
         }
@@ -78,7 +98,7 @@ private:
         for (const ChartLegendLine& entry : ch_.legend) {
             c_.pen.width = entry.width;
             const double y = c_.CurrentY;
-            c_.Line(entry.x1, y, entry.x2, y, entry.colour);
+            c_.Line(entry.x1 - legendOver, y, entry.x2 - legendOver, y, entry.colour);
             c_.CurrentY = y - TH() / 2;
             c_.Print(entry.text);
             c_.EndLine();

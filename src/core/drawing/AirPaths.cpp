@@ -11,10 +11,9 @@ namespace {
 
 bool OneOf(int code, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
 
-std::size_t At(int pos) { return static_cast<std::size_t>(pos); }
 
 // The fan section of the section's circuit (0 when the circuit has none).
-int CircuitFan(const UnitSketch& s, int pos) { return s.s().FanPos[s.s().SecSide[At(pos)]]; }
+int CircuitFan(const UnitSketch& s, int pos) { return s.s().FanPos[s.s().SecSide[SketchAt(pos)]]; }
 
 // In the compact views an upper-tier section standing on a section of this
 // code gets no arrow (0: the sectional view has no such rule).
@@ -31,9 +30,9 @@ int ArrowBlockingCode(UnitView view)
 bool StandsOnBlockingSection(const UnitSketch& s)
 {
     const int blocking = ArrowBlockingCode(s.view);
-    if (blocking == 0 || s.s().SecTier[At(s.i)] != 1) return false;
+    if (blocking == 0 || s.s().SecTier[SketchAt(s.i)] != 1) return false;
     for (int j = 1; j <= s.s().NSec; ++j)
-        if (j != s.i && s.Code(j) == blocking && s.s().SecTier[At(j)] != 1 && s.s().SecX1[At(j)] == s.x1) return true;
+        if (j != s.i && s.Code(j) == blocking && s.s().SecTier[SketchAt(j)] != 1 && s.s().SecX1[SketchAt(j)] == s.x1) return true;
     return false;
 }
 
@@ -78,7 +77,7 @@ int ReferenceFan(const Model& m) { return m.sections.FanPos[0] != 0 ? m.sections
 float TierOffset(const UnitSketch& s, int tier)
 {
     if (tier == 0) return 0;
-    const auto p = At(ReferenceFan(s.m));
+    const auto p = SketchAt(ReferenceFan(s.m));
     if (s.view == UnitView::CompactBottom) return static_cast<float>(RoundHalfEven(-s.s().SecW[p] - 300));
     return static_cast<float>(RoundHalfEven(-s.s().SecH[p]));
 }
@@ -96,7 +95,7 @@ void DrawSectionArrow(UnitSketch& s)
         if (StandsOnBlockingSection(s)) return;
         int f = CircuitFan(s, s.i);
         if (f == 0) f = s.i;
-        const bool afterFan = s.x1 > s.s().SecX1[At(f)];
+        const bool afterFan = s.x1 > s.s().SecX1[SketchAt(f)];
         if (afterFan != leftward) DrawFlowArrowUp(s, s.L / 2);
         else DrawFlowArrowDown(s);
     } else if (betweenTiers) {
@@ -108,19 +107,19 @@ void DrawSectionArrow(UnitSketch& s)
 
 void DrawSectionTopConnection(UnitSketch& s)
 {
-    const int t = s.s().SecTier[At(s.i)];
+    const int t = s.s().SecTier[SketchAt(s.i)];
     if (t == 2) return;
     s.SetRow(TierOffset(s, t));
-    const auto slot = [&](int n) { return s.s().EndCode[At(n)][At(t)]; };
+    const auto slot = [&](int n) { return s.s().EndCode[SketchAt(n)][SketchAt(t)]; };
     if (slot(4) == 0 && slot(5) == 0 && slot(6) == 0 && slot(7) == 0) return;
     const int code = s.Code(s.i);
     const int fan = CircuitFan(s, s.i);
     // Without a fan in the circuit the section counts as right of it.
-    int k = fan != 0 && s.x1 <= s.s().SecX1[At(fan)] ? 1 : 2;
+    int k = fan != 0 && s.x1 <= s.s().SecX1[SketchAt(fan)] ? 1 : 2;
     if (code == 2 || code == 14) {
-        const int stream = s.s().SecStream[At(s.i)];
-        if (s.s().TierFirst[At(t)] == s.i && stream == 1) k = 1;
-        if (s.s().TierLast[At(t)] == s.i && stream == 0) k = 2;
+        const int stream = s.s().SecStream[SketchAt(s.i)];
+        if (s.s().TierFirst[SketchAt(t)] == s.i && stream == 1) k = 1;
+        if (s.s().TierLast[SketchAt(t)] == s.i && stream == 0) k = 2;
     }
     if (!(slot(4) != 0 || slot(6) != 0 || (k == 1 && slot(5) != 0) || (k == 2 && slot(7) != 0))) return;
     if (!HasConnection(s, code)) return;
@@ -141,8 +140,8 @@ void DrawTierArrows(UnitSketch& s, int t, float yc)
     if (rec == 44 || rec == 45) return draw(InletLeft, OutletRight, InletRight, OutletLeft);
     if (s.view == UnitView::CompactBottom && rec == 54) return draw(OutletRight, OutletLeft, InletRight, InletLeft);
 
-    const int first = s.s().TierFirst[At(t)], last = s.s().TierLast[At(t)];
-    if (s.s().SecStream[At(last)] == 1) {
+    const int first = s.s().TierFirst[SketchAt(t)], last = s.s().TierLast[SketchAt(t)];
+    if (s.s().SecStream[SketchAt(last)] == 1) {
         if (rec == 46) return;
         if (!OneOf(s.Code(first), {2, 14})) DrawEndArrow(s, OutletLeft, t, yc);
         DrawEndArrow(s, InletRight, t, yc);

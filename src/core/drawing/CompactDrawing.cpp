@@ -9,7 +9,6 @@
 namespace qo {
 namespace {
 
-std::size_t At(int pos) { return static_cast<std::size_t>(pos); }
 
 bool Bottom(const UnitSketch& s) { return s.view == UnitView::CompactBottom; }
 
@@ -27,12 +26,12 @@ void DrawFeet(UnitSketch& s)
 void DrawCompactTierEnds(UnitSketch& s, int t)
 {
     const SectionList& sec = s.s();
-    const auto tier = At(t);
+    const auto tier = SketchAt(t);
     const int first = sec.TierFirst[tier], last = sec.TierLast[tier];
-    const float xl = sec.SecX1[At(first)], xr = sec.SecX2[At(last)];
-    const auto code = [&](int slot) { return sec.EndCode[At(slot)][tier]; };
-    const auto length = [&](int slot) { return static_cast<float>(sec.EndL[At(slot)][tier]); };
-    const auto across = [&](int slot) { return static_cast<float>((Bottom(s) ? sec.EndW : sec.EndH)[At(slot)][tier]); };
+    const float xl = sec.SecX1[SketchAt(first)], xr = sec.SecX2[SketchAt(last)];
+    const auto code = [&](int slot) { return sec.EndCode[SketchAt(slot)][tier]; };
+    const auto length = [&](int slot) { return static_cast<float>(sec.EndL[SketchAt(slot)][tier]); };
+    const auto across = [&](int slot) { return static_cast<float>((Bottom(s) ? sec.EndW : sec.EndH)[SketchAt(slot)][tier]); };
     // An insert with its flanges; dir -1 at the left end, +1 at the right.
     const auto insert = [&](int slot, float start, float dir) {
         const float li = length(slot), wi = across(slot), y = s.y0;
@@ -63,7 +62,7 @@ void DrawCompactTierEnds(UnitSketch& s, int t)
     }
     if (code(2) == 20) {
         if (builtIn(last)) {
-            DrawDamperBlades(s, sec.SecX1[At(last)] + 5, across(2));
+            DrawDamperBlades(s, sec.SecX1[SketchAt(last)] + 5, across(2));
         } else {
             DrawDamperBlades(s, xr, across(2));
             s.marks.EndRightOn[tier] = 1;
@@ -77,8 +76,8 @@ void DrawRoof(UnitSketch& s, int t)
 {
     const SectionList& sec = s.s();
     const bool underUpperTier = sec.TwoTier == 1 && t == 0;
-    const float xa = underUpperTier ? sec.SecX2[sec.TierLast[1]] + 50 : sec.SecX1[sec.TierFirst[At(t)]];
-    const float xb = sec.SecX2[sec.TierLast[At(t)]];
+    const float xa = underUpperTier ? sec.SecX2[sec.TierLast[1]] + 50 : sec.SecX1[sec.TierFirst[SketchAt(t)]];
+    const float xb = sec.SecX2[sec.TierLast[SketchAt(t)]];
     const float yr = s.y0 - 50;
     s.Pen(2);
     s.c.Line(xa, yr, xb, yr, kBlack);
@@ -105,15 +104,15 @@ bool DrawCompactUnit(UnitSketch& s)
     const int fan = ReferenceFan(s.m);
     const bool bottom = Bottom(s);
     if (bottom) DrawTitle(s);
-    const auto fanPos = At(fan);
+    const auto fanPos = SketchAt(fan);
     s.T = static_cast<float>(RoundHalfEven(sec.SecH[fanPos] / (bottom ? 2 : 3)));
     for (int i = 1; i <= sec.NSec; ++i) {
-        const int tier = sec.SecTier[At(i)];
+        const int tier = sec.SecTier[SketchAt(i)];
         s.Take(i, TierOffset(s, tier));
         s.TY = static_cast<float>(RoundHalfEven(s.T + s.baseY + s.d + (bottom ? 100 : 0)));
         DrawCasing(s);
         DrawCompactSymbol(s);
-        DrawNumber(s, bottom ? s.d + s.H - 300 : sec.SecY1[At(i)] + s.inset);
+        DrawNumber(s, bottom ? s.d + s.H - 300 : sec.SecY1[SketchAt(i)] + s.inset);
         if (FloorStanding(s.m) && tier != 1) DrawFeet(s);
         DrawSectionArrow(s);
         DrawSectionTopConnection(s);
@@ -121,7 +120,7 @@ bool DrawCompactUnit(UnitSketch& s)
     if (fan == 0) return false;
     const float across = bottom ? sec.SecW[fanPos] : sec.SecH[fanPos];
     for (int t = 0; t <= sec.TwoTier; ++t) {
-        if (sec.TierFirst[At(t)] == 0) continue; // a tier without sections
+        if (sec.TierFirst[SketchAt(t)] == 0) continue; // a tier without sections
         const float offset = TierOffset(s, t);
         s.y0 = s.baseY + offset;
         s.Pen(3);

@@ -8,7 +8,6 @@
 namespace qo {
 namespace {
 
-std::size_t At(int pos) { return static_cast<std::size_t>(pos); }
 
 bool Bottom(const UnitSketch& s) { return s.view == UnitView::CompactBottom; }
 
@@ -16,15 +15,15 @@ bool Bottom(const UnitSketch& s) { return s.view == UnitView::CompactBottom; }
 // has no fan (the tests against it then count as held).
 std::optional<float> CircuitFanStart(const UnitSketch& s)
 {
-    const int fan = s.s().FanPos[s.s().SecSide[At(s.i)]];
+    const int fan = s.s().FanPos[s.s().SecSide[SketchAt(s.i)]];
     if (fan == 0) return std::nullopt;
-    return s.s().SecX1[At(fan)];
+    return s.s().SecX1[SketchAt(fan)];
 }
 
 int EndCodeOfTier(const UnitSketch& s, int slot)
 {
-    const int tier = s.s().SecTier[At(s.i)];
-    return tier <= 1 ? s.s().EndCode[At(slot)][At(tier)] : -1; // -1: a section of both tiers has no end slots
+    const int tier = s.s().SecTier[SketchAt(s.i)];
+    return tier <= 1 ? s.s().EndCode[SketchAt(slot)][SketchAt(tier)] : -1; // -1: a section of both tiers has no end slots
 }
 
 // The mixing box of a top connection shows an insert (dotted) and a damper
@@ -36,7 +35,7 @@ struct ConnectionLook {
 ConnectionLook LookOfConnection(const UnitSketch& s)
 {
     const auto fan = CircuitFanStart(s);
-    const int tier = s.s().SecTier[At(s.i)];
+    const int tier = s.s().SecTier[SketchAt(s.i)];
     if (!fan || tier > 1) return {true, true};
     const bool right = *fan < s.x1, left = *fan > s.x1;
     return {(EndCodeOfTier(s, 7) == 19 && right) || (EndCodeOfTier(s, 4) == 19 && left),
@@ -46,7 +45,7 @@ ConnectionLook LookOfConnection(const UnitSketch& s)
 // Code 53 in the side view: boxes on the section's layout rectangle.
 void DrawNestedBoxes(UnitSketch& s)
 {
-    const float top = s.s().SecY1[At(s.i)], bottom = s.s().SecY2[At(s.i)];
+    const float top = s.s().SecY1[SketchAt(s.i)], bottom = s.s().SecY2[SketchAt(s.i)];
     const ConnectionLook look = LookOfConnection(s);
     const auto inner = [&](float side, float atTop, float atBottom) {
         s.c.Box(s.x1 + side, top + atTop, s.x2 - side, bottom - atBottom, kBlack, BoxKind::Outline);
@@ -82,7 +81,7 @@ void DrawCompactExchanger(UnitSketch& s)
     const float L = s.L, H = s.H, x1 = s.x1, x2 = s.x2, y0 = s.y0, yc = s.yc;
     const float gap = bottom ? 400 : 200; // from the rhombus's tips to the casing
     if (s.tiles) {
-        if (bottom) s.Tile(10, x1 + L / 4, s.TY + 1.4f * s.s().SecH[At(s.i)]);
+        if (bottom) s.Tile(10, x1 + L / 4, s.TY + 1.4f * s.s().SecH[SketchAt(s.i)]);
         else s.Tile(10, x1 + L / 3.5f, s.TY + H / 4);
         return;
     }
@@ -114,12 +113,12 @@ void DrawCompactExchanger(UnitSketch& s)
 // Silencer (code 41) a from x1 by its place in the tier and against the fan.
 void DrawEndSilencer(UnitSketch& s)
 {
-    const int tier = s.s().SecTier[At(s.i)];
+    const int tier = s.s().SecTier[SketchAt(s.i)];
     float a = 0, b = s.L - 300;
     if (tier > 1) {
         a = 100;
-    } else if (s.s().TierFirst[At(tier)] == s.i || s.s().TierLast[At(tier)] == s.i) {
-        a = s.s().TierLast[At(tier)] == s.i ? 100 : 250;
+    } else if (s.s().TierFirst[SketchAt(tier)] == s.i || s.s().TierLast[SketchAt(tier)] == s.i) {
+        a = s.s().TierLast[SketchAt(tier)] == s.i ? 100 : 250;
     } else {
         const auto fan = CircuitFanStart(s);
         if (!fan || s.x1 >= *fan) a = 250;

@@ -46,12 +46,13 @@ void PositionNumber(DuctSketch& s, float margin)
 
 DuctScale KeptDuctScale(const Model& m) { return {m.view.main.Picture2ScaleWidth, m.view.main.Picture2ScaleHeight}; }
 
-bool PaintDuctLine(const Model& m, Canvas& c, DuctScale start)
+bool PaintDuctLine(const Model& m, Canvas& c, DuctScale start, SelectionMark mark)
 {
     const FamilyDrawing drawing = Traits(m).drawing;
     if (drawing != FamilyDrawing::RectangularLine && drawing != FamilyDrawing::RoundLine) return false;
     c.Scale(0, 0, start.width, start.height);
     DuctSketch s(m, c);
+    if (mark == SelectionMark::Hidden) s.selected = 0;
     DrawDuctLine(s);
     return true;
 }
@@ -63,9 +64,9 @@ DuctScale FittedDuctScale(const Model& m, DuctScale start)
     return {static_cast<float>(probe.ScaleWidth()), static_cast<float>(probe.ScaleHeight())};
 }
 
-bool PaintDuctSurface(const Model& m, Canvas& c, DuctScale start)
+bool PaintDuctSurface(const Model& m, Canvas& c, DuctScale start, SelectionMark mark)
 {
-    if (Family(m) != UnitFamily::RoofFan) return PaintDuctLine(m, c, start);
+    if (Family(m) != UnitFamily::RoofFan) return PaintDuctLine(m, c, start, mark);
     PaintRoofFanPicture(c, CurrentEdition(m).Index);
     return false;
 }
@@ -91,7 +92,7 @@ void DrawDuctLine(DuctSketch& s)
         s.Pen(3);
         s.Hatch(false);
         s.x1[static_cast<std::size_t>(s.i)] = s.X;
-        s.outline = s.m.sections.CurSec == s.i ? QbColor::LightRed : QbColor::Black;
+        s.outline = s.selected == s.i ? QbColor::LightRed : QbColor::Black;
         if (s.round) DrawRoundSymbol(s, s.X);
         else DrawRectangularSymbol(s, s.X);
         s.X += DuctElementAdvance(s.m, s.i);

@@ -6,6 +6,7 @@
 // more and adds the dimension chain. Rectangular lines and the mini supply
 // unit are drawn with full-height boxes, round lines with flanged pieces.
 #include "drawing/DuctSketch.h"
+#include "drawing/SelectionMark.h"
 
 namespace qo {
 
@@ -19,9 +20,10 @@ DuctScale KeptDuctScale(const Model& m);
 
 // Paints the line of a duct-line family (rectangular, round or the mini
 // supply unit) starting in the given scale, which the frame may change: the
-// main window keeps the canvas's scale afterwards. Returns false, painting
-// nothing, for other families.
-bool PaintDuctLine(const Model& m, Canvas& c, DuctScale start);
+// main window keeps the canvas's scale afterwards. The selected element is
+// outlined unless the mark is hidden. Returns false, painting nothing, for
+// other families.
+bool PaintDuctLine(const Model& m, Canvas& c, DuctScale start, SelectionMark mark = SelectionMark::Shown);
 
 // The scale in which the line's frame settles when its drawing starts in
 // `start` (`start` itself for other families): a surface that keeps what
@@ -31,7 +33,7 @@ DuctScale FittedDuctScale(const Model& m, DuctScale start);
 
 // What the duct-line surface shows: the roof fan's picture for roof fans,
 // otherwise the line as PaintDuctLine paints it. True when a line was drawn.
-bool PaintDuctSurface(const Model& m, Canvas& c, DuctScale start);
+bool PaintDuctSurface(const Model& m, Canvas& c, DuctScale start, SelectionMark mark = SelectionMark::Shown);
 
 // One pass of the drawing, ending with the frame.
 void DrawDuctLine(DuctSketch& s);

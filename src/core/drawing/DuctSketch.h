@@ -14,6 +14,7 @@ struct DuctSketch {
 
     const Model& m;
     Canvas& c;
+    int selected;       // the element outlined in light red; 0 for none
     bool round = false; // flanged duct pieces instead of full-height boxes
     bool tiles = false; // the pictogram style
     float W = 0, H = 0; // the element cell (CellW, CellH)

@@ -11,7 +11,6 @@
 namespace qo {
 namespace {
 
-std::size_t At(int pos) { return static_cast<std::size_t>(pos); }
 
 // A number as text with the blank of its sign (" 2100", "-5").
 std::string SignedText(float v)
@@ -51,11 +50,11 @@ struct Dimensioning {
         const bool bottomView = s.view == UnitView::CompactBottom;
         for (int i = 1; i <= sec.NSec; ++i) {
             const float shift = bottomView ? 150 : 0;
-            ybottom = std::max(ybottom, sec.SecY2[At(i)] - shift);
-            ytop = std::min(ytop, sec.SecY1[At(i)] - shift);
-            if (sec.SecTier[At(i)] == 1) continue;
-            const float left = (i == 1 ? span.xmin : sec.SecX1[At(i)]) + xoff;
-            const float right = sec.SecX2[At(i)] + xoff;
+            ybottom = std::max(ybottom, sec.SecY2[SketchAt(i)] - shift);
+            ytop = std::min(ytop, sec.SecY1[SketchAt(i)] - shift);
+            if (sec.SecTier[SketchAt(i)] == 1) continue;
+            const float left = (i == 1 ? span.xmin : sec.SecX1[SketchAt(i)]) + xoff;
+            const float right = sec.SecX2[SketchAt(i)] + xoff;
             // The first section's extension lines come before its line.
             if (i == 1) {
                 for (float x : {left, right}) Vertical(x, yd + 50, yd - 200);
@@ -66,7 +65,7 @@ struct Dimensioning {
                 for (float x : {right, left}) Vertical(x, yd + 50, yd - 200);
                 for (float x : {right, left}) Tick(x, yd);
             }
-            LabelAbove(sec.SecX1[At(i)], sec.SecX2[At(i)], yd - 50, sec.SecL[At(i)]);
+            LabelAbove(sec.SecX1[SketchAt(i)], sec.SecX2[SketchAt(i)], yd - 50, sec.SecL[SketchAt(i)]);
         }
     }
 
@@ -96,7 +95,7 @@ struct Dimensioning {
         HeightAtRight(ytop, ybottom);
         RightTick(ytop);
         RightTick(ybottom);
-        const auto p = At(ReferenceFan(s.m));
+        const auto p = SketchAt(ReferenceFan(s.m));
         c.CurrentX -= c.TextWidth("10000");
         c.CurrentY -= ybottom / 1.6;
         const SectionList& sec = s.s();
@@ -168,7 +167,7 @@ struct Dimensioning {
         PrintLine("   " + SingleTextWith(f, '.'));
     }
 
-    float EndLength(int slot, int tier) const { return s.s().EndL[At(slot)][At(tier)]; }
+    float EndLength(int slot, int tier) const { return s.s().EndL[SketchAt(slot)][SketchAt(tier)]; }
 
     void EndElements()
     {
@@ -197,7 +196,7 @@ struct Dimensioning {
         if (s.marks.TopConnMark == 0) return;
         const int t = s.s().TwoTier;
         const auto& opt = s.s().EndOpt;
-        if (opt[4][At(t)] == 0 && opt[5][At(t)] == 0 && opt[6][At(t)] == 0 && opt[7][At(t)] == 0) return;
+        if (opt[4][SketchAt(t)] == 0 && opt[5][SketchAt(t)] == 0 && opt[6][SketchAt(t)] == 0 && opt[7][SketchAt(t)] == 0) return;
         const float top = std::max(EndLength(4, t) + EndLength(5, t), EndLength(6, t) + EndLength(7, t));
         HeightAtRight(ytop, ytop - top);
         RightTick(ytop - top);

@@ -13,13 +13,14 @@ namespace {
 constexpr int kTileEdition = 5; // the edition drawn in the tile style
 
 // Fits, clears and draws one view with its dimensions.
-bool PaintView(const Model& m, Canvas& c, UnitView view)
+bool PaintView(const Model& m, Canvas& c, UnitView view, SelectionMark mark)
 {
     const ViewFrame& frame = FrameOf(view);
     FitDrawing(m, c, frame);
     c.Clear();
     c.ForeColor = QbColor::Black;
     UnitSketch s(m, c);
+    if (mark == SelectionMark::Hidden) s.selected = 0;
     s.view = view;
     s.tiles = m.unit.OfficeIdx == kTileEdition;
     s.inset = frame.inset;
@@ -32,20 +33,23 @@ bool PaintView(const Model& m, Canvas& c, UnitView view)
 
 } // namespace
 
-bool PaintUnit(const Model& m, Canvas& c)
+bool PaintUnit(const Model& m, Canvas& c, SelectionMark mark)
 {
     if (m.run.FormFill == 1 || m.sections.NSec == 0) return false;
-    if (Family(m) == UnitFamily::Compact) return DrawU2JXO(m, c);
+    if (Family(m) == UnitFamily::Compact) return DrawU2JXO(m, c, mark);
     if (Family(m) != UnitFamily::Sectional) return false;
-    return PaintView(m, c, UnitView::Sectional);
+    return PaintView(m, c, UnitView::Sectional, mark);
 }
 
-bool DrawU2JXO(const Model& m, Canvas& c)
+bool DrawU2JXO(const Model& m, Canvas& c, SelectionMark mark)
 {
-    if (m.view.main.Combo6.ListIndex == 1) return DrawU2JXOBottom(m, c);
-    return PaintView(m, c, UnitView::CompactSide);
+    if (m.view.main.Combo6.ListIndex == 1) return DrawU2JXOBottom(m, c, mark);
+    return PaintView(m, c, UnitView::CompactSide, mark);
 }
 
-bool DrawU2JXOBottom(const Model& m, Canvas& c) { return PaintView(m, c, UnitView::CompactBottom); }
+bool DrawU2JXOBottom(const Model& m, Canvas& c, SelectionMark mark)
+{
+    return PaintView(m, c, UnitView::CompactBottom, mark);
+}
 
 } // namespace qo

@@ -78,15 +78,15 @@ void DrawSectionalUnit(UnitSketch& s)
 {
     const SectionList& sec = s.s();
     const int fan = ReferenceFan(s.m);
-    const float fanHeight = sec.SecH[static_cast<std::size_t>(fan)];
+    const float fanHeight = sec.SecH[SketchAt(fan)];
     s.T = kTileSize;
     for (int i = 1; i <= sec.NSec; ++i) {
-        const int tier = sec.SecTier[static_cast<std::size_t>(i)];
+        const int tier = sec.SecTier[SketchAt(i)];
         s.Take(i, TierOffset(s, tier));
         s.TY = static_cast<float>(RoundHalfEven(s.baseY + s.d + fanHeight / 3));
         DrawCasing(s);
         DrawSectionalSymbol(s);
-        DrawNumber(s, sec.SecY1[static_cast<std::size_t>(i)] + s.inset);
+        DrawNumber(s, sec.SecY1[SketchAt(i)] + s.inset);
         if (tier != 1) DrawBaseFrame(s);
         DrawSectionArrow(s);
         DrawSectionTopConnection(s);

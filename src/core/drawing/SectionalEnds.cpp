@@ -21,8 +21,8 @@ struct TierEnds {
     // Height of a strip over the end section: half of a section spanning both tiers.
     float StripHeight(int pos) const
     {
-        const float h = s.s().SecH[static_cast<std::size_t>(pos)];
-        return s.s().SecTier[static_cast<std::size_t>(pos)] == 2 ? h / 2 : h;
+        const float h = s.s().SecH[SketchAt(pos)];
+        return s.s().SecTier[SketchAt(pos)] == 2 ? h / 2 : h;
     }
     void MarkLeft() { s.marks.EndLeftOn[t] = 1; }
     void MarkRight() { s.marks.EndRightOn[t] = 1; }
@@ -123,8 +123,8 @@ void DrawSectionalTierEnds(UnitSketch& s, int t)
 {
     const SectionList& sec = s.s();
     const int first = sec.TierFirst[static_cast<std::size_t>(t)], last = sec.TierLast[static_cast<std::size_t>(t)];
-    const auto lastPos = static_cast<std::size_t>(last);
-    TierEnds ends{s, static_cast<std::size_t>(t), first, last, sec.SecX1[static_cast<std::size_t>(first)], sec.SecX1[lastPos] + sec.SecL[lastPos]};
+    const auto lastPos = SketchAt(last);
+    TierEnds ends{s, static_cast<std::size_t>(t), first, last, sec.SecX1[SketchAt(first)], sec.SecX1[lastPos] + sec.SecL[lastPos]};
     ends.EndBoxes();
     const auto strip = [](int code) { return code == 38 || code == 16; };
     if (strip(ends.Code(2))) ends.StripRight();

@@ -97,10 +97,10 @@ void DrawIntermediateBlock(UnitSketch& s)
 {
     if (s.tiles) s.Tile(17, s.x1 + s.L / 5, s.TY);
     const SectionList& sec = s.s();
-    int f = sec.FanPos[sec.SecSide[static_cast<std::size_t>(s.i)]];
+    int f = sec.FanPos[sec.SecSide[SketchAt(s.i)]];
     if (f == 0) f = s.i;
     s.Hatch(true);
-    if (s.x1 > sec.SecX1[static_cast<std::size_t>(f)]) {
+    if (s.x1 > sec.SecX1[SketchAt(f)]) {
         if (s.tiles) s.BoxBy(s.x1 + s.L, s.y0, -75, s.H, kGrey, BoxKind::Filled);
         else s.BoxBy(s.x1 + s.L, s.y0, -75, s.H, s.outline);
     } else {

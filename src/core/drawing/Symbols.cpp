@@ -32,7 +32,7 @@ bool RecoveryKeepsRightward(const UnitSketch& s)
 
 bool Leftward(const UnitSketch& s, int pos)
 {
-    if (s.s().SecStream[static_cast<std::size_t>(pos)] == 0 || RecoveryKeepsRightward(s)) return false;
+    if (s.s().SecStream[SketchAt(pos)] == 0 || RecoveryKeepsRightward(s)) return false;
     return !(s.view == UnitView::CompactSide && OneOf(s.Code(pos), {1, 2}) && s.RecoveryCode() == 56);
 }
 
@@ -46,9 +46,12 @@ void DrawFilterSymbol(UnitSketch& s, float a, float b)
         for (int j = 0; j < 6; ++j) s.LineOn(j % 2 == 0 ? b : -b, s.H / 6, kBlack);
         s.BoxBy(xf + b + 10, s.y0 + 70, -b - 10, s.H - 160);
     }
-    s.c.CurrentX = xf + s.c.TextWidth("1");
-    s.c.CurrentY = s.yc;
     const char* cls = FilterClass(s);
+    // The class text stands right of the zigzag, kept within the section so
+    // that a short filter's text does not run under its neighbour's symbol.
+    const double textX = cls ? std::min(xf + s.c.TextWidth("1"), s.x1 + s.L - s.c.TextWidth(cls)) : xf + s.c.TextWidth("1");
+    s.c.CurrentX = std::max(textX, static_cast<double>(s.x1 + s.inset));
+    s.c.CurrentY = s.yc;
     if (cls) s.c.Print(cls);
     if (!s.tiles) return;
     if (!OneOf(s.Code(s.i), {1, 2, 5, 6, 26, 27, 28, 32, 33, 34, 35})) a = s.L / 5;
@@ -98,7 +101,7 @@ void DrawFanSymbol(UnitSketch& s, float a, float b)
     if (!s.tiles) s.c.Circle(cx, s.yc, R, kBlack);
     const bool chevron = OneOf(code, {1, 13, 29, 31}) || (Compact(s) && code == 57);
     if (chevron) {
-        const bool left = s.s().SecStream[static_cast<std::size_t>(s.i)] == 1 && !rec43;
+        const bool left = s.s().SecStream[SketchAt(s.i)] == 1 && !rec43;
         if (s.tiles) {
             s.Tile(left ? 2 : 1, tileX, s.TY);
             return;
@@ -115,7 +118,7 @@ void DrawFanSymbol(UnitSketch& s, float a, float b)
     // The bottom view alone lets code 56 keep the panel at the start.
     const int rec = s.RecoveryCode();
     const bool panelRightward = rec == 43 || (s.view != UnitView::CompactBottom && rec == 56);
-    const bool atStart = s.s().SecStream[static_cast<std::size_t>(s.i)] != 0 && !panelRightward;
+    const bool atStart = s.s().SecStream[SketchAt(s.i)] != 0 && !panelRightward;
     const float px = atStart ? s.x1 : s.x1 + s.L - w;
     if (s.tiles && s.view != UnitView::CompactBottom) s.BoxBy(px, s.y0, w, s.H, kGrey, BoxKind::Filled);
     else s.BoxBy(px, s.y0, w, s.H, s.outline);
@@ -189,7 +192,7 @@ void DrawDamperBlades(UnitSketch& s, float a, float h)
 void DrawTopConnection(UnitSketch& s, int k, float a)
 {
     const SectionList& sec = s.s();
-    const auto tier = static_cast<std::size_t>(sec.SecTier[static_cast<std::size_t>(s.i)]);
+    const auto tier = static_cast<std::size_t>(sec.SecTier[SketchAt(s.i)]);
     const auto code = [&](int slot) { return sec.EndCode[static_cast<std::size_t>(slot)][tier]; };
     const auto length = [&](int slot) { return static_cast<float>(sec.EndL[static_cast<std::size_t>(slot)][tier]); };
     const auto across = [&](int slot) {
@@ -291,7 +294,7 @@ constexpr EndArrowRule kArrows[] = {
 bool Suppressed(const UnitSketch& s, EndArrow arrow, int pos)
 {
     const int code = s.Code(pos);
-    const bool exhaust = s.s().SecStream[static_cast<std::size_t>(pos)] == 1;
+    const bool exhaust = s.s().SecStream[SketchAt(pos)] == 1;
     switch (arrow) {
     case EndArrow::InletRight: return OneOf(code, {25, 6}) || (OneOf(code, {2, 14, 30}) && !exhaust);
     case EndArrow::OutletRight:
@@ -322,8 +325,8 @@ void DrawEndArrow(UnitSketch& s, EndArrow arrow, int t, float yc)
     const EndArrowRule& r = kArrows[static_cast<int>(arrow)];
     const int pos = r.right ? s.s().TierLast[static_cast<std::size_t>(t)] : s.s().TierFirst[static_cast<std::size_t>(t)];
     if (pos == 0 || Suppressed(s, arrow, pos)) return;
-    const float end = r.right ? s.s().SecX2[static_cast<std::size_t>(pos)] : s.s().SecX1[static_cast<std::size_t>(pos)];
-    const bool supply = s.s().SecStream[static_cast<std::size_t>(pos)] == 0;
+    const float end = r.right ? s.s().SecX2[SketchAt(pos)] : s.s().SecX1[SketchAt(pos)];
+    const bool supply = s.s().SecStream[SketchAt(pos)] == 0;
     const Colour colour = supply && !RedByRecovery(s, arrow, t) ? kBlue : kRed;
     s.c.Line(end + r.shaftFrom, yc, end + r.shaftTo, yc, colour);
     for (float side : {-70.0f, 70.0f}) {

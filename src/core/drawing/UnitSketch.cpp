@@ -1,18 +1,29 @@
 #include "drawing/UnitSketch.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "numbers/Numbers.h"
 
 namespace qo {
 
+std::size_t SketchAt(int pos)
+{
+    // The shortest per-position arrays hold positions 0..20.
+    constexpr int kLastPosition = 20;
+    if (pos < 0 || pos > kLastPosition) throw std::out_of_range("position " + std::to_string(pos));
+    return static_cast<std::size_t>(pos);
+}
+
 void UnitSketch::Take(int pos, float tierOffset)
 {
     i = pos;
-    const auto p = static_cast<std::size_t>(pos);
+    const std::size_t p = SketchAt(pos);
     x1 = m.sections.SecX1[p];
     x2 = m.sections.SecX2[p];
     L = m.sections.SecL[p];
     H = view == UnitView::CompactBottom ? m.sections.SecW[p] : m.sections.SecH[p];
-    outline = pos == m.sections.CurSec ? kRed : kBlack;
+    outline = pos == selected ? kRed : kBlack;
     SetRow(tierOffset);
 }
 
@@ -23,7 +34,17 @@ void UnitSketch::SetRow(float tierOffset)
     yc = y0 + H / 2;
 }
 
-void UnitSketch::Tile(int number, float x, float y) { c.PaintPicture(TileName(number), x, y, T, T); }
+void UnitSketch::Tile(int number, float x, float y)
+{
+    const float room = L - inset;
+    if (L <= 0 || room >= T) {
+        c.PaintPicture(TileName(number), x, y, T, T);
+        return;
+    }
+    const float size = std::max(room, 0.0f);
+    const float left = std::clamp(x, x1 + inset, x1 + L - size);
+    c.PaintPicture(TileName(number), left, y + (T - size) / 2, size, size);
+}
 
 void UnitSketch::PrintNumber(float v) { c.Print(PrintNum(v)); }
 

@@ -27,11 +27,17 @@ struct DrawnMarks {
     std::array<std::uint8_t, 2> EndLeftOn{}, EndRightOn{};
 };
 
+// Position `pos` of the per-position arrays (0..20). A position beyond them
+// (a damaged unit) throws std::out_of_range, which fails the drawing step
+// that reads it instead of reading past the arrays.
+std::size_t SketchAt(int pos);
+
 struct UnitSketch {
-    UnitSketch(const Model& model, Canvas& canvas) : m(model), c(canvas) {}
+    UnitSketch(const Model& model, Canvas& canvas) : m(model), c(canvas), selected(model.sections.CurSec) {}
 
     const Model& m;
     Canvas& c;
+    int selected; // the position outlined in light red; 0 for none
     UnitView view = UnitView::Sectional;
     bool tiles = false;  // the tile style: pictograms instead of line symbols
     float inset = 55;    // gap at the start of every casing
@@ -47,7 +53,7 @@ struct UnitSketch {
     Colour outline = kBlack;
 
     const SectionList& s() const { return m.sections; }
-    int Code(int pos) const { return m.sections.SecType[static_cast<std::size_t>(pos)]; }
+    int Code(int pos) const { return m.sections.SecType[SketchAt(pos)]; }
     int RecoveryCode() const { return m.sections.PosRec != 0 ? Code(m.sections.PosRec) : 0; }
 
     // Sets the section i as the one being drawn, on the row of tier offset d.
@@ -65,7 +71,9 @@ struct UnitSketch {
     {
         c.Box(x, y, x + dx, y + dy, colour, kind);
     }
-    // A pictogram of the tile style, by its number, T by T.
+    // A pictogram of the tile style, by its number, T by T; in a section
+    // shorter than that, as large as the section's casing takes it and kept
+    // within it, so that it never lies over a neighbouring section.
     void Tile(int number, float x, float y);
     // Prints a number as the drawings print numbers (" 12 ").
     void PrintNumber(float v);

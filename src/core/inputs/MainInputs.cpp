@@ -35,12 +35,6 @@ const ListHandler kLists[] = {
     {"Combo5", &MainWindowState::Combo5, Combo5_Click}, {"Combo6", &MainWindowState::Combo6, nullptr},
 };
 
-bool IsPositiveNumber(const std::string& text)
-{
-    const std::optional<double> v = ParseNumber(text);
-    return v && *v > 0;
-}
-
 void StoreFreeP(Model& m, int s)
 {
     if (const std::optional<float> v = ParseSingle(m.view.main.Text13[static_cast<std::size_t>(s)].Text))
@@ -48,6 +42,18 @@ void StoreFreeP(Model& m, int s)
 }
 
 } // namespace
+
+bool FlowFits(const std::string& text)
+{
+    const std::optional<float> v = ParseSingle(text);
+    return v && *v > 0;
+}
+
+bool FreePressureFits(const std::string& text)
+{
+    const std::optional<float> v = ParseSingle(text);
+    return v && *v >= 0;
+}
 
 void Combo2_Click(Model& m)
 {
@@ -83,7 +89,7 @@ int Text4_Change(Model& m, int s, int caret)
 {
     if (m.run.FileLoad == 1) return caret;
     std::string& text = m.view.main.Text4[static_cast<std::size_t>(s)].Text;
-    if (caret != kProgramChange) caret = FilterKeys(text, caret, IsPositiveNumber, [&] { DataCh(m); });
+    if (caret != kProgramChange) caret = FilterKeys(text, caret, FlowFits, [&] { DataCh(m); });
     AirFlowChanged(m, s);
     return caret;
 }
@@ -96,7 +102,7 @@ void Text4_LostFocus(Model& m, int s)
 int Text13_Change(Model& m, int s, int caret)
 {
     std::string& text = m.view.main.Text13[static_cast<std::size_t>(s)].Text;
-    if (caret != kProgramChange) caret = FilterKeys(text, caret, IsNumberText, [&] { DataCh(m); });
+    if (caret != kProgramChange) caret = FilterKeys(text, caret, FreePressureFits, [&] { DataCh(m); });
     StoreFreeP(m, s);
     DataCh(m);
     return caret;

@@ -19,6 +19,12 @@ void Combo3_Click(Model& m); // service side of the lower tier
 void Combo4_Click(Model& m); // service side of the upper tier on the compact-unit panel
 void Combo5_Click(Model& m); // option of the family
 
+// What the flow and free-pressure boxes take, however the text arrives
+// (typed, pasted, dropped, from a file): a number that single precision
+// holds; a flow above 0, a free pressure not below 0.
+bool FlowFits(const std::string& text);
+bool FreePressureFits(const std::string& text);
+
 // Air flow of side s changed. A change typed by the user (caret = the caret
 // after typing) that leaves a text that is not a number greater than 0 loses
 // the character before the caret, repeatedly, as Backspace would remove it.
@@ -26,7 +32,7 @@ void Combo5_Click(Model& m); // option of the family
 int Text4_Change(Model& m, int s, int caret = kProgramChange);
 // An air-flow box left empty becomes "0".
 void Text4_LostFocus(Model& m, int s);
-// Free pressure of side s changed; the filter removes what is not a number.
+// Free pressure of side s changed; the filter removes what it does not take.
 int Text13_Change(Model& m, int s, int caret = kProgramChange);
 
 // Side selector: the side shown and edited.

@@ -16,8 +16,8 @@ struct CaptionRow {
 };
 
 // Caption labels, frames and the button. The load routine replaces the
-// design captions of those with a Russian and an English text; the others
-// keep the design caption in both languages.
+// design captions of those with a Russian and an English text; a row without
+// one keeps its design caption in that language.
 constexpr std::array<CaptionRow, 26> kCaptions{{
     {"Label1", "Наименование:", "Наименование", "Name"},
     {"Label2", "Обозначение:", "Обозначение:", "Short Name:"},
@@ -44,8 +44,9 @@ constexpr std::array<CaptionRow, 26> kCaptions{{
     {"Label32", "tсм, гр", "tсм, гр", "tmix"},
     {"Label5", "Мощность нагрева, кВт", nullptr, nullptr},
     {"Label35", "КПД рекуп., %", "КПД рекуп., %", "Effic. recup., %"},
-    {"Label25", "Внимание: выполненные расчёты в некоторых случаях неточны!", nullptr, nullptr},
-    {"Command1", "Да", nullptr, nullptr},
+    {"Label25", "Внимание: выполненные расчёты в некоторых случаях неточны!", nullptr,
+     "Attention: in some cases the calculations are approximate!"},
+    {"Command1", "Да", nullptr, "Ok"},
 }};
 
 // After loading these rows take the caption of the air panel's row.

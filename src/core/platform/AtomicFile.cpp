@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qo {
@@ -30,6 +32,27 @@ bool WriteAll(int fd, const std::string& bytes)
         }
         p += n;
         left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string TooLarge(const std::string& path, std::uintmax_t size)
+{
+    return path + ": " + std::to_string(size) + " bytes";
+}
+
+// Reads to the end of the descriptor; false on a failed read (errno tells
+// why). Stops once it holds more than `maxBytes` (a file that grew after
+// its size was checked).
+bool ReadAll(int fd, std::string& bytes, std::size_t maxBytes)
+{
+    char buffer[65536];
+    while (bytes.size() <= maxBytes) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return true;
 }
@@ -66,12 +89,35 @@ FileWriteResult WriteFileAtomically(const std::string& path, const std::string& 
     return {true, {}};
 }
 
+FileReadResult ReadFileUpTo(const std::string& path, std::string& bytes, std::size_t maxBytes)
+{
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {false, false, errno == ENOENT, SystemError(path)};
+    FileReadResult result;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result.error = SystemError(path);
+    } else if (S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+        result.error = SystemError(path);
+    } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        result = {false, true, false, TooLarge(path, static_cast<std::uintmax_t>(info.st_size))};
+    } else if (!ReadAll(fd, bytes, maxBytes)) {
+        result.error = SystemError(path);
+    } else if (bytes.size() > maxBytes) {
+        result = {false, true, false, TooLarge(path, bytes.size())};
+    } else {
+        result.ok = true;
+    }
+    ::close(fd);
+    if (!result.ok) bytes.clear();
+    return result;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return ReadFileUpTo(path, bytes, std::numeric_limits<std::size_t>::max()).ok;
 }
 
 } // namespace qo

@@ -1,5 +1,6 @@
 #include "project/ProjectFile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -193,6 +194,13 @@ std::size_t ProjectFileSize(int unitType)
     case FamilyBlock::None: break;
     }
     return kCommonSize;
+}
+
+std::size_t LargestProjectFileSize()
+{
+    std::size_t largest = 0;
+    for (int family = 0; family <= 8; ++family) largest = std::max(largest, ProjectFileSize(family));
+    return largest;
 }
 
 std::string ProjectHeader(int editionIndex)

@@ -75,6 +75,9 @@ struct ProjectData {
 // The file size of a family's project, 0 for a byte that is no family (above 8).
 std::size_t ProjectFileSize(int unitType);
 
+// The largest file any family's project fills: a longer file is no project.
+std::size_t LargestProjectFileSize();
+
 // The 16 header characters of an edition: tag and major.minor version.
 std::string ProjectHeader(int editionIndex);
 

@@ -1,5 +1,8 @@
 #include "project/WindowCaption.h"
 
+#include <string>
+#include <string_view>
+
 #include "program/EditionCommands.h"
 #include "program/Editions.h"
 #include "texts/LangText.h"
@@ -8,6 +11,8 @@ namespace qo {
 namespace {
 
 const LangText kNewProject{"Новый проект", "New Project"};
+// Between the family and the project name.
+constexpr std::string_view kNameMark = " _ ";
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -22,7 +27,20 @@ void SetCaption(Model& m, const std::string& projectName)
             break;
         }
     const std::string name = IsBlank(projectName) ? kNewProject.In(m.unit.LangEng) : projectName;
-    m.view.main.Caption = CurrentEdition(m).CaptionPrefix + ProgramVersion() + " " + family + " _ " + name;
+    m.view.main.Caption = ProgramCaption(m) + " " + family + std::string(kNameMark) + name;
+}
+
+std::string ProgramCaption(const Model& m) { return CurrentEdition(m).CaptionPrefix + ProgramVersion(); }
+
+void RenewCaption(Model& m)
+{
+    // The project name is what follows the family; a new project's text in
+    // either language stands for a blank name.
+    const std::string& caption = m.view.main.Caption;
+    const std::size_t mark = caption.find(kNameMark);
+    if (mark == std::string::npos) return;
+    const std::string name = caption.substr(mark + kNameMark.size());
+    SetCaption(m, name == kNewProject.In(0) || name == kNewProject.In(1) ? std::string() : name);
 }
 
 } // namespace qo

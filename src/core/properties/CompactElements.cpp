@@ -58,6 +58,13 @@ Kind KindOf(std::uint8_t code)
     }
 }
 
+// The temperatures an element calculation takes, degC: far beyond what the
+// boxes allow, yet every result and message built from them stays a number
+// the program can show.
+constexpr float kLowestTemperature = -100, kHighestTemperature = 200;
+
+bool TemperatureFits(float t) { return t >= kLowestTemperature && t <= kHighestTemperature; }
+
 // A value through the text format of `decimals` places and back.
 float Stored(double v, int decimals) { return static_cast<float>(RoundFormat(Finite(v), decimals)); }
 
@@ -100,6 +107,7 @@ public:
 private:
     void Calculate()
     {
+        CheckTemperatures();
         switch (KindOf(code_)) {
         case Kind::WaterHeater: WaterHeater(); break;
         case Kind::ElectricHeater: ElectricHeater(); break;
@@ -110,6 +118,19 @@ private:
         case Kind::Plate: Plate(); break;
         case Kind::Mixing: Mixing(); break;
         case Kind::None: break;
+        }
+    }
+
+    // The element's temperatures (the water's for a water coil) are checked
+    // before anything is computed or converted from them.
+    void CheckTemperatures()
+    {
+        const Kind kind = KindOf(code_);
+        const bool water = kind == Kind::WaterHeater || kind == Kind::WaterCooler;
+        for (float t : {el_.ElmT1[e_], el_.ElmT2[e_], water ? el_.ElmTw1[e_] : 0.0f, water ? el_.ElmTw2[e_] : 0.0f}) {
+            if (TemperatureFits(t)) continue;
+            temperatureBeyondRange_ = true;
+            throw Problem{};
         }
     }
 
@@ -314,10 +335,14 @@ private:
     void Report()
     {
         const int lang = m_.unit.LangEng;
+        if (temperatureBeyondRange_) {
+            Warn(kCoilError.In(lang));
+            return;
+        }
         switch (code_) {
         case 12: {
             el_.CoilTLim = Sng((static_cast<double>(tmax_) - t1_) * 0.885);
-            const std::string t = std::to_string(static_cast<long>(Int(el_.CoilTLim + t1_)));
+            const std::string t = Format(Int(static_cast<double>(el_.CoilTLim) + t1_), 0);
             Warn(lang == 0 ? "В данном типоразмере недостаточно мощности нагревателя. Максимально возможная температура "
                              "выходящего воздуха " + t + "гр.\rЧтобы использовать данный типоразмер измените параметры расчёта!"
                            : "Heater power is low. t out max = " + t + "dgrs\rChange selection settings!");
@@ -325,7 +350,7 @@ private:
         }
         case 10: case 11: {
             if (status_ == ChannelCoolerStatus::Oversized) break;
-            const std::string t = std::to_string(static_cast<long>(Int(el_.CoilTLim + 1)));
+            const std::string t = Format(Int(el_.CoilTLim + 1.0), 0);
             Warn(lang == 0 ? "В данном типоразмере недостаточно мощности охладителя. Возможная минимальная температура "
                              "выходящего воздуха " + t + "гр.\rЧтобы использовать данный типоразмер измените исходные параметры!"
                            : "Cooler power is low. t out min = " + t + "dgrs\rChange selection settings!");
@@ -358,6 +383,7 @@ private:
     std::uint8_t code_ = 0, e_ = 0;
     float L_ = 0, V_ = 0, t1_ = 0, tmax_ = 0;
     ChannelCoolerStatus status_ = ChannelCoolerStatus::Reachable;
+    bool temperatureBeyondRange_ = false;
 };
 
 } // namespace

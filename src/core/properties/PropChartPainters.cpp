@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "model/FanCurve.h"
 #include "model/UnitFamily.h"
@@ -136,23 +140,39 @@ void FanChartProp(const Model& m, Canvas& c)
         {2, QbColor::LightBlue, " no " + Format(n, 0) + " об/мин (rpm)"},
         {2, QbColor::LightCyan, " nmax/2 " + Format(nmax * 0.5, 0) + " об/мин (rpm)"},
     };
-    c.pen.style = LineStyle::Solid;
-    c.CurrentY = -0.05 * pmax;
+    const std::pair<const char*, float> sound[] = {
+        {"Всас.(in)", d.SndIn[s][0]}, {"Нагн.(out)", d.SndOut[s][0]}, {"Окр.(Sur)", d.SndSur[s][0]}};
+    std::vector<std::string> soundLines;
+    for (const auto& [place, level] : sound) soundLines.push_back(place + SingleText(level) + " дБ(A)(dB(A)");
+
+    // The legend and the sound levels stand in the upper right corner, whole
+    // within the chart (moved left as far as their widest text needs), on a
+    // white ground that the curves do not cross.
+    const double right = c.ScaleLeft() + c.ScaleWidth(), margin = c.TextWidth("1");
+    const double lineLength = 0.05 * lmax, h = c.TextHeight();
+    double widestLabel = 0, widestSound = 0;
+    for (const Legend& line : legend) widestLabel = std::max(widestLabel, c.TextWidth(line.label));
+    for (const std::string& text : soundLines) widestSound = std::max(widestSound, c.TextWidth(text));
+    const double lineStart = std::min(0.7 * lmax, right - margin - widestLabel - lineLength);
+    const double soundStart = std::min(0.81 * lmax, right - margin - widestSound);
+    const double top = -0.05 * pmax;
+    const double bottom = top + (1.2 * static_cast<double>(std::size(legend)) + static_cast<double>(std::size(sound))) * h;
+    c.pen = Pen{};
+    c.Box(std::min(lineStart, soundStart) - margin / 2, top - h / 2 - margin / 4, right, bottom, QbColor::White, BoxKind::Filled);
+
+    c.CurrentY = top;
     for (const Legend& line : legend) {
         c.pen.width = line.width;
         const double y = c.CurrentY;
-        c.Line(0.7 * lmax, y, 0.75 * lmax, y, line.colour);
-        c.CurrentY -= c.TextHeight() / 2;
+        c.Line(lineStart, y, lineStart + lineLength, y, line.colour);
+        c.CurrentY -= h / 2;
         c.Print(line.label);
         c.EndLine();
-        c.CurrentY += 0.7 * c.TextHeight();
+        c.CurrentY += 0.7 * h;
     }
-
-    const std::pair<const char*, float> sound[] = {
-        {"Всас.(in)", d.SndIn[s][0]}, {"Нагн.(out)", d.SndOut[s][0]}, {"Окр.(Sur)", d.SndSur[s][0]}};
-    for (const auto& [place, level] : sound) {
-        c.CurrentX = 0.81 * lmax;
-        c.Print(place + SingleText(level) + " дБ(A)(dB(A)");
+    for (const std::string& text : soundLines) {
+        c.CurrentX = soundStart;
+        c.Print(text);
         c.EndLine();
     }
 }

@@ -40,6 +40,12 @@ const LangText kSettingsFault{"Проверьте параметры по умо
                               "Check the default parameters in the settings! Calculation is stop!"};
 const LangText kSeriesFault{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Расчёт остановлен!",
                             "Database file(s) not found or damaged! Calculation is stop!"};
+const LangText kFlowOutOfRange{"Производительность вне допустимых пределов! Расчёт остановлен!",
+                                "Air flow is out of range! Calculation is stop!"};
+const LangText kPressureOutOfRange{"Свободный напор вне допустимых пределов! Расчёт остановлен!",
+                                   "Free pressure is out of range! Calculation is stop!"};
+const LangText kPhantomSection{"В установке есть секции, которых нет в каталоге! Расчёт остановлен!",
+                               "The unit holds sections that are not in the catalogue! Calculation is stop!"};
 constexpr const char* kPickSupply = "Выберите приточную установку. (Select air supply unit)";
 
 void Warn(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIcon::Exclamation); }
@@ -82,6 +88,40 @@ void RepairInputs(Model& m)
         if (!IsNumber(w.Text12[k].Text)) w.Text12[k].Text.assign(zero);
         if (!IsNumber(w.Text13[k].Text)) EnterFreePressure(m, k, zero);
     }
+}
+
+// The boxes after their repair hold what they take (a flow below the
+// family's least is raised later); a number beyond that, which a file can
+// bring, stops the run with its message. False when it stops.
+bool InputsFit(const Model& m, Prompt& prompt)
+{
+    const MainWindowState& w = m.view.main;
+    for (std::size_t k = 0; k < 2; ++k) {
+        if (!ParseSingle(w.Text4[k].Text)) {
+            Warn(prompt, kFlowOutOfRange.In(m.unit.LangEng));
+            return false;
+        }
+        if (!FreePressureFits(w.Text13[k].Text)) {
+            Warn(prompt, kPressureOutOfRange.In(m.unit.LangEng));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every position of a composed unit holds a section: a position of code 0
+// (a damaged file) is none, and the run stops before any of its loops over
+// the sections reads it. False when it stops.
+bool SectionsKnown(const Model& m, Prompt& prompt)
+{
+    const FamilyTraits& traits = Traits(m);
+    if (!traits.sectionList && !traits.ductLine) return true;
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        if (m.sections.SecType[i] != 0) continue;
+        Warn(prompt, kPhantomSection.In(m.unit.LangEng));
+        return false;
+    }
+    return true;
 }
 
 // Flow boxes below `least` m3/h become `least`; sides 0 .. last.
@@ -291,6 +331,7 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
     m.run.dPWarn = 0;
     m.run.HeatChkOff = 0;
     RepairInputs(m);
+    if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt)) return Stop(m);
     m.run.NetK = RoAir(heaterOut.value);
     m.unit.RoundVarCount = 0;
     DataCh(m);

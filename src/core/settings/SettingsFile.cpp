@@ -198,21 +198,23 @@ SettingsReadResult ParseSettingsFile(const std::string& bytes, SettingsStore& st
     const std::vector<std::string_view> lines = SplitLines(text);
     // Lines 1 and 2 are read and discarded.
     for (int n = 1; n <= 2; ++n)
-        if (static_cast<int>(lines.size()) < n || !SplitItems(lines[n - 1])) return {false, n};
+        if (static_cast<int>(lines.size()) < n || !SplitItems(lines[n - 1])) return {false, n, {}};
     for (int k = 0; k < kSettingsFileLines - 2; ++k) {
         const int lineNo = k + 3;
-        if (static_cast<int>(lines.size()) < lineNo) return {false, lineNo};
+        if (static_cast<int>(lines.size()) < lineNo) return {false, lineNo, {}};
         const auto items = SplitItems(lines[lineNo - 1]);
-        if (!items || items->size() < 2) return {false, lineNo};
-        if (!PutValue(kLines[k], (*items)[1], store, selected)) return {false, lineNo};
+        if (!items || items->size() < 2) return {false, lineNo, {}};
+        if (!PutValue(kLines[k], (*items)[1], store, selected)) return {false, lineNo, {}};
     }
-    return {true, 0};
+    return {true, 0, {}};
 }
 
 SettingsReadResult ReadSettingsFile(const std::string& path, SettingsStore& store, const SettingsListSelected& selected)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return {false, 0};
+    const FileReadResult file = ReadFileUpTo(path, bytes, kSettingsFileMaxBytes);
+    // A missing file is the ordinary first start; any other failure is named.
+    if (!file.ok) return {false, 0, file.missing ? std::string() : file.error};
     return ParseSettingsFile(bytes, store, selected);
 }
 

@@ -30,7 +30,12 @@ using SettingsListSelected = std::function<void(SettingsList)>;
 struct SettingsReadResult {
     bool ok = false;
     int failedLine = 0; // 1..32, the line that could not be read; 0 when the file cannot be opened or all went well
+    std::string fileError; // the file and the reason when it could not be read at all
 };
+
+// The most a settings file of 32 lines can sensibly hold; a larger file is
+// refused before it is read.
+inline constexpr std::size_t kSettingsFileMaxBytes = 64 * 1024;
 
 // AppPath + the file name.
 std::string SettingsFilePath(const std::string& appPath);

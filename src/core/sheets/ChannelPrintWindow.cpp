@@ -26,7 +26,8 @@ constexpr PageCaptions kCaptions[] = {
 void WideLayout(ChannelPrintState& s)
 {
     s.Layout = 1;
-    s.Width = s.Picture2.Width * 2.4 + kFrame1Left;
+    // The viewer whole with its scroll bar, however large the window made it.
+    s.Width = kPicture2Left + s.Picture2.Width + kViewerRightRoom;
     s.Command4Caption = "<<";
     s.Frame2Visible = true;
 }

@@ -52,6 +52,8 @@ struct ChannelPrintState {
 
 // Designed geometry the toggle reads, twips.
 inline constexpr double kFrame1Left = 120, kFrame1Width = 3135;
+// The viewer's left edge, and the room right of it for its scroll bar.
+inline constexpr double kPicture2Left = 3840, kViewerRightRoom = 450;
 inline constexpr float kZoomMax = 10, kZoomMin = 1;
 
 // The page set-up: captions by the language, the page picture as large as

@@ -153,7 +153,8 @@ private:
             page_.CurrentY -= out_.TH(); // back to the heading's line
             out_.Tab(51).Text(Lang("Характеристики нагревателей (охладителей)", "Coils Description")).EndLine();
             Font(8, false);
-            if (m_.run.CalcOk != 0) PrintTTX(m_, out_, c_.rasch);
+            // Beside the chart, clear of it.
+            if (m_.run.CalcOk != 0) PrintTTX(m_, out_, c_.rasch, OwnWidth(kSheetPictureWidth));
         }
 
         page_.PaintPicture(kSheetChartPicture, 0, chartY_, OwnWidth(kSheetPictureWidth), OwnHeight(kSheetPictureHeight));

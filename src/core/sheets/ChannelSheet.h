@@ -11,7 +11,6 @@
 #include "platform/Canvas.h"
 #include "platform/Prompt.h"
 #include "sheets/ChannelPrintWindow.h"
-#include "sheets/SheetColumns.h"
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetResultWindows.h"
 #include "sheets/SheetWriter.h"
@@ -36,16 +35,8 @@ struct ChannelSheetContext {
 // character width, no section columns.
 class ChannelSheetWriter : public SheetWriter {
 public:
-    ChannelSheetWriter(Canvas& target, int langEng)
-        : SheetWriter(target, SheetKind::OnePage, langEng), page_(target)
-    {
-    }
+    ChannelSheetWriter(Canvas& target, int langEng) : SheetWriter(target, SheetKind::OnePage, langEng) {}
     void LineStep() override {}
-    double ColumnWidth() const override { return average_.Of(page_); }
-
-private:
-    const Canvas& page_;
-    AverageCharWidth average_;
 };
 
 // Draws the sheet on `page`, the page picture of the window state `s`,

@@ -12,30 +12,20 @@ namespace {
 const char* const kBandHeader[] = {"125   250  500   1k     2k    4k     8k  L, дБ(A)",
                                    "125   250  500   1k     2k    4k     8k  L, dB(A)"};
 
-// One row of the acoustic table: the label, the supply bands (and the
-// exhaust ones) on the label's line, then the totals.
-struct SoundRow {
-    const char* ru;
-    const char* en;
-    CircuitData::PerSide<CircuitData::Bands> CircuitData::*levels;
-};
-
-constexpr SoundRow kSoundRows[] = {{"Нагн., dB", "Out., dB", &CircuitData::SndIn},
-                                   {"Всас., дБ", "In., dB", &CircuitData::SndSur},
-                                   {"Окр., дБ", "Sur., dB", &CircuitData::SndOut}};
-
 // Back onto the text line just ended, so that the next items share it.
 void LineUp(SheetWriter& w) { w.Target().CurrentY -= w.TH(); }
 
+// Each row: the label, the supply bands (and the exhaust ones) on the
+// label's line, then the totals.
 void SoundTable(SheetWriter& w, const Model& m, bool two)
 {
     Canvas& c = w.Target();
     const int lang = w.English() ? 1 : 0;
     w.Tab(134).Text(kBandHeader[lang]);
     if (two) w.Tab(180).Text(kBandHeader[lang]);
-    for (const SoundRow& row : kSoundRows) {
+    for (const SoundTableRow& row : kSoundTableRows) {
         const auto& levels = m.circuits.*row.levels;
-        w.Tab(124).Text(w.Lang(row.ru, row.en));
+        w.Tab(124).Text(w.Lang(row.onePageRu, row.onePageEn));
         const double top = c.CurrentY;
         for (int k = 3; k <= 9; ++k) {
             c.CurrentY = top;

@@ -26,7 +26,7 @@ void ParamLine(SheetWriter& w, const std::string& label, const std::function<std
 {
     w.Step([&] {
         const std::string text = value();
-        w.Tab(w.X).Text(label).Tab(w.ValueColumn()).Text(text).EndLine();
+        w.Tab(w.X).Text(label).TabOnLine(w.ValueColumn()).Text(text).EndLine();
     });
     w.LineStep();
 }

@@ -21,8 +21,9 @@ struct SectionBlock {
 // Bold at column X: the position, ". ", the designation and the title; then
 // the line step and normal weight.
 void TitleLine(const SectionBlock& b, const std::string& title);
-// The label at column X and the value at the value column, line ended, then
-// the line step. The value is read first: when it fails the line is left out.
+// The label at column X and the value at the value column (one blank after a
+// label that reaches past it, on the same line), line ended, then the line
+// step. The value is read first: when it fails the line is left out.
 void ParamLine(SheetWriter& w, const std::string& label, const std::function<std::string()>& value);
 // The section's pressure drop in "0.0" form, labelled in the sheet's language
 // or always in Russian.

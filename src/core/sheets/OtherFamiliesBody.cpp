@@ -89,7 +89,7 @@ void EndElements(SheetWriter& w, const GridContents& grid)
 }
 
 // The main window's duct-line surface at the sheet's size beside the given
-// data, its right edge kept on the page.
+// data, its right edge kept on the page, without the selection mark.
 void PasteDrawing(TwoPageSheetWriter& w, const Model& m, double top)
 {
     Canvas& c = w.Target();
@@ -97,7 +97,7 @@ void PasteDrawing(TwoPageSheetWriter& w, const Model& m, double top)
     if (width <= 0) return;
     ViewCanvas drawing(c, UserRect{kDrawingLeft, top, width, kSheetPictureHeight * width / kSheetPictureWidth},
                        ViewCanvas::ClearMode::KeepBelow);
-    PaintDuctSurface(m, drawing, FittedDuctScale(m, kSheetDuctScale));
+    PaintDuctSurface(m, drawing, FittedDuctScale(m, kSheetDuctScale), SelectionMark::Hidden);
 }
 
 // The heaters and coolers with their calculated values.

@@ -7,7 +7,6 @@
 #include "sheets/DataBlocks.h"
 #include "sheets/DriveNote.h"
 #include "sheets/SectionList.h"
-#include "sheets/SheetColumns.h"
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetTexts.h"
 
@@ -37,7 +36,6 @@ public:
 
     void Footer();
     int Pages() const { return page_; }
-    double ColumnWidth() const override { return average_.Of(view_); }
 
 private:
     static constexpr double kColumnStep = 31;
@@ -57,9 +55,8 @@ private:
     const Model& m_;
     SheetPages& pages_;
     ViewCanvas& view_;
-    const SheetChoices& choices_;
+    const SheetChoices choices_;
     int page_ = 1;
-    AverageCharWidth average_;
 };
 
 // The footer at the foot of the page: the date, the edition and version.

@@ -136,14 +136,6 @@ void CharacteristicsBlock(SheetWriter& w, const Model& m, const SheetChoices& ch
     w.EndLine();
 }
 
-struct SoundRow {
-    const char* label;
-    CircuitData::PerSide<CircuitData::Bands> CircuitData::*levels;
-};
-
-constexpr SoundRow kSoundRows[] = {
-    {"Нагн., дБ", &CircuitData::SndIn}, {"Всас., дБ", &CircuitData::SndSur}, {"Окр., дБ", &CircuitData::SndOut}};
-
 void NoiseTable(TwoPageSheetWriter& w, const Model& m)
 {
     Canvas& c = w.Target();
@@ -161,10 +153,10 @@ void NoiseTable(TwoPageSheetWriter& w, const Model& m)
         w.Tab(14).Text(kBandHeader);
         if (two) w.Tab(60).Text(kBandHeader);
     });
-    for (const SoundRow& row : kSoundRows) {
+    for (const SoundTableRow& row : kSoundTableRows) {
         w.Step([&] {
             const auto& levels = m.circuits.*row.levels;
-            w.Tab(4).Text(row.label);
+            w.Tab(4).Text(row.twoPage);
             double top = c.CurrentY;
             for (int b = 3; b <= 9; ++b) {
                 c.CurrentY = top;

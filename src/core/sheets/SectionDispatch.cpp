@@ -90,7 +90,9 @@ void DrawItem(const SectionBlock& b, const BlockItem& item)
 }
 
 // A code the table does not know: its number and designation in bold, then
-// the question and the code on the next line, which has no line step.
+// the question and the code on the next line, which has no line step; the
+// lowest-line mark still takes that line, so that the next band of the
+// two-page sheet starts below it rather than over the block.
 void FallbackBlock(const SectionBlock& b)
 {
     SheetWriter& w = b.w;
@@ -103,6 +105,7 @@ void FallbackBlock(const SectionBlock& b)
     w.LineStep();
     w.SetBold(false);
     w.Step([&] { w.Tab(w.X).Text("новая секция? ").Num(b.Code()).EndLine(); });
+    w.MarkLowestLine();
 }
 
 } // namespace

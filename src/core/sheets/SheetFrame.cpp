@@ -13,7 +13,7 @@ std::string OfficeLine(const Model& m, int edition)
 void PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box)
 {
     ViewCanvas view(page, box, ViewCanvas::ClearMode::KeepBelow);
-    PaintUnit(m, view);
+    PaintUnit(m, view, SelectionMark::Hidden);
 }
 
 } // namespace qo

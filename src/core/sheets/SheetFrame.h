@@ -10,8 +10,8 @@ namespace qo {
 std::string OfficeLine(const Model& m, int edition);
 
 // The unit drawing of the main window pasted onto the page in the box from
-// (x, y), width by height twips, the unit fitted into it; its white leaves
-// the page as it is.
+// (x, y), width by height twips, the unit fitted into it, without the
+// selection mark of the screen; its white leaves the page as it is.
 void PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box);
 
 // Hundredths of a millimetre in a length of twips: a pasted picture's stored

@@ -23,4 +23,21 @@ std::string WholeMass(const Model& m);
 // The fan-selection method the properties window shows.
 std::string SelectionMethod(const Model& m);
 
+// The rows of the sheets' acoustic tables, each with its own stream's
+// levels, as the fan chart and the acoustic window give them: the fan's
+// discharge the outlet levels, its inlet the inlet levels, then the levels
+// radiated into the surroundings. Labels of the one-page sheet (Russian and
+// English) and of the two-page sheet.
+struct SoundTableRow {
+    const char* onePageRu;
+    const char* onePageEn;
+    const char* twoPage;
+    CircuitData::PerSide<CircuitData::Bands> CircuitData::*levels;
+};
+inline constexpr SoundTableRow kSoundTableRows[] = {
+    {"Нагн., dB", "Out., dB", "Нагн., дБ", &CircuitData::SndOut},
+    {"Всас., дБ", "In., dB", "Всас., дБ", &CircuitData::SndIn},
+    {"Окр., дБ", "Sur., dB", "Окр., дБ", &CircuitData::SndSur},
+};
+
 } // namespace qo

@@ -6,14 +6,6 @@
 #include "numbers/Numbers.h"
 
 namespace qo {
-namespace {
-
-// The letters whose mean width is the font's average character width.
-constexpr const char* kAverageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr double kAverageSampleLength = 52;
-
-} // namespace
-
 void IndexFault() { throw SheetFault(kSubscriptOutOfRange, "Subscript out of range"); }
 
 SheetWriter::SheetWriter(Canvas& target, SheetKind kind, int langEng)
@@ -34,8 +26,6 @@ std::string SheetWriter::IntegerPrintForm(long long value)
     return (value < 0 ? "" : " ") + std::to_string(value) + " ";
 }
 
-double SheetWriter::ColumnWidth() const { return target_.TextWidth(kAverageSample) / kAverageSampleLength; }
-
 double SheetWriter::ColumnLeft(double column) const
 {
     const double n = std::max(1.0, RoundHalfEven(column));
@@ -48,6 +38,14 @@ SheetWriter& SheetWriter::Tab(double column)
     // A position already past the column (beyond rounding) continues on the next line.
     if (target_.CurrentX > left + 1e-6 * ColumnWidth()) target_.EndLine();
     target_.CurrentX = left;
+    return *this;
+}
+
+SheetWriter& SheetWriter::TabOnLine(double column)
+{
+    const double left = ColumnLeft(column);
+    if (target_.CurrentX > left + 1e-6 * ColumnWidth()) target_.CurrentX += target_.TextWidth(" ");
+    else target_.CurrentX = left;
     return *this;
 }
 
@@ -80,6 +78,8 @@ void SheetWriter::Keep(std::exception_ptr error)
         pendingError_ = SheetError{kInvalidCall, "Invalid procedure call"};
     }
 }
+
+void SheetWriter::MarkLowestLine() { lowestLine = std::max(lowestLine, target_.CurrentY); }
 
 void SheetWriter::StartSectionColumns() { bandTop = target_.CurrentY - TH(); }
 

@@ -26,6 +26,7 @@
 #include <type_traits>
 
 #include "platform/Canvas.h"
+#include "sheets/SheetColumns.h"
 
 namespace qo {
 
@@ -82,6 +83,10 @@ public:
         return Text(IntegerPrintForm(static_cast<long long>(value)));
     }
     SheetWriter& Tab(double column);
+    // A tab that keeps to the text line: to column n, or, when the position
+    // has passed it (a label wider than its tab in the printed font), one
+    // blank on, so that a value stays on its label's line.
+    SheetWriter& TabOnLine(double column);
     // Ends the text line (a blank line when nothing was printed on it).
     SheetWriter& EndLine();
 
@@ -90,8 +95,9 @@ public:
     void SetBold(bool bold);
     // Height of one text line ("1") in the current font, in target units.
     double TH() const { return target_.TextHeight(); }
-    // Width of one print column in the current font, in target units.
-    virtual double ColumnWidth() const;
+    // Width of one print column in the current font, in target units: the
+    // font's average character width, measured on the target.
+    double ColumnWidth() const { return average_.Of(target_); }
     // Left edge of print column n of the current font.
     double ColumnLeft(double column) const;
 
@@ -110,6 +116,9 @@ public:
     // Follows every line a block ends: counts it and moves to the next
     // column (or page) when the sheet's rule says so.
     virtual void LineStep() = 0;
+    // Raises the lowest-line mark to the print position: the line steps do,
+    // and a line that has none, so that the next band starts below it.
+    void MarkLowestLine();
     // A group of `lines` text lines of the current font is about to be
     // printed from the print position: a sheet that goes on over pages
     // starts the next one when the group would reach its footer; the
@@ -148,6 +157,7 @@ private:
     Canvas& target_;
     SheetKind kind_;
     bool english_;
+    AverageCharWidth average_;
     std::optional<SheetError> pendingError_;
 };
 

@@ -1,6 +1,7 @@
 #include "sheets/ThermalBlock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -183,6 +184,15 @@ std::vector<GroupLine> GroupLines(const Model& m, const GroupPrinter& p, Group g
     return {};
 }
 
+// The shift of the columns of a single group: 23, or more when column A
+// (81 + shift) would start left of `clearOf` and one blank.
+double SingleShift(SheetWriter& out, double clearOf)
+{
+    constexpr double kShift = 23, kColumnA = 81;
+    const double firstClear = std::ceil((clearOf + out.Target().TextWidth(" ")) / out.ColumnWidth()) + 1;
+    return clearOf > 0 ? std::max(kShift, firstClear - kColumnA) : kShift;
+}
+
 } // namespace
 
 bool HasCoilBlock(const Model& m)
@@ -192,7 +202,7 @@ bool HasCoilBlock(const Model& m)
     return coils && Family(m) != UnitFamily::RoofFan;
 }
 
-void PrintTTX(Model& m, SheetWriter& out, SheetElementResults& rasch)
+void PrintTTX(Model& m, SheetWriter& out, SheetElementResults& rasch, double clearOf)
 {
     const bool paired = Settings(m.view.settings).OfficeIndex() == kPairedEdition;
     const std::optional<float> flow = ParseSingle(m.view.main.Text3[0].Text);
@@ -204,6 +214,7 @@ void PrintTTX(Model& m, SheetWriter& out, SheetElementResults& rasch)
     const int n = m.sections.NSec;
     int groups = 0;
     double pairTop = 0, firstEnd = 0;
+    const double single = SingleShift(out, clearOf);
     for (int i = 1; i <= n; ++i) {
         const int code = m.sections.SecType.at(static_cast<std::size_t>(i));
         const Group group = GroupOf(code, m.elements.ElmOpt.at(static_cast<std::size_t>(i))[0]);
@@ -221,7 +232,7 @@ void PrintTTX(Model& m, SheetWriter& out, SheetElementResults& rasch)
         if (second && target.CurrentY != pairTop) firstEnd = 0; // the pair goes on on a new page
         if (!second) pairTop = target.CurrentY;
         ++groups;
-        p.Print(lines, !paired ? 23 : second ? 0 : -75);
+        p.Print(lines, !paired ? single : second ? 0 : -75);
         if (second) target.CurrentY = std::max(target.CurrentY, firstEnd);
         firstEnd = target.CurrentY;
     }

@@ -17,6 +17,10 @@ bool HasCoilBlock(const Model& m);
 // lines in 7 pt. The duty-point flow is taken from the working air flow
 // box; a box that holds no number fails the block (SheetFault) before
 // anything is printed. CurSec is kept.
-void PrintTTX(Model& m, SheetWriter& out, SheetElementResults& rasch);
+//
+// Outside the paired edition the groups stand at columns 104, 134 and 147,
+// moved right as far as their first column must to start clear of
+// `clearOf` (page units): the right edge of the chart pasted beside them.
+void PrintTTX(Model& m, SheetWriter& out, SheetElementResults& rasch, double clearOf = 0);
 
 } // namespace qo

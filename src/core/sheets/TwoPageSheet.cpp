@@ -28,7 +28,10 @@ void TwoPageSheetWriter::StartPage()
     if (page_ > 0) view.Retarget(pages_.StartPage(page_ + 1));
     ++page_;
     view.font.name = kSheetFont;
+    // The lines that go on on this page keep their own font, not the footer's.
+    const Font lines = view.font;
     Footer();
+    view.font = lines;
     view.CurrentX = 0;
     view.CurrentY = 0;
     bandTop = 0;
@@ -55,7 +58,7 @@ void TwoPageSheetWriter::KeepOnPage(int lines)
 void TwoPageSheetWriter::LineStep()
 {
     ++lineCount;
-    lowestLine = std::max(lowestLine, view.CurrentY);
+    MarkLowestLine();
     const double th = TH();
     const double foot = view.ScaleHeight() - 1.8 * th;
     // The block-size test means something only for a band opened on this page.
@@ -65,9 +68,10 @@ void TwoPageSheetWriter::LineStep()
     lineCount = 0;
     // The next column reaches as far as the one after it would start.
     if (ColumnLeft(X + 2 * kColumnStep) > view.ScaleWidth()) {
-        // No room for another column: the block goes on in a band below.
-        bandTop = lowestLine;
-        view.CurrentY = bandTop + th;
+        // No room for another column: the block goes on in a band below,
+        // from the text line under its lowest line.
+        bandTop = lowestLine - th;
+        view.CurrentY = lowestLine;
         X = 1;
         return;
     }

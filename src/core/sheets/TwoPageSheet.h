@@ -4,7 +4,6 @@
 // page is full, so that a long sheet goes on rather than losing its lines
 // below the page edge.
 #include "platform/ViewCanvas.h"
-#include "sheets/SheetColumns.h"
 #include "sheets/SheetPages.h"
 
 namespace qo {
@@ -22,7 +21,7 @@ public:
 
     // Begins the next page (the first call page 1): the sheet's font, the
     // footer and page number at the foot, then the print position, band top
-    // and lowest line at the top.
+    // and lowest line at the top; the font in force before the footer stays.
     void StartPage();
     int Page() const { return page_; }
 
@@ -34,16 +33,13 @@ public:
 
     void KeepOnPage(int lines) override;
 
-    double ColumnWidth() const override { return average_.Of(view); }
-
 private:
     void Footer();
 
     const Model& m_;
     SheetPages& pages_;
-    const SheetChoices& choices_;
+    const SheetChoices choices_; // kept by value: the caller may pass a temporary
     int page_ = 0;
-    AverageCharWidth average_;
 };
 
 } // namespace qo

@@ -104,6 +104,10 @@ void CommonSteps(Model& m, UnitFamily entry)
     // The previous family's rows, mass and size are not this family's; its
     // loader fills what the family has.
     m.sections.Tables.ClearRows();
+    // Nor are its listed variants: their catalogue rows belong to the
+    // previous series and would be read in the new one.
+    m.series.ListFan = {};
+    m.series.ListCount = 0;
     m.view.main.Text11.Text.clear();
     m.view.main.Combo2.ListIndex = -1;
     m.view.main.Frame7[0].ForeColor = QbColor::White;

@@ -29,6 +29,7 @@ const LangText kNotMyVersion{"Этот файл не для меня или не
                              "This file is corrupt or he have old version!"};
 const LangText kUnsavedUnit{"Открыть другой проект? Несохранённые изменения текущей установки будут потеряны.",
                             "Open another project? Unsaved changes of the current unit will be lost."};
+const LangText kNotRead{"Файл не прочитан.", "The file could not be read."};
 const char* const kFileError = "Ошибка при загрузке файла. (File error)";
 const char* const kOpened = "Открыта установка: ";
 const char* const kNoteQuestion = "В открытом файле есть примечание. Информация может быть важной! (This file have "
@@ -176,6 +177,11 @@ bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
         m.view.main.Text13[s].Text = SingleText(d.FreeP[s]);
         Text13_Change(m, static_cast<int>(s));
     }
+    // The stored inputs pass the boxes' own check; a flow may be 0 (a box left empty).
+    for (std::size_t s = 0; s < 2; ++s) {
+        const std::string& flow = m.view.main.Text4[s].Text;
+        if (!(flow == "0" || FlowFits(flow)) || !FreePressureFits(m.view.main.Text13[s].Text)) return false;
+    }
     info.Text6 = d.Designation;
     info.Text3 = d.Note;
 
@@ -205,10 +211,19 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     const std::optional<std::string> path = windows.ChooseOpenFile(edition.OpenFilter);
     if (!path || path->empty()) return;
     std::error_code ec;
-    std::string bytes;
-    if (!HasExtension(*path, edition.FileExtension) || !std::filesystem::is_regular_file(*path, ec) ||
-        !ReadWholeFile(*path, bytes)) {
+    if (!HasExtension(*path, edition.FileExtension) || !std::filesystem::is_regular_file(*path, ec)) {
         prompt.Show(kNotForMe.In(lang), PromptIcon::Critical);
+        return;
+    }
+    // A file longer than any project is refused before it is read.
+    std::string bytes;
+    const FileReadResult file = ReadFileUpTo(*path, bytes, LargestProjectFileSize());
+    if (file.tooLarge) {
+        prompt.Show(kNotForMe.In(lang), PromptIcon::Critical);
+        return;
+    }
+    if (!file.ok) {
+        prompt.Show(std::string(kNotRead.In(lang)) + "\n" + file.error, PromptIcon::Critical);
         return;
     }
     const DecodeResult read = DecodeProject(bytes, edition.Index);

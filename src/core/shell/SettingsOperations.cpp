@@ -68,7 +68,9 @@ SettingsReadResult NastrFormActivate(Model& m, Prompt& prompt, ShellWindows& win
     const SettingsReadResult read = ReadSettingsFile(SettingsFilePath(m.unit.AppPath), m.view.settings,
         [&](SettingsList list) { RunListHandler(m, list, windows); });
     if (!read.ok) {
-        prompt.Show(kReadFailedMessage, PromptIcon::Exclamation);
+        // A file that could not be read at all is named with the reason.
+        const std::string cause = read.fileError.empty() ? std::string() : "\n" + read.fileError;
+        prompt.Show(kReadFailedMessage + cause, PromptIcon::Exclamation);
         return read;
     }
     NastrCombo3Click(m, windows);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "program/Editions.h"
+#include "project/WindowCaption.h"
 
 namespace qo {
 namespace {
@@ -50,6 +51,8 @@ void StartProg(Model& m)
     m.view.main.Combo6.ListIndex = 0;
     m.view.main.mnuU[1].Visible = false;
     m.view.main.mnuU[2].Visible = false;
+    // The caption names the family and the edition as the menu now does.
+    RenewCaption(m);
 }
 
 void FrameCol(Model& m) { m.view.main.FrameColour = CurrentEdition(m).Colour; }

@@ -179,8 +179,8 @@ const std::vector<CaptionRow> kCaptions = {
     {"frmInfo", "Label1_3", 0, "Адрес", "Adress"},
     {"frmInfo", "Label16", 0, "Обозначение установки (вентилятора) и примечание", "Note"},
 
-    // Acoustic result window; the band headers and the caption are the same in both languages.
-    {"frmAcoustic", "", 0, "Акустический расчёт", "Акустический расчёт"},
+    // Acoustic result window, captioned as its menu entry; the band headers are the same in both languages.
+    {"frmAcoustic", "", 0, "Акустический расчёт", "Acoustics"},
     {"frmAcoustic", "Label45", 0, "Уровень звуковой мощности ( Li, дБ) в октавных полосах частот,  Гц",
      "Acoustic power ( Li, dB) in octave-frequency band,  Hz"},
     {"frmAcoustic", "Label9_0", 0, "Всас.", "In"},

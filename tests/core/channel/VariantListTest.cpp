@@ -93,7 +93,7 @@ TEST(VariantList, NoVariantAtTheLineIsIgnored)
 TEST(VariantList, AMonoblockVariantTooFastForTheUnitWarns)
 {
     test::DuctSeries f(1, 0);
-    f.m.series.CatRows = 0;
+    f.m.series.CatRows = 1; // the one row written below
     f.m.catalogue.DbMain = nullptr;
     f.m.view.main.List2.List = {"BJX 1"};
     f.m.series.ListFan[1] = 1;

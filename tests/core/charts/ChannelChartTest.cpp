@@ -39,6 +39,7 @@ struct Fixture {
         m.unit.UnitType = static_cast<std::uint8_t>(type);
         m.run.NetK = 1.2f;
         m.view.settings.Text17 = "250";
+        m.series.CatRows = 1; // the series loaded holds the one row
         m.series.ListFan[1] = 1;
         m.view.main.VariantIdx = 0;
         m.view.main.List2.List = {"FAN 1"};

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/drawing/DrawingProbe.h"
+#include "core/drawing/ReferenceUnits.h"
 #include "core/unit/UnitFixture.h"
 #include "drawing/DrawingFit.h"
 #include "drawing/PaintUnit.h"
@@ -165,6 +168,21 @@ TEST(SectionalDrawing, NothingIsPaintedWhileWindowsAreFilledOrForOtherFamilies)
     m.unit.UnitType = 3;
     EXPECT_FALSE(PaintUnit(m, c));
     EXPECT_TRUE(c.Recorded().empty());
+}
+
+// A special position beyond the per-position tables (a damaged unit) fails
+// the drawing rather than reading past the tables.
+TEST(SectionalDrawing, APositionBeyondTheTablesFailsTheDrawing)
+{
+    for (std::uint8_t position : {std::uint8_t{21}, std::uint8_t{200}}) {
+        Model m = test::EighteenSectionTwoTierUnit();
+        m.sections.PosRec = position;
+        RecordingCanvas c(1200, 600);
+        EXPECT_THROW(PaintUnit(m, c), std::out_of_range) << int(position);
+        m.sections.PosRec = 0;
+        m.sections.FanPos[0] = position;
+        EXPECT_THROW(PaintUnit(m, c), std::out_of_range) << int(position);
+    }
 }
 
 TEST(SectionalDrawing, TileStyleHasGreyPanelsAndPictograms)

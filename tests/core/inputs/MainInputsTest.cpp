@@ -49,20 +49,34 @@ TEST(MainInputs, FlowKeyFilter)
     }
 }
 
-TEST(MainInputs, NumberBeyondSinglePrecisionKeepsTheStoredValue)
+// Pasted or dropped texts reach the boxes as typed ones do, caret at their
+// end, and pass the same check: a number that single precision holds, a
+// flow above 0, a free pressure not below 0; the filter takes characters
+// back until the text passes, and only what passes is stored.
+TEST(MainInputs, PastedNumbersPassTheBoxesCheck)
 {
-    // Numeric text, but no single-precision value: as any text that does
-    // not convert, it leaves the stored flow and pressure as they were.
-    Model m = Calculated();
-    m.circuits.AirFlowIn[0] = m.circuits.AirFlow[0] = 1200;
-    m.circuits.FreeP[0] = 150;
-    m.view.main.Text4[0].Text = "9e99";
-    Text4_Change(m, 0, 4);
-    m.view.main.Text13[0].Text = "1e50";
-    Text13_Change(m, 0, 4);
-    EXPECT_EQ(m.circuits.AirFlowIn[0], 1200);
-    EXPECT_EQ(m.circuits.AirFlow[0], 1200);
-    EXPECT_EQ(m.circuits.FreeP[0], 150);
+    const struct {
+        const char* box;
+        const char* pasted;
+        const char* shown;
+        float stored;
+    } cases[] = {
+        {"Text4", "1e39", "1e3", 1000},  {"Text4", "9e99", "9e9", 9e9f}, {"Text4", "-5", "", 1200},
+        {"Text13", "1e308", "1e30", 1e30f}, {"Text13", "1e50", "1e5", 1e5f}, {"Text13", "-1", "", 150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.pasted);
+        Model m = Calculated();
+        m.circuits.AirFlowIn[0] = m.circuits.AirFlow[0] = 1200;
+        m.circuits.FreeP[0] = 150;
+        const bool flow = std::string(c.box) == "Text4";
+        std::string& text = (flow ? m.view.main.Text4 : m.view.main.Text13)[0].Text;
+        text = c.pasted;
+        (flow ? Text4_Change : Text13_Change)(m, 0, static_cast<int>(text.size()));
+        EXPECT_EQ(text, c.shown);
+        EXPECT_EQ(flow ? m.circuits.AirFlowIn[0] : m.circuits.FreeP[0], c.stored);
+        EXPECT_EQ(m.run.CalcOk, 0);
+    }
 }
 
 TEST(MainInputs, FlowFilterRemovesAtTheCaret)

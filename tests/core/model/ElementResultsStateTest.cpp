@@ -18,10 +18,14 @@ TEST(ElementResultsWindow, LoadsOnTheFirstReferenceWithTheCaptionsOfTheLanguage)
         const char* flow;   // Label20, copied to Label22 and Label26
         const char* drop;   // Label6, copied to Label31
         const char* recirc; // Label43
+        const char* ok;     // Command1
+        const char* note;   // Label25
     };
     const Case cases[] = {
-        {0, "Расчёт элемента", "Наименование", "tвх", "tвых", "Расход, м3/ч", "Потеря давления, Па", "% рец."},
-        {1, "Analysis Section", "Name", "tin", "tout", "Flow, m3/h", "Pres. drop, Pa", "% recirc."},
+        {0, "Расчёт элемента", "Наименование", "tвх", "tвых", "Расход, м3/ч", "Потеря давления, Па", "% рец.", "Да",
+         "Внимание: выполненные расчёты в некоторых случаях неточны!"},
+        {1, "Analysis Section", "Name", "tin", "tout", "Flow, m3/h", "Pres. drop, Pa", "% recirc.", "Ok",
+         "Attention: in some cases the calculations are approximate!"},
     };
     for (const Case& c : cases) {
         Model m;
@@ -35,10 +39,10 @@ TEST(ElementResultsWindow, LoadsOnTheFirstReferenceWithTheCaptionsOfTheLanguage)
         for (const char* flow : {"Label20", "Label22", "Label26"}) EXPECT_EQ(frmRaschCtl(m, flow).Caption, c.flow) << flow;
         for (const char* drop : {"Label6", "Label31"}) EXPECT_EQ(frmRaschCtl(m, drop).Caption, c.drop) << drop;
         EXPECT_EQ(frmRaschCtl(m, "Label43").Caption, c.recirc);
-        // Kept in both languages.
-        EXPECT_EQ(frmRaschCtl(m, "Command1").Caption, "Да");
+        // The button and the note speak the language; the power caption waits for its filler.
+        EXPECT_EQ(frmRaschCtl(m, "Command1").Caption, c.ok);
+        EXPECT_EQ(frmRaschCtl(m, "Label25").Caption, c.note);
         EXPECT_EQ(frmRaschCtl(m, "Label5").Caption, "Мощность нагрева, кВт");
-        EXPECT_EQ(frmRaschCtl(m, "Label25").Caption, "Внимание: выполненные расчёты в некоторых случаях неточны!");
         // Panels at design: water shown, exhaust and mixing hidden.
         EXPECT_TRUE(frmRaschCtl(m, "Frame2").Visible);
         EXPECT_FALSE(frmRaschCtl(m, "Frame3").Visible);

@@ -41,5 +41,40 @@ TEST(WindowCaption, FollowsTheCheckedFamily)
     EXPECT_EQ(m.view.main.Caption, "TAVO_ZEFA " + ProgramVersion() + " Установки канальные JXO (изол) _ Новый проект");
 }
 
+TEST(WindowCaption, StartProgRenamesTheFamilyAndEditionOfTheProjectShown)
+{
+    // Edition 4 in Russian, a project named; then English and StartProg, as
+    // the settings window's OK runs it: the caption follows the menu.
+    Model m;
+    m.view.settings.Combo2 = 4;
+    StartProg(m);
+    SetCaption(m, "Школа");
+    EXPECT_EQ(m.view.main.Caption, "OMB " + ProgramVersion() + " Установки BQZ _ Школа");
+    m.unit.LangEng = 1;
+    StartProg(m);
+    EXPECT_EQ(m.view.main.Caption, "OMB " + ProgramVersion() + " BQZ units _ Школа");
+    m.view.settings.Combo2 = 5;
+    m.unit.LangEng = 0;
+    SetCaption(m, "");
+    StartProg(m);
+    EXPECT_EQ(m.view.main.Caption, "Salmik " + ProgramVersion() + " Установки OB _ Новый проект");
+}
+
+TEST(WindowCaption, NoCaptionBeforeTheFirstOne)
+{
+    Model m;
+    StartProg(m);
+    EXPECT_EQ(m.view.main.Caption, "");
+}
+
+TEST(WindowCaption, TheProgramCaptionIsTheEditionAndVersion)
+{
+    for (const auto& [office, caption] : {std::pair{0, "TAVO_ZEFA "}, {3, "QIR_Zefa "}, {4, "OMB "}, {5, "Salmik "}}) {
+        Model m;
+        m.view.settings.Combo2 = office;
+        EXPECT_EQ(ProgramCaption(m), caption + ProgramVersion()) << office;
+    }
+}
+
 } // namespace
 } // namespace qo

@@ -164,6 +164,40 @@ TEST(CompactElements, WaterHeaterTooSmallClearsItsWaterSideAndReportsTheReachabl
     EXPECT_EQ(u.prompt.texts()[0].rfind("В данном типоразмере недостаточно мощности нагревателя. Максимально возможная температура", 0), 0u);
 }
 
+// A temperature far beyond any box's range (from a file) is checked before
+// anything is converted from it: the element fails with the general coil
+// message, never with a reachable temperature made of an overflowed number.
+TEST(CompactElements, TemperaturesBeyondRangeFailWithTheCoilMessage)
+{
+    const struct {
+        int code;
+        float t1, tw1;
+        int lang;
+        const char* message;
+    } cases[] = {
+        {12, 1e20f, 95, 0, "Ошибка в расчёте параметров теплообменников. Проверьте данные!"},
+        {12, -1e20f, 95, 1, "Coil error. Check data!"},
+        {12, -30, 1e20f, 0, "Ошибка в расчёте параметров теплообменников. Проверьте данные!"},
+        {10, 1e20f, 7, 0, "Ошибка в расчёте параметров теплообменников. Проверьте данные!"},
+        {11, 3e38f, 7, 1, "Coil error. Check data!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.t1 << " " << c.tw1);
+        Unit u(c.code, 0.05f);
+        u.m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
+        u.el().ElmT1[1] = c.t1;
+        u.el().ElmT2[1] = c.code == 12 ? 60.0f : 12.0f;
+        u.el().ElmTw1[1] = c.tw1;
+        u.el().ElmTw2[1] = c.code == 12 ? 70.0f : 12.0f;
+        u.el().ElmRH1[1] = 50;
+        u.m.run.InCalc = 2;
+        u.m.run.CalcOk = 1;
+        u.Run();
+        EXPECT_EQ(u.prompt.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(u.m.sections.SecFlagK[1], 1);
+    }
+}
+
 TEST(CompactElements, WaterHeaterInReachGetsItsRowsWaterFlowAndKv)
 {
     Unit u(12);

@@ -83,6 +83,35 @@ TEST(RunDriver, FlowsBelowOneHundredAreRaised)
     EXPECT_EQ(m.view.main.Text4[1].Text, "100");
 }
 
+// A box holding a number beyond what it takes (put there by the program, a
+// file among them, so that no key filter ran) stops the run with its message
+// instead of running on with the value stored before.
+TEST(RunDriver, InputsBeyondTheirRangeStopTheRun)
+{
+    const struct {
+        const char* flow;
+        const char* pressure;
+        int lang;
+        const char* message;
+    } cases[] = {
+        {"1e39", "300", 0, "Производительность вне допустимых пределов! Расчёт остановлен!"},
+        {"10000", "1e308", 0, "Свободный напор вне допустимых пределов! Расчёт остановлен!"},
+        {"10000", "-1", 1, "Free pressure is out of range! Calculation is stop!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.flow) + " " + c.pressure);
+        Model m = test::WizardUnit("10000", "300");
+        m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
+        EnterAirFlow(m, 0, c.flow);
+        EnterFreePressure(m, 0, c.pressure);
+        ScriptedPrompt prompt;
+        EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_FALSE(m.view.main.MousePointerBusy);
+    }
+}
+
 TEST(RunDriver, BadSettingStopsBeforeAnythingChanges)
 {
     Model m = test::WizardUnit("10000", "300");

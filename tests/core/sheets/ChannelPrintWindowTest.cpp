@@ -113,7 +113,11 @@ TEST(ChannelPrintWindow, ToggleNarrowsThenWidens)
     EXPECT_EQ(w.s.Layout, 1);
     EXPECT_EQ(w.s.Command4Caption, "<<");
     EXPECT_TRUE(w.s.Frame2Visible);
-    EXPECT_NEAR(w.s.Width, 3015 * 2.4 + 120, 0.01);
+    EXPECT_NEAR(w.s.Width, 3840 + 3015 + 450, 0.01); // the designed width, viewer and scroll bar whole
+    w.s.Picture2.Width = 6000; // a viewer the window enlarged
+    Command4_Click(w.s);
+    Command4_Click(w.s);
+    EXPECT_NEAR(w.s.Width, 3840 + 6000 + 450, 0.01);
 }
 
 TEST(ChannelPrintWindow, ActivationRestoresTheWideLayout)

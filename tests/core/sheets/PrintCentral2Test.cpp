@@ -128,6 +128,30 @@ TEST(TwoPageSheet, NoiseTableOfBothStreamsAndPriceOnThePage)
 }
 
 // The line step on its own: columns of a block and the page break.
+// A position beyond the per-position tables fails the pasted drawing's
+// step, which the sheet reports once; the rest of the sheet is drawn.
+TEST(TwoPageSheet, APositionBeyondTheTablesFailsTheDrawingStep)
+{
+    Model m = GreyUnit();
+    m.sections.PosRec = 200;
+    RecordingPages pages = RecordingPages::Portrait();
+    const SheetRun run = Draw(m, pages, Choices());
+    EXPECT_EQ(run.error, (SheetError{kSubscriptOutOfRange, "Subscript out of range"}));
+    EXPECT_GE(run.pages, 1);
+}
+
+// The writer keeps the choices it was given: a temporary ends before the
+// pages are drawn.
+TEST(TwoPageSheetWriter, KeepsTheChoicesOfATemporary)
+{
+    Model m = GreyUnit();
+    RecordingPages pages(11339, 9000);
+    TwoPageSheetWriter w(m, pages, test::SheetChoicesAt(46000.5));
+    const SheetChoices other = test::SheetChoicesAt(1.0); // takes the stack the temporary had
+    w.StartPage();
+    EXPECT_TRUE(Contains(pages.Joined(0), "09.12.2025 12:00:00")) << pages.Joined(0) << other.now;
+}
+
 TEST(TwoPageSheetWriter, ColumnsOfABlockAndABreakToTheNextPage)
 {
     Model m = GreyUnit();

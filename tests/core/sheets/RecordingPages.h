@@ -1,26 +1,36 @@
 #pragma once
 // The pages of a sheet on recording canvases: A4 at 96 dots per inch in
-// pixels, the printable page in twips, as the print windows give them.
+// pixels, the printable page in twips, as the print windows give them. The
+// pages measure text by fixed metrics, or by the fonts the sheets are
+// printed in (SheetFontCanvas).
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/support/SheetFontCanvas.h"
 #include "platform/RecordingCanvas.h"
 #include "sheets/SheetPages.h"
 
 namespace qo::test {
 
+enum class PageFont { Fixed, Sheet };
+
 class RecordingPages : public SheetPages {
 public:
     // The printable page in twips; landscape or portrait A4 less 5 mm margins.
-    RecordingPages(double widthTwips, double heightTwips) : width_(widthTwips), height_(heightTwips) {}
-    static RecordingPages Landscape() { return {16271, 11339}; }
-    static RecordingPages Portrait() { return {11339, 16271}; }
+    RecordingPages(double widthTwips, double heightTwips, PageFont font = PageFont::Fixed)
+        : width_(widthTwips), height_(heightTwips), font_(font)
+    {
+    }
+    static RecordingPages Landscape(PageFont font = PageFont::Fixed) { return {16271, 11339, font}; }
+    static RecordingPages Portrait(PageFont font = PageFont::Fixed) { return {11339, 16271, font}; }
 
     Canvas& StartPage(int page) override
     {
         started.push_back(page);
-        pages.push_back(std::make_unique<RecordingCanvas>(static_cast<int>(width_ / 15), static_cast<int>(height_ / 15)));
+        const int w = static_cast<int>(width_ / 15), h = static_cast<int>(height_ / 15);
+        if (font_ == PageFont::Sheet) pages.push_back(std::make_unique<SheetFontCanvas>(w, h));
+        else pages.push_back(std::make_unique<RecordingCanvas>(w, h));
         pages.back()->Scale(0, 0, width_, height_);
         return *pages.back();
     }
@@ -40,6 +50,7 @@ public:
 
 private:
     double width_, height_;
+    PageFont font_;
 };
 
 } // namespace qo::test

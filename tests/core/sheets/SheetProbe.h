@@ -14,11 +14,13 @@
 namespace qo::test {
 
 // One stepped line: its texts joined, a tab ("\t") where an item starts away
-// from the end of the previous one; the column and weight of its first text.
+// from the end of the previous one; the column and weight of its first text;
+// the text lines its texts stand on (1 when all share the first one's line).
 struct SteppedLine {
     std::string text;
     double column = 0;
     bool bold = false;
+    int textLines = 1;
 };
 
 inline std::vector<SteppedLine> Segment(const std::vector<Drawn>& texts, double columnWidth,
@@ -36,6 +38,7 @@ inline std::vector<SteppedLine> Segment(const std::vector<Drawn>& texts, double 
             } else if (std::abs(t.x1 - texts[k - 1].x2) > 1e-6 || t.y1 != texts[k - 1].y1) {
                 line.text += "\t";
             }
+            if (k != from && t.y1 != texts[k - 1].y1) ++line.textLines;
             line.text += t.text;
         }
         lines.push_back(line);
@@ -83,7 +86,7 @@ public:
     void LineStep() override
     {
         ++lineCount;
-        lowestLine = std::max(lowestLine, Target().CurrentY);
+        MarkLowestLine();
         if (blockSize / 4.0 > lineCount) return;
         Target().CurrentY = bandTop + TH();
         X += 34;

@@ -124,7 +124,10 @@ TEST(SampleCatalogueRules, CompactFansRunAboveTheirMotorsWithPlausibleEfficiency
 {
     auto fans = Table("JXO", "Fan");
     auto motors = Table("JXO", "Engine");
+    int row = 0;
     ScanAll(Table("JXO", "JXO").get(), RowCounter::Bits8, [&](const Recordset& model) {
+        // Models 24 on are the plug fans, whose second polynomial is their shaft power.
+        if (++row > 23) return;
         MoveToRow(fans.get(), static_cast<int>(FieldNumber(model, 3)));
         MoveToRow(motors.get(), static_cast<int>(FieldNumber(model, 4)));
         const double lmax = FieldNumber(*fans, 3);

@@ -167,8 +167,7 @@ TEST(SampleCompactSections, FanKeysNameModelsOfTheirOwnSize)
         int fan = CInt(*ParseNumber(r.key));
         if (r.code == 1 && fan > 23) fan -= 23; // the three-row heater of code 1
         EXPECT_EQ(fan >= 24, r.code == 57) << "code " << r.code << " key " << r.key;
-        // The plug fans (numbers from 24 on) are not in the series yet; every other key names a model.
-        if (fan >= 24 && !modelSize.count(fan)) continue;
+        // Every key names a model, the plug fans (numbers from 24 on) included.
         ASSERT_TRUE(modelSize.count(fan)) << "fan " << fan;
         EXPECT_EQ(modelSize[fan], r.size) << "fan " << fan;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/shell/SettingsTestSupport.h"
 #include "platform/AtomicFile.h"
 #include "program/Editions.h"
@@ -148,6 +150,26 @@ TEST_F(SettingsOperations, StartUpWithOfficeFourInTheFileStartsEditionFour)
     EXPECT_EQ(CurrentEdition(next).Index, 4);
     EXPECT_EQ(next.view.settings.Combo3, 0);
     EXPECT_EQ(next.view.settings.Combo1, 2);
+}
+
+// A settings file that cannot be read (here a folder in its place) is named
+// with the reason, at start-up as later when the window is activated; the
+// unit stays and nothing is thrown.
+TEST_F(SettingsOperations, AnUnreadableFileIsNamedWithTheReason)
+{
+    std::filesystem::create_directory(iniPath());
+    const std::string named = std::string(kReadFailed) + "\n" + iniPath() + ": Is a directory";
+    EditionProgram program(m, prompt);
+    EXPECT_EQ(Form_Load(m, prompt, folder.path(), program), StartUpResult::SettingsFailed);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{named});
+
+    prompt.shown.clear();
+    m.sections.SecType[1] = 14;
+    SettingsReadResult read;
+    EXPECT_NO_THROW(read = NastrFormActivate(m, prompt, log));
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{named});
+    EXPECT_EQ(m.sections.SecType[1], 14);
 }
 
 TEST_F(SettingsOperations, CtrlAAppendsOneSalmikEntryPerPress)

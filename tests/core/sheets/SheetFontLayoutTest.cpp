@@ -1,0 +1,361 @@
+// The sheets laid out with the text widths of the fonts they are printed in
+// (Liberation Sans for "Arial", Liberation Serif for "Times new roman cyr"):
+// every value on its label's line, nothing printed over anything, each row
+// of the acoustic tables with its own levels, the fonts after a page break
+// and the unit drawing without the selection mark.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/channel/ChannelFixture.h"
+#include "core/sheets/FakeSheetWindows.h"
+#include "core/sheets/PageLayout.h"
+#include "core/sheets/RecordingPages.h"
+#include "core/sheets/SheetProbe.h"
+#include "core/sheets/SheetUnits.h"
+#include "core/support/SheetFontCanvas.h"
+#include "core/unit/UnitFixture.h"
+#include "sheets/ChannelSheet.h"
+#include "sheets/PrintCentral.h"
+#include "sheets/PrintCentral2.h"
+#include "sheets/SectionDispatch.h"
+#include "unit/DrawU2.h"
+
+namespace qo {
+namespace {
+
+using test::HandUnit;
+using test::PageFont;
+using test::RecordingPages;
+using test::SheetFontCanvas;
+
+// Every code of the section table's rows and one that has none.
+constexpr int kCodes[] = {1,  4,  63, 64, 5,  8,  9,  10, 11, 12, 13, 15, 18, 24, 26, 27, 30,
+                          31, 32, 33, 41, 42, 44, 46, 47, 48, 60, 62, 65, 57, 3,  58, 53, 99};
+
+// A unit of one section holding elements 1 to 3 with values of the widths
+// a calculation leaves, its fan on a belt drive.
+Model BlockUnit(int code, int langEng)
+{
+    Model m = HandUnit({{code, 0, "DOZ20-ФВ", 125.5f, {1, 2, 3}}});
+    m.unit.LangEng = static_cast<std::uint8_t>(langEng);
+    auto& e = m.elements;
+    for (std::size_t k = 1; k <= 3; ++k) {
+        e.ElmT1[k] = -26.5f;
+        e.ElmT2[k] = 18.25f;
+        e.ElmTw1[k] = 95;
+        e.ElmTw2[k] = 70;
+        e.ElmRH1[k] = 85;
+        e.ElmRH2[k] = 45;
+        e.ElmEff[k] = 62.5f;
+        e.ElmRows[k] = 4;
+        e.CoilQ[k] = 145.75f;
+        e.CoilGw[k] = 5.125f;
+        e.CoilDPw[k] = 12.75f;
+        e.ElmConn1[k] = "G 1 1/2";
+        e.ElmConn2[k] = "G 2";
+    }
+    auto& c = m.circuits;
+    c.FanDes = {4, 4};
+    c.ThrP = {40, 40};
+    c.FanMark = {"630Z", "630Z"};
+    c.FanN = {1450.5f, 1450.5f};
+    c.MotName = {"АИР132M4", "АИР132M4"};
+    c.MotN = {11, 11};
+    c.MotI = {22.5f, 22.5f};
+    c.MotRec = {1460, 1460};
+    m.view.main.Text2[0].Text = "1234";
+    return m;
+}
+
+struct SheetCase {
+    const char* name;
+    SheetKind kind;
+    int langEng;
+};
+
+constexpr SheetCase kSheets[] = {
+    {"one-page, Russian", SheetKind::OnePage, 0},
+    {"one-page, English", SheetKind::OnePage, 1},
+    {"two-page", SheetKind::TwoPage, 0},
+};
+
+// The stepped lines of the code's block on the sheet's page in its font:
+// the one-page sheet in 8 pt "Arial" across the landscape page, the
+// two-page sheet in 10 pt "Times new roman cyr" across the portrait page.
+std::vector<test::SteppedLine> BlockLines(const SheetCase& sheet, int code)
+{
+    const Model m = BlockUnit(code, sheet.langEng);
+    if (sheet.kind == SheetKind::OnePage) {
+        SheetFontCanvas canvas(1085, 756);
+        canvas.Scale(0, 0, 16271, 11339);
+        canvas.font.name = "Arial";
+        test::Stepped<OnePageSheetWriter> w(canvas, sheet.langEng);
+        w.SetFont(8, false);
+        DrawSectionBlock({m, w, 1});
+        return w.Lines();
+    }
+    SheetFontCanvas canvas(756, 1085);
+    canvas.Scale(0, 0, 11339, 16271);
+    canvas.font.name = "Times new roman cyr";
+    test::Stepped<test::TwoPageColumns> w(canvas);
+    w.SetFont(10, false);
+    DrawSectionBlock({m, w, 1});
+    return w.Lines();
+}
+
+TEST(SheetFontLayout, EveryLineOfASectionBlockStaysOnItsTextLine)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled()) << "fonts-liberation2 (scripts/setup.sh)";
+    for (const SheetCase& sheet : kSheets) {
+        std::vector<std::string> offTheirLine;
+        for (int code : kCodes)
+            for (const test::SteppedLine& line : BlockLines(sheet, code))
+                if (line.textLines != 1) offTheirLine.push_back(std::to_string(code) + ": " + line.text);
+        EXPECT_EQ(offTheirLine, std::vector<std::string>{}) << sheet.name;
+    }
+}
+
+// The sectional unit of the window tests, every section of the table in it.
+Model SheetUnitOfEveryCode(int langEng)
+{
+    Model m = test::SheetUnit();
+    m.unit.LangEng = static_cast<std::uint8_t>(langEng);
+    return m;
+}
+
+TEST(SheetFontLayout, TheOnePageSheetPrintsNothingOverAnything)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    for (int langEng : {0, 1}) {
+        Model m = SheetUnitOfEveryCode(langEng);
+        RecordingPages pages = RecordingPages::Landscape(PageFont::Sheet);
+        PrintCentral(m, pages, test::SheetChoicesAt(46000.5));
+        for (auto& page : pages.pages)
+            EXPECT_EQ(test::TextsOverTexts(*page), std::vector<std::string>{}) << "language " << langEng;
+    }
+}
+
+// The grey edition's sheet of a unit whose filters 63 and 64 and intake
+// section 65 take the fallback block, each followed by another section.
+TEST(SheetFontLayout, TheTwoPageSheetStartsTheBlockAfterAFallbackBelowIt)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    const std::vector<std::vector<test::Placed>> units = {
+        {{65, 0}, {63, 0}, {64, 0}, {12, 0}, {13, 0}, {65, 1}, {15, 1}, {13, 1}},
+        {{63, 0}, {64, 0}, {65, 0}, {12, 0}},
+    };
+    for (const auto& sections : units) {
+        Model m;
+        test::Compose(m, sections);
+        test::FillSheetValues(m);
+        m.view.settings.Combo2 = 5;
+        RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
+        test::FakeSheetWindows windows;
+        PrintCentral2(m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+        // The section list, from its heading on (the drawing above it is
+        // the fixture's, laid out without the catalogue's lengths).
+        const RecordingCanvas& first = *pages.pages[0];
+        const Drawn* heading = first.FindText("Блоки") ? first.FindText("Блоки") : first.FindText("Блоки притока");
+        ASSERT_TRUE(heading);
+        for (std::size_t k = 0; k < pages.pages.size(); ++k) {
+            const double from = k == 0 ? heading->y1 : 0;
+            EXPECT_EQ(test::TextsOverTexts(*pages.pages[k], from), std::vector<std::string>{});
+            EXPECT_EQ(test::TextsCrossedByRules(*pages.pages[k]), std::vector<std::string>{});
+        }
+    }
+}
+
+// A water heater's block (position 4 of the sheet unit) spreads over four
+// columns of three lines across the portrait page; its last line, for which
+// no fifth column fits, goes on on the text line right under the block.
+TEST(SheetFontLayout, ABlockGoesOnInABandRightUnderItself)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    Model m = test::SheetUnit();
+    m.view.settings.Combo2 = 5;
+    RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
+    test::FakeSheetWindows windows;
+    PrintCentral2(m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+    const RecordingCanvas& page = *pages.pages[0];
+    const Drawn* title = page.FindText(" Нагр. вод.");
+    const Drawn* rows = page.FindText("Рядность");
+    ASSERT_TRUE(title && rows);
+    EXPECT_EQ(rows->x1, 0);
+    EXPECT_NEAR(rows->y1, title->y1 + 3 * (title->y2 - title->y1), 1e-6);
+}
+
+// A duct line or monoblock unit on the channel sheet: a water heater, a
+// cooler and a recuperator in the line, its results valid.
+struct ChannelSheet {
+    Model m;
+    ChannelPrintState s;
+    SheetFontCanvas page{794, 1123};
+    test::FakeResults rasch;
+    test::FakeAcoustic acoustic;
+    ScriptedPrompt prompt;
+
+    ChannelSheet(int family, int langEng)
+    {
+        m = test::DuctLine(family, {1, 3, 4, 7, 5, 6});
+        test::FillSheetValues(m);
+        m.unit.LangEng = static_cast<std::uint8_t>(langEng);
+        m.view.settings.Combo2 = 0;
+        m.series.CoilFlag1 = 1;
+        PrinterPage a4;
+        a4.ScaleWidth = 11340;
+        a4.ScaleHeight = 16271;
+        Form_Activate(s, m, a4);
+        const ChannelSheetContext c{rasch, acoustic, prompt, 4000, 2000, 46000.5};
+        EXPECT_FALSE(PrintKan(m, s, page, c));
+    }
+};
+
+TEST(SheetFontLayout, TheFanChartCoversNoCoilResultOnTheChannelSheet)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    for (int family : {1, 3, 6, 7}) {
+        for (int langEng : {0, 1}) {
+            ChannelSheet sheet(family, langEng);
+            const std::string which = "family " + std::to_string(family) + ", language " + std::to_string(langEng);
+            ASSERT_FALSE(sheet.rasch.calculated.empty()) << which;
+            EXPECT_EQ(test::TextsUnderPicture(sheet.page, kSheetChartPicture), std::vector<std::string>{}) << which;
+            EXPECT_EQ(test::TextsOverTexts(sheet.page), std::vector<std::string>{}) << which;
+            EXPECT_EQ(test::TextsPastTheEdges(sheet.page), std::vector<std::string>{}) << which;
+        }
+    }
+}
+
+// After the page break of the two-page sheet the lines go on in the font
+// they were printed in; only the footer line is in 7 pt.
+TEST(SheetFontLayout, TheSecondPageGoesOnInTheFontOfItsLines)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    struct Case {
+        const char* name;
+        Model m;
+    };
+    Model coils;
+    test::Compose(coils, {{8, 0}, {9, 0}, {8, 0}, {9, 0}, {8, 0}, {9, 0}, {8, 0}, {9, 0}, {8, 0}, {9, 0}});
+    DrawU2(coils);
+    test::FillSheetValues(coils);
+    Case cases[] = {{"sectional unit of ten heaters and coolers", coils},
+                    {"duct line of sixteen heaters",
+                     test::DuctLine(3, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10})}};
+    test::FillSheetValues(cases[1].m);
+    cases[1].m.series.CoilFlag1 = 1;
+    for (Case& c : cases) {
+        c.m.view.settings.Combo2 = 5;
+        RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
+        test::FakeSheetWindows windows;
+        PrintCentral2(c.m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+        ASSERT_GE(pages.pages.size(), 2u) << c.name;
+        const RecordingCanvas& second = *pages.pages[1];
+        const Drawn* footer = second.FindText("Страница ");
+        ASSERT_TRUE(footer);
+        int lines = 0;
+        std::vector<std::string> inFooterFont;
+        for (const Drawn& t : second.OfKind(Primitive::Text)) {
+            if (t.y1 == footer->y1) continue;
+            ++lines;
+            if (t.font.size < 9) inFooterFont.push_back(t.text);
+        }
+        EXPECT_GT(lines, 0) << c.name;
+        EXPECT_EQ(inFooterFont, std::vector<std::string>{}) << c.name;
+    }
+}
+
+// Inlet 70, outlet 75 and surroundings 57 dB in every band and in total,
+// as the fan chart's legend and the acoustic window give them.
+void SetLevels(Model& m)
+{
+    const std::pair<CircuitData::PerSide<CircuitData::Bands> CircuitData::*, float> levels[] = {
+        {&CircuitData::SndIn, 70}, {&CircuitData::SndOut, 75}, {&CircuitData::SndSur, 57}};
+    for (const auto& [array, level] : levels)
+        for (auto& side : m.circuits.*array) side.fill(level);
+}
+
+// The levels printed on the row's line right of its label.
+std::vector<std::string> RowLevels(const RecordingCanvas& page, const std::string& label)
+{
+    const Drawn* row = page.FindText(label);
+    if (!row) return {"no row " + label};
+    std::vector<std::string> levels;
+    for (const Drawn& t : page.OfKind(Primitive::Text))
+        if (t.y1 == row->y1 && t.x1 > row->x1) levels.push_back(t.text);
+    return levels;
+}
+
+TEST(SheetFontLayout, EachAcousticRowCarriesItsOwnStreamsLevels)
+{
+    struct Row {
+        const char* label;
+        const char* level;
+    };
+    struct Case {
+        SheetKind kind;
+        int langEng;
+        Row rows[3];
+    };
+    const Case cases[] = {
+        {SheetKind::OnePage, 0, {{"Нагн., dB", " 75 "}, {"Всас., дБ", " 70 "}, {"Окр., дБ", " 57 "}}},
+        {SheetKind::OnePage, 1, {{"Out., dB", " 75 "}, {"In., dB", " 70 "}, {"Sur., dB", " 57 "}}},
+        {SheetKind::TwoPage, 0, {{"Нагн., дБ", " 75 "}, {"Всас., дБ", " 70 "}, {"Окр., дБ", " 57 "}}},
+    };
+    for (const Case& c : cases) {
+        Model m = test::SheetUnit();
+        m.unit.LangEng = static_cast<std::uint8_t>(c.langEng);
+        m.view.settings.Combo2 = c.kind == SheetKind::TwoPage ? 5 : 0;
+        SetLevels(m);
+        RecordingPages pages = c.kind == SheetKind::TwoPage ? RecordingPages::Portrait() : RecordingPages::Landscape();
+        test::FakeSheetWindows windows;
+        DrawSheet(c.kind, m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+        const RecordingCanvas* page = nullptr;
+        for (const auto& p : pages.pages)
+            if (p->FindText(c.rows[0].label)) page = p.get();
+        ASSERT_TRUE(page) << c.rows[0].label;
+        for (const Row& row : c.rows) {
+            // Seven bands and the total of each of the two streams.
+            EXPECT_EQ(RowLevels(*page, row.label), std::vector<std::string>(16, row.level)) << row.label;
+        }
+    }
+}
+
+// The primitives of a page by kind and colour, in the order drawn.
+std::vector<std::pair<Primitive, Colour>> Ink(const RecordingPages& pages)
+{
+    std::vector<std::pair<Primitive, Colour>> ink;
+    for (const auto& page : pages.pages)
+        for (const Drawn& d : page->Recorded()) ink.emplace_back(d.kind, d.colour);
+    return ink;
+}
+
+TEST(SheetFontLayout, ThePrintedDrawingHasNoSelectionMark)
+{
+    struct Case {
+        const char* name;
+        SheetKind kind;
+        Model m;
+    };
+    Case cases[] = {{"one-page sectional", SheetKind::OnePage, test::SheetUnit()},
+                    {"two-page sectional", SheetKind::TwoPage, test::SheetUnit()},
+                    {"one-page compact", SheetKind::OnePage, test::CompactUnit(0)},
+                    {"two-page duct line", SheetKind::TwoPage, test::DuctLine(3, {1, 2, 5, 6})}};
+    for (Case& c : cases) {
+        test::FillSheetValues(c.m);
+        c.m.view.settings.Combo2 = c.kind == SheetKind::TwoPage ? 5 : 0;
+        const auto drawn = [&](int selected) {
+            Model m = c.m;
+            m.sections.CurSec = static_cast<std::uint8_t>(selected);
+            RecordingPages pages = c.kind == SheetKind::TwoPage ? RecordingPages::Portrait() : RecordingPages::Landscape();
+            test::FakeSheetWindows windows;
+            DrawSheet(c.kind, m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+            return Ink(pages);
+        };
+        EXPECT_TRUE(drawn(2) == drawn(0)) << c.name;
+    }
+}
+
+} // namespace
+} // namespace qo
