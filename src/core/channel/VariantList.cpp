@@ -78,8 +78,7 @@ VariantShown ShowDuctVariant(Model& m, Prompt& prompt, int row)
         return VariantShown::Refused;
     }
     ShowVariantChart(m, prompt);
-    m.unit.KanSize = UstSizeByFan(m, row);
-    m.unit.ChartFlow = m.circuits.AirFlow[0];
+    UstSizeByFan(m, row);
     m.run.HeatChkOff = 0;
     if (dPElementsKan(m).missingModels > 0) prompt.Show(kNoDropModelText, PromptIcon::Exclamation);
     if (m.run.CalcOk == 1) {

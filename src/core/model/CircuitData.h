@@ -16,7 +16,6 @@ struct CircuitData {
     // Inputs of the main window.
     PerSide<float> AirFlowIn{}; // required air flow, m3/h
     PerSide<float> FreeP{};     // free pressure, Pa
-    PerSide<float> AddDP{};     // additional throttling, Pa
 
     // Results.
     PerSide<float> AirFlow{};   // working air flow at the duty point, m3/h

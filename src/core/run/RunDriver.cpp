@@ -337,7 +337,6 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
     m.run.NetK = RoAir(heaterOut.value);
     m.unit.RoundVarCount = 0;
     DataCh(m);
-    m.unit.ListPicked = 0;
     switch (Family(m)) {
     case UnitFamily::Sectional: return Sectional(m, prompt);
     case UnitFamily::Compact: return Compact(m, prompt);
