@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds the program, its catalogue and its tests in ./build.
+# Configures and builds in ./build: the program with its catalogue, or with
+# "all" also the tests and benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+if [ "${1:-}" = all ]; then
+    cmake --build build -j "$(nproc)"
+else
+    cmake --build build -j "$(nproc)" --target qo catalogue
+fi

@@ -1,8 +1,8 @@
 // The program: one main window over one model, started as a single instance.
-#include <QApplication>
 #include <QDir>
 #include <QLocale>
 
+#include "EventGuard.h"
 #include "MainWindow.h"
 #include "MessageBoxPrompt.h"
 #include "QtDesktop.h"
@@ -24,7 +24,7 @@ void UseSystemDecimalSeparator()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    qo::GuardedApplication app(argc, argv);
     UseSystemDecimalSeparator();
     qo::Model model;
     qo::gui::MessageBoxPrompt prompt([&model] { return qo::ProgramCaption(model); });
@@ -36,6 +36,10 @@ int main(int argc, char** argv)
     const qo::StartUpResult started =
         window.Form_Load(appPath.toStdString(), [&instance] { return instance.AnotherInstanceRunning(); });
     if (started != qo::StartUpResult::Ready) return 1;
+    // An error no handler expected is reported; the unit stays for saving.
+    app.SetReport([&window](const std::string& operation, const std::string& what) { window.UnexpectedFault(operation, what); });
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    app.SetReport({});
+    return code;
 }

@@ -1,17 +1,17 @@
 #include "CanvasBox.h"
 
-#include "QtCanvas.h"
 
 namespace qo::gui {
 
-CanvasBox::CanvasBox(Painter painter, QWidget* parent) : QWidget(parent), painter_(std::move(painter))
+CanvasBox::CanvasBox(Painter painter, QtCanvas::PictureSource pictures, QWidget* parent)
+    : QWidget(parent), painter_(std::move(painter)), pictures_(std::move(pictures))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CanvasBox::paintEvent(QPaintEvent*)
 {
-    QtCanvas canvas(*this);
+    QtCanvas canvas(*this, pictures_);
     canvas.Clear();
     painter_(canvas);
 }

@@ -3,20 +3,22 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Canvas.h"
+#include "QtCanvas.h"
 
 namespace qo::gui {
 
 class CanvasBox : public QWidget {
 public:
     using Painter = std::function<void(Canvas&)>;
-    explicit CanvasBox(Painter painter, QWidget* parent = nullptr);
+    // `pictures` gives the pictures the painter pastes by name.
+    explicit CanvasBox(Painter painter, QtCanvas::PictureSource pictures = {}, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Painter painter_;
+    QtCanvas::PictureSource pictures_;
 };
 
 } // namespace qo::gui

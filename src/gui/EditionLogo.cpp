@@ -11,7 +11,7 @@ namespace qo {
 QPixmap EditionLogo(int edition)
 {
     const Edition& e = EditionOf(edition);
-    QPixmap logo(132, 40);
+    QPixmap logo(kEditionLogoWidth, kEditionLogoHeight);
     logo.fill(Qt::white);
     QPainter p(&logo);
     p.setRenderHint(QPainter::Antialiasing);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -105,6 +106,14 @@ void BuildToolbar(QToolBar* toolbar, MainMenus& built, const CommandHandler& com
 }
 
 } // namespace
+
+bool IsMenuShortcut(const MainMenus& menus, const QKeyEvent& key)
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const auto& [name, action] : menus.items)
+        if (!action->shortcut().isEmpty() && action->shortcut() == pressed) return true;
+    return false;
+}
 
 std::string ToolbarCommand(int index)
 {

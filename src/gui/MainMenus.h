@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QToolBar;
@@ -23,6 +24,9 @@ struct MainMenus {
     std::array<QAction*, 9> mnuU{};        // unit-family entries
     std::array<QAction*, 17> buttons{};    // toolbar buttons 1..16 (separators too)
 };
+
+// Whether a key press is the shortcut of one of the menu commands.
+bool IsMenuShortcut(const MainMenus& menus, const QKeyEvent& key);
 
 using CommandHandler = std::function<void(const std::string& command)>;
 using FamilyHandler = std::function<void(int index)>;

@@ -18,7 +18,9 @@
 #include "CanvasPicture.h"
 #include "ChannelPrinting.h"
 #include "ClickableImage.h"
+#include "EditionLogo.h"
 #include "ElementResultsWindow.h"
+#include "EventGuard.h"
 #include "InfoWindow.h"
 #include "MainPanels.h"
 #include "PropertiesWindow.h"
@@ -35,6 +37,7 @@
 #include "inputs/MainInputs.h"
 #include "model/UnitFamily.h"
 #include "program/EditionCommands.h"
+#include "program/Editions.h"
 #include "project/Exchange.h"
 #include "project/NameUst.h"
 #include "project/ProjectSave.h"
@@ -45,6 +48,7 @@
 #include "shell/LoaderTexts.h"
 #include "shell/ProjectOpen.h"
 #include "shell/StartProg.h"
+#include "texts/FaultText.h"
 #include "unit/DrawU2.h"
 
 namespace qo {
@@ -83,7 +87,11 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     menus_ = BuildMainMenus(
         menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { mnuU_Click(i); });
     BuildMainPanels(client_);
-    Ctl<CanvasPicture>(QStringLiteral("Picture3"))->SetPainter([this](Canvas& c) { PaintFanChart(c, m_.view.main.Picture3Chart); });
+    Ctl<CanvasPicture>(QStringLiteral("Picture3"))
+        ->SetPainter([this](Canvas& c) { PaintFanChartArea(c, m_.view.main); },
+                     [this](const std::string& name) {
+                         return name == kEditionLogoPicture ? EditionLogo(m_.view.main.Image1Logo).toImage() : QImage();
+                     });
     // The duct-line drawing pastes the pictograms of the tile style, the
     // roof-fan picture its own pictures.
     Ctl<CanvasPicture>(QStringLiteral("Picture2"))
@@ -205,7 +213,9 @@ void MainWindow::mnuU_Click(int index)
 {
     // A new unit ends a compact run that waits for its supply pick.
     AbandonSupplyPick(m_);
-    if (qo::mnuU_Click(m_, prompt_, index) == LoadResult::Fatal) {
+    LoadResult loaded = LoadResult::Ok;
+    RunNamed("mnuU_" + std::to_string(index), [&] { loaded = qo::mnuU_Click(m_, prompt_, index); });
+    if (loaded == LoadResult::Fatal) {
         prompt_.Show(kDatabaseFailureText, PromptIcon::Critical);
         End();
         return;
@@ -241,7 +251,16 @@ void MainWindow::RunCommand(const std::string& command)
     // A new or opened project, like a new unit, ends a compact run's wait.
     if (command == "mnuNew" || command == "mnuOpen") AbandonSupplyPick(m_);
     const auto handler = handlers.find(command);
-    if (handler != handlers.end()) handler->second();
+    if (handler != handlers.end()) RunNamed(command, handler->second);
+    ShowModel();
+}
+
+void MainWindow::UnexpectedFault(const std::string& operation, const std::string& what)
+{
+    m_.view.main.MousePointerBusy = false;
+    m_.view.main.mnuSaveEnabled = true;
+    m_.view.main.Toolbar1Button[3].Enabled = true;
+    prompt_.Show(UnexpectedFaultText(m_.unit.LangEng, operation, what), PromptIcon::Critical);
     ShowModel();
 }
 
@@ -384,6 +403,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || !isAncestorOf(widget)) return QMainWindow::eventFilter(watched, event);
+    // A text box would keep a menu shortcut for its own editing keys (Ctrl+E,
+    // Shift+Del): the menu command runs wherever the focus is.
+    if (event->type() == QEvent::ShortcutOverride && IsMenuShortcut(menus_, *static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
     const QString name = watched->objectName();
     const int side = name.endsWith(QLatin1String("_1")) ? 1 : 0;
     if (event->type() == QEvent::FocusOut && name.startsWith(QLatin1String("Text4_")) && LeavesTheBox(event)) {

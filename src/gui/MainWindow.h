@@ -68,6 +68,10 @@ public:
     QImage ChannelSheetPicture(const std::string& name) const;
     void RunCommand(const std::string& command);
     void mnuU_Click(int index);
+    // An error that escaped an operation (the application's event guard):
+    // reported with the operation's name; the unit stays, and Save is
+    // enabled so that the user can keep it.
+    void UnexpectedFault(const std::string& operation, const std::string& what);
     void Toolbar1_ButtonClick(int index) { RunCommand(ToolbarCommand(index)); }
     void mnuExit_Click();
     void mnuAcoustic_Click(); // the acoustic calculation and its window

@@ -51,6 +51,9 @@ PromptAnswer MessageBoxPrompt::Ask(const PromptMessage& message)
     if (title.isEmpty()) title = programCaption_ ? QString::fromStdString(programCaption_()) : QApplication::applicationDisplayName();
     QMessageBox box(IconOf(message.icon), title, QString::fromStdString(message.text), ButtonsOf(message.buttons),
         QApplication::activeWindow());
+    // With no window of the program behind it (a second start, a start-up
+    // failure) the box comes in front of the windows already open.
+    if (box.parentWidget() == nullptr) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // Esc and the close box answer with the box's cancelling button (No for Yes/No).
     return AnswerOf(box.exec());
 }

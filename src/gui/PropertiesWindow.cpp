@@ -14,17 +14,17 @@
 
 #include "CanvasBox.h"
 #include "CaptionApplier.h"
+#include "EditionLogo.h"
 #include "FrameColour.h"
 #include "MethodWindow.h"
 #include "PropertiesLayout.h"
 #include "calc/FanChart.h"
 #include "charts/FanChartPainter.h"
 #include "model/UnitFamily.h"
-#include "run/RunDriver.h"
+#include "program/Editions.h"
+#include "run/PropertiesRun.h"
 #include "calc/SectionDrops.h"
-#include "charts/FanChartPainter.h"
 #include "inputs/MainInputs.h"
-#include "model/UnitFamily.h"
 #include "project/NameUst.h"
 #include "properties/ElementPages.h"
 #include "properties/FanPage.h"
@@ -60,10 +60,11 @@ void ShowList(QComboBox* list, const ListState& state)
         list->addItems(items);
     }
     list->setCurrentIndex(state.ListIndex);
+    list->setVisible(state.Visible);
 }
 
 // The boxes whose text the window keeps in typed fields of view.props.
-const char* const kTypedBoxes[] = {"Text13", "Text18", "Text19", "Text20", "Text24", "Text25", "Text26", "Text27"};
+const char* const kTypedBoxes[] = {"Text18", "Text19", "Text20", "Text24", "Text25", "Text26", "Text27"};
 
 } // namespace
 
@@ -71,12 +72,17 @@ PropertiesWindow::PropertiesWindow(Model& m, Prompt& prompt, QWidget* parent) : 
 {
     setObjectName(QStringLiteral("frmProp"));
     // A compact unit's fan chart is the chart its variant choice computed.
-    chart_ = new CanvasBox([this](Canvas& canvas) {
-        if (Family(m_) == UnitFamily::Compact && m_.view.props.Picture1Chart == PropChart::Fan && m_.view.props.CompactChart.shown)
-            PaintFanChart(canvas, m_.view.props.CompactChart);
-        else
-            PaintPropChart(m_, canvas);
-    });
+    // The logo an invalidation leaves is the edition's.
+    chart_ = new CanvasBox(
+        [this](Canvas& canvas) {
+            if (Family(m_) == UnitFamily::Compact && m_.view.props.Picture1Chart == PropChart::Fan && m_.view.props.CompactChart.shown)
+                PaintFanChart(canvas, m_.view.props.CompactChart);
+            else
+                PaintPropChart(m_, canvas);
+        },
+        [this](const std::string& name) {
+            return name == kEditionLogoPicture ? EditionLogo(m_.view.main.Image1Logo).toImage() : QImage();
+        });
     BuildPropertiesLayout(this, chart_);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::white); // captions on the edition's dark colour
@@ -122,14 +128,21 @@ void PropertiesWindow::ConnectControls()
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
             const std::string name = box->objectName().toStdString();
             Run([&] {
-                PropBoxText(m_, name) = text.toStdString();
+                if (std::string* boxText = PropBoxText(m_, name)) *boxText = text.toStdString();
                 PropTextChange(m_, name);
             });
         });
     }
     auto button = [this](const char* name) { return findChild<QPushButton*>(QLatin1String(name)); };
     connect(button("Command2"), &QPushButton::clicked, this, [this] { Run([&] { PropCalculate(m_, prompt_, *this); }); });
-    connect(button("Command3"), &QPushButton::clicked, this, [this] { Run([&] { mnuRun_Click(m_, prompt_); }); });
+    connect(button("Command3"), &QPushButton::clicked, this, [this] {
+        Run([&] {
+            PropertiesRun(m_, prompt_, [this] {
+                ShowModel();
+                repaint();
+            });
+        });
+    });
     connect(button("Command4"), &QPushButton::clicked, this, [this] { Run([&] { Command4_Click(m_, prompt_); }); });
     connect(button("Command1"), &QPushButton::clicked, this, &QDialog::hide);
 }
@@ -167,25 +180,27 @@ void PropertiesWindow::ShowModel()
     for (const auto& [name, state] : lists) ShowList(findChild<QComboBox*>(QLatin1String(name)), *state);
 
     auto* pages = findChild<QStackedWidget*>(QStringLiteral("Frame1"));
-    for (const auto& [name, control] : p.Controls) {
+    ForEachPropControl(p, [&](const std::string& name, const PropControl& control) {
         auto* widget = findChild<QWidget*>(Q(name));
-        if (widget == nullptr) continue;
+        if (widget == nullptr) return;
         if (control.Text) SetText(widget, Q(*control.Text));
         if (control.Enabled) widget->setEnabled(*control.Enabled);
-        if (!control.Visible) continue;
+        if (!control.Visible) return;
         // The pages lie over each other in the stack: the visible one is the current page.
         if (pages->indexOf(widget) >= 0) {
             if (*control.Visible) pages->setCurrentWidget(widget);
         } else {
             widget->setVisible(*control.Visible);
         }
-    }
-    for (const char* name : kTypedBoxes) SetText(findChild<QLineEdit*>(QLatin1String(name)), Q(PropBoxText(m_, name)));
+    });
+    for (const char* name : kTypedBoxes) SetText(findChild<QLineEdit*>(QLatin1String(name)), Q(*PropBoxText(m_, name)));
     const std::pair<const char*, const std::string*> labels[] = {
-        {"Label36", &p.Label36}, {"Label107", &p.Label107}, {"Label87", &p.Label87}, {"Label27", &p.Label27}, {"Label62", &p.Label62}};
+        {"Label36", &p.Label36}, {"Label87", &p.Label87}, {"Label27", &p.Label27}, {"Label62", &p.Label62}};
     for (const auto& [name, text] : labels) findChild<QLabel*>(QLatin1String(name))->setText(Q(*text));
     findChild<QCheckBox*>(QStringLiteral("Check4"))->setChecked(p.Check4 == 1);
     findChild<QPushButton*>(QStringLiteral("Command2"))->setEnabled(p.Command2Enabled);
+    if (p.MousePointerBusy) setCursor(Qt::WaitCursor);
+    else unsetCursor();
     if (paintedRedraws_ != p.Picture1Redraws) {
         paintedRedraws_ = p.Picture1Redraws;
         chart_->update();

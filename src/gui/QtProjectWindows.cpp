@@ -40,8 +40,12 @@ bool QtClipboard::SetDrawing(const std::string& surface)
 {
     auto* drawing = window_->findChild<QWidget*>(QString::fromStdString(surface));
     if (drawing == nullptr) return false;
-    const QPixmap picture = drawing->grab();
+    // The drawing alone: controls lying on it (the view list) stay out.
+    const qreal ratio = drawing->devicePixelRatioF();
+    QPixmap picture(drawing->size() * ratio);
     if (picture.isNull()) return false;
+    picture.setDevicePixelRatio(ratio);
+    drawing->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     QGuiApplication::clipboard()->setPixmap(picture);
     return true;
 }

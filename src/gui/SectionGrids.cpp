@@ -5,8 +5,10 @@
 #include <numeric>
 #include <vector>
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QPointF>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVariant>
@@ -62,10 +64,27 @@ int LeastWholeWidth(const QTableWidget& grid, int col)
     return least;
 }
 
+// The lines of the highest header title wrapped at its column's width.
+int HeaderLines(const QTableWidget& grid)
+{
+    const QHeaderView& header = *grid.horizontalHeader();
+    const QFontMetrics metrics(header.font());
+    int lines = 1;
+    for (int col = 0; col < grid.columnCount(); ++col) {
+        const QTableWidgetItem* title = grid.horizontalHeaderItem(col);
+        if (title == nullptr || title->text().isEmpty()) continue;
+        const int margins = header.sectionSizeHint(col) - metrics.horizontalAdvance(title->text());
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(1, grid.columnWidth(col) - margins + 1), 10000),
+                                                   Qt::TextWordWrap, title->text());
+        lines = std::max(lines, (wrapped.height() + metrics.lineSpacing() / 2) / metrics.lineSpacing());
+    }
+    return lines;
+}
+
 // Columns as wide as their contents; when they need more than the grid's
 // width, the widest columns give up the excess as far as their texts stay
-// whole, wrapped onto more lines (a wrapped header is two lines high). The
-// excess that is left; nothing when every column shows whole.
+// whole, wrapped onto more lines (the header as high as its most wrapped
+// title). The excess that is left; nothing when every column shows whole.
 int WrapColumns(QTableWidget& grid)
 {
     QHeaderView& header = *grid.horizontalHeader();
@@ -87,40 +106,45 @@ int WrapColumns(QTableWidget& grid)
         excess -= width - narrower;
         headerWrapped = headerWrapped || narrower < header.sectionSizeHint(col);
     }
-    header.setMinimumHeight(headerWrapped ? header.sizeHint().height() + header.fontMetrics().lineSpacing() : 0);
+    const int lines = std::max(HeaderLines(grid), headerWrapped ? 2 : 1);
+    header.setMinimumHeight(lines > 1 ? header.sizeHint().height() + (lines - 1) * header.fontMetrics().lineSpacing() : 0);
     grid.resizeRowsToContents();
     return std::max(excess, 0);
 }
 
-// The grid's own font, kept when the grid first takes a smaller one.
-constexpr const char* kDesignedPointSize = "qoDesignedPointSize";
+// The grid's and its header's own font sizes, kept while the grid shows a
+// smaller one.
+constexpr const char* kDesignedPointSizes = "qoDesignedPointSizes";
 constexpr double kSmallestPointSize = 6.5;
 
-void SetPointSize(QTableWidget& grid, double points)
+void SetPointSizes(QTableWidget& grid, double cells, double header)
 {
     QFont font = grid.font();
-    font.setPointSizeF(points);
+    font.setPointSizeF(cells);
     grid.setFont(font);
     QFont headerFont = grid.horizontalHeader()->font();
-    headerFont.setPointSizeF(points);
+    headerFont.setPointSizeF(header);
     grid.horizontalHeader()->setFont(headerFont);
 }
 
 // The columns wrapped to the grid's width; where wrapping is not enough, the
 // grid's texts become smaller, down to a size still legible, so that every
-// column stays in view.
+// column stays in view. A grid that fits again gets its own font back.
 void FitColumns(QTableWidget& grid)
 {
-    QVariant designed = grid.property(kDesignedPointSize);
-    if (!designed.isValid()) {
-        designed = grid.font().pointSizeF();
-        grid.setProperty(kDesignedPointSize, designed);
+    const QVariant kept = grid.property(kDesignedPointSizes);
+    if (kept.isValid()) {
+        const QPointF sizes = kept.toPointF();
+        SetPointSizes(grid, sizes.x(), sizes.y());
+        grid.setProperty(kDesignedPointSizes, QVariant());
     }
-    double points = designed.toDouble();
-    SetPointSize(grid, points);
-    while (WrapColumns(grid) > 0 && points > kSmallestPointSize) {
-        points -= 0.5;
-        SetPointSize(grid, points);
+    const QPointF designed(grid.font().pointSizeF(), grid.horizontalHeader()->font().pointSizeF());
+    double smaller = 0;
+    // A grid not on show yet has no width of its own to fit.
+    while (WrapColumns(grid) > 0 && grid.isVisible() && designed.x() - smaller > kSmallestPointSize) {
+        grid.setProperty(kDesignedPointSizes, designed);
+        smaller += 0.5;
+        SetPointSizes(grid, designed.x() - smaller, designed.y() - smaller);
     }
 }
 

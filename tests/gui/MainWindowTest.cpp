@@ -74,6 +74,34 @@ TEST(MainWindow, MenuTreeAndToolbarCarryTheirNames)
     EXPECT_TRUE(f.prompt.shown.empty());
 }
 
+// A text box claims a key for itself through the shortcut override; a menu
+// shortcut it claimed would never reach the menu.
+bool BoxClaims(QWidget* box, const QKeySequence& keys)
+{
+    QKeyEvent override(QEvent::ShortcutOverride, keys[0].key(), keys[0].keyboardModifiers());
+    override.ignore();
+    QApplication::sendEvent(box, &override);
+    return override.isAccepted();
+}
+
+TEST(MainWindow, MenuShortcutsWorkWhereverTheFocusIs)
+{
+    Fixture f;
+    ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+    int shortcuts = 0;
+    for (const char* name : {"Text4_0", "Text13_0"}) {
+        auto* box = f.window.findChild<QLineEdit*>(QString::fromLatin1(name));
+        for (QAction* action : f.window.findChildren<QAction*>()) {
+            if (action->shortcut().isEmpty()) continue;
+            ++shortcuts;
+            EXPECT_FALSE(BoxClaims(box, action->shortcut())) << name << " " << action->objectName().toStdString();
+        }
+        // The box keeps its own keys.
+        EXPECT_TRUE(BoxClaims(box, QKeySequence(Qt::CTRL | Qt::Key_A))) << name;
+    }
+    EXPECT_GE(shortcuts, 2 * 10);
+}
+
 TEST(MainWindow, StartUpWithoutCatalogueEndsBeforeShowing)
 {
     Fixture f;

@@ -144,6 +144,8 @@ TEST_F(ProjectCommandsTest, CopyAndMailGoToTheDesktop)
 TEST_F(ProjectCommandsTest, DesktopClipboardTakesThePictureOfTheDrawing)
 {
     window.resize(800, 600);
+    window.show();
+    QApplication::processEvents();
     window.Form_Resize();
     gui::QtClipboard clipboard(&window);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -151,8 +153,16 @@ TEST_F(ProjectCommandsTest, DesktopClipboardTakesThePictureOfTheDrawing)
     window.RunCommand("mnuCopyG");
     const QPixmap picture = QGuiApplication::clipboard()->pixmap();
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), window.findChild<QWidget*>("Picture1")->size() * window.devicePixelRatio());
+    auto* drawing = window.findChild<QWidget*>("Picture1");
+    EXPECT_EQ(picture.size(), drawing->size() * window.devicePixelRatio());
     EXPECT_TRUE(prompt.shown.empty());
+    // The drawing alone: the view list on it stays out of the copy.
+    auto* views = drawing->findChild<QWidget*>("Combo6");
+    ASSERT_NE(views, nullptr);
+    views->hide();
+    const QImage alone = drawing->grab().toImage();
+    views->show();
+    EXPECT_EQ(picture.toImage().convertToFormat(alone.format()), alone);
 }
 
 TEST(QtProjectWindows, FilterOfTheDialog)

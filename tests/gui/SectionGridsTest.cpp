@@ -94,5 +94,43 @@ TEST(SectionGrids, NarrowGridWrapsItsWidestTextsAndShowsEveryColumnWhole)
         EXPECT_GE(wide.columnWidth(col), wide.horizontalHeader()->sectionSizeHint(col)) << col;
 }
 
+TEST(SectionGrids, AGridTooNarrowForItsWrappedColumnsTakesSmallerTextAndShowsThemAll)
+{
+    // The composition table of a duct line: nine columns, three-word titles.
+    GridContents contents;
+    contents.SetHeader("^##|<Обозначение секций|<Наименование|>Ширина, мм|>Высота, мм|>Длина, мм|>Масса, кг|>Потеря давл., Па|>|", 9);
+    contents.SetRows(2);
+    const char* const row[] = {"1", "VIR 200", "Вентилятор", "260", "260", "350", "8", "12.5", ""};
+    for (int col = 0; col < 9; ++col) contents.At(1, col) = row[col];
+    // The least width of the columns wrapped at the grid's own text size: a
+    // grid not on show wraps them and no more.
+    QTableWidget hidden;
+    hidden.verticalHeader()->setVisible(false);
+    hidden.resize(50, 200);
+    FillGrid(hidden, contents);
+    int wrapped = 0;
+    for (int col = 0; col < 9; ++col) wrapped += hidden.columnWidth(col);
+
+    QTableWidget grid;
+    grid.verticalHeader()->setVisible(false);
+    grid.show();
+    const double designed = grid.font().pointSizeF();
+    grid.resize(wrapped * 9 / 10 + grid.width() - grid.viewport()->width(), 200);
+    FillGrid(grid, contents);
+    QApplication::processEvents();
+    int total = 0;
+    for (int col = 0; col < 9; ++col) total += grid.columnWidth(col);
+    EXPECT_LE(total, grid.viewport()->width()); // the pressure-drop column in view
+    EXPECT_LT(grid.font().pointSizeF(), designed);
+    EXPECT_GE(grid.font().pointSizeF(), 6.5);
+    // The header is as high as its three-line title.
+    EXPECT_GE(grid.horizontalHeader()->height(), 3 * grid.horizontalHeader()->fontMetrics().lineSpacing());
+
+    // Wide again, the grid gets its own text size back.
+    grid.resize(1200, 200);
+    FillGrid(grid, contents);
+    EXPECT_DOUBLE_EQ(grid.font().pointSizeF(), designed);
+}
+
 } // namespace
 } // namespace qo::gui

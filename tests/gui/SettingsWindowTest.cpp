@@ -228,6 +228,19 @@ TEST_F(SettingsWindowTest, CloseBoxDiscardsTheEditsAndTheAppendedOffices)
     EXPECT_EQ(ended, 0);
 }
 
+TEST_F(SettingsWindowTest, EscapeNeitherClosesNorDiscards)
+{
+    window.Combo3_Click();
+    window.show();
+    QApplication::processEvents();
+    ReplaceText(control("Text2"), "-40");
+    Key(control("Text2"), Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(control("Text2")->text(), "-40");
+    EXPECT_EQ(m.view.settings.Text2, "-40");
+    window.close();
+}
+
 TEST_F(SettingsWindowTest, MissingFileShowsTheMessageTwiceAndEndsTheProgramWhenClosed)
 {
     std::filesystem::remove(folder.file("Qo.ini"));

@@ -1,12 +1,14 @@
-// Entry point of the window tests: one QApplication for the whole run.
-#include <QApplication>
+// Entry point of the window tests: one application for the whole run, with
+// the program's guard around every event.
 #include <gtest/gtest.h>
+
+#include "EventGuard.h"
 
 int main(int argc, char** argv)
 {
     // Window tests never need a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    qo::GuardedApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

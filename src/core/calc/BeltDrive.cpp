@@ -23,6 +23,9 @@ namespace {
 
 using namespace fan_duty;
 
+// A belt-driven motor keeps a 10 % reserve over the fan's shaft power.
+constexpr float kBeltMotorReserve = 1.1f;
+
 const LangText kNoSpeed{"Нет вариантов! Попробуйте увеличить типоразмер установки (размер рабочего колеса вентилятора).",
                         "There is no solution! Try to increase size of unit (the size wheel of the fan)."};
 
@@ -166,6 +169,7 @@ void FanSelBelt(Model& m, Prompt& prompt)
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
     MainWindowState& w = m.view.main;
+    PropWindowState& p = m.view.props;
     m.run.InCalc = 1;
     const float K = NetworkFactor(m, s);
     w.ProgressBar1.Min = 0;
@@ -189,6 +193,10 @@ void FanSelBelt(Model& m, Prompt& prompt)
         }
         LoadMotor(m, motor->key);
         c.FanN[s] = static_cast<float>(c.MotRec[s] / *ratio);
+        c.BeltType[s] = motor->bound < 15 ? "2A" : "3B";
+        c.BeltRatio[s] = *ratio;
+        p.Label68.Text = Format(*ratio, 3);
+        p.Label60.Text = Format(c.FanN[s], 0);
         if (c.FanN[s] > c.FanNmax[s]) {
             Warn(prompt, "Превышение допустимой частоты вращения рабочего колеса");
             return FailedEnd(m);
@@ -207,17 +215,19 @@ void FanSelBelt(Model& m, Prompt& prompt)
         const float F = Fmin(m, m.unit.SizeNo);
         w.Text1[s].Text = Format(F == 0 ? 0.0f : VelLF(shown, F), 1);
         w.Text6[s].Text = Format(m.sections.AreaFan == 0 ? 0.0f : VelLF(shown, m.sections.AreaFan), 1);
+        p.Label39.Text = Format(c.FanRes3[s], 0);
         w.Text2[s].Text = Format(c.FanRes3[s], 0);
         const float total = Pdin(c.AirFlow[s], m.unit.FanOutArea) + c.FanRes3[s];
         c.FanRes4[s] = total * c.AirFlow[s] / 3600000 / KPD(m, total, c.AirFlow[s]);
         w.Text7[s].Text = Format(c.FanRes4[s], 1);
-        if (c.MotN[s] / c.FanRes4[s] >= 1.1f) break;
+        if (c.MotN[s] / c.FanRes4[s] >= kBeltMotorReserve) break;
         if (search == 2) {
-            MotorReserveCheck(m, prompt);
+            MotorReserveCheck(m, prompt, kBeltMotorReserve);
             break;
         }
         above = c.MotN[s];
     }
+    p.Label53.Text = c.BeltType[s];
     ResGridFill(m);
     w.ProgressBar1.Value = w.ProgressBar1.Max;
     RunCalculate(m, prompt);

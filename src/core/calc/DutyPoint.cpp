@@ -68,11 +68,4 @@ float Pdin(float L, float F)
     return 1.2f * v * v / 2;
 }
 
-float PdinSize(const Model& m, float Q, std::uint8_t s)
-{
-    const auto& size = m.unit.SizeTab[s];
-    const float v = Q / size[0] / size[1] * 10000;
-    return 1.2f * v * v / 2;
-}
-
 } // namespace qo

@@ -24,8 +24,4 @@ float KPD(const Model& m, float p, float L);
 // 0 for a zero area.
 float Pdin(float L, float F);
 
-// Dynamic pressure, Pa, of air flow Q (m3/s) in the cross-section of
-// channel size s (SizeTab, cm) at 1.2 kg/m3.
-float PdinSize(const Model& m, float Q, std::uint8_t s);
-
 } // namespace qo

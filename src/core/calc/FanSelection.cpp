@@ -53,11 +53,11 @@ float SelectionLimit(const std::string& text)
     return v ? *v : 100.0f;
 }
 
-void MotorReserveCheck(Model& m, Prompt& prompt)
+void MotorReserveCheck(Model& m, Prompt& prompt, float least)
 {
     const int s = m.circuits.CurSide;
     const float ratio = m.circuits.MotN[s] / m.circuits.FanRes4[s];
-    if (ratio < 1) prompt.Show("Ошибка в подборе двигателя! Запас=" + Format(ratio * 100 - 100, 1) + "%", PromptIcon::Exclamation);
+    if (ratio < least) prompt.Show("Ошибка в подборе двигателя! Запас=" + Format(ratio * 100 - 100, 1) + "%", PromptIcon::Exclamation);
 }
 
 } // namespace fan_duty

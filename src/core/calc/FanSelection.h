@@ -45,8 +45,10 @@ float SystemPressure(const Model& m, int s, float K);
 double FanPressure(const Model& m, int s, double q);
 // One of the fan-selection limits (Text18..Text20): its value, 100 when not a number.
 float SelectionLimit(const std::string& text);
-// The motor reserve message when the motor is weaker than the shaft power.
-void MotorReserveCheck(Model& m, Prompt& prompt);
+// The motor reserve message when the motor's power over the shaft power
+// stays below `least` (1 for the variant selections: a motor weaker than the
+// shaft power).
+void MotorReserveCheck(Model& m, Prompt& prompt, float least = 1);
 } // namespace fan_duty
 
 } // namespace qo

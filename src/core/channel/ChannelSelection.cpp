@@ -141,7 +141,6 @@ private:
         m_.sections.SecFlagK.fill(0);
         c.size = UstSizeByFan(m_, r);
         m_.series.VariantSize = c.size;
-        m_.unit.KanSize = c.size;
         const int nNominal = CInt(Data(r)[2]);
         m_.circuits.FanNmax[m_.circuits.CurSide] = nNominal;
         // A size without a cross-section gives an infinite velocity: rejected.

@@ -35,6 +35,18 @@ ListState& ListOf(Model& m, ElementList list)
     return c.Combo10;
 }
 
+// The buttons of an option group: damper actuators, filter types, heater
+// and cooler kinds.
+int OptionCount(ElementOptions group)
+{
+    switch (group) {
+    case ElementOptions::Option1: return 6;
+    case ElementOptions::Option2: return 3;
+    case ElementOptions::Option3: case ElementOptions::Option4: break;
+    }
+    return 2;
+}
+
 int& OptionOf(Model& m, ElementOptions group)
 {
     ElementWindowControls& c = C(m);
@@ -181,11 +193,12 @@ void MixName(Model& m) { C(m).Text1 = MixingDesignation(C(m).Combo10.SelectedTex
 
 // ---- handlers
 
-void frmPropVOV_SetOption(Model& m, ElementOptions group, int index)
+bool frmPropVOV_SetOption(Model& m, ElementOptions group, int index)
 {
     frmPropVOV_Load(m);
+    if (index < 0 || index >= OptionCount(group)) return false;
     int& option = OptionOf(m, group);
-    if (option == index) return;
+    if (option == index) return true;
     option = index;
     switch (group) {
     case ElementOptions::Option1: DamperName(m); MarkChanged(m); break;
@@ -193,6 +206,7 @@ void frmPropVOV_SetOption(Model& m, ElementOptions group, int index)
     case ElementOptions::Option3: HeaterKan(m); break;
     case ElementOptions::Option4: CoolerKan(m); break;
     }
+    return true;
 }
 
 void frmPropVOV_Option2_Click(Model& m, int index)
@@ -205,11 +219,12 @@ void frmPropVOV_Option2_Click(Model& m, int index)
     FilterName(m);
 }
 
-void frmPropVOV_SetList(Model& m, ElementList which, int index)
+bool frmPropVOV_SetList(Model& m, ElementList which, int index)
 {
     frmPropVOV_Load(m);
     ListState& list = ListOf(m, which);
-    if (index < -1 || index >= static_cast<int>(list.List.size()) || list.ListIndex == index) return;
+    if (index < -1 || index >= static_cast<int>(list.List.size())) return false;
+    if (list.ListIndex == index) return true;
     list.ListIndex = index;
     switch (which) {
     case ElementList::Combo2: FilterName(m); break;
@@ -229,6 +244,7 @@ void frmPropVOV_SetList(Model& m, ElementList which, int index)
     case ElementList::Combo6:
     case ElementList::Combo7: MarkChanged(m); break;
     }
+    return true;
 }
 
 int frmPropVOV_TextChange(Model& m, ElementField field, int caret)
@@ -243,13 +259,14 @@ int frmPropVOV_TextChange(Model& m, ElementField field, int caret)
     return caret;
 }
 
-void frmPropVOV_SetText(Model& m, ElementField field, const std::string& text)
+bool frmPropVOV_SetText(Model& m, ElementField field, const std::string& text)
 {
     frmPropVOV_Load(m);
     std::string& target = FieldText(m, field);
-    if (target == text) return;
+    if (target == text) return true;
     target = text;
     frmPropVOV_TextChange(m, field);
+    return FieldText(m, field) == text;
 }
 
 LeaveResult frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)

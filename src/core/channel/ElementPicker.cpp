@@ -49,7 +49,7 @@ std::string ShapeQuestion(const Model& m, bool round)
     const std::string series = SeriesWord(m, round);
     if (m.unit.LangEng == 1)
         return std::string("This configuration for ") + (round ? "round " : "rectangular ") + series +
-               "systems only! Continue?";
+               " systems only! Continue?";
     return std::string("Такая конфигурация возможна только для ") + (round ? "круглых" : "прямоугольных") +
            " установок " + series + "! Продолжить?";
 }

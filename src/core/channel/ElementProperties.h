@@ -13,7 +13,9 @@ void frmPropVOV_Unload(Model& m);
 void ReloadPropVOV(Model& m);
 // Unloads the window and, when the element at CurSec has been applied,
 // activates it and writes the element's stored values back into its page.
-void ElmtPropRestore(Model& m);
+// False when a stored value is one the page cannot take (an option or list
+// entry it does not have, a number its field refuses); the rest is set.
+bool ElmtPropRestore(Model& m);
 
 // The mini supply unit's default element: the window's water heater is
 // disabled, the electric heater chosen and the page applied to CurSec.

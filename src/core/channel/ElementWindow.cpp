@@ -143,53 +143,56 @@ std::optional<ChannelElement> PageValues(const Model& m)
     return e;
 }
 
-void ApplyRestoredValues(Model& m)
+// Sets the page's controls from the element's stored values; false when a
+// value is one the page cannot take.
+bool ApplyRestoredValues(Model& m)
 {
     const int e = m.sections.CurSec;
     const ElementData& d = m.elements;
     const int option0 = d.ElmOpt[e][0];
-    const auto text = [&](ElementField f, float v) { frmPropVOV_SetText(m, f, SingleText(v)); };
+    const auto text = [&](ElementField f, const std::string& v) { return frmPropVOV_SetText(m, f, v); };
+    const auto number = [&](ElementField f, float v) { return text(f, SingleText(v)); };
     switch (m.sections.SecType[e]) {
-    case duct::kDamper: frmPropVOV_SetOption(m, ElementOptions::Option1, option0); break;
-    case duct::kFilter:
-        frmPropVOV_SetText(m, ElementField::Text4, std::to_string(d.ElmB1[e]));
-        frmPropVOV_SetOption(m, ElementOptions::Option2, d.ElmOpt[e][1]);
-        frmPropVOV_SetList(m, ElementList::Combo2, option0);
-        break;
+    case duct::kDamper: return frmPropVOV_SetOption(m, ElementOptions::Option1, option0);
+    case duct::kFilter: {
+        const bool pollution = text(ElementField::Text4, std::to_string(d.ElmB1[e]));
+        // The type first: it fills the class list.
+        const bool type = frmPropVOV_SetOption(m, ElementOptions::Option2, d.ElmOpt[e][1]);
+        return frmPropVOV_SetList(m, ElementList::Combo2, option0) && pollution && type;
+    }
     case duct::kHeater:
-    case duct::kMonoblock:
-        frmPropVOV_SetOption(m, ElementOptions::Option3, option0);
-        text(ElementField::Text2_0, d.ElmT1[e]);
-        text(ElementField::Text2_1, d.ElmT2[e]);
-        text(ElementField::Text5_0, d.ElmTw1[e]);
-        text(ElementField::Text5_1, d.ElmTw2[e]);
-        break;
-    case duct::kCooler:
-        frmPropVOV_SetOption(m, ElementOptions::Option4, option0);
-        text(ElementField::Text7_0, d.ElmT1[e]);
-        text(ElementField::Text7_1, d.ElmT2[e]);
+    case duct::kMonoblock: {
+        bool ok = frmPropVOV_SetOption(m, ElementOptions::Option3, option0);
+        ok = number(ElementField::Text2_0, d.ElmT1[e]) && ok;
+        ok = number(ElementField::Text2_1, d.ElmT2[e]) && ok;
+        ok = number(ElementField::Text5_0, d.ElmTw1[e]) && ok;
+        return number(ElementField::Text5_1, d.ElmTw2[e]) && ok;
+    }
+    case duct::kCooler: {
+        bool ok = frmPropVOV_SetOption(m, ElementOptions::Option4, option0);
+        ok = number(ElementField::Text7_0, d.ElmT1[e]) && ok;
+        ok = number(ElementField::Text7_1, d.ElmT2[e]) && ok;
         if (option0 != 0) m.view.vov.c.Text3 = SingleText(d.ElmTw1[e]);
         else m.view.vov.c.Text8[0] = SingleText(d.ElmTw1[e]);
         m.view.vov.c.Text8[1] = SingleText(d.ElmTw2[e]);
-        frmPropVOV_SetText(m, ElementField::Text12, std::to_string(d.ElmRH1[e]));
-        break;
+        return text(ElementField::Text12, std::to_string(d.ElmRH1[e])) && ok;
+    }
     case duct::kFan:
-    case duct::kFan6: frmPropVOV_SetList(m, ElementList::Combo7, option0); break;
+    case duct::kFan6: return frmPropVOV_SetList(m, ElementList::Combo7, option0);
     case duct::kSilencer:
-        if (Family(m) == UnitFamily::RoundLine) frmPropVOV_SetList(m, ElementList::Combo1, option0 - 1);
-        break;
-    case duct::kRecuperator:
-        text(ElementField::Text15, d.ElmT1[e]);
-        text(ElementField::Text16, d.ElmT2[e]);
-        text(ElementField::Text13, d.ElmEff[e]);
-        break;
-    case duct::kMixing:
-        frmPropVOV_SetList(m, ElementList::Combo10, option0);
-        text(ElementField::Text14, d.ElmT1[e]);
-        text(ElementField::Text9, d.ElmT2[e]);
-        frmPropVOV_SetText(m, ElementField::Text11, std::to_string(d.ElmRows[e]));
-        break;
-    default: break;
+        return Family(m) != UnitFamily::RoundLine || frmPropVOV_SetList(m, ElementList::Combo1, option0 - 1);
+    case duct::kRecuperator: {
+        bool ok = number(ElementField::Text15, d.ElmT1[e]);
+        ok = number(ElementField::Text16, d.ElmT2[e]) && ok;
+        return number(ElementField::Text13, d.ElmEff[e]) && ok;
+    }
+    case duct::kMixing: {
+        bool ok = frmPropVOV_SetList(m, ElementList::Combo10, option0);
+        ok = number(ElementField::Text14, d.ElmT1[e]) && ok;
+        ok = number(ElementField::Text9, d.ElmT2[e]) && ok;
+        return text(ElementField::Text11, std::to_string(d.ElmRows[e])) && ok;
+    }
+    default: return true;
     }
 }
 
@@ -238,7 +241,7 @@ void frmPropVOV_Load(Model& m)
     frmPropVOV_SetList(m, ElementList::Combo5, m.view.main.Combo5.ListIndex);
     frmPropVOV_SetList(m, ElementList::Combo10, 0);
     frmPropVOV_SetList(m, ElementList::Combo2, 0);
-    frmPropVOV_SetList(m, ElementList::Combo6, 2);
+    frmPropVOV_SetList(m, ElementList::Combo6, kFittingsOnLoad);
     if (NeverApplied(m)) {
         const SettingsStore& s = m.view.settings;
         c.Text7 = {s.Text11, s.Text10};
@@ -248,7 +251,7 @@ void frmPropVOV_Load(Model& m)
         c.Text2 = {s.Text2, s.Text5};
         c.Text5 = {s.Text7, s.Text6};
         frmPropVOV_SetList(m, ElementList::Combo1, 0);
-        frmPropVOV_SetList(m, ElementList::Combo7, 2);
+        frmPropVOV_SetList(m, ElementList::Combo7, kFittingsOnLoad);
         frmPropVOV_Option2_Click(m, 2);
     }
 }
@@ -312,13 +315,13 @@ void MarkChanged(Model& m)
     m.view.vov.c.Command1Visible = true;
 }
 
-void ElmtPropRestore(Model& m)
+bool ElmtPropRestore(Model& m)
 {
     frmPropVOV_Unload(m);
-    if (m.sections.ElmSetK[m.sections.CurSec] != 1) return;
+    if (m.sections.ElmSetK[m.sections.CurSec] != 1) return true;
     ShowPage(m);
     m.view.vov.c.Command1Visible = false;
-    ApplyRestoredValues(m);
+    return ApplyRestoredValues(m);
 }
 
 void frmPropVOV_ElectricHeaterApply(Model& m)

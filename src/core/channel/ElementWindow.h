@@ -51,16 +51,18 @@ void frmPropVOV_Command2_Click(Model& m);
 void MarkChanged(Model& m);
 
 // Page handlers. Setting a control runs its handler only when the value
-// changes, as a click would.
-void frmPropVOV_SetOption(Model& m, ElementOptions group, int index);
+// changes, as a click would. An option or list entry the page does not have
+// is not taken (false).
+bool frmPropVOV_SetOption(Model& m, ElementOptions group, int index);
 void frmPropVOV_Option2_Click(Model& m, int index);
-void frmPropVOV_SetList(Model& m, ElementList list, int index);
+bool frmPropVOV_SetList(Model& m, ElementList list, int index);
 // A field's text changed (caret: where the user's caret stands, or -1 for
 // a change by program): its typing check takes back refused characters of
 // this field itself, then the page is marked changed. Returns the caret.
 int frmPropVOV_TextChange(Model& m, ElementField field, int caret = -1);
-// Writes a field's text and runs its change handler.
-void frmPropVOV_SetText(Model& m, ElementField field, const std::string& text);
+// Writes a field's text and runs its change handler; false when the
+// field's typing check took part of the text back.
+bool frmPropVOV_SetText(Model& m, ElementField field, const std::string& text);
 std::string& FieldText(Model& m, ElementField field);
 
 // What a leave check asks of the window.

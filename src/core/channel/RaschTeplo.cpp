@@ -153,8 +153,9 @@ void Cooler(const Element& x)
     const bool reachable = status != ChannelCoolerStatus::Unreachable;
     if (reachable) el.CoilQ[x.e] = coil::Stored(QRaschetI(x.L, el.ElmI1[x.e], el.ElmI2[x.e], x.t1, x.t2), 1);
     if (!directExpansion) {
-        const float sideFlow = m.circuits.AirFlow.at(m.circuits.CurSide);
-        el.CoilQ[x.e] = coil::Stored(Qcor(coil::PerSecond(sideFlow), x.t1, x.t2, el.CoilQ[x.e]), 1);
+        // The working flow of a duct line is held in m3/s already.
+        const float sideFlowM3s = m.circuits.AirFlow.at(m.circuits.CurSide);
+        el.CoilQ[x.e] = coil::Stored(Qcor(sideFlowM3s, x.t1, x.t2, el.CoilQ[x.e]), 1);
         x.Set("Label13", SingleText(x.tw1));
         x.Set("Label14", SingleText(x.tw2));
         WaterFlow(x, el.CoilQ[x.e], x.tw2, x.tw1, kChilledWaterDensity);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "channel/RaschTeplo.h"
 #include "channel/VariantList.h"
@@ -12,6 +14,7 @@
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "program/MsgWork.h"
+#include "texts/LangText.h"
 
 namespace qo {
 namespace {
@@ -67,8 +70,11 @@ std::vector<std::uint8_t> SearchSingleFanModels(Model& m, Prompt& prompt)
     const int last = std::min<int>(f.rows, s.CatRows);
     for (int r = 1; r <= last; ++r) {
         const auto& data = s.CatData[static_cast<std::size_t>(r)];
-        const std::uint8_t fan = CByte(data[0]);
-        s.VariantSize = fan;
+        const std::optional<int> curve = SingleFanCurveRow(s, r);
+        if (!curve) continue; // the listing refuses such a catalogue before the search
+        // The dynamic pressure is that of the model's own cross-section (its
+        // size row), whatever curve record its fan has.
+        s.VariantSize = static_cast<std::uint8_t>(r);
         if (f.heaterCheck && m.elements.ElmEff[1] > data[1]) continue;
         const float first = f.firstFlowColumn < 0 ? 0.0f : data[static_cast<std::size_t>(f.firstFlowColumn)];
         const float end = data[static_cast<std::size_t>(f.lastFlowColumn)];
@@ -76,8 +82,8 @@ std::vector<std::uint8_t> SearchSingleFanModels(Model& m, Prompt& prompt)
         float Lf = first + static_cast<float>(std::max(0.0, std::ceil(lower - first)));
         for (; Lf <= end && Lf <= upper; Lf += 1) {
             m.circuits.AirFlow[0] = Lf / 3600;
-            const float Pdyn = PdinSize(s, m.circuits.AirFlow[0], fan);
-            const float Pfan = static_cast<float>(DescendingPolynomial(s.CatPoly[fan], Lf)) - Pdyn;
+            const float Pdyn = PdinSize(s, m.circuits.AirFlow[0], r);
+            const float Pfan = static_cast<float>(DescendingPolynomial(s.CatPoly[static_cast<std::size_t>(*curve)], Lf)) - Pdyn;
             const float NG = m.run.NetK * m.circuits.AirFlow[0];
             m.circuits.FreeP[0] = NG * NG * K;
             const float loss = m.circuits.DPint[0];
@@ -93,7 +99,21 @@ std::vector<std::uint8_t> SearchSingleFanModels(Model& m, Prompt& prompt)
 
 namespace {
 
-// Lists the models found (names alone) and reports.
+const LangText kNoFanCurve{"Каталог повреждён: у модели ", "The catalogue is damaged: model "};
+const LangText kNoFanCurveRecord{" нет характеристики вентилятора (запись ", " has no fan curve (record "};
+
+// The first model the search would scan whose fan curve record the curve
+// table does not hold.
+std::optional<int> FirstModelWithoutCurve(const Model& m)
+{
+    const int last = std::min<int>(FamilyOf(m).rows, m.series.CatRows);
+    for (int r = 1; r <= last; ++r)
+        if (!SingleFanCurveRow(m.series, r)) return r;
+    return std::nullopt;
+}
+
+// Lists the models found (names alone) and reports. A catalogue whose model
+// names a curve record it does not hold is reported and lists nothing.
 void ListSingleFanModels(Model& m, Prompt& prompt)
 {
     MainWindowState& w = m.view.main;
@@ -101,7 +121,16 @@ void ListSingleFanModels(Model& m, Prompt& prompt)
     w.List2.List.clear();
     w.List2.Enabled = true;
     w.MousePointerBusy = true;
-    const std::vector<std::uint8_t> rows = SearchSingleFanModels(m, prompt);
+    std::vector<std::uint8_t> rows;
+    if (const std::optional<int> damaged = FirstModelWithoutCurve(m)) {
+        const int lang = m.unit.LangEng;
+        const auto r = static_cast<std::size_t>(*damaged);
+        prompt.Show(std::string(kNoFanCurve.In(lang)) + m.series.CatName[r] + kNoFanCurveRecord.In(lang) +
+                        SingleText(m.series.CatData[r][0]) + ").",
+                    PromptIcon::Exclamation);
+    } else {
+        rows = SearchSingleFanModels(m, prompt);
+    }
     SeriesCatalogue& s = m.series;
     s.ListCount = 0;
     for (std::uint8_t r : rows) {

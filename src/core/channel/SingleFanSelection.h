@@ -13,8 +13,11 @@ namespace qo {
 
 // The listed catalogue rows, in catalogue order. The mini supply unit's
 // element 1 is calculated first, and a model whose heater is smaller than
-// the power it needs is skipped. Writes VariantSize, AirFlow(0), FreeP(0) of
-// the last step and the line flags.
+// the power it needs is skipped, and so is a model whose fan curve record
+// the catalogue does not hold. The fan curve is the record CatData column 0
+// names, the dynamic pressure that of the model's own size row. Writes
+// VariantSize (the model's row), AirFlow(0), FreeP(0) of the last step and
+// the line flags.
 std::vector<std::uint8_t> SearchSingleFanModels(Model& m, Prompt& prompt);
 
 } // namespace qo

@@ -67,8 +67,10 @@ void CalculateElements(Model& m, Prompt& prompt)
     }
 }
 
-// The duct line at the variant's size and duty: drops, element
-// calculations (twice with valid results) and the chart settled each time.
+// The duct line at the variant's size and duty: the chart settles the duty
+// point; with valid results every element is calculated once at it (so each
+// element's check and message come once per pick), and the chart follows
+// the element drops they settle.
 VariantShown ShowDuctVariant(Model& m, Prompt& prompt, int row)
 {
     if (!OpenVariantSeries(m, m.view.main.List2.SelectedText())) {
@@ -76,14 +78,10 @@ VariantShown ShowDuctVariant(Model& m, Prompt& prompt, int row)
         return VariantShown::Refused;
     }
     ShowVariantChart(m, prompt);
-    m.unit.KanSize = UstSizeByFan(m, row);
-    m.unit.ChartFlow = m.circuits.AirFlow[0];
+    UstSizeByFan(m, row);
     m.run.HeatChkOff = 0;
     if (dPElementsKan(m).missingModels > 0) prompt.Show(kNoDropModelText, PromptIcon::Exclamation);
-    CalculateElements(m, prompt);
-    ShowVariantChart(m, prompt);
     if (m.run.CalcOk == 1) {
-        m.unit.ChartFlow = m.circuits.AirFlow[0];
         m.series.DutyL = m.circuits.AirFlow[0];
         CalculateElements(m, prompt);
     }

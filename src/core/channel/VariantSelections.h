@@ -23,7 +23,8 @@ void VariantsJXO(Model& m, Prompt& prompt);
 // round pass of a combined run, whose rectangular pass reports for both.
 void ChanSelect(Model& m, Prompt& prompt);
 // Mini supply units (family 2) and roof fans (family 4): the matching models
-// in List2; reports and shows the first.
+// in List2; reports and shows the first. A model whose fan curve record the
+// catalogue does not hold is reported by name, and nothing is listed.
 void FanSelCat10(Model& m, Prompt& prompt);
 void FanSelRoof(Model& m, Prompt& prompt);
 

@@ -24,7 +24,7 @@ enum class Loss {
 struct ChartFamily {
     int type;
     int lmax, pmax, l0, speed, power; // CatData columns (-1: none; L0 then 0)
-    bool curveFromColumn0;            // the curve row (and size) is CatData(R, 0), not R
+    bool curveFromColumn0;            // the curve row is CatData(R, 0), not R; the size row is R
     bool dynamic;                     // the curve is total pressure: the dynamic pressure is subtracted
     Loss loss;
     bool connected;                   // the fan curve is one connected line ending at zero pressure
@@ -80,10 +80,10 @@ private:
         auto& main = m_.view.main;
         cat_.DutyL = cat_.DutyP = 0;
         main.Picture3BackColor = QbColor::White;
-        s_ = CByte(Data(0));
-        if (f_.curveFromColumn0) cat_.VariantSize = s_;
-        else cat_.VariantSize = UstSizeByFan(m_, R_);
-        curveRow_ = f_.curveFromColumn0 ? s_ : R_;
+        // A single fan's curve is the record its row names, its dynamic
+        // pressure that of the model's own size row.
+        cat_.VariantSize = f_.curveFromColumn0 ? static_cast<std::uint8_t>(R_) : UstSizeByFan(m_, R_);
+        curveRow_ = f_.curveFromColumn0 ? SingleFanCurveRow(cat_, R_).value_or(0) : R_;
         const std::string line = SelectedLine();
         if (f_.regulated && line.rfind("(f)", 0) == 0) {
             regulatedRun_ = true;
@@ -365,6 +365,7 @@ private:
             main.Text5.Text.clear();
         }
         main.Picture3Chart = std::move(chart_);
+        main.Picture3Logo = false;
         ++main.Picture3Redraws;
         return outcome;
     }
@@ -373,7 +374,7 @@ private:
     const ChartFamily& f_;
     SeriesCatalogue& cat_;
     int R_;
-    int s_ = 0, curveRow_ = 0;
+    int curveRow_ = 0;
     bool regulatedRun_ = false;
     int nRun_ = 0;
     float q_ = 1, Lmax_ = 0, Pmax_ = 0, L0_ = 0, Pf_ = 0, netK_ = 0, k_ = 0, allowed_ = 0;
@@ -390,9 +391,8 @@ ChannelChartOutcome ComputeChannelChart(Model& m)
     // Only a row the open series filled has this series' data.
     const int row = m.series.ListFan[static_cast<std::size_t>(slot)];
     if (row < 1 || row > SeriesCatalogue::kRows || row > m.series.CatRows) return {};
-    // A family whose curve row is the size in column 0 needs a size the tables hold.
-    const int size = CByte(m.series.CatData[static_cast<std::size_t>(row)][0]);
-    if (f->curveFromColumn0 && (size < 1 || size > SeriesCatalogue::kSizes)) return {};
+    // A curve record the catalogue does not hold has no chart.
+    if (f->curveFromColumn0 && !SingleFanCurveRow(m.series, row)) return {};
     return ChannelChart(m, *f, row).Run();
 }
 

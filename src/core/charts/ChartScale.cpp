@@ -30,6 +30,14 @@ float PdinSize(const SeriesCatalogue& series, float G, int s)
     return 1.2f * v * v / 2.0f;
 }
 
+std::optional<int> SingleFanCurveRow(const SeriesCatalogue& series, int row)
+{
+    if (row < 1 || row > SeriesCatalogue::kRows) return std::nullopt;
+    const double record = RoundHalfEven(series.CatData[static_cast<std::size_t>(row)][0]);
+    if (!(record >= 1 && record <= series.CurveRows)) return std::nullopt; // NaN too
+    return static_cast<int>(record);
+}
+
 double DescendingPolynomial(const std::array<double, 7>& c, double L)
 {
     double sum = 0;

@@ -2,6 +2,7 @@
 // Pieces of the fan charts that depend on nothing else: tick steps, the
 // dynamic pressure of a unit's cross-section and the catalogue polynomials.
 #include <array>
+#include <optional>
 
 #include "model/SeriesCatalogue.h"
 
@@ -17,6 +18,11 @@ float PressureTickStep(float Pmax);
 // PdinSize: the dynamic pressure 1.2 v^2 / 2, Pa, of air flow G (m3/s) in the
 // cross-section of unit size s (SizeTab, two sides in cm).
 float PdinSize(const SeriesCatalogue& series, float G, int s);
+
+// The curve record of model `row` of the mini-supply or roof-fan series: the
+// row of CatPoly that CatData column 0 names (rounded, halves to even);
+// none when the curve table of the last load holds no such record.
+std::optional<int> SingleFanCurveRow(const SeriesCatalogue& series, int row);
 
 // A pressure curve with descending powers: column 0 the coefficient of L^6.
 double DescendingPolynomial(const std::array<double, 7>& c, double L);

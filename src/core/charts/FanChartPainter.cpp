@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "program/Editions.h"
+
 namespace qo {
 namespace {
 
@@ -122,6 +124,12 @@ void PaintFanChart(Canvas& c, const FanChartModel& chart)
 {
     if (!chart.shown) return;
     Painter(c, chart).Paint();
+}
+
+void PaintFanChartArea(Canvas& c, const MainWindowState& w)
+{
+    if (w.Picture3Chart.shown) PaintFanChart(c, w.Picture3Chart);
+    else if (w.Picture3Logo) c.PaintPicture(kEditionLogoPicture, 0, 0, kEditionLogoWidth, kEditionLogoHeight);
 }
 
 } // namespace qo

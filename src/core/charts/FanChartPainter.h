@@ -2,10 +2,16 @@
 // Paints a fan chart model on a canvas: pressure upward, the user scale
 // reaching from -0.1 Lmax to 1.15 Lmax and from 1.12 Pmax down to -0.11 Pmax.
 #include "model/FanChartModel.h"
+#include "model/MainWindowState.h"
 #include "platform/Canvas.h"
 
 namespace qo {
 
 void PaintFanChart(Canvas& c, const FanChartModel& chart);
+
+// The main window's fan chart area (Picture3) on its back colour: the chart
+// it shows, or without one the edition's logo at the top left at its own
+// size when an invalidation left it there.
+void PaintFanChartArea(Canvas& c, const MainWindowState& w);
 
 } // namespace qo

@@ -24,8 +24,7 @@ ChannelChartOutcome Draw(Model& m)
     if (!outcome.drawn && Family(m) == UnitFamily::RoofFan) {
         m.series.DutyL = m.series.DutyP = 0;
         m.view.main.Picture3BackColor = QbColor::White;
-        m.view.main.Picture3Chart = FanChartModel{};
-        ++m.view.main.Picture3Redraws;
+        m.view.main.ClearPicture3(false);
     }
     return outcome;
 }
@@ -57,8 +56,7 @@ void ShowVariantChart(Model& m, Prompt& prompt)
 void EraseFanChart(Model& m)
 {
     m.view.main.Picture3BackColor = QbColor::Blue;
-    m.view.main.Picture3Chart = FanChartModel{};
-    ++m.view.main.Picture3Redraws;
+    m.view.main.ClearPicture3(m.view.main.Picture3Logo); // a logo an invalidation left stays
 }
 
 void RoofFanPicture(Model& m) { ++m.view.main.Picture2Redraws; }

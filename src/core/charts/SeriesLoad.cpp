@@ -187,10 +187,12 @@ void LoadSingleFans(SeriesCatalogue& c, Database& db, int unitType, int edition)
     const char* curveTable = mini ? "FanCOQ" : "FanDY";
     Open(db, curveTable);
     Open(db, seriesTable);
+    int curves = 0;
     Pass(db, curveTable, [&](const Record& rec, int r) {
-        Row(rec, r, SeriesCatalogue::kRows);
+        curves = Row(rec, r, SeriesCatalogue::kRows);
         for (int k = 0; k <= 6; ++k) c.CatPoly[r][k] = rec.Number(k + 2);
     });
+    c.CurveRows = static_cast<std::uint8_t>(curves);
     int rows = 0;
     Pass(db, seriesTable, [&](const Record& rec, int r) {
         rows = Row(rec, r, SeriesCatalogue::kSizes);

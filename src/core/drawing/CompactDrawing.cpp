@@ -5,6 +5,7 @@
 #include "drawing/SectionalDrawing.h"
 #include "drawing/Symbols.h"
 #include "numbers/Numbers.h"
+#include "unit/UnitSpan.h"
 
 namespace qo {
 namespace {
@@ -74,15 +75,13 @@ void DrawCompactTierEnds(UnitSketch& s, int t)
 // unit it covers only the part beyond the upper tier and rises to its wall.
 void DrawRoof(UnitSketch& s, int t)
 {
-    const SectionList& sec = s.s();
-    const bool underUpperTier = sec.TwoTier == 1 && t == 0;
-    const float xa = underUpperTier ? sec.SecX2[sec.TierLast[1]] + 50 : sec.SecX1[sec.TierFirst[SketchAt(t)]];
-    const float xb = sec.SecX2[sec.TierLast[SketchAt(t)]];
+    const bool underUpperTier = s.s().TwoTier == 1 && t == 0;
+    const RoofLine roof = RoofOver(s.m, t);
     const float yr = s.y0 - 50;
     s.Pen(2);
-    s.c.Line(xa, yr, xb, yr, kBlack);
-    s.LineBy(xa, yr, -50, underUpperTier ? -50 : 50);
-    s.LineBy(xb, yr, 50, 50);
+    s.c.Line(roof.xa, yr, roof.xb, yr, kBlack);
+    s.LineBy(roof.xa, yr, -50, underUpperTier ? -50 : 50);
+    s.LineBy(roof.xb, yr, 50, 50);
 }
 
 void DrawTitle(UnitSketch& s)

@@ -59,7 +59,8 @@ void DrawNestedBoxes(UnitSketch& s)
     DrawMixingTile(s, -s.L / 10);
 }
 
-// Code 18 in the bottom view: the same boxes on the section's row.
+// Code 18 in the bottom view: the same boxes on the section's row, each
+// centred across the section's width.
 void DrawMixingFromBelow(UnitSketch& s)
 {
     const float L = s.L, W = s.H;
@@ -69,7 +70,7 @@ void DrawMixingFromBelow(UnitSketch& s)
     if (look.insert) s.BoxBy(s.x1 + 150, s.y0 + 150, L - 300, W - 300);
     s.c.pen.style = LineStyle::Solid;
     if (look.damper)
-        for (float inset : {160.0f, 200.0f, 250.0f}) s.BoxBy(s.x1 + 160, s.y0 + inset, L - 320, W - 160 - inset);
+        for (float inset : {160.0f, 200.0f, 250.0f}) s.BoxBy(s.x1 + 160, s.y0 + inset, L - 320, W - 2 * inset);
     DrawMixingTile(s, 0);
 }
 

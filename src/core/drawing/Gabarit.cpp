@@ -12,12 +12,8 @@ namespace qo {
 namespace {
 
 
-// A number as text with the blank of its sign (" 2100", "-5").
-std::string SignedText(float v)
-{
-    const std::string text = SingleTextWith(v, '.');
-    return text[0] == '-' ? text : " " + text;
-}
+// The text of a number inside a longer text: no blank before it ("2100", "-5").
+std::string Text(float v) { return SingleTextWith(v, '.'); }
 
 struct Dimensioning {
     UnitSketch& s;
@@ -101,10 +97,10 @@ struct Dimensioning {
         const SectionList& sec = s.s();
         if (s.view != UnitView::CompactBottom) {
             c.CurrentY = (ybottom + ytop) / 1.8;
-            PrintLine(SignedText(ybottom - ytop) + " x" + SignedText(sec.SecW[p]) + "(b)");
+            PrintLine(Text(ybottom - ytop) + " x" + Text(sec.SecW[p]) + "(b)");
             return;
         }
-        PrintLine(SignedText(sec.SecH[p]) + " x" + SignedText(ybottom - ytop) + "(b)");
+        PrintLine(Text(sec.SecH[p]) + " x" + Text(ybottom - ytop) + "(b)");
         const float w = sec.SecW[p], x = span.xmin;
         c.Line(x, ytop, x - 500, ytop, kBlack);
         c.Line(x, ytop + w, x - 500, ytop + w, kBlack);
@@ -148,7 +144,7 @@ struct Dimensioning {
         if (d <= 0) return;
         Note(eng ? "Rotor oversize" : "Регенер. выступает");
         Note(eng ? "symmetrical" : "симметрично");
-        if (fan != 0) Note(eng ? "add width +2x" + SignedText(d) + "mm" : "по ширине на " + SignedText(d) + "мм");
+        if (fan != 0) Note(eng ? "add width +2x" + Text(d) + "mm" : "по ширине на " + Text(d) + "мм");
         Note((eng ? "b(rot)=" : "b(рег)=") + WidthCell(rec) + (eng ? "mm" : "мм"));
     }
 

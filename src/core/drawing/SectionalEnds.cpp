@@ -53,6 +53,7 @@ struct TierEnds {
         s.Hatch(true);
         s.BoxBy(xr, s.y0 + h, 25, -h);
         s.Hatch(false);
+        MarkRight();
     }
 
     void StripLeft()
@@ -62,6 +63,7 @@ struct TierEnds {
         s.Hatch(true);
         s.BoxBy(xl + s.inset / 2, s.y0 + h, -25, -h);
         s.Hatch(false);
+        MarkLeft();
     }
 
     void InsertRight()

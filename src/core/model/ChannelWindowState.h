@@ -83,6 +83,11 @@ struct ElementWindowControls {
     bool Command3Visible = false; // recalculation (heater page)
 };
 
+// The fan page's counter-flange and flexible-insert lists hold "Нет", "1"
+// and "2"; a load selects 2 in the first and, for an element never applied,
+// in the second.
+constexpr int kFittingsOnLoad = 2;
+
 struct ElementWindowState {
     bool Loaded = false;
     ElementWindowControls c;
@@ -94,5 +99,15 @@ struct ElementWindowState {
     // read by the drawings and the acoustics; an unload keeps it.
     std::uint8_t Check6 = 0;
 };
+
+// The list indexes the fan page shows when they are read: the loaded
+// window's own; an unloaded window shows those of a load (the flexible
+// inserts only for an element never applied, otherwise none, -1).
+inline int CounterFlangesShown(const ElementWindowState& w) { return w.Loaded ? w.c.Combo6.ListIndex : kFittingsOnLoad; }
+inline int FlexibleInsertsShown(const ElementWindowState& w, bool currentNeverApplied)
+{
+    if (w.Loaded) return w.c.Combo7.ListIndex;
+    return currentNeverApplied ? kFittingsOnLoad : -1;
+}
 
 } // namespace qo

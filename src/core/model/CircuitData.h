@@ -16,7 +16,6 @@ struct CircuitData {
     // Inputs of the main window.
     PerSide<float> AirFlowIn{}; // required air flow, m3/h
     PerSide<float> FreeP{};     // free pressure, Pa
-    PerSide<float> AddDP{};     // additional throttling, Pa
 
     // Results.
     PerSide<float> AirFlow{};   // working air flow at the duty point, m3/h
@@ -43,6 +42,8 @@ struct CircuitData {
     PerSide<float> GapIn{};         // shaft power with the surplus taken by the inlet gap, kW
     PerSide<std::uint8_t> FanB24{}; // chosen variant position / belt band flag
     PerSide<std::uint8_t> FanDes{}; // drive: 1 frequency, 2 direct, 3 direct throttled, 4 belt
+    PerSide<std::string> BeltType{}; // belt drive: "2A" or "3B"
+    PerSide<double> BeltRatio{};     // belt drive: motor speed over fan speed
 
     // Sound power, dB.
     PerSide<Bands> SndIn{}, SndOut{}, SndSur{};

@@ -67,9 +67,9 @@ struct MainWindowState {
     TextBoxState Text5, Text11;
 
     ListState List2;               // selection variants of the channel and compact units
-    bool Picture3Cleared = false;  // the fan chart area was cleared and shows no chart
-    QbColor Picture3BackColor = QbColor::Blue; // back colour of the fan chart area
+    Colour Picture3BackColor = QbColor::Blue; // back colour of the fan chart area
     FanChartModel Picture3Chart;   // the fan chart the area shows
+    bool Picture3Logo = false;     // with no chart shown, the edition's logo stands at the area's top left
     double Picture3FontSize = 8.25; // font size of the chart area, points; a regulator warning leaves 5
     // Two display choices of the channel charts: flow in m3/s (else m3/h),
     // total pressure in the axis caption (else static).
@@ -92,6 +92,14 @@ struct MainWindowState {
     // again when its number has changed since it last painted it.
     std::uint32_t Picture1Redraws = 0, Picture2Redraws = 0, Picture3Redraws = 0;
     std::array<std::string, 5> StatusBar1Panel{}; // panels 1..4
+
+    // Clears the fan chart area: no chart; with `logo` the edition's logo at its top left.
+    void ClearPicture3(bool logo)
+    {
+        Picture3Chart = FanChartModel{};
+        Picture3Logo = logo;
+        ++Picture3Redraws;
+    }
 
 private:
     template <typename T> static T Hidden()

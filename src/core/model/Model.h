@@ -31,7 +31,6 @@ struct ViewState {
     SettingsStore settings;   // the settings window (the settings as its boxes hold them)
     AddWindowValues add;      // the section catalogue window
     InfoWindowState info;     // the project information window
-    PropVOVValues propVOV;    // the channel element window's values kept in project files
     ElementPickerState elem;  // the duct-line element picker
     ElementWindowState vov;   // the channel element properties window
     AcousticLevels acoustic;  // the acoustic window's levels

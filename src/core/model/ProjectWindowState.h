@@ -1,6 +1,5 @@
 #pragma once
-// Texts of the project information window and the channel element window's
-// values that project files keep.
+// Texts of the project information window.
 #include <array>
 #include <string>
 
@@ -15,15 +14,6 @@ struct InfoWindowState {
     std::string Text6 = "Обозначение установки"; // unit designation typed by the user
     double Label2 = 0;   // date of the project as an OLE date; 0 shows nothing
     bool Loaded = false; // the executor texts have been taken from the settings
-};
-
-// Values of the channel element properties window that a project file keeps:
-// the counter-flange and flexible-insert lists and the mini unit's heater
-// air temperature boxes.
-struct PropVOVValues {
-    int Combo6 = 0;
-    int Combo7 = 0;
-    std::array<std::string, 2> Text2{};
 };
 
 } // namespace qo

@@ -34,6 +34,9 @@ struct SeriesCatalogue {
     // Series rows the last load filled; rows beyond keep an earlier series'
     // values, so a scan of the models stops here.
     std::uint8_t CatRows = 0;
+    // Curve records the last mini-supply or roof-fan load filled (rows of
+    // CatPoly its models may name in CatData column 0).
+    std::uint8_t CurveRows = 0;
 
     // Variant list: ListFan[i] is the catalogue row of line i - 1 of List2.
     Rows<std::uint8_t, 30> ListFan{};

@@ -20,16 +20,9 @@ struct UnitState {
 
     // Main-window values shared by several operations.
     float CellW = 0, CellH = 0;          // element cell of the duct-line drawing
-    std::array<std::uint8_t, 30> VarFanNo{}; // catalogue fan number per variant entry
-    float ChartFlow = 0;                 // duty-point air flow of the duct-line charts
     std::int16_t FanNo = 0;              // catalogue row of the current channel/compact fan
-    std::array<std::int16_t, 31> ListFanNo{}; // 1..30
-    std::uint8_t KanSize = 0;            // size index of the fan in hand
     float FanOutArea = 0;                // wheel outlet area, m2
-    // Cross-section of channel size 1..19 in cm: [size][0 width, 1 height];
-    // the round series keeps the diameter in mm in column 0.
-    std::array<std::array<std::int16_t, 2>, 20> SizeTab{};
-    std::uint8_t SupplyPick = 0, RoundVarCount = 0, ListPicked = 0;
+    std::uint8_t SupplyPick = 0, RoundVarCount = 0;
 };
 
 } // namespace qo

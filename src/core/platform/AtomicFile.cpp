@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,8 @@
 namespace qo {
 
 namespace {
+
+std::atomic<DiskFlush> gDiskFlush{DiskFlush::Wait};
 
 std::string SystemError(const std::string& what)
 {
@@ -66,7 +69,7 @@ FileWriteResult WriteFileAtomically(const std::string& path, const std::string& 
     if (fd < 0) return {false, SystemError(path)};
     const bool written = WriteAll(fd, bytes);
     const int writeErrno = errno;
-    const bool synced = written && ::fsync(fd) == 0;
+    const bool synced = written && (gDiskFlush == DiskFlush::Skip || ::fsync(fd) == 0);
     const bool closed = ::close(fd) == 0;
     if (!written || !synced || !closed) {
         if (!written) errno = writeErrno;
@@ -114,6 +117,8 @@ FileReadResult ReadFileUpTo(const std::string& path, std::string& bytes, std::si
     if (!result.ok) bytes.clear();
     return result;
 }
+
+void SetDiskFlush(DiskFlush flush) { gDiskFlush = flush; }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {

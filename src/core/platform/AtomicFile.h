@@ -27,6 +27,14 @@ struct FileReadResult {
 // never thrown.
 FileReadResult ReadFileUpTo(const std::string& path, std::string& bytes, std::size_t maxBytes);
 
+// Whether a whole-file write waits until the new file is on the disk before
+// it replaces the old one. The program always waits, so that a power cut
+// leaves the old file or the new one; tests that write many throw-away files
+// may leave the flush to the system (the rename stays, and with it the old
+// file on a failed write).
+enum class DiskFlush { Wait, Skip };
+void SetDiskFlush(DiskFlush flush);
+
 // The whole content of a file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 

@@ -13,6 +13,11 @@ namespace qo {
 
 struct Model;
 
+// The edition's logo as the windows paste it on a canvas: its picture name
+// and its own size in pixels.
+inline constexpr const char* kEditionLogoPicture = "Logo";
+inline constexpr int kEditionLogoWidth = 132, kEditionLogoHeight = 40;
+
 struct Edition {
     int Index;                 // 0 default edition, 3, 4, 5
     const char* Firm;          // the firm's name, also written in its logo

@@ -33,7 +33,7 @@ void MsgWork(Model& m, std::uint8_t state)
         ShowReport(m, Report::NoVariant, QbColor::LightRed);
         m.view.main.mnuRaschEnabled = false;
         m.run.CalcOk = 0;
-        m.view.main.Picture3Cleared = true;
+        m.view.main.ClearPicture3(false);
         m.view.main.MousePointerBusy = false;
         return;
     }

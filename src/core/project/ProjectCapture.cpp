@@ -84,8 +84,10 @@ ProjectData CaptureProject(Model& m)
     d.duct.Combo5 = Index(m.view.main.Combo5.ListIndex);
     d.duct.NSec = s.NSec;
     d.duct.SecType = s.SecType;
-    d.duct.Combo6 = Index(m.view.propVOV.Combo6);
-    d.duct.Combo7 = Index(m.view.propVOV.Combo7);
+    // What the element window's fan page shows; a list without a selection is kept as 0.
+    const bool neverApplied = s.CurSec < s.ElmSetK.size() && s.ElmSetK[s.CurSec] == 0;
+    d.duct.Combo6 = Index(CounterFlangesShown(m.view.vov));
+    d.duct.Combo7 = Index(FlexibleInsertsShown(m.view.vov, neverApplied));
 
     d.mini.T1 = m.elements.ElmT1[1];
     d.mini.T2 = m.elements.ElmT2[1];

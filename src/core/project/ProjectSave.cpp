@@ -49,6 +49,7 @@ void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     const std::optional<std::string> chosen = windows.ChooseSaveFile(edition.SaveFilter);
     if (!chosen || chosen->empty()) return;
     const std::string path = WithExtension(*chosen, edition.FileExtension);
+    windows.SetFileName(path);
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::path(path), ec)) {
         const PromptAnswer replace = prompt.Ask(
@@ -57,7 +58,14 @@ void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     ProjectData data = CaptureProject(m);
     data.Date = OleDateNow();
-    if (!WriteFileAtomically(path, EncodeProject(data, edition.Index)).ok) prompt.Show(kNotSaved, PromptIcon::Exclamation);
+    if (!WriteFileAtomically(path, EncodeProject(data, edition.Index)).ok) {
+        prompt.Show(kNotSaved, PromptIcon::Exclamation);
+        return;
+    }
+    // The unit is saved: Save waits for the next change, and Open and exit
+    // have no work to warn about.
+    m.view.main.mnuSaveEnabled = false;
+    m.view.main.Toolbar1Button[3].Enabled = false;
 }
 
 } // namespace qo

@@ -13,9 +13,11 @@ namespace qo {
 std::string WithExtension(const std::string& path, const std::string& extension);
 
 // The Save command: asks for the file (cancel ends silently), appends the
-// extension, asks before replacing an existing file, and writes the file
-// whole through a temporary file beside it, so a failed write leaves the
-// old file as it was and is reported. The enabled state of Save stays.
+// extension and offers the full name in the next dialogs, asks before
+// replacing an existing file, and writes the file whole through a temporary
+// file beside it, so a failed write leaves the old file as it was and is
+// reported. After a successful write the unit counts as saved: Save is
+// disabled until the next change.
 void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows);
 
 } // namespace qo

@@ -13,6 +13,9 @@ public:
     // the chosen full path, or nothing when the user cancelled.
     virtual std::optional<std::string> ChooseSaveFile(const std::string& filter) = 0;
     virtual std::optional<std::string> ChooseOpenFile(const std::string& filter) = 0;
+    // Writes a full path back into the dialogs: the next save or open
+    // dialog offers it.
+    virtual void SetFileName(const std::string& path) = 0;
     // Shows the project information window modally.
     virtual void ShowProjectInfo() = 0;
     // Lays the main window out and shows the unit just opened, before the

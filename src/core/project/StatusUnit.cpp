@@ -24,7 +24,8 @@ std::string MixingSuffix(const Model& m)
 
 void StatusUnit(Model& m)
 {
-    if (m.run.CalcOk != 1) {
+    // A sectional unit names its designation whether or not its results are valid.
+    if (m.run.CalcOk != 1 && Family(m) != UnitFamily::Sectional) {
         ShowFamilyInStatus(m);
         return;
     }

@@ -4,9 +4,9 @@
 
 namespace qo {
 
-// Without valid results a family other than sectional units shows the
-// caption of the checked family menu entry. With valid results sectional
-// units show their designation (NameUst); mini units, duct lines and roof
+// Sectional units show their designation (NameUst), with or without valid
+// results. Without valid results another family shows the caption of the
+// checked family menu entry. With valid results mini units, duct lines and roof
 // fans the chosen model of the variant list, a monoblock also its mixing
 // layout ("/N1"); axial fans and compact units
 // leave the panel as it is.

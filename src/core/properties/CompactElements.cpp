@@ -189,7 +189,7 @@ private:
         for (auto it = steps.rbegin(); it != steps.rend(); ++it)
             if (*it >= el_.CoilQ[e_]) el_.ElmEff[e_] = *it;
         const auto& size = m_.series.SizeTab[std::min<std::size_t>(m_.unit.ChanSize, SeriesCatalogue::kSizes)];
-        m_.view.props.Ctl("Label14").Text = " " + std::to_string(size[0]) + "-" + std::to_string(size[1]) + "/" +
+        m_.view.props.Label14.Text = " " + std::to_string(size[0]) + "-" + std::to_string(size[1]) + "/" +
                                             SingleTextWith(el_.ElmEff[e_], '.');
         if (el_.ElmEff[e_] == 0) throw Problem{};
     }

@@ -15,33 +15,27 @@
 namespace qo {
 namespace {
 
-constexpr int kPages = 8;
 constexpr int kCoilElements = 25; // coil results exist for element numbers 1..25
 
 std::string ByteText(std::uint8_t v) { return std::to_string(v); }
 
 // A box or label of a page and the element value it shows.
 struct SingleField {
-    const char* control;
+    PropControl& control;
     ElementData::PerElement ElementData::*value;
 };
 struct ByteField {
-    const char* control;
+    PropControl& control;
     ElementData::PerElementByte ElementData::*value;
 };
 
 // Shows element e's values in the page's controls.
 void ShowFields(Model& m, std::uint8_t e, std::initializer_list<SingleField> singles, std::initializer_list<ByteField> bytes)
 {
-    PropWindowState& p = m.view.props;
-    for (const SingleField& f : singles) p.Ctl(f.control).Text = SingleText((m.elements.*f.value)[e]);
-    for (const ByteField& f : bytes) p.Ctl(f.control).Text = ByteText((m.elements.*f.value)[e]);
+    for (const SingleField& f : singles) f.control.Text = SingleText((m.elements.*f.value)[e]);
+    for (const ByteField& f : bytes) f.control.Text = ByteText((m.elements.*f.value)[e]);
 }
 
-void Show(PropWindowState& p, std::initializer_list<const char*> controls, bool visible)
-{
-    for (const char* control : controls) p.Ctl(control).Visible = visible;
-}
 
 // Which groups of fields an element fills.
 enum class Fill { None, Heater, Cooler, CoolerRows, ElectricHeater, Fan, Mix, Recovery, Regenerator, Humidifier };
@@ -73,44 +67,47 @@ Fill FillOf(std::uint8_t code, int slot)
 void FillHeater(Model& m, std::uint8_t e)
 {
     using E = ElementData;
-    ShowFields(m, e, {{"Text2_0", &E::ElmT1}, {"Text2_1", &E::ElmT2}, {"Text5_0", &E::ElmTw1}, {"Text5_1", &E::ElmTw2}},
-               {{"Text12", &E::ElmRows}, {"Text23", &E::ElmRH1}});
     PropWindowState& p = m.view.props;
+    ShowFields(m, e, {{p.Text2[0], &E::ElmT1}, {p.Text2[1], &E::ElmT2}, {p.Text5[0], &E::ElmTw1}, {p.Text5[1], &E::ElmTw2}},
+               {{p.Text12, &E::ElmRows}, {p.Text23, &E::ElmRH1}});
     // A heater that the automatic humidification uses takes its air state from that process.
     const std::string sec = std::to_string(m.sections.CurSec);
     const bool locked = p.Check4 == 1 && (p.Combo9.SelectedText() == sec || p.Combo10.SelectedText() == sec);
-    for (const char* box : {"Text2_0", "Text2_1", "Text23"}) p.Ctl(box).Enabled = !locked;
+    for (PropControl* box : {&p.Text2[0], &p.Text2[1], &p.Text23}) box->Enabled = !locked;
 }
 
 void FillCooler(Model& m, std::uint8_t e)
 {
     using E = ElementData;
-    ShowFields(m, e, {{"Text8_0", &E::ElmT1}, {"Text8_1", &E::ElmT2}, {"Text7_0", &E::ElmTw1}, {"Text7_1", &E::ElmTw2}},
-               {{"Text9", &E::ElmRH1}});
-    m.view.props.Text13 = ByteText(m.elements.ElmRows[e]);
+    PropWindowState& p = m.view.props;
+    ShowFields(m, e, {{p.Text8[0], &E::ElmT1}, {p.Text8[1], &E::ElmT2}, {p.Text7[0], &E::ElmTw1}, {p.Text7[1], &E::ElmTw2}},
+               {{p.Text9, &E::ElmRH1}});
+    p.Text13.Text = ByteText(m.elements.ElmRows[e]);
 }
 
 void FillMix(Model& m, std::uint8_t e)
 {
     using E = ElementData;
-    ShowFields(m, e, {{"Text6", &E::ElmT1}, {"Text10", &E::ElmT2}}, {{"Text11", &E::ElmRows}});
-    m.view.props.Label36 = SingleText(m.elements.ElmTw1[e]);
+    PropWindowState& p = m.view.props;
+    ShowFields(m, e, {{p.Text6, &E::ElmT1}, {p.Text10, &E::ElmT2}}, {{p.Text11, &E::ElmRows}});
+    p.Label36 = SingleText(m.elements.ElmTw1[e]);
 }
 
 void FillRecovery(Model& m, std::uint8_t e, bool withHumidities)
 {
     using E = ElementData;
-    Show(m.view.props, {"Text14", "Text17", "Label49", "Label86"}, withHumidities);
-    ShowFields(m, e, {{"Text16", &E::ElmT1}, {"Text15", &E::ElmT2}}, {});
-    if (withHumidities) ShowFields(m, e, {}, {{"Text14", &E::ElmRH1}, {"Text17", &E::ElmRH2}});
+    PropWindowState& p = m.view.props;
+    ShowControls({&p.Text14, &p.Text17, &p.Label49, &p.Label86}, withHumidities);
+    ShowFields(m, e, {{p.Text16, &E::ElmT1}, {p.Text15, &E::ElmT2}}, {});
+    if (withHumidities) ShowFields(m, e, {}, {{p.Text14, &E::ElmRH1}, {p.Text17, &E::ElmRH2}});
 }
 
 void FillHumidifier(Model& m, std::uint8_t e)
 {
     using E = ElementData;
-    ShowFields(m, e, {{"Label105", &E::ElmT1}, {"Label83", &E::ElmEff}, {"Label94", &E::ElmT2}},
-               {{"Label106", &E::ElmRH1}, {"Label96", &E::ElmRH2}});
     PropWindowState& p = m.view.props;
+    ShowFields(m, e, {{p.Label105, &E::ElmT1}, {p.Label83, &E::ElmEff}, {p.Label94, &E::ElmT2}},
+               {{p.Label106, &E::ElmRH1}, {p.Label96, &E::ElmRH2}});
     SetCheck4(m, m.elements.ElmOpt[m.sections.CurSec][0]);
     auto& options = m.elements.ElmOpt[m.sections.PosHum];
     if (p.Combo9.ListIndex != -1 && p.Combo10.ListIndex != -1) {
@@ -134,13 +131,13 @@ void FillElement(Model& m, std::uint8_t e, int slot)
     case Fill::Heater: FillHeater(m, e); break;
     case Fill::ElectricHeater:
         FillHeater(m, e);
-        p.Ctl("Frame1_2").Text = m.unit.LangEng == 1 ? "Electrical heater" : "Электрический воздухонагреватель";
-        Show(p, {"Frame3", "Frame4", "Label63", "Text12"}, false);
+        p.Frame1[2].Text = m.unit.LangEng == 1 ? "Electrical heater" : "Электрический воздухонагреватель";
+        ShowControls({&p.Frame3, &p.Frame4, &p.Label63, &p.Text12}, false);
         break;
     case Fill::Cooler: FillCooler(m, e); break;
     case Fill::CoolerRows:
         FillCooler(m, e);
-        Show(p, {"Label79", "Text13"}, Family(m) != UnitFamily::Compact);
+        ShowControls({&p.Label79, &p.Text13}, Family(m) != UnitFamily::Compact);
         break;
     case Fill::Fan: FanData(m, m.sections.SecSide[m.sections.CurSec]); break;
     case Fill::Mix: FillMix(m, e); break;
@@ -165,16 +162,16 @@ void FillAirFrame(Model& m, int slot)
     const std::uint8_t sec = s.CurSec;
     const float area = s.ElmArea[sec][static_cast<std::size_t>(slot + 1)];
     const bool twoStreams = s.SecTier[sec] == 2 && s.SecType[s.PosRec] != 46;
-    Show(p, {"Label11", "Label26", "Label19"}, twoStreams);
+    ShowControls({&p.Label11, &p.Label26, &p.Label19}, twoStreams);
     if (twoStreams) {
-        p.Ctl("Label32").Text = Format(m.circuits.RecDP[0], 1);
-        p.Ctl("Label11").Text = Format(m.circuits.RecDP[1], 1);
-        p.Ctl("Label12").Text = VelocityText(m.circuits.AirFlow[0], area);
-        p.Ctl("Label19").Text = VelocityText(m.circuits.AirFlow[1], area);
+        p.Label32.Text = Format(m.circuits.RecDP[0], 1);
+        p.Label11.Text = Format(m.circuits.RecDP[1], 1);
+        p.Label12.Text = VelocityText(m.circuits.AirFlow[0], area);
+        p.Label19.Text = VelocityText(m.circuits.AirFlow[1], area);
     } else {
         // The slot's own drop: SecDP2 counts slots from 1.
-        p.Ctl("Label32").Text = Format(s.SecDP2[sec][static_cast<std::size_t>(slot + 1)], 1);
-        p.Ctl("Label12").Text = VelocityText(m.circuits.AirFlow[s.SecSide[sec] & 1], area);
+        p.Label32.Text = Format(s.SecDP2[sec][static_cast<std::size_t>(slot + 1)], 1);
+        p.Label12.Text = VelocityText(m.circuits.AirFlow[s.SecSide[sec] & 1], area);
     }
 }
 
@@ -185,41 +182,41 @@ void FillCoilResults(Model& m, std::uint8_t e)
     // Coil results exist up to element 25; a later coil shows empty results.
     const bool known = e <= kCoilElements;
     const bool heater = known && el.CoilFlg[e] != 1;
-    p.Ctl("Label15").Text = heater ? SingleText(el.CoilDPw[e]) : "";
-    p.Ctl("Label21").Text = heater ? SingleText(el.CoilGw[e]) : "";
-    p.Ctl("Text3").Text = heater ? Format(el.CoilQ[e], 1) : "";
-    p.Ctl("Label23").Text = heater ? SingleText(el.CoilRes4[e]) : "";
-    p.Ctl("Label97").Text = heater ? ByteText(el.ElmRH2[e]) : "";
+    p.Label15.Text = heater ? SingleText(el.CoilDPw[e]) : "";
+    p.Label21.Text = heater ? SingleText(el.CoilGw[e]) : "";
+    p.Text3.Text = heater ? Format(el.CoilQ[e], 1) : "";
+    p.Label23.Text = heater ? SingleText(el.CoilRes4[e]) : "";
+    p.Label97.Text = heater ? ByteText(el.ElmRH2[e]) : "";
     const bool cooler = known && el.CoilFlg[e] != 2;
-    p.Ctl("Label40").Text = cooler ? SingleText(el.CoilDPw[e]) : "";
-    p.Ctl("Label41").Text = cooler ? SingleText(el.CoilGw[e]) : "";
-    p.Ctl("Text1").Text = cooler ? SingleText(el.CoilQ[e]) : "";
-    p.Ctl("Label43").Text = cooler ? SingleText(el.CoilRes4[e]) : "";
-    p.Ctl("Text4").Text = cooler ? ByteText(el.ElmRH2[e]) : "";
+    p.Label40.Text = cooler ? SingleText(el.CoilDPw[e]) : "";
+    p.Label41.Text = cooler ? SingleText(el.CoilGw[e]) : "";
+    p.Text1.Text = cooler ? SingleText(el.CoilQ[e]) : "";
+    p.Label43.Text = cooler ? SingleText(el.CoilRes4[e]) : "";
+    p.Text4.Text = cooler ? ByteText(el.ElmRH2[e]) : "";
 }
 
 void ShowElement(Model& m, int slot)
 {
     PropWindowState& p = m.view.props;
     SectionList& s = m.sections;
-    for (int k = 0; k < kPages; ++k) p.Ctl("Frame1_" + std::to_string(k)).Visible = false;
+    for (PropControl& page : p.Frame1) page.Visible = false;
     const std::size_t entry = static_cast<std::size_t>(slot);
-    if (entry < p.Combo7Pages.size()) p.Ctl("Frame1_" + std::to_string(p.Combo7Pages[entry])).Visible = true;
+    if (entry < p.Combo7Pages.size() && p.Combo7Pages[entry] < p.Frame1.size()) p.Frame1[p.Combo7Pages[entry]].Visible = true;
     const std::uint8_t e = slot <= 2 ? s.ElmNo[s.CurSec][entry + 1] : 0;
     if (e == 0) return;
 
-    Show(p, {"Frame3", "Frame4", "Label63", "Text12"}, true);
-    p.Ctl("Frame1_2").Text = m.unit.LangEng == 1 ? "Water Heater" : "Водяной воздухонагреватель";
+    ShowControls({&p.Frame3, &p.Frame4, &p.Label63, &p.Text12}, true);
+    p.Frame1[2].Text = m.unit.LangEng == 1 ? "Water Heater" : "Водяной воздухонагреватель";
     const bool humidifier = s.PosHum != 0;
-    Show(p, {"Label91", "Text23", "Label97", "Label98"}, humidifier);
+    ShowControls({&p.Label91, &p.Text23, &p.Label97, &p.Label98}, humidifier);
     if (!humidifier) SetCheck4(m, 0);
 
     FillElement(m, e, slot);
     const std::uint8_t code = s.SecType[s.CurSec];
     const bool dx = CodeSet("9 11 33 35").Contains(code);
-    Show(p, {"Frame5", "Frame6"}, !dx);
-    Show(p, {"Frame14"}, dx);
-    p.Ctl("Label14").Text = (m.unit.LangEng == 1 ? "Name: " : "Обозначение: ") + s.SecName[s.CurSec];
+    ShowControls({&p.Frame5, &p.Frame6}, !dx);
+    ShowControls({&p.Frame14}, dx);
+    p.Label14.Text = (m.unit.LangEng == 1 ? "Name: " : "Обозначение: ") + s.SecName[s.CurSec];
     FillAirFrame(m, slot);
     if (CodeSet("1 2 8-12 26-28 32-35 48").Contains(code)) FillCoilResults(m, e);
     if (m.run.InCalc == 0) ShowPropChart(m);

@@ -19,11 +19,6 @@ const std::vector<SizeWheels> kWheels = {
     {20, {"710Z", "800Z"}}, {25, {"800Z", "900Z"}}, {30, {"900Z", "10Z", "11Z"}}, {35, {"10Z", "11Z"}},
 };
 
-void Show(PropWindowState& p, std::initializer_list<const char*> controls, bool visible)
-{
-    for (const char* control : controls) p.Ctl(control).Visible = visible;
-}
-
 } // namespace
 
 std::vector<std::string> WheelsOfSize(std::uint8_t sizeNo)
@@ -37,25 +32,27 @@ void DriveCaptions(Model& m, std::uint8_t mode)
 {
     PropWindowState& p = m.view.props;
     MainWindowState& main = m.view.main;
-    Show(p, {"Label38", "Label39"}, false);
+    ShowControls({&p.Label38, &p.Label39}, false);
     main.Label16.Visible = false;
     main.Text12[0].Visible = false;
     main.Text12[1].Visible = false;
     main.Text12[0].Enabled = true;
-    p.Ctl("Label56").Text = "Тип ремня";
-    Show(p, {"Label56", "Label53", "Label67", "Label68"}, true);
-    p.Ctl("Label59").Text = "No, кВт";
+    p.Label56.Text = "Тип ремня";
+    ShowControls({&p.Label56, &p.Label53, &p.Label67, &p.Label68}, true);
+    p.Label59.Text = "No, кВт";
     if (mode == 3) {
-        Show(p, {"Combo1", "Label1"}, true);
+        p.Label1.Visible = true;
+        p.Combo1.Visible = true;
         return;
     }
-    Show(p, {"Label67", "Label68", "Combo1", "Label1"}, false);
-    if (mode == 1) p.Ctl("Label56").Text = "f, Гц";
+    ShowControls({&p.Label67, &p.Label68, &p.Label1}, false);
+    p.Combo1.Visible = false;
+    if (mode == 1) p.Label56.Text = "f, Гц";
     if (mode != 0 && mode != 2) return;
-    Show(p, {"Label56", "Label53"}, false);
-    Show(p, {"Label38", "Label39"}, true);
-    p.Ctl("Label38").Text = "Дорег., Па (Зазор, мм)";
-    if (mode == 2) p.Ctl("Label59").Text = "No (Nзаз), кВт";
+    ShowControls({&p.Label56, &p.Label53}, false);
+    ShowControls({&p.Label38, &p.Label39}, true);
+    p.Label38.Text = "Дорег., Па (Зазор, мм)";
+    if (mode == 2) p.Label59.Text = "No (Nзаз), кВт";
     const auto& thrP = m.circuits.ThrP;
     if (thrP[0] != 0 || thrP[1] != 0) main.Label16.Visible = true;
     if (thrP[0] != 0) {
@@ -88,30 +85,34 @@ void FanData(Model& m, std::uint8_t side)
     const std::size_t s = side & 1;
     if (c.MotRec[s] == 0) return;
     PropWindowState& p = m.view.props;
-    p.Ctl("Label74").Text = "Номер";
-    p.Ctl("Label73").Text = std::to_string(c.FanB24[s]);
-    if (m.run.InCalc != 1) p.Ctl("Label68").Text = "1";
-    p.Ctl("Label70").Text = std::to_string(c.MotRec[s]);
-    p.Ctl("Label66").Text = c.MotName[s];
-    p.Ctl("Label72").Text = SingleText(c.MotN[s]) + " (" + SingleText(c.MotI[s]) + ")";
-    p.Ctl("Label53").Text = Format(c.FanN[s] / c.MotRec[s] * 50, 0);
-    p.Ctl("Label60").Text = Format(c.FanN[s], 0);
-    p.Ctl("Label51").Text = Format(c.AirFlow[s], 0);
+    p.Label74.Text = "Номер";
+    p.Label73.Text = std::to_string(c.FanB24[s]);
+    // A belt drive shows its belt type and transmission ratio; the other
+    // drives the supply frequency and a ratio of 1.
+    const bool belt = c.FanDes[s] == 4;
+    if (belt) p.Label68.Text = Format(c.BeltRatio[s], 3);
+    else if (m.run.InCalc != 1) p.Label68.Text = "1";
+    p.Label70.Text = std::to_string(c.MotRec[s]);
+    p.Label66.Text = c.MotName[s];
+    p.Label72.Text = SingleText(c.MotN[s]) + " (" + SingleText(c.MotI[s]) + ")";
+    p.Label53.Text = belt ? c.BeltType[s] : Format(c.FanN[s] / c.MotRec[s] * 50, 0);
+    p.Label60.Text = Format(c.FanN[s], 0);
+    p.Label51.Text = Format(c.AirFlow[s], 0);
     std::string throttling = std::to_string(c.ThrP[s]);
-    p.Ctl("Label52").Text = Format(c.FanRes3[s], 0);
-    p.Ctl("Label76").Text = Format(c.DPint[s], 0);
+    p.Label52.Text = Format(c.FanRes3[s], 0);
+    p.Label76.Text = Format(c.DPint[s], 0);
     std::string shaftPower = Format(c.FanRes4[s], 1);
     if (c.FanDes[s] == 2) {
         throttling += " (" + SingleText(c.FanRes5[s]) + ")";
         shaftPower += " (" + SingleText(c.GapIn[s]) + ")";
     }
-    p.Ctl("Label39").Text = throttling;
-    p.Ctl("Label58").Text = shaftPower;
+    p.Label39.Text = throttling;
+    p.Label58.Text = shaftPower;
     // Air heating in the fan, K: shaft power into air of 1005 J/(kg K) and 1.2 kg/m3.
     if (c.AirFlow[s] > 0) {
         const float eta = KPD(c, c.FanRes3[s], c.AirFlow[s]);
         const double heating = eta * c.FanRes4[s] * 3.6e6 / c.AirFlow[s] / 1005 / 1.2;
-        if (std::isfinite(heating)) p.Ctl("Label54").Text = Format(heating, 1);
+        if (std::isfinite(heating)) p.Label54.Text = Format(heating, 1);
     }
     // The captions of the recorded drive, without the wheel list's handler.
     DriveCaptions(m, DriveCaptionMode(c.FanDes[s]));
@@ -124,7 +125,7 @@ void Combo2_Click(Model& m, PropertiesHost& host)
     if (m.run.FormFill != 1 && m.unit.LangEng == 0) host.ShowMethodDescription();
 }
 
-void PropShowFanNumber(Model& m) { Show(m.view.props, {"Label73", "Label74"}, true); }
+void PropShowFanNumber(Model& m) { ShowControls({&m.view.props.Label73, &m.view.props.Label74}, true); }
 
 void FillWheelList(Model& m)
 {

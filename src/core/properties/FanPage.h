@@ -30,6 +30,8 @@ void TxtLBL(Model& m, PropertiesHost& host, std::uint8_t mode);
 
 // The fan data of circuit `side` into the fan page's value labels, then the
 // captions of its drive; nothing when the circuit has no motor (MotRec 0).
+// A belt drive shows its belt type and ratio, the other drives the supply
+// frequency and, outside a calculation, a ratio of 1.
 void FanData(Model& m, std::uint8_t side);
 
 // Method list: captions, invalidation, and the method description in Russian

@@ -116,34 +116,34 @@ bool Store(Model& m, std::uint8_t e, Slot slot, const std::string& text)
 
 BoxCheck CheckingEditor(Model& m, const Field& field)
 {
-    const std::optional<double> value = ParseNumber(PropBoxText(m, field.box));
+    const std::optional<double> value = ParseNumber(*PropBoxText(m, field.box));
     if (!value || *value < field.lo || *value > field.hi) return BoxCheck::FocusBack;
     PropChanged(m);
-    if (const std::uint8_t e = ShownElement(m)) Store(m, e, field.slot, PropBoxText(m, field.box));
+    if (const std::uint8_t e = ShownElement(m)) Store(m, e, field.slot, *PropBoxText(m, field.box));
     return BoxCheck::Accepted;
 }
 
 BoxCheck ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const std::string& box)
 {
-    if (!ParseNumber(PropBoxText(m, box))) return BoxCheck::FocusBack;
+    if (!ParseNumber(*PropBoxText(m, box))) return BoxCheck::FocusBack;
     const bool stores = editor.group.front().slot != Slot::None;
     const std::uint8_t e = ShownElement(m);
     bool valid = !stores || e != 0;
-    for (const Field& f : editor.group) valid = valid && ParseSingle(PropBoxText(m, f.box)).has_value();
+    for (const Field& f : editor.group) valid = valid && ParseSingle(*PropBoxText(m, f.box)).has_value();
     if (!valid) {
         ShowError(m, prompt, editor.error);
         return editor.error == ErrorPath::Silent ? BoxCheck::FocusBack : BoxCheck::Accepted;
     }
     const bool electricHeater = m.sections.SecType[m.sections.CurSec] == kElectricHeater;
     for (const Field& f : editor.group) {
-        std::string& text = PropBoxText(m, f.box);
+        std::string& text = *PropBoxText(m, f.box);
         const double v = *ParseNumber(text);
         const bool lowerTested = !(electricHeater && std::string(f.box) == "Text2_1");
         if (v > f.hi) text = BoundText(f.hi);
         else if (lowerTested && v < f.lo) text = BoundText(f.lo);
     }
     for (const Field& f : editor.group) {
-        if (!Store(m, e, f.slot, PropBoxText(m, f.box))) {
+        if (!Store(m, e, f.slot, *PropBoxText(m, f.box))) {
             ShowError(m, prompt, editor.error);
             return BoxCheck::Accepted;
         }
@@ -154,17 +154,18 @@ BoxCheck ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const st
 
 } // namespace
 
-std::string& PropBoxText(Model& m, const std::string& box)
+std::string* PropBoxText(Model& m, const std::string& box)
 {
     PropWindowState& p = m.view.props;
-    const std::pair<const char*, std::string*> typed[] = {{"Text24", &p.Text24}, {"Text25", &p.Text25}, {"Text26", &p.Text26},
+    const std::pair<const char*, std::string*> texts[] = {{"Text24", &p.Text24}, {"Text25", &p.Text25}, {"Text26", &p.Text26},
                                                           {"Text27", &p.Text27}, {"Text18", &p.Text18}, {"Text19", &p.Text19},
-                                                          {"Text20", &p.Text20}, {"Text13", &p.Text13}};
-    for (const auto& [name, text] : typed)
-        if (box == name) return *text;
-    PropControl& control = p.Ctl(box);
-    if (!control.Text) control.Text = std::string();
-    return *control.Text;
+                                                          {"Text20", &p.Text20}};
+    for (const auto& [name, text] : texts)
+        if (box == name) return text;
+    PropControl* control = FindPropControl(p, box);
+    if (control == nullptr) return nullptr;
+    if (!control->Text) control->Text = std::string();
+    return &*control->Text;
 }
 
 void PropTextChange(Model& m, const std::string& box)

@@ -10,8 +10,9 @@
 
 namespace qo {
 
-// The text a box of the window holds, by control name ("Text2_0", "Text24", "Text18").
-std::string& PropBoxText(Model& m, const std::string& box);
+// The text a box of the window holds, by control name ("Text2_0", "Text24",
+// "Text18"); nullptr for a name the window's boxes do not have.
+std::string* PropBoxText(Model& m, const std::string& box);
 
 // A box's text changed (typed or set): the Calculate button is enabled; a fan
 // limit box (Text18..Text20) marks the element and invalidates at once.

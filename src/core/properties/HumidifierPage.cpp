@@ -19,7 +19,7 @@ void Check4_Click(Model& m)
 {
     PropWindowState& p = m.view.props;
     if (m.sections.PosHum != 0) m.elements.ElmOpt[m.sections.PosHum][0] = p.Check4;
-    for (const char* control : {"Frame17", "Frame16", "Label108", "Label107"}) p.Ctl(control).Visible = p.Check4 == 1;
+    ShowControls({&p.Frame17, &p.Frame16, &p.Label108, &p.Label107}, p.Check4 == 1);
     PropChanged(m);
 }
 

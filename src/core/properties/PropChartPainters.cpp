@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "properties/PropCharts.h"
+#include "unit/ElementPressureDrops.h"
 
 namespace qo {
 namespace {
@@ -192,11 +194,17 @@ void ElmtChartProp(const Model& m, Canvas& c)
     const int slot = m.view.props.Combo7.ListIndex;
     const std::string entry = m.view.props.Combo7.SelectedText();
     const bool filter = Family(m) == UnitFamily::Sectional && (entry == "Фильтр" || entry == "Filter") && code != 58 && code != 59;
+    // A compact unit's drops come from its own element routine, run on a copy
+    // of the unit: the unit's drops at their own face velocities stay as they are.
+    const bool compact = Family(m) == UnitFamily::Compact;
+    std::optional<Model> sweep;
+    if (compact) sweep.emplace(m);
     double dP = 0;
     for (float v = 0; v <= kVmax; v += 0.1f) {
-        // Compact units take their drops from their own element routine, which
-        // comes with those units' calculation; their curve lies on the axis.
-        if (Family(m) != UnitFamily::Compact && slot >= 0 && slot <= 2) {
+        if (compact) {
+            dPElementsJXO(*sweep, v);
+            dP = sweep->sections.SecDP[sec];
+        } else if (slot >= 0 && slot <= 2) {
             dP = 0;
             for (int k = 5; k >= 0; --k) dP = dP * v + sl.SecAD[sec][static_cast<std::size_t>(k)][static_cast<std::size_t>(slot)];
         }

@@ -1,6 +1,7 @@
 #include "properties/PropCharts.h"
 
 #include "model/SectionCodes.h"
+#include "program/Editions.h"
 #include "unit/ElementComposition.h"
 
 namespace qo {
@@ -28,6 +29,12 @@ void PaintPropChart(const Model& m, Canvas& canvas)
     case PropChart::None: canvas.Clear(); break;
     case PropChart::Fan: FanChartProp(m, canvas); break;
     case PropChart::Element: ElmtChartProp(m, canvas); break;
+    case PropChart::Logo:
+        // Across the box a fifth of the way down, at the logo's own height.
+        canvas.Clear();
+        canvas.PaintPicture(kEditionLogoPicture, canvas.ScaleLeft(), canvas.ScaleHeight() / 5, 0.99 * canvas.ScaleWidth(),
+                            kEditionLogoHeight);
+        break;
     }
 }
 

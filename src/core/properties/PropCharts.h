@@ -13,7 +13,8 @@ namespace qo {
 // the current section the current side (CurSide).
 void ShowPropChart(Model& m);
 
-// Paints the chosen chart; an empty box for none.
+// Paints the chosen chart; an empty box for none, the edition's logo after
+// an invalidation.
 void PaintPropChart(const Model& m, Canvas& canvas);
 
 // The fan chart of the current section's side: static pressure at the
@@ -23,7 +24,9 @@ void PaintPropChart(const Model& m, Canvas& canvas);
 void FanChartProp(const Model& m, Canvas& canvas);
 
 // The pressure drop of the selected element against face velocity, 0..5 m/s
-// and 0..500 Pa, with axes, ticks and a dashed grid.
+// and 0..500 Pa, with axes, ticks and a dashed grid: a sectional unit's from
+// the section's coefficients of the element's slot, a compact unit's the
+// section drop of its own drop routine at each velocity.
 void ElmtChartProp(const Model& m, Canvas& canvas);
 
 // Tick steps of the fan chart: flow in m3/h for a maximum flow, pressure in

@@ -60,7 +60,10 @@ void Form_Activate(Model& m, Prompt& prompt, PropertiesHost& host)
         Combo4_Click(m, host);
     }
     SelectTab(m, prompt, m.sections.CurSec - 1);
-    for (const char* control : {"Combo4", "Frame8", "Combo2"}) p.Ctl(control).Visible = Family(m) != UnitFamily::Compact;
+    const bool fanSelection = Family(m) != UnitFamily::Compact;
+    p.Frame8.Visible = fanSelection;
+    p.Combo4.Visible = fanSelection;
+    p.Combo2.Visible = fanSelection;
 }
 
 } // namespace qo

@@ -36,6 +36,8 @@ constexpr std::uint8_t kBeltDrive = 3;
 constexpr std::uint8_t kReserveFanSection = 46;
 constexpr std::uint8_t kWaitingForPick = 255;
 
+const LangText kNothingToSelect{"Для осевых вентиляторов в программе нет подбора. Выберите другое семейство установок.",
+                                "The program has no selection for axial fans. Choose another unit family."};
 const LangText kSettingsFault{"Проверьте параметры по умолчанию в настройках программы! Расчёт остановлен!",
                               "Check the default parameters in the settings! Calculation is stop!"};
 const LangText kSeriesFault{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Расчёт остановлен!",
@@ -335,7 +337,6 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
     m.run.NetK = RoAir(heaterOut.value);
     m.unit.RoundVarCount = 0;
     DataCh(m);
-    m.unit.ListPicked = 0;
     switch (Family(m)) {
     case UnitFamily::Sectional: return Sectional(m, prompt);
     case UnitFamily::Compact: return Compact(m, prompt);
@@ -343,7 +344,9 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
     case UnitFamily::RoundLine:
         return DuctLines(m, prompt);
     case UnitFamily::MiniSupply: case UnitFamily::RoofFan: return SingleModel(m, prompt);
-    case UnitFamily::AxialFan: return NormalEnd(m, prompt);
+    case UnitFamily::AxialFan:
+        prompt.Show(kNothingToSelect.In(m.unit.LangEng), PromptIcon::Information);
+        return NormalEnd(m, prompt);
     }
     return NormalEnd(m, prompt);
 }

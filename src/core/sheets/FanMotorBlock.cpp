@@ -73,7 +73,7 @@ void FanMotorBlock(const SectionBlock& b)
     ParamLine(w, w.Lang("Nном, кВт", "Nnom, kW"), [&] { return PrintNum(SideValue(c.MotN, s)); });
     SupplyLines(b, s, singlePhaseSection, lowPower);
     ParamLine(w, PropCaption(m, "Label69"), [&] { return SheetWriter::IntegerPrintForm(SideValue(c.MotRec, s)); });
-    if (drive == 4) ParamLine(w, PropCaption(m, "Label67"), [&] { return m.view.props.TextOf("Label68"); });
+    if (drive == 4) ParamLine(w, PropCaption(m, "Label67"), [&] { return m.view.props.Label68.Shown(); });
     if (drive == 1 || drive == 4) {
         ParamLine(w, FrequencyCaption(drive), [&] {
             const auto motorSpeed = SideValue(c.MotRec, s);

@@ -58,7 +58,7 @@ std::string ValueText(const SectionBlock& b, int slot, const LineOfValue& line)
     case Value::RecDPSupply: return OneDecimal(b.m.circuits.RecDP[0]);
     case Value::RecDPExhaust: return OneDecimal(b.m.circuits.RecDP[1]);
     case Value::HeatRecovered: return b.m.view.props.Label62;
-    case Value::WaterAbsorbed: return b.m.view.props.Label107;
+    case Value::WaterAbsorbed: return b.m.view.props.Label107.Shown();
     case Value::AutoHumidifying: return SheetWriter::IntegerPrintForm(b.m.view.props.Check4);
     case Value::Pump: return PumpOfSize(b.m.unit.SizeNo);
     case Value::Circuits: return SheetWriter::IntegerPrintForm(CircuitCount(b));

@@ -24,8 +24,7 @@ int ElementOf(const Model& m, int i, int slot)
 
 std::string PropCaption(const Model& m, std::string_view control)
 {
-    const auto it = m.view.props.Controls.find(std::string(control));
-    if (it != m.view.props.Controls.end() && it->second.Text) return *it->second.Text;
+    if (const PropControl* set = FindPropControl(m.view.props, std::string(control)); set != nullptr && set->Text) return *set->Text;
     for (const CaptionRow& row : CaptionTable())
         if (row.window == "frmProp" && row.control == control && row.tab == 0)
             return std::string(m.unit.LangEng == 1 ? row.en : row.ru);

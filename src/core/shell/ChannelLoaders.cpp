@@ -54,8 +54,11 @@ const ChannelFamily* Find(UnitFamily family)
 }
 
 // Design conditions of element 1: a heater's -26 -> 20 degC with water 95/70.
+// They count as applied, so that the element properties window shows them
+// and closing it unchanged keeps them.
 void SetElement1Defaults(Model& m, ElementDefaults kind)
 {
+    m.sections.ElmSetK[1] = 1;
     m.elements.ElmT1[1] = -26;
     m.elements.ElmT2[1] = 20;
     m.elements.ElmTw1[1] = 95;

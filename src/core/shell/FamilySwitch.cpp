@@ -215,13 +215,24 @@ LoadResult RunLoader(Model& m, Prompt& prompt, UnitFamily family)
     return LoadResult::Ok;
 }
 
-} // namespace
+// The duct shape that loads a stored duct line as it is: a round line
+// stays round and a rectangular one rectangular.
+DuctShape ShapeOfStoredLine(UnitFamily family, DuctShape settings)
+{
+    switch (family) {
+    case UnitFamily::RoundLine: return DuctShape::Round;
+    case UnitFamily::RectangularLine:
+    case UnitFamily::SecondRectangularLine: return DuctShape::Rectangular;
+    default: return settings;
+    }
+}
 
-LoadResult mnuU_Click(Model& m, Prompt& prompt, int index)
+LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
 {
     if (index < 0 || index >= kFamilyCount) return LoadResult::Ok;
     const auto entry = static_cast<UnitFamily>(index);
-    const std::vector<UnitFamily> loaders = LoadersFor(entry, Settings(m.view.settings).ChannelDuctShape());
+    const DuctShape settings = Settings(m.view.settings).ChannelDuctShape();
+    const std::vector<UnitFamily> loaders = LoadersFor(entry, asStored ? ShapeOfStoredLine(entry, settings) : settings);
     // A series database that cannot be opened would leave the previous
     // family's catalogue under the new family: refuse before changing anything.
     const std::string missing = MissingSeriesDatabase(m, loaders);
@@ -241,5 +252,11 @@ LoadResult mnuU_Click(Model& m, Prompt& prompt, int index)
     SetCaption(m, "");
     return LoadResult::Ok;
 }
+
+} // namespace
+
+LoadResult mnuU_Click(Model& m, Prompt& prompt, int index) { return SwitchFamily(m, prompt, index, false); }
+
+LoadResult LoadStoredFamily(Model& m, Prompt& prompt, int index) { return SwitchFamily(m, prompt, index, true); }
 
 } // namespace qo

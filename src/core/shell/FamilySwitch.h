@@ -13,4 +13,8 @@ namespace qo {
 // they were.
 LoadResult mnuU_Click(Model& m, Prompt& prompt, int index);
 
+// The switch to the family of an opened project: as the menu, except that a
+// duct line loads in its stored shape whatever shape the settings choose.
+LoadResult LoadStoredFamily(Model& m, Prompt& prompt, int index);
+
 } // namespace qo

@@ -88,7 +88,10 @@ void RedrawFamily(Model& m, int variantRow)
     case UnitFamily::RoofFan:
         RoofFanPicture(m);
         m.view.main.Picture3BackColor = QbColor::Blue;
-        FanDraw(m);
+        // Only a calculated fan has a chart: the variant of an earlier run
+        // is not the unit shown.
+        if (m.run.CalcOk == 1) FanDraw(m);
+        else EraseFanChart(m);
         return;
     default: return;
     }

@@ -5,16 +5,19 @@
 
 #include "calc/FanChart.h"
 #include "channel/ElementProperties.h"
+#include "channel/ElementWindow.h"
 #include "inputs/MainInputs.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/AtomicFile.h"
+#include "platform/CatalogueScan.h"
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
 #include "shell/FamilySwitch.h"
 #include "texts/LangText.h"
 #include "treatment/ElementNumbering.h"
 #include "treatment/HeatingLists.h"
+#include "unit/ChannelLine.h"
 #include "unit/CompactTables.h"
 #include "unit/DataCh.h"
 #include "unit/ElementComposition.h"
@@ -44,15 +47,6 @@ std::string Lower(std::string s)
 bool HasExtension(const std::string& path, const std::string& extension)
 {
     return path.size() >= extension.size() && Lower(path.substr(path.size() - extension.size())) == extension;
-}
-
-// Selects a main-window list entry as the user would (its handler runs on a
-// change); false when the list has no such entry.
-bool SelectStored(Model& m, const char* list, const ListState& state, int index)
-{
-    if (index >= static_cast<int>(state.List.size())) return false;
-    SetListIndex(m, list, index);
-    return true;
 }
 
 // A list of a window that comes later holds its stored index as it is; a
@@ -94,14 +88,55 @@ bool ShowHumidifier(Model& m)
     return ok;
 }
 
+// A section code of the catalogue's section table (field 9).
+bool InSectionCatalogue(const Model& m, int code)
+{
+    constexpr int kCodeField = 9;
+    return ScanFirst(m.catalogue.RsSec.get(), RowCounter::Bits16, {FieldKey(kCodeField, code)}, [](const Recordset&) {});
+}
+
+bool FitsList(const ListState& list, int index) { return index < static_cast<int>(list.List.size()); }
+
+// Whether every stored code and the list indexes of the main window's lists
+// are ones the opened family's catalogue and lists can take: the section
+// codes of sectional and compact units are in the catalogue's section
+// table, a duct line's element codes are codes a line carries. Checked
+// after the family switch, before anything of the file is applied.
+bool StoredCodesFit(const Model& m, const ProjectData& d)
+{
+    const MainWindowState& w = m.view.main;
+    switch (BlockOfFamily(m.unit.UnitType)) {
+    case FamilyBlock::Sectional: {
+        const SectionalBlock& b = d.sectional;
+        for (std::size_t i = 1; i <= b.NSec; ++i)
+            if (!InSectionCatalogue(m, b.SecType[i])) return false;
+        return FitsList(w.Combo1, b.Combo1) && FitsList(w.Combo3, b.Combo3)
+            && (Family(m) == UnitFamily::Compact || FitsList(w.Combo2, b.Combo2));
+    }
+    case FamilyBlock::DuctLine: {
+        const DuctLineBlock& b = d.duct;
+        for (std::size_t i = 1; i <= b.NSec; ++i)
+            if (!duct::kLineCodes.Contains(b.SecType[i])) return false;
+        return FitsList(w.Combo5, b.Combo5);
+    }
+    case FamilyBlock::MiniUnit: case FamilyBlock::None: break;
+    }
+    return true;
+}
+
 bool RestoreSectional(Model& m, const ProjectData& d)
 {
     const SectionalBlock& b = d.sectional;
-    MainWindowState& w = m.view.main;
-    bool ok = SelectStored(m, "Combo1", w.Combo1, b.Combo1);
-    ok = SelectStored(m, "Combo3", w.Combo3, b.Combo3) && ok;
-    if (SelectStored(m, "Combo2", w.Combo2, b.Combo2)) Combo2_Click(m);
-    else ok = false;
+    // The main window's lists take the stored entries (checked before), as the user would select them.
+    SetListIndex(m, "Combo1", b.Combo1);
+    SetListIndex(m, "Combo3", b.Combo3);
+    // The size list holds the sectional sizes; a compact unit takes its size
+    // with its variant and leaves the list as its family left it.
+    if (Family(m) != UnitFamily::Compact) {
+        SetListIndex(m, "Combo2", b.Combo2);
+        Combo2_Click(m);
+    }
+    bool ok = true;
     if (TakeStoredIndex(m.view.props.Combo1, b.PropCombo1)) {
         m.view.props.Combo1.ListIndex = b.PropCombo1;
         if (m.run.FormFill == 0) {
@@ -130,32 +165,36 @@ bool RestoreSectional(Model& m, const ProjectData& d)
     if (Family(m) == UnitFamily::Compact) GridUnitT8(m);
     else ReLayout(m);
     DataCh(m);
-    SetCaption(m, m.view.info.Text1[0]);
     return ok;
 }
 
 bool RestoreDuctLine(Model& m, const ProjectData& d)
 {
     const DuctLineBlock& b = d.duct;
-    const bool ok = SelectStored(m, "Combo5", m.view.main.Combo5, b.Combo5);
+    SetListIndex(m, "Combo5", b.Combo5);
+    bool ok = true;
     m.sections.NSec = b.NSec;
     m.sections.SecType = b.SecType;
-    m.view.propVOV.Combo6 = b.Combo6;
-    m.view.propVOV.Combo7 = b.Combo7;
     PutElements(m.elements, d.elements);
     for (std::uint8_t i = 1; i <= m.sections.NSec; ++i) {
         m.sections.ElmSetK[i] = 1;
         if (m.sections.SecType[i] == 5) m.sections.CurSec = i;
-        ElmtPropRestore(m);
+        ok = ElmtPropRestore(m) && ok;
     }
-    return ok;
+    // The element window's fan page shows the file's counter-flanges and
+    // flexible inserts; set after the restores, which load the window anew.
+    ok = frmPropVOV_SetList(m, ElementList::Combo6, b.Combo6) && ok;
+    return frmPropVOV_SetList(m, ElementList::Combo7, b.Combo7) && ok;
 }
 
-void RestoreMiniUnit(Model& m, const ProjectData& d)
+// The heater page's air boxes show element 1's temperatures; false when a
+// box does not take its number.
+bool RestoreMiniUnit(Model& m, const ProjectData& d)
 {
     m.elements.ElmT1[1] = d.mini.T1;
     m.elements.ElmT2[1] = d.mini.T2;
-    m.view.propVOV.Text2 = {SingleText(d.mini.T1), SingleText(d.mini.T2)};
+    const bool in = frmPropVOV_SetText(m, ElementField::Text2_0, SingleText(d.mini.T1));
+    return frmPropVOV_SetText(m, ElementField::Text2_1, SingleText(d.mini.T2)) && in;
 }
 
 } // namespace
@@ -167,9 +206,11 @@ bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     info.Label2 = d.Date;
     info.Text1 = d.Project;
     info.Text8 = d.Executor;
-    if (mnuU_Click(m, prompt, d.UnitType) != LoadResult::Ok) return false;
+    if (LoadStoredFamily(m, prompt, d.UnitType) != LoadResult::Ok || !StoredCodesFit(m, d)) return false;
+    // The opened flows are the working flows too, so that the pages show the
+    // opened unit before it is calculated again.
     for (std::size_t s = 0; s < 2; ++s) {
-        m.circuits.AirFlowIn[s] = d.AirFlowIn[s];
+        m.circuits.AirFlowIn[s] = m.circuits.AirFlow[s] = d.AirFlowIn[s];
         m.view.main.Text4[s].Text = SingleText(d.AirFlowIn[s]);
     }
     for (std::size_t s = 0; s < 2; ++s) {
@@ -189,9 +230,11 @@ bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     switch (BlockOfFamily(m.unit.UnitType)) {
     case FamilyBlock::Sectional: ok = RestoreSectional(m, d); break;
     case FamilyBlock::DuctLine: ok = RestoreDuctLine(m, d); break;
-    case FamilyBlock::MiniUnit: RestoreMiniUnit(m, d); break;
+    case FamilyBlock::MiniUnit: ok = RestoreMiniUnit(m, d); break;
     case FamilyBlock::None: break;
     }
+    // Every family's caption names the project.
+    SetCaption(m, info.Text1[0]);
     m.view.main.mnuSaveEnabled = false;
     m.view.main.Toolbar1Button[3].Enabled = false;
     m.view.main.StatusBar1Panel[1] = kOpened + d.UnitName;

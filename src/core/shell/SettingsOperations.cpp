@@ -19,6 +19,27 @@ const char* const kReadFailedMessage =
 
 const LangText kWriteFailed = {"Не удалось записать файл настроек!", "The settings file could not be written!"};
 const LangText kOldFileKept = {"Прежний файл настроек не изменён.", "The previous settings file is unchanged."};
+const LangText kDuctLineReplacesUnit = {
+    "Перейти к канальной линии? Несохранённые изменения текущей установки будут потеряны.",
+    "Switch to the duct line? Unsaved changes of the current unit will be lost."};
+
+// The main-window lists that applying the edition refills without a
+// selection; a unit that stays keeps what they showed.
+constexpr ListState MainWindowState::*kRefilledLists[] = {&MainWindowState::Combo1, &MainWindowState::Combo2,
+                                                          &MainWindowState::Combo3, &MainWindowState::Combo4,
+                                                          &MainWindowState::Combo6};
+
+// Applies the edition to the main window, keeping the selections of the unit on it.
+void StartProgKeepingTheUnit(Model& m, ShellWindows& windows)
+{
+    int shown[std::size(kRefilledLists)];
+    for (std::size_t i = 0; i < std::size(kRefilledLists); ++i) shown[i] = (m.view.main.*kRefilledLists[i]).ListIndex;
+    windows.StartProg();
+    for (std::size_t i = 0; i < std::size(kRefilledLists); ++i) {
+        ListState& list = m.view.main.*kRefilledLists[i];
+        if (shown[i] < static_cast<int>(list.List.size())) list.ListIndex = shown[i];
+    }
+}
 
 // The default text of each box, in the order the defaults button puts them.
 struct DefaultText {
@@ -109,12 +130,18 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& wind
         prompt.Show(std::string(kWriteFailed.In(m.unit.LangEng)) + "\n" + written.error + "\n" + kOldFileKept.In(m.unit.LangEng),
             PromptIcon::Exclamation);
     }
-    // The duct-line family of the chosen shape; none chosen switches nothing.
-    switch (Settings(m.view.settings).ChannelDuctShape()) {
-    case DuctShape::Round: windows.mnuU_Click(7); break;
-    case DuctShape::Rectangular: case DuctShape::Both: windows.mnuU_Click(3); break;
-    case DuctShape::None: break;
+    // The duct-line family of the chosen shape replaces the unit; unsaved
+    // work is replaced only when the user agrees, and a unit that stays
+    // keeps its lists.
+    const DuctShape shape = Settings(m.view.settings).ChannelDuctShape();
+    const bool replace = shape != DuctShape::None &&
+        (!m.view.main.mnuSaveEnabled ||
+         prompt.Ask({kDuctLineReplacesUnit.In(m.unit.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}}) == PromptAnswer::Yes);
+    if (!replace) {
+        StartProgKeepingTheUnit(m, windows);
+        return {true, {}};
     }
+    windows.mnuU_Click(shape == DuctShape::Round ? 7 : 3);
     windows.StartProg();
     return {true, {}};
 }

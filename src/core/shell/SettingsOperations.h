@@ -38,7 +38,9 @@ struct SettingsOkResult {
 };
 
 // OK: the checks (the first failing one shows its message and refuses), the
-// file written whole, the duct-line family loaded by the duct shape, StartProg.
+// file written whole, the duct-line family loaded by the duct shape (asking
+// first when the unit has unsaved changes; on No the unit stays with its
+// lists), StartProg.
 SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& windows);
 
 // The defaults button: puts the default values into the store; nothing is

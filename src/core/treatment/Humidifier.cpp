@@ -113,7 +113,7 @@ HumidifierOutcome SprayHumidifier(Model& m, Prompt& prompt, std::uint8_t i, std:
     m.elements.ElmRH2[e] = static_cast<std::uint8_t>(std::min(RhFromMoisture(d2, P_Diagrama(t2)), 97.0));
     // 10. Water consumption, kg/h.
     const float rho = RoAir((t1 + t2) / 2);
-    m.view.props.Label107 = Format(static_cast<double>(d2 - d1) * m.circuits.AirFlow[0] * rho / 1000, 0);
+    m.view.props.Label107.Text = Format(static_cast<double>(d2 - d1) * m.circuits.AirFlow[0] * rho / 1000, 0);
     // 11.
     if (t2 < 3 && !directDrive) {
         ShowChainMessage(prompt, ChainTextOf(m, chain_text::HumidifierTooCold));

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/Model.h"
+#include "model/SectionCodes.h"
 #include "platform/Prompt.h"
 
 namespace qo {
@@ -15,6 +16,9 @@ constexpr int kDamper = 1, kFilter = 2, kHeater = 3, kCooler = 4, kFan = 5, kSil
               kFlexibleInsert = 9, kMonoblock = 10, kMixing = 11, kFan6 = 12, kReturnValve = 13;
 // The elements that hold the line's fan.
 constexpr bool IsFan(int code) { return code == kFan || code == kMonoblock || code == kFan6; }
+// The codes a line position carries (8 is none, 9 only keys the flexible
+// inserts in the element catalogue).
+inline constexpr CodeSet kLineCodes{"1-7 10-13"};
 }
 
 // The element data of a duct line's position p (element number p), with the

@@ -306,7 +306,7 @@ private:
     void Roof()
     {
         GridContents& grid = s_.Tables.MSFlexGrid2;
-        const RoofPanels panels = RoofPanelsFor(OverallSpan(m_).Length());
+        const RoofPanels panels = RoofPanelsFor(RoofLength(m_));
         const auto add = [&](int length, int count) {
             const int row = grid.Rows();
             grid.SetRows(row + 1);

@@ -34,7 +34,7 @@ void VariantTableHeader(Model& m, int side);
 // the results were valid (their message is the caller's).
 std::vector<int> GridUnitT8(Model& m);
 
-// The roof panels of an outdoor unit of overall length L (mm): the panel
+// The roof panels of an outdoor unit whose roof is L long (mm, RoofLength): the panel
 // length and count of the first row, and the length of a second row of
 // one panel (0 when there is none).
 struct RoofPanels {

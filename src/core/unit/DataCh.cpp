@@ -4,6 +4,7 @@
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/OleDate.h"
+#include "program/Editions.h"
 #include "unit/CompactTables.h"
 #include "unit/ElementComposition.h"
 #include "unit/StatusFamily.h"
@@ -27,6 +28,21 @@ void ClearResults(Model& m)
     for (int row = 1; row < table.Rows(); ++row)
         for (int col : {7, 8})
             if (col < table.Cols) table.At(row, col).clear();
+}
+
+// The properties window shows no results: the chart box holds the edition's
+// logo and the result labels of the section, fan, motor and coil pages are
+// empty (the exhaust column of the section values keeps its text).
+void ClearPropResults(Model& m)
+{
+    PropWindowState& p = m.view.props;
+    p.Picture1Chart = PropChart::Logo;
+    ++p.Picture1Redraws;
+    for (PropControl* label : {&p.Label12, &p.Label32, &p.Label51, &p.Label52, &p.Label39, &p.Label54, &p.Label76, &p.Label58,
+                               &p.Label60, &p.Label68, &p.Label73, &p.Label53, &p.Label66, &p.Label72, &p.Label70, &p.Label21,
+                               &p.Label15, &p.Label23, &p.Label41, &p.Label40, &p.Label43})
+        label->Text = "";
+    p.Command2Enabled = true;
 }
 
 float Velocity(float L, float F) { return F == 0 ? 0.0f : VelLF(L, F); }
@@ -103,14 +119,16 @@ void DataCh(Model& m)
     w.mnuAcousticEnabled = false;
     w.Toolbar1Button[16].Enabled = true;
     w.List2.Enabled = false;
-    w.Picture3Cleared = true;
+    // The fan chart area shows no chart: the edition's back colour and logo.
+    w.Picture3BackColor = CurrentEdition(m).Index == 5 ? Colour(159, 165, 161) : Colour(0, 0, 128);
+    w.ClearPicture3(true);
     w.Text6[0].Text.clear();
     w.Text1[0].Text.clear();
     if (Family(m) != UnitFamily::Sectional) {
         w.Text5.Text.clear();
         w.Text11.Text.clear();
     }
-    m.view.props.Command2Enabled = true;
+    ClearPropResults(m);
     ClearResults(m);
     CircuitData& c = m.circuits;
     c.FanDes = {};

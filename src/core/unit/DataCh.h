@@ -8,7 +8,10 @@ namespace qo {
 // Unless the properties window is switching a section tab or an element
 // page, also: enables Save and Run (menu, toolbar, the properties window's
 // unit button) and disables the acoustics; shows "Расчёт не был проведён!"
-// ("Stop!") in red; clears the running flag, the result boxes of both sides,
+// ("Stop!") in red; clears the fan chart area to the edition's back colour
+// and logo, the properties window's chart box to the logo and its section,
+// fan, motor and coil result labels; clears the running flag, the result
+// boxes of both sides,
 // the pressure-drop columns of the section table (unless windows are being
 // filled), the drive codes and pressure drops, the first side's speed,
 // pressure and sound totals; then by family: a sectional unit resets the

@@ -19,6 +19,25 @@ UnitSpan OverallSpan(const Model& m)
     return span;
 }
 
+RoofLine RoofOver(const Model& m, int t)
+{
+    const SectionList& s = m.sections;
+    const auto tier = static_cast<std::size_t>(t & 1);
+    const bool underUpperTier = s.TwoTier == 1 && tier == 0;
+    return {underUpperTier ? s.SecX2[s.TierLast[1]] + 50 : s.SecX1[s.TierFirst[tier]], s.SecX2[s.TierLast[tier]]};
+}
+
+float RoofLength(const Model& m)
+{
+    float length = 0;
+    for (int t = 0; t <= (m.sections.TwoTier == 1 ? 1 : 0); ++t) {
+        if (m.sections.TierFirst[static_cast<std::size_t>(t)] == 0) continue; // a tier without sections has no roof
+        const RoofLine roof = RoofOver(m, t);
+        length += roof.xb - roof.xa;
+    }
+    return length;
+}
+
 void ShowOverallLength(Model& m) { m.view.main.Text5.Text = SingleText(OverallSpan(m).Length() / 1000); }
 
 } // namespace qo

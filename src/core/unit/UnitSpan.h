@@ -13,6 +13,18 @@ struct UnitSpan {
 
 UnitSpan OverallSpan(const Model& m);
 
+// The roof line over tier t of an outdoor compact unit, from xa to xb (mm):
+// over the lower tier of a two-tier unit it starts 50 mm after the end of
+// the upper tier, so that it covers only the part beyond it.
+struct RoofLine {
+    float xa = 0, xb = 0;
+};
+RoofLine RoofOver(const Model& m, int t);
+// RoofLen: the summed length of the roof lines over the tiers that hold
+// sections, mm; the drawing draws these lines and the end-element table
+// lists its roof panels for this length.
+float RoofLength(const Model& m);
+
 // Writes the overall length in metres into the unit-length box (Text5).
 void ShowOverallLength(Model& m);
 

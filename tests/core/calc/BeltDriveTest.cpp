@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "calc/BeltDrive.h"
+#include "calc/FanSelection.h"
 #include "calc/RunCalculate.h"
 #include "core/run/SampleUnits.h"
 #include "numbers/Numbers.h"
+#include "properties/FanPage.h"
 
 namespace qo {
 namespace {
@@ -65,6 +67,62 @@ TEST(FanSelBelt, NoSpeedMeetsTheSystem)
     FanSelBelt(m, prompt);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{
                                   "Нет вариантов! Попробуйте увеличить типоразмер установки (размер рабочего колеса вентилятора)."});
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+// The belt type, the transmission ratio, the fan speed and pressure reach the
+// fan page; shown again after the run, the page keeps the belt type and ratio.
+TEST(FanSelBelt, FanPageShowsBeltTypeAndRatio)
+{
+    Model m = BeltUnit("630Z", "12000");
+    ScriptedPrompt prompt;
+    m.run.InCalc = 1;
+    FanSelBelt(m, prompt);
+    ASSERT_EQ(m.circuits.FanDes[0], 4);
+    const CircuitData& c = m.circuits;
+    const PropWindowState& p = m.view.props;
+    const std::string belt = p.Label53.Shown();
+    EXPECT_TRUE(belt == "2A" || belt == "3B") << belt;
+    EXPECT_EQ(belt, c.BeltType[0]);
+    EXPECT_EQ(p.Label68.Shown(), Format(c.BeltRatio[0], 3));
+    EXPECT_NEAR(c.MotRec[0] / c.BeltRatio[0], c.FanN[0], 0.5);
+    EXPECT_EQ(p.Label60.Shown(), Format(c.FanN[0], 0));
+    EXPECT_EQ(p.Label39.Shown(), Format(c.FanRes3[0], 0));
+
+    m.run.InCalc = 0; // the run has ended; the user opens the fan page
+    FanData(m, 0);
+    EXPECT_EQ(p.Label53.Shown(), belt);
+    EXPECT_EQ(p.Label68.Shown(), Format(c.BeltRatio[0], 3));
+    EXPECT_EQ(p.Label56.Shown(), "Тип ремня");
+}
+
+// The reserve message of a motor search: below 1.1 for a belt drive (after
+// its second search), below 1 for the variant selections.
+TEST(MotorReserveCheck, ReserveBelowTheLeastShowsItsPercentage)
+{
+    struct Case {
+        float motor, shaft, least;
+        const char* message; // nullptr: none
+    };
+    const Case cases[] = {{10.5f, 10, 1.1f, "Ошибка в подборе двигателя! Запас=5.0%"},
+                          {11, 10, 1.1f, nullptr},
+                          {10.5f, 10, 1, nullptr},
+                          {9.5f, 10, 1, "Ошибка в подборе двигателя! Запас=-5.0%"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.motor);
+        Model m;
+        m.circuits.MotN[0] = k.motor;
+        m.circuits.FanRes4[0] = k.shaft;
+        ScriptedPrompt prompt;
+        fan_duty::MotorReserveCheck(m, prompt, k.least);
+        if (k.message) EXPECT_EQ(prompt.texts(), std::vector<std::string>{k.message});
+        else EXPECT_TRUE(prompt.texts().empty());
+    }
 }
 
 } // namespace

@@ -52,9 +52,6 @@ TEST(Pdin, DynamicPressures)
 {
     EXPECT_FLOAT_EQ(Pdin(3600, 1), 0.6f);
     EXPECT_EQ(Pdin(5000, 0), 0.0f);
-    Model m;
-    m.unit.SizeTab[3] = {50, 25};
-    EXPECT_NEAR(PdinSize(m, 0.5f, 3), 9.6f, 1e-4);
 }
 
 TEST(FanDataLoad, FirstFanRowAndLastMotorRow)

@@ -159,23 +159,39 @@ TEST(ElementPicker, ConfirmationRefusesAsksAndSwitchesTheShape)
     }
 }
 
+// The series word stands between two blanks of its own: a word with its
+// trailing blank leaves two before "systems" and "!"; an empty word two blanks too.
 TEST(ElementPicker, SeriesWordOfTheQuestionsFollowsTheEdition)
 {
     struct Case {
-        int edition, series;
-        const char* rect;
-    } cases[] = {{3, 0, "IQ "}, {3, 1, ""}, {4, 1, "DIC "}, {5, 0, "YB "}, {0, 1, ""}};
+        int edition, series, language;
+        int kind; // ticked: the cooler asks the rectangular question, the return valve the round one
+        const char* text;
+    } cases[] = {
+        {3, 0, 1, 3, "This configuration for rectangular IQ  systems only! Continue?"},
+        {3, 1, 1, 3, "This configuration for rectangular  systems only! Continue?"},
+        {4, 1, 1, 3, "This configuration for rectangular DIC  systems only! Continue?"},
+        {5, 0, 1, 3, "This configuration for rectangular YB  systems only! Continue?"},
+        {0, 1, 1, 3, "This configuration for rectangular  systems only! Continue?"},
+        {0, 0, 1, 7, "This configuration for round VIR  systems only! Continue?"},
+        {3, 0, 1, 7, "This configuration for round CIQ  systems only! Continue?"},
+        {0, 1, 1, 7, "This configuration for round  systems only! Continue?"},
+        {0, 0, 0, 3, "Такая конфигурация возможна только для прямоугольных установок VOV ! Продолжить?"},
+        {0, 0, 0, 7, "Такая конфигурация возможна только для круглых установок VIR ! Продолжить?"},
+        {0, 1, 0, 7, "Такая конфигурация возможна только для круглых установок ! Продолжить?"},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         Model m = DuctLine(3);
         m.view.settings.Combo2 = c.edition;
         m.view.main.Combo5.ListIndex = c.series;
-        m.unit.LangEng = 1;
+        m.unit.LangEng = static_cast<std::uint8_t>(c.language);
         ScriptedPrompt prompt;
         Open(m, "P");
-        frmElem_SetCheck1(m, 3, 1, true);
+        frmElem_SetCheck1(m, c.kind, 1, true);
         frmElem_Command1_Click(m, prompt);
         ASSERT_EQ(prompt.shown.size(), 1u);
-        EXPECT_EQ(prompt.shown[0].text, std::string("This configuration for rectangular ") + c.rect + "systems only! Continue?");
+        EXPECT_EQ(prompt.shown[0].text, c.text);
         EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Question);
     }
 }

@@ -44,7 +44,7 @@ Model Line(int family, int code, std::uint8_t size = 3)
     m.sections.CurSec = kE;
     m.sections.SecDP[kE] = 42.25F;
     m.circuits.AirFlowIn[0] = 1000;
-    m.circuits.AirFlow[0] = 1000;
+    m.circuits.AirFlow[0] = 1000.0F / 3600; // a duct line's working flow is held in m3/s
     m.series.DutyL = 1000.0F / 3600;
     return m;
 }
@@ -300,7 +300,7 @@ Model CoolerLine(bool directExpansion, float t2)
     m.elements.ElmTw1[kE] = 7;
     m.elements.ElmTw2[kE] = 12;
     m.elements.ElmRH1[kE] = 55;
-    m.circuits.AirFlow[0] = 1200; // the side's working flow differs from the element's
+    m.circuits.AirFlow[0] = 1200.0F / 3600; // the side's working flow differs from the element's
     return m;
 }
 
@@ -330,6 +330,27 @@ TEST(RaschTeplo, WaterCoolerCapacityWaterSideAndHumidity)
     EXPECT_EQ(Caption(m, "Label21"), Format(*frmPropVOV::GRaschet(waterSideQ, 12, 7, 998), 2));
     for (const char* shown : {"Frame2", "Label36", "Label37", "Label38", "Label39", "Label16"})
         EXPECT_TRUE(Shown(m, shown)) << shown;
+}
+
+// The air side's heat balance: a cooler removes at least the sensible heat
+// of the air it cools, water and freon alike.
+TEST(RaschTeplo, CoolerCapacityCoversTheSensibleHeat)
+{
+    for (bool directExpansion : {false, true}) {
+        for (float flow : {1200.0F, 1800.0F}) {
+            for (float t2 : {22.0F, 24.0F}) {
+                SCOPED_TRACE(testing::Message() << (directExpansion ? "freon " : "water ") << flow << " m3/h to " << t2);
+                Model m = CoolerLine(directExpansion, t2);
+                m.circuits.AirFlowIn[0] = flow;
+                m.circuits.AirFlow[0] = flow / 3600;
+                m.series.DutyL = flow / 3600;
+                ScriptedPrompt prompt;
+                RaschTeplo(m, prompt);
+                const float sensible = static_cast<float>(QRaschet(flow / 3600, 28, t2));
+                EXPECT_GE(m.elements.CoilQ[kE], sensible - 0.05F) << "sensible heat " << sensible; // shown to 0.1 kW
+            }
+        }
+    }
 }
 
 TEST(RaschTeplo, DirectExpansionCoolerHasNoWaterSide)

@@ -40,6 +40,19 @@ struct SingleFans {
         m.series.SizeTab[static_cast<std::size_t>(r)] = {1000, 1000}; // next to no dynamic pressure
         m.series.CatName[static_cast<std::size_t>(r)] = "M" + std::to_string(r);
         m.series.CatRows = std::max<std::uint8_t>(m.series.CatRows, static_cast<std::uint8_t>(r));
+        m.series.CurveRows = std::max<std::uint8_t>(m.series.CurveRows, static_cast<std::uint8_t>(r));
+    }
+    // Model r takes its fan curve from curve record `record`; the curve table
+    // holds `curves` records.
+    void CurveAt(int r, float record, int curves)
+    {
+        const auto row = static_cast<std::size_t>(r);
+        m.series.CurveRows = static_cast<std::uint8_t>(curves);
+        const auto curve = m.series.CatPoly[row];
+        m.series.CatPoly[row] = {};
+        const int target = static_cast<int>(record);
+        if (target >= 1 && target <= SeriesCatalogue::kRows) m.series.CatPoly[static_cast<std::size_t>(target)] = curve;
+        m.series.CatData[row][0] = record;
     }
 };
 
@@ -116,6 +129,60 @@ TEST(SingleFanSelection, TheListShowsNamesAloneAndTheFirstModel)
     EXPECT_EQ(f.m.run.CalcOk, 1);
     EXPECT_TRUE(f.m.view.main.Picture3Chart.shown);
     EXPECT_EQ(f.m.view.main.VariantIdx, 0);
+}
+
+// A model's curve may be any record of the curve table (up to 55), beyond
+// the 19 size rows; its dynamic pressure is that of its own size row.
+TEST(SingleFanSelection, AnyCurveRecordTheCatalogueHoldsIsServed)
+{
+    for (int family : {2, 4}) {
+        for (int record : {1, 19, 20, 37, 55}) {
+            SCOPED_TRACE(testing::Message() << "family " << family << " record " << record);
+            SingleFans f(family);
+            f.Model_(1, 400, 500, 2000);
+            f.CurveAt(1, static_cast<float>(record), 55);
+            ScriptedPrompt prompt;
+            if (family == 2) FanSelCat10(f.m, prompt);
+            else FanSelRoof(f.m, prompt);
+            EXPECT_TRUE(prompt.shown.empty());
+            EXPECT_EQ(f.m.view.main.List2.List, std::vector<std::string>{"M1"});
+            EXPECT_EQ(f.m.series.VariantSize, 1);
+            EXPECT_TRUE(f.m.view.main.Picture3Chart.shown);
+            EXPECT_GT(f.m.series.DutyP, 300); // the curve of the record, not an empty row
+        }
+    }
+}
+
+// A record the curve table does not hold is named and nothing is listed.
+TEST(SingleFanSelection, ACurveRecordTheCatalogueDoesNotHoldIsReported)
+{
+    const struct {
+        int language;
+        float record;
+        int curves;
+        const char* text;
+    } cases[] = {
+        {0, 56, 55, "Каталог повреждён: у модели M1 нет характеристики вентилятора (запись 56)."},
+        {0, 0, 55, "Каталог повреждён: у модели M1 нет характеристики вентилятора (запись 0)."},
+        {1, 30, 29, "The catalogue is damaged: model M1 has no fan curve (record 30)."},
+        {1, 300, 55, "The catalogue is damaged: model M1 has no fan curve (record 300)."},
+    };
+    for (int family : {2, 4}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "family " << family << " record " << c.record);
+            SingleFans f(family);
+            f.m.unit.LangEng = static_cast<std::uint8_t>(c.language);
+            f.Model_(1, 400, 500, 2000);
+            f.CurveAt(1, c.record, c.curves);
+            ScriptedPrompt prompt;
+            if (family == 2) FanSelCat10(f.m, prompt);
+            else FanSelRoof(f.m, prompt);
+            ASSERT_EQ(prompt.shown.size(), 1u);
+            EXPECT_EQ(prompt.shown[0].text, c.text);
+            EXPECT_EQ(f.m.view.main.List2.List, std::vector<std::string>{"Нет вариантов"}); // the entry in either language
+            EXPECT_EQ(f.m.run.CalcOk, 0);
+        }
+    }
 }
 
 TEST(SingleFanSelection, NoModelReportsSo)

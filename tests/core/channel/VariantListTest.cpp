@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,32 @@ TEST(VariantList, LinesOfRoundSeriesByTheirFirstCharacters)
         ScriptedPrompt prompt;
         SelectVariant(f.m, prompt, 0);
         EXPECT_EQ(f.m.unit.UnitType, c.family) << c.line;
+    }
+}
+
+// Each pick calculates every element once: an oversized water cooler warns
+// once per pick.
+TEST(VariantList, EachPickWarnsOnceOfAnOversizedCooler)
+{
+    test::DuctSeries f = SampleLine(true);
+    f.Line({duct::kDamper, duct::kCooler, duct::kFan});
+    ElementData& el = f.m.elements;
+    el.ElmT1[2] = 28;
+    el.ElmT2[2] = 27; // a small part of what the coil can do
+    el.ElmTw1[2] = 7;
+    el.ElmTw2[2] = 12;
+    el.ElmRH1[2] = 55;
+    const std::string oversized =
+        "Охладитель существенно переразмерен. Уменьшите температуру воздуха на выходе или уменьшите типоразмер установки!";
+    ScriptedPrompt prompt;
+    for (int pick = 1; pick <= 2; ++pick) {
+        SCOPED_TRACE(pick);
+        prompt.shown.clear();
+        f.m.view.main.List2.ListIndex = 0;
+        f.m.run.CalcOk = 1;
+        List2_Click(f.m, prompt);
+        const std::vector<std::string> texts = prompt.texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), oversized), 1);
     }
 }
 

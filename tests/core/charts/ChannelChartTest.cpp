@@ -46,7 +46,10 @@ struct Fixture {
         m.view.main.List2.ListIndex = 0;
         auto& d = m.series.CatData[1];
         const bool single = type == 2 || type == 4;
-        if (single) d[0] = 1; // its curve row and size
+        if (single) {
+            d[0] = 1; // its curve record; its size is its row
+            m.series.CurveRows = 1;
+        }
         if (type == 3) d[7] = 1; // its size
         const int lmaxColumn = type == 2 ? 2 : type == 4 ? 1 : 0;
         d[static_cast<std::size_t>(lmaxColumn)] = lmax;
@@ -218,6 +221,33 @@ TEST(ChannelChartRoofFan, TheMarchStartsAtTheLeastFlowAndNothingStartsBeyondTheR
     EXPECT_TRUE(beyond.Chart().curves[0].segments.empty());
     EXPECT_EQ(beyond.m.series.DutyL, 0);
     EXPECT_EQ(beyond.m.circuits.ThrP[0], 17);
+}
+
+// A single fan's curve may be any record the curve table holds, up to 55;
+// its dynamic pressure is that of its own size row. A record the table does
+// not hold has no chart.
+TEST(ChannelChartSingleFan, TheCurveIsTheRecordTheRowNames)
+{
+    for (int type : {2, 4}) {
+        for (int record : {20, 37, 55}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " record " << record);
+            Fixture f(type);
+            f.m.series.CatPoly[static_cast<std::size_t>(record)] = f.m.series.CatPoly[1];
+            f.m.series.CatPoly[1] = {};
+            f.m.series.CatData[1][0] = static_cast<float>(record);
+            f.m.series.CurveRows = 55;
+            EXPECT_TRUE(ComputeChannelChart(f.m).drawn);
+            EXPECT_EQ(f.m.series.VariantSize, 1);
+            EXPECT_GT(f.m.series.DutyP, 300); // on the curve of the record, P0 500
+        }
+        for (float record : {0.0F, 2.0F, 56.0F, 300.0F}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " missing record " << record);
+            Fixture f(type);
+            f.m.series.CatData[1][0] = record;
+            EXPECT_FALSE(ComputeChannelChart(f.m).drawn);
+            EXPECT_FALSE(f.Chart().shown);
+        }
+    }
 }
 
 struct VelocityCase {

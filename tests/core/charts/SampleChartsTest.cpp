@@ -5,7 +5,9 @@
 
 #include "core/shell/LoaderFixture.h"
 #include "numbers/Numbers.h"
+#include "inputs/MainInputs.h"
 #include "run/RunDriver.h"
+#include "unit/AirFlowEntry.h"
 
 namespace qo {
 namespace {
@@ -60,6 +62,30 @@ INSTANTIATE_TEST_SUITE_P(Families, SampleCharts,
                          ::testing::Values(SampleCase{1, 0, 1}, SampleCase{2, 0, 2}, SampleCase{3, 0, 3}, SampleCase{4, 0, 4},
                                            SampleCase{6, 0, 6}, SampleCase{7, 1, 7}),
                          [](const auto& info) { return "family" + std::to_string(info.param.unitType); });
+
+// The sample roof fan DY 6 and mini supply unit COQ 6 take their fan curves
+// from records 21 and 25, beyond the 19 size rows: a run lists and charts them.
+class HighCurveRecords : public test::LoaderTest, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(HighCurveRecords, AreListedAndCharted)
+{
+    const auto [family, model] = GetParam();
+    ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
+    // Flows the smaller models of the series cannot serve.
+    EnterAirFlow(m, 0, family == 4 ? "6000" : "2400");
+    EnterFreePressure(m, 0, family == 4 ? "350" : "150");
+    mnuRun_Click(m, prompt);
+    EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
+    ASSERT_FALSE(m.view.main.List2.List.empty());
+    EXPECT_EQ(m.view.main.List2.List[0], model);
+    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_TRUE(m.view.main.Picture3Chart.shown);
+    EXPECT_GT(m.series.DutyP, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, HighCurveRecords,
+                         ::testing::Values(std::pair{4, "DY 6"}, std::pair{2, "COQ 6"}),
+                         [](const auto& info) { return "family" + std::to_string(info.param.first); });
 
 } // namespace
 } // namespace qo

@@ -58,7 +58,7 @@ TEST(CompactDrawing, BottomViewTitleStandsAtTheVisibleLeftEdge)
     EXPECT_EQ(title->font.size, 18);
     // Casings over the width, on the base line 450.
     EXPECT_NE(FindBox(c, 621, 450, 1100, 1150), nullptr);
-    EXPECT_NE(c.FindText(" 500 x 700(b)"), nullptr) << "fan height by the drawn width";
+    EXPECT_NE(c.FindText("500 x700(b)"), nullptr) << "fan height by the drawn width, numbers without blanks before them";
     EXPECT_NE(c.FindText(" 700 "), nullptr) << "the width at the left";
 }
 
@@ -101,6 +101,29 @@ TEST(CompactDrawing, LeftDamperStandsBeforeTheTierOrInsideABuiltInSection)
         const RecordingCanvas c = Painted(m);
         EXPECT_NE(FindBox(c, k.damperX, 571, k.damperX + 140, 971), nullptr);
         EXPECT_NE(FindLine(c, k.flangeX, 571, k.flangeX, 971), nullptr);
+    }
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+// A mixing section (code 18) seen from below with a damper on top: three
+// solid boxes 160 mm in at the sides, each centred across the width.
+TEST(CompactDrawing, BottomViewMixingDamperBoxesAreCentred)
+{
+    Model m = CompactUnit(1);
+    m.sections.SecType[1] = 18;
+    m.sections.EndCode[5][0] = 20; // a damper on top, the section before the fan
+    const RecordingCanvas c = Painted(m);
+    const float x1 = m.sections.SecX1[1], L = m.sections.SecL[1], W = m.sections.SecW[1], y0 = 450;
+    for (const float inset : {160.0f, 200.0f, 250.0f}) {
+        SCOPED_TRACE(inset);
+        const Drawn* box = FindBox(c, x1 + 160, y0 + inset, x1 + L - 160, y0 + W - inset);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->pen.style, LineStyle::Solid);
     }
 }
 

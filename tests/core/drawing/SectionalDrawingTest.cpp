@@ -120,7 +120,7 @@ TEST(SectionalDrawing, DimensionChainAndOverallLength)
     EXPECT_EQ(c.Texts().size(), 3u + 3u + 1u + 1u + 1u) << "numbers, lengths, overall length, size, frame";
     for (const char* length : {" 1000 ", " 1100 ", " 3100 "}) EXPECT_NE(c.FindText(length), nullptr) << length;
     EXPECT_NE(c.FindText("   120"), nullptr);
-    EXPECT_NE(c.FindText(" 1000 x 1400(b)"), nullptr) << "drawn height by the fan's width";
+    EXPECT_NE(c.FindText("1000 x1400(b)"), nullptr) << "drawn height by the fan's width, numbers without blanks before them";
     // The chain is shifted 27.5 mm; the overall length runs 200 mm below it.
     EXPECT_NE(FindLine(c, x + 27.5, yd, x + 1027.5, yd), nullptr);
     EXPECT_NE(FindLine(c, x + 27.5, yd + 200, x + 3127.5, yd + 200), nullptr);
@@ -232,8 +232,8 @@ TEST(SectionalDrawing, RotorWiderThanTheFanSectionIsNoted)
     Model m = Unit({{3, 0}, {44, 2, 1000}, {13, 1, 0}, {13, 0, 2500}, {3, 1, 2500}});
     ASSERT_EQ(m.sections.SecType[m.sections.PosRec], 44);
     GridContents& grid = m.sections.Tables.MSFlexGrid1;
-    for (const auto& [language, texts] : {std::pair{0, std::vector<std::string>{"Регенер. выступает", "симметрично", "по ширине на  150мм", "b(рег)=1700мм"}},
-                                          std::pair{1, std::vector<std::string>{"Rotor oversize", "symmetrical", "add width +2x 150mm", "b(rot)=1700mm"}}}) {
+    for (const auto& [language, texts] : {std::pair{0, std::vector<std::string>{"Регенер. выступает", "симметрично", "по ширине на 150мм", "b(рег)=1700мм"}},
+                                          std::pair{1, std::vector<std::string>{"Rotor oversize", "symmetrical", "add width +2x150mm", "b(rot)=1700mm"}}}) {
         m.unit.LangEng = static_cast<std::uint8_t>(language);
         grid.At(m.sections.PosRec, 3) = "1700";
         grid.At(m.sections.FanPos[0], 3) = "1400";
@@ -278,6 +278,27 @@ TEST(SectionalDrawing, BaseFramesAndFeetFollowTheHumidifierAndTheSize)
         EXPECT_NE(FindBox(c, s.SecX1[2] + 55, bottom, s.SecX2[2], bottom + 400), nullptr) << "the spray chamber";
         EXPECT_EQ(FindBox(c, s.SecX1[1] + 55, bottom + 120, s.SecX1[1] + 155, bottom + 400) != nullptr, k.feet);
         EXPECT_NE(c.FindText(k.dimension), nullptr);
+    }
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+// A tier that ends in a strip end piece (code 38) has that end's length in
+// its dimensions, at either end, like an insert or a damper.
+TEST(SectionalDrawing, StripEndPieceCountsInTheEndDimension)
+{
+    for (const std::size_t slot : {1u, 2u}) { // the left end, the right end
+        SCOPED_TRACE(slot);
+        Model m = FilterHeaterFan();
+        m.sections.EndCode[slot][0] = 38;
+        m.sections.EndL[slot][0] = 77;
+        m.sections.EndH[slot][0] = 900;
+        const RecordingCanvas c = Painted(m);
+        EXPECT_NE(c.FindText(" 77 "), nullptr) << "the end length is dimensioned";
     }
 }
 

@@ -110,6 +110,33 @@ TEST(SectionalSymbols, FilterClassTextsByCode)
     }
 }
 
+TEST(SectionalSymbols, AShortSectionKeepsItsClassTextAndPictogramsWithinItself)
+{
+    // 20 mm a pixel: the class text of a 400 mm filter is wider than the room right of its zigzag.
+    Model m = HandUnit({{7, 0, 0, 0, 400}, {12, 0, 0, 400, 300}});
+    RecordingCanvas c;
+    c.Scale(0, 0, 20000, 20000);
+    UnitSketch s(m, c);
+    s.Take(1, 0);
+    DrawSectionalSymbol(s);
+    const Drawn* text = c.FindText("EU-5");
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(text->x1, s.inset);
+    EXPECT_LE(text->x2, 400 + 1e-3);
+    // The tile style: pictograms of the 300 mm heater stay within its casing, as large as it takes them.
+    s.tiles = true;
+    s.T = 367;
+    s.Take(2, 0);
+    DrawSectionalSymbol(s);
+    const std::vector<Drawn> pictures = c.OfKind(Primitive::Picture);
+    ASSERT_FALSE(pictures.empty());
+    for (const Drawn& p : pictures) {
+        EXPECT_GE(p.x1, 400 + s.inset - 1e-3) << p.text;
+        EXPECT_LE(p.x2, 700 + 1e-3) << p.text;
+        EXPECT_NEAR(p.x2 - p.x1, p.y2 - p.y1, 1e-3) << p.text; // still square
+    }
+}
+
 TEST(TierArrows, RecoveryCodeColoursTheUpperTierArrowsRed)
 {
     // Lower tier 1..2 (supply), upper tier 3..4 carried by the supply stream

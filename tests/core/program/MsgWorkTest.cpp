@@ -46,7 +46,8 @@ TEST(MsgWork, NoVariantListsRussianEntryInEnglish)
     m.view.main.List2.List = {"A", "B"};
     MsgWork(m, 0);
     EXPECT_EQ(m.view.main.List2.List, std::vector<std::string>{"Нет вариантов"});
-    EXPECT_TRUE(m.view.main.Picture3Cleared);
+    EXPECT_FALSE(m.view.main.Picture3Chart.shown);
+    EXPECT_FALSE(m.view.main.Picture3Logo);
 }
 
 TEST(MsgWork, SuccessDuringRunOnlySetsCalcOk)

@@ -10,6 +10,7 @@
 #include "core/support/FakeProjectWindows.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
+#include "properties/FanPage.h"
 
 namespace qo {
 namespace {
@@ -98,7 +99,7 @@ TEST(NameUst, FanAndDriveCodes)
         m.sections.SecSide[2] = static_cast<std::uint8_t>(c.side);
         m.circuits.FanDes[0] = static_cast<std::uint8_t>(c.drive);
         m.view.main.mnuRunEnabled = c.runDone ? true : false;
-        m.view.props.Label73 = "7";
+        m.view.props.Label73.Text = "7";
         NameUst(m);
         EXPECT_EQ(m.view.main.StatusBar1Panel[1], c.expected);
         EXPECT_EQ(m.circuits.CurSide, c.side);
@@ -259,6 +260,29 @@ TEST_F(DesignationFileTest, CompactUnitsWriteNoFile)
     m.unit.UnitType = 8;
     WriteDesignationFile(m, prompt);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+// The fan page and the designation share the fan number: what the page
+// shows under "Номер" ends the drive part of a belt drive's designation.
+TEST(NameUst, BeltDriveEndsWithTheNumberTheFanPageShows)
+{
+    Model m = SupplyUnit();
+    m.sections.SecType[2] = 13;
+    m.circuits.FanDes[0] = 4;
+    m.circuits.FanB24[0] = 2;
+    m.circuits.MotRec[0] = 1450;
+    m.circuits.FanN[0] = 1100;
+    m.circuits.BeltType[0] = "2A";
+    m.view.main.mnuRunEnabled = true;
+    FanData(m, 0);
+    EXPECT_EQ(m.view.props.Label73.Shown(), "2");
+    EXPECT_EQ(Designated(m), "XL/K1/G1/F/V.Z63.2/K2/G2");
 }
 
 } // namespace

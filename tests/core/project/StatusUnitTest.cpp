@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "project/NameUst.h"
 #include "project/StatusUnit.h"
 #include "unit/ChannelLine.h"
 
@@ -57,6 +58,23 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"CompactWithoutResultsToo", UnitFamily::Compact, 0, 0, "Установки канальные JXO", "  канальные JXO"},
         StatusCase{"AxialFansKeepThePanel", UnitFamily::AxialFan, 1, 0, "Осевые вентиляторы ZQ", "before"}),
     [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+
+// A sectional unit names its designation with or without valid results;
+// without, it does not keep the panel of an earlier unit.
+TEST(StatusUnit, SectionalUnitNamesItsDesignationWithOrWithoutResults)
+{
+    for (std::uint8_t calcOk : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(calcOk));
+        Model m = Unit({"Sectional", UnitFamily::Sectional, calcOk, 0, "Установки центральные", ""});
+        m.view.main.Combo2.List = {"DOZ12"};
+        m.view.main.Combo2.ListIndex = 0;
+        Model designated = m;
+        NameUst(designated);
+        StatusUnit(m);
+        EXPECT_NE(m.view.main.StatusBar1Panel[1], "before");
+        EXPECT_EQ(m.view.main.StatusBar1Panel[1], designated.view.main.StatusBar1Panel[1]);
+    }
+}
 
 TEST(StatusUnit, MonoblockAddsTheLayoutOfItsLastMixingSection)
 {

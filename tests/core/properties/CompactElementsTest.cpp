@@ -55,7 +55,7 @@ TEST(CompactElements, ElectricHeaterTakesTheSmallestStepThatCarriesTheLoad)
     ASSERT_EQ(big.prompt.shown.size(), 1u);
     EXPECT_NE(big.prompt.texts()[0].find("Выбор возможен из следующих калориферов: 15, 22.5, 30 кВт"), std::string::npos);
     EXPECT_EQ(big.m.view.main.Label4, "Проблема с элементом!");
-    EXPECT_EQ(big.m.view.props.TextOf("Label14"), " 60-30/0");
+    EXPECT_EQ(big.m.view.props.Label14.Shown(), " 60-30/0");
 }
 
 TEST(CompactElements, MixingFollowsTheRecirculationShare)

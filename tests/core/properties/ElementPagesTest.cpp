@@ -22,9 +22,16 @@ protected:
         m.view.props.Combo7.ListIndex = entry;
         Combo7_Click(m);
     }
-    bool Visible(const char* control) { return m.view.props.Ctl(control).Visible.value_or(true); }
-    bool Enabled(const char* control) { return m.view.props.Ctl(control).Enabled.value_or(true); }
-    std::string Text(const char* control) { return m.view.props.TextOf(control); }
+    const PropControl& Control(const char* name)
+    {
+        const PropControl* control = FindPropControl(m.view.props, name);
+        EXPECT_NE(control, nullptr) << name;
+        static const PropControl none;
+        return control != nullptr ? *control : none;
+    }
+    bool Visible(const char* control) { return Control(control).Visible.value_or(true); }
+    bool Enabled(const char* control) { return Control(control).Enabled.value_or(true); }
+    std::string Text(const char* control) { return Control(control).Shown(); }
     std::uint8_t Elm(int sec, int slot) { return m.sections.ElmNo[sec][slot]; }
 
     Model m = test::PropUnit({1, 6, 48, 12, 11, 8, 44, 62, 5});

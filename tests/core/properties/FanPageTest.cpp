@@ -32,17 +32,17 @@ TEST(DriveCaptions, ByMethod)
         m.sections.TwoTier = c.twoTier;
         DriveCaptions(m, c.mode);
         PropWindowState& p = m.view.props;
-        EXPECT_EQ(*p.Ctl("Label56").Visible, !c.label56.empty());
+        EXPECT_EQ(*p.Label56.Visible, !c.label56.empty());
         if (!c.label56.empty()) {
-            EXPECT_EQ(p.TextOf("Label56"), c.label56);
+            EXPECT_EQ(p.Label56.Shown(), c.label56);
         }
-        EXPECT_EQ(p.TextOf("Label59"), c.label59);
-        EXPECT_EQ(*p.Ctl("Label38").Visible, c.throttlingRow);
+        EXPECT_EQ(p.Label59.Shown(), c.label59);
+        EXPECT_EQ(*p.Label38.Visible, c.throttlingRow);
         if (c.throttlingRow) {
-            EXPECT_EQ(p.TextOf("Label38"), "Дорег., Па (Зазор, мм)");
+            EXPECT_EQ(p.Label38.Shown(), "Дорег., Па (Зазор, мм)");
         }
-        EXPECT_EQ(*p.Ctl("Label67").Visible, c.speedRatio);
-        EXPECT_EQ(*p.Ctl("Combo1").Visible, c.wheels);
+        EXPECT_EQ(*p.Label67.Visible, c.speedRatio);
+        EXPECT_EQ(p.Combo1.Visible, c.wheels);
         EXPECT_EQ(m.view.main.Label16.Visible, c.label16);
         EXPECT_EQ(m.view.main.Text12[0].Visible, c.text12_0);
         EXPECT_EQ(m.view.main.Text12[0].Enabled, c.text12_0Enabled);
@@ -87,7 +87,7 @@ TEST(Combo2_Click, DescribesTheMethodInRussianOutsideTheFilling)
     m.view.props.Combo2.ListIndex = 1;
     Combo2_Click(m, host);
     EXPECT_EQ(host.calls, std::vector<std::string>{"describe"});
-    EXPECT_EQ(m.view.props.TextOf("Label56"), "f, Гц");
+    EXPECT_EQ(m.view.props.Label56.Shown(), "f, Гц");
     m.run.FormFill = 1;
     m.run.CalcOk = 1;
     Combo2_Click(m, host);
@@ -131,20 +131,20 @@ TEST_F(FanDataTest, WritesTheCircuitsFanMotorAndDrive)
     m.circuits.FanDes[1] = 1;
     FanData(m, 1);
     PropWindowState& p = m.view.props;
-    EXPECT_EQ(p.TextOf("Label53"), "25");
-    EXPECT_EQ(p.TextOf("Label60"), "1450");
-    EXPECT_EQ(p.TextOf("Label51"), "3600");
-    EXPECT_EQ(p.TextOf("Label52"), "420");
-    EXPECT_EQ(p.TextOf("Label76"), "180");
-    EXPECT_EQ(p.TextOf("Label58"), "1.5");
-    EXPECT_EQ(p.TextOf("Label39"), "35");
-    EXPECT_EQ(p.TextOf("Label72"), "4 (8.5)");
-    EXPECT_EQ(p.TextOf("Label66"), "AIR100");
-    EXPECT_EQ(p.TextOf("Label73"), "3");
-    EXPECT_EQ(p.TextOf("Label74"), "Номер");
-    EXPECT_EQ(p.TextOf("Label68"), "1");
-    EXPECT_EQ(p.TextOf("Label54"), "0.7"); // 0.6 * 1.5 * 3.6e6 / 3600 / 1005 / 1.2
-    EXPECT_EQ(p.TextOf("Label56"), "f, Гц");
+    EXPECT_EQ(p.Label53.Shown(), "25");
+    EXPECT_EQ(p.Label60.Shown(), "1450");
+    EXPECT_EQ(p.Label51.Shown(), "3600");
+    EXPECT_EQ(p.Label52.Shown(), "420");
+    EXPECT_EQ(p.Label76.Shown(), "180");
+    EXPECT_EQ(p.Label58.Shown(), "1.5");
+    EXPECT_EQ(p.Label39.Shown(), "35");
+    EXPECT_EQ(p.Label72.Shown(), "4 (8.5)");
+    EXPECT_EQ(p.Label66.Shown(), "AIR100");
+    EXPECT_EQ(p.Label73.Shown(), "3");
+    EXPECT_EQ(p.Label74.Shown(), "Номер");
+    EXPECT_EQ(p.Label68.Shown(), "1");
+    EXPECT_EQ(p.Label54.Shown(), "0.7"); // 0.6 * 1.5 * 3.6e6 / 3600 / 1005 / 1.2
+    EXPECT_EQ(p.Label56.Shown(), "f, Гц");
 }
 
 TEST_F(FanDataTest, DirectDriveWithGapShowsTheExtraValues)
@@ -152,10 +152,10 @@ TEST_F(FanDataTest, DirectDriveWithGapShowsTheExtraValues)
     m.circuits.FanDes[1] = 2;
     m.run.InCalc = 1;
     FanData(m, 1);
-    EXPECT_EQ(m.view.props.TextOf("Label39"), "35 (12)");
-    EXPECT_EQ(m.view.props.TextOf("Label58"), "1.5 (1.3)");
-    EXPECT_EQ(m.view.props.TextOf("Label59"), "No (Nзаз), кВт");
-    EXPECT_EQ(m.view.props.TextOf("Label68"), ""); // untouched during a calculation
+    EXPECT_EQ(m.view.props.Label39.Shown(), "35 (12)");
+    EXPECT_EQ(m.view.props.Label58.Shown(), "1.5 (1.3)");
+    EXPECT_EQ(m.view.props.Label59.Shown(), "No (Nзаз), кВт");
+    EXPECT_EQ(m.view.props.Label68.Shown(), ""); // untouched during a calculation
 }
 
 TEST_F(FanDataTest, DriveCodesShowCaptionsWithoutLoadingAWheel)
@@ -171,8 +171,8 @@ TEST_F(FanDataTest, DriveCodesShowCaptionsWithoutLoadingAWheel)
         m.circuits.FanDes[1] = c.fanDes;
         const auto before = m.circuits;
         FanData(m, 1);
-        EXPECT_EQ(*m.view.props.Ctl("Label56").Visible, !c.label56.empty());
-        EXPECT_EQ(*m.view.props.Ctl("Combo1").Visible, c.wheels);
+        EXPECT_EQ(*m.view.props.Label56.Visible, !c.label56.empty());
+        EXPECT_EQ(m.view.props.Combo1.Visible, c.wheels);
         EXPECT_EQ(m.circuits.FanKP, before.FanKP);
         EXPECT_EQ(m.circuits.FanLmax, before.FanLmax);
     }
@@ -182,7 +182,9 @@ TEST_F(FanDataTest, NoMotorChangesNothing)
 {
     m.circuits.MotRec[1] = 0;
     FanData(m, 1);
-    EXPECT_TRUE(m.view.props.Controls.empty());
+    ForEachPropControl(m.view.props, [](const std::string& name, const PropControl& control) {
+        EXPECT_FALSE(control.Text || control.Visible || control.Enabled) << name;
+    });
 }
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
     std::uint8_t E() const { return m.sections.ElmNo[m.sections.CurSec][1]; }
     BoxCheck Leave(const std::string& box, const std::string& text)
     {
-        PropBoxText(m, box) = text;
+        *PropBoxText(m, box) = text;
         return PropTextLostFocus(m, prompt, box);
     }
 
@@ -48,12 +48,12 @@ TEST_F(FieldEditorsTest, ClampsToTheBoundsAndStoresWhatTheBoxShows)
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         On(c.sec);
         // The partner of a pair holds a valid value.
-        for (const char* box : {"Text2_0", "Text2_1", "Text5_0", "Text5_1", "Text8_0", "Text8_1"}) PropBoxText(m, box) = "20";
-        PropBoxText(m, "Text5_0") = "95";
-        PropBoxText(m, "Text5_1") = "70";
+        for (const char* box : {"Text2_0", "Text2_1", "Text5_0", "Text5_1", "Text8_0", "Text8_1"}) *PropBoxText(m, box) = "20";
+        *PropBoxText(m, "Text5_0") = "95";
+        *PropBoxText(m, "Text5_1") = "70";
         m.sections.ElmUser[c.sec][1] = 0;
         EXPECT_EQ(Leave(c.box, c.typed), BoxCheck::Accepted);
-        EXPECT_EQ(PropBoxText(m, c.box), c.shown);
+        EXPECT_EQ(*PropBoxText(m, c.box), c.shown);
         const std::string box = c.box;
         const ElementData& el = m.elements;
         const double stored = box == "Text2_0" || box == "Text8_0" || box == "Text16" ? el.ElmT1[E()]
@@ -102,11 +102,11 @@ TEST_F(FieldEditorsTest, AGroupMemberWithoutANumberShowsTheGroupsMessageAndChang
         prompt.shown.clear();
         m.elements.ElmT1[E()] = 1;
         m.elements.ElmTw2[E()] = 1;
-        PropBoxText(m, c.partner) = "x";
+        *PropBoxText(m, c.partner) = "x";
         EXPECT_EQ(Leave(c.box, "1000"), BoxCheck::Accepted);
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(prompt.shown.front().icon, PromptIcon::Exclamation);
-        EXPECT_EQ(PropBoxText(m, c.box), "1000"); // box and model agree: nothing clamped, nothing stored
+        EXPECT_EQ(*PropBoxText(m, c.box), "1000"); // box and model agree: nothing clamped, nothing stored
         EXPECT_FLOAT_EQ(m.elements.ElmT1[E()], 1);
         EXPECT_FLOAT_EQ(m.elements.ElmTw2[E()], 1);
         EXPECT_EQ(m.run.CalcOk, 1);
@@ -117,7 +117,7 @@ TEST_F(FieldEditorsTest, NoElementInTheSlotShowsTheMessageAndStoresNothing)
 {
     On(1);
     m.view.props.Combo7.ListIndex = 1;
-    PropBoxText(m, "Text2_1") = "20";
+    *PropBoxText(m, "Text2_1") = "20";
     EXPECT_EQ(Leave("Text2_0", "25"), BoxCheck::Accepted);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах нагревателя!"});
     On(4);

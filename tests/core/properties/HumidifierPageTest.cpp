@@ -17,7 +17,8 @@ TEST(Check4_Click, ShowsTheProcessFramesStoresTheSwitchAndMarksTheElement)
         m.sections.ElmUser[2][1] = 0;
         SetCheck4(m, value);
         EXPECT_EQ(m.elements.ElmOpt[2][0], value);
-        for (const char* c : {"Frame17", "Frame16", "Label108", "Label107"}) EXPECT_EQ(*m.view.props.Ctl(c).Visible, value == 1) << c;
+        const PropWindowState& p = m.view.props;
+        for (const PropControl* c : {&p.Frame17, &p.Frame16, &p.Label108, &p.Label107}) EXPECT_EQ(*c->Visible, value == 1);
         EXPECT_EQ(m.sections.ElmUser[2][1], 1);
         EXPECT_EQ(m.run.CalcOk, 0);
     }

@@ -18,7 +18,7 @@ TEST(PropCalculate, RunsTheChainAndWhatItAsksForShowingTheResults)
     m.view.props.TabStrip1.List.assign(m.sections.NSec, "");
     m.view.props.TabStrip1.ListIndex = test::kHeater - 1;
     TabStrip1_Click(m, prompt);
-    EXPECT_EQ(m.view.props.TextOf("Text3"), "0.0");
+    EXPECT_EQ(m.view.props.Text3.Shown(), "0.0");
 
     PropCalculate(m, prompt, host);
     EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
@@ -26,8 +26,8 @@ TEST(PropCalculate, RunsTheChainAndWhatItAsksForShowingTheResults)
     const auto e = m.sections.ElmNo[test::kHeater][1];
     EXPECT_GT(m.elements.CoilQ[e], 0.0f);
     // The element page shows the heater's new results.
-    EXPECT_EQ(m.view.props.TextOf("Text3"), Format(m.elements.CoilQ[e], 1));
-    EXPECT_EQ(m.view.props.TextOf("Label21"), SingleText(m.elements.CoilGw[e]));
+    EXPECT_EQ(m.view.props.Text3.Shown(), Format(m.elements.CoilQ[e], 1));
+    EXPECT_EQ(m.view.props.Label21.Shown(), SingleText(m.elements.CoilGw[e]));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/RecordingCanvas.h"
 #include "properties/PropCharts.h"
 #include "properties/SectionTabs.h"
+#include "unit/ElementPressureDrops.h"
 
 namespace qo {
 namespace {
@@ -109,6 +110,31 @@ TEST_F(ElementChartTest, FineFilterAndRegeneratorFactors)
     }
 }
 
+// A compact unit's element curve is its section's drop at each velocity, as
+// the compact drop routine gives it; the unit's own drops stay as they were.
+TEST_F(ElementChartTest, CompactFilterCurveRisesFromItsDropRoutine)
+{
+    for (const std::uint8_t code : {49, 3}) {
+        SCOPED_TRACE(static_cast<int>(code));
+        m = test::PropUnit({code, 13});
+        m.unit.UnitType = 8;
+        m.unit.SizeNo = 3;
+        m.view.props.Combo7.List = {"Фильтр"};
+        m.view.props.Combo7.ListIndex = 0;
+        m.sections.SecDP[1] = 12.5f;
+        canvas = RecordingCanvas();
+        ElmtChartProp(m, canvas);
+        EXPECT_FLOAT_EQ(m.sections.SecDP[1], 12.5f) << "the unit's drops are untouched";
+        Model at = m;
+        dPElementsJXO(at, 3.0f);
+        const std::vector<Drawn> curve = Curve();
+        ASSERT_GT(curve.size(), 30u);
+        EXPECT_GT(at.sections.SecDP[1], 0);
+        EXPECT_NEAR(curve[30].y2, 500 - at.sections.SecDP[1], 1e-3) << "the drop at 3 m/s";
+        EXPECT_LT(curve[30].y2, curve[10].y2) << "the curve rises with the velocity";
+    }
+}
+
 class FanChartTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -168,6 +194,32 @@ TEST_F(FanChartTest, CurvesMarksAxesLegendAndSound)
     EXPECT_NEAR(firstOf(QbColor::LightCyan).y1, 1500 - 350, 1e-3);
     EXPECT_NEAR(firstOf(QbColor::LightBlue).x1, 1 / 1.5, 1e-6);
     EXPECT_NEAR(firstOf(QbColor::LightGreen).y1, 1500 - 700.0 / 10400 / 10400, 1e-6);
+}
+
+TEST_F(FanChartTest, LegendAndSoundStayWholeOnAWhiteGroundOverTheCurves)
+{
+    // A chart as narrow as the properties window gives it: the texts would run past its right edge.
+    RecordingCanvas narrow(300, 300);
+    FanChartProp(m, narrow);
+    const double right = narrow.ScaleLeft() + narrow.ScaleWidth();
+    for (const char* text : {" nmax 1800 об/мин (rpm)", " nmax/2 900 об/мин (rpm)", "Всас.(in)81.5 дБ(A)(dB(A)",
+                             "Нагн.(out)84 дБ(A)(dB(A)", "Окр.(Sur)70.2 дБ(A)(dB(A)"}) {
+        const Drawn* drawn = narrow.FindText(text);
+        ASSERT_NE(drawn, nullptr) << text;
+        EXPECT_LE(drawn->x2, right) << text;
+    }
+    // The white ground is drawn after the curves and holds every legend text.
+    const auto& recorded = narrow.Recorded();
+    const auto ground = std::find_if(recorded.begin(), recorded.end(), [](const Drawn& d) {
+        return d.kind == Primitive::Box && d.box == BoxKind::Filled && d.colour == Colour(QbColor::White);
+    });
+    ASSERT_NE(ground, recorded.end());
+    EXPECT_TRUE(std::any_of(recorded.begin(), ground, [](const Drawn& d) { return d.colour == Colour(QbColor::LightGreen); }));
+    for (const char* text : {" no 1200 об/мин (rpm)", "Окр.(Sur)70.2 дБ(A)(dB(A)"}) {
+        const Drawn* drawn = narrow.FindText(text);
+        EXPECT_GE(drawn->x1, ground->x1) << text;
+        EXPECT_LE(drawn->y2, ground->y2 + 1e-6) << text;
+    }
 }
 
 TEST_F(FanChartTest, NoWorkingSpeedLeavesItsCurveOut)

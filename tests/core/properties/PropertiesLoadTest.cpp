@@ -23,7 +23,7 @@ TEST(PropFormLoad, MethodListInTheLanguageDropsTheDriveMethods)
     EXPECT_EQ(m.view.props.Combo2.List, FanMethodList().List);
     EXPECT_EQ(m.view.props.Combo2.ListIndex, 1);
     // The method's handler ran while the window was being filled: its captions, the invalidation.
-    EXPECT_EQ(m.view.props.TextOf("Label56"), "f, Гц");
+    EXPECT_EQ(m.view.props.Label56.Shown(), "f, Гц");
     EXPECT_EQ(m.run.FormFill, 0);
 }
 
@@ -59,13 +59,13 @@ TEST(Form_Activate, OneTabPerSectionAndTheCurrentSectionShown)
     EXPECT_EQ(m.view.props.Combo4.ListIndex, 1);
     EXPECT_EQ(m.view.props.Combo1.SelectedText(), "630Z");
     EXPECT_EQ(host.calls, (std::vector<std::string>{"size1", "FanChart"}));
-    EXPECT_TRUE(*m.view.props.Ctl("Frame8").Visible);
+    EXPECT_TRUE(*m.view.props.Frame8.Visible);
 
     m.unit.UnitType = 8;
     m.unit.LangEng = 1;
     Form_Activate(m, prompt, host);
     EXPECT_EQ(m.view.props.TabStrip1.List.front(), "Sect. 1");
-    EXPECT_FALSE(*m.view.props.Ctl("Frame8").Visible);
+    EXPECT_FALSE(*m.view.props.Frame8.Visible);
 
     // While the windows are being filled the tabs are rebuilt and nothing else.
     m.run.FormFill = 1;

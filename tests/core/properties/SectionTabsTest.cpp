@@ -56,15 +56,15 @@ TEST(TabStrip1_Click, ListsTheSectionAndReselectsItsRememberedElement)
     EXPECT_EQ(m.sections.CurSec, 1);
     EXPECT_EQ(m.view.props.Combo7.List, (std::vector<std::string>{"Filter", "Heater", "Fan"}));
     EXPECT_EQ(m.view.props.Combo7.ListIndex, 2);
-    EXPECT_EQ(m.view.props.TextOf("Label85"), "4");
-    EXPECT_TRUE(*m.view.props.Ctl("Frame1_0").Visible);
+    EXPECT_EQ(m.view.props.Label85.Shown(), "4");
+    EXPECT_TRUE(*m.view.props.Frame1[0].Visible);
     EXPECT_EQ(m.run.PropTabSw, 0);
     EXPECT_TRUE(prompt.shown.empty());
 
     SelectTab(m, prompt, 1);
     EXPECT_EQ(m.sections.CurSec, 2);
     EXPECT_EQ(m.view.props.Combo7.ListIndex, 0);
-    EXPECT_TRUE(*m.view.props.Ctl("Frame1_2").Visible);
+    EXPECT_TRUE(*m.view.props.Frame1[2].Visible);
     SelectTab(m, prompt, 0);
     EXPECT_EQ(m.view.props.Combo7.ListIndex, 2); // the element last chosen there
 
@@ -84,7 +84,7 @@ TEST(TabStrip1_Click, RefreshesTheDefaultsOfElementsNotEdited)
     m.view.props.TabStrip1.ListIndex = 0;
     TabStrip1_Click(m, prompt);
     EXPECT_FLOAT_EQ(m.elements.ElmTw1[e], 95.0f);
-    EXPECT_EQ(m.view.props.TextOf("Text5_0"), "95");
+    EXPECT_EQ(m.view.props.Text5[0].Shown(), "95");
 }
 
 } // namespace

@@ -158,6 +158,13 @@ TEST(RunDriver, AxialFansOnlyRepairAndInvalidate)
     EXPECT_EQ(m.view.main.Text4[0].Text, "1000");
     EXPECT_EQ(m.view.main.Label4, "Расчёт не был проведён!");
     EXPECT_EQ(m.run.RunOnce, 0);
+    // The user is told why nothing was selected, in the chosen language.
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "Для осевых вентиляторов в программе нет подбора. Выберите другое семейство установок.");
+    EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Information);
+    m.unit.LangEng = 1;
+    mnuRun_Click(m, prompt);
+    EXPECT_EQ(prompt.shown.back().text, "The program has no selection for axial fans. Choose another unit family.");
 }
 
 TEST(RunDriver, ARunChecksTheWaterHeatersAgain)

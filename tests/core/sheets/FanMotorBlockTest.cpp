@@ -96,7 +96,7 @@ TEST(FanMotorBlock, LinesFollowDriveThrottlingMotorAndSection)
         m.circuits.MotName[0] = c.motor;
         m.circuits.MotN[0] = c.power;
         m.circuits.MotI[0] = c.current;
-        m.view.props.Ctl("Label68").Text = "1.1";
+        m.view.props.Label68.Text = "1.1";
         const Texts texts = Draw(m);
         EXPECT_EQ(Texts(texts.begin() + 1, texts.end()), c.lines) << c.what;
     }

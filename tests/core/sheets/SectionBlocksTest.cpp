@@ -306,7 +306,7 @@ TEST(SectionBlocks, HumidifierPumpBySizeAndItsProcessBox)
                           Case{20, "5.5 (11.6)"}, Case{25, "7.5 (14)"}, Case{30, "7.5 (14)"}, Case{35, "7.5 (14)"}}) {
         Model m = Unit(62);
         m.unit.SizeNo = static_cast<std::uint8_t>(c.size);
-        m.view.props.Label107 = "12";
+        m.view.props.Label107.Text = "12";
         m.view.props.Check4 = c.size == 6 ? 1 : 0;
         m.elements.ElmEff[1] = 85;
         OnePage page;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/shell/LoaderFixture.h"
+#include "channel/ElementProperties.h"
+#include "channel/ElementWindow.h"
 #include "core/support/TempCatalogue.h"
 #include "platform/CatalogueScan.h"
 #include "shell/LoaderTexts.h"
@@ -224,6 +226,36 @@ TEST_F(LoaderTest, DuctLineElementDefaults)
         EXPECT_EQ(m.elements.ElmOpt[1][1], 0);
         EXPECT_EQ(m.elements.ElmRows[1], e.rows);
         EXPECT_EQ(m.view.main.Text12[0].Enabled, !e.disablesThrottling);
+    }
+}
+
+TEST_F(LoaderTest, ElementWindowOpenedAndClosedOnTheDefaultElementChangesNothing)
+{
+    // The settings' default heater conditions differ from the loader's.
+    m.view.settings.Text2 = "-28";
+    m.view.settings.Text5 = "18";
+    m.view.settings.Text7 = "90";
+    m.view.settings.Text6 = "65";
+    for (int entry : {1, 6}) {
+        SCOPED_TRACE(entry);
+        ASSERT_EQ(mnuU_Click(m, prompt, entry), LoadResult::Ok);
+        const ElementData before = m.elements;
+        // Opened on the element and closed by its close box, as a user looks at it.
+        m.sections.CurSec = 1;
+        ElmtPropRestore(m);
+        EXPECT_TRUE(frmPropVOV_Activate(m, prompt));
+        if (entry == 1) {
+            EXPECT_EQ(m.view.vov.c.Text2[0], "-26"); // the page shows the element as it is
+            EXPECT_EQ(m.view.vov.c.Text2[1], "20");
+        }
+        frmPropVOV_QueryUnload(m, prompt);
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+        EXPECT_EQ(m.elements.ElmT1[1], before.ElmT1[1]);
+        EXPECT_EQ(m.elements.ElmT2[1], before.ElmT2[1]);
+        EXPECT_EQ(m.elements.ElmTw1[1], before.ElmTw1[1]);
+        EXPECT_EQ(m.elements.ElmTw2[1], before.ElmTw2[1]);
+        EXPECT_EQ(m.elements.ElmOpt[1], before.ElmOpt[1]);
+        EXPECT_EQ(m.elements.ElmRows[1], before.ElmRows[1]);
     }
 }
 

@@ -66,9 +66,11 @@ TEST(MainLayout, RedrawByFamily)
         bool chartDark;
         int variant;
     // Roof fans: the area turns dark, then the chart of the last variant
-    // clears it white (with no variant listed it stays empty).
+    // clears it white (with no variant listed it stays empty); an uncalculated
+    // fan shows no chart, as the duct lines.
     } cases[] = {{F::RectangularLine, 0, 0, true, 9}, {F::SecondRectangularLine, 1, 0, false, 2},
                  {F::RoundLine, 0, 0, true, 9},       {F::RoofFan, 1, 0, false, 9},
+                 {F::RoofFan, 0, 0, true, 9},
                  {F::Compact, 0, 4, false, 3},        {F::Sectional, 0, 0, false, 9},
                  {F::AxialFan, 0, 0, false, 9}};
     for (const auto& c : cases) {

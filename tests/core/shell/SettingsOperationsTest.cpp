@@ -35,6 +35,12 @@ struct WindowLog : ShellWindows {
 class SettingsOperations : public ::testing::Test {
 protected:
     void SetUp() override { m.unit.AppPath = folder.path(); }
+    // OK on a saved unit, which has no work to warn about.
+    SettingsOkResult OkOnSavedUnit(ShellWindows& windows)
+    {
+        m.view.main.mnuSaveEnabled = false;
+        return NastrCommand1Click(m, prompt, windows);
+    }
     std::string iniPath() const { return folder.file("Qo.ini"); }
     void writeIni(const std::string& utf8) { test::WriteBytes(iniPath(), Utf8ToCp1251(utf8)); }
     std::string defaultsWith(const std::string& from, const std::string& to)
@@ -144,7 +150,7 @@ TEST_F(SettingsOperations, StartUpWithOfficeFourInTheFileStartsEditionFour)
     EXPECT_EQ(m.view.main.Combo2.List, (std::vector<std::string>{"BQZ6", "BQZ7", "BQZ8", "BQZ12", "BQZ20", "BQZ25"}));
 
     // OK writes the office again, and the next start reads it.
-    ASSERT_TRUE(NastrCommand1Click(m, prompt, program).accepted);
+    ASSERT_TRUE(OkOnSavedUnit(program).accepted);
     Model next;
     EditionProgram nextProgram(next, prompt);
     ASSERT_EQ(Form_Load(next, prompt, folder.path(), nextProgram), StartUpResult::Ready);
@@ -191,7 +197,7 @@ TEST_F(SettingsOperations, OkWritesTheFileSwitchesTheDuctFamilyAndAppliesTheEdit
     prompt.shown.clear();
     log = {};
     NastrCommand2Click(m, log);
-    const SettingsOkResult ok = NastrCommand1Click(m, prompt, log);
+    const SettingsOkResult ok = OkOnSavedUnit(log);
     EXPECT_TRUE(ok.accepted);
     EXPECT_TRUE(prompt.shown.empty());
     std::string bytes;
@@ -205,7 +211,7 @@ TEST_F(SettingsOperations, OkWritesTheFileSwitchesTheDuctFamilyAndAppliesTheEdit
         log = {};
         NastrSelect(m, SettingsList::DuctShape, c.ductShape, log);
         EXPECT_EQ(m.unit.ChanMode, c.ductShape);
-        EXPECT_TRUE(NastrCommand1Click(m, prompt, log).accepted);
+        EXPECT_TRUE(OkOnSavedUnit(log).accepted);
         EXPECT_EQ(log.families, c.families) << c.ductShape;
     }
     // The file written reads back into the same values.
@@ -213,6 +219,57 @@ TEST_F(SettingsOperations, OkWritesTheFileSwitchesTheDuctFamilyAndAppliesTheEdit
     m.view.settings.Text2 = "0";
     ASSERT_TRUE(NastrFormActivate(m, prompt, log).ok);
     EXPECT_EQ(SettingsFileBytes(m.view.settings), SettingsFileBytes(written));
+}
+
+// The family calls of OK and the edition applied to the main window.
+struct UnitProgram : WindowLog {
+    explicit UnitProgram(Model& model) : m(model) {}
+    Model& m;
+    void StartProg() override
+    {
+        WindowLog::StartProg();
+        qo::StartProg(m);
+    }
+};
+
+TEST_F(SettingsOperations, OkReplacesUnsavedWorkOnlyWhenTheUserAgrees)
+{
+    NastrFormLoad(m, prompt, log);
+    NastrCommand2Click(m, log);
+    for (int lang : {0, 1}) {
+        m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        UnitProgram program(m);
+        program.StartProg();
+        m.view.main.Combo2.ListIndex = 3; // a sectional unit of the fourth size, right-hand service side
+        m.view.main.Combo3.ListIndex = 1;
+        m.view.main.mnuSaveEnabled = true;
+        std::filesystem::remove(iniPath());
+        prompt.shown.clear();
+        prompt.answers = {PromptAnswer::No};
+        program.families.clear();
+        EXPECT_TRUE(NastrCommand1Click(m, prompt, program).accepted);
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_EQ(prompt.shown[0].text, lang == 0 ? "Перейти к канальной линии? Несохранённые изменения текущей установки будут потеряны."
+                                                  : "Switch to the duct line? Unsaved changes of the current unit will be lost.");
+        EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Question);
+        EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::YesNo);
+        // The settings are written and applied; the unit stays as it was shown.
+        EXPECT_TRUE(std::filesystem::exists(iniPath()));
+        EXPECT_TRUE(program.families.empty());
+        EXPECT_EQ(m.view.main.Combo2.ListIndex, 3);
+        EXPECT_EQ(m.view.main.Combo3.ListIndex, 1);
+
+        prompt.answers = {PromptAnswer::Yes};
+        EXPECT_TRUE(NastrCommand1Click(m, prompt, program).accepted);
+        EXPECT_EQ(program.families, std::vector<int>{3});
+    }
+    // Saved work goes without a question.
+    m.view.main.mnuSaveEnabled = false;
+    prompt.shown.clear();
+    log = {};
+    EXPECT_TRUE(NastrCommand1Click(m, prompt, log).accepted);
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(log.families, std::vector<int>{3});
 }
 
 TEST_F(SettingsOperations, RefusedOkWritesNothingAndCallsNothing)
@@ -236,7 +293,7 @@ TEST_F(SettingsOperations, FailedWriteIsReportedAndTheSettingsStillApply)
     prompt.shown.clear();
     log = {};
     m.unit.AppPath = folder.file("missing");
-    const SettingsOkResult ok = NastrCommand1Click(m, prompt, log);
+    const SettingsOkResult ok = OkOnSavedUnit(log);
     EXPECT_TRUE(ok.accepted);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text.rfind("Не удалось записать файл настроек!\n", 0), 0u);

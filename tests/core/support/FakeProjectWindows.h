@@ -24,10 +24,12 @@ public:
         filters.push_back(filter);
         return openPath;
     }
+    void SetFileName(const std::string& path) override { fileName = path; }
     void ShowProjectInfo() override { ++infoShown; }
     void ShowOpenedUnit() override { ++openedShown; }
 
     std::optional<std::string> saveAs, openPath; // nothing: the user cancels
+    std::string fileName;                        // what the dialogs offer next
     std::vector<std::string> filters;
     int infoShown = 0, openedShown = 0;
 };

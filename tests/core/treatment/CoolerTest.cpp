@@ -122,7 +122,7 @@ TEST(Cooler, WaterCoolerDesignCase)
     // against 12 K; enthalpy capacity 65.1 kW, sensible 39.3 kW.
     CoolerUnit u(kWater, 28, 16, 50);
     ASSERT_EQ(u.Calc(), 4);
-    EXPECT_EQ(u.m.view.props.Text13, "4");
+    EXPECT_EQ(u.m.view.props.Text13.Shown(), "4");
     EXPECT_FLOAT_EQ(u.m.elements.ElmI1[1], 58.9F);
     EXPECT_EQ(u.m.elements.ElmRH2[1], 81); // 80.68 %
     EXPECT_FLOAT_EQ(u.m.elements.CoilQ[1], 58.6F); // 0.9 of 65.12

@@ -42,14 +42,14 @@ TEST(SprayHumidifier, EfficiencyFromTheFanSectionVelocity)
         m.circuits.AirFlow[0] = v * 3600 * m.sections.AreaFan;
         m.elements.ElmT2[kHum] = 11.1f;
         m.elements.ElmRH2[kHum] = 77;
-        m.view.props.Label107 = "kept";
+        m.view.props.Label107.Text = "kept";
         ScriptedPrompt prompt;
         EXPECT_EQ(SprayHumidifier(m, prompt, 2, 1, kHum, false), HumidifierOutcome::Done);
         EXPECT_FLOAT_EQ(m.elements.ElmEff[kHum], eff) << v;
         // Without the automatic process only the efficiency changes.
         EXPECT_FLOAT_EQ(m.elements.ElmT2[kHum], 11.1f);
         EXPECT_EQ(m.elements.ElmRH2[kHum], 77);
-        EXPECT_EQ(m.view.props.Label107, "kept");
+        EXPECT_EQ(m.view.props.Label107.Shown(), "kept");
     }
 }
 
@@ -65,7 +65,7 @@ TEST(SprayHumidifier, OutletStateAlongConstantEnthalpy)
     EXPECT_FLOAT_EQ(m.elements.ElmEff[kHum], 86.4f);
     EXPECT_FLOAT_EQ(m.elements.ElmT2[kHum], 12.1f);
     EXPECT_EQ(m.elements.ElmRH2[kHum], 85);
-    EXPECT_EQ(m.view.props.Label107, "39");
+    EXPECT_EQ(m.view.props.Label107.Shown(), "39");
     const float I1 = I_Diagrama(d_Diagrama(P_Diagrama(20), 30), 20);
     EXPECT_FLOAT_EQ(m.elements.ElmI1[kHum], I1);
     EXPECT_FLOAT_EQ(m.elements.ElmI2[kHum], I1);
