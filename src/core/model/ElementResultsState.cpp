@@ -60,14 +60,23 @@ constexpr std::array<const char*, 2> kHiddenAtDesign{"Frame3", "Frame4"};
 
 constexpr const char* kValuePlaceholder = "Label8";
 
-void Load(ElementResultsState& w, int langEng)
+// The captions of the language. At loading every row takes its text; later
+// only the rows that have a text of their own are renewed, so that what the
+// calculations wrote into the others (the power caption) stays.
+void SetCaptions(ElementResultsState& w, int langEng, bool loading)
 {
     w.Caption = langEng == 1 ? "Analysis Section" : "Расчёт элемента";
     for (const CaptionRow& row : kCaptions) {
+        if (!loading && row.ru == nullptr && row.en == nullptr) continue;
         const char* loaded = langEng == 1 ? row.en : row.ru;
         w.Controls[row.control].Caption = loaded != nullptr ? loaded : row.design;
     }
     for (const auto& [control, source] : kCopies) w.Controls[control].Caption = w.Controls[source].Caption;
+}
+
+void Load(ElementResultsState& w, int langEng)
+{
+    SetCaptions(w, langEng, true);
     for (const std::string& value : ElementResultValueLabels()) w.Controls[value].Caption = kValuePlaceholder;
     for (const char* hidden : kHiddenAtDesign) w.Controls[hidden].Visible = false;
     w.Loaded = true;
@@ -88,6 +97,11 @@ ElementResultsState& frmRasch(Model& m)
     ElementResultsState& w = m.view.rasch;
     if (!w.Loaded) Load(w, m.unit.LangEng);
     return w;
+}
+
+void RecaptionElementResults(Model& m)
+{
+    if (m.view.rasch.Loaded) SetCaptions(m.view.rasch, m.unit.LangEng, false);
 }
 
 LabelState& frmRaschCtl(Model& m, const std::string& name) { return frmRasch(m).Controls.at(name); }

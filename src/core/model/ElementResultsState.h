@@ -4,8 +4,8 @@
 // labels, frames and button. The window computes nothing; the calculations
 // write formatted texts into its value labels and switch its panels, the
 // data sheet reads the texts back, and the window shows them. It is loaded
-// on the first reference to any of its controls and keeps its texts (and the
-// language of its captions) until the program ends.
+// on the first reference to any of its controls and keeps its texts until
+// the program ends; a change of language renews its captions.
 #include <map>
 #include <vector>
 #include <string>
@@ -27,6 +27,9 @@ struct ElementResultsState {
 // The window, loaded first when it is not (Form_Load: captions in the
 // language of that moment; value labels show "Label8").
 ElementResultsState& frmRasch(Model& m);
+// Renews the captions of a loaded window in the language now chosen; its
+// values, the texts the calculations wrote and its panels stay.
+void RecaptionElementResults(Model& m);
 // One of its controls; loads the window first. A name the window does not
 // have is a fault of the caller (std::out_of_range).
 LabelState& frmRaschCtl(Model& m, const std::string& name);

@@ -116,16 +116,22 @@ private:
             out_.Text(label).Text(" ").Text(m_.view.info.Text1.at(static_cast<std::size_t>(i))).EndLine();
         }
         const std::string designation = m_.view.main.StatusBar1Panel[1];
-        page_.CurrentX = ScaleWidth() - 1.2 * page_.TextWidth(designation);
+        designationLeft_ = ScaleWidth() - 1.2 * page_.TextWidth(designation);
+        page_.CurrentX = designationLeft_;
         out_.Text(designation).EndLine();
-        page_.CurrentY -= out_.TH();
+        designationLine_ = out_.TH();
     }
 
     void InputAndWorkingValues()
     {
         Font(12, true);
-        if (out_.English()) out_.Text("").Tab(27).Text("Input data").Tab(51).Text("Working data");
-        else out_.Text("Исходные данные").Tab(27).Text("Заданные данные").Tab(51).Text("Рабочие параметры");
+        const std::string working = Lang("Рабочие параметры", "Working data");
+        // The headings share the designation's line; a designation so long
+        // that it reaches over them (the status text before a calculation)
+        // keeps its line to itself.
+        if (designationLeft_ >= out_.ColumnLeft(51) + page_.TextWidth(working)) page_.CurrentY -= designationLine_;
+        if (out_.English()) out_.Text("").Tab(27).Text("Input data").Tab(51).Text(working);
+        else out_.Text("Исходные данные").Tab(27).Text("Заданные данные").Tab(51).Text(working);
         out_.EndLine();
 
         const MainWindowState& w = m_.view.main;
@@ -215,6 +221,7 @@ private:
     ChannelSheetWriter out_;
     int edition_;
     double chartY_ = 0;
+    double designationLeft_ = 0, designationLine_ = 0; // the designation's left edge and line height
 };
 
 SheetError ErrorOf(std::exception_ptr error)

@@ -1,9 +1,13 @@
 #include "shell/LanguageSwitch.h"
 
+#include "model/ElementResultsState.h"
 #include "model/Settings.h"
+#include "model/UnitFamily.h"
 #include "program/OfficeLines.h"
 #include "properties/PropertiesLoad.h"
+#include "shell/LoaderTexts.h"
 #include "shell/SettingsOperations.h"
+#include "shell/StartProg.h"
 
 namespace qo {
 
@@ -21,6 +25,14 @@ void NastrCombo3Click(Model& m, ShellWindows& windows)
     }
     m.unit.LangEng = static_cast<std::uint8_t>(Settings(m.view.settings).Language());
     SetOfficeLines(m);
+    // What the family loader, StartProg and the element calculation put into
+    // the windows follows the language too: the length caption, the lists'
+    // entries, the family menu and the element results window's captions.
+    const UnitFamily family = Family(m);
+    m.view.main.Label14.Caption =
+        UnitLengthCaption(m.unit.LangEng, family == UnitFamily::Sectional || family == UnitFamily::Compact);
+    RenewLanguageTexts(m);
+    RecaptionElementResults(m);
     windows.ApplyCaptions();
     m.view.settings.Combo1 = ductShape;
     NastrCombo1Click(m);

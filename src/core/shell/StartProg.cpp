@@ -34,6 +34,15 @@ void ApplyFamilyMenu(Model& m, const Edition& e)
 
 } // namespace
 
+void RenewLanguageTexts(Model& m)
+{
+    for (const ListTexts& l : kLists) {
+        ListState& list = m.view.main.*l.list;
+        if (!list.List.empty()) list.List = m.unit.LangEng == 1 ? l.en : l.ru;
+    }
+    ApplyFamilyMenu(m, CurrentEdition(m));
+}
+
 void StartProg(Model& m)
 {
     for (const ListTexts& l : kLists) {

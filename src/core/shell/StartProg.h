@@ -11,6 +11,11 @@ namespace qo {
 // refills the size list with the edition's prefixed sizes (none selected).
 void StartProg(Model& m);
 
+// Puts the entries of the filled direction, service-side and view lists and
+// the family menu's captions into the language now chosen; each list keeps
+// its selection.
+void RenewLanguageTexts(Model& m);
+
 // Sets the colour of frames, labels, check boxes, option buttons and windows
 // of the edition in force: grey for edition 5, navy for every other.
 void FrameCol(Model& m);

@@ -138,6 +138,22 @@ TEST(ChannelSheet, DrawsItsSectionsInOrder)
     EXPECT_EQ(pictures[2].text, kSheetDrawingPicture);
 }
 
+// The data headings share the designation's line, but a designation that
+// reaches over them (the long status text before a calculation) keeps its
+// line to itself: nothing is printed over it.
+TEST(ChannelSheet, HeadingsKeepClearOfALongDesignation)
+{
+    for (const bool longText : {false, true}) {
+        Sheet sh;
+        if (longText) sh.m.view.main.StatusBar1Panel[1] = std::string(120, 'x');
+        sh.Draw();
+        const Drawn& designation = sh.Text(sh.m.view.main.StatusBar1Panel[1]);
+        const Drawn& working = sh.Text("Рабочие параметры");
+        // Short: the headings stand on the designation's line; long: below it.
+        EXPECT_EQ(working.y1 < designation.y2, !longText);
+    }
+}
+
 TEST(ChannelSheet, PageDisplayAndPrintMode)
 {
     Sheet sh;

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "core/shell/SettingsTestSupport.h"
+#include "model/ElementResultsState.h"
+#include "model/UnitFamily.h"
 #include "platform/AtomicFile.h"
 #include "program/Editions.h"
 #include "shell/LanguageSwitch.h"
@@ -344,6 +346,49 @@ TEST_F(SettingsOperations, LanguageSwitchKeepsTheDuctShapeAndRepeatsHarmlessly)
     EXPECT_EQ(log.captions, 2);
     // The properties window's method list follows the language.
     EXPECT_EQ(m.view.props.Combo2.List.front(), "Frq Regulation Or Direct");
+}
+
+// What the family loader, StartProg and the element calculation wrote in
+// Russian follows a later switch to English (and back): the length caption
+// of the family, the service-side list with its selection, the element
+// results window's captions with the values and power caption kept.
+TEST_F(SettingsOperations, LanguageSwitchRenewsTheTextsOfTheUnitInForce)
+{
+    m.view.settings.Combo3 = 0;
+    NastrCombo3Click(m, log);
+    qo::StartProg(m);
+    m.view.main.Combo3.ListIndex = 0;
+    m.view.main.Label14.Caption = "Длина установки, м";
+    frmRaschCtl(m, "Label8").Caption = "-26";
+    frmRaschCtl(m, "Label5").Caption = "Мощность нагрева, кВт";
+    const struct {
+        int langEng;
+        UnitFamily family;
+        const char* length;
+        const char* side;
+        const char* designation;
+        const char* inlet;
+        const char* button;
+    } cases[] = {
+        {1, UnitFamily::Sectional, "Length, m", "Left", "Short Name:", "tin", "Ok"},
+        {1, UnitFamily::RectangularLine, "Length, mm", "Left", "Short Name:", "tin", "Ok"},
+        {0, UnitFamily::Compact, "Длина установки, м", "Левая", "Обозначение:", "tвх", "Да"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        SetFamily(m, c.family);
+        m.view.settings.Combo3 = c.langEng;
+        NastrCombo3Click(m, log);
+        EXPECT_EQ(m.view.main.Label14.Caption, c.length);
+        EXPECT_EQ(m.view.main.Combo3.SelectedText(), c.side);
+        EXPECT_EQ(frmRaschCtl(m, "Label2").Caption, c.designation);
+        EXPECT_EQ(frmRaschCtl(m, "Label3").Caption, c.inlet);
+        EXPECT_EQ(frmRaschCtl(m, "Label33").Caption, c.inlet);
+        EXPECT_EQ(frmRaschCtl(m, "Command1").Caption, c.button);
+        EXPECT_EQ(frmRasch(m).Caption, c.langEng == 1 ? "Analysis Section" : "Расчёт элемента");
+        EXPECT_EQ(frmRaschCtl(m, "Label8").Caption, "-26");
+        EXPECT_EQ(frmRaschCtl(m, "Label5").Caption, "Мощность нагрева, кВт");
+    }
 }
 
 TEST_F(SettingsOperations, OfficeLinesDifferByLanguageOnlyInPairsZeroAndFour)
