@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "LoadedMainWindow.h"
+#include "OpenProperties.h"
 #include "PropertiesWindow.h"
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
@@ -30,16 +31,7 @@ struct PropertiesRunWindowTest : test::LoadedMainWindow {
     }
     void OpenProperties(const std::function<void(gui::PropertiesWindow&)>& inside)
     {
-        bool reached = false;
-        QTimer::singleShot(0, [&] {
-            auto* props = qobject_cast<gui::PropertiesWindow*>(QApplication::activeModalWidget());
-            reached = props != nullptr;
-            if (props == nullptr) return;
-            inside(*props);
-            props->findChild<QPushButton*>("Command1")->click();
-        });
-        window.RunCommand("mnuProp");
-        EXPECT_TRUE(reached);
+        test::OpenProperties(window, inside);
     }
     static QString Label(QWidget& w, const char* name) { return w.findChild<QLabel*>(QLatin1String(name))->text(); }
     static void Save(QWidget& w, const char* name)

@@ -16,6 +16,7 @@
 
 #include "MainWindow.h"
 #include "LoadedMainWindow.h"
+#include "OpenProperties.h"
 #include "PropertiesWindow.h"
 #include "SettingsWindow.h"
 #include "treatment/ElementNumbering.h"
@@ -42,16 +43,7 @@ struct PropertiesWindowTest : test::LoadedMainWindow {
     // Runs Properties; `inside` works the window while it is open, then closes it.
     void OpenProperties(const std::function<void(gui::PropertiesWindow&)>& inside)
     {
-        bool reached = false;
-        QTimer::singleShot(0, [&] {
-            auto* props = qobject_cast<gui::PropertiesWindow*>(QApplication::activeModalWidget());
-            reached = props != nullptr;
-            if (props == nullptr) return;
-            inside(*props);
-            props->findChild<QPushButton*>("Command1")->click();
-        });
-        window.RunCommand("mnuProp");
-        EXPECT_TRUE(reached);
+        test::OpenProperties(window, inside);
     }
     template <typename W> static W* Ctl(QWidget& w, const char* name) { return w.findChild<W*>(QLatin1String(name)); }
 };
