@@ -18,6 +18,12 @@ namespace {
 
 QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// The control of the caption table's row, nullptr when the window has none.
+// The table lists the captions of every window by the window's name, and a
+// window takes the captions of the controls it has: a window built in part
+// (as the window tests build stand-ins of the main window) takes no caption
+// for a control it lacks. The windows bind the controls they need by
+// RequiredChild, which reports a missing one.
 QObject* FindControl(QWidget* window, std::string_view control)
 {
     if (control.empty()) return window;

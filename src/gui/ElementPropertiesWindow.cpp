@@ -15,6 +15,7 @@
 
 #include "CaptionApplier.h"
 #include "FrameColour.h"
+#include "RequiredChild.h"
 #include "shell/StartProg.h"
 
 namespace qo {
@@ -88,7 +89,6 @@ QLabel* ElementPropertiesWindow::Caption(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    named_[name] = label;
     return label;
 }
 
@@ -137,11 +137,10 @@ void ElementPropertiesWindow::BuildPages()
 {
     using F = ElementField;
     auto grid = [](QWidget* w) { return static_cast<QGridLayout*>(w->layout()); };
-    auto frame = [this](QWidget* parent, const char* name) {
+    auto frame = [](QWidget* parent, const char* name) {
         auto* box = new QGroupBox(parent);
         box->setObjectName(name);
         box->setLayout(new QGridLayout);
-        named_[name] = box;
         return box;
     };
 
@@ -184,7 +183,6 @@ void ElementPropertiesWindow::BuildPages()
         auto* edit = new QLineEdit(coolerWater);
         edit->setObjectName(name);
         edit->setEnabled(false);
-        named_[name] = edit;
         Row(grid(coolerWater), Caption(coolerWater, name[6] == '0' ? "Label8" : "Label9"), edit);
     }
     Row(grid(cooler), nullptr, coolerWater);
@@ -192,7 +190,6 @@ void ElementPropertiesWindow::BuildPages()
     auto* refrigerant = new QLineEdit(freon);
     refrigerant->setObjectName("Text3");
     refrigerant->setEnabled(false);
-    named_["Text3"] = refrigerant;
     Row(grid(freon), Caption(freon, "Label12"), refrigerant);
     Row(grid(cooler), nullptr, freon);
 
@@ -231,7 +228,7 @@ void ElementPropertiesWindow::BuildPages()
         {"Text13", "Расход вытяжного воздуха 0...3000"}, {"Text14", "Температура наружного воздуха -50...50"},
         {"Text9", "Температура уходящего воздуха 0...50"}, {"Text11", "0...100%"}};
     for (const auto& [name, hint] : hints)
-        if (auto* w = findChild<QWidget*>(name)) w->setToolTip(QString::fromUtf8(hint));
+        gui::RequiredChild<QWidget>(this, name)->setToolTip(QString::fromUtf8(hint));
     for (int k = 0; k < pages_->count(); ++k)
         static_cast<QGridLayout*>(pages_->widget(k)->layout())->setRowStretch(grid(pages_->widget(k))->rowCount(), 1);
 }
@@ -288,12 +285,12 @@ void ElementPropertiesWindow::ShowState()
         if (group == ElementOptions::Option3) option->setEnabled(c.Option3Ctl[static_cast<std::size_t>(index)].Enabled);
     }
     power_->setText(Q(c.Text6));
-    static_cast<QLineEdit*>(named_["Text8_0"])->setText(Q(c.Text8[0]));
-    static_cast<QLineEdit*>(named_["Text8_1"])->setText(Q(c.Text8[1]));
-    static_cast<QLineEdit*>(named_["Text3"])->setText(Q(c.Text3));
-    named_["Frame3"]->setVisible(c.Frame3Visible);
-    named_["Frame4"]->setVisible(c.Frame4Visible);
-    named_["Label16"]->setVisible(c.Label16Visible);
+    gui::RequiredChild<QLineEdit>(this, "Text8_0")->setText(Q(c.Text8[0]));
+    gui::RequiredChild<QLineEdit>(this, "Text8_1")->setText(Q(c.Text8[1]));
+    gui::RequiredChild<QLineEdit>(this, "Text3")->setText(Q(c.Text3));
+    gui::RequiredChild<QWidget>(this, "Frame3")->setVisible(c.Frame3Visible);
+    gui::RequiredChild<QWidget>(this, "Frame4")->setVisible(c.Frame4Visible);
+    gui::RequiredChild<QWidget>(this, "Label16")->setVisible(c.Label16Visible);
     designation_->setText(Q(c.Text1));
     ok_->setVisible(c.Command1Visible);
     recalc_->setVisible(c.Command3Visible);

@@ -46,7 +46,6 @@ private:
     std::map<QLineEdit*, ElementField> fields_;
     std::map<QComboBox*, ElementList> lists_;
     std::map<QRadioButton*, std::pair<ElementOptions, int>> options_;
-    std::map<std::string, QWidget*> named_;
     QLineEdit* designation_ = nullptr; // Text1
     QLineEdit* power_ = nullptr;       // Text6
     QPushButton* ok_ = nullptr;        // Command1

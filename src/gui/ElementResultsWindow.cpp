@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "FrameColour.h"
+#include "RequiredChild.h"
 #include "shell/StartProg.h"
 
 namespace qo {
@@ -162,13 +163,15 @@ void ElementResultsWindow::ShowState()
     const TextColours colours = ColoursOn(m_.view.main.FrameColour);
     const auto& state = frmRasch(m_);
     setWindowTitle(Q(state.Caption));
-    for (const Placed& p : kLayout) {
-        QWidget* w = controls_.at(p.name);
-        const LabelState& c = state.Controls.at(p.name);
+    ForEachElementResultsControl(state, [this](const char* name, const LabelState& c) {
+        auto* w = gui::RequiredChild<QWidget>(this, name);
         if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Q(c.Caption));
         else if (auto* frame = qobject_cast<QGroupBox*>(w)) frame->setTitle(Q(c.Caption));
         else if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(Q(c.Caption));
         w->setVisible(c.Visible);
+    });
+    for (const Placed& p : kLayout) {
+        QWidget* w = controls_.at(p.name);
         switch (p.kind) {
         case Kind::Value: SetTextColour(w, colours.value); break;
         case Kind::Key: SetTextColour(w, colours.key); break;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "CaptionApplier.h"
+#include "RequiredChild.h"
 #include "project/ProjectInfo.h"
 
 namespace qo::gui {
@@ -108,12 +109,12 @@ void InfoWindow::ShowModel()
 {
     const InfoWindowState& info = m_.view.info;
     for (std::size_t i = 0; i < info.Text1.size(); ++i)
-        findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i))->setText(Q(info.Text1[i]));
+        RequiredChild<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i))->setText(Q(info.Text1[i]));
     for (std::size_t i = 0; i < info.Text8.size(); ++i)
-        findChild<QLineEdit*>(QStringLiteral("Text8_%1").arg(i))->setText(Q(info.Text8[i]));
-    findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(Q(info.Text3));
-    findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(Q(info.Text6));
-    findChild<QLabel*>(QStringLiteral("Label2"))->setText(DateText(info.Label2));
+        RequiredChild<QLineEdit>(this, QStringLiteral("Text8_%1").arg(i))->setText(Q(info.Text8[i]));
+    RequiredChild<QLineEdit>(this, "Text3")->setText(Q(info.Text3));
+    RequiredChild<QLineEdit>(this, "Text6")->setText(Q(info.Text6));
+    RequiredChild<QLabel>(this, "Label2")->setText(DateText(info.Label2));
 }
 
 void InfoWindow::showEvent(QShowEvent* event)

@@ -261,10 +261,10 @@ void BuildMainPanels(QWidget* client)
         grid->setGeometry(place);
     }
 
-    MakePicture(client, "Picture1", Qt::white);
+    QWidget* unitDrawing = MakePicture(client, "Picture1", Qt::white);
     MakePicture(client, "Picture2", Qt::white)->setVisible(false);
     MakePicture(client, "Picture3", QColor(0, 0, 128))->setVisible(false);
-    QComboBox* view = MakeList(client->findChild<QWidget*>(QStringLiteral("Picture1")), "Combo6", 100);
+    QComboBox* view = MakeList(unitDrawing, "Combo6", 100);
     view->move(4, 4);
 
     auto* logo = new ClickableImage(client);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "MainMenus.h"
+#include "RequiredChild.h"
 #include "catalogue/CatalogueHost.h"
 #include "channel/ChannelWindows.h"
 #include "model/Model.h"
@@ -133,7 +134,8 @@ private:
     void Picture2_KeyDown(QKeyEvent* event);
     void Picture2_ToolTip(QHelpEvent* event);
     void End();
-    template <typename T> T* Ctl(const QString& name) const { return findChild<T*>(name); }
+    // A control the window is built with; a missing one is reported, never a null pointer.
+    template <typename T> T* Ctl(const QString& name) const { return gui::RequiredChild<T>(this, name); }
 
     Model& m_;
     Prompt& prompt_;

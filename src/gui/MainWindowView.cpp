@@ -8,6 +8,7 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <string_view>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
@@ -27,7 +28,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void ShowState(QWidget* w, const ControlState& s)
 {
-    if (w == nullptr) return;
     w->setVisible(s.Visible);
     w->setEnabled(s.Enabled);
 }
@@ -69,9 +69,6 @@ void SetForeground(QWidget* w, const QColor& colour)
     palette.setColor(QPalette::WindowText, colour);
     w->setPalette(palette);
 }
-
-// The drawing areas and their places in the window.
-const char* const kPlaced[] = {"Picture1", "Picture2", "Picture3", "Image1", "Frame1", "MSFlexGrid1", "MSFlexGrid2", "Label4"};
 
 } // namespace
 
@@ -206,21 +203,21 @@ void MainWindow::Form_Resize()
     bar->setGeometry(0, client_->height() - static_cast<int>(area.StatusBarHeight), client_->width(), static_cast<int>(area.StatusBarHeight));
     progress->setGeometry(0, bar->y() - progress->height(), client_->width(), progress->height());
 
-    std::map<std::string, Rect> placed;
-    for (const char* name : kPlaced) {
+    MainPlacement placed;
+    ForEachPlacedControl(placed, [this](const char* name, Rect& r) {
         const QRect g = Ctl<QWidget>(QString::fromLatin1(name))->geometry();
-        placed[name] = Rect{double(g.x()), double(g.y()), double(g.width()), double(g.height())};
-    }
+        r = Rect{double(g.x()), double(g.y()), double(g.width()), double(g.height())};
+    });
     FitMainWindow(area, m_.run.PrnMode, placed);
-    for (const auto& [name, r] : placed) {
-        QWidget* w = Ctl<QWidget>(Q(name));
-        if (name == "Image1") {
+    ForEachPlacedControl(placed, [this](const char* name, const Rect& r) {
+        QWidget* w = Ctl<QWidget>(QString::fromLatin1(name));
+        if (std::string_view(name) == "Image1") {
             w->move(static_cast<int>(r.Left), static_cast<int>(r.Top));
             w->raise();
         } else {
             w->setGeometry(static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Width), static_cast<int>(r.Height));
         }
-    }
+    });
     // The variant table counts its rows below the header from 1; the
     // table widget counts them from 0 (-1: none selected).
     auto* variants = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_0"));

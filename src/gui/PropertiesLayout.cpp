@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "CanvasBox.h"
+#include "RequiredChild.h"
 
 namespace qo::gui {
 namespace {
@@ -122,7 +123,7 @@ QGroupBox* FanPage()
     grid->addWidget(Value("Label53"), 2, 2);
     grid->addWidget(Caption("Label1", "Диаметр рабочего колеса, мм"), 3, 0);
     grid->addWidget(List("Combo1"), 3, 1);
-    for (const char* hidden : {"Label73", "Label74", "Label1", "Combo1"}) page->findChild<QWidget*>(QString::fromUtf8(hidden))->hide();
+    for (const char* hidden : {"Label73", "Label74", "Label1", "Combo1"}) RequiredChild<QWidget>(page, hidden)->hide();
     return page;
 }
 
@@ -184,7 +185,7 @@ QGroupBox* CoolerPage()
                                  {Caption("Label37", "Потеря давления, кПа"), Value("Label40")},
                                  {Caption("Label44", "Kv, м3/ч"), Value("Label43")}}),
                     3, 0, 1, 3);
-    page->findChild<QWidget*>(QStringLiteral("Frame14"))->hide();
+    RequiredChild<QWidget>(page, "Frame14")->hide();
     return page;
 }
 
@@ -261,7 +262,7 @@ QGroupBox* HumidifierPage()
         LeftRow({Caption("Label84", "E, %"), Value("Label83"), Caption("Label108", "G,кг/ч"), Value("Label107")}));
     layout->addStretch();
     for (QWidget* hidden : {static_cast<QWidget*>(process), static_cast<QWidget*>(results)}) hidden->hide();
-    for (const char* hidden : {"Label108", "Label107"}) page->findChild<QWidget*>(QString::fromUtf8(hidden))->hide();
+    for (const char* hidden : {"Label108", "Label107"}) RequiredChild<QWidget>(page, hidden)->hide();
     return page;
 }
 
@@ -276,7 +277,7 @@ QGroupBox* AirFrame()
     grid->addWidget(Caption("Label29", "Потеря давления, Па"), 2, 0);
     grid->addWidget(Value("Label32"), 2, 1);
     grid->addWidget(Value("Label11"), 2, 2);
-    for (const char* hidden : {"Label26", "Label19", "Label11"}) frame->findChild<QWidget*>(QString::fromUtf8(hidden))->hide();
+    for (const char* hidden : {"Label26", "Label19", "Label11"}) RequiredChild<QWidget>(frame, hidden)->hide();
     return frame;
 }
 

@@ -18,6 +18,7 @@
 #include "FrameColour.h"
 #include "MethodWindow.h"
 #include "PropertiesLayout.h"
+#include "RequiredChild.h"
 #include "calc/FanChart.h"
 #include "charts/FanChartPainter.h"
 #include "model/UnitFamily.h"
@@ -63,9 +64,6 @@ void ShowList(QComboBox* list, const ListState& state)
     list->setVisible(state.Visible);
 }
 
-// The boxes whose text the window keeps in typed fields of view.props.
-const char* const kTypedBoxes[] = {"Text18", "Text19", "Text20", "Text24", "Text25", "Text26", "Text27"};
-
 } // namespace
 
 PropertiesWindow::PropertiesWindow(Model& m, Prompt& prompt, QWidget* parent) : QDialog(parent), m_(m), prompt_(prompt)
@@ -103,21 +101,21 @@ template <typename F> void PropertiesWindow::Run(F&& operation)
 void PropertiesWindow::ConnectControls()
 {
     PropWindowState& p = m_.view.props;
-    connect(findChild<QTabBar*>(QStringLiteral("TabStrip1")), &QTabBar::currentChanged, this,
+    connect(RequiredChild<QTabBar>(this, "TabStrip1"), &QTabBar::currentChanged, this,
             [this](int index) { Run([&] { SelectTab(m_, prompt_, index); }); });
-    connect(findChild<QComboBox*>(QStringLiteral("Combo7")), &QComboBox::currentIndexChanged, this,
+    connect(RequiredChild<QComboBox>(this, "Combo7"), &QComboBox::currentIndexChanged, this,
             [this](int index) { Run([&] { SelectElement(m_, index); }); });
     ConnectList("Combo2", p.Combo2, Combo2_Click);
     ConnectList("Combo4", p.Combo4, Combo4_Click);
     ConnectList("Combo1", p.Combo1, Combo1_Click);
-    connect(findChild<QComboBox*>(QStringLiteral("Combo9")), &QComboBox::currentIndexChanged, this,
+    connect(RequiredChild<QComboBox>(this, "Combo9"), &QComboBox::currentIndexChanged, this,
             [this](int index) { Run([&] { SelectCombo9(m_, index); }); });
-    connect(findChild<QComboBox*>(QStringLiteral("Combo10")), &QComboBox::currentIndexChanged, this,
+    connect(RequiredChild<QComboBox>(this, "Combo10"), &QComboBox::currentIndexChanged, this,
             [this](int index) { Run([&] { SelectCombo10(m_, index); }); });
     for (const auto& [name, list] : {std::pair{"Combo5", &p.Combo5}, std::pair{"Combo6", &p.Combo6}})
-        connect(findChild<QComboBox*>(QLatin1String(name)), &QComboBox::currentIndexChanged, this,
+        connect(RequiredChild<QComboBox>(this, name), &QComboBox::currentIndexChanged, this,
                 [this, list](int index) { Run([&] { list->ListIndex = index; }); });
-    connect(findChild<QCheckBox*>(QStringLiteral("Check4")), &QCheckBox::clicked, this, [this](bool checked) {
+    connect(RequiredChild<QCheckBox>(this, "Check4"), &QCheckBox::clicked, this, [this](bool checked) {
         Run([&] {
             m_.view.props.Check4 = checked ? 1 : 0;
             Check4_Click(m_);
@@ -133,7 +131,7 @@ void PropertiesWindow::ConnectControls()
             });
         });
     }
-    auto button = [this](const char* name) { return findChild<QPushButton*>(QLatin1String(name)); };
+    auto button = [this](const char* name) { return RequiredChild<QPushButton>(this, name); };
     connect(button("Command2"), &QPushButton::clicked, this, [this] { Run([&] { PropCalculate(m_, prompt_, *this); }); });
     connect(button("Command3"), &QPushButton::clicked, this, [this] {
         Run([&] {
@@ -149,7 +147,7 @@ void PropertiesWindow::ConnectControls()
 
 void PropertiesWindow::ConnectList(const char* name, ListState& state, void (*handler)(Model&, PropertiesHost&))
 {
-    connect(findChild<QComboBox*>(QLatin1String(name)), &QComboBox::currentIndexChanged, this, [this, &state, handler](int index) {
+    connect(RequiredChild<QComboBox>(this, name), &QComboBox::currentIndexChanged, this, [this, &state, handler](int index) {
         if (state.ListIndex == index) return;
         Run([&] {
             state.ListIndex = index;
@@ -163,7 +161,7 @@ void PropertiesWindow::ShowModel()
     showing_ = true;
     PropWindowState& p = m_.view.props;
 
-    auto* tabs = findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+    auto* tabs = RequiredChild<QTabBar>(this, "TabStrip1");
     QStringList tabTexts;
     for (const std::string& tab : p.TabStrip1.List) tabTexts << Q(tab);
     QStringList shownTabs;
@@ -177,12 +175,11 @@ void PropertiesWindow::ShowModel()
     const std::pair<const char*, const ListState*> lists[] = {{"Combo2", &p.Combo2}, {"Combo4", &p.Combo4}, {"Combo1", &p.Combo1},
                                                                {"Combo5", &p.Combo5}, {"Combo6", &p.Combo6}, {"Combo7", &p.Combo7},
                                                                {"Combo9", &p.Combo9}, {"Combo10", &p.Combo10}};
-    for (const auto& [name, state] : lists) ShowList(findChild<QComboBox*>(QLatin1String(name)), *state);
+    for (const auto& [name, state] : lists) ShowList(RequiredChild<QComboBox>(this, name), *state);
 
-    auto* pages = findChild<QStackedWidget*>(QStringLiteral("Frame1"));
+    auto* pages = RequiredChild<QStackedWidget>(this, "Frame1");
     ForEachPropControl(p, [&](const std::string& name, const PropControl& control) {
-        auto* widget = findChild<QWidget*>(Q(name));
-        if (widget == nullptr) return;
+        auto* widget = RequiredChild<QWidget>(this, Q(name));
         if (control.Text) SetText(widget, Q(*control.Text));
         if (control.Enabled) widget->setEnabled(*control.Enabled);
         if (!control.Visible) return;
@@ -193,12 +190,16 @@ void PropertiesWindow::ShowModel()
             widget->setVisible(*control.Visible);
         }
     });
-    for (const char* name : kTypedBoxes) SetText(findChild<QLineEdit*>(QLatin1String(name)), Q(*PropBoxText(m_, name)));
+    // The boxes whose text the window keeps in typed fields of view.props.
+    const std::pair<const char*, const std::string*> boxes[] = {
+        {"Text18", &p.Text18}, {"Text19", &p.Text19}, {"Text20", &p.Text20}, {"Text24", &p.Text24},
+        {"Text25", &p.Text25}, {"Text26", &p.Text26}, {"Text27", &p.Text27}};
+    for (const auto& [name, text] : boxes) SetText(RequiredChild<QLineEdit>(this, name), Q(*text));
     const std::pair<const char*, const std::string*> labels[] = {
         {"Label36", &p.Label36}, {"Label87", &p.Label87}, {"Label27", &p.Label27}, {"Label62", &p.Label62}};
-    for (const auto& [name, text] : labels) findChild<QLabel*>(QLatin1String(name))->setText(Q(*text));
-    findChild<QCheckBox*>(QStringLiteral("Check4"))->setChecked(p.Check4 == 1);
-    findChild<QPushButton*>(QStringLiteral("Command2"))->setEnabled(p.Command2Enabled);
+    for (const auto& [name, text] : labels) RequiredChild<QLabel>(this, name)->setText(Q(*text));
+    RequiredChild<QCheckBox>(this, "Check4")->setChecked(p.Check4 == 1);
+    RequiredChild<QPushButton>(this, "Command2")->setEnabled(p.Command2Enabled);
     if (p.MousePointerBusy) setCursor(Qt::WaitCursor);
     else unsetCursor();
     if (paintedRedraws_ != p.Picture1Redraws) {

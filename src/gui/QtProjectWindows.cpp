@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "RequiredChild.h"
+
 namespace qo::gui {
 
 QString DialogFilter(const std::string& filter)
@@ -38,8 +40,7 @@ void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
 
 bool QtClipboard::SetDrawing(const std::string& surface)
 {
-    auto* drawing = window_->findChild<QWidget*>(QString::fromStdString(surface));
-    if (drawing == nullptr) return false;
+    auto* drawing = RequiredChild<QWidget>(window_, QString::fromStdString(surface));
     // The drawing alone: controls lying on it (the view list) stay out.
     const qreal ratio = drawing->devicePixelRatioF();
     QPixmap picture(drawing->size() * ratio);

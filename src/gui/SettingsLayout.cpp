@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "CaptionApplier.h"
+#include "RequiredChild.h"
 #include "texts/Captions.h"
 
 namespace qo::gui {
@@ -236,20 +237,19 @@ void BuildSettingsControls(QDialog* window)
     for (const DesignText& d : kDesign) {
         QObject* control = window->objectName() == QLatin1String(d.control)
             ? static_cast<QObject*>(window)
-            : window->findChild<QObject*>(QString::fromLatin1(d.control));
-        if (!control) continue;
+            : RequiredChild<QObject>(window, d.control);
         if (d.caption) SetCaption(control, 0, QString::fromUtf8(d.caption));
         if (d.toolTip) static_cast<QWidget*>(control)->setToolTip(QString::fromUtf8(d.toolTip));
     }
     // Never shown: the price warning is only kept in the file, the splash switch is inert.
-    window->findChild<QWidget*>(QStringLiteral("Check2"))->setVisible(false);
-    window->findChild<QWidget*>(QStringLiteral("Check4"))->setVisible(false);
+    RequiredChild<QWidget>(window, "Check2")->setVisible(false);
+    RequiredChild<QWidget>(window, "Check4")->setVisible(false);
     // The cooler water and refrigerant boxes are always disabled (the file
     // and the defaults fill them); the direct-drive deviations stay disabled
     // until the hidden key Ctrl+Z.
     for (const char* name : {"Text8", "Text9", "Text12", "Text15", "Text16"})
-        window->findChild<QWidget*>(QLatin1String(name))->setEnabled(false);
-    auto* ok = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+        RequiredChild<QWidget>(window, name)->setEnabled(false);
+    auto* ok = RequiredChild<QPushButton>(window, "Command1");
     ok->setDefault(true);
     ok->setAutoDefault(true);
 }

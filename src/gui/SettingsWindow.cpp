@@ -13,6 +13,7 @@
 #include "CaptionApplier.h"
 #include "QtTranslations.h"
 #include "KeptGeometry.h"
+#include "RequiredChild.h"
 #include "SettingsLayout.h"
 #include "texts/Captions.h"
 #include "shell/LanguageSwitch.h"
@@ -72,23 +73,23 @@ void SettingsWindow::ApplyCaptions()
 void SettingsWindow::connectControls()
 {
     for (std::string_view name : SettingsTextControls()) {
-        auto* box = findChild<QLineEdit*>(ToQ(name));
+        auto* box = RequiredChild<QLineEdit>(this, ToQ(name));
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) { textEdited(box, text); });
     }
     for (const char* name : kChecks) {
-        auto* check = findChild<QCheckBox*>(QLatin1String(name));
+        auto* check = RequiredChild<QCheckBox>(this, name);
         connect(check, &QCheckBox::stateChanged, this, [this, name](int state) {
             if (!filling_) *SettingsValue(m_.view.settings, name) = state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
         });
     }
     for (const ListControl& l : kLists) {
-        auto* box = findChild<QComboBox*>(QLatin1String(l.name));
+        auto* box = RequiredChild<QComboBox>(this, l.name);
         connect(box, &QComboBox::currentIndexChanged, this, [this, list = l.list](int index) {
             if (!filling_) select(list, index);
         });
     }
-    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { command1Click(); });
-    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] { command2Click(); });
+    connect(RequiredChild<QPushButton>(this, "Command1"), &QPushButton::clicked, this, [this] { command1Click(); });
+    connect(RequiredChild<QPushButton>(this, "Command2"), &QPushButton::clicked, this, [this] { command2Click(); });
     // The hidden keys reach the window whichever control has the focus; the
     // validators check a box when the focus leaves it.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -98,17 +99,17 @@ void SettingsWindow::refresh()
 {
     filling_ = true;
     for (std::string_view name : SettingsTextControls()) {
-        auto* box = findChild<QLineEdit*>(ToQ(name));
+        auto* box = RequiredChild<QLineEdit>(this, ToQ(name));
         const QString text = QString::fromStdString(*SettingsText(m_.view.settings, name));
         if (box->text() != text) box->setText(text);
     }
     for (const char* name : kChecks) {
         const int v = *SettingsValue(m_.view.settings, name);
-        findChild<QCheckBox*>(QLatin1String(name))->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        RequiredChild<QCheckBox>(this, name)->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     }
-    FillList(findChild<QComboBox*>(QStringLiteral("Combo1")), DuctShapeEntries(m_.unit.LangEng), m_.view.settings.Combo1);
-    FillList(findChild<QComboBox*>(QStringLiteral("Combo2")), m_.view.settings.Combo2List, m_.view.settings.Combo2);
-    FillList(findChild<QComboBox*>(QStringLiteral("Combo3")), LanguageEntries(), m_.view.settings.Combo3);
+    FillList(RequiredChild<QComboBox>(this, "Combo1"), DuctShapeEntries(m_.unit.LangEng), m_.view.settings.Combo1);
+    FillList(RequiredChild<QComboBox>(this, "Combo2"), m_.view.settings.Combo2List, m_.view.settings.Combo2);
+    FillList(RequiredChild<QComboBox>(this, "Combo3"), LanguageEntries(), m_.view.settings.Combo3);
     filling_ = false;
 }
 
@@ -116,7 +117,7 @@ SettingsReadResult SettingsWindow::formLoad()
 {
     loaded_ = true;
     endOnClose_ = false;
-    for (const char* name : {"Text15", "Text16"}) findChild<QWidget*>(QLatin1String(name))->setEnabled(false);
+    for (const char* name : {"Text15", "Text16"}) RequiredChild<QWidget>(this, name)->setEnabled(false);
     const SettingsReadResult r = NastrFormLoad(m_, prompt_, *this);
     refresh();
     return r;
@@ -216,7 +217,7 @@ void SettingsWindow::hiddenKey(int key)
     }
     NastrAddDriveMethods(m_);
     if (hooks_.PropShowFanNumber) hooks_.PropShowFanNumber();
-    for (const char* name : {"Text15", "Text16"}) findChild<QWidget*>(QLatin1String(name))->setEnabled(true);
+    for (const char* name : {"Text15", "Text16"}) RequiredChild<QWidget>(this, name)->setEnabled(true);
 }
 
 void SettingsWindow::textEdited(QLineEdit* box, const QString& text)
@@ -246,10 +247,9 @@ void SettingsWindow::command1Click()
         return;
     }
     if (!r.focus.empty()) {
-        if (auto* box = findChild<QLineEdit*>(ToQ(r.focus))) {
-            box->setFocus(Qt::OtherFocusReason);
-            box->selectAll();
-        }
+        auto* box = RequiredChild<QLineEdit>(this, ToQ(r.focus));
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
     }
 }
 

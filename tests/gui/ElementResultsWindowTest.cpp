@@ -13,6 +13,7 @@
 #include "CaptionApplier.h"
 #include "LoadedMainWindow.h"
 #include "MainWindow.h"
+#include "RequiredChild.h"
 #include "channel/RaschTeplo.h"
 
 namespace qo {
@@ -73,18 +74,21 @@ TEST(ElementResultsWindow, HeaterAndCoolerOfADuctLineInBothLanguages)
             window.show();
             QApplication::processEvents();
             EXPECT_EQ(window.windowTitle(), lang ? "Analysis Section" : "Расчёт элемента");
-            for (const char* value : {"Label17", "Label18", "Label16", "Label21"})
-                EXPECT_EQ(window.findChild<QLabel*>(value)->text().toStdString(), frmRaschCtl(m, value).Caption) << value;
-            EXPECT_NE(frmRaschCtl(m, "Label16").Caption, "0");
-            EXPECT_TRUE(window.findChild<QGroupBox*>("Frame2")->isVisible());
-            EXPECT_EQ(window.findChild<QLabel*>("Label39")->isVisible(), element == 2);
+            const ElementResultsState& results = frmRasch(m);
+            const std::pair<const char*, const LabelState*> values[] = {
+                {"Label17", &results.Label17}, {"Label18", &results.Label18}, {"Label16", &results.Label16}, {"Label21", &results.Label21}};
+            for (const auto& [name, value] : values)
+                EXPECT_EQ(gui::RequiredChild<QLabel>(&window, name)->text().toStdString(), value->Caption) << name;
+            EXPECT_NE(results.Label16.Caption, "0");
+            EXPECT_TRUE(gui::RequiredChild<QGroupBox>(&window, "Frame2")->isVisible());
+            EXPECT_EQ(gui::RequiredChild<QLabel>(&window, "Label39")->isVisible(), element == 2);
             ExpectInside(window);
             const char* kind = element == 1 ? "heater" : "cooler";
             window.grab().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/ElementResults_%1_%2%3.png")
                                    .arg(kind)
                                    .arg(lang ? "en" : "ru")
                                    .arg(office == 5 ? "_grey" : ""));
-            window.findChild<QPushButton*>("Command1")->click();
+            gui::RequiredChild<QPushButton>(&window, "Command1")->click();
             EXPECT_FALSE(window.isVisible());
         }
     }

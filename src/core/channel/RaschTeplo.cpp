@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "channel/HeaterStages.h"
 #include "charts/SizeByFan.h"
 #include "model/AirHelpers.h"
+#include "model/ElementResultsState.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "program/MsgWork.h"
@@ -58,27 +60,27 @@ constexpr int kRoundWaterModelBase = 28;
 // huge value would overflow.
 std::string WholeDegrees(double v) { return Format(Int(v), 0); }
 
+// A value as its label shows it.
+float ReadBack(const LabelState& label)
+{
+    const std::optional<float> v = ParseSingle(label.Caption);
+    if (!v) throw CalcError("type mismatch");
+    return *v;
+}
+
 // The element being calculated and the values its branches share.
 struct Element {
     Model& m;
     Prompt& prompt;
     std::uint8_t e;
     int code;
+    ElementResultsState& results; // the element results window the branches fill
     float L = 0; // air flow, m3/s
     float V = 0; // face velocity, m/s
     float t1 = 0, t2 = 0, tw1 = 0, tw2 = 0;
     float tmax = 0; // highest outlet temperature of a water heater, degC
 
     const char* Text(const LangText& t) const { return t.In(m.unit.LangEng); }
-    void Set(const char* label, const std::string& text) const { frmRaschCtl(m, label).Caption = text; }
-    void Show(const char* control, bool visible) const { frmRaschCtl(m, control).Visible = visible; }
-    // A value as its label shows it.
-    float ReadBack(const char* label) const
-    {
-        const std::optional<float> v = ParseSingle(frmRaschCtl(m, label).Caption);
-        if (!v) throw CalcError("type mismatch");
-        return *v;
-    }
     std::uint8_t ChanSize() const { return m.unit.ChanSize; }
     const std::array<std::int16_t, 2>& Size() const { return m.series.SizeTab.at(ChanSize()); }
     std::string Designation(int kind, int entry) const
@@ -90,12 +92,17 @@ struct Element {
     UnitFamily Family() const { return qo::Family(m); }
 };
 
-// Step 1 of every call: the panels of the previous element are hidden.
-void ResetPanels(Model& m)
+// Shows or hides each control of the list.
+void Show(std::initializer_list<LabelState*> controls, bool visible)
 {
-    for (const char* hidden : {"Frame2", "Frame3", "Frame4", "Label34", "Label35", "Label36", "Label37", "Label38", "Label39"})
-        frmRaschCtl(m, hidden).Visible = false;
-    for (const char* shown : {"Label5", "Label16"}) frmRaschCtl(m, shown).Visible = true;
+    for (LabelState* control : controls) control->Visible = visible;
+}
+
+// Step 1 of every call: the panels of the previous element are hidden.
+void ResetPanels(ElementResultsState& w)
+{
+    Show({&w.Frame2, &w.Frame3, &w.Frame4, &w.Label34, &w.Label35, &w.Label36, &w.Label37, &w.Label38, &w.Label39}, false);
+    Show({&w.Label5, &w.Label16}, true);
 }
 
 // The air flow of the element, m3/s, settled in DutyL.
@@ -123,16 +130,16 @@ void WaterFlow(const Element& x, float Q, float tIn, float tOut, float density)
 {
     const std::optional<double> G = frmPropVOV::GRaschet(Q, tIn, tOut, density);
     if (!G) throw CalcError("water flow");
-    x.Set("Label21", Format(*G, 2));
+    x.results.Label21.Caption = Format(*G, 2);
 }
 
 // The water-side drop (kPa) and Kv (m3/h) of coil model `model` at the water
 // flow shown; each reads the one before as its label shows it.
 void WaterDrop(const Element& x, std::uint8_t model)
 {
-    const float flow = x.ReadBack("Label21");
-    x.Set("Label15", Format(dPwwn(flow, model), 2));
-    x.Set("Label23", Format(CheckedDiv(flow, std::sqrt(x.ReadBack("Label15") / 100.0)), 2));
+    const float flow = ReadBack(x.results.Label21);
+    x.results.Label15.Caption = Format(dPwwn(flow, model), 2);
+    x.results.Label23.Caption = Format(CheckedDiv(flow, std::sqrt(ReadBack(x.results.Label15) / 100.0)), 2);
 }
 
 void Cooler(const Element& x)
@@ -140,12 +147,12 @@ void Cooler(const Element& x)
     Model& m = x.m;
     ElementData& el = m.elements;
     const bool directExpansion = el.ElmOpt[x.e][0] != 0;
-    for (const char* humidity : {"Label36", "Label37", "Label38", "Label39"}) x.Show(humidity, true);
-    x.Set("Label5", x.Text(kCoolingPower));
-    x.Set("Label36", std::to_string(el.ElmRH1[x.e]));
-    if (!directExpansion) x.Show("Frame2", true);
-    x.Set("Label17", x.Text(directExpansion ? kFreonCooler : kWaterCooler));
-    x.Set("Label18", x.Designation(duct::kCooler, directExpansion ? 2 : 1));
+    Show({&x.results.Label36, &x.results.Label37, &x.results.Label38, &x.results.Label39}, true);
+    x.results.Label5.Caption = x.Text(kCoolingPower);
+    x.results.Label36.Caption = std::to_string(el.ElmRH1[x.e]);
+    if (!directExpansion) x.results.Frame2.Visible = true;
+    x.results.Label17.Caption = x.Text(directExpansion ? kFreonCooler : kWaterCooler);
+    x.results.Label18.Caption = x.Designation(duct::kCooler, directExpansion ? 2 : 1);
     const ChannelCoolerStatus status = OhlVOV(m, x.prompt, x.t1, x.t2, directExpansion ? kDirectExpansionCoil : kWaterCoil,
                                               el.ElmRH1[x.e], x.V, x.e);
     // An unreachable outlet leaves the capacity at 0; the outlet enthalpy
@@ -156,14 +163,14 @@ void Cooler(const Element& x)
         // The working flow of a duct line is held in m3/s already.
         const float sideFlowM3s = m.circuits.AirFlow.at(m.circuits.CurSide);
         el.CoilQ[x.e] = coil::Stored(Qcor(sideFlowM3s, x.t1, x.t2, el.CoilQ[x.e]), 1);
-        x.Set("Label13", SingleText(x.tw1));
-        x.Set("Label14", SingleText(x.tw2));
+        x.results.Label13.Caption = SingleText(x.tw1);
+        x.results.Label14.Caption = SingleText(x.tw2);
         WaterFlow(x, el.CoilQ[x.e], x.tw2, x.tw1, kChilledWaterDensity);
         WaterDrop(x, x.ChanSize());
     }
     el.CoilQ[x.e] = coil::Stored(Qcor(x.L, x.t1, x.t2, el.CoilQ[x.e]), 1);
-    x.Set("Label39", std::to_string(el.ElmRH2[x.e]));
-    x.Set("Label16", SingleText(el.CoilQ[x.e]));
+    x.results.Label39.Caption = std::to_string(el.ElmRH2[x.e]);
+    x.results.Label16.Caption = SingleText(el.CoilQ[x.e]);
     if (!reachable) throw ElementRefused{};
 }
 
@@ -171,21 +178,21 @@ void Recuperator(const Element& x)
 {
     Model& m = x.m;
     const float exhaustFlow = m.elements.ElmEff[x.e];
-    x.Show("Frame3", true);
-    x.Show("Label34", true);
-    x.Show("Label35", true);
-    x.Show("Label16", false);
-    x.Show("Label5", false);
-    x.Set("Label30", SingleText(x.t2));
-    x.Set("Label17", x.Text(kRecuperator));
-    x.Set("Label18", x.Designation(duct::kRecuperator, 1));
+    x.results.Frame3.Visible = true;
+    x.results.Label34.Visible = true;
+    x.results.Label35.Visible = true;
+    x.results.Label16.Visible = false;
+    x.results.Label5.Visible = false;
+    x.results.Label30.Caption = SingleText(x.t2);
+    x.results.Label17.Caption = x.Text(kRecuperator);
+    x.results.Label18.Caption = x.Designation(duct::kRecuperator, 1);
     const double v = x.V;
     const double fit = 0.442857142857093 * v * v - 5.47714285714255 * v + 63.9199999999998;
     float efficiency = coil::Stored(CheckedDiv(fit * exhaustFlow, static_cast<double>(x.L) * 3600), 1);
     if (efficiency > kMaxRecuperatorEfficiency) efficiency = kMaxRecuperatorEfficiency;
-    x.Set("Label34", SingleText(efficiency));
-    x.Set("Label11", Format(x.t1 + x.ReadBack("Label34") * (static_cast<double>(x.t2) - x.t1) / 100, 1));
-    x.Set("Label27", SingleText(exhaustFlow));
+    x.results.Label34.Caption = SingleText(efficiency);
+    x.results.Label11.Caption = Format(x.t1 + ReadBack(x.results.Label34) * (static_cast<double>(x.t2) - x.t1) / 100, 1);
+    x.results.Label27.Caption = SingleText(exhaustFlow);
 
     int size = x.ChanSize();
     const ListState& list = m.view.main.List2;
@@ -193,36 +200,36 @@ void Recuperator(const Element& x)
     const std::uint8_t model = size < kFirstLargeRecuperatorSize ? kSmallRecuperatorModel : kLargeRecuperatorModel;
     const auto& sides = x.Size();
     const float exhaustArea = Sng(sides[0] / 10000.0 * sides[1]);
-    x.Set("Label28", Format(dPpoly(FaceVelocity(exhaustFlow, exhaustArea), model).value_or(0.0f), 1));
+    x.results.Label28.Caption = Format(dPpoly(FaceVelocity(exhaustFlow, exhaustArea), model).value_or(0.0f), 1);
 }
 
 void Mixing(const Element& x)
 {
     Model& m = x.m;
-    x.Show("Frame4", true);
-    x.Show("Label16", false);
-    x.Show("Label5", false);
-    x.Set("Label17", x.Text(kMixing));
+    x.results.Frame4.Visible = true;
+    x.results.Label16.Visible = false;
+    x.results.Label5.Visible = false;
+    x.results.Label17.Caption = x.Text(kMixing);
     const std::vector<std::string> layouts = m.view.vov.Loaded ? m.view.vov.c.Combo10.List : MixingLayouts(m);
     const auto& sides = x.Size();
-    x.Set("Label18", FirstCharacters(layouts.at(m.elements.ElmOpt[x.e][0]), 2) + " " + std::to_string(sides[0]) + "-" +
-                         std::to_string(sides[1]));
+    x.results.Label18.Caption = FirstCharacters(layouts.at(m.elements.ElmOpt[x.e][0]), 2) + " " +
+                                std::to_string(sides[0]) + "-" + std::to_string(sides[1]);
     const double p = m.elements.ElmRows[x.e];
     const double A = m.circuits.AirFlow[0];
     const double mixed = CheckedDiv(x.t1 * A * (100 - p) / 100 + x.t2 * A * p / 100, A);
     m.elements.ElmTw1[x.e] = coil::Stored(mixed, 1);
-    x.Set("Label41", SingleText(m.elements.ElmTw1[x.e]));
-    x.Set("Label42", std::to_string(m.elements.ElmRows[x.e]));
+    x.results.Label41.Caption = SingleText(m.elements.ElmTw1[x.e]);
+    x.results.Label42.Caption = std::to_string(m.elements.ElmRows[x.e]);
 }
 
 void ElectricHeater(const Element& x)
 {
     Model& m = x.m;
     ElementData& el = m.elements;
-    x.Set("Label17", x.Text(kElectricHeater));
+    x.results.Label17.Caption = x.Text(kElectricHeater);
     if (x.Family() == UnitFamily::MiniSupply) {
         el.ElmEff[x.e] = el.CoilQ[x.e];
-        x.Set("Label18", m.view.main.List2.SelectedText());
+        x.results.Label18.Caption = m.view.main.List2.SelectedText();
         return;
     }
     el.ElmEff[x.e] = 0;
@@ -231,7 +238,7 @@ void ElectricHeater(const Element& x)
         el.ElmRows[x.e] = stage->variant;
     }
     if (x.Family() == UnitFamily::RoundLine && el.ElmEff[x.e] < el.CoilQ[x.e]) m.sections.SecFlagK.at(x.e) = 1;
-    x.Set("Label18", x.Designation(x.code, el.ElmRows[x.e]));
+    x.results.Label18.Caption = x.Designation(x.code, el.ElmRows[x.e]);
 }
 
 void WaterHeater(Element& x)
@@ -239,8 +246,8 @@ void WaterHeater(Element& x)
     Model& m = x.m;
     ElementData& el = m.elements;
     const bool round = x.Family() == UnitFamily::RoundLine;
-    x.Show("Frame2", true);
-    x.Set("Label17", x.Text(kWaterHeater));
+    x.results.Frame2.Visible = true;
+    x.results.Label17.Caption = x.Text(kWaterHeater);
     x.tmax = Tnagrev(m, x.t1, x.tw1, x.tw2, x.V);
     if (m.run.HeatChkOff == 0) {
         const double reach = static_cast<double>(x.tmax) - x.t1;
@@ -259,15 +266,15 @@ void WaterHeater(Element& x)
     }
     const int variant = el.ElmRows[x.e];
     const std::string prefix = x.code == duct::kMonoblock ? x.Designation(duct::kHeater, variant + kWaterCoilEntry) : "";
-    x.Set("Label13", SingleText(x.tw1));
-    x.Set("Label14", SingleText(x.tw2));
+    x.results.Label13.Caption = SingleText(x.tw1);
+    x.results.Label14.Caption = SingleText(x.tw2);
     WaterFlow(x, el.CoilQ[x.e], x.tw1, x.tw2, kHotWaterDensity);
     std::uint8_t model = 0;
     if (!round) {
-        x.Set("Label18", prefix + x.Designation(x.code, variant + kWaterCoilEntry));
+        x.results.Label18.Caption = prefix + x.Designation(x.code, variant + kWaterCoilEntry);
         model = ByteOf(variant * 10.0 + x.ChanSize());
     } else {
-        x.Set("Label18", prefix + x.Designation(x.code, kWaterCoilEntry));
+        x.results.Label18.Caption = prefix + x.Designation(x.code, kWaterCoilEntry);
         model = ByteOf(static_cast<double>(x.ChanSize()) + kRoundWaterModelBase);
     }
     WaterDrop(x, model);
@@ -276,9 +283,9 @@ void WaterHeater(Element& x)
 void Heater(Element& x)
 {
     ElementData& el = x.m.elements;
-    x.Set("Label5", x.Text(kHeatingPower));
-    el.CoilQ[x.e] = Sng(QRaschet(x.L, x.ReadBack("Label11"), x.ReadBack("Label8")));
-    x.Set("Label16", Format(el.CoilQ[x.e], 1));
+    x.results.Label5.Caption = x.Text(kHeatingPower);
+    el.CoilQ[x.e] = Sng(QRaschet(x.L, ReadBack(x.results.Label11), ReadBack(x.results.Label8)));
+    x.results.Label16.Caption = Format(el.CoilQ[x.e], 1);
     if (el.ElmOpt[x.e][0] != 0) ElectricHeater(x);
     else WaterHeater(x);
 }
@@ -317,9 +324,9 @@ void RaschTeplo(Model& m, Prompt& prompt)
 {
     if (Family(m) == UnitFamily::Compact) return;
     const std::uint8_t e = m.sections.CurSec;
-    Element x{m, prompt, e, m.sections.SecType.at(e)};
+    Element x{m, prompt, e, m.sections.SecType.at(e), frmRasch(m)};
     try {
-        ResetPanels(m);
+        ResetPanels(x.results);
         x.L = ElementAirFlow(m);
         x.V = ElementVelocity(x);
         const ElementData& el = m.elements;
@@ -331,10 +338,10 @@ void RaschTeplo(Model& m, Prompt& prompt)
         case duct::kHeater: case duct::kMonoblock: case duct::kCooler: case duct::kRecuperator: case duct::kMixing: break;
         default: return;
         }
-        x.Set("Label8", SingleText(x.t1));
-        x.Set("Label19", Format(static_cast<double>(x.L) * 3600, 0));
-        x.Set("Label12", Format(m.sections.SecDP.at(e), 1));
-        if (x.code != duct::kRecuperator) x.Set("Label11", SingleText(x.t2));
+        x.results.Label8.Caption = SingleText(x.t1);
+        x.results.Label19.Caption = Format(static_cast<double>(x.L) * 3600, 0);
+        x.results.Label12.Caption = Format(m.sections.SecDP.at(e), 1);
+        if (x.code != duct::kRecuperator) x.results.Label11.Caption = SingleText(x.t2);
         switch (x.code) {
         case duct::kCooler: Cooler(x); break;
         case duct::kRecuperator: Recuperator(x); break;

@@ -1,6 +1,7 @@
 #include "model/ElementResultsState.h"
 
 #include <array>
+#include <utility>
 
 #include "model/Model.h"
 
@@ -9,7 +10,7 @@ namespace qo {
 namespace {
 
 struct CaptionRow {
-    const char* control;
+    LabelState* control;
     const char* design; // the caption the window is designed with
     const char* ru;     // set at loading, nullptr keeps the design caption
     const char* en;
@@ -18,78 +19,78 @@ struct CaptionRow {
 // Caption labels, frames and the button. The load routine replaces the
 // design captions of those with a Russian and an English text; a row without
 // one keeps its design caption in that language.
-constexpr std::array<CaptionRow, 26> kCaptions{{
-    {"Label1", "Наименование:", "Наименование", "Name"},
-    {"Label2", "Обозначение:", "Обозначение:", "Short Name:"},
-    {"Label3", "tвх", "tвх", "tin"},
-    {"Label4", "tвых", "tвых", "tout"},
-    // Designed as "j1, %" and "j2, %" in a font that draws j as phi.
-    {"Label37", "φ1, %", nullptr, nullptr},
-    {"Label38", "φ2, %", nullptr, nullptr},
-    {"Label20", "Расход, м3/ч", "Расход, м3/ч", "Flow, m3/h"},
-    {"Label6", "Потеря давления, Па", "Потеря давления, Па", "Pres. drop, Pa"},
-    {"Frame1", "Воздух", "Воздух", "Air"},
-    {"Frame2", "Вода", "Вода", "Water"},
-    {"Frame3", "Воздух вытяжка", "Воздух вытяжка", "Air exhaust"},
-    {"Frame4", "Смешение", "Смешение", "Mixing"},
-    {"Label10_0", "tвх, гр", nullptr, nullptr},
-    {"Label9_0", "tвых, гр", nullptr, nullptr},
-    {"Label22", "Расход, м3/ч", nullptr, nullptr},
-    {"Label7", "Потеря давления, кПа", "Потеря давления, кПа", "Pres. drop, kPa"},
-    {"Label24", "Kv, м3/ч", "Kv, м3/ч", "Kv, m3/h"},
-    {"Label33", "tвх", nullptr, nullptr},
-    {"Label26", "Расход, м3/ч", nullptr, nullptr},
-    {"Label31", "Потеря давления, Па", nullptr, nullptr},
-    {"Label43", "", "% рец.", "% recirc."},
-    {"Label32", "tсм, гр", "tсм, гр", "tmix"},
-    {"Label5", "Мощность нагрева, кВт", nullptr, nullptr},
-    {"Label35", "КПД рекуп., %", "КПД рекуп., %", "Effic. recup., %"},
-    {"Label25", "Внимание: выполненные расчёты в некоторых случаях неточны!", nullptr,
-     "Attention: in some cases the calculations are approximate!"},
-    {"Command1", "Да", nullptr, "Ok"},
-}};
-
-// After loading these rows take the caption of the air panel's row.
-constexpr std::array<std::pair<const char*, const char*>, 6> kCopies{{
-    {"Label10_0", "Label3"}, {"Label9_0", "Label4"}, {"Label22", "Label20"},
-    {"Label33", "Label3"},   {"Label26", "Label20"}, {"Label31", "Label6"},
-}};
-
-// Hidden at design: the exhaust and mixing panels.
-constexpr std::array<const char*, 2> kHiddenAtDesign{"Frame3", "Frame4"};
+std::array<CaptionRow, 26> Captions(ElementResultsState& w)
+{
+    return {{
+        {&w.Label1, "Наименование:", "Наименование", "Name"},
+        {&w.Label2, "Обозначение:", "Обозначение:", "Short Name:"},
+        {&w.Label3, "tвх", "tвх", "tin"},
+        {&w.Label4, "tвых", "tвых", "tout"},
+        // Designed as "j1, %" and "j2, %" in a font that draws j as phi.
+        {&w.Label37, "φ1, %", nullptr, nullptr},
+        {&w.Label38, "φ2, %", nullptr, nullptr},
+        {&w.Label20, "Расход, м3/ч", "Расход, м3/ч", "Flow, m3/h"},
+        {&w.Label6, "Потеря давления, Па", "Потеря давления, Па", "Pres. drop, Pa"},
+        {&w.Frame1, "Воздух", "Воздух", "Air"},
+        {&w.Frame2, "Вода", "Вода", "Water"},
+        {&w.Frame3, "Воздух вытяжка", "Воздух вытяжка", "Air exhaust"},
+        {&w.Frame4, "Смешение", "Смешение", "Mixing"},
+        {&w.Label10[0], "tвх, гр", nullptr, nullptr},
+        {&w.Label9[0], "tвых, гр", nullptr, nullptr},
+        {&w.Label22, "Расход, м3/ч", nullptr, nullptr},
+        {&w.Label7, "Потеря давления, кПа", "Потеря давления, кПа", "Pres. drop, kPa"},
+        {&w.Label24, "Kv, м3/ч", "Kv, м3/ч", "Kv, m3/h"},
+        {&w.Label33, "tвх", nullptr, nullptr},
+        {&w.Label26, "Расход, м3/ч", nullptr, nullptr},
+        {&w.Label31, "Потеря давления, Па", nullptr, nullptr},
+        {&w.Label43, "", "% рец.", "% recirc."},
+        {&w.Label32, "tсм, гр", "tсм, гр", "tmix"},
+        {&w.Label5, "Мощность нагрева, кВт", nullptr, nullptr},
+        {&w.Label35, "КПД рекуп., %", "КПД рекуп., %", "Effic. recup., %"},
+        {&w.Label25, "Внимание: выполненные расчёты в некоторых случаях неточны!", nullptr,
+         "Attention: in some cases the calculations are approximate!"},
+        {&w.Command1, "Да", nullptr, "Ok"},
+    }};
+}
 
 constexpr const char* kValuePlaceholder = "Label8";
 
 // The captions of the language. At loading every row takes its text; later
 // only the rows that have a text of their own are renewed, so that what the
-// calculations wrote into the others (the power caption) stays.
+// calculations wrote into the others (the power caption) stays. After them
+// the lower panels' rows take the caption of the air panel's row.
 void SetCaptions(ElementResultsState& w, int langEng, bool loading)
 {
     w.Caption = langEng == 1 ? "Analysis Section" : "Расчёт элемента";
-    for (const CaptionRow& row : kCaptions) {
+    for (const CaptionRow& row : Captions(w)) {
         if (!loading && row.ru == nullptr && row.en == nullptr) continue;
         const char* loaded = langEng == 1 ? row.en : row.ru;
-        w.Controls[row.control].Caption = loaded != nullptr ? loaded : row.design;
+        row.control->Caption = loaded != nullptr ? loaded : row.design;
     }
-    for (const auto& [control, source] : kCopies) w.Controls[control].Caption = w.Controls[source].Caption;
+    const std::pair<LabelState*, const LabelState*> copies[] = {
+        {&w.Label10[0], &w.Label3}, {&w.Label9[0], &w.Label4}, {&w.Label22, &w.Label20},
+        {&w.Label33, &w.Label3},    {&w.Label26, &w.Label20},  {&w.Label31, &w.Label6},
+    };
+    for (const auto& [control, source] : copies) control->Caption = source->Caption;
 }
 
 void Load(ElementResultsState& w, int langEng)
 {
     SetCaptions(w, langEng, true);
-    for (const std::string& value : ElementResultValueLabels()) w.Controls[value].Caption = kValuePlaceholder;
-    for (const char* hidden : kHiddenAtDesign) w.Controls[hidden].Visible = false;
+    for (LabelState* value : ElementResultValueLabels(w)) value->Caption = kValuePlaceholder;
+    // Hidden at design: the exhaust and mixing panels.
+    w.Frame3.Visible = false;
+    w.Frame4.Visible = false;
     w.Loaded = true;
 }
 
 } // namespace
 
-const std::vector<std::string>& ElementResultValueLabels()
+std::array<LabelState*, 20> ElementResultValueLabels(ElementResultsState& w)
 {
-    static const std::vector<std::string> kValues{
-        "Label17", "Label18", "Label8",  "Label11", "Label36", "Label39", "Label19", "Label12", "Label13", "Label14",
-        "Label21", "Label15", "Label23", "Label30", "Label27", "Label28", "Label42", "Label41", "Label16", "Label34"};
-    return kValues;
+    return {&w.Label17, &w.Label18, &w.Label8,  &w.Label11, &w.Label36, &w.Label39, &w.Label19,
+            &w.Label12, &w.Label13, &w.Label14, &w.Label21, &w.Label15, &w.Label23, &w.Label30,
+            &w.Label27, &w.Label28, &w.Label42, &w.Label41, &w.Label16, &w.Label34};
 }
 
 ElementResultsState& frmRasch(Model& m)
@@ -103,7 +104,5 @@ void RecaptionElementResults(Model& m)
 {
     if (m.view.rasch.Loaded) SetCaptions(m.view.rasch, m.unit.LangEng, false);
 }
-
-LabelState& frmRaschCtl(Model& m, const std::string& name) { return frmRasch(m).Controls.at(name); }
 
 } // namespace qo

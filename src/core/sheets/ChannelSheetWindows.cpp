@@ -19,10 +19,8 @@ void ModelSheetWindows::RaschTeplo(Model& m)
 std::string ModelSheetWindows::Label(int n) const
 {
     if (results_ == nullptr) return {};
-    const std::string name = "Label" + std::to_string(n);
-    const auto& controls = frmRasch(*results_).Controls;
-    const auto control = controls.find(name);
-    return control == controls.end() ? std::string{} : control->second.Caption;
+    const LabelState* control = FindElementResultsControl(frmRasch(*results_), "Label" + std::to_string(n));
+    return control == nullptr ? std::string{} : control->Caption;
 }
 
 void ModelSheetWindows::mnuAcoustic_Click(Model& m)

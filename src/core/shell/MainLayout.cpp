@@ -10,9 +10,8 @@ namespace {
 
 enum class Side { Left, Top, Width, Height };
 
-void Assign(std::map<std::string, Rect>& controls, const std::string& name, Side side, double value)
+void Assign(Rect& r, Side side, double value)
 {
-    Rect& r = controls[name];
     switch (side) {
     case Side::Left: r.Left = value; break;
     case Side::Top: r.Top = value; break;
@@ -27,37 +26,37 @@ void Assign(std::map<std::string, Rect>& controls, const std::string& name, Side
 
 } // namespace
 
-void FitMainWindow(const WindowArea& a, int prnMode, std::map<std::string, Rect>& c)
+void FitMainWindow(const WindowArea& a, int prnMode, MainPlacement& c)
 {
     const double bars = a.StatusBarHeight + a.ProgressBarHeight;
-    Assign(c, "Picture1", Side::Left, a.L);
-    Assign(c, "Picture1", Side::Width, a.W);
-    Assign(c, "Picture1", Side::Top, a.H / 2);
-    Assign(c, "Picture1", Side::Height, a.H / 2 - bars);
+    Assign(c.Picture1, Side::Left, a.L);
+    Assign(c.Picture1, Side::Width, a.W);
+    Assign(c.Picture1, Side::Top, a.H / 2);
+    Assign(c.Picture1, Side::Height, a.H / 2 - bars);
 
-    Assign(c, "Image1", Side::Left, a.W - a.LogoWidth);
-    Assign(c, "Image1", Side::Top, a.T);
+    Assign(c.Image1, Side::Left, a.W - a.LogoWidth);
+    Assign(c.Image1, Side::Top, a.T);
 
-    Assign(c, "Frame1", Side::Top, a.ToolbarHeight);
-    Assign(c, "Frame1", Side::Height, c["Picture1"].Top - a.ToolbarHeight);
-    Assign(c, "Frame1", Side::Width, a.W);
+    Assign(c.Frame1, Side::Top, a.ToolbarHeight);
+    Assign(c.Frame1, Side::Height, c.Picture1.Top - a.ToolbarHeight);
+    Assign(c.Frame1, Side::Width, a.W);
 
-    const Rect frame = c["Frame1"];
-    Assign(c, "MSFlexGrid1", Side::Height, 0.64 * frame.Height);
-    Assign(c, "MSFlexGrid1", Side::Width, frame.Width - c["MSFlexGrid1"].Left);
-    Assign(c, "MSFlexGrid2", Side::Top, c["MSFlexGrid1"].Top + c["MSFlexGrid1"].Height);
-    Assign(c, "MSFlexGrid2", Side::Height, 0.34 * frame.Height);
-    Assign(c, "MSFlexGrid2", Side::Width, frame.Width - c["MSFlexGrid2"].Left);
+    const Rect frame = c.Frame1;
+    Assign(c.MSFlexGrid1, Side::Height, 0.64 * frame.Height);
+    Assign(c.MSFlexGrid1, Side::Width, frame.Width - c.MSFlexGrid1.Left);
+    Assign(c.MSFlexGrid2, Side::Top, c.MSFlexGrid1.Top + c.MSFlexGrid1.Height);
+    Assign(c.MSFlexGrid2, Side::Height, 0.34 * frame.Height);
+    Assign(c.MSFlexGrid2, Side::Width, frame.Width - c.MSFlexGrid2.Left);
 
-    Assign(c, "Label4", Side::Height, 0.5 * (c["Picture1"].Top - c["Label4"].Top));
+    Assign(c.Label4, Side::Height, 0.5 * (c.Picture1.Top - c.Label4.Top));
 
     if (prnMode == 1) return;
-    const std::pair<const char*, double> halves[] = {{"Picture2", a.L}, {"Picture3", a.W / 2}};
-    for (const auto& [name, left] : halves) {
-        Assign(c, name, Side::Left, left);
-        Assign(c, name, Side::Width, a.W / 2);
-        Assign(c, name, Side::Top, a.H / 2);
-        Assign(c, name, Side::Height, a.H / 2 - bars);
+    const std::pair<Rect*, double> halves[] = {{&c.Picture2, a.L}, {&c.Picture3, a.W / 2}};
+    for (const auto& [picture, left] : halves) {
+        Assign(*picture, Side::Left, left);
+        Assign(*picture, Side::Width, a.W / 2);
+        Assign(*picture, Side::Top, a.H / 2);
+        Assign(*picture, Side::Height, a.H / 2 - bars);
     }
 }
 

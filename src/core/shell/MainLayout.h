@@ -1,8 +1,5 @@
 #pragma once
 // Fitting the main window's large areas to its inner size.
-#include <map>
-#include <string>
-
 #include "model/Model.h"
 
 namespace qo {
@@ -19,13 +16,26 @@ struct WindowArea {
     double LogoWidth = 0; // width of the default logo holder
 };
 
-// Places "Picture1", "Image1", "Frame1", "MSFlexGrid1", "MSFlexGrid2",
-// "Label4" and, unless the channel data sheet is printed from the pictures
-// (prnMode = 1), "Picture2" and "Picture3" in `controls`, which holds their
-// present geometry. Table and label positions are within Frame1. A negative
-// width or height is not assigned: the control keeps that size and the rest
-// of the layout goes on.
-void FitMainWindow(const WindowArea& area, int prnMode, std::map<std::string, Rect>& controls);
+// The geometry of the main window's large areas, each in its field under
+// its control name (ForEachPlacedControl lists them with the window's names).
+struct MainPlacement {
+    Rect Picture1, Picture2, Picture3, Image1, Frame1, MSFlexGrid1, MSFlexGrid2, Label4;
+};
+
+// Every area of MainPlacement with the window's name of its control: f(name, rect) for each.
+template <typename Placement, typename F> void ForEachPlacedControl(Placement& p, F&& f)
+{
+    f("Picture1", p.Picture1); f("Picture2", p.Picture2); f("Picture3", p.Picture3); f("Image1", p.Image1);
+    f("Frame1", p.Frame1); f("MSFlexGrid1", p.MSFlexGrid1); f("MSFlexGrid2", p.MSFlexGrid2); f("Label4", p.Label4);
+}
+
+// Places Picture1, Image1, Frame1, MSFlexGrid1, MSFlexGrid2, Label4 and,
+// unless the channel data sheet is printed from the pictures (prnMode = 1),
+// Picture2 and Picture3 in `controls`, which holds their present geometry.
+// Table and label positions are within Frame1. A negative width or height
+// is not assigned: the control keeps that size and the rest of the layout
+// goes on.
+void FitMainWindow(const WindowArea& area, int prnMode, MainPlacement& controls);
 
 // Redraws what the open family shows after the window was fitted: the unit
 // drawing of sectional and compact units, the duct-line drawing with the fan

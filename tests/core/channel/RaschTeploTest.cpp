@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::uint8_t kE = 2; // the element calculated
 
-std::string Caption(Model& m, const std::string& label) { return frmRaschCtl(m, label).Caption; }
-bool Shown(Model& m, const std::string& control) { return frmRaschCtl(m, control).Visible; }
 
 // A duct line of family `family` whose element 2 has code `code`, at size
 // 3 (60 x 30 cm) with 1000 m3/h entered and on the duty point.
@@ -56,15 +54,16 @@ TEST(RaschTeplo, ElementWithoutThermalDutyOnlyResetsThePanels)
     for (int code : {1, 2, 5, 6, 12, 13}) {
         Model m = Line(3, code);
         ScriptedPrompt prompt;
-        frmRaschCtl(m, "Label17").Caption = "previous";
-        frmRaschCtl(m, "Frame2").Visible = true;
-        frmRaschCtl(m, "Label5").Visible = false;
+        frmRasch(m).Label17.Caption = "previous";
+        frmRasch(m).Frame2.Visible = true;
+        frmRasch(m).Label5.Visible = false;
         RaschTeplo(m, prompt);
-        EXPECT_EQ(Caption(m, "Label17"), "previous") << code;
-        for (const char* hidden : {"Frame2", "Frame3", "Frame4", "Label34", "Label35", "Label36", "Label39"})
-            EXPECT_FALSE(Shown(m, hidden)) << code << hidden;
-        EXPECT_TRUE(Shown(m, "Label5")) << code;
-        EXPECT_TRUE(Shown(m, "Label16")) << code;
+        EXPECT_EQ(frmRasch(m).Label17.Caption, "previous") << code;
+        const ElementResultsState& w = frmRasch(m);
+        for (const LabelState* hidden : {&w.Frame2, &w.Frame3, &w.Frame4, &w.Label34, &w.Label35, &w.Label36, &w.Label39})
+            EXPECT_FALSE(hidden->Visible) << code;
+        EXPECT_TRUE(frmRasch(m).Label5.Visible) << code;
+        EXPECT_TRUE(frmRasch(m).Label16.Visible) << code;
         EXPECT_TRUE(prompt.shown.empty());
     }
 }
@@ -94,7 +93,7 @@ TEST(RaschTeplo, AirFlowIsTheDutyFlowOrTheLargerEnteredFlow)
         ScriptedPrompt prompt;
         m.series.DutyL = c.dutyL;
         RaschTeplo(m, prompt);
-        EXPECT_EQ(Caption(m, "Label19"), c.flow) << c.dutyL;
+        EXPECT_EQ(frmRasch(m).Label19.Caption, c.flow) << c.dutyL;
         EXPECT_FLOAT_EQ(m.series.DutyL, c.dutyAfter) << c.dutyL;
     }
 }
@@ -166,11 +165,11 @@ TEST(RaschTeplo, ElectricHeaterTakesTheSmallestSufficientStage)
         EXPECT_FLOAT_EQ(m.elements.ElmEff[kE], c.power) << c.Q;
         EXPECT_EQ(m.elements.ElmRows[kE], c.variant) << c.Q;
         EXPECT_EQ(m.sections.SecFlagK[kE], c.flagged) << c.Q;
-        EXPECT_EQ(Caption(m, "Label17"), "Э/воздухонагреватель");
-        EXPECT_EQ(Caption(m, "Label18"), "E3-" + std::to_string(c.size) + "-" + std::to_string(c.variant));
-        EXPECT_EQ(Caption(m, "Label16"), Format(m.elements.CoilQ[kE], 1));
-        EXPECT_EQ(Caption(m, "Label5"), "Мощность нагрева, кВт");
-        EXPECT_FALSE(Shown(m, "Frame2"));
+        EXPECT_EQ(frmRasch(m).Label17.Caption, "Э/воздухонагреватель");
+        EXPECT_EQ(frmRasch(m).Label18.Caption, "E3-" + std::to_string(c.size) + "-" + std::to_string(c.variant));
+        EXPECT_EQ(frmRasch(m).Label16.Caption, Format(m.elements.CoilQ[kE], 1));
+        EXPECT_EQ(frmRasch(m).Label5.Caption, "Мощность нагрева, кВт");
+        EXPECT_FALSE(frmRasch(m).Frame2.Visible);
         EXPECT_TRUE(prompt.shown.empty());
     }
 }
@@ -188,9 +187,9 @@ TEST(RaschTeplo, MiniSupplyElectricHeaterTakesTheRequiredPowerAndTheListedModel)
     RaschTeplo(m, prompt);
     EXPECT_FLOAT_EQ(m.elements.ElmEff[kE], m.elements.CoilQ[kE]);
     EXPECT_NEAR(m.elements.CoilQ[kE], Required(1000.0F / 3600, -20, 18), 1e-4);
-    EXPECT_EQ(Caption(m, "Label18"), "COQ 2");
-    EXPECT_EQ(Caption(m, "Label17"), "E/heater");
-    EXPECT_EQ(Caption(m, "Label5"), "Heating power, кВт");
+    EXPECT_EQ(frmRasch(m).Label18.Caption, "COQ 2");
+    EXPECT_EQ(frmRasch(m).Label17.Caption, "E/heater");
+    EXPECT_EQ(frmRasch(m).Label5.Caption, "Heating power, кВт");
 }
 
 // The water heater of element 2 with air from t1 to t2 and water 95/70 degC.
@@ -228,8 +227,8 @@ TEST(RaschTeplo, WaterHeaterChoosesItsCoilOrRefuses)
         RaschTeplo(m, prompt);
         const std::string what = std::to_string(c.family) + "/" + std::to_string(c.share);
         EXPECT_EQ(m.elements.ElmRows[kE], c.rows) << what;
-        EXPECT_TRUE(Shown(m, "Frame2")) << what;
-        EXPECT_EQ(Caption(m, "Label17"), "Водяной воздухонагреватель") << what;
+        EXPECT_TRUE(frmRasch(m).Frame2.Visible) << what;
+        EXPECT_EQ(frmRasch(m).Label17.Caption, "Водяной воздухонагреватель") << what;
         if (c.refused) {
             ASSERT_EQ(prompt.shown.size(), 1u) << what;
             const std::string limit = std::to_string(static_cast<long long>(std::floor(c.t1 + c.quotedShare * (tmax - c.t1))));
@@ -244,18 +243,18 @@ TEST(RaschTeplo, WaterHeaterChoosesItsCoilOrRefuses)
         EXPECT_TRUE(prompt.shown.empty()) << what;
         const float Q = m.elements.CoilQ[kE];
         const double G = *frmPropVOV::GRaschet(Q, 95, 70, 960);
-        EXPECT_EQ(Caption(m, "Label21"), Format(G, 2)) << what;
+        EXPECT_EQ(frmRasch(m).Label21.Caption, Format(G, 2)) << what;
         const std::uint8_t model = c.family == 7 ? 2 + 28 : static_cast<std::uint8_t>(c.rows * 10 + 3);
         const float dp = dPwwn(static_cast<float>(RoundFormat(G, 2)), model);
-        EXPECT_EQ(Caption(m, "Label15"), Format(dp, 2)) << what;
-        EXPECT_EQ(Caption(m, "Label23"), Format(RoundFormat(G, 2) / std::sqrt(RoundFormat(dp, 2) / 100), 2)) << what;
-        EXPECT_EQ(Caption(m, "Label13"), "95");
-        EXPECT_EQ(Caption(m, "Label14"), "70");
+        EXPECT_EQ(frmRasch(m).Label15.Caption, Format(dp, 2)) << what;
+        EXPECT_EQ(frmRasch(m).Label23.Caption, Format(RoundFormat(G, 2) / std::sqrt(RoundFormat(dp, 2) / 100), 2)) << what;
+        EXPECT_EQ(frmRasch(m).Label13.Caption, "95");
+        EXPECT_EQ(frmRasch(m).Label14.Caption, "70");
         const int size = c.family == 7 ? 2 : 3;
         const std::string coil = "E" + std::to_string(c.code) + "-" + std::to_string(size) + "-" +
                                  std::to_string(c.family == 7 ? 30 : 30 + c.rows);
         const std::string prefix = c.code == 10 ? "E3-3-" + std::to_string(30 + c.rows) : "";
-        EXPECT_EQ(Caption(m, "Label18"), prefix + coil) << what;
+        EXPECT_EQ(frmRasch(m).Label18.Caption, prefix + coil) << what;
     }
 }
 
@@ -272,7 +271,7 @@ TEST(RaschTeplo, WaterHeaterCheckIsSkippedForTheVariantOnDisplay)
     RaschTeplo(m, prompt);
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.elements.ElmRows[kE], 1);
-    EXPECT_EQ(Caption(m, "Label18"), "E3-3-31");
+    EXPECT_EQ(frmRasch(m).Label18.Caption, "E3-3-31");
 }
 
 TEST(RaschTeplo, RefusalDuringARunIsSilent)
@@ -318,18 +317,19 @@ TEST(RaschTeplo, WaterCoolerCapacityWaterSideAndHumidity)
     Q = static_cast<float>(RoundFormat(Qcor(L, 28, 20, Q), 1));
     EXPECT_FLOAT_EQ(el.CoilQ[kE], Q);
     EXPECT_GT(Q, 2);
-    EXPECT_EQ(Caption(m, "Label16"), SingleText(Q));
-    EXPECT_EQ(Caption(m, "Label5"), "Мощность охлаждения, кВт");
-    EXPECT_EQ(Caption(m, "Label17"), "Водяной воздухоохладитель");
-    EXPECT_EQ(Caption(m, "Label18"), "E4-3-1");
-    EXPECT_EQ(Caption(m, "Label36"), "55");
-    EXPECT_EQ(Caption(m, "Label39"), std::to_string(el.ElmRH2[kE]));
-    EXPECT_EQ(Caption(m, "Label8"), "28");
-    EXPECT_EQ(Caption(m, "Label11"), "20");
-    EXPECT_EQ(Caption(m, "Label12"), Format(42.25, 1));
-    EXPECT_EQ(Caption(m, "Label21"), Format(*frmPropVOV::GRaschet(waterSideQ, 12, 7, 998), 2));
-    for (const char* shown : {"Frame2", "Label36", "Label37", "Label38", "Label39", "Label16"})
-        EXPECT_TRUE(Shown(m, shown)) << shown;
+    EXPECT_EQ(frmRasch(m).Label16.Caption, SingleText(Q));
+    EXPECT_EQ(frmRasch(m).Label5.Caption, "Мощность охлаждения, кВт");
+    EXPECT_EQ(frmRasch(m).Label17.Caption, "Водяной воздухоохладитель");
+    EXPECT_EQ(frmRasch(m).Label18.Caption, "E4-3-1");
+    EXPECT_EQ(frmRasch(m).Label36.Caption, "55");
+    EXPECT_EQ(frmRasch(m).Label39.Caption, std::to_string(el.ElmRH2[kE]));
+    EXPECT_EQ(frmRasch(m).Label8.Caption, "28");
+    EXPECT_EQ(frmRasch(m).Label11.Caption, "20");
+    EXPECT_EQ(frmRasch(m).Label12.Caption, Format(42.25, 1));
+    EXPECT_EQ(frmRasch(m).Label21.Caption, Format(*frmPropVOV::GRaschet(waterSideQ, 12, 7, 998), 2));
+    const ElementResultsState& w = frmRasch(m);
+    for (const LabelState* shown : {&w.Frame2, &w.Label36, &w.Label37, &w.Label38, &w.Label39, &w.Label16})
+        EXPECT_TRUE(shown->Visible);
 }
 
 // The air side's heat balance: a cooler removes at least the sensible heat
@@ -359,10 +359,10 @@ TEST(RaschTeplo, DirectExpansionCoolerHasNoWaterSide)
     ScriptedPrompt prompt;
     m.unit.LangEng = 1;
     RaschTeplo(m, prompt);
-    EXPECT_FALSE(Shown(m, "Frame2"));
-    EXPECT_EQ(Caption(m, "Label17"), "Cooler (freon. DX)");
-    EXPECT_EQ(Caption(m, "Label18"), "E4-3-2");
-    EXPECT_EQ(Caption(m, "Label5"), "Cooling power, kW");
+    EXPECT_FALSE(frmRasch(m).Frame2.Visible);
+    EXPECT_EQ(frmRasch(m).Label17.Caption, "Cooler (freon. DX)");
+    EXPECT_EQ(frmRasch(m).Label18.Caption, "E4-3-2");
+    EXPECT_EQ(frmRasch(m).Label5.Caption, "Cooling power, kW");
     EXPECT_GT(m.elements.CoilQ[kE], 0);
 }
 
@@ -377,7 +377,7 @@ TEST(RaschTeplo, UnreachableCoolerKeepsNoCapacity)
         m.elements.CoilQ[kE] = 6.5F;
         RaschTeplo(m, prompt);
         EXPECT_EQ(m.elements.CoilQ[kE], 0) << directExpansion;
-        EXPECT_EQ(Caption(m, "Label16"), "0") << directExpansion;
+        EXPECT_EQ(frmRasch(m).Label16.Caption, "0") << directExpansion;
         ASSERT_EQ(prompt.shown.size(), 1u);
         const std::string limit = std::to_string(static_cast<long long>(std::floor(m.elements.CoilTLim + 1)));
         EXPECT_EQ(prompt.shown[0].text, "В данном типоразмере недостаточно мощности охладителя. Возможная минимальная "
@@ -425,16 +425,16 @@ TEST(RaschTeplo, RecuperatorEfficiencyOutletAndExhaustSide)
         const double V = 1000.0 / 3600 / F;
         double E = RoundFormat((0.442857142857093 * V * V - 5.47714285714255 * V + 63.9199999999998) * c.exhaust / 1000, 1);
         if (c.efficiency > 0) E = c.efficiency;
-        EXPECT_EQ(Caption(m, "Label34"), SingleText(static_cast<float>(E))) << c.exhaust;
-        EXPECT_EQ(Caption(m, "Label11"), Format(-20 + static_cast<float>(E) * 45 / 100.0, 1)) << c.exhaust;
-        EXPECT_EQ(Caption(m, "Label27"), SingleText(c.exhaust));
-        EXPECT_EQ(Caption(m, "Label30"), "25");
-        EXPECT_EQ(Caption(m, "Label28"), Format(dPpoly(VelLF(c.exhaust, static_cast<float>(F)), c.model).value_or(0.0f), 1)) << c.exhaust;
-        EXPECT_EQ(Caption(m, "Label18"), "E7-" + std::to_string(c.size) + "-1");
-        EXPECT_TRUE(Shown(m, "Frame3"));
-        EXPECT_TRUE(Shown(m, "Label34"));
-        EXPECT_FALSE(Shown(m, "Label16"));
-        EXPECT_FALSE(Shown(m, "Label5"));
+        EXPECT_EQ(frmRasch(m).Label34.Caption, SingleText(static_cast<float>(E))) << c.exhaust;
+        EXPECT_EQ(frmRasch(m).Label11.Caption, Format(-20 + static_cast<float>(E) * 45 / 100.0, 1)) << c.exhaust;
+        EXPECT_EQ(frmRasch(m).Label27.Caption, SingleText(c.exhaust));
+        EXPECT_EQ(frmRasch(m).Label30.Caption, "25");
+        EXPECT_EQ(frmRasch(m).Label28.Caption, Format(dPpoly(VelLF(c.exhaust, static_cast<float>(F)), c.model).value_or(0.0f), 1)) << c.exhaust;
+        EXPECT_EQ(frmRasch(m).Label18.Caption, "E7-" + std::to_string(c.size) + "-1");
+        EXPECT_TRUE(frmRasch(m).Frame3.Visible);
+        EXPECT_TRUE(frmRasch(m).Label34.Visible);
+        EXPECT_FALSE(frmRasch(m).Label16.Visible);
+        EXPECT_FALSE(frmRasch(m).Label5.Visible);
     }
 }
 
@@ -449,8 +449,8 @@ TEST(RaschTeplo, RecuperatorTakesTheSizeOfTheListedFan)
     m.elements.ElmEff[kE] = 800;
     RaschTeplo(m, prompt);
     EXPECT_EQ(m.unit.ChanSize, 5);
-    EXPECT_EQ(Caption(m, "Label18"), "E7-3-1"); // designated before the size is taken from the list
-    EXPECT_EQ(Caption(m, "Label28"), Format(dPpoly(VelLF(800, 0.4F), 49).value_or(0.0f), 1));
+    EXPECT_EQ(frmRasch(m).Label18.Caption, "E7-3-1"); // designated before the size is taken from the list
+    EXPECT_EQ(frmRasch(m).Label28.Caption, Format(dPpoly(VelLF(800, 0.4F), 49).value_or(0.0f), 1));
 }
 
 TEST(RaschTeplo, MixingTemperatureByRecirculation)
@@ -469,13 +469,13 @@ TEST(RaschTeplo, MixingTemperatureByRecirculation)
         m.elements.ElmT2[kE] = 25;
         m.elements.ElmRows[kE] = c.share;
         RaschTeplo(m, prompt);
-        EXPECT_EQ(Caption(m, "Label41"), SingleText(static_cast<float>(Val(c.mixed)))) << int(c.share);
+        EXPECT_EQ(frmRasch(m).Label41.Caption, SingleText(static_cast<float>(Val(c.mixed)))) << int(c.share);
         EXPECT_FLOAT_EQ(m.elements.ElmTw1[kE], static_cast<float>(Val(c.mixed)));
-        EXPECT_EQ(Caption(m, "Label42"), std::to_string(c.share));
-        EXPECT_EQ(Caption(m, "Label18"), "N2 60-30");
-        EXPECT_EQ(Caption(m, "Label17"), "Смешение");
-        EXPECT_TRUE(Shown(m, "Frame4"));
-        EXPECT_FALSE(Shown(m, "Label5"));
+        EXPECT_EQ(frmRasch(m).Label42.Caption, std::to_string(c.share));
+        EXPECT_EQ(frmRasch(m).Label18.Caption, "N2 60-30");
+        EXPECT_EQ(frmRasch(m).Label17.Caption, "Смешение");
+        EXPECT_TRUE(frmRasch(m).Frame4.Visible);
+        EXPECT_FALSE(frmRasch(m).Label5.Visible);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "model/Model.h"
 
 namespace qo {
@@ -31,23 +34,24 @@ TEST(ElementResultsWindow, LoadsOnTheFirstReferenceWithTheCaptionsOfTheLanguage)
         Model m;
         m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
         EXPECT_FALSE(m.view.rasch.Loaded);
-        EXPECT_EQ(frmRaschCtl(m, "Label1").Caption, c.name);
+        const ElementResultsState& w = frmRasch(m);
         EXPECT_TRUE(m.view.rasch.Loaded);
-        EXPECT_EQ(frmRasch(m).Caption, c.caption);
-        for (const char* tin : {"Label3", "Label10_0", "Label33"}) EXPECT_EQ(frmRaschCtl(m, tin).Caption, c.tin) << tin;
-        for (const char* tout : {"Label4", "Label9_0"}) EXPECT_EQ(frmRaschCtl(m, tout).Caption, c.tout) << tout;
-        for (const char* flow : {"Label20", "Label22", "Label26"}) EXPECT_EQ(frmRaschCtl(m, flow).Caption, c.flow) << flow;
-        for (const char* drop : {"Label6", "Label31"}) EXPECT_EQ(frmRaschCtl(m, drop).Caption, c.drop) << drop;
-        EXPECT_EQ(frmRaschCtl(m, "Label43").Caption, c.recirc);
+        EXPECT_EQ(w.Label1.Caption, c.name);
+        EXPECT_EQ(w.Caption, c.caption);
+        for (const LabelState* tin : {&w.Label3, &w.Label10[0], &w.Label33}) EXPECT_EQ(tin->Caption, c.tin);
+        for (const LabelState* tout : {&w.Label4, &w.Label9[0]}) EXPECT_EQ(tout->Caption, c.tout);
+        for (const LabelState* flow : {&w.Label20, &w.Label22, &w.Label26}) EXPECT_EQ(flow->Caption, c.flow);
+        for (const LabelState* drop : {&w.Label6, &w.Label31}) EXPECT_EQ(drop->Caption, c.drop);
+        EXPECT_EQ(w.Label43.Caption, c.recirc);
         // The button and the note speak the language; the power caption waits for its filler.
-        EXPECT_EQ(frmRaschCtl(m, "Command1").Caption, c.ok);
-        EXPECT_EQ(frmRaschCtl(m, "Label25").Caption, c.note);
-        EXPECT_EQ(frmRaschCtl(m, "Label5").Caption, "Мощность нагрева, кВт");
+        EXPECT_EQ(w.Command1.Caption, c.ok);
+        EXPECT_EQ(w.Label25.Caption, c.note);
+        EXPECT_EQ(w.Label5.Caption, "Мощность нагрева, кВт");
         // Panels at design: water shown, exhaust and mixing hidden.
-        EXPECT_TRUE(frmRaschCtl(m, "Frame2").Visible);
-        EXPECT_FALSE(frmRaschCtl(m, "Frame3").Visible);
-        EXPECT_FALSE(frmRaschCtl(m, "Frame4").Visible);
-        for (const std::string& value : ElementResultValueLabels()) EXPECT_EQ(frmRaschCtl(m, value).Caption, "Label8");
+        EXPECT_TRUE(w.Frame2.Visible);
+        EXPECT_FALSE(w.Frame3.Visible);
+        EXPECT_FALSE(w.Frame4.Visible);
+        for (const LabelState* value : ElementResultValueLabels(frmRasch(m))) EXPECT_EQ(value->Caption, "Label8");
     }
 }
 
@@ -57,13 +61,26 @@ TEST(ElementResultsWindow, KeepsItsCaptionsAfterALanguageSwitch)
     frmRasch(m);
     m.unit.LangEng = 1;
     EXPECT_EQ(frmRasch(m).Caption, "Расчёт элемента");
-    EXPECT_EQ(frmRaschCtl(m, "Label3").Caption, "tвх");
+    EXPECT_EQ(frmRasch(m).Label3.Caption, "tвх");
 }
 
-TEST(ElementResultsWindow, UnknownControlIsAFault)
+// Each control of the window is one field under one name: the names are
+// the window's, none repeats, and a name the window does not have finds nothing.
+TEST(ElementResultsWindow, EveryControlHasItsOwnFieldAndName)
 {
     Model m;
-    EXPECT_THROW(frmRaschCtl(m, "Label99"), std::out_of_range);
+    ElementResultsState& w = frmRasch(m);
+    std::set<std::string> names;
+    std::set<const LabelState*> fields;
+    ForEachElementResultsControl(w, [&](const std::string& name, const LabelState& control) {
+        names.insert(name);
+        fields.insert(&control);
+        EXPECT_EQ(FindElementResultsControl(w, name), &control) << name;
+    });
+    EXPECT_EQ(names.size(), 46U);
+    EXPECT_EQ(fields.size(), 46U);
+    for (const char* name : {"Label10_0", "Label9_0", "Frame4", "Command1"}) EXPECT_TRUE(names.count(name)) << name;
+    for (const char* name : {"Label99", "Label10", "Label29", ""}) EXPECT_EQ(FindElementResultsControl(w, name), nullptr) << name;
 }
 
 } // namespace

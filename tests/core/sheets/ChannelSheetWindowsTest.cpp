@@ -62,7 +62,7 @@ TEST_F(SheetWindows, ElementResultsAsTheCalculationLeftThem)
     m.sections.CurSec = 1;
     m.sections.SecType[1] = 5; // a fan: no thermal duty, the panels are reset
     windows.RaschTeplo(m);
-    frmRaschCtl(m, "Label5").Caption = "12.5";
+    frmRasch(m).Label5.Caption = "12.5";
     EXPECT_EQ(windows.Label(5), "12.5");
     EXPECT_EQ(windows.Label(99), "");
 }

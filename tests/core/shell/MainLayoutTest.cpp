@@ -5,10 +5,15 @@
 namespace qo {
 namespace {
 
-std::map<std::string, Rect> Built()
+MainPlacement Built()
 {
-    return {{"MSFlexGrid1", {600, 10, 100, 100}}, {"MSFlexGrid2", {600, 110, 100, 50}}, {"Label4", {10, 250, 300, 20}},
-            {"Picture2", {1, 2, 3, 4}}, {"Picture3", {5, 6, 7, 8}}};
+    MainPlacement c;
+    c.MSFlexGrid1 = {600, 10, 100, 100};
+    c.MSFlexGrid2 = {600, 110, 100, 50};
+    c.Label4 = {10, 250, 300, 20};
+    c.Picture2 = {1, 2, 3, 4};
+    c.Picture3 = {5, 6, 7, 8};
+    return c;
 }
 
 TEST(MainLayout, FitsAreasToTheWindow)
@@ -16,17 +21,17 @@ TEST(MainLayout, FitsAreasToTheWindow)
     auto c = Built();
     const WindowArea a{1000, 800, 0, 0, 20, 10, 40, 120};
     FitMainWindow(a, 0, c);
-    EXPECT_EQ(c["Picture1"], (Rect{0, 400, 1000, 370}));
-    EXPECT_EQ(c["Image1"].Left, 880);
-    EXPECT_EQ(c["Image1"].Top, 0);
-    EXPECT_EQ(c["Frame1"].Top, 40);
-    EXPECT_EQ(c["Frame1"].Height, 360);
-    EXPECT_EQ(c["Frame1"].Width, 1000);
-    EXPECT_EQ(c["MSFlexGrid1"], (Rect{600, 10, 400, 0.64 * 360}));
-    EXPECT_EQ(c["MSFlexGrid2"], (Rect{600, 10 + 0.64 * 360, 400, 0.34 * 360}));
-    EXPECT_EQ(c["Label4"].Height, 75);
-    EXPECT_EQ(c["Picture2"], (Rect{0, 400, 500, 370}));
-    EXPECT_EQ(c["Picture3"], (Rect{500, 400, 500, 370}));
+    EXPECT_EQ(c.Picture1, (Rect{0, 400, 1000, 370}));
+    EXPECT_EQ(c.Image1.Left, 880);
+    EXPECT_EQ(c.Image1.Top, 0);
+    EXPECT_EQ(c.Frame1.Top, 40);
+    EXPECT_EQ(c.Frame1.Height, 360);
+    EXPECT_EQ(c.Frame1.Width, 1000);
+    EXPECT_EQ(c.MSFlexGrid1, (Rect{600, 10, 400, 0.64 * 360}));
+    EXPECT_EQ(c.MSFlexGrid2, (Rect{600, 10 + 0.64 * 360, 400, 0.34 * 360}));
+    EXPECT_EQ(c.Label4.Height, 75);
+    EXPECT_EQ(c.Picture2, (Rect{0, 400, 500, 370}));
+    EXPECT_EQ(c.Picture3, (Rect{500, 400, 500, 370}));
 }
 
 TEST(MainLayout, NegativeSizesAreSkipped)
@@ -34,21 +39,21 @@ TEST(MainLayout, NegativeSizesAreSkipped)
     auto c = Built();
     const WindowArea a{300, 40, 0, 0, 20, 10, 40, 120};
     FitMainWindow(a, 0, c);
-    EXPECT_EQ(c["Picture1"].Top, 20);
-    EXPECT_EQ(c["Picture1"].Height, 0);       // 20 - 30 < 0: kept
-    EXPECT_EQ(c["Frame1"].Height, 0);         // 20 - 40 < 0: kept
-    EXPECT_EQ(c["MSFlexGrid1"].Width, 100);   // 300 - 600 < 0: kept
-    EXPECT_EQ(c["Label4"].Height, 20);        // 0.5 * (20 - 250) < 0: kept
-    EXPECT_EQ(c["Picture3"].Left, 150);       // the rest still runs
+    EXPECT_EQ(c.Picture1.Top, 20);
+    EXPECT_EQ(c.Picture1.Height, 0);       // 20 - 30 < 0: kept
+    EXPECT_EQ(c.Frame1.Height, 0);         // 20 - 40 < 0: kept
+    EXPECT_EQ(c.MSFlexGrid1.Width, 100);   // 300 - 600 < 0: kept
+    EXPECT_EQ(c.Label4.Height, 20);        // 0.5 * (20 - 250) < 0: kept
+    EXPECT_EQ(c.Picture3.Left, 150);       // the rest still runs
 }
 
 TEST(MainLayout, PicturesStayWhilePrinting)
 {
     auto c = Built();
     FitMainWindow(WindowArea{1000, 800, 0, 0, 20, 10, 40, 120}, 1, c);
-    EXPECT_EQ(c["Picture2"], (Rect{1, 2, 3, 4}));
-    EXPECT_EQ(c["Picture3"], (Rect{5, 6, 7, 8}));
-    EXPECT_EQ(c["Picture1"].Top, 400);
+    EXPECT_EQ(c.Picture2, (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(c.Picture3, (Rect{5, 6, 7, 8}));
+    EXPECT_EQ(c.Picture1.Top, 400);
 }
 
 } // namespace

@@ -359,8 +359,8 @@ TEST_F(SettingsOperations, LanguageSwitchRenewsTheTextsOfTheUnitInForce)
     qo::StartProg(m);
     m.view.main.Combo3.ListIndex = 0;
     m.view.main.Label14.Caption = "Длина установки, м";
-    frmRaschCtl(m, "Label8").Caption = "-26";
-    frmRaschCtl(m, "Label5").Caption = "Мощность нагрева, кВт";
+    frmRasch(m).Label8.Caption = "-26";
+    frmRasch(m).Label5.Caption = "Мощность нагрева, кВт";
     const struct {
         int langEng;
         UnitFamily family;
@@ -381,13 +381,13 @@ TEST_F(SettingsOperations, LanguageSwitchRenewsTheTextsOfTheUnitInForce)
         NastrCombo3Click(m, log);
         EXPECT_EQ(m.view.main.Label14.Caption, c.length);
         EXPECT_EQ(m.view.main.Combo3.SelectedText(), c.side);
-        EXPECT_EQ(frmRaschCtl(m, "Label2").Caption, c.designation);
-        EXPECT_EQ(frmRaschCtl(m, "Label3").Caption, c.inlet);
-        EXPECT_EQ(frmRaschCtl(m, "Label33").Caption, c.inlet);
-        EXPECT_EQ(frmRaschCtl(m, "Command1").Caption, c.button);
+        EXPECT_EQ(frmRasch(m).Label2.Caption, c.designation);
+        EXPECT_EQ(frmRasch(m).Label3.Caption, c.inlet);
+        EXPECT_EQ(frmRasch(m).Label33.Caption, c.inlet);
+        EXPECT_EQ(frmRasch(m).Command1.Caption, c.button);
         EXPECT_EQ(frmRasch(m).Caption, c.langEng == 1 ? "Analysis Section" : "Расчёт элемента");
-        EXPECT_EQ(frmRaschCtl(m, "Label8").Caption, "-26");
-        EXPECT_EQ(frmRaschCtl(m, "Label5").Caption, "Мощность нагрева, кВт");
+        EXPECT_EQ(frmRasch(m).Label8.Caption, "-26");
+        EXPECT_EQ(frmRasch(m).Label5.Caption, "Мощность нагрева, кВт");
     }
 }
 
