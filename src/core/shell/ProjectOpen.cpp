@@ -10,6 +10,7 @@
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/AtomicFile.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
@@ -88,11 +89,10 @@ bool ShowHumidifier(Model& m)
     return ok;
 }
 
-// A section code of the catalogue's section table (field 9).
+// A section code of the catalogue's section table.
 bool InSectionCatalogue(const Model& m, int code)
 {
-    constexpr int kCodeField = 9;
-    return ScanFirst(m.catalogue.RsSec.get(), RowCounter::Bits16, {FieldKey(kCodeField, code)}, [](const Recordset&) {});
+    return ScanFirst(m.catalogue.RsSec.get(), RowCounter::Bits16, {FieldKey(section_column::kCode, code)}, [](const Recordset&) {});
 }
 
 bool FitsList(const ListState& list, int index) { return index < static_cast<int>(list.List.size()); }
