@@ -9,11 +9,10 @@
 
 namespace qo {
 
-// Loads drive variant `row` of `variants` ("EngineF" or "EngineD": field 0
-// the variant's number, 2 the fan model, 3 the motor) into the fan and motor
-// data of circuit CurSide: the first "Fans" row of the model gives the limits
-// and curves (none: they stay), every motor row of the key its values (the
-// last one wins).
+// Loads drive variant `row` of `variants` ("EngineF" or "EngineD", found by
+// its number) into the fan and motor data of circuit CurSide: the first
+// "Fans" row of its fan model gives the limits, curves and FanMark (none:
+// they stay), every row of its motor its values (the last one wins).
 void FanDataLoad(Model& m, std::uint8_t row, Recordset* variants);
 
 // The first "Fans" row of `model` into the limits and curves of circuit

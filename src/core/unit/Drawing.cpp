@@ -56,7 +56,7 @@ void FillEndTable(Model& m, Recordset* rs, const EndCounts& counts, float& total
                 for (int k = 0; k < 8; ++k) {
                     if (m.sections.EndCode[k][t] != code) continue;
                     grid.At(row, 0) = std::to_string(row);
-                    // From the designation on; column 7 is overwritten by the count.
+                    // Grid columns 1..7 from the designation on; the count replaces the seventh.
                     for (int col = 1; col <= 7; ++col) grid.At(row, col) = FieldText(r, section_column::kDesignation + col - 1);
                     grid.At(row, 2) = NameField(r, m.unit.LangEng);
                     grid.At(row, 8) = FieldText(r, section_column::kInnerWidth);
