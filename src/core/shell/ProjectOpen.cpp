@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "calc/FanChart.h"
+#include "calc/SectionDrops.h"
 #include "channel/ElementProperties.h"
 #include "channel/ElementWindow.h"
 #include "inputs/MainInputs.h"
@@ -124,6 +125,17 @@ bool StoredCodesFit(const Model& m, const ProjectData& d)
     return true;
 }
 
+// The drops of a sectional unit are no stored result: they are worked out
+// for the opened flows, so that the element pages show the opened unit's own
+// drops rather than the zeros of a cleared calculation. The calculation stays
+// to be run.
+void WorkOutSectionDrops(Model& m)
+{
+    QO_AD(m);
+    dPQO(m, 0);
+    dPQO(m, 1);
+}
+
 bool RestoreSectional(Model& m, const ProjectData& d)
 {
     const SectionalBlock& b = d.sectional;
@@ -165,6 +177,7 @@ bool RestoreSectional(Model& m, const ProjectData& d)
     if (Family(m) == UnitFamily::Compact) GridUnitT8(m);
     else ReLayout(m);
     DataCh(m);
+    if (Family(m) != UnitFamily::Compact) WorkOutSectionDrops(m);
     return ok;
 }
 
