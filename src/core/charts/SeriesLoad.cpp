@@ -123,11 +123,11 @@ void ElementAndSoundPasses(SeriesCatalogue& c, Database& db, int unitType, int e
     Pass(db, "Acoustic", [&](const Record& rec, int) {
         const int f = rec.IndexField(acoustic_column::kFan, 1, 23);
         const int p = rec.IndexField(acoustic_column::kPosition, 1, 6);
-        for (int b = 1; b <= 11; ++b) c.CatSnd[f][p][b] = rec.Single(acoustic_column::kAbscissa + b - 1);
+        for (int k = 0; k < 11; ++k) c.CatSnd[f][p][k + 1] = rec.Single(acoustic_column::kAbscissa + k);
     });
     Pass(db, "SGa", [&](const Record& rec, int) {
         const int i = rec.IndexField(silencer_column::kRow, 1, 12);
-        for (int b = 1; b <= 8; ++b) c.CatSGa[i][b] = rec.Single(silencer_column::kBands + b - 1);
+        for (int k = 0; k < 8; ++k) c.CatSGa[i][k + 1] = rec.Single(silencer_column::kBands + k);
     });
 }
 

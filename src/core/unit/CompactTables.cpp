@@ -128,7 +128,7 @@ private:
                     grid.At(row, 0) = std::to_string(row);
                     grid.At(row, 1) = DesignationOf(r);
                     grid.At(row, 2) = NameOf(r);
-                    for (int col = 3; col <= 6; ++col) grid.At(row, col) = FieldText(r, section_column::kWidth + col - 3);
+                    for (int k = 0; k < 4; ++k) grid.At(row, 3 + k) = FieldText(r, section_column::kWidth + k);
                     const std::size_t p = static_cast<std::size_t>(place), tier = static_cast<std::size_t>(t);
                     s_.EndName[p][tier] = grid.At(row, 1);
                     s_.EndL[p][tier] = CInt(FieldNumber(r, section_column::kLength));
@@ -264,7 +264,7 @@ private:
         s_.SecH[p] = static_cast<float>(FieldNumber(r, section_column::kHeight));
         s_.SecL[p] = static_cast<float>(FieldNumber(r, section_column::kLength));
         grid.At(i, 2) = NameOf(r);
-        for (int col = 3; col <= 6; ++col) grid.At(i, col) = FieldText(r, section_column::kWidth + col - 3);
+        for (int k = 0; k < 4; ++k) grid.At(i, 3 + k) = FieldText(r, section_column::kWidth + k);
         grid.At(i, 7) = code == 13 || code == 14 || code == 57 ? std::string() : Format(s_.SecDP[p], 1);
         if (m_.run.CalcOk == 0)
             for (int col = 3; col <= 7; ++col) grid.At(i, col).clear();

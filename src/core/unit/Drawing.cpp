@@ -57,7 +57,7 @@ void FillEndTable(Model& m, Recordset* rs, const EndCounts& counts, float& total
                     if (m.sections.EndCode[k][t] != code) continue;
                     grid.At(row, 0) = std::to_string(row);
                     // Grid columns 1..7 from the designation on; the count replaces the seventh.
-                    for (int col = 1; col <= 7; ++col) grid.At(row, col) = FieldText(r, section_column::kDesignation + col - 1);
+                    for (int k = 0; k < 7; ++k) grid.At(row, 1 + k) = FieldText(r, section_column::kDesignation + k);
                     grid.At(row, 2) = NameField(r, m.unit.LangEng);
                     grid.At(row, 8) = FieldText(r, section_column::kInnerWidth);
                     grid.At(row, 9) = FieldText(r, section_column::kInnerHeight);
@@ -81,7 +81,7 @@ void FillSectionTable(Model& m, Recordset* rs, float& total)
     for (int i = 1; i <= m.sections.NSec; ++i) {
         ForEachSectionRow(rs, m.sections.SecType[i], m.unit.SizeNo, [&](const Recordset& r) {
             grid.At(i, 0) = std::to_string(i);
-            for (int col = 1; col <= 5; ++col) grid.At(i, col) = FieldText(r, section_column::kDesignation + col - 1);
+            for (int k = 0; k < 5; ++k) grid.At(i, 1 + k) = FieldText(r, section_column::kDesignation + k);
             grid.At(i, 2) = NameField(r, m.unit.LangEng);
             grid.At(i, 6) = FieldText(r, m.sections.SecTier[i] == 0 ? section_column::kMass : section_column::kUpperMass);
             m.sections.SecName[i] = FieldText(r, section_column::kDesignation);
