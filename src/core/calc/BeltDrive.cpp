@@ -12,6 +12,7 @@
 #include "model/AirHelpers.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "texts/LangText.h"
 #include "unit/DataCh.h"
@@ -64,16 +65,17 @@ std::optional<MotorChoice> SearchMotor(Model& m, float n, float N, float above)
     float B = N >= 2.2f ? 2 * N : 2.2f;
     std::optional<MotorChoice> chosen;
     ScanAll(m.catalogue.RsMotor.get(), RowCounter::Bits8, [&](const Recordset& motor) {
-        if (!(FieldNumber(motor, 7) <= m.unit.SizeNo && m.unit.SizeNo <= FieldNumber(motor, 8))) return;
-        if (FieldText(motor, 1) == excluded) return;
-        const double speed = FieldNumber(motor, 3);
-        const float power = static_cast<float>(FieldNumber(motor, 2));
+        const int size = m.unit.SizeNo;
+        if (!(FieldNumber(motor, motor_column::kLeastSize) <= size && size <= FieldNumber(motor, motor_column::kLargestSize))) return;
+        if (FieldText(motor, motor_column::kDesignation) == excluded) return;
+        const double speed = FieldNumber(motor, motor_column::kSpeed);
+        const float power = static_cast<float>(FieldNumber(motor, motor_column::kPower));
         ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits16, [&](const Recordset& rate) {
-            const float d = static_cast<float>(std::fabs(speed / FieldNumber(rate, 2) - n));
+            const float d = static_cast<float>(std::fabs(speed / FieldNumber(rate, rate_column::kRatio2A) - n));
             if (!(d <= D + 61 && power >= N && power <= largest && power <= B && power > above)) return;
             if (power < 7.5f || n / CInt(speed) <= 1.4) {
                 c.MotRec[s] = CInt(speed);
-                chosen = MotorChoice{FieldNumber(motor, 0), 0};
+                chosen = MotorChoice{FieldNumber(motor, motor_column::kNumber), 0};
             }
             D = d;
             B = power;
@@ -83,32 +85,19 @@ std::optional<MotorChoice> SearchMotor(Model& m, float n, float N, float above)
     return chosen;
 }
 
-// The ratio of "Rates" closest to k (column 2 for "2A", 3 for "3B"); the earliest of equals.
+// The ratio of "Rates" closest to k (belt type "2A" or "3B"); the earliest of equals.
 std::optional<double> ClosestRatio(Model& m, bool beltA, double k)
 {
     double best = 100;
     std::optional<double> ratio;
     ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits8, [&](const Recordset& r) {
-        const double F = FieldNumber(r, beltA ? 2 : 3);
+        const double F = FieldNumber(r, beltA ? rate_column::kRatio2A : rate_column::kRatio3B);
         if (std::fabs(F - k) < best) {
             best = std::fabs(F - k);
             ratio = F;
         }
     });
     return ratio;
-}
-
-void LoadMotor(Model& m, double key)
-{
-    CircuitData& c = m.circuits;
-    const int s = c.CurSide;
-    ScanLast(m.catalogue.RsMotor.get(), RowCounter::Bits8, {FieldKey(0, key)}, [&](const Recordset& r) {
-        c.MotName[s] = FieldText(r, 1);
-        c.MotN[s] = static_cast<float>(FieldNumber(r, 2));
-        c.MotRec[s] = CInt(FieldNumber(r, 3));
-        c.MotF6[s] = CInt(FieldNumber(r, 6));
-        c.MotI[s] = static_cast<float>(FieldNumber(r, 5));
-    });
 }
 
 void Warn(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIcon::Exclamation); }
@@ -191,7 +180,7 @@ void FanSelBelt(Model& m, Prompt& prompt)
             Warn(prompt, "Не могу подобрать двигатель (" + Format(N, 1) + "кВт) при n2=" + Format(n, 2));
             return FailedEnd(m);
         }
-        LoadMotor(m, motor->key);
+        LoadMotorRow(m, motor->key);
         c.FanN[s] = static_cast<float>(c.MotRec[s] / *ratio);
         c.BeltType[s] = motor->bound < 15 ? "2A" : "3B";
         c.BeltRatio[s] = *ratio;

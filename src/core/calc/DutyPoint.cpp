@@ -1,6 +1,7 @@
 #include "calc/DutyPoint.h"
 
 #include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 
 namespace qo {
@@ -17,30 +18,39 @@ double Quartic(const std::array<CircuitData::PerSide<double>, 5>& c, int side, d
 
 void FanDataLoad(Model& m, std::uint8_t row, Recordset* variants)
 {
+    ScanLast(variants, RowCounter::Bits8, {FieldKey(variant_column::kNumber, row)}, [&](const Recordset& variant) {
+        const std::string fan = FieldText(variant, variant_column::kFanModel);
+        const Variant motor = variant.Field(variant_column::kMotorNumber);
+        if (LoadFanRow(m, fan)) m.circuits.FanMark[m.circuits.CurSide] = fan;
+        if (!motor.isNull()) LoadMotorRow(m, motor.toDouble());
+    });
+}
+
+bool LoadFanRow(Model& m, const std::string& model)
+{
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    ScanLast(variants, RowCounter::Bits8, {FieldKey(0, row)}, [&](const Recordset& variant) {
-        const std::string fan = FieldText(variant, 2);
-        const Variant motorKey = variant.Field(3);
-        ScanFirst(m.catalogue.RsFan.get(), RowCounter::Bits8, {FieldKey(1, fan)}, [&](const Recordset& f) {
-            c.FanLmax[s] = CLng(FieldNumber(f, 2));
-            c.FanLim2[s] = CLng(FieldNumber(f, 3));
-            c.FanNmax[s] = CLng(FieldNumber(f, 4));
-            c.FanMark[s] = fan;
-            for (int k = 0; k < 5; ++k) {
-                c.FanKP[k][s] = FieldNumber(f, 5 + k);
-                c.FanKN[k][s] = FieldNumber(f, 11 + k);
-            }
-        });
-        ScanLast(m.catalogue.RsMotor.get(), RowCounter::Bits8,
-                 [&](const Recordset& r) { return !motorKey.isNull() && NumberKeyMatches(r.Field(0), motorKey.toDouble()); },
-                 [&](const Recordset& r) {
-                     c.MotN[s] = static_cast<float>(FieldNumber(r, 2));
-                     c.MotRec[s] = CInt(FieldNumber(r, 3));
-                     c.MotF6[s] = CInt(FieldNumber(r, 6));
-                     c.MotName[s] = FieldText(r, 1);
-                     c.MotI[s] = static_cast<float>(FieldNumber(r, 5));
-                 });
+    return ScanFirst(m.catalogue.RsFan.get(), RowCounter::Bits8, {FieldKey(fan_column::kModel, model)}, [&](const Recordset& f) {
+        c.FanLmax[s] = CLng(FieldNumber(f, fan_column::kLargestFlow));
+        c.FanLim2[s] = CLng(FieldNumber(f, fan_column::kLargestPressure));
+        c.FanNmax[s] = CLng(FieldNumber(f, fan_column::kLargestSpeed));
+        for (int k = 0; k < 5; ++k) {
+            c.FanKP[k][s] = FieldNumber(f, fan_column::kPressureCurve + k);
+            c.FanKN[k][s] = FieldNumber(f, fan_column::kEfficiencyCurve + k);
+        }
+    });
+}
+
+void LoadMotorRow(Model& m, double number)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    ScanLast(m.catalogue.RsMotor.get(), RowCounter::Bits8, {FieldKey(motor_column::kNumber, number)}, [&](const Recordset& r) {
+        c.MotName[s] = FieldText(r, motor_column::kDesignation);
+        c.MotN[s] = static_cast<float>(FieldNumber(r, motor_column::kPower));
+        c.MotRec[s] = CInt(FieldNumber(r, motor_column::kSpeed));
+        c.MotF6[s] = CInt(FieldNumber(r, motor_column::kMotF6));
+        c.MotI[s] = static_cast<float>(FieldNumber(r, motor_column::kCurrent));
     });
 }
 

@@ -2,18 +2,26 @@
 // The fan data of a drive variant, the efficiency at a duty point and the
 // dynamic pressures the fan selections and the series charts work with.
 #include <cstdint>
+#include <string>
 
 #include "model/Model.h"
 #include "platform/Catalogue.h"
 
 namespace qo {
 
-// Loads drive variant `row` of `variants` ("EngineF" or "EngineD": field 0
-// the variant's number, 2 the fan model, 3 the motor) into the fan and motor
-// data of circuit CurSide: the first "Fans" row of the model gives the limits
-// and curves (none: they stay), every motor row of the key its values (the
-// last one wins).
+// Loads drive variant `row` of `variants` ("EngineF" or "EngineD", found by
+// its number) into the fan and motor data of circuit CurSide: the first
+// "Fans" row of its fan model gives the limits, curves and FanMark (none:
+// they stay), every row of its motor its values (the last one wins).
 void FanDataLoad(Model& m, std::uint8_t row, Recordset* variants);
+
+// The first "Fans" row of `model` into the limits and curves of circuit
+// CurSide; false, the data staying, when the model has no row.
+bool LoadFanRow(Model& m, const std::string& model);
+
+// Every row of motor `number` in the motor table into the motor data of
+// circuit CurSide (the last one wins).
+void LoadMotorRow(Model& m, double number);
 
 // Fan efficiency as a fraction where the system parabola through (L m3/h,
 // p Pa) meets the fan pressure curve of CurSide at its largest speed,

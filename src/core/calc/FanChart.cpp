@@ -1,6 +1,7 @@
 #include "calc/FanChart.h"
 
 #include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 
 namespace qo {
@@ -20,15 +21,15 @@ void FanChart(Model& m)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    ScanLast(m.catalogue.RsFan.get(), RowCounter::Bits8, {FieldKey(1, m.view.props.Combo1.SelectedText())},
+    ScanLast(m.catalogue.RsFan.get(), RowCounter::Bits8, {FieldKey(fan_column::kModel, m.view.props.Combo1.SelectedText())},
              [&](const Recordset& r) {
-                 Take(r, 2, c.FanLmax[s], CLng);
-                 Take(r, 3, c.FanLim2[s], CLng);
-                 Take(r, 4, c.FanNmax[s], CLng);
+                 Take(r, fan_column::kLargestFlow, c.FanLmax[s], CLng);
+                 Take(r, fan_column::kLargestPressure, c.FanLim2[s], CLng);
+                 Take(r, fan_column::kLargestSpeed, c.FanNmax[s], CLng);
                  const auto asDouble = [](double v) { return v; };
                  for (int k = 0; k < 5; ++k) {
-                     Take(r, 5 + k, c.FanKP[k][s], asDouble);
-                     Take(r, 11 + k, c.FanKN[k][s], asDouble);
+                     Take(r, fan_column::kPressureCurve + k, c.FanKP[k][s], asDouble);
+                     Take(r, fan_column::kEfficiencyCurve + k, c.FanKN[k][s], asDouble);
                  }
                  m.unit.FanOutArea = 0;
              });

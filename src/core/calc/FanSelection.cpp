@@ -13,6 +13,7 @@
 #include "model/AirHelpers.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/MsgWork.h"
 #include "unit/ConfigChecks.h"
@@ -88,21 +89,14 @@ void LoadVariantData(Model& m, const Recordset& variant, Drive drive)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    ScanFirst(m.catalogue.RsFan.get(), RowCounter::Bits8, {FieldKey(1, FieldText(variant, 2))}, [&](const Recordset& f) {
-        c.FanLmax[s] = CLng(FieldNumber(f, 2));
-        c.FanLim2[s] = CLng(FieldNumber(f, 3));
-        c.FanNmax[s] = CLng(FieldNumber(f, 4));
-        for (int k = 0; k < 5; ++k) {
-            c.FanKP[k][s] = FieldNumber(f, 5 + k);
-            c.FanKN[k][s] = FieldNumber(f, 11 + k);
-        }
-    });
-    const Variant key = variant.Field(3);
+    LoadFanRow(m, FieldText(variant, variant_column::kFanModel));
+    const Variant key = variant.Field(variant_column::kMotorNumber);
     if (key.isNull()) return;
-    ScanLast(m.catalogue.RsMotor.get(), RowCounter::Bits8, {FieldKey(0, key.toDouble())}, [&](const Recordset& r) {
-        c.MotRec[s] = CInt(FieldNumber(r, 3));
-        c.MotN[s] = static_cast<float>(FieldNumber(r, 2));
-        if (drive == Drive::Frequency) c.MotI[s] = static_cast<float>(FieldNumber(r, 5));
+    const FieldKey motor(motor_column::kNumber, key.toDouble());
+    ScanLast(m.catalogue.RsMotor.get(), RowCounter::Bits8, {motor}, [&](const Recordset& r) {
+        c.MotRec[s] = CInt(FieldNumber(r, motor_column::kSpeed));
+        c.MotN[s] = static_cast<float>(FieldNumber(r, motor_column::kPower));
+        if (drive == Drive::Frequency) c.MotI[s] = static_cast<float>(FieldNumber(r, motor_column::kCurrent));
     });
 }
 
@@ -113,7 +107,8 @@ std::vector<std::pair<double, float>> ReadRanking(Model& m, const char* table)
     auto rs = m.catalogue.DbFrq ? m.catalogue.DbFrq->OpenRecordset(table) : nullptr;
     if (rs) m.catalogue.RsZiz = rs;
     ScanAll(rs.get(), RowCounter::Bits16, [&](const Recordset& r) {
-        if (!r.Field(1).isNull()) rows.emplace_back(FieldNumber(r, 1), static_cast<float>(FieldNumber(r, 2)));
+        if (!r.Field(ranking_column::kVariant).isNull())
+            rows.emplace_back(FieldNumber(r, ranking_column::kVariant), static_cast<float>(FieldNumber(r, ranking_column::kRanking)));
     });
     return rows;
 }
@@ -137,7 +132,7 @@ template <typename Examine> void WalkVariants(Model& m, Recordset* variants, Exa
     const int rows = CountedRows(*variants, RowCounter::Bits8);
     variants->MoveFirst();
     for (int pos = 1; pos <= rows; ++pos) {
-        if (NumberKeyMatches(variants->Field(1), m.unit.SizeNo)) examine(pos, *variants);
+        if (NumberKeyMatches(variants->Field(variant_column::kSize), m.unit.SizeNo)) examine(pos, *variants);
         variants->MoveNext();
         bar.Value = pos;
     }
@@ -237,7 +232,7 @@ void FrequencySelection(Model& m, Prompt& prompt, float directFlow)
     Recordset* variants = m.catalogue.RsEngineF.get();
     WalkVariants(m, variants, [&](int pos, const Recordset& variant) {
         LoadVariantData(m, variant, Drive::Frequency);
-        const std::string model = FieldText(variant, 2);
+        const std::string model = FieldText(variant, variant_column::kFanModel);
         const auto point = FrequencySpeed(m, model, K);
         if (!point) return;
         const float P = point->P;
@@ -343,7 +338,7 @@ void FanSelDirect(Model& m, Prompt& prompt)
         }
         const float least = Lmin / 3600 * rho;
         if (!(K * least * least + c.DPint[s] <= P && P <= 2200 && c.FanNmax[s] * 1.005 >= c.MotRec[s])) return;
-        AcousticLw(m, FieldText(variant, 2), c.MotRec[s]);
+        AcousticLw(m, FieldText(variant, variant_column::kFanModel), c.MotRec[s]);
         const float N = c.AirFlow[s] / 3600000 * P / KPD(m, P, c.AirFlow[s]);
         if (!(c.ThrP[s] <= Tbest && c.MotN[s] >= N && c.SndSur[s][0] <= limits.noise &&
               c.MotN[s] <= limits.motorPower && N <= limits.shaftPower))

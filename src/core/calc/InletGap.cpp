@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "treatment/CalcError.h"
 #include "treatment/Psychrometrics.h"
@@ -21,10 +22,10 @@ struct GapRow {
 GapRow ReadRow(const Recordset& r)
 {
     GapRow row;
-    row.gap = static_cast<std::int16_t>(FieldNumber(r, 2));
+    row.gap = static_cast<std::int16_t>(FieldNumber(r, gap_column::kGap));
     for (int k = 0; k < 3; ++k) {
-        row.p[k] = static_cast<float>(FieldNumber(r, 3 + k));
-        row.q[k] = static_cast<float>(FieldNumber(r, 6 + k));
+        row.p[k] = static_cast<float>(FieldNumber(r, gap_column::kPressureCurve + k));
+        row.q[k] = static_cast<float>(FieldNumber(r, gap_column::kPowerCurve + k));
     }
     return row;
 }
@@ -36,10 +37,12 @@ float AtFlow(const std::array<float, 3>& a, float L)
     return a[2] * x * x + (L * a[1] / 1000 + a[0]);
 }
 
+// The gap and both quadratics are filled.
 bool HasNumbers(const Recordset& r)
 {
-    for (int f = 2; f <= 8; ++f)
-        if (r.Field(f).isNull()) return false;
+    if (r.Field(gap_column::kGap).isNull()) return false;
+    for (int k = 0; k < 3; ++k)
+        if (r.Field(gap_column::kPressureCurve + k).isNull() || r.Field(gap_column::kPowerCurve + k).isNull()) return false;
     return true;
 }
 
@@ -56,7 +59,7 @@ float Zazor(Model& m, Prompt& prompt)
     if (!rs || rs->RecordCount() > 255) return fail();
     GapRow row1, row2;
     bool pairComplete = true;
-    const bool found = ScanFirst(rs.get(), RowCounter::Bits8, {FieldKey(1, m.circuits.FanMark[s])}, [&](const Recordset& r) {
+    const bool found = ScanFirst(rs.get(), RowCounter::Bits8, {FieldKey(gap_column::kFanModel, m.circuits.FanMark[s])}, [&](const Recordset& r) {
         pairComplete = HasNumbers(r);
         if (pairComplete) row1 = ReadRow(r);
     });

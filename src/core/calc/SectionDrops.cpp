@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/AirHelpers.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "unit/ElementComposition.h"
 
@@ -104,10 +105,11 @@ void QO_AD(Model& m)
     sec.SecAD = {};
     for (int i = 1; i <= sec.NSec; ++i)
         for (int j = 1; j <= sec.SecNElm[i]; ++j) {
-            const double key = ElementKey(m, i, j);
-            ScanLast(m.catalogue.RsSecAD.get(), RowCounter::Bits8, {FieldKey(1, sec.ElmName[i][j]), FieldKey(8, key)},
+            const FieldKey designation(drop_column::kDesignation, sec.ElmName[i][j]);
+            const FieldKey key(drop_column::kKey, ElementKey(m, i, j));
+            ScanLast(m.catalogue.RsSecAD.get(), RowCounter::Bits8, {designation, key},
                      [&](const Recordset& r) {
-                         for (int k = 0; k < 6; ++k) sec.SecAD[i][k][j - 1] = FieldNumber(r, 2 + k);
+                         for (int k = 0; k < 6; ++k) sec.SecAD[i][k][j - 1] = FieldNumber(r, drop_column::kCoefficients + k);
                      });
         }
 }

@@ -8,7 +8,9 @@
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/CatalogueFiles.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "platform/SeriesColumns.h"
 #include "treatment/CalcError.h"
 #include "treatment/Psychrometrics.h"
 
@@ -35,11 +37,18 @@ int SeriesFanKey(const Model& m, int column)
     return row >= 1 && row <= SeriesCatalogue::kRows ? m.series.CatInt[row][column] : 0;
 }
 
-bool InBand(const Recordset& r, float x) { return FieldNumber(r, 2) <= x && x <= FieldNumber(r, 3); }
+bool InBand(const Recordset& r, float x)
+{
+    return FieldNumber(r, speed_band_column::kLowestSpeed) <= x && x <= FieldNumber(r, speed_band_column::kHighestSpeed);
+}
+
+// The column of band k (3..9 of CircuitData::Bands, 125..8000 Hz) in a table
+// whose 125 Hz column is band125.
+int BandColumn(int band125, int k) { return band125 + k - 3; }
 
 // Step 3: the abscissa of the fan's speed band in "Acoustics" (0 when no band
-// matches). A compact unit's fan is found by its catalogue key (field 7),
-// which also gives the fan code the spectra are filed under.
+// matches). A compact unit's fan is found by its catalogue key, whose row
+// also gives the fan code the spectra are filed under.
 double SpeedBandAbscissa(Database& db, const Model& m, std::string& key, float x)
 {
     const bool compact = Family(m) != UnitFamily::Sectional;
@@ -50,12 +59,13 @@ double SpeedBandAbscissa(Database& db, const Model& m, std::string& key, float x
     ScanFirst(
         bands.get(), RowCounter::Bits8,
         [&](const Recordset& r) {
-            const bool fan = compact ? NumberKeyMatches(r.Field(7), compactKey) : code && NumberKeyMatches(r.Field(1), *code);
+            const bool fan = compact ? NumberKeyMatches(r.Field(speed_band_column::kCompactFan), compactKey)
+                                     : code && NumberKeyMatches(r.Field(speed_band_column::kCode), *code);
             return fan && InBand(r, x);
         },
         [&](const Recordset& r) {
-            y = FieldNumber(r, 4) + 1;
-            if (compact) key = FieldText(r, 1);
+            y = FieldNumber(r, speed_band_column::kLevel) + 1;
+            if (compact) key = FieldText(r, speed_band_column::kCode);
         });
     return y;
 }
@@ -65,24 +75,25 @@ void OutletSpectrum(Database& db, double code, double y, CircuitData::Bands& out
 {
     auto spectra = db.OpenRecordset("Acoustics2");
     Recordset* rs = spectra.get();
-    if (!ScanFirst(rs, RowCounter::Bits8, {FieldKey(1, code)}, [](const Recordset&) {})) return;
+    if (!ScanFirst(rs, RowCounter::Bits8, {FieldKey(spectrum_column::kCode, code)}, [](const Recordset&) {})) return;
     double stored = 0;
     bool storedHere = false;
-    while (!rs->EOF_() && NumberKeyMatches(rs->Field(1), code)) {
-        const double abscissa = FieldNumber(*rs, 2);
+    while (!rs->EOF_() && NumberKeyMatches(rs->Field(spectrum_column::kCode), code)) {
+        const double abscissa = FieldNumber(*rs, spectrum_column::kSpeed);
         storedHere = false;
         if (stored == 0 || abscissa <= y) {
             stored = abscissa;
             storedHere = true;
-            for (int k = 3; k <= 9; ++k) out[k] = static_cast<float>(FieldNumber(*rs, k));
+            for (int k = 3; k <= 9; ++k) out[k] = static_cast<float>(FieldNumber(*rs, BandColumn(spectrum_column::kBand125, k)));
         }
         if (abscissa >= y) break;
         rs->MoveNext();
     }
-    if (rs->EOF_() || !NumberKeyMatches(rs->Field(1), code) || storedHere) return;
+    if (rs->EOF_() || !NumberKeyMatches(rs->Field(spectrum_column::kCode), code) || storedHere) return;
     for (int k = 3; k <= 9; ++k)
-        out[k] = Interpol(out[k], static_cast<float>(FieldNumber(*rs, k)), static_cast<float>(stored),
-                          static_cast<float>(FieldNumber(*rs, 2)), static_cast<float>(y));
+        out[k] = Interpol(out[k], static_cast<float>(FieldNumber(*rs, BandColumn(spectrum_column::kBand125, k))),
+                          static_cast<float>(stored), static_cast<float>(FieldNumber(*rs, spectrum_column::kSpeed)),
+                          static_cast<float>(y));
 }
 
 // Steps 2 to 4: the fan-wheel tables of the main catalogue, which a
@@ -107,16 +118,18 @@ void ChannelFanSpectra(Model& m, int s)
     const int fanKey = SeriesFanKey(m, 5);
     auto table = db->OpenRecordset("Acoustic");
     Recordset* rs = table.get();
-    if (!ScanFirst(rs, RowCounter::Bits8, {FieldKey(1, fanKey), FieldKey(3, 1)}, [](const Recordset&) {})) return;
-    const float lower = static_cast<float>(FieldNumber(*rs, 4));
+    const FieldKey fan(acoustic_column::kFan, fanKey), firstPosition(acoustic_column::kPosition, 1);
+    if (!ScanFirst(rs, RowCounter::Bits8, {fan, firstPosition}, [](const Recordset&) {})) return;
+    const float lower = static_cast<float>(FieldNumber(*rs, acoustic_column::kAbscissa));
     for (CircuitData::PerSide<CircuitData::Bands>* row : {&c.SndIn, &c.SndOut, &c.SndSur}) {
         if (rs->EOF_()) return;
-        for (int k = 3; k <= 9; ++k) (*row)[s][k] = static_cast<float>(FieldNumber(*rs, k + 5));
+        for (int k = 3; k <= 9; ++k) (*row)[s][k] = static_cast<float>(FieldNumber(*rs, BandColumn(acoustic_column::kBand125, k)));
         rs->MoveNext();
         if (rs->EOF_()) return;
-        const float upper = static_cast<float>(FieldNumber(*rs, 4));
+        const float upper = static_cast<float>(FieldNumber(*rs, acoustic_column::kAbscissa));
         for (int k = 3; k <= 9; ++k)
-            (*row)[s][k] = Interpol((*row)[s][k], static_cast<float>(FieldNumber(*rs, k + 5)), lower, upper, c.FanRes3[s]);
+            (*row)[s][k] = Interpol((*row)[s][k], static_cast<float>(FieldNumber(*rs, BandColumn(acoustic_column::kBand125, k))),
+                                    lower, upper, c.FanRes3[s]);
         rs->MoveNext();
     }
 }

@@ -6,30 +6,11 @@
 #include "catalogue/AvailabilityRules.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 
 namespace qo {
 namespace {
-
-// Field numbers of the sections table.
-constexpr int kFieldSize = 1;
-constexpr int kFieldDesignation = 2;
-constexpr int kFieldNameRu = 3;
-constexpr int kFieldCode = 9;
-constexpr int kFieldGroup = 11;
-constexpr int kFieldNameEn = 15;        // sectional units
-constexpr int kFieldNameEnCompact = 18; // compact units
-
-// The designation field of the compact catalogue by edition index.
-int CompactDesignationField(int edition)
-{
-    switch (edition) {
-    case 3: return 15;
-    case 4: return 16;
-    case 5: return 17;
-    default: return kFieldDesignation;
-    }
-}
 
 void PlaceInTree(CatalogueTree& tree, int group, int code, const std::string& caption, const std::string& text)
 {
@@ -46,9 +27,9 @@ void PlaceInTree(CatalogueTree& tree, int group, int code, const std::string& ca
 // every row with a size (whatever the unit size).
 RowPredicate OfferedRow(const Model& m, bool compact)
 {
-    if (compact) return [](const Recordset& row) { return FieldNumber(row, kFieldSize) != 0; };
+    if (compact) return [](const Recordset& row) { return FieldNumber(row, section_column::kSize) != 0; };
     const int size = m.unit.SizeNo;
-    return [size](const Recordset& row) { return RowMatches(row, {FieldKey(kFieldSize, size)}); };
+    return [size](const Recordset& row) { return RowMatches(row, {FieldKey(section_column::kSize, size)}); };
 }
 
 } // namespace
@@ -64,14 +45,15 @@ void BuildCatalogueTrees(const Model& m, CatalogueTrees& trees)
         trees[id].Add(0, rootKey, CatalogueTreeTitle(id, english, compact));
     }
 
-    const int designationField = compact ? CompactDesignationField(Settings(m.view.settings).OfficeIndex()) : kFieldDesignation;
-    const int nameField = !english ? kFieldNameRu : (compact ? kFieldNameEnCompact : kFieldNameEn);
+    const int designationField =
+        compact ? CompactDesignationColumn(Settings(m.view.settings).OfficeIndex()) : section_column::kDesignation;
+    const int nameField = !english ? section_column::kNameRu : (compact ? compact_section_column::kNameEn : section_column::kNameEn);
     std::string caption; // a group without a caption keeps the one before it
     // Every row offered is placed in catalogue order; a tree keeps the node of
     // the first row of a code and ignores later rows of that code.
     ScanLast(m.catalogue.RsSec.get(), RowCounter::Bits16, OfferedRow(m, compact), [&](const Recordset& row) {
-        const int group = CInt(FieldNumber(row, kFieldGroup));
-        const int code = CInt(FieldNumber(row, kFieldCode));
+        const int group = CInt(FieldNumber(row, section_column::kGroup));
+        const int code = CInt(FieldNumber(row, section_column::kCode));
         if (const char* c = CatalogueGroupCaption(group, english, compact)) caption = c;
         const std::string text = FieldText(row, designationField) + " " + FieldText(row, nameField);
         const RowPlacement p = PlaceCatalogueRow(m, group, code);

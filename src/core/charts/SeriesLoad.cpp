@@ -8,7 +8,9 @@
 
 #include "charts/SizeByFan.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "platform/SeriesColumns.h"
 
 namespace qo {
 namespace {
@@ -81,14 +83,14 @@ void Pass(Database& db, const std::string& table, const std::function<void(const
     ScanAll(rs.get(), RowCounter::Bits8, [&](const Recordset& row) { onRow(Record(row, table), ++r); });
 }
 
-// Field of the model name: the edition's own field, or field 1.
-int NameField(int edition, int ed3, int ed4, int ed5)
+// Column of a name: the edition's own column, else the common one.
+int NameColumn(int edition, int ed3, int ed4, int ed5, int common)
 {
     switch (edition) {
     case 3: return ed3;
     case 4: return ed4;
     case 5: return ed5;
-    default: return 1;
+    default: return common;
     }
 }
 
@@ -105,24 +107,27 @@ void ElementAndSoundPasses(SeriesCatalogue& c, Database& db, int unitType, int e
 {
     const bool round = unitType == 7;
     Pass(db, "Mass", [&](const Record& rec, int) {
-        const int t = rec.IndexField(2, 0, SeriesCatalogue::kCodes);
-        const int v = rec.IndexField(3, 0, SeriesCatalogue::kElementSizes);
-        const int n = rec.IndexField(4, 0, SeriesCatalogue::kVariants);
-        const int name = round ? NameField(edition, 9, 10, 11) : NameField(edition, 8, 9, 10);
+        using namespace mass_column;
+        const int t = rec.IndexField(kCode, 0, SeriesCatalogue::kCodes);
+        const int v = rec.IndexField(kSizeIndex, 0, SeriesCatalogue::kElementSizes);
+        const int n = rec.IndexField(kEntry, 0, SeriesCatalogue::kVariants);
+        const int name = round ? NameColumn(edition, round_mass_column::kDesignation3, round_mass_column::kDesignation4,
+                                            round_mass_column::kDesignation5, kDesignation)
+                               : NameColumn(edition, kDesignation3, kDesignation4, kDesignation5, kDesignation);
         c.CatStr3[t][v][n] = rec.Text(name);
-        c.MassF5[t][v][n] = rec.Single(5);
-        if (round && rec.HoldsNumber(7)) c.MassF7[t][v][n] = rec.IntegerField(7);
-        if (round && rec.HoldsNumber(8)) c.MassF8[t][v][n] = rec.IntegerField(8);
-        c.MassF6[t][v][n] = rec.IntegerField(6);
+        c.MassF5[t][v][n] = rec.Single(kMass);
+        if (round && rec.HoldsNumber(round_mass_column::kWidth)) c.MassF7[t][v][n] = rec.IntegerField(round_mass_column::kWidth);
+        if (round && rec.HoldsNumber(round_mass_column::kHeight)) c.MassF8[t][v][n] = rec.IntegerField(round_mass_column::kHeight);
+        c.MassF6[t][v][n] = rec.IntegerField(kLength);
     });
     Pass(db, "Acoustic", [&](const Record& rec, int) {
-        const int f = rec.IndexField(1, 1, 23);
-        const int p = rec.IndexField(3, 1, 6);
-        for (int b = 1; b <= 11; ++b) c.CatSnd[f][p][b] = rec.Single(b + 3);
+        const int f = rec.IndexField(acoustic_column::kFan, 1, 23);
+        const int p = rec.IndexField(acoustic_column::kPosition, 1, 6);
+        for (int k = 0; k < 11; ++k) c.CatSnd[f][p][k + 1] = rec.Single(acoustic_column::kAbscissa + k);
     });
     Pass(db, "SGa", [&](const Record& rec, int) {
-        const int i = rec.IndexField(2, 1, 12);
-        for (int b = 1; b <= 8; ++b) c.CatSGa[i][b] = rec.Single(b + 2);
+        const int i = rec.IndexField(silencer_column::kRow, 1, 12);
+        for (int k = 0; k < 8; ++k) c.CatSGa[i][k + 1] = rec.Single(silencer_column::kBands + k);
     });
 }
 
@@ -137,43 +142,51 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
         rows = r;
         switch (unitType) {
         case 1: {
+            using namespace monoblock_column;
             Row(rec, r, SeriesCatalogue::kRows);
             chanSize = SizeOfRow(1, r, c, chanSize);
             const int s = rec.Index(static_cast<double>(chanSize), 1, SeriesCatalogue::kSizes);
-            c.SizeTab[s] = {SizeTenth(rec, 12), SizeTenth(rec, 13)};
-            for (int k = 0; k <= 6; ++k) c.CatData[r][k] = rec.Single(k + 2);
-            c.CatInt[r][0] = rec.IntegerField(14);
-            c.CatInt[r][1] = rec.IntegerField(10);
-            c.CatInt[r][2] = rec.IntegerField(9);
-            c.CatName[r] = rec.Text(NameField(edition, 15, 16, 17));
+            c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
+            for (int k = 0; k <= 6; ++k) c.CatData[r][k] = rec.Single(kData + k);
+            c.CatInt[r][0] = rec.IntegerField(kLength);
+            c.CatInt[r][1] = rec.IntegerField(kHeight);
+            c.CatInt[r][2] = rec.IntegerField(kWidth);
+            c.CatName[r] = rec.Text(NameColumn(edition, kName3, kName4, kName5, kName));
             break;
         }
-        case 7:
+        case 7: {
+            using namespace round_fan_column;
             Row(rec, r, SeriesCatalogue::kSizes);
-            c.SizeTab[r][0] = rec.Integer(rec.Number(10) + 1);
-            for (int k = 0; k <= 5; ++k) c.CatData[r][k] = rec.Single(k + 2);
-            for (int k = 0; k <= 2; ++k) c.CatInt[r][k] = rec.IntegerField(k + 8);
-            c.CatName[r] = rec.Text(NameField(edition, 11, 12, 13));
+            c.SizeTab[r][0] = rec.Integer(rec.Number(kDiameterLess1) + 1);
+            for (int k = 0; k <= 5; ++k) c.CatData[r][k] = rec.Single(kData + k);
+            for (int k = 0; k <= 2; ++k) c.CatInt[r][k] = rec.IntegerField(kIntegers + k);
+            c.CatName[r] = rec.Text(NameColumn(edition, kName3, kName4, kName5, kName));
             break;
+        }
         default: {
+            using namespace line_fan_column;
             Row(rec, r, unitType == 3 ? 35 : SeriesCatalogue::kRows);
-            const int s = rec.IndexField(9, 1, SeriesCatalogue::kSizes);
-            c.SizeTab[s] = {SizeTenth(rec, 12), SizeTenth(rec, 13)};
+            const int s = rec.IndexField(kSizeIndex, 1, SeriesCatalogue::kSizes);
+            c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
             for (int k = 0; k <= 9; ++k) {
-                c.CatData[r][k] = rec.Single(k + 2);
-                c.CatInt[r][k] = rec.IntegerField(k + 12);
-                if (unitType == 3 && k <= 1) c.CatInt2[r][k] = rec.IntegerField(k + 22);
+                c.CatData[r][k] = rec.Single(kData + k);
+                c.CatInt[r][k] = rec.IntegerField(kIntegers + k);
+                if (unitType == 3 && k <= 1) c.CatInt2[r][k] = rec.IntegerField(kSecondSeries + k);
             }
-            c.CatName[r] = rec.Text(1);
+            c.CatName[r] = rec.Text(kName);
             break;
         }
         }
     });
     Pass(db, curveTable, [&](const Record& rec, int r) {
         Row(rec, r, SeriesCatalogue::kRows);
-        for (int k = unitType == 7 ? 3 : 0; k <= 6; ++k) c.CatPoly[r][k] = rec.Number(unitType == 7 ? k - 1 : k + 2);
+        // The round line's curve fills the coefficients 3..6 only.
+        const int first = unitType == 7 ? 3 : 0;
+        const int curve = unitType == 7 ? round_curve_column::kCurve : curve_column::kCurve;
+        for (int k = first; k <= 6; ++k) c.CatPoly[r][k] = rec.Number(curve + k - first);
         if (unitType == 1) return;
-        for (int k = 0; k <= 2; ++k) c.CatPoly2[r][k] = rec.Number(unitType == 7 ? k + 6 : k + 9);
+        const int second = unitType == 7 ? round_curve_column::kSecondCurve : curve_column::kSecondCurve;
+        for (int k = 0; k <= 2; ++k) c.CatPoly2[r][k] = rec.Number(second + k);
     });
     ElementAndSoundPasses(c, db, unitType, edition);
     c.CatRows = static_cast<std::uint8_t>(rows);
@@ -190,18 +203,26 @@ void LoadSingleFans(SeriesCatalogue& c, Database& db, int unitType, int edition)
     int curves = 0;
     Pass(db, curveTable, [&](const Record& rec, int r) {
         curves = Row(rec, r, SeriesCatalogue::kRows);
-        for (int k = 0; k <= 6; ++k) c.CatPoly[r][k] = rec.Number(k + 2);
+        for (int k = 0; k <= 6; ++k) c.CatPoly[r][k] = rec.Number(curve_column::kCurve + k);
     });
     c.CurveRows = static_cast<std::uint8_t>(curves);
     int rows = 0;
     Pass(db, seriesTable, [&](const Record& rec, int r) {
         rows = Row(rec, r, SeriesCatalogue::kSizes);
-        c.SizeTab[r] = {SizeTenth(rec, 13), SizeTenth(rec, mini ? 14 : 13)};
+        // A roof fan's connection is square.
+        c.SizeTab[r] = {SizeTenth(rec, mini ? mini_column::kSectionWidth : roof_column::kSide),
+                        SizeTenth(rec, mini ? mini_column::kSectionHeight : roof_column::kSide)};
+        const int data = mini ? mini_column::kData : roof_column::kData;
+        const int integers = mini ? mini_column::kIntegers : roof_column::kIntegers;
         for (int k = 0; k <= 8; ++k) {
-            c.CatData[r][k] = rec.Single(k + 2);
-            if (k <= 5) c.CatInt[r][k] = rec.IntegerField(k + (mini ? 11 : 12));
+            c.CatData[r][k] = rec.Single(data + k);
+            if (k <= 5) c.CatInt[r][k] = rec.IntegerField(integers + k);
         }
-        c.CatName[r] = rec.Text(mini ? NameField(edition, 17, 18, 1) : NameField(edition, 18, 19, 20));
+        // The mini units have no names of edition 5.
+        const int name =
+            mini ? NameColumn(edition, mini_column::kName3, mini_column::kName4, mini_column::kName, mini_column::kName)
+                 : NameColumn(edition, roof_column::kName3, roof_column::kName4, roof_column::kName5, roof_column::kName);
+        c.CatName[r] = rec.Text(name);
     });
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
@@ -219,25 +240,25 @@ void LoadCompact(SeriesCatalogue& c, Database& db, Recordset* motors)
     if (!motors) throw TableFailure{"Engine"};
     c.CatPoly = {};
     Pass(db, "Rasmer", [&](const Record& rec, int) {
-        const int s = rec.IndexField(1, 1, SeriesCatalogue::kSizes);
-        c.SizeTab[s] = {rec.IntegerField(2), rec.IntegerField(3)};
+        const int s = rec.IndexField(compact_size_column::kSizeIndex, 1, SeriesCatalogue::kSizes);
+        c.SizeTab[s] = {rec.IntegerField(compact_size_column::kWidth), rec.IntegerField(compact_size_column::kHeight)};
     });
     int rows = 0;
     Pass(db, "JXO", [&](const Record& rec, int r) {
         rows = Row(rec, r, SeriesCatalogue::kRows);
-        for (int k = 0; k <= 5; ++k) c.CatInt[r][k] = rec.IntegerField(k + 2);
-        c.CatName[rec.IndexField(0, 1, SeriesCatalogue::kRows)] = rec.Text(1);
+        for (int k = 0; k <= 5; ++k) c.CatInt[r][k] = rec.IntegerField(compact_fan_column::kIntegers + k);
+        c.CatName[rec.IndexField(compact_fan_column::kNumber, 1, SeriesCatalogue::kRows)] = rec.Text(compact_fan_column::kName);
         ToRecord(motors, rec, c.CatInt[r][2]);
         const Record motor(*motors, "Engine");
-        c.CatData[r][3] = motor.Single(2);
-        c.CatData[r][4] = motor.Single(5);
-        c.CatData[r][6] = motor.Single(3);
+        c.CatData[r][3] = motor.Single(motor_column::kPower);
+        c.CatData[r][4] = motor.Single(motor_column::kCurrent);
+        c.CatData[r][6] = motor.Single(motor_column::kSpeed);
         ToRecord(fans.get(), rec, c.CatInt[r][1]);
         const Record fan(*fans, "Fan");
-        for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(k + 3);
+        for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(compact_curve_column::kData + k);
         for (int k = 0; k <= 6; ++k) {
-            c.CatPoly[r][k] = fan.Number(k + 6);
-            if (k <= 4) c.CatPoly2[r][k] = fan.Number(k + 14);
+            c.CatPoly[r][k] = fan.Number(compact_curve_column::kCurve + k);
+            if (k <= 4) c.CatPoly2[r][k] = fan.Number(compact_curve_column::kSecondCurve + k);
         }
     });
     c.CatRows = static_cast<std::uint8_t>(rows);

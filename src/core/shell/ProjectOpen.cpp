@@ -4,12 +4,14 @@
 #include <filesystem>
 
 #include "calc/FanChart.h"
+#include "calc/SectionDrops.h"
 #include "channel/ElementProperties.h"
 #include "channel/ElementWindow.h"
 #include "inputs/MainInputs.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/AtomicFile.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
@@ -88,11 +90,10 @@ bool ShowHumidifier(Model& m)
     return ok;
 }
 
-// A section code of the catalogue's section table (field 9).
+// A section code of the catalogue's section table.
 bool InSectionCatalogue(const Model& m, int code)
 {
-    constexpr int kCodeField = 9;
-    return ScanFirst(m.catalogue.RsSec.get(), RowCounter::Bits16, {FieldKey(kCodeField, code)}, [](const Recordset&) {});
+    return ScanFirst(m.catalogue.RsSec.get(), RowCounter::Bits16, {FieldKey(section_column::kCode, code)}, [](const Recordset&) {});
 }
 
 bool FitsList(const ListState& list, int index) { return index < static_cast<int>(list.List.size()); }
@@ -122,6 +123,17 @@ bool StoredCodesFit(const Model& m, const ProjectData& d)
     case FamilyBlock::MiniUnit: case FamilyBlock::None: break;
     }
     return true;
+}
+
+// The drops of a sectional unit are no stored result: they are worked out
+// for the opened flows, so that the element pages show the opened unit's own
+// drops rather than the zeros of a cleared calculation. The calculation stays
+// to be run.
+void WorkOutSectionDrops(Model& m)
+{
+    QO_AD(m);
+    dPQO(m, 0);
+    dPQO(m, 1);
 }
 
 bool RestoreSectional(Model& m, const ProjectData& d)
@@ -165,6 +177,7 @@ bool RestoreSectional(Model& m, const ProjectData& d)
     if (Family(m) == UnitFamily::Compact) GridUnitT8(m);
     else ReLayout(m);
     DataCh(m);
+    if (Family(m) != UnitFamily::Compact) WorkOutSectionDrops(m);
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "unit/DrawU2.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueScan.h"
 #include "program/Editions.h"
@@ -101,7 +102,7 @@ LoadResult LoadUnitT0(Model& m, Prompt& prompt)
         && OpenTables(*frq, {{"ZIZ", &h.RsZiz}});
     if (!opened || !MoveToRow(h.RsZiz.get(), 1)) return LoadResult::Fatal;
     m.catalogue = h;
-    m.unit.UpdZiz = FieldText(*m.catalogue.RsZiz, 1);
+    m.unit.UpdZiz = FieldText(*m.catalogue.RsZiz, version_column::kVersion);
 
     SelectFirst(m, m.view.main.Combo1, "Combo1");
     SelectFirst(m, m.view.main.Combo3, "Combo3");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/MsgWork.h"
 #include "treatment/ChainMessages.h"
@@ -11,9 +12,6 @@
 namespace qo {
 
 namespace {
-
-// Fields of "Teploobm".
-enum TeploField { kSize = 1, kModel = 2, kC4 = 3, kC0 = 7, kRows = 8, kConn1 = 9, kConn2 = 10 };
 
 constexpr float kMinDrop = 0.1f;  // kPa
 constexpr float kMaxDrop = 80.0f; // kPa
@@ -62,16 +60,18 @@ float dPchart(Model& m, Prompt& prompt, const std::string& model, std::uint8_t r
 {
     float dp = 0;
     ScanFirst(m.catalogue.RsTeplo.get(), RowCounter::Bits16,
-              {{kSize, static_cast<int>(m.unit.SizeNo)}, {kModel, model}, {kRows, static_cast<int>(rows)}},
+              {{coil_column::kSize, static_cast<int>(m.unit.SizeNo)}, {coil_column::kModel, model},
+               {coil_column::kRows, static_cast<int>(rows)}},
               [&](const Recordset& rs) {
-                  // c4 from field 3 down to c0 from field 7; an empty field reads as 0.
+                  // From the coefficient of G^4 down to the constant; an empty field reads as 0.
                   const double g = G;
                   double sum = 0;
-                  for (int f = kC4; f <= kC0; ++f) sum += FieldNumber(rs, f) * std::pow(g, kC0 - f);
+                  for (int f = coil_column::kQuarticTerm; f <= coil_column::kConstantTerm; ++f)
+                      sum += FieldNumber(rs, f) * std::pow(g, coil_column::kConstantTerm - f);
                   dp = static_cast<float>(sum);
                   if (e >= 1 && e <= kMaxElements) {
-                      m.elements.ElmConn1[e] = FieldText(rs, kConn1);
-                      m.elements.ElmConn2[e] = FieldText(rs, kConn2);
+                      m.elements.ElmConn1[e] = FieldText(rs, coil_column::kConnection1);
+                      m.elements.ElmConn2[e] = FieldText(rs, coil_column::kConnection2);
                   }
               });
     if (dp < kMinDrop) dp = kMinDrop;

@@ -7,6 +7,7 @@
 #include "model/AirHelpers.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/Editions.h"
 #include "program/MsgWork.h"
@@ -33,26 +34,16 @@ constexpr LangText kSupplyStream{"Прит.", "Supply"};
 constexpr LangText kExhaustStream{"Выт.", "Exhaust"};
 constexpr const char* kRoof = "Крыша";
 
-// Fields of "Секции" in the compact catalogue.
-enum Field {
-    kSize = 1, kDesignation = 2, kNameRu = 3, kWidth = 4, kHeight = 5, kLength = 6, kMass = 7, kCode = 9,
-    kVariantKey = 14, kNameEn = 18,
-};
-
 constexpr int kFlexibleInsert = 19, kDamper = 20;
 
-// The edition's designation field and series word.
-struct EditionNames {
-    int field;
-    const char* word;
-};
-EditionNames NamesOf(int edition)
+// The series word of the edition's designations.
+const char* SeriesWord(int edition)
 {
     switch (edition) {
-    case 3: return {15, "SERUBAN "};
-    case 4: return {16, "CYB "};
-    case 5: return {17, "OB "};
-    default: return {kDesignation, "JXO "};
+    case 3: return "SERUBAN ";
+    case 4: return "CYB ";
+    case 5: return "OB ";
+    default: return "JXO ";
     }
 }
 
@@ -117,8 +108,11 @@ private:
         }
     }
 
-    std::string NameOf(const Recordset& r) const { return FieldText(r, lang_ == 1 ? kNameEn : kNameRu); }
-    std::string DesignationOf(const Recordset& r) const { return FieldText(r, NamesOf(CurrentEdition(m_).Index).field); }
+    std::string NameOf(const Recordset& r) const
+    {
+        return FieldText(r, lang_ == 1 ? compact_section_column::kNameEn : section_column::kNameRu);
+    }
+    std::string DesignationOf(const Recordset& r) const { return FieldText(r, CompactDesignationColumn(CurrentEdition(m_).Index)); }
 
     void EndRows(int code)
     {
@@ -127,19 +121,19 @@ private:
         GridContents& grid = s_.Tables.MSFlexGrid2;
         const int row = grid.Rows();
         grid.SetRows(row + 1);
-        ScanLast(rs_, RowCounter::Bits16, {FieldKey(kCode, code), FieldKey(kSize, m_.unit.SizeNo)}, [&](const Recordset& r) {
+        ForEachSectionRow(rs_, code, m_.unit.SizeNo, [&](const Recordset& r) {
             for (int place = 0; place < 8; ++place) {
                 for (int t = 0; t < 2; ++t) {
                     if (Slot(place, t) != code) continue;
                     grid.At(row, 0) = std::to_string(row);
                     grid.At(row, 1) = DesignationOf(r);
                     grid.At(row, 2) = NameOf(r);
-                    for (int col = 3; col <= 6; ++col) grid.At(row, col) = FieldText(r, col + 1);
+                    for (int k = 0; k < 4; ++k) grid.At(row, 3 + k) = FieldText(r, section_column::kWidth + k);
                     const std::size_t p = static_cast<std::size_t>(place), tier = static_cast<std::size_t>(t);
                     s_.EndName[p][tier] = grid.At(row, 1);
-                    s_.EndL[p][tier] = CInt(FieldNumber(r, kLength));
-                    s_.EndH[p][tier] = CInt(FieldNumber(r, kHeight));
-                    s_.EndW[p][tier] = CInt(FieldNumber(r, kWidth));
+                    s_.EndL[p][tier] = CInt(FieldNumber(r, section_column::kLength));
+                    s_.EndH[p][tier] = CInt(FieldNumber(r, section_column::kHeight));
+                    s_.EndW[p][tier] = CInt(FieldNumber(r, section_column::kWidth));
                 }
             }
         });
@@ -223,8 +217,8 @@ private:
             key = Key(p, key);
             const int code = s_.SecType[p];
             const bool found = ScanFirst(rs_, RowCounter::Bits16, [&](const Recordset& r) {
-                return FieldNumber(r, kSize) == m_.unit.SizeNo && FieldNumber(r, kCode) == code &&
-                       (m_.run.CalcOk == 0 || static_cast<float>(FieldNumber(r, kVariantKey)) == key);
+                return FieldNumber(r, section_column::kSize) == m_.unit.SizeNo && FieldNumber(r, section_column::kCode) == code &&
+                       (m_.run.CalcOk == 0 || static_cast<float>(FieldNumber(r, compact_section_column::kVariantKey)) == key);
             }, [&](const Recordset& r) { Row(i, code, key, r, length); });
             if (!found) {
                 if (m_.run.CalcOk == 1) missing_.push_back(i);
@@ -242,13 +236,13 @@ private:
         GridContents& grid = s_.Tables.MSFlexGrid1;
         const std::size_t p = static_cast<std::size_t>(i);
         const int edition = CurrentEdition(m_).Index;
-        const EditionNames names = NamesOf(edition);
-        const std::string designation = FieldText(r, names.field);
+        const char* word = SeriesWord(edition);
+        const std::string designation = FieldText(r, CompactDesignationColumn(edition));
         std::string name;
         grid.At(i, 0) = std::to_string(i);
         if (m_.run.CalcOk != 1) {
-            grid.At(i, 1) = std::string(names.word) + (edition == 5 ? "x.x " : "xx-xx ") + designation + "." + FieldText(r, kVariantKey);
-            name = designation + "." + FieldText(r, kVariantKey);
+            name = designation + "." + FieldText(r, compact_section_column::kVariantKey);
+            grid.At(i, 1) = std::string(word) + (edition == 5 ? "x.x " : "xx-xx ") + name;
         } else {
             name = " " + designation;
             if (key != 0 && (code == 12 || code == 48)) name += "/" + SingleText(key);
@@ -261,21 +255,21 @@ private:
                 grid.At(i, 1) = "OB " + m_.series.SizeText + " " + name;
             } else {
                 const auto& size = m_.series.SizeTab[std::min<std::size_t>(m_.unit.ChanSize, SeriesCatalogue::kSizes)];
-                grid.At(i, 1) = std::string(names.word) + std::to_string(size[0]) + "-" + std::to_string(size[1]) + name;
+                grid.At(i, 1) = std::string(word) + std::to_string(size[0]) + "-" + std::to_string(size[1]) + name;
             }
         }
-        s_.ElmName[p][1] = FieldText(r, kDesignation);
+        s_.ElmName[p][1] = FieldText(r, section_column::kDesignation);
         s_.SecName[p] = name;
-        s_.SecW[p] = static_cast<float>(FieldNumber(r, kWidth));
-        s_.SecH[p] = static_cast<float>(FieldNumber(r, kHeight));
-        s_.SecL[p] = static_cast<float>(FieldNumber(r, kLength));
+        s_.SecW[p] = static_cast<float>(FieldNumber(r, section_column::kWidth));
+        s_.SecH[p] = static_cast<float>(FieldNumber(r, section_column::kHeight));
+        s_.SecL[p] = static_cast<float>(FieldNumber(r, section_column::kLength));
         grid.At(i, 2) = NameOf(r);
-        for (int col = 3; col <= 6; ++col) grid.At(i, col) = FieldText(r, col + 1);
+        for (int k = 0; k < 4; ++k) grid.At(i, 3 + k) = FieldText(r, section_column::kWidth + k);
         grid.At(i, 7) = code == 13 || code == 14 || code == 57 ? std::string() : Format(s_.SecDP[p], 1);
         if (m_.run.CalcOk == 0)
             for (int col = 3; col <= 7; ++col) grid.At(i, col).clear();
-        length += static_cast<float>(FieldNumber(r, kLength));
-        mass_ += static_cast<float>(FieldNumber(r, kMass));
+        length += static_cast<float>(FieldNumber(r, section_column::kLength));
+        mass_ += static_cast<float>(FieldNumber(r, section_column::kMass));
     }
 
     // Motor, drive kind and velocities of the variant chosen for `side`.
@@ -287,10 +281,10 @@ private:
         CircuitData& c = m_.circuits;
         Recordset* motors = m_.catalogue.RsEngineD.get();
         if (MoveToRow(motors, m_.series.CatInt[static_cast<std::size_t>(f)][2])) {
-            c.MotRec[s] = CInt(FieldNumber(*motors, 3));
-            c.MotName[s] = FieldText(*motors, 1);
-            c.MotN[s] = static_cast<float>(FieldNumber(*motors, 2));
-            c.MotI[s] = static_cast<float>(FieldNumber(*motors, 5));
+            c.MotRec[s] = CInt(FieldNumber(*motors, motor_column::kSpeed));
+            c.MotName[s] = FieldText(*motors, motor_column::kDesignation);
+            c.MotN[s] = static_cast<float>(FieldNumber(*motors, motor_column::kPower));
+            c.MotI[s] = static_cast<float>(FieldNumber(*motors, motor_column::kCurrent));
         }
         MainWindowState& w = m_.view.main;
         const bool regulated = m_.series.CatInt3[s][static_cast<std::size_t>(f)] != 0;

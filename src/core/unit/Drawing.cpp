@@ -2,6 +2,7 @@
 
 #include "unit/DrawU2.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "texts/LangText.h"
 #include "unit/CompactTables.h"
@@ -29,22 +30,12 @@ constexpr LangText kEndHeader = {
     "^##|<End Element|<Name |>W, мм|>H, мм|>L, мм|>Mass, kg|>Qty.|>W(in.), mm|>H(in.), mm",
 };
 
-// Catalogue fields of "Секции".
-enum Field {
-    kSize = 1, kDesignation = 2, kNameRu = 3, kWidth = 4, kHeight = 5, kLength = 6, kMass = 7,
-    kSpare = 8, kCode = 9, kInnerWidth = 12, kInnerHeight = 13, kUpperMass = 14, kNameEn = 15,
-};
-
-std::string NameField(const Recordset& rs, int lang) { return FieldText(rs, lang == 1 ? kNameEn : kNameRu); }
+std::string NameField(const Recordset& rs, int lang)
+{
+    return FieldText(rs, lang == 1 ? section_column::kNameEn : section_column::kNameRu);
+}
 
 float AsSingle(const Recordset& rs, int field) { return static_cast<float>(FieldNumber(rs, field)); }
-
-// Runs apply on every row of the section or end element `code` of the unit
-// size, in catalogue order: the last row's texts and dimensions stay.
-void ForEachRowOfCode(Recordset* rs, int code, int size, const RowAction& apply)
-{
-    ScanLast(rs, RowCounter::Bits16, {FieldKey(kCode, code), FieldKey(kSize, size)}, apply);
-}
 
 // Adds the number a cell shows; a cell that holds no number adds nothing.
 void AddMass(float& total, const std::string& text, int count = 1)
@@ -60,19 +51,20 @@ void FillEndTable(Model& m, Recordset* rs, const EndCounts& counts, float& total
         const int code = kEndElementCodes[c];
         const int row = grid.Rows();
         grid.SetRows(row + 1);
-        ForEachRowOfCode(rs, code, m.unit.SizeNo, [&](const Recordset& r) {
+        ForEachSectionRow(rs, code, m.unit.SizeNo, [&](const Recordset& r) {
             for (int t = 0; t <= 1; ++t)
                 for (int k = 0; k < 8; ++k) {
                     if (m.sections.EndCode[k][t] != code) continue;
                     grid.At(row, 0) = std::to_string(row);
-                    for (int col = 1; col <= 7; ++col) grid.At(row, col) = FieldText(r, col + 1);
+                    // Grid columns 1..7 from the designation on; the count replaces the seventh.
+                    for (int k = 0; k < 7; ++k) grid.At(row, 1 + k) = FieldText(r, section_column::kDesignation + k);
                     grid.At(row, 2) = NameField(r, m.unit.LangEng);
-                    grid.At(row, 8) = FieldText(r, kInnerWidth);
-                    grid.At(row, 9) = FieldText(r, kInnerHeight);
-                    m.sections.EndName[k][t] = FieldText(r, kDesignation);
-                    m.sections.EndL[k][t] = CInt(FieldNumber(r, kLength));
-                    m.sections.EndH[k][t] = CInt(FieldNumber(r, kHeight));
-                    m.sections.EndW[k][t] = CInt(FieldNumber(r, kWidth));
+                    grid.At(row, 8) = FieldText(r, section_column::kInnerWidth);
+                    grid.At(row, 9) = FieldText(r, section_column::kInnerHeight);
+                    m.sections.EndName[k][t] = FieldText(r, section_column::kDesignation);
+                    m.sections.EndL[k][t] = CInt(FieldNumber(r, section_column::kLength));
+                    m.sections.EndH[k][t] = CInt(FieldNumber(r, section_column::kHeight));
+                    m.sections.EndW[k][t] = CInt(FieldNumber(r, section_column::kWidth));
                 }
         });
         AddMass(total, grid.At(row, 6), counts[c]);
@@ -87,15 +79,15 @@ void FillSectionTable(Model& m, Recordset* rs, float& total)
                    kColumns);
     grid.SetRows(m.sections.NSec + 1);
     for (int i = 1; i <= m.sections.NSec; ++i) {
-        ForEachRowOfCode(rs, m.sections.SecType[i], m.unit.SizeNo, [&](const Recordset& r) {
+        ForEachSectionRow(rs, m.sections.SecType[i], m.unit.SizeNo, [&](const Recordset& r) {
             grid.At(i, 0) = std::to_string(i);
-            for (int col = 1; col <= 5; ++col) grid.At(i, col) = FieldText(r, col + 1);
+            for (int k = 0; k < 5; ++k) grid.At(i, 1 + k) = FieldText(r, section_column::kDesignation + k);
             grid.At(i, 2) = NameField(r, m.unit.LangEng);
-            grid.At(i, 6) = FieldText(r, m.sections.SecTier[i] == 0 ? kMass : kUpperMass);
-            m.sections.SecName[i] = FieldText(r, kDesignation);
-            m.sections.SecL[i] = AsSingle(r, kLength);
-            m.sections.SecH[i] = AsSingle(r, kHeight);
-            m.sections.SecW[i] = AsSingle(r, kWidth);
+            grid.At(i, 6) = FieldText(r, m.sections.SecTier[i] == 0 ? section_column::kMass : section_column::kUpperMass);
+            m.sections.SecName[i] = FieldText(r, section_column::kDesignation);
+            m.sections.SecL[i] = AsSingle(r, section_column::kLength);
+            m.sections.SecH[i] = AsSingle(r, section_column::kHeight);
+            m.sections.SecW[i] = AsSingle(r, section_column::kWidth);
             AddMass(total, grid.At(i, 6));
         });
     }

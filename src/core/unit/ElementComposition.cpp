@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/CatalogueScan.h"
+#include "platform/CatalogueColumns.h"
 
 namespace qo {
 
@@ -62,12 +62,14 @@ struct Minimum {
     }
 };
 
-// Fields of "Секции" read here.
-enum Field { kSize = 1, kDesignation = 2, kCode = 9, kFreeArea = 10 };
-
-float FreeArea(const Recordset& rs) { return static_cast<float>(FieldNumber(rs, kFreeArea)); }
+float FreeArea(const Recordset& rs) { return static_cast<float>(FieldNumber(rs, section_column::kFreeArea)); }
 
 } // namespace
+
+void ForEachSectionRow(Recordset* rs, int code, int size, const RowAction& apply)
+{
+    ScanLast(rs, RowCounter::Bits16, {FieldKey(section_column::kCode, code), FieldKey(section_column::kSize, size)}, apply);
+}
 
 void ElmtChart(Model& m)
 {
@@ -92,17 +94,17 @@ float Fmin(Model& m, int size)
         if (Family(m) == UnitFamily::Sectional) {
             for (int j = 1; j <= m.sections.SecNElm[i] && j <= 3; ++j) {
                 const std::string& name = m.sections.ElmName[i][j];
-                ScanLast(rs, RowCounter::Bits16, {FieldKey(kDesignation, name), FieldKey(kSize, size)},
-                         [&](const Recordset& row) {
-                             const float a = FreeArea(row);
-                             if (i != m.sections.PosRec) minimum.Offer(a);
-                             m.sections.ElmArea[i][j] = a;
-                             if (name == "V1" || name == "V2") m.sections.AreaFan = a;
-                         });
+                const FieldKey designation(section_column::kDesignation, name), ofSize(section_column::kSize, size);
+                ScanLast(rs, RowCounter::Bits16, {designation, ofSize}, [&](const Recordset& row) {
+                    const float a = FreeArea(row);
+                    if (i != m.sections.PosRec) minimum.Offer(a);
+                    m.sections.ElmArea[i][j] = a;
+                    if (name == "V1" || name == "V2") m.sections.AreaFan = a;
+                });
             }
         } else {
             const int code = m.sections.SecType[i];
-            ScanLast(rs, RowCounter::Bits16, {FieldKey(kCode, code), FieldKey(kSize, size)}, [&](const Recordset& row) {
+            ForEachSectionRow(rs, code, size, [&](const Recordset& row) {
                 const float a = FreeArea(row);
                 minimum.Offer(a);
                 m.sections.ElmArea[i][1] = a;

@@ -2,11 +2,17 @@
 // What the sections are made of: element slots and designations, free areas
 // and the fan sections of each circuit.
 #include "model/Model.h"
+#include "platform/CatalogueScan.h"
 
 namespace qo {
 
 // SecNElm and ElmName of positions 1..NSec from the section codes.
 void ElmtChart(Model& m);
+
+// Runs apply on every row of section or end element `code` of unit size
+// `size` in the section table rs, in catalogue order (a later row's values
+// overwrite an earlier one's).
+void ForEachSectionRow(Recordset* rs, int code, int size, const RowAction& apply);
 
 // Free area of every element slot from the catalogue rows of `size`
 // (ElmArea, AreaFan); returns the smallest free area of the unit and keeps it
