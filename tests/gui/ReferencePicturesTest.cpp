@@ -13,6 +13,7 @@
 #include "QtCanvas.h"
 #include "QtSheetPages.h"
 #include "ReferencePicture.h"
+#include "SheetPrinters.h"
 #include "TilePictures.h"
 #include "charts/FanChartPainter.h"
 #include "core/sheets/SheetUnits.h"
@@ -34,9 +35,11 @@ QImage White(int width, int height)
     return image;
 }
 
-// The first page of a sheet of the kind, on an A4 page's printable area.
+// The first page of a sheet of the kind, on an A4 page's printable area,
+// in the fonts the sheet window prints with.
 QImage SheetPage(SheetKind kind, Model& m, ScriptedPrompt& prompt)
 {
+    gui::UseSheetFonts();
     std::vector<QImage> images;
     const QSizeF page = kind == SheetKind::OnePage ? QSizeF(16838 - 720, 11906 - 720) : QSizeF(11906 - 720, 16838 - 720);
     ImagePages pages(images, page, SheetPictures(m));
@@ -88,6 +91,7 @@ TEST_F(ReferencePictures, TheChannelSheetOfACalculatedDuctLine)
 {
     window.mnuU_Click(3);
     window.RunCommand("mnuRun");
+    gui::UseSheetFonts(); // as the channel print window does
     ChannelPrintState s;
     Form_Activate(s, m, PrinterPage{});
     const auto pixels = [](double twips) { return static_cast<int>(twips * gui::kPagePixelsPerTwip / 2); };
