@@ -25,8 +25,9 @@ inline Model DuctLine(int family, std::initializer_list<int> codes = {}, int sha
     m.circuits.AirFlowIn[0] = 1000;
     int p = 0;
     for (int code : codes) {
-        m.sections.SecType[++p] = static_cast<std::uint8_t>(code);
-        m.sections.ElmSetK[p] = 1;
+        // A line longer than the program composes is a fault of the test.
+        m.sections.SecType.at(++p) = static_cast<std::uint8_t>(code);
+        m.sections.ElmSetK.at(p) = 1;
     }
     m.sections.NSec = static_cast<std::uint8_t>(p);
     m.sections.CurSec = p > 0 ? 1 : 0;

@@ -241,8 +241,7 @@ TEST(SheetFontLayout, TheSecondPageGoesOnInTheFontOfItsLines)
     DrawU2(coils);
     test::FillSheetValues(coils);
     Case cases[] = {{"sectional unit of ten heaters and coolers", coils},
-                    {"duct line of sixteen heaters",
-                     test::DuctLine(3, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10})}};
+                    {"duct line of five heaters and five coolers", test::DuctLine(3, {3, 4, 3, 4, 3, 4, 3, 4, 3, 4})}};
     test::FillSheetValues(cases[1].m);
     cases[1].m.series.CoilFlag1 = 1;
     for (Case& c : cases) {
@@ -341,7 +340,7 @@ TEST(SheetFontLayout, ThePrintedDrawingHasNoSelectionMark)
     Case cases[] = {{"one-page sectional", SheetKind::OnePage, test::SheetUnit()},
                     {"two-page sectional", SheetKind::TwoPage, test::SheetUnit()},
                     {"one-page compact", SheetKind::OnePage, test::CompactUnit(0)},
-                    {"two-page duct line", SheetKind::TwoPage, test::DuctLine(3, {1, 2, 5, 6})}};
+                    {"two-page duct line", SheetKind::TwoPage, test::DuctLine(3, {3, 4, 3, 4, 3, 4, 3, 4, 3, 4})}};
     for (Case& c : cases) {
         test::FillSheetValues(c.m);
         c.m.view.settings.Combo2 = c.kind == SheetKind::TwoPage ? 5 : 0;
