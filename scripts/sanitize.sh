@@ -1,12 +1,39 @@
 #!/usr/bin/env bash
 # Builds the core and window tests a second time, with AddressSanitizer and
 # UndefinedBehaviorSanitizer, in ./build-asan, and runs them with leak
-# detection on. Any report fails its test, and so the run.
+# detection on. Any report ends the process that made it, and so fails the run.
+#
+# Each test program runs in a few shards side by side, one process per shard:
+# starting an instrumented program once per test would cost more than the
+# tests themselves. A failed shard's output is printed in full.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DQO_SANITIZE=ON >/dev/null
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DQO_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$(nproc)" --target core_tests gui_tests
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+
+shards=$(nproc)
+failed=0
+for program in core_tests gui_tests; do
+    pids=()
+    for ((shard = 0; shard < shards; shard++)); do
+        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+            "build-asan/bin/$program" --gtest_brief=1 >"build-asan/$program-$shard.log" 2>&1 &
+        pids+=($!)
+    done
+    for ((shard = 0; shard < shards; shard++)); do
+        if ! wait "${pids[$shard]}"; then
+            echo "=== $program, shard $shard of $shards: failed"
+            cat "build-asan/$program-$shard.log"
+            failed=1
+        fi
+    done
+done
+if ((failed)); then
+    echo "The sanitizer run failed." >&2
+    exit 1
+fi
+echo "The sanitizer run passed: no report from any test."

@@ -1,5 +1,11 @@
 #include "model/AirHelpers.h"
 
+#include <limits>
+
+// The calculations rely on IEEE 754 arithmetic: a division by zero gives an
+// infinity (or not-a-number), which the callers test for before showing it.
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+
 namespace qo {
 
 float RoAir(float t)
