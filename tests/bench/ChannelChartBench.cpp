@@ -17,6 +17,7 @@ void BM_ChannelChart(benchmark::State& state)
     m->unit.UnitType = 6;
     m->run.NetK = 1.2f;
     m->series.ListFan[1] = 1;
+    m->series.CatRows = 1;
     m->view.main.List2.List = {"DIJ 100-50"};
     m->view.main.List2.ListIndex = 0;
     m->series.CatData[1][0] = 8000;
@@ -27,6 +28,10 @@ void BM_ChannelChart(benchmark::State& state)
     m->series.SizeTab[10] = {100, 50};
     m->circuits.AirFlowIn[0] = 5000;
     m->view.main.Text13[0].Text = "400";
+    if (!ComputeChannelChart(*m).drawn) {
+        state.SkipWithError("the chart was not computed");
+        return;
+    }
     for (auto _ : state) {
         ComputeChannelChart(*m);
         benchmark::DoNotOptimize(m->series.DutyL);
