@@ -176,6 +176,8 @@ void PropertiesWindow::ShowModel()
                                                                {"Combo5", &p.Combo5}, {"Combo6", &p.Combo6}, {"Combo7", &p.Combo7},
                                                                {"Combo9", &p.Combo9}, {"Combo10", &p.Combo10}};
     for (const auto& [name, state] : lists) ShowList(RequiredChild<QComboBox>(this, name), *state);
+    // The unit-size list's caption goes with the list, which compact units do not show.
+    RequiredChild<QLabel>(this, "Label64")->setVisible(p.Combo4.Visible);
 
     auto* pages = RequiredChild<QStackedWidget>(this, "Frame1");
     ForEachPropControl(p, [&](const std::string& name, const PropControl& control) {

@@ -70,6 +70,20 @@ TEST_F(PropertiesWindowTest, OpensOnTheCurrentSectionWithItsElementPage)
     EXPECT_EQ(m.sections.CurSec, 4);
 }
 
+// A compact unit takes its size with its variant: the window shows neither
+// the unit-size list nor its caption.
+TEST_F(PropertiesWindowTest, TheSizeListAndItsCaptionShowOnlyForSectionalUnits)
+{
+    for (const auto& [family, shown] : {std::pair{0, true}, std::pair{8, false}}) {
+        SCOPED_TRACE(family);
+        window.mnuU_Click(family);
+        OpenProperties([&, shown = shown](gui::PropertiesWindow& w) {
+            EXPECT_EQ(Ctl<QComboBox>(w, "Combo4")->isVisibleTo(&w), shown);
+            EXPECT_EQ(Ctl<QLabel>(w, "Label64")->isVisibleTo(&w), shown);
+        });
+    }
+}
+
 TEST_F(PropertiesWindowTest, ABoxLeftOutOfRangeShowsTheBoundAndStoresIt)
 {
     OpenProperties([&](gui::PropertiesWindow& w) {
