@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 
 #include "LoadedMainWindow.h"
 #include "SettingsWindow.h"
@@ -103,11 +103,11 @@ struct EnglishSheetsTest : test::LoadedMainWindow {
 // in the designation of mini supply units and roof fans.
 bool RussianInBothLanguages(const std::string& text)
 {
-    static const std::regex kAllowed(
+    static const QRegularExpression kAllowed(QRegularExpression::anchoredPattern(QString::fromUtf8(
         "Воздух:|Вода:|Воздух \\((приток|вытяжка)\\):|Отн\\. вл\\. (н|к)\\., % |Треб\\. мощность, кВт |Мощн\\. калорифера, кВт |.* \\(кПа\\) |U, В \\(I, A\\)|"
         "Дорег\\., Па|f, Гц|Страница | из |.*Программа подбора вентоборудования\\..*|.*; т\\. \\+.*|"
-        "Heating power, кВт |Напольный|Подвесной|(Установки|Крышные) .*");
-    return std::regex_match(text, kAllowed);
+        "Heating power, кВт |Напольный|Подвесной|(Установки|Крышные) .*")));
+    return kAllowed.match(QString::fromStdString(text)).hasMatch();
 }
 
 void ExpectEnglish(const char* sheet, const std::vector<std::string>& texts)
