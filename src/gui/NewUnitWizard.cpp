@@ -169,14 +169,15 @@ void NewUnitWizardWindow::BuildPages()
     silencer_ = Named(new QCheckBox(U("Шумоглушение"), p4), "Check5");
     auto* accessories = Named(new QGroupBox(U("Принадлежности"), p4), "Frame13");
     auto* acc = new QVBoxLayout(accessories);
-    acc->addWidget(Named(new QCheckBox(U("Заслонка"), accessories), "Check9"));
+    damper_ = Named(new QCheckBox(U("Заслонка"), accessories), "Check9");
+    acc->addWidget(damper_);
     acc->addWidget(Named(new QCheckBox(U("Торцевая панель"), accessories), "Check8"));
-    auto* startInsert = Named(new QCheckBox(U("Гибкая вставка начал."), accessories), "Check7");
-    startInsert->setToolTip(U("В начале установки"));
-    auto* endInsert = Named(new QCheckBox(U("Гибкая вставка конечн."), accessories), "Check6");
-    endInsert->setToolTip(U("В конце установки"));
-    acc->addWidget(startInsert);
-    acc->addWidget(endInsert);
+    startInsert_ = Named(new QCheckBox(U("Гибкая вставка начал."), accessories), "Check7");
+    startInsert_->setToolTip(U("В начале установки"));
+    endInsert_ = Named(new QCheckBox(U("Гибкая вставка конечн."), accessories), "Check6");
+    endInsert_->setToolTip(U("В конце установки"));
+    acc->addWidget(startInsert_);
+    acc->addWidget(endInsert_);
     for (QWidget* w : std::initializer_list<QWidget*>{mixing_, filter_, filterType, silencer_, accessories})
         p4->layout()->addWidget(w);
 
@@ -275,6 +276,7 @@ void NewUnitWizardWindow::Command1_Click()
         in.choices.cooler = cooler_->isChecked();
         in.choices.freonCooler = freon_->isChecked();
         in.choices.silencer = silencer_->isChecked();
+        in.accessories = {damper_->isChecked(), startInsert_->isChecked(), endInsert_->isChecked()};
         ApplyNewUnit(m_, prompt_, in);
     }
     hide(); // kept with its choices for the next new unit

@@ -57,6 +57,7 @@ private:
     QRadioButton *supply_ = nullptr;               // Option1
     QCheckBox *heater_ = nullptr, *cooler_ = nullptr, *mixing_ = nullptr, *filter_ = nullptr, *silencer_ = nullptr;
     QRadioButton *freon_ = nullptr, *eu5_ = nullptr, *eu35_ = nullptr;
+    QCheckBox *damper_ = nullptr, *startInsert_ = nullptr, *endInsert_ = nullptr; // Check9, Check7, Check6
     QPushButton *back_ = nullptr, *forward_ = nullptr, *ok_ = nullptr;
     UnitFamily family_ = UnitFamily::Sectional;
 };

@@ -155,6 +155,40 @@ bool ApplyRule(std::span<const RuleRow> rows, const PlaceContext& x, EndElementV
     return true;
 }
 
+// Applies the family's place rules of every position to tier t; false when
+// a rule ended the scan, and then no option may be cleared.
+bool ApplyTierRules(const Model& m, int t, EndElementView& v)
+{
+    const std::span<const RuleRow> rows = Family(m) == UnitFamily::Sectional ? std::span<const RuleRow>(kSectionalRules)
+                                                          : std::span<const RuleRow>(kCompactRules);
+    const int rec = m.sections.PosRec != 0 ? m.sections.SecType[m.sections.PosRec] : 0;
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        const PlaceContext x{m, i, m.sections.SecType[i], t, m.sections.TierFirst[t],
+                             m.sections.TierLast[t], rec, m.sections.SecStream[i]};
+        if (!ApplyRule(rows, x, v)) return false;
+    }
+    return true;
+}
+
+// Options of places not shown are cleared; the boxes keep their values.
+void ClearHiddenOptions(Model& m, int t, const EndElementView& v)
+{
+    for (int f = 0; f < 4; ++f) {
+        if (v.frameShown[f]) continue;
+        m.sections.EndOpt[2 * f][t] = 0;
+        m.sections.EndOpt[2 * f + 1][t] = 0;
+    }
+    if (!v.leftDamperShown) m.sections.EndOpt[0][t] = 0;
+    if (!v.rightDamperShown) m.sections.EndOpt[2][t] = 0;
+}
+
+bool TierHasSections(const Model& m, int t)
+{
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (m.sections.SecTier[i] == t || m.sections.SecTier[i] == 2) return true;
+    return false;
+}
+
 } // namespace
 
 EndElementView SelectTierTab(Model& m, int tab)
@@ -163,25 +197,22 @@ EndElementView SelectTierTab(Model& m, int tab)
     const int t = m.sections.TabTier;
     EndElementView v;
     for (int k = 0; k < 8; ++k) v.value[k] = m.sections.EndOpt[k][t];
-
-    const std::span<const RuleRow> rows = Family(m) == UnitFamily::Sectional ? std::span<const RuleRow>(kSectionalRules)
-                                                          : std::span<const RuleRow>(kCompactRules);
-    const int rec = m.sections.PosRec != 0 ? m.sections.SecType[m.sections.PosRec] : 0;
-    for (int i = 1; i <= m.sections.NSec; ++i) {
-        const PlaceContext x{m, i, m.sections.SecType[i], t, m.sections.TierFirst[t],
-                             m.sections.TierLast[t], rec, m.sections.SecStream[i]};
-        if (!ApplyRule(rows, x, v)) return v;
-    }
-
-    // Options of places not shown are cleared; the boxes keep their values.
-    for (int f = 0; f < 4; ++f) {
-        if (v.frameShown[f]) continue;
-        m.sections.EndOpt[2 * f][t] = 0;
-        m.sections.EndOpt[2 * f + 1][t] = 0;
-    }
-    if (!v.leftDamperShown) m.sections.EndOpt[0][t] = 0;
-    if (!v.rightDamperShown) m.sections.EndOpt[2][t] = 0;
+    if (ApplyTierRules(m, t, v)) ClearHiddenOptions(m, t, v);
     return v;
+}
+
+bool DropImpossibleEndOptions(Model& m)
+{
+    const auto before = m.sections.EndOpt;
+    for (int t = 0; t <= 1; ++t) {
+        if (!TierHasSections(m, t)) {
+            for (auto& place : m.sections.EndOpt) place[t] = 0;
+            continue;
+        }
+        EndElementView v;
+        if (ApplyTierRules(m, t, v)) ClearHiddenOptions(m, t, v);
+    }
+    return m.sections.EndOpt != before;
 }
 
 void ClickEndElementBox(Model& m, int index, std::uint8_t value)

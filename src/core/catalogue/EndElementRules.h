@@ -1,7 +1,8 @@
 #pragma once
 // The tier tab of the catalogue window: which end-element places and
 // dampers the first and last sections of the tier allow, and the options
-// that are cleared where a place is not allowed.
+// that are cleared where a place is not allowed, when the tab is chosen and
+// when the unit's sections have changed.
 #include <array>
 #include <cstdint>
 
@@ -23,6 +24,13 @@ struct EndElementView {
 // box values from EndOpt, applies the place rules of the family to every
 // position and clears the options of the places that are not shown.
 EndElementView SelectTierTab(Model& m, int tab);
+
+// After the unit's sections changed and were laid out again: clears, on
+// both tiers, the end-element options that the tiers' first and last
+// sections no longer allow (the places and dampers the tier tab would hide)
+// and every option of a tier without sections; the other options stay.
+// True when an option was cleared.
+bool DropImpossibleEndOptions(Model& m);
 
 // An end-element box clicked: stores its value for the tier shown and
 // redraws the unit.

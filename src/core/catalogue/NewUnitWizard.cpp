@@ -62,6 +62,7 @@ void ApplyNewUnit(Model& m, Prompt& prompt, const WizardInputs& in)
     SetWizardSections(m, WizardSectionCodes(in.choices, combined, beltDrive));
     SelectLowerServiceSide(m, in.serviceSide);
     ElmtNamCalc(m);
+    SetWizardEndElements(m, in.accessories);
 }
 
 } // namespace qo

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "catalogue/WizardEndElements.h"
 #include "catalogue/WizardSections.h"
 #include "platform/Prompt.h"
 
@@ -38,12 +39,13 @@ struct WizardInputs {
     bool supplyUnit = true;
     int serviceSide = 0; // 0 left, 1 right
     WizardChoices choices;
+    WizardAccessories accessories;
 };
 
 // OK for the sectional family: sets the main window's flow, free pressure,
 // upper-tier service side and size, asks whether to combine sections,
-// replaces the section list, sets the lower-tier service side and renumbers
-// the elements. Belt drive among the fan-selection methods allows the fan
+// replaces the section list, sets the lower-tier service side, renumbers
+// the elements and gives the unit the end elements among the accessories. Belt drive among the fan-selection methods allows the fan
 // section with silencer.
 void ApplyNewUnit(Model& m, Prompt& prompt, const WizardInputs& in);
 

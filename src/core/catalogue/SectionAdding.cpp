@@ -5,9 +5,9 @@
 
 #include "unit/DataCh.h"
 #include "catalogue/CatalogueMessages.h"
+#include "catalogue/EndElementRules.h"
 #include "numbers/Numbers.h"
 #include "treatment/ElementNumbering.h"
-#include "unit/ConfigChecks.h"
 #include "unit/Drawing.h"
 #include "unit/ElementComposition.h"
 #include "unit/PositionRoles.h"
@@ -63,7 +63,6 @@ TierResult AddTier(Model& m, const CatalogueTree& tree, int fanPos, int tier)
 void ReportFanReplaced(Model& m, Prompt& prompt, const CatalogueTree& tree, int node)
 {
     m.sections.SecFrom = 255;
-    PrReset(m);
     prompt.Show(std::string(kFanReplaced.In(m.unit.LangEng)) + tree.Node(node).text + ")!", PromptIcon::Exclamation);
 }
 
@@ -107,7 +106,6 @@ bool AddBothTiers(Model& m, Prompt& prompt, const CatalogueTree& tree, bool& ove
                 if (m.sections.SecShift[j] == 1) m.sections.SecX1[j] += kReplaceShift;
             m.sections.SecType[m.sections.PosRec] = static_cast<std::uint8_t>(code);
             m.sections.SecFrom = 255;
-            PrReset(m);
             prompt.Show(std::string(kRecuperatorReplaced) + tree.Node(k).text + ")!", PromptIcon::Exclamation);
             return false;
         }
@@ -145,7 +143,6 @@ void SecPosX(Model& m, int tier)
 
 void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueHost& host)
 {
-    const int n0 = m.sections.NSec;
     int fanLower = 0, fanUpper = 0, fans = 0;
     for (int i = 1; i <= m.sections.NSec; ++i) {
         if (!section::kFanCodes.Contains(m.sections.SecType[i])) continue;
@@ -178,9 +175,10 @@ void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueH
     chkFan(m);
     chkRecup(m);
     m.sections.LayoutOk = 0;
-    if (m.sections.NSec > n0) PrReset(m);
     DataCh(m);
     Drawing(m);
+    // The end elements the user chose stay where the unit, laid out anew, still takes them.
+    if (DropImpossibleEndOptions(m)) Drawing(m);
     DataCh(m);
     host.formResize();
 }

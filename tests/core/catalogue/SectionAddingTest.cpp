@@ -96,6 +96,8 @@ TEST(SecPosX, PlacesTheLastPositionBehindItsTier)
 TEST_F(AddingFixture, AppendsMarkedSectionsOnTheirTier)
 {
     Unit({{3, 0, 0, 800}, {13, 0, 800, 2000}});
+    m.sections.TierFirst = {1, 0}; // as the last layout left them
+    m.sections.TierLast = {2, 0};
     m.sections.EndOpt[0][0] = 1;
     MarkIn(CatalogueTreeId::Lower, {{5, 12, "N1 Нагреватель"}, {7, 15, "H1 Шумоглушитель"}});
     Add();
@@ -104,7 +106,7 @@ TEST_F(AddingFixture, AppendsMarkedSectionsOnTheirTier)
     EXPECT_FLOAT_EQ(m.sections.SecX1[3], 2000);
     EXPECT_FLOAT_EQ(m.sections.SecX1[4], 3500);
     EXPECT_TRUE(prompt.shown.empty());
-    EXPECT_EQ(m.sections.EndOpt[0][0], 0); // a larger list erases the end elements
+    EXPECT_EQ(m.sections.EndOpt[0][0], 1); // the filter at the start keeps its damper
     EXPECT_EQ(m.sections.LayoutOk, 0);
     EXPECT_EQ(m.sections.NElm, 4);
 }
@@ -112,7 +114,10 @@ TEST_F(AddingFixture, AppendsMarkedSectionsOnTheirTier)
 TEST_F(AddingFixture, FanSectionIsReplacedInPlace)
 {
     Unit({{3, 0, 0, 800}, {13, 0, 800, 2000}, {15, 0, 2000, 3000}});
+    m.sections.TierFirst = {1, 0}; // as the last layout left them
+    m.sections.TierLast = {3, 0};
     m.sections.EndOpt[2][0] = 1;
+    m.sections.EndOpt[3][0] = 1;
     m.sections.ElmUser[2][1] = 1;
     MarkIn(CatalogueTreeId::Lower, {{6, 14, "V2 Вентилятор"}});
     Add();
@@ -121,7 +126,8 @@ TEST_F(AddingFixture, FanSectionIsReplacedInPlace)
     EXPECT_EQ(prompt.texts()[0], "Вентиляторная секция заменена на (V2 Вентилятор)!");
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
     EXPECT_EQ(m.sections.SecFrom, 255);
-    EXPECT_EQ(m.sections.EndOpt[2][0], 0);
+    EXPECT_EQ(m.sections.EndOpt[2][0], 0); // the silencer at the end takes no damper
+    EXPECT_EQ(m.sections.EndOpt[3][0], 1); // but keeps its flexible insert
     EXPECT_EQ(m.sections.ElmUser[2][1], 1); // lower-tier replacement keeps the user's edits
     // The last position keeps its place: a replacement places nothing.
     EXPECT_FLOAT_EQ(m.sections.SecX1[3], 2000);
