@@ -18,17 +18,14 @@
 #include "CanvasPicture.h"
 #include "ChannelPrinting.h"
 #include "ClickableImage.h"
-#include "EditionLogo.h"
 #include "ElementResultsWindow.h"
 #include "EventGuard.h"
 #include "InfoWindow.h"
 #include "MainPanels.h"
 #include "PropertiesWindow.h"
 #include "QtProjectWindows.h"
-#include "RoofFanImage.h"
 #include "SettingsWindow.h"
 #include "TextCaret.h"
-#include "TilePictures.h"
 #include "acoustics/Acoustic.h"
 #include "channel/RaschTeplo.h"
 #include "channel/VariantList.h"
@@ -89,17 +86,12 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     BuildMainPanels(client_);
     Ctl<CanvasPicture>(QStringLiteral("Picture3"))
         ->SetPainter([this](Canvas& c) { PaintFanChartArea(c, m_.view.main); },
-                     [this](const std::string& name) {
-                         return name == kEditionLogoPicture ? EditionLogo(m_.view.main.Image1Logo).toImage() : QImage();
-                     });
+                     [this](const std::string& name) { return PastedPicture(name); });
     // The duct-line drawing pastes the pictograms of the tile style, the
     // roof-fan picture its own pictures.
     Ctl<CanvasPicture>(QStringLiteral("Picture2"))
         ->SetPainter([this](Canvas& c) { Picture2_Paint(c); },
-                     [](const std::string& name) {
-                         const QImage tile = gui::TilePicture(name);
-                         return tile.isNull() ? RoofFanPictures(name) : tile;
-                     });
+                     [this](const std::string& name) { return PastedPicture(name); });
     ConnectInputs();
     ConnectVariantTables();
     // The drawing takes the keys once clicked; the keys and the clicks in the

@@ -65,8 +65,10 @@ private:
 
 public:
     // The chart and the drawing drawn at the channel sheet's size (the
-    // drawing without the selection mark), and the logo.
+    // drawing without the selection mark), and the pictures of PastedPicture.
     QImage ChannelSheetPicture(const std::string& name) const;
+    // A picture that the drawings and the chart paste, in the shown edition.
+    QImage PastedPicture(const std::string& name) const;
     void RunCommand(const std::string& command);
     void mnuU_Click(int index);
     // An error that escaped an operation (the application's event guard):

@@ -9,7 +9,6 @@
 
 #include "MainWindow.h"
 #include "QtCanvas.h"
-#include "TilePictures.h"
 #include "drawing/PaintUnit.h"
 #include "unit/Selection.h"
 
@@ -18,7 +17,7 @@ namespace qo {
 void MainWindow::Picture1_Paint()
 {
     auto* picture = Ctl<QWidget>(QStringLiteral("Picture1"));
-    QtCanvas canvas(*picture, gui::TilePicture);
+    QtCanvas canvas(*picture, [this](const std::string& name) { return PastedPicture(name); });
     picture1Scale_.reset();
     // A damaged unit's drawing stops at the step that reads past its tables.
     try {

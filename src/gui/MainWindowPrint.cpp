@@ -1,8 +1,8 @@
 // The main window's data-sheet windows: the Print command opens them.
 #include "CanvasPicture.h"
 #include "ChannelPrinting.h"
-#include "EditionLogo.h"
 #include "MainWindow.h"
+#include "ProgramPictures.h"
 #include "SheetWindow.h"
 #include "drawing/DuctLineDrawing.h"
 #include "sheets/ChannelSheet.h"
@@ -28,14 +28,18 @@ bool MainWindow::ShowPrintVOV()
 
 void MainWindow::PrintPic() { channelPrinting_->PrintPic(); }
 
+QImage MainWindow::PastedPicture(const std::string& name) const
+{
+    return gui::ProgramPicture(name, m_.view.main.Image1Logo);
+}
+
 QImage MainWindow::ChannelSheetPicture(const std::string& name) const
 {
-    if (name == kLogoPicture) return EditionLogo(m_.view.main.Image1Logo).toImage();
     const auto pixels = [](double twips) { return static_cast<int>(twips * gui::kPagePixelsPerTwip); };
     const QSize size(pixels(kSheetPictureWidth), pixels(kSheetPictureHeight));
     const double dpi = gui::kPagePixelsPerTwip * 1440;
     if (name == kSheetChartPicture) return Ctl<CanvasPicture>(QStringLiteral("Picture3"))->Rendered(size, dpi);
-    if (name != kSheetDrawingPicture) return {};
+    if (name != kSheetDrawingPicture) return PastedPicture(name);
     // The printed drawing shows the unit without the selection mark.
     return Ctl<CanvasPicture>(QStringLiteral("Picture2"))->Rendered(size, dpi, [this](Canvas& c) {
         PaintDuctSurface(m_, c, KeptDuctScale(m_), SelectionMark::Hidden);

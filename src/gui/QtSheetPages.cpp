@@ -3,8 +3,7 @@
 #include <QPageLayout>
 #include <algorithm>
 
-#include "EditionLogo.h"
-#include "RoofFanImage.h"
+#include "ProgramPictures.h"
 
 namespace qo {
 namespace {
@@ -18,9 +17,7 @@ constexpr double kPixelsPerTwip = 96.0 / 1440.0;
 QtCanvas::PictureSource SheetPictures(const Model& m)
 {
     const int edition = m.view.main.Image1Logo;
-    return [edition](const std::string& name) {
-        return name == kLogoPicture ? EditionLogo(edition).toImage() : RoofFanPictures(name);
-    };
+    return [edition](const std::string& name) { return gui::ProgramPicture(name, edition); };
 }
 
 QSizeF PrintablePageTwips(const QPrinter& printer)

@@ -13,8 +13,8 @@
 
 namespace qo {
 
-// The pictures the sheets paste by name: the edition's logo and the
-// roof fan's pictures of the main window's drawing.
+// The pictures the sheets paste by name, as the main window's drawings
+// paste them, with the logo of the model's edition.
 QtCanvas::PictureSource SheetPictures(const Model& m);
 
 // The printable page of the printer in twips.

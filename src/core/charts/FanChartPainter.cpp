@@ -19,19 +19,20 @@ public:
         c_.font.size = ch_.fontSize;
         c_.font.bold = false;
         c_.pen = Pen{1, LineStyle::Solid};
-        c_.Scale(-0.1 * ch_.Lmax, -0.12 * ch_.Pmax, 1.15 * ch_.Lmax, 1.11 * ch_.Pmax);
+        SetScale();
         c_.Clear();
         for (const ChartCurve& curve : ch_.curves) {
             c_.pen.width = curve.width;
-            for (const ChartSegment& s : curve.segments) c_.Line(s.x1, Y(s.p1), s.x2, Y(s.p2), curve.colour);
+            for (const ChartSegment& s : curve.segments) PlotLine(s.x1, s.p1, s.x2, s.p2, curve.colour);
         }
         c_.pen.width = 3;
         for (const ChartDots& dots : ch_.dots)
-            for (const ChartDot& d : dots.dots) c_.PSet(d.x, Y(d.p), dots.colour);
+            for (const ChartDot& d : dots.dots)
+                if (InPlot(d.x, d.p)) c_.PSet(d.x, Y(d.p), dots.colour);
         for (const ChartMark& mark : ch_.marks) c_.Circle(mark.x, Y(mark.p), mark.radius, mark.colour);
         c_.pen = Pen{1, LineStyle::Dash};
-        c_.Line(ch_.dutyFlow, Y(ch_.dutyPressure), 0, Y(ch_.dutyPressure), c_.ForeColor);
-        c_.Line(ch_.dutyFlow, Y(ch_.dutyPressure), ch_.dutyFlow, Y(0), c_.ForeColor);
+        PlotLine(ch_.dutyFlow, ch_.dutyPressure, 0, ch_.dutyPressure, c_.ForeColor);
+        PlotLine(ch_.dutyFlow, ch_.dutyPressure, ch_.dutyFlow, 0, c_.ForeColor);
         Axes();
         Ticks();
         Texts();
@@ -39,17 +40,64 @@ public:
 
 private:
     double Y(double p) const { return ch_.Pmax - p; }
+    // The plot area: between the axes, up to their ends.
+    double FlowEnd() const { return 1.04 * ch_.Lmax; }
+    double PressureEnd() const { return 1.05 * ch_.Pmax; }
+    bool InPlot(double x, double p) const { return x >= 0 && x <= FlowEnd() && p >= 0 && p <= PressureEnd(); }
+
+    // From -0.1 Lmax to 1.15 Lmax and from 1.12 Pmax down to -0.11 Pmax, or
+    // further up and down where the pressure caption over the pressure axis
+    // and the two text rows under the flow axis (the tick values and the
+    // flow caption) need more room in the surface's font.
+    void SetScale()
+    {
+        const double left = -0.1 * ch_.Lmax, right = 1.15 * ch_.Lmax;
+        double above = 0.12 * ch_.Pmax, below = 0.11 * ch_.Pmax;
+        c_.Scale(left, -above, right, Y(-below));
+        // The text height is a share of the scale's height, which grows with
+        // the room above and below the plot.
+        const double share = TH() / (ch_.Pmax + above + below);
+        if (!(share > 0 && share < 0.2)) return; // no scale, or no room to win
+        for (int pass = 0; pass < 8; ++pass) {
+            const double th = share * (ch_.Pmax + above + below);
+            above = std::max(above, 0.05 * ch_.Pmax + kRowsAbove * th);
+            below = std::max(below, kRowsBelow * th);
+        }
+        c_.Scale(left, -above, right, Y(-below));
+    }
+    static constexpr double kRowsAbove = 1.2, kRowsBelow = 2.7;
+
+    // A line of the chart, the part of it within the plot area.
+    void PlotLine(double x1, double p1, double x2, double p2, Colour colour)
+    {
+        // Clipping against the four edges, the part of the line kept as a
+        // range of its parameter.
+        double from = 0, to = 1;
+        const double dx = x2 - x1, dp = p2 - p1;
+        const auto keep = [&](double toward, double room) {
+            if (toward == 0) return room >= 0;
+            const double t = room / toward;
+            if (toward < 0) from = std::max(from, t);
+            else to = std::min(to, t);
+            return from <= to;
+        };
+        if (!keep(-dx, x1) || !keep(dx, FlowEnd() - x1) || !keep(-dp, p1) || !keep(dp, PressureEnd() - p1)) return;
+        c_.Line(x1 + from * dx, Y(p1 + from * dp), x1 + to * dx, Y(p1 + to * dp), colour);
+    }
     double TH() const { return c_.TextHeight(); }
     double TW(const std::string& s) const { return c_.TextWidth(s); }
 
     void Axes()
     {
         c_.pen = Pen{2, LineStyle::Solid};
-        c_.Line(0, Y(0), 1.04 * ch_.Lmax, Y(0), c_.ForeColor);
-        c_.CurrentX -= ch_.flowCaptionByTen ? TW("10") : 5 * TW("1");
-        c_.CurrentY -= 1.5 * TH();
+        c_.Line(0, Y(0), FlowEnd(), Y(0), c_.ForeColor);
+        // Under the axis, below the row of tick values, outside the plot
+        // area that the curves fill; kept within the surface.
+        const double right = c_.ScaleLeft() + c_.ScaleWidth() - TW("1") - TW(ch_.flowCaption);
+        c_.CurrentX = std::min(FlowEnd() - (ch_.flowCaptionByTen ? TW("10") : 5 * TW("1")), right);
+        c_.CurrentY = Y(0) + 1.5 * TH();
         c_.Print(ch_.flowCaption);
-        c_.Line(0, Y(0), 0, Y(1.05 * ch_.Pmax), c_.ForeColor);
+        c_.Line(0, Y(0), 0, Y(PressureEnd()), c_.ForeColor);
         c_.CurrentY -= TH();
         c_.Print(ch_.pressureCaption);
     }

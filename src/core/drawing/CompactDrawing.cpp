@@ -22,8 +22,32 @@ void DrawFeet(UnitSketch& s)
     s.BoxBy(s.x2, s.y0 + s.H, -25, 50);
 }
 
-// The flexible inserts and dampers at the ends of tier t on the row y0; the
-// side view builds a damper into an end section of codes 63 to 65.
+// The roof over tier t of an outdoor unit; over the lower tier of a two-tier
+// unit it covers only the part beyond the upper tier and rises to its wall.
+void DrawRoof(UnitSketch& s, int t)
+{
+    const bool underUpperTier = s.s().TwoTier == 1 && t == 0;
+    const RoofLine roof = RoofOver(s.m, t);
+    const float yr = s.y0 - 50;
+    s.Pen(2);
+    s.c.Line(roof.xa, yr, roof.xb, yr, kBlack);
+    s.LineBy(roof.xa, yr, -50, underUpperTier ? -50 : 50);
+    s.LineBy(roof.xb, yr, 50, 50);
+}
+
+void DrawTitle(UnitSketch& s)
+{
+    // At the left edge of the visible area.
+    s.c.CurrentX = s.c.ScaleLeft();
+    s.c.CurrentY = 0;
+    s.c.font.size = 18;
+    s.c.Print("Вид снизу");
+    s.c.EndLine();
+    s.c.font.size = 7;
+}
+
+} // namespace
+
 void DrawCompactTierEnds(UnitSketch& s, int t)
 {
     const SectionList& sec = s.s();
@@ -71,32 +95,6 @@ void DrawCompactTierEnds(UnitSketch& s, int t)
     }
 }
 
-// The roof over tier t of an outdoor unit; over the lower tier of a two-tier
-// unit it covers only the part beyond the upper tier and rises to its wall.
-void DrawRoof(UnitSketch& s, int t)
-{
-    const bool underUpperTier = s.s().TwoTier == 1 && t == 0;
-    const RoofLine roof = RoofOver(s.m, t);
-    const float yr = s.y0 - 50;
-    s.Pen(2);
-    s.c.Line(roof.xa, yr, roof.xb, yr, kBlack);
-    s.LineBy(roof.xa, yr, -50, underUpperTier ? -50 : 50);
-    s.LineBy(roof.xb, yr, 50, 50);
-}
-
-void DrawTitle(UnitSketch& s)
-{
-    // At the left edge of the visible area.
-    s.c.CurrentX = s.c.ScaleLeft();
-    s.c.CurrentY = 0;
-    s.c.font.size = 18;
-    s.c.Print("Вид снизу");
-    s.c.EndLine();
-    s.c.font.size = 7;
-}
-
-} // namespace
-
 bool DrawCompactUnit(UnitSketch& s)
 {
     const SectionList& sec = s.s();
@@ -122,9 +120,9 @@ bool DrawCompactUnit(UnitSketch& s)
         if (sec.TierFirst[SketchAt(t)] == 0) continue; // a tier without sections
         const float offset = TierOffset(s, t);
         s.y0 = s.baseY + offset;
+        DrawCompactTierEnds(s, t);
         s.Pen(3);
         DrawTierArrows(s, t, s.baseY + across / 2 + offset);
-        DrawCompactTierEnds(s, t);
         if (!bottom && s.m.view.add.Check3 == 1) DrawRoof(s, t);
     }
     return true;

@@ -11,4 +11,8 @@ namespace qo {
 // and so are the dimensions that follow.
 bool DrawCompactUnit(UnitSketch& s);
 
+// The flexible inserts and dampers at the ends of tier t on the row y0; the
+// side view builds a damper into an end section of codes 63 to 65.
+void DrawCompactTierEnds(UnitSketch& s, int t);
+
 } // namespace qo

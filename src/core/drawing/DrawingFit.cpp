@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drawing/EndReach.h"
 #include "numbers/Numbers.h"
 
 namespace qo {
@@ -43,8 +44,10 @@ void SetFittedScale(Canvas& c, const Extent& e)
 
 } // namespace
 
-void FitDrawing(const Model& m, Canvas& c, const ViewFrame& frame)
+void FitDrawing(const Model& m, Canvas& c, UnitView view)
 {
+    const ViewFrame& frame = FrameOf(view);
+    const EndReach ends = UnitEndReach(m, view);
     const SectionList& s = m.sections;
     Extent e{s.SecX1[1], 0, s.SecY1[1], s.SecY2[1]};
     for (int i = 1; i <= s.NSec; ++i) {
@@ -52,10 +55,10 @@ void FitDrawing(const Model& m, Canvas& c, const ViewFrame& frame)
         e.top = std::min(e.top, s.SecY1[i]);
         e.bottom = std::max(e.bottom, s.SecY2[i]);
     }
-    e.left -= frame.marginLeft;
+    e.left -= frame.marginLeft + ends.left;
     e.top -= frame.marginTop;
     e.bottom += frame.marginBottom;
-    const float unitRight = e.left + DrawingLengthMetres(m) * 1000;
+    const float unitRight = e.left + ends.left + DrawingLengthMetres(m) * 1000 + ends.right;
     e.right = unitRight + frame.reserve;
     SetFittedScale(c, e);
     c.font.size = 6.75;

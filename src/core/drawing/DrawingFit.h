@@ -18,10 +18,11 @@ const ViewFrame& FrameOf(UnitView view);
 // (Text5), or the first section's length when the box holds no number.
 float DrawingLengthMetres(const Model& m);
 
-// Sets the surface's user scale so that the unit, its margins and room for
-// its length dimension fit with equal scales on both axes, centred in the
-// other direction. The room for the dimension texts is the width of twelve
-// digits in the dimension font, measured in the scale fitted without it.
-void FitDrawing(const Model& m, Canvas& c, const ViewFrame& frame);
+// Sets the surface's user scale so that the unit with its end elements, the
+// view's margins and room for its dimensions fit with equal scales on both
+// axes, centred in the other direction. The room for the dimension texts is
+// the width of twelve digits in the dimension font, measured in the scale
+// fitted without it.
+void FitDrawing(const Model& m, Canvas& c, UnitView view);
 
 } // namespace qo

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "drawing/AirPaths.h"
+#include "drawing/EndReach.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "unit/UnitSpan.h"
@@ -12,6 +13,9 @@ namespace qo {
 namespace {
 
 
+// Room between a dimension text and the drawing it stands beside, mm.
+constexpr float kTextGap = 50;
+
 // The text of a number inside a longer text: no blank before it ("2100", "-5").
 std::string Text(float v) { return SingleTextWith(v, '.'); }
 
@@ -19,6 +23,9 @@ struct Dimensioning {
     UnitSketch& s;
     Canvas& c;
     UnitSpan span;
+    // The sides of the unit with its end elements: the dimensions beside the
+    // unit stand beyond them.
+    float leftX, rightX;
     float ytop, ybottom = 0;
     float yd, xoff;
     double th;
@@ -79,12 +86,12 @@ struct Dimensioning {
     // extension lines and a tick at each end given.
     void HeightAtRight(float y1, float y2)
     {
-        const float x = span.xmax;
+        const float x = rightX;
         c.Line(x, y1, x + 500, y1, kBlack);
         c.Line(x, y2, x + 500, y2, kBlack);
         c.Line(x + 450, y1, x + 450, y2, kBlack);
     }
-    void RightTick(float y) { c.Line(span.xmax + 400, y - 50, span.xmax + 500, y + 50, kBlack); }
+    void RightTick(float y) { c.Line(rightX + 400, y - 50, rightX + 500, y + 50, kBlack); }
 
     void OverallHeight()
     {
@@ -92,7 +99,8 @@ struct Dimensioning {
         RightTick(ytop);
         RightTick(ybottom);
         const auto p = SketchAt(ReferenceFan(s.m));
-        c.CurrentX -= c.TextWidth("10000");
+        // Left of the dimension line, but never over the unit or its end elements.
+        c.CurrentX = std::max(c.CurrentX - c.TextWidth("10000"), static_cast<double>(rightX) + kTextGap);
         c.CurrentY -= ybottom / 1.6;
         const SectionList& sec = s.s();
         if (s.view != UnitView::CompactBottom) {
@@ -101,7 +109,7 @@ struct Dimensioning {
             return;
         }
         PrintLine(Text(sec.SecH[p]) + " x" + Text(ybottom - ytop) + "(b)");
-        const float w = sec.SecW[p], x = span.xmin;
+        const float w = sec.SecW[p], x = leftX;
         c.Line(x, ytop, x - 500, ytop, kBlack);
         c.Line(x, ytop + w, x - 500, ytop + w, kBlack);
         c.Line(x - 450, ytop, x - 450, ytop + w, kBlack);
@@ -122,7 +130,7 @@ struct Dimensioning {
 
     void Note(const std::string& text)
     {
-        c.CurrentX = span.xmax + 400;
+        c.CurrentX = rightX + 400;
         PrintLine(text);
     }
 
@@ -155,7 +163,7 @@ struct Dimensioning {
         if (Family(s.m) == UnitFamily::Sectional) f = 120 + (s.s().PosHum != 0 ? 280 : 0);
         else if (s.m.view.main.Combo5.ListIndex == 0) f = 50;
         if (f == 0) return;
-        const float x = span.xmax;
+        const float x = rightX;
         c.Line(x, ybottom + f, x + 500, ybottom + f, kBlack);
         c.Line(x + 450, ybottom, x + 450, ybottom + f, kBlack);
         c.Line(x + 400, ybottom + f - 50, x + 500, ybottom + f + 50, kBlack);
@@ -212,8 +220,11 @@ void DrawGabarit(UnitSketch& s)
     const SectionList& sec = s.s();
     const bool compact = Family(s.m) == UnitFamily::Compact;
     const float below = compact ? 250 : 350 + (sec.PosHum != 0 ? 280 : 0);
-    Dimensioning dims{s, c, OverallSpan(s.m), s.baseY, 0, static_cast<float>(RoundHalfEven(sec.SecY2[sec.TierFirst[0]] + below)),
-                      compact ? 10.0f : 27.5f, c.TextHeight()};
+    const UnitSpan span = OverallSpan(s.m);
+    const EndReach ends = UnitEndReach(s.m, s.view);
+    Dimensioning dims{s, c, span, span.xmin - ends.left, span.xmax + ends.right, s.baseY, 0,
+                      static_cast<float>(RoundHalfEven(sec.SecY2[sec.TierFirst[0]] + below)), compact ? 10.0f : 27.5f,
+                      c.TextHeight()};
     dims.SectionChain();
     dims.OverallLength();
     dims.OverallHeight();

@@ -16,7 +16,7 @@ constexpr int kTileEdition = 5; // the edition drawn in the tile style
 bool PaintView(const Model& m, Canvas& c, UnitView view, SelectionMark mark)
 {
     const ViewFrame& frame = FrameOf(view);
-    FitDrawing(m, c, frame);
+    FitDrawing(m, c, view);
     c.Clear();
     c.ForeColor = QbColor::Black;
     UnitSketch s(m, c);

@@ -95,9 +95,9 @@ void DrawSectionalUnit(UnitSketch& s)
         if (sec.TierFirst[static_cast<std::size_t>(t)] == 0) continue; // a tier without sections
         const float offset = TierOffset(s, t);
         s.y0 = s.baseY + offset;
+        DrawSectionalTierEnds(s, t);
         s.Pen(3);
         DrawTierArrows(s, t, s.baseY + fanHeight / 2 + offset);
-        DrawSectionalTierEnds(s, t);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "drawing/EndReach.h"
+
 namespace qo {
 namespace {
 
@@ -284,6 +286,9 @@ struct EndArrowRule {
     bool barbsFromTip;   // barbs drawn from the tip outwards
 };
 
+// Room between an end arrow and the end elements it passes, mm.
+constexpr float kArrowGap = 50;
+
 constexpr EndArrowRule kArrows[] = {
     {true, 0, 300, 50, 200, true},       // inlet at the right, pointing left
     {true, 50, 350, 350, 200, false},    // outlet at the right, pointing right
@@ -325,7 +330,12 @@ void DrawEndArrow(UnitSketch& s, EndArrow arrow, int t, float yc)
     const EndArrowRule& r = kArrows[static_cast<int>(arrow)];
     const int pos = r.right ? s.s().TierLast[static_cast<std::size_t>(t)] : s.s().TierFirst[static_cast<std::size_t>(t)];
     if (pos == 0 || Suppressed(s, arrow, pos)) return;
-    const float end = r.right ? s.s().SecX2[SketchAt(pos)] : s.s().SecX1[SketchAt(pos)];
+    // Beyond the end elements of the tier, with a gap, so that the arrow
+    // stands clear of them.
+    const EndReach reach = TierEndReach(s.m, s.view, t);
+    const float beyond = r.right ? reach.right : reach.left;
+    const float clear = beyond > 0 ? beyond + kArrowGap : 0;
+    const float end = r.right ? s.s().SecX2[SketchAt(pos)] + clear : s.s().SecX1[SketchAt(pos)] - clear;
     const bool supply = s.s().SecStream[SketchAt(pos)] == 0;
     const Colour colour = supply && !RedByRecovery(s, arrow, t) ? kBlue : kRed;
     s.c.Line(end + r.shaftFrom, yc, end + r.shaftTo, yc, colour);

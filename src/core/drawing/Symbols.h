@@ -40,7 +40,8 @@ void DrawPartitionDampers(UnitSketch& s, float mid);
 // An electric heater: a box with a red lightning.
 void DrawElectricHeater(UnitSketch& s);
 
-// The horizontal arrows at the ends of tier t, on the line yc.
+// The horizontal arrows at the ends of tier t, on the line yc, beyond the
+// tier's end elements.
 enum class EndArrow { InletRight, OutletRight, InletLeft, OutletLeft };
 void DrawEndArrow(UnitSketch& s, EndArrow arrow, int t, float yc);
 

@@ -2,6 +2,7 @@
 
 #include "model/UnitFamily.h"
 #include "sheets/SheetValues.h"
+#include "sheets/TextWrap.h"
 
 namespace qo {
 
@@ -12,12 +13,29 @@ bool SectionBlock::Sectional() const { return Family(m) == UnitFamily::Sectional
 void TitleLine(const SectionBlock& b, const std::string& title)
 {
     SheetWriter& w = b.w;
+    Canvas& c = w.Target();
+    std::vector<std::string> lines;
     w.Step([&] {
         w.Tab(w.X);
+        // The next column of the list starts where its lines in normal
+        // weight stand; a blank before it stays free.
+        const double room = w.ColumnLeft(w.X + w.ColumnStep()) - c.CurrentX - c.TextWidth(" ");
         w.SetBold(true);
         const std::string name = PositionValue(b.m.sections.SecName, b.i);
-        w.Num(b.i).Text(". ").Text(name).Text(title).EndLine();
+        lines = WrapText(c, SheetWriter::IntegerPrintForm(b.i) + ". " + name + title, room);
+        if (lines.size() == 1) w.Num(b.i).Text(". ").Text(name).Text(title).EndLine();
+        else w.Text(lines.front()).EndLine();
     });
+    // A title wider than its column goes on on the lines below it.
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        w.LineStep();
+        w.Step([&] {
+            w.SetBold(false);
+            w.Tab(w.X);
+            w.SetBold(true);
+            w.Text(lines[k]).EndLine();
+        });
+    }
     w.LineStep();
     w.SetBold(false);
 }

@@ -19,7 +19,8 @@ struct SectionBlock {
 };
 
 // Bold at column X: the position, ". ", the designation and the title; then
-// the line step and normal weight.
+// the line step and normal weight. A title wider than its column of the
+// section list is wrapped onto the next lines, each followed by the line step.
 void TitleLine(const SectionBlock& b, const std::string& title);
 // The label at column X and the value at the value column (one blank after a
 // label that reaches past it, on the same line), line ended, then the line

@@ -31,15 +31,13 @@ public:
         const double x = X;
         OnePageSheetWriter::LineStep();
         // A new column that would not fit beside the last starts a new page.
-        if (X != x && ColumnLeft(X + kColumnStep) > Target().ScaleWidth()) NextPage();
+        if (X != x && ColumnLeft(X + ColumnStep()) > Target().ScaleWidth()) NextPage();
     }
 
     void Footer();
     int Pages() const { return page_; }
 
 private:
-    static constexpr double kColumnStep = 31;
-
     void NextPage()
     {
         Footer();

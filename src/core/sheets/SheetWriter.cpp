@@ -112,7 +112,7 @@ void OnePageSheetWriter::LineStep()
     const int columnLength = columnCounter >= 5 ? 33 : 16;
     if (lineCounter % columnLength != 0) return;
     Target().CurrentY = columnTop;
-    X += 31.0;
+    X += kOnePageColumnStep;
     ++columnCounter;
 }
 

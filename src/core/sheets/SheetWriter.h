@@ -104,6 +104,9 @@ public:
     // The column at which the current block's labels stand, and its values.
     double X = 1.0;
     double ValueColumn() const { return X + (OnePage() ? 18 : 20); }
+    // Print columns from one column of the section list to the next.
+    double ColumnStep() const { return OnePage() ? kOnePageColumnStep : kTwoPageColumnStep; }
+    static constexpr double kOnePageColumnStep = 31, kTwoPageColumnStep = 34;
 
     // Two-page layout: the block size that a block announces before its
     // first line step, the lines of the block in the current column, the

@@ -9,7 +9,6 @@ namespace qo {
 namespace {
 
 constexpr const char* kSheetFont = "Times new roman cyr";
-constexpr double kColumnStep = 34;
 
 } // namespace
 
@@ -67,7 +66,7 @@ void TwoPageSheetWriter::LineStep()
     if (blockSize / 4.0 > lineCount) return;
     lineCount = 0;
     // The next column reaches as far as the one after it would start.
-    if (ColumnLeft(X + 2 * kColumnStep) > view.ScaleWidth()) {
+    if (ColumnLeft(X + 2 * kTwoPageColumnStep) > view.ScaleWidth()) {
         // No room for another column: the block goes on in a band below,
         // from the text line under its lowest line.
         bandTop = lowestLine - th;
@@ -76,7 +75,7 @@ void TwoPageSheetWriter::LineStep()
         return;
     }
     view.CurrentY = bandTop + th;
-    X += kColumnStep;
+    X += kTwoPageColumnStep;
 }
 
 } // namespace qo

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "charts/FanChartPainter.h"
+#include "core/charts/ChartPlotArea.h"
 #include "charts/RoofFanPicturePainter.h"
 #include "platform/RecordingCanvas.h"
 
@@ -70,6 +73,36 @@ TEST(FanChartPainter, PlotsPressureUpwardAndPlacesTheTexts)
     int dashed = 0;
     for (const Drawn& l : lines) dashed += l.pen.style == LineStyle::Dash;
     EXPECT_EQ(dashed, 2);
+}
+
+// A fan curve that falls below zero pressure and runs past the flow axis, a
+// system curve that rises above the pressure axis and a duty point beyond
+// the axes: what lies outside the plot area is left out, and the axis
+// captions stand outside it, within the surface, in every surface size.
+TEST(FanChartPainter, KeepsCurvesInThePlotAreaAndCaptionsOutsideIt)
+{
+    FanChartModel chart = SmallChart();
+    chart.curves.push_back({QbColor::Black, 2, {{700, 200, 1200, -150}, {-50, 100, 300, 100}}});
+    chart.dots.push_back({QbColor::LightRed, {{900, 450}, {1000, 560}, {1020, 700}}});
+    chart.dutyFlow = 1100;
+    chart.dutyPressure = 600;
+    for (const auto& [width, height] : {std::pair{1000, 1000}, {640, 480}, {400, 150}, {300, 100}}) {
+        RecordingCanvas c(width, height);
+        PaintFanChart(c, chart);
+        EXPECT_EQ(test::PlottedOutside(c, chart), std::vector<std::string>{}) << width << " x " << height;
+        EXPECT_EQ(test::CaptionsOutOfPlace(c, chart), std::vector<std::string>{}) << width << " x " << height;
+    }
+    // The parts within the area are drawn: the fan curve down to zero
+    // pressure, the system dots up to the axis's top.
+    RecordingCanvas c;
+    PaintFanChart(c, chart);
+    bool toZero = false;
+    for (const Drawn& d : c.OfKind(Primitive::Line))
+        toZero = toZero || (d.pen.width == 2 && d.x1 == 700 && std::abs(d.y2 - 500) < 1e-3);
+    EXPECT_TRUE(toZero);
+    std::size_t systemDots = 0;
+    for (const Drawn& d : c.OfKind(Primitive::Point)) systemDots += d.colour == Colour(QbColor::LightRed);
+    EXPECT_EQ(systemDots, 1u);
 }
 
 TEST(FanChartPainter, AChartNotShownPaintsNothing)

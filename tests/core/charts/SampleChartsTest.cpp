@@ -3,6 +3,8 @@
 // result fields filled and the throttling within the allowed limit.
 #include <gtest/gtest.h>
 
+#include "charts/FanChartPainter.h"
+#include "core/charts/ChartPlotArea.h"
 #include "core/shell/LoaderFixture.h"
 #include "numbers/Numbers.h"
 #include "inputs/MainInputs.h"
@@ -37,6 +39,12 @@ TEST_P(SampleCharts, ShowTheDefaultUnitsChart)
         EXPECT_TRUE(chart.shown);
         EXPECT_EQ(m.view.main.Picture3BackColor, QbColor::White);
         EXPECT_FALSE(chart.curves.empty() || chart.curves.back().segments.empty());
+        // Painted, its curves keep to the plot area and its axis captions
+        // stand outside it.
+        RecordingCanvas painted(640, 480);
+        PaintFanChart(painted, chart);
+        EXPECT_EQ(test::PlottedOutside(painted, chart), std::vector<std::string>{}) << edition;
+        EXPECT_EQ(test::CaptionsOutOfPlace(painted, chart), std::vector<std::string>{}) << edition;
         EXPECT_FALSE(m.view.main.List2.List[0].empty());
         EXPECT_GE(m.view.main.List2.List.size(), 3u) << edition; // several fan sizes fit
         EXPECT_EQ(m.view.main.List2.ListIndex, 0);

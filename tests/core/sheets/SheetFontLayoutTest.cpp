@@ -5,6 +5,7 @@
 // and the unit drawing without the selection mark.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -81,10 +82,12 @@ constexpr SheetCase kSheets[] = {
     {"two-page", SheetKind::TwoPage, 0},
 };
 
-// The stepped lines of the code's block on the sheet's page in its font:
-// the one-page sheet in 8 pt "Arial" across the landscape page, the
-// two-page sheet in 10 pt "Times new roman cyr" across the portrait page.
-std::vector<test::SteppedLine> BlockLines(const SheetCase& sheet, int code)
+// The code's block drawn on the sheet's page in its font, read by `read`
+// from the canvas and the writer: the one-page sheet in 8 pt "Arial" across
+// the landscape page, the two-page sheet in 10 pt "Times new roman cyr"
+// across the portrait page.
+template <typename Read>
+auto OnBlockSheet(const SheetCase& sheet, int code, Read read)
 {
     const Model m = BlockUnit(code, sheet.langEng);
     if (sheet.kind == SheetKind::OnePage) {
@@ -94,7 +97,7 @@ std::vector<test::SteppedLine> BlockLines(const SheetCase& sheet, int code)
         test::Stepped<OnePageSheetWriter> w(canvas, sheet.langEng);
         w.SetFont(8, false);
         DrawSectionBlock({m, w, 1});
-        return w.Lines();
+        return read(canvas, w);
     }
     SheetFontCanvas canvas(756, 1085);
     canvas.Scale(0, 0, 11339, 16271);
@@ -102,7 +105,31 @@ std::vector<test::SteppedLine> BlockLines(const SheetCase& sheet, int code)
     test::Stepped<test::TwoPageColumns> w(canvas);
     w.SetFont(10, false);
     DrawSectionBlock({m, w, 1});
-    return w.Lines();
+    return read(canvas, w);
+}
+
+// The stepped lines of the code's block.
+std::vector<test::SteppedLine> BlockLines(const SheetCase& sheet, int code)
+{
+    return OnBlockSheet(sheet, code, [](RecordingCanvas&, auto& w) { return w.Lines(); });
+}
+
+// The bold texts of the code's block (titles and sub-headings) whose ink
+// reaches the next column of the section list, where that column's lines
+// in normal weight start.
+std::vector<std::string> BoldPastItsColumn(const SheetCase& sheet, int code)
+{
+    return OnBlockSheet(sheet, code, [](RecordingCanvas& canvas, SheetWriter& w) {
+        w.SetBold(false);
+        std::vector<std::string> wide;
+        for (const test::Ink& ink : test::InkOf(canvas)) {
+            const Drawn* text = canvas.FindText(ink.text);
+            if (!text || !text->font.bold) continue;
+            const double column = std::round(text->x1 / w.ColumnWidth()) + 1;
+            if (ink.x2 > w.ColumnLeft(column + w.ColumnStep())) wide.push_back(ink.text);
+        }
+        return wide;
+    });
 }
 
 TEST(SheetFontLayout, EveryLineOfASectionBlockStaysOnItsTextLine)
@@ -115,6 +142,27 @@ TEST(SheetFontLayout, EveryLineOfASectionBlockStaysOnItsTextLine)
                 if (line.textLines != 1) offTheirLine.push_back(std::to_string(code) + ": " + line.text);
         EXPECT_EQ(offTheirLine, std::vector<std::string>{}) << sheet.name;
     }
+}
+
+// A section title that is longer than its column (a combined section with
+// a designation), or any bold sub-heading, is wrapped within the column in
+// both languages: nothing bold reaches the next column's lines.
+TEST(SheetFontLayout, EveryTitleStaysWithinItsColumn)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    for (const SheetCase& sheet : kSheets) {
+        std::vector<std::string> wide;
+        for (int code : kCodes)
+            for (const std::string& text : BoldPastItsColumn(sheet, code)) wide.push_back(std::to_string(code) + ": " + text);
+        EXPECT_EQ(wide, std::vector<std::string>{}) << sheet.name;
+    }
+    // The filter, heater and DX cooler section keeps its whole title.
+    const std::vector<test::SteppedLine> lines = BlockLines(kSheets[0], 33);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].bold && lines[1].bold);
+    EXPECT_EQ(lines[0].text.rfind(" 1 . DOZ20-ФВ Фил.+", 0), 0u) << lines[0].text;
+    EXPECT_TRUE(lines[1].text.ends_with("охл. фр.")) << lines[1].text;
+    EXPECT_EQ(lines[1].column, lines[0].column);
 }
 
 // The sectional unit of the window tests, every section of the table in it.

@@ -89,7 +89,7 @@ public:
         MarkLowestLine();
         if (blockSize / 4.0 > lineCount) return;
         Target().CurrentY = bandTop + TH();
-        X += 34;
+        X += kTwoPageColumnStep;
         lineCount = 0;
     }
 };
