@@ -103,38 +103,10 @@ public:
 enum class Path { FamilyMenu, NewLeftWithEscape, WizardOk, SettingsOk, Open };
 enum class Before { FreshStart, JustOpened, JustSaved, Edited };
 
-const char* Name(Path p)
-{
-    switch (p) {
-    case Path::FamilyMenu: return "FamilyMenu";
-    case Path::NewLeftWithEscape: return "NewLeftWithEscape";
-    case Path::WizardOk: return "WizardOk";
-    case Path::SettingsOk: return "SettingsOk";
-    case Path::Open: break;
-    }
-    return "Open";
-}
-
-const char* Name(Before b)
-{
-    switch (b) {
-    case Before::FreshStart: return "FreshStart";
-    case Before::JustOpened: return "JustOpened";
-    case Before::JustSaved: return "JustSaved";
-    case Before::Edited: break;
-    }
-    return "Edited";
-}
-
-const char* Name(Answer a)
-{
-    switch (a) {
-    case Answer::Yes: return "Yes";
-    case Answer::No: return "No";
-    case Answer::Escape: break;
-    }
-    return "Escape";
-}
+// Names of the cases, in the order of the enumerations.
+const char* const kPathNames[] = {"FamilyMenu", "NewLeftWithEscape", "WizardOk", "SettingsOk", "Open"};
+const char* const kBeforeNames[] = {"FreshStart", "JustOpened", "JustSaved", "Edited"};
+const char* const kAnswerNames[] = {"Yes", "No", "Escape"};
 
 struct Case {
     Path path;
@@ -291,8 +263,9 @@ TEST_P(ReplacingTheUnit, AsksOnlyWhenChangesWouldBeLostAndKeepsTheUnitUnlessTheA
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, ReplacingTheUnit, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(Name(info.param.path)) + "_" + Name(info.param.before) + "_" +
-                                    Name(info.param.answer);
+                             return std::string(kPathNames[static_cast<int>(info.param.path)]) + "_" +
+                                    kBeforeNames[static_cast<int>(info.param.before)] + "_" +
+                                    kAnswerNames[static_cast<int>(info.param.answer)];
                          });
 
 } // namespace
