@@ -13,6 +13,7 @@
 #include "CaptionApplier.h"
 #include "RequiredChild.h"
 #include "project/ProjectInfo.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo::gui {
 namespace {
@@ -34,17 +35,21 @@ QString DateText(double oleDate)
     return QLocale::system().toString(when, QLocale::ShortFormat);
 }
 
-// A box of the window bound to one text of the model.
-QLineEdit* NewBox(QWidget* parent, const QString& name, std::string& text)
+// A box of the window bound to one text of the model; the project file
+// keeps the texts, so an edit is a change of the unit.
+QLineEdit* NewBox(QWidget* parent, const QString& name, Model& m, std::string& text)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setMaxLength(kTextLimit);
-    QObject::connect(box, &QLineEdit::textEdited, box, [&text](const QString& typed) { text = typed.toStdString(); });
+    QObject::connect(box, &QLineEdit::textEdited, box, [&m, &text](const QString& typed) {
+        text = typed.toStdString();
+        MarkUnitChanged(m);
+    });
     return box;
 }
 
-QGroupBox* NewFrame(QWidget* parent, const char* name, const char* caption, const char* labelName,
+QGroupBox* NewFrame(QWidget* parent, Model& m, const char* name, const char* caption, const char* labelName,
                     const char* const* labels, std::string* texts, const char* boxName, int count)
 {
     auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
@@ -54,7 +59,7 @@ QGroupBox* NewFrame(QWidget* parent, const char* name, const char* caption, cons
         auto* label = new QLabel(QString::fromUtf8(labels[i]), frame);
         label->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(labelName)).arg(i));
         grid->addWidget(label, i, 0);
-        grid->addWidget(NewBox(frame, QStringLiteral("%1_%2").arg(QLatin1String(boxName)).arg(i), texts[i]), i, 1);
+        grid->addWidget(NewBox(frame, QStringLiteral("%1_%2").arg(QLatin1String(boxName)).arg(i), m, texts[i]), i, 1);
     }
     return frame;
 }
@@ -71,16 +76,16 @@ InfoWindow::InfoWindow(Model& m, QWidget* parent) : QDialog(parent), m_(m)
     frmInfo_Load(m_);
     InfoWindowState& info = m_.view.info;
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(NewFrame(this, "Frame1", "Проект:", "Label1", kProjectLabels, info.Text1.data(), "Text1", 4));
-    layout->addWidget(NewFrame(this, "Frame2", "Исполнитель:", "Label8", kExecutorLabels, info.Text8.data(), "Text8", 5));
+    layout->addWidget(NewFrame(this, m_, "Frame1", "Проект:", "Label1", kProjectLabels, info.Text1.data(), "Text1", 4));
+    layout->addWidget(NewFrame(this, m_, "Frame2", "Исполнитель:", "Label8", kExecutorLabels, info.Text8.data(), "Text8", 5));
 
     auto* common = new QLabel(QStringLiteral("Обозначение установки (вентилятора) и примечание"), this);
     common->setObjectName(QStringLiteral("Label16"));
     layout->addWidget(common);
     auto* lower = new QGridLayout;
-    QLineEdit* note = NewBox(this, QStringLiteral("Text3"), info.Text3);
+    QLineEdit* note = NewBox(this, QStringLiteral("Text3"), m_, info.Text3);
     note->setMinimumHeight(note->sizeHint().height() * 2);
-    QLineEdit* designation = NewBox(this, QStringLiteral("Text6"), info.Text6);
+    QLineEdit* designation = NewBox(this, QStringLiteral("Text6"), m_, info.Text6);
     QFont bold = designation->font();
     bold.setBold(true);
     designation->setFont(bold);

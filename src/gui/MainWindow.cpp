@@ -47,6 +47,7 @@
 #include "shell/StartProg.h"
 #include "texts/FaultText.h"
 #include "unit/DrawU2.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -82,7 +83,7 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     toolbar_->setMovable(false);
     KeepDesktopColours(toolbar_);
     menus_ = BuildMainMenus(
-        menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { mnuU_Click(i); });
+        menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { FamilyMenu_Click(i); });
     BuildMainPanels(client_);
     Ctl<CanvasPicture>(QStringLiteral("Picture3"))
         ->SetPainter([this](Canvas& c) { PaintFanChartArea(c, m_.view.main); },
@@ -216,6 +217,12 @@ void MainWindow::mnuU_Click(int index)
     Form_Resize();
 }
 
+void MainWindow::FamilyMenu_Click(int index)
+{
+    if (MayReplaceUnit(m_, prompt_, UnitReplacement::FamilyMenu)) mnuU_Click(index);
+    else ShowModel(); // the menu's check mark goes back to the unit's family
+}
+
 void MainWindow::RunCommand(const std::string& command)
 {
     const std::map<std::string, std::function<void()>> handlers{
@@ -252,6 +259,7 @@ void MainWindow::UnexpectedFault(const std::string& operation, const std::string
     m_.view.main.MousePointerBusy = false;
     m_.view.main.mnuSaveEnabled = true;
     m_.view.main.Toolbar1Button[3].Enabled = true;
+    MarkUnitChanged(m_);
     prompt_.Show(UnexpectedFaultText(m_.unit.LangEng, operation, what), PromptIcon::Critical);
     ShowModel();
 }

@@ -71,6 +71,9 @@ public:
     QImage PastedPicture(const std::string& name) const;
     void RunCommand(const std::string& command);
     void mnuU_Click(int index);
+    // An entry of the unit-family menu: asks first when the unit has unsaved
+    // changes; No keeps the unit and its family checked.
+    void FamilyMenu_Click(int index);
     // An error that escaped an operation (the application's event guard):
     // reported with the operation's name; the unit stays, and Save is
     // enabled so that the user can keep it.

@@ -24,6 +24,7 @@
 #include "unit/DuctLineSelection.h"
 #include "unit/Selection.h"
 #include "unit/SelectionRange.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -81,11 +82,24 @@ void MainWindow::ShowChannelElementProperties()
     ShowModel();
 }
 
+// The wizard switches the family as its series are chosen: the unit as it
+// was before New comes back when the wizard is left without OK, or when its
+// OK is answered No to keep the unsaved changes.
 void MainWindow::mnuNew_Click()
 {
+    const Model before = m_;
     frmInfo().exec(); // the project's texts first, then the new unit
-    ShowNewUnitWizard(this, m_, prompt_, WizardHost{[this](int family) { mnuU_Click(family); }});
+    const bool built = ShowNewUnitWizard(this, m_, prompt_,
+        WizardHost{[this](int family) { mnuU_Click(family); },
+                   [this, &before] { return MayReplaceUnit(before, prompt_, UnitReplacement::NewUnit); }});
     if (ended_) return;
+    if (!built) {
+        m_ = before;
+        ShowModel();
+        Form_Resize();
+        return;
+    }
+    ClearUnitChanged(m_);
     Drawing(m_);
     SelectCurrentRow();
 }

@@ -1,7 +1,9 @@
 #include "MessageBoxPrompt.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace qo::gui {
 
@@ -42,6 +44,17 @@ PromptAnswer AnswerOf(int button)
     }
 }
 
+// The width a message box needs for its caption in a title bar.
+int CaptionRoom(const QString& caption)
+{
+    // Title bars commonly set their caption in bold; besides the caption a
+    // title bar holds the window's icon and its three buttons.
+    constexpr int kTitleBarControls = 160;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarControls;
+}
+
 } // namespace
 
 PromptAnswer MessageBoxPrompt::Ask(const PromptMessage& message)
@@ -54,6 +67,11 @@ PromptAnswer MessageBoxPrompt::Ask(const PromptMessage& message)
     // With no window of the program behind it (a second start, a start-up
     // failure) the box comes in front of the windows already open.
     if (box.parentWidget() == nullptr) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A box sized to a short text would cut its caption: a row as wide as
+    // the caption's title bar keeps it whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(CaptionRoom(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
     // Esc and the close box answer with the box's cancelling button (No for Yes/No).
     return AnswerOf(box.exec());
 }

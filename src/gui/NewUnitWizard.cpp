@@ -260,8 +260,22 @@ void NewUnitWizardWindow::ShowPage()
     ok_->setEnabled(page_.okEnabled);
 }
 
+void NewUnitWizardWindow::ShowAgain(WizardHost host)
+{
+    host_ = std::move(host);
+    if (host_.switchFamily) host_.switchFamily(static_cast<int>(family_));
+    Text1_Change();
+}
+
 void NewUnitWizardWindow::Command1_Click()
 {
+    // The unit goes only when its unsaved changes may go; either way the
+    // window is kept with its choices.
+    if (host_.mayReplaceUnit && !host_.mayReplaceUnit()) {
+        setResult(QDialog::Rejected);
+        hide();
+        return;
+    }
     if (family_ == UnitFamily::Sectional) {
         WizardInputs in;
         in.flow = flow_->text().toStdString();
@@ -279,18 +293,21 @@ void NewUnitWizardWindow::Command1_Click()
         in.accessories = {damper_->isChecked(), startInsert_->isChecked(), endInsert_->isChecked()};
         ApplyNewUnit(m_, prompt_, in);
     }
+    setResult(QDialog::Accepted);
     hide(); // kept with its choices for the next new unit
 
 }
 
-void ShowNewUnitWizard(QWidget* parent, Model& m, Prompt& prompt, const WizardHost& host)
+bool ShowNewUnitWizard(QWidget* parent, Model& m, Prompt& prompt, const WizardHost& host)
 {
     static QPointer<NewUnitWizardWindow> window;
     if (!window) {
         window = new NewUnitWizardWindow(m, prompt, host, parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        window->ShowAgain(host);
     }
-    window->exec();
+    return window->exec() == QDialog::Accepted;
 }
 
 } // namespace qo

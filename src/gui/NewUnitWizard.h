@@ -24,12 +24,17 @@ namespace qo {
 // What the wizard asks of the main window.
 struct WizardHost {
     std::function<void(int family)> switchFamily; // the unit-family menu entry chosen
+    std::function<bool()> mayReplaceUnit;         // OK: false keeps the unit as it was before the wizard
 };
 
 class NewUnitWizardWindow : public QDialog {
     Q_OBJECT
 public:
     NewUnitWizardWindow(Model& m, Prompt& prompt, WizardHost host, QWidget* parent = nullptr);
+
+    // A kept window shown again: the host of this showing, and the main
+    // window takes the series the wizard shows.
+    void ShowAgain(WizardHost host);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -63,7 +68,8 @@ private:
 };
 
 // Shows the wizard modally. The window is kept between calls with its
-// choices, until the user closes it with its close box.
-void ShowNewUnitWizard(QWidget* parent, Model& m, Prompt& prompt, const WizardHost& host);
+// choices, until the user closes it with its close box. True when its OK
+// built the new unit.
+bool ShowNewUnitWizard(QWidget* parent, Model& m, Prompt& prompt, const WizardHost& host);
 
 } // namespace qo

@@ -33,5 +33,28 @@ TEST(MessageBoxPrompt, ABoxWithoutAWindowOfTheProgramComesInFront)
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
 }
 
+// A short question under the program's caption ("Exit?" in the edition with
+// the longest prefix): the box is as wide as the caption in a bold title-bar
+// font and the title bar's icon and three buttons beside it.
+TEST(MessageBoxPrompt, AShortQuestionShowsTheProgramsCaptionWhole)
+{
+    for (const char* caption : {"QIR_Zefa 2.4.450", "TAVO_ZEFA 2.4.450"}) {
+        int width = 0;
+        QTimer::singleShot(0, [&width] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            box->reject();
+        });
+        MessageBoxPrompt prompt([caption] { return std::string(caption); });
+        prompt.Ask({"Exit?", PromptIcon::Question, PromptButtons::YesNo, {}});
+        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+        titleFont.setBold(true);
+        constexpr int kIconAndThreeButtons = 4 * 32;
+        EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(QString::fromLatin1(caption)) + kIconAndThreeButtons)
+            << caption;
+    }
+}
+
 } // namespace
 } // namespace qo::gui

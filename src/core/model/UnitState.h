@@ -23,6 +23,10 @@ struct UnitState {
     std::int16_t FanNo = 0;              // catalogue row of the current channel/compact fan
     float FanOutArea = 0;                // wheel outlet area, m2
     std::uint8_t SupplyPick = 0, RoundVarCount = 0;
+
+    // The unit was edited since it was made new, opened or saved
+    // (unit/UnsavedChanges.h).
+    bool Changed = false;
 };
 
 } // namespace qo

@@ -9,6 +9,7 @@
 #include "program/Editions.h"
 #include "project/ProjectCapture.h"
 #include "project/ProjectFile.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -66,6 +67,7 @@ void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     // have no work to warn about.
     m.view.main.mnuSaveEnabled = false;
     m.view.main.Toolbar1Button[3].Enabled = false;
+    ClearUnitChanged(m);
 }
 
 } // namespace qo

@@ -13,6 +13,7 @@
 #include "project/WindowCaption.h"
 #include "shell/LoaderTexts.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 
@@ -250,6 +251,8 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
     for (UnitFamily family : loaders)
         if (RunLoader(m, prompt, family) == LoadResult::Fatal) return LoadResult::Fatal;
     SetCaption(m, "");
+    // The family's default unit is a new unit: nothing of it is unsaved.
+    ClearUnitChanged(m);
     return LoadResult::Ok;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/LoaderTexts.h"
 #include "shell/SettingsOperations.h"
 #include "shell/StartProg.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 
@@ -36,7 +37,10 @@ void NastrCombo3Click(Model& m, ShellWindows& windows)
     windows.ApplyCaptions();
     m.view.settings.Combo1 = ductShape;
     NastrCombo1Click(m);
+    // The properties window's texts in the new language are no change of the unit.
+    const bool changed = UnitChanged(m);
     PropFormLoad(m);
+    if (!changed) ClearUnitChanged(m);
 }
 
 } // namespace qo

@@ -25,6 +25,7 @@
 #include "unit/ElementComposition.h"
 #include "unit/Layout.h"
 #include "unit/PositionRoles.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -32,8 +33,6 @@ namespace {
 const LangText kNotForMe{"Этот файл не для меня, найди другой!", "This file is corrupt!"};
 const LangText kNotMyVersion{"Этот файл не для меня или не моей версии! Я его загрузить не могу!",
                              "This file is corrupt or he have old version!"};
-const LangText kUnsavedUnit{"Открыть другой проект? Несохранённые изменения текущей установки будут потеряны.",
-                            "Open another project? Unsaved changes of the current unit will be lost."};
 const LangText kNotRead{"Файл не прочитан.", "The file could not be read."};
 const char* const kFileError = "Ошибка при загрузке файла. (File error)";
 const char* const kOpened = "Открыта установка: ";
@@ -254,15 +253,15 @@ bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     // The handlers above dated the project now; it keeps the date it was saved.
     info.Label2 = d.Date;
     m.run.FileLoad = 0;
+    // The unit is as the file holds it: nothing of it is unsaved.
+    ClearUnitChanged(m);
     return ok;
 }
 
 void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
 {
     const int lang = m.unit.LangEng;
-    if (m.view.main.mnuSaveEnabled &&
-        prompt.Ask({kUnsavedUnit.In(lang), PromptIcon::Question, PromptButtons::YesNo, {}}) != PromptAnswer::Yes)
-        return;
+    if (!MayReplaceUnit(m, prompt, UnitReplacement::OpenProject)) return;
     const Edition& edition = CurrentEdition(m);
     const std::optional<std::string> path = windows.ChooseOpenFile(edition.OpenFilter);
     if (!path || path->empty()) return;

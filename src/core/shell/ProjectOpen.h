@@ -21,7 +21,7 @@ namespace qo {
 // changed, so the caller works on a copy.
 bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& data);
 
-// The Open command. With unsaved work (Save enabled) asks first. A file
+// The Open command. With unsaved changes of the unit asks first. A file
 // without the edition's extension or that does not exist, a foreign header,
 // a size that does not match the family and a value that does not fit are
 // each refused with a message and leave the current unit as it was. An

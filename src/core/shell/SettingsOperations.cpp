@@ -7,6 +7,7 @@
 #include "shell/LanguageSwitch.h"
 #include "settings/SettingsChecks.h"
 #include "settings/SettingsFields.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 
@@ -19,9 +20,6 @@ const char* const kReadFailedMessage =
 
 const LangText kWriteFailed = {"Не удалось записать файл настроек!", "The settings file could not be written!"};
 const LangText kOldFileKept = {"Прежний файл настроек не изменён.", "The previous settings file is unchanged."};
-const LangText kDuctLineReplacesUnit = {
-    "Перейти к канальной линии? Несохранённые изменения текущей установки будут потеряны.",
-    "Switch to the duct line? Unsaved changes of the current unit will be lost."};
 
 // The main-window lists that applying the edition refills without a
 // selection; a unit that stays keeps what they showed.
@@ -134,9 +132,7 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& wind
     // work is replaced only when the user agrees, and a unit that stays
     // keeps its lists.
     const DuctShape shape = Settings(m.view.settings).ChannelDuctShape();
-    const bool replace = shape != DuctShape::None &&
-        (!m.view.main.mnuSaveEnabled ||
-         prompt.Ask({kDuctLineReplacesUnit.In(m.unit.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}}) == PromptAnswer::Yes);
+    const bool replace = shape != DuctShape::None && MayReplaceUnit(m, prompt, UnitReplacement::DuctLineSettings);
     if (!replace) {
         StartProgKeepingTheUnit(m, windows);
         return {true, {}};

@@ -8,6 +8,7 @@
 #include "unit/CompactTables.h"
 #include "unit/ElementComposition.h"
 #include "unit/StatusFamily.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 
@@ -111,6 +112,7 @@ void DataCh(Model& m)
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
     w.mnuSaveEnabled = true;
     w.Toolbar1Button[3].Enabled = true;
+    MarkUnitChanged(m);
     w.Label4 = m.unit.LangEng == 0 ? "Расчёт не был проведён!" : "Stop!";
     w.Label4Color = QbColor::LightRed;
     m.run.InCalc = 0;

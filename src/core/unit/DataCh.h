@@ -7,7 +7,8 @@ namespace qo {
 // Clears the valid-results flag and returns the drawing to the side view.
 // Unless the properties window is switching a section tab or an element
 // page, also: enables Save and Run (menu, toolbar, the properties window's
-// unit button) and disables the acoustics; shows "Расчёт не был проведён!"
+// unit button), marks the unit changed (unit/UnsavedChanges.h) and disables
+// the acoustics; shows "Расчёт не был проведён!"
 // ("Stop!") in red; clears the fan chart area to the edition's back colour
 // and logo, the properties window's chart box to the logo and its section,
 // fan, motor and coil result labels; clears the running flag, the result

@@ -16,6 +16,7 @@
 #include "shell/MainLayout.h"
 #include "shell/ProjectOpen.h"
 #include "shell/StartProg.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(LoaderTest, EveryDamagedProjectIsRefusedOrOpensAndRuns)
         ++files;
         ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
         const auto sections = m.sections.SecType;
-        m.view.main.mnuSaveEnabled = false;
+        ClearUnitChanged(m);
         m.view.main.StatusBar1Panel[1].clear();
         prompt.answers = {PromptAnswer::No}; // a note is not shown
         test::FakeProjectWindows windows;

@@ -12,6 +12,7 @@
 #include "shell/LanguageSwitch.h"
 #include "shell/StartProg.h"
 #include "shell/StartUp.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -38,7 +39,7 @@ protected:
     // OK on a saved unit, which has no work to warn about.
     SettingsOkResult OkOnSavedUnit(ShellWindows& windows)
     {
-        m.view.main.mnuSaveEnabled = false;
+        ClearUnitChanged(m);
         return NastrCommand1Click(m, prompt, windows);
     }
     std::string iniPath() const { return folder.file("Qo.ini"); }
@@ -242,7 +243,7 @@ TEST_F(SettingsOperations, OkReplacesUnsavedWorkOnlyWhenTheUserAgrees)
         program.StartProg();
         m.view.main.Combo2.ListIndex = 3; // a sectional unit of the fourth size, right-hand service side
         m.view.main.Combo3.ListIndex = 1;
-        m.view.main.mnuSaveEnabled = true;
+        MarkUnitChanged(m);
         std::filesystem::remove(iniPath());
         prompt.shown.clear();
         prompt.answers = {PromptAnswer::No};
@@ -264,7 +265,7 @@ TEST_F(SettingsOperations, OkReplacesUnsavedWorkOnlyWhenTheUserAgrees)
         EXPECT_EQ(program.families, std::vector<int>{3});
     }
     // Saved work goes without a question.
-    m.view.main.mnuSaveEnabled = false;
+    ClearUnitChanged(m);
     prompt.shown.clear();
     log = {};
     EXPECT_TRUE(NastrCommand1Click(m, prompt, log).accepted);

@@ -1,0 +1,29 @@
+#pragma once
+// Whether the unit has work that is not saved, and the question before a
+// command replaces the unit. Every edit of the unit marks it; a new unit
+// (the family menu, the new-unit wizard), an opened project and a save
+// clear it. Save's enabled state is no such sign: the menu is built with
+// Save enabled and windows that only reload their texts enable it too.
+#include "model/Model.h"
+#include "platform/Prompt.h"
+
+namespace qo {
+
+void MarkUnitChanged(Model& m);
+void ClearUnitChanged(Model& m);
+bool UnitChanged(const Model& m);
+
+// The commands that put another unit in place of the current one.
+enum class UnitReplacement {
+    FamilyMenu,       // an entry of the unit-family menu
+    NewUnit,          // the new-unit wizard's OK
+    OpenProject,      // Open
+    DuctLineSettings, // the settings window's OK, which loads the duct line
+};
+
+// True when the unit may be replaced: it has no unsaved changes, or the user
+// answers Yes to the path's question. No (and Escape, which the message box
+// answers with No) keeps the unit.
+bool MayReplaceUnit(const Model& m, Prompt& prompt, UnitReplacement path);
+
+} // namespace qo
