@@ -57,6 +57,21 @@ SettingsWindow::SettingsWindow(Model& m, Prompt& prompt, QWidget* parent) : QDia
     BuildSettingsControls(this);
     setModal(true);
     connectControls();
+    keepOneSize();
+}
+
+void SettingsWindow::keepOneSize()
+{
+    // The window takes the room of the larger of its two languages' layouts,
+    // so that a change of the language moves none of its controls.
+    ensurePolished();
+    QSize room;
+    for (int language : {1, 0}) {
+        ApplyCaptionsTo(this, language);
+        room = room.expandedTo(sizeHint());
+    }
+    setMinimumSize(room);
+    resize(room);
 }
 
 void SettingsWindow::StartProg() { hooks_.StartProg(); }
@@ -149,6 +164,8 @@ void SettingsWindow::formActivate()
 
 void SettingsWindow::showEvent(QShowEvent* event)
 {
+    visit_.Begin(m_);
+    directDriveEnabled_ = RequiredChild<QWidget>(this, "Text15")->isEnabled();
     QDialog::showEvent(event);
     // Becoming active reads the file again, once the window is on the screen.
     QTimer::singleShot(0, this, [this] {
@@ -162,20 +179,15 @@ void SettingsWindow::hideEvent(QHideEvent* event)
     KeepGeometry(this);
 }
 
-void SettingsWindow::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no Cancel button: Esc does nothing.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
-}
-
 void SettingsWindow::reject()
 {
+    // Escape and the close box: nothing is written, and what the window
+    // changed on the way (settings, edition, language, the unit's lists) is
+    // put back.
     QDialog::reject();
-    if (endOnClose_) return;
-    // The close box discards the window: the next use finds it as at start-up.
-    loaded_ = false;
-    if (!formLoad().ok) runFailedReadDialog();
+    if (endOnClose_ || !visit_.Cancel(m_)) return;
+    for (const char* name : {"Text15", "Text16"}) RequiredChild<QWidget>(this, name)->setEnabled(directDriveEnabled_);
+    ApplyCaptions();
 }
 
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
@@ -243,6 +255,7 @@ void SettingsWindow::command1Click()
 {
     const SettingsOkResult r = NastrCommand1Click(m_, prompt_, *this);
     if (r.accepted) {
+        visit_.Accept();
         accept();
         return;
     }

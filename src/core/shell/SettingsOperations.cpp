@@ -23,24 +23,6 @@ const LangText kDuctLineReplacesUnit = {
     "Перейти к канальной линии? Несохранённые изменения текущей установки будут потеряны.",
     "Switch to the duct line? Unsaved changes of the current unit will be lost."};
 
-// The main-window lists that applying the edition refills without a
-// selection; a unit that stays keeps what they showed.
-constexpr ListState MainWindowState::*kRefilledLists[] = {&MainWindowState::Combo1, &MainWindowState::Combo2,
-                                                          &MainWindowState::Combo3, &MainWindowState::Combo4,
-                                                          &MainWindowState::Combo6};
-
-// Applies the edition to the main window, keeping the selections of the unit on it.
-void StartProgKeepingTheUnit(Model& m, ShellWindows& windows)
-{
-    int shown[std::size(kRefilledLists)];
-    for (std::size_t i = 0; i < std::size(kRefilledLists); ++i) shown[i] = (m.view.main.*kRefilledLists[i]).ListIndex;
-    windows.StartProg();
-    for (std::size_t i = 0; i < std::size(kRefilledLists); ++i) {
-        ListState& list = m.view.main.*kRefilledLists[i];
-        if (shown[i] < static_cast<int>(list.List.size())) list.ListIndex = shown[i];
-    }
-}
-
 // The default text of each box, in the order the defaults button puts them.
 struct DefaultText {
     std::string_view control;
@@ -137,11 +119,7 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& wind
     const bool replace = shape != DuctShape::None &&
         (!m.view.main.mnuSaveEnabled ||
          prompt.Ask({kDuctLineReplacesUnit.In(m.unit.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}}) == PromptAnswer::Yes);
-    if (!replace) {
-        StartProgKeepingTheUnit(m, windows);
-        return {true, {}};
-    }
-    windows.mnuU_Click(shape == DuctShape::Round ? 7 : 3);
+    if (replace) windows.mnuU_Click(shape == DuctShape::Round ? 7 : 3);
     windows.StartProg();
     return {true, {}};
 }
