@@ -248,21 +248,39 @@ TEST_F(SettingsWindowTest, EscapeClosesWithoutWritingAndPutsEverySettingBack)
     window.close();
 }
 
-TEST_F(SettingsWindowTest, ALanguageChangeKeepsTheWindowsSizeAndItsOkButtonInPlace)
+TEST(SettingsWindowSize, ALanguageChangeKeepsTheWindowsSizeAndItsOkButtonInPlace)
 {
-    window.Combo3_Click();
-    window.show();
-    QApplication::processEvents();
-    const QRect first = window.geometry();
-    auto* ok = control<QPushButton>("Command1");
-    const QPoint okAt = ok->mapTo(&window, QPoint(0, 0));
-    for (int language : {1, 0, 1, 0}) {
-        control<QComboBox>("Combo3")->setCurrentIndex(language);
+    for (int first : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "opened in language " << first);
+        test::SeparatorScope dot{'.'};
+        test::TempFolder folder;
+        std::string text = test::DefaultSettingsText();
+        const std::string russian = "\"Язык=\",0";
+        text.replace(text.find(russian), russian.size(), "\"Язык=\"," + std::to_string(first));
+        test::WriteBytes(folder.file("Qo.ini"), Utf8ToCp1251(text));
+        Model m;
+        m.unit.AppPath = folder.path();
+        ScriptedPrompt prompt;
+        SettingsWindow window{m, prompt};
+        SettingsWindow::Hooks h;
+        h.StartProg = [] {};
+        h.mnuU_Click = [](std::int16_t) {};
+        window.setHooks(h);
+        window.Combo3_Click();
+        ASSERT_EQ(m.unit.LangEng, first);
+        window.show();
         QApplication::processEvents();
-        EXPECT_EQ(window.geometry().size(), first.size()) << "language " << language;
-        EXPECT_EQ(ok->mapTo(&window, QPoint(0, 0)), okAt) << "language " << language;
+        const QSize size = window.size();
+        auto* ok = window.findChild<QPushButton*>("Command1");
+        const QPoint okAt = ok->mapTo(&window, QPoint(0, 0));
+        for (int language : {1 - first, first, 1 - first}) {
+            window.findChild<QComboBox*>("Combo3")->setCurrentIndex(language);
+            QApplication::processEvents();
+            EXPECT_EQ(window.size(), size) << "language " << language;
+            EXPECT_EQ(ok->mapTo(&window, QPoint(0, 0)), okAt) << "language " << language;
+        }
+        window.close();
     }
-    window.close();
 }
 
 TEST_F(SettingsWindowTest, MissingFileShowsTheMessageTwiceAndEndsTheProgramWhenClosed)
