@@ -4,8 +4,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -57,21 +59,23 @@ SettingsWindow::SettingsWindow(Model& m, Prompt& prompt, QWidget* parent) : QDia
     BuildSettingsControls(this);
     setModal(true);
     connectControls();
-    keepOneSize();
 }
 
 void SettingsWindow::keepOneSize()
 {
     // The window takes the room of the larger of its two languages' layouts,
-    // so that a change of the language moves none of its controls.
+    // so that a change of the language moves none of its controls. Measured
+    // when it is first loaded; it ends in the language in force.
     ensurePolished();
     QSize room;
-    for (int language : {1, 0}) {
+    for (int language : {1 - m_.unit.LangEng, int{m_.unit.LangEng}}) {
         ApplyCaptionsTo(this, language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->activate();
         room = room.expandedTo(sizeHint());
     }
-    setMinimumSize(room);
     resize(room);
+    sized_ = true;
 }
 
 void SettingsWindow::StartProg() { hooks_.StartProg(); }
@@ -135,6 +139,7 @@ SettingsReadResult SettingsWindow::formLoad()
     for (const char* name : {"Text15", "Text16"}) RequiredChild<QWidget>(this, name)->setEnabled(false);
     const SettingsReadResult r = NastrFormLoad(m_, prompt_, *this);
     refresh();
+    if (!sized_) keepOneSize();
     return r;
 }
 

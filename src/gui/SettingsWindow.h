@@ -90,6 +90,7 @@ private:
     bool endOnClose_ = false;  // shown after a failed read: the program ends when it closes
     SettingsVisit visit_;      // leaving without OK puts back what the window changed
     bool directDriveEnabled_ = false; // Text15 and Text16 were enabled when the window opened
+    bool sized_ = false;       // the window has its size of both languages
 };
 
 } // namespace qo::gui
