@@ -41,10 +41,10 @@
 #include "properties/FanPage.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
+#include "shell/EditionChange.h"
 #include "shell/FamilySwitch.h"
 #include "shell/LoaderTexts.h"
 #include "shell/ProjectOpen.h"
-#include "shell/StartProg.h"
 #include "texts/FaultText.h"
 #include "unit/DrawU2.h"
 #include "unit/UnsavedChanges.h"
@@ -129,7 +129,7 @@ gui::SettingsWindow& MainWindow::frmNastr()
         settings_ = std::make_unique<gui::SettingsWindow>(m_, prompt_, this);
         gui::SettingsWindow::Hooks hooks;
         hooks.StartProg = [this] {
-            StartProg(m_);
+            ApplyEditionToTheUnit(m_);
             ShowModel();
         };
         hooks.mnuU_Click = [this](std::int16_t index) { mnuU_Click(index); };

@@ -4,8 +4,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -57,6 +59,23 @@ SettingsWindow::SettingsWindow(Model& m, Prompt& prompt, QWidget* parent) : QDia
     BuildSettingsControls(this);
     setModal(true);
     connectControls();
+}
+
+void SettingsWindow::keepOneSize()
+{
+    // The window takes the room of the larger of its two languages' layouts,
+    // so that a change of the language moves none of its controls. Measured
+    // when it is first loaded; it ends in the language in force.
+    ensurePolished();
+    QSize room;
+    for (int language : {1 - m_.unit.LangEng, int{m_.unit.LangEng}}) {
+        ApplyCaptionsTo(this, language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->activate();
+        room = room.expandedTo(sizeHint());
+    }
+    resize(room);
+    sized_ = true;
 }
 
 void SettingsWindow::StartProg() { hooks_.StartProg(); }
@@ -120,6 +139,7 @@ SettingsReadResult SettingsWindow::formLoad()
     for (const char* name : {"Text15", "Text16"}) RequiredChild<QWidget>(this, name)->setEnabled(false);
     const SettingsReadResult r = NastrFormLoad(m_, prompt_, *this);
     refresh();
+    if (!sized_) keepOneSize();
     return r;
 }
 
@@ -149,6 +169,8 @@ void SettingsWindow::formActivate()
 
 void SettingsWindow::showEvent(QShowEvent* event)
 {
+    visit_.Begin(m_);
+    directDriveEnabled_ = RequiredChild<QWidget>(this, "Text15")->isEnabled();
     QDialog::showEvent(event);
     // Becoming active reads the file again, once the window is on the screen.
     QTimer::singleShot(0, this, [this] {
@@ -162,20 +184,15 @@ void SettingsWindow::hideEvent(QHideEvent* event)
     KeepGeometry(this);
 }
 
-void SettingsWindow::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no Cancel button: Esc does nothing.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
-}
-
 void SettingsWindow::reject()
 {
+    // Escape and the close box: nothing is written, and what the window
+    // changed on the way (settings, edition, language, the unit's lists) is
+    // put back.
     QDialog::reject();
-    if (endOnClose_) return;
-    // The close box discards the window: the next use finds it as at start-up.
-    loaded_ = false;
-    if (!formLoad().ok) runFailedReadDialog();
+    if (endOnClose_ || !visit_.Cancel(m_)) return;
+    for (const char* name : {"Text15", "Text16"}) RequiredChild<QWidget>(this, name)->setEnabled(directDriveEnabled_);
+    ApplyCaptions();
 }
 
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
@@ -243,6 +260,7 @@ void SettingsWindow::command1Click()
 {
     const SettingsOkResult r = NastrCommand1Click(m_, prompt_, *this);
     if (r.accepted) {
+        visit_.Accept();
         accept();
         return;
     }

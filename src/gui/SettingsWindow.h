@@ -10,7 +10,9 @@
 // - start-up calls Combo3_Click(): its first use loads the window (lists,
 //   office 0, duct shape 2, the settings file read). When that read fails the
 //   window shows itself modally and calls EndProgram when it is closed;
-// - the Options menu shows the window with exec();
+// - the Options menu shows the window with exec(); Escape and the close box
+//   leave it without OK: the settings, the edition, the language and the unit
+//   are put back as they were when it opened, and nothing is written;
 // - the section catalogue calls Combo3_Click() on each activation.
 #include <QDialog>
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "model/Model.h"
 #include "platform/Prompt.h"
 #include "settings/SettingsFile.h"
+#include "shell/SettingsVisit.h"
 #include "shell/ShellWindows.h"
 
 class QComboBox;
@@ -59,7 +62,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
@@ -70,6 +72,7 @@ private:
     void ApplyCaptions() override;
     void refresh();
     void connectControls();
+    void keepOneSize();
     void formActivate();
     void command1Click();
     void command2Click();
@@ -85,6 +88,9 @@ private:
     bool filling_ = false;     // the window is being filled from the store: no handler runs
     bool refocusing_ = false;  // a validator is taking the focus back
     bool endOnClose_ = false;  // shown after a failed read: the program ends when it closes
+    SettingsVisit visit_;      // leaving without OK puts back what the window changed
+    bool directDriveEnabled_ = false; // Text15 and Text16 were enabled when the window opened
+    bool sized_ = false;       // the window has its size of both languages
 };
 
 } // namespace qo::gui

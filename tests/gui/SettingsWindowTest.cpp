@@ -14,35 +14,19 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "TypedKeys.h"
 #include "core/shell/SettingsTestSupport.h"
 #include "platform/AtomicFile.h"
 
 namespace qo::gui {
 namespace {
 
+using test::Key;
+using test::ReplaceText;
+using test::Type;
+
 const char* const kReadFailed =
     "Проверьте ваши параметры по умолчанию в настройках программы! И перезапустите программу!";
-
-void Key(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(w, &release);
-}
-
-// Types text into a box as the user does, one key at a time.
-void Type(QLineEdit* box, const QString& text)
-{
-    for (QChar c : text) Key(box, 0, Qt::NoModifier, QString(c));
-}
-
-void ReplaceText(QLineEdit* box, const QString& text)
-{
-    box->selectAll();
-    Key(box, Qt::Key_Delete);
-    Type(box, text);
-}
 
 void LeaveBox(QLineEdit* box)
 {
@@ -228,17 +212,75 @@ TEST_F(SettingsWindowTest, CloseBoxDiscardsTheEditsAndTheAppendedOffices)
     EXPECT_EQ(ended, 0);
 }
 
-TEST_F(SettingsWindowTest, EscapeNeitherClosesNorDiscards)
+TEST_F(SettingsWindowTest, EscapeClosesWithoutWritingAndPutsEverySettingBack)
 {
     window.Combo3_Click();
+    const SettingsStore opened = m.view.settings;
     window.show();
     QApplication::processEvents();
+    const std::string file = fileBytes();
+    const int startProgBefore = startProg;
     ReplaceText(control("Text2"), "-40");
+    Key(control("Text2"), Qt::Key_A, Qt::ControlModifier);
+    control<QComboBox>("Combo2")->setCurrentIndex(3);
+    control<QComboBox>("Combo1")->setCurrentIndex(1);
+    control<QComboBox>("Combo3")->setCurrentIndex(1);
+    ASSERT_EQ(window.windowTitle(), "Settings");
     Key(control("Text2"), Qt::Key_Escape);
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(control("Text2")->text(), "-40");
-    EXPECT_EQ(m.view.settings.Text2, "-40");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(fileBytes(), file);
+    EXPECT_EQ(m.view.settings.Text2, "-28");
+    EXPECT_EQ(m.view.settings.Combo2, opened.Combo2);
+    EXPECT_EQ(m.view.settings.Combo2List, opened.Combo2List);
+    EXPECT_EQ(m.view.settings.Combo1, opened.Combo1);
+    EXPECT_EQ(m.view.settings.Combo3, opened.Combo3);
+    EXPECT_EQ(m.unit.LangEng, 0);
+    EXPECT_EQ(m.unit.OfficeIdx, 0);
+    EXPECT_EQ(m.unit.ChanMode, 2);
+    EXPECT_EQ(window.windowTitle(), "Настройка");
+    EXPECT_TRUE(families.empty());
+    EXPECT_GT(startProg, startProgBefore); // the office chosen on the way applied its edition at once
+    // Shown again, the window shows the settings in force.
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(control("Text2")->text(), "-28");
+    EXPECT_EQ(control<QComboBox>("Combo2")->count(), 3);
     window.close();
+}
+
+TEST(SettingsWindowSize, ALanguageChangeKeepsTheWindowsSizeAndItsOkButtonInPlace)
+{
+    for (int first : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "opened in language " << first);
+        test::SeparatorScope dot{'.'};
+        test::TempFolder folder;
+        std::string text = test::DefaultSettingsText();
+        const std::string russian = "\"Язык=\",0";
+        text.replace(text.find(russian), russian.size(), "\"Язык=\"," + std::to_string(first));
+        test::WriteBytes(folder.file("Qo.ini"), Utf8ToCp1251(text));
+        Model m;
+        m.unit.AppPath = folder.path();
+        ScriptedPrompt prompt;
+        SettingsWindow window{m, prompt};
+        SettingsWindow::Hooks h;
+        h.StartProg = [] {};
+        h.mnuU_Click = [](std::int16_t) {};
+        window.setHooks(h);
+        window.Combo3_Click();
+        ASSERT_EQ(m.unit.LangEng, first);
+        window.show();
+        QApplication::processEvents();
+        const QSize size = window.size();
+        auto* ok = window.findChild<QPushButton*>("Command1");
+        const QPoint okAt = ok->mapTo(&window, QPoint(0, 0));
+        for (int language : {1 - first, first, 1 - first}) {
+            window.findChild<QComboBox*>("Combo3")->setCurrentIndex(language);
+            QApplication::processEvents();
+            EXPECT_EQ(window.size(), size) << "language " << language;
+            EXPECT_EQ(ok->mapTo(&window, QPoint(0, 0)), okAt) << "language " << language;
+        }
+        window.close();
+    }
 }
 
 TEST_F(SettingsWindowTest, MissingFileShowsTheMessageTwiceAndEndsTheProgramWhenClosed)

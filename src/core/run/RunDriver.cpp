@@ -19,6 +19,7 @@
 #include "properties/CompactElements.h"
 #include "run/RunChecks.h"
 #include "run/SizeCheck.h"
+#include "run/UnitChoices.h"
 #include "run/VariantChoice.h"
 #include "texts/LangText.h"
 #include "unit/AirFlowEntry.h"
@@ -333,7 +334,7 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
     m.run.dPWarn = 0;
     m.run.HeatChkOff = 0;
     RepairInputs(m);
-    if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt)) return Stop(m);
+    if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt) || !UnitListsChosen(m, prompt)) return Stop(m);
     m.run.NetK = RoAir(heaterOut.value);
     m.unit.RoundVarCount = 0;
     DataCh(m);

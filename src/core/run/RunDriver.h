@@ -21,7 +21,8 @@ enum class RunOutcome : std::uint8_t {
 // last time; compact units select their variants (two streams stop after the
 // supply side until SupplyPicked); duct lines, mini supply units and roof
 // fans run their series selection. A run started while a compact unit waits
-// for its supply pick is refused.
+// for its supply pick is refused, and so is a unit without a chosen size or
+// service side (UnitListsChosen).
 RunOutcome mnuRun_Click(Model& m, Prompt& prompt);
 
 // The second phase of a two-stream compact run, once the user picked the

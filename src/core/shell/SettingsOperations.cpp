@@ -21,24 +21,6 @@ const char* const kReadFailedMessage =
 const LangText kWriteFailed = {"Не удалось записать файл настроек!", "The settings file could not be written!"};
 const LangText kOldFileKept = {"Прежний файл настроек не изменён.", "The previous settings file is unchanged."};
 
-// The main-window lists that applying the edition refills without a
-// selection; a unit that stays keeps what they showed.
-constexpr ListState MainWindowState::*kRefilledLists[] = {&MainWindowState::Combo1, &MainWindowState::Combo2,
-                                                          &MainWindowState::Combo3, &MainWindowState::Combo4,
-                                                          &MainWindowState::Combo6};
-
-// Applies the edition to the main window, keeping the selections of the unit on it.
-void StartProgKeepingTheUnit(Model& m, ShellWindows& windows)
-{
-    int shown[std::size(kRefilledLists)];
-    for (std::size_t i = 0; i < std::size(kRefilledLists); ++i) shown[i] = (m.view.main.*kRefilledLists[i]).ListIndex;
-    windows.StartProg();
-    for (std::size_t i = 0; i < std::size(kRefilledLists); ++i) {
-        ListState& list = m.view.main.*kRefilledLists[i];
-        if (shown[i] < static_cast<int>(list.List.size())) list.ListIndex = shown[i];
-    }
-}
-
 // The default text of each box, in the order the defaults button puts them.
 struct DefaultText {
     std::string_view control;
@@ -133,11 +115,7 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& wind
     // keeps its lists.
     const DuctShape shape = Settings(m.view.settings).ChannelDuctShape();
     const bool replace = shape != DuctShape::None && MayReplaceUnit(m, prompt, UnitReplacement::DuctLineSettings);
-    if (!replace) {
-        StartProgKeepingTheUnit(m, windows);
-        return {true, {}};
-    }
-    windows.mnuU_Click(shape == DuctShape::Round ? 7 : 3);
+    if (replace) windows.mnuU_Click(shape == DuctShape::Round ? 7 : 3);
     windows.StartProg();
     return {true, {}};
 }

@@ -8,7 +8,8 @@ namespace qo {
 class ShellWindows {
 public:
     virtual ~ShellWindows() = default;
-    // Main window: fills its lists and applies the edition.
+    // Main window: fills its lists and applies the edition, keeping the unit
+    // it shows (ApplyEditionToTheUnit).
     virtual void StartProg() = 0;
     // Main window: switches to a unit family and resets the unit.
     virtual void mnuU_Click(std::int16_t index) = 0;

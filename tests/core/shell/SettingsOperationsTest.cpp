@@ -9,6 +9,7 @@
 #include "model/UnitFamily.h"
 #include "platform/AtomicFile.h"
 #include "program/Editions.h"
+#include "shell/EditionChange.h"
 #include "shell/LanguageSwitch.h"
 #include "shell/StartProg.h"
 #include "shell/StartUp.h"
@@ -229,7 +230,7 @@ struct UnitProgram : WindowLog {
     void StartProg() override
     {
         WindowLog::StartProg();
-        qo::StartProg(m);
+        ApplyEditionToTheUnit(m);
     }
 };
 

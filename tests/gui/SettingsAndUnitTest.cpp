@@ -1,0 +1,175 @@
+// The settings window opened over a calculated unit (F2), left by Escape, by
+// its close box or by OK with another edition: the main window goes on
+// showing the unit it calculates.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "LoadedMainWindow.h"
+#include "SettingsWindow.h"
+#include "TypedKeys.h"
+#include "catalogue/NewUnitWizard.h"
+#include "core/shell/SettingsTestSupport.h"
+#include "platform/AtomicFile.h"
+
+namespace qo {
+namespace {
+
+using test::Key;
+
+const char* const kSuccess[] = {"Расчёт выполнен успешно!", "Success!"};
+
+// The program started from a folder of its own: the sample catalogue and a
+// settings file of the given language and office.
+struct Program {
+    Program(int lang, int office)
+    {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(QO_CATALOGUE_DIR))
+            if (entry.path().extension() == ".db") fs::create_symlink(entry.path(), folder.file(entry.path().filename().string()));
+        std::string text = test::DefaultSettingsText();
+        auto put = [&text](const std::string& line, int value) { text.replace(text.find(line) + line.size(), 1, std::to_string(value)); };
+        put("\"Город=\",", office);
+        put("\"Язык=\",", lang);
+        test::WriteBytes(folder.file("Qo.ini"), Utf8ToCp1251(text));
+        window.EndProgram = [] {};
+        started = window.Form_Load(folder.path()) == StartUpResult::Ready;
+    }
+
+    // A filter, heater and cooler unit of size 12 with its right-hand service
+    // side, calculated.
+    bool calculatedUnit()
+    {
+        WizardInputs in;
+        in.flow = "10000";
+        in.pressure = "300";
+        in.sizeIndex = 3;
+        in.serviceSide = 1;
+        in.choices.filter = in.choices.heater = in.choices.cooler = true;
+        ApplyNewUnit(m, prompt, in);
+        window.RunCommand("mnuRun");
+        prompt.shown.clear();
+        return m.run.CalcOk == 1;
+    }
+
+    // F2, then `inside` on the settings window while it is shown.
+    void withSettings(const std::function<void(QWidget&)>& inside)
+    {
+        QTimer::singleShot(0, [&] {
+            QApplication::processEvents(); // the window reads its file when it becomes active
+            QWidget* settings = QApplication::activeModalWidget();
+            ASSERT_NE(settings, nullptr);
+            inside(*settings);
+            if (settings->isVisible()) {
+                ADD_FAILURE() << "the settings window stayed open";
+                settings->close();
+            }
+        });
+        window.RunCommand("mnuNastr");
+    }
+
+    QComboBox* mainList(const char* name) { return window.findChild<QComboBox*>(QString::fromLatin1(name)); }
+    std::string status() const { return m.view.main.StatusBar1Panel[1]; }
+    std::string fileBytes() const
+    {
+        std::string bytes;
+        ReadWholeFile(folder.file("Qo.ini"), bytes);
+        return bytes;
+    }
+
+    test::TempFolder folder;
+    Model m;
+    ScriptedPrompt prompt;
+    test::NoDesktop desktop;
+    MainWindow window{m, prompt, desktop, desktop};
+    bool started = false;
+};
+
+template <typename W = QWidget> W* In(QWidget& w, const char* name) { return w.findChild<W*>(QString::fromLatin1(name)); }
+
+TEST(SettingsAndUnit, EscapeAndTheCloseBoxLeaveTheCalculatedUnitAsItWas)
+{
+    enum class Leave { Escape, CloseBox };
+    for (Leave leave : {Leave::Escape, Leave::CloseBox})
+    for (bool edits : {false, true})
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << (leave == Leave::Escape ? "Escape" : "close box") << (edits ? ", edits" : "")
+                                        << ", language " << lang);
+        Program p(lang, 0);
+        ASSERT_TRUE(p.started);
+        ASSERT_TRUE(p.calculatedUnit());
+        const std::string designation = p.status();
+        ASSERT_EQ(designation.rfind("DOZ12P", 0), 0u) << designation;
+        const std::string file = p.fileBytes();
+        const QString result = p.window.findChild<QLineEdit*>("Text3_0")->text();
+        p.withSettings([&](QWidget& settings) {
+            if (edits) {
+                test::ReplaceText(In<QLineEdit>(settings, "Text2"), "-40");
+                for (int i = 0; i < 3; ++i) Key(In(settings, "Text1_0"), Qt::Key_A, Qt::ControlModifier);
+                In<QComboBox>(settings, "Combo2")->setCurrentIndex(4); // another edition, applied at once
+                In<QComboBox>(settings, "Combo3")->setCurrentIndex(1 - lang);
+            }
+            if (leave == Leave::Escape) Key(In(settings, "Text2"), Qt::Key_Escape);
+            else settings.close();
+        });
+        EXPECT_EQ(p.fileBytes(), file);
+        EXPECT_EQ(p.m.view.settings.Text2, "-28");
+        EXPECT_EQ(p.m.unit.LangEng, lang);
+        EXPECT_EQ(p.m.view.main.Image1Logo, 0);
+        EXPECT_EQ(p.mainList("Combo2")->currentText(), "DOZ12");
+        EXPECT_EQ(p.window.findChild<QComboBox*>("Combo3")->currentIndex(), 1);
+        EXPECT_EQ(p.m.unit.SizeNo, 12);
+        EXPECT_EQ(p.status(), designation);
+        EXPECT_EQ(p.m.run.CalcOk, 1);
+        EXPECT_EQ(p.window.findChild<QLineEdit*>("Text3_0")->text(), result);
+        // The next run calculates the same unit.
+        p.window.RunCommand("mnuRun");
+        EXPECT_TRUE(p.prompt.texts().empty());
+        EXPECT_EQ(p.m.view.main.Label4, kSuccess[lang]);
+        EXPECT_EQ(p.status(), designation);
+    }
+}
+
+TEST(SettingsAndUnit, OkWithAnotherEditionKeepsTheUnitInTheNewEditionsSizeList)
+{
+    const struct Case {
+        int from, to;
+        const char* size;
+    } cases[] = {{0, 3, "ORVATA-K12"}, {0, 5, "OB12"}, {5, 0, "DOZ12"}};
+    for (const Case& c : cases)
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "office " << c.from << " to " << c.to << ", language " << lang);
+        Program p(lang, c.from);
+        ASSERT_TRUE(p.started);
+        ASSERT_TRUE(p.calculatedUnit());
+        p.prompt.answers = {PromptAnswer::No}; // keep the unit
+        p.withSettings([&](QWidget& settings) {
+            for (int i = 0; i < 3; ++i) Key(In(settings, "Text1_0"), Qt::Key_A, Qt::ControlModifier);
+            In<QComboBox>(settings, "Combo2")->setCurrentIndex(c.to);
+            In<QPushButton>(settings, "Command1")->click();
+        });
+        EXPECT_EQ(p.m.unit.UnitType, 0);
+        EXPECT_EQ(p.mainList("Combo2")->currentText(), c.size);
+        EXPECT_EQ(p.window.findChild<QComboBox*>("Combo3")->currentIndex(), 1);
+        EXPECT_EQ(p.m.unit.SizeNo, 12);
+        EXPECT_EQ(p.status().rfind(std::string(c.size) + "P", 0), 0u) << p.status();
+        // The results were those of the previous edition's tables.
+        EXPECT_EQ(p.m.run.CalcOk, 0);
+        p.prompt.shown.clear();
+        p.window.RunCommand("mnuRun");
+        EXPECT_TRUE(p.prompt.texts().empty());
+        EXPECT_EQ(p.m.run.CalcOk, 1);
+        EXPECT_EQ(p.m.view.main.Label4, c.to == 5 ? "Подбор проведён!" : kSuccess[lang]);
+        EXPECT_EQ(p.status().rfind(std::string(c.size) + "P", 0), 0u) << p.status();
+    }
+}
+
+} // namespace
+} // namespace qo
