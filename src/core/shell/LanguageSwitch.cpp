@@ -8,6 +8,8 @@
 #include "shell/LoaderTexts.h"
 #include "shell/SettingsOperations.h"
 #include "shell/StartProg.h"
+#include "unit/DataCh.h"
+#include "unit/Drawing.h"
 
 namespace qo {
 
@@ -33,10 +35,16 @@ void NastrCombo3Click(Model& m, ShellWindows& windows)
         UnitLengthCaption(m.unit.LangEng, family == UnitFamily::Sectional || family == UnitFamily::Compact);
     RenewLanguageTexts(m);
     RecaptionElementResults(m);
-    windows.ApplyCaptions();
     m.view.settings.Combo1 = ductShape;
     NastrCombo1Click(m);
     PropFormLoad(m);
+    // The properties window's reload has invalidated the results, so the
+    // section table shows none of them either; its columns and sections are
+    // named anew in the language.
+    ClearTableResults(m);
+    Drawing(m);
+    // Last, so that the windows show every text of the language at once.
+    windows.ApplyCaptions();
 }
 
 } // namespace qo

@@ -31,10 +31,9 @@ inline Model WizardUnit(const std::string& flow, const std::string& pressure, bo
     return m;
 }
 
-// The wizard unit with an exhaust tier of filter and fan above it.
-inline Model TwoTierUnit(const std::string& flow, const std::string& pressure)
+// Puts an exhaust tier of filter and fan above the unit.
+inline void AddExhaustTier(Model& m, const std::string& flow, const std::string& pressure)
 {
-    Model m = WizardUnit(flow, pressure);
     for (std::uint8_t code : {std::uint8_t{3}, std::uint8_t{13}}) {
         const int i = ++m.sections.NSec;
         m.sections.SecType[i] = code;
@@ -45,6 +44,13 @@ inline Model TwoTierUnit(const std::string& flow, const std::string& pressure)
     m.view.main.Text13[1].Text = pressure;
     m.circuits.AirFlowIn[1] = m.circuits.AirFlow[1] = std::stof(flow);
     m.circuits.FreeP[1] = std::stof(pressure);
+}
+
+// The wizard unit with an exhaust tier of filter and fan above it.
+inline Model TwoTierUnit(const std::string& flow, const std::string& pressure)
+{
+    Model m = WizardUnit(flow, pressure);
+    AddExhaustTier(m, flow, pressure);
     return m;
 }
 
