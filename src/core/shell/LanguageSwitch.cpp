@@ -1,5 +1,6 @@
 #include "shell/LanguageSwitch.h"
 
+#include "channel/CompositionGrids.h"
 #include "model/ElementResultsState.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
@@ -12,6 +13,22 @@
 #include "unit/Drawing.h"
 
 namespace qo {
+namespace {
+
+// The properties window's reload has invalidated the results, so the
+// section table shows none of them either; the tables name their columns
+// and sections in the language: a sectional or compact unit's are built
+// anew, the duct families' section table (which the invalidation left with
+// its header only) takes the header.
+void RenewSectionTables(Model& m)
+{
+    ClearTableResults(m);
+    const UnitFamily family = Family(m);
+    if (family == UnitFamily::Sectional || family == UnitFamily::Compact) Drawing(m);
+    else if (family != UnitFamily::AxialFan && m.sections.Tables.MSFlexGrid1.Cols > 0) SetCompositionHeader(m);
+}
+
+} // namespace
 
 void NastrCombo3Click(Model& m, ShellWindows& windows)
 {
@@ -38,11 +55,7 @@ void NastrCombo3Click(Model& m, ShellWindows& windows)
     m.view.settings.Combo1 = ductShape;
     NastrCombo1Click(m);
     PropFormLoad(m);
-    // The properties window's reload has invalidated the results, so the
-    // section table shows none of them either; its columns and sections are
-    // named anew in the language.
-    ClearTableResults(m);
-    Drawing(m);
+    RenewSectionTables(m);
     // Last, so that the windows show every text of the language at once.
     windows.ApplyCaptions();
 }

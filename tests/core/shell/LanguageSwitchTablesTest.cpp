@@ -38,5 +38,26 @@ TEST(LanguageSwitchTables, SectionTableFollowsTheLanguage)
     }
 }
 
+// A duct line: the run fills the composition; the switch's invalidation
+// leaves the section table its header, in the language.
+TEST(LanguageSwitchTables, DuctLineTableHeaderFollowsTheLanguage)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    StartProg(m);
+    ScriptedPrompt prompt;
+    m.view.settings.Combo1 = 0; // rectangular ducts
+    ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_EQ(m.sections.Tables.MSFlexGrid1.At(0, 1), "Обозначение секций");
+    test::NoWindows windows;
+    for (const int language : {1, 0}) {
+        SCOPED_TRACE(language);
+        m.view.settings.Combo3 = language;
+        NastrCombo3Click(m, windows);
+        EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(0, 1), language == 1 ? "Short Name" : "Обозначение секций");
+    }
+}
+
 } // namespace
 } // namespace qo
