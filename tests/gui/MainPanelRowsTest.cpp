@@ -14,7 +14,6 @@
 #include "OpenProperties.h"
 #include "PropertiesWindow.h"
 #include "SettingsWindow.h"
-#include "catalogue/NewUnitWizard.h"
 #include "core/run/SampleUnits.h"
 #include "shell/StartProg.h"
 
@@ -89,13 +88,7 @@ TEST_F(PanelRows, EveryValueStandsOnItsCaptionsRow)
         m.view.settings.Combo2 = c.edition;
         StartProg(m);
         PickSetting(window, "Combo3", c.language);
-        WizardInputs in;
-        in.flow = "10000";
-        in.pressure = "300";
-        in.sizeIndex = 3;
-        in.choices.filter = true;
-        in.choices.heater = true;
-        ApplyNewUnit(m, prompt, in);
+        test::ApplyWizardUnit(m, prompt, "10000", "300");
         if (c.twoTier) test::AddExhaustTier(m, "10000", "300");
         prompt.shown.clear();
         window.RunCommand("mnuRun");

@@ -45,14 +45,22 @@ TEST(PropFormLoad, ListsAfterRepeatedLoads)
     EXPECT_EQ(m.run.FormFill, 0);
 }
 
-TEST(Form_Activate, OneTabPerSectionAndTheCurrentSectionShown)
+// A unit of five sections, the main window's size list on entry `size` and
+// the properties window loaded.
+Model LoadedPropUnit(int size)
 {
     Model m = test::PropUnit({1, 12, 7, 13, 10});
+    m.view.main.Combo2.List = {"A-6", "A-12"};
+    m.view.main.Combo2.ListIndex = size;
+    PropFormLoad(m);
+    return m;
+}
+
+TEST(Form_Activate, OneTabPerSectionAndTheCurrentSectionShown)
+{
+    Model m = LoadedPropUnit(0);
     ScriptedPrompt prompt;
     test::RecordingHost host;
-    m.view.main.Combo2.List = {"A-6", "A-12"};
-    m.view.main.Combo2.ListIndex = 0;
-    PropFormLoad(m);
     m.view.main.Combo2.ListIndex = 1; // another size in the main window
     m.sections.CurSec = 3;
     Form_Activate(m, prompt, host);
@@ -82,13 +90,9 @@ TEST(Form_Activate, OneTabPerSectionAndTheCurrentSectionShown)
 // the window is opened, since the size list kept the main window's size.
 TEST(Form_Activate, AfterAReloadKeepsTheResultsOfARun)
 {
-    Model m = test::PropUnit({1, 12, 7, 13, 10});
+    Model m = LoadedPropUnit(1);
     ScriptedPrompt prompt;
     test::RecordingHost host;
-    m.view.main.Combo2.List = {"A-6", "A-12"};
-    m.view.main.Combo2.ListIndex = 1;
-    m.unit.LangEng = 1;
-    PropFormLoad(m);
     EXPECT_EQ(m.view.props.Combo4.ListIndex, 1);
     m.run.CalcOk = 1;
     m.sections.CurSec = 1;

@@ -12,14 +12,11 @@
 
 namespace qo::test {
 
-// Filter, heater and cooler (or the filter alone) before the fan on the lower tier.
-inline Model WizardUnit(const std::string& flow, const std::string& pressure, bool coils = true, int sizeIndex = 3)
+// The new-unit wizard's OK for filter, heater and cooler (or the filter
+// alone) before the fan on the lower tier.
+inline void ApplyWizardUnit(Model& m, Prompt& prompt, const std::string& flow, const std::string& pressure, bool coils = true,
+                            int sizeIndex = 3)
 {
-    Model m;
-    m.unit.AppPath = QO_CATALOGUE_DIR;
-    StartProg(m);
-    ScriptedPrompt prompt;
-    mnuU_Click(m, prompt, 0);
     WizardInputs in;
     in.flow = flow;
     in.pressure = pressure;
@@ -28,6 +25,17 @@ inline Model WizardUnit(const std::string& flow, const std::string& pressure, bo
     in.choices.heater = coils;
     in.choices.cooler = coils;
     ApplyNewUnit(m, prompt, in);
+}
+
+// That unit in a sectional family just loaded.
+inline Model WizardUnit(const std::string& flow, const std::string& pressure, bool coils = true, int sizeIndex = 3)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    StartProg(m);
+    ScriptedPrompt prompt;
+    mnuU_Click(m, prompt, 0);
+    ApplyWizardUnit(m, prompt, flow, pressure, coils, sizeIndex);
     return m;
 }
 
