@@ -282,7 +282,12 @@ void BuildMainPanels(QWidget* client)
     row->addWidget(InputFrame(inputs), 0, Qt::AlignTop);
     row->addWidget(UnitChoice(inputs), 0, Qt::AlignTop);
     row->addWidget(ResultFrames(inputs), 0, Qt::AlignTop);
+    // The panel takes the width of a two-tier unit, whose exhaust results
+    // stand beside the supply ones, so that no caption is cut.
+    auto* exhaustResults = inputs->findChild<QWidget*>(QStringLiteral("Frame8"));
+    exhaustResults->setVisible(true);
     inputs->adjustSize();
+    exhaustResults->setVisible(false);
     inputs->move(0, 0);
     StatusArea(frame, inputs);
     const int tablesLeft = inputs->width() + 6;

@@ -54,8 +54,19 @@ struct PanelCase {
     }
 };
 
-// Every visible value box of the input and result columns beside its shown
-// caption; returns how many there are.
+// The control has its text's width and lies inside each of its containers.
+bool ShownWhole(const QWidget* control)
+{
+    if (control->width() < control->sizeHint().width()) return false;
+    for (const QWidget* w = control; !w->parentWidget()->isWindow(); w = w->parentWidget()) {
+        const QRect inParent(control->mapTo(w->parentWidget(), QPoint(0, 0)), control->size());
+        if (!w->parentWidget()->rect().contains(inParent)) return false;
+    }
+    return true;
+}
+
+// Every visible value box of the input and result columns beside its
+// caption, which is shown whole; returns how many there are.
 int CheckRows(MainWindow& window)
 {
     int values = 0;
@@ -66,6 +77,7 @@ int CheckRows(MainWindow& window)
             if (!box->isVisible()) continue;
             SCOPED_TRACE(box->objectName().toStdString() + " \"" + box->text().toStdString() + "\"");
             EXPECT_TRUE(label->isVisible());
+            EXPECT_TRUE(ShownWhole(label)) << label->text().toStdString();
             EXPECT_NEAR(MiddleY(box, &window), MiddleY(label, &window), 2);
             ++values;
         }
