@@ -1,5 +1,8 @@
 #include "MainPanels.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -174,6 +177,11 @@ QWidget* ResultFrames(QWidget* parent)
     grid->setRowStretch(8, 1);
     layout->addWidget(supply);
     QGroupBox* exhaust = SideColumn(panel, "Frame8", "Вытяжка", kResultRows, 5, 1, 0);
+    // The supply frame heads its values with "Приток"; the exhaust frame keeps
+    // that row free, so that each value stands on its caption's row.
+    auto* header = new QWidget(exhaust);
+    header->setFixedSize(1, kRowHeight);
+    static_cast<QVBoxLayout*>(exhaust->layout())->insertWidget(0, header);
     exhaust->setVisible(false);
     layout->addWidget(exhaust, 0, Qt::AlignTop);
     return panel;
@@ -213,7 +221,32 @@ void StatusArea(QWidget* frame, QWidget* inputs)
     }
 }
 
+// A row of the caption column and the side columns: the caption label and
+// the box of each side.
+void AlignRows(QWidget* client, const InputRow* rows, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QWidget* row[] = {client->findChild<QWidget*>(QString::fromLatin1(rows[i].label)),
+                          client->findChild<QWidget*>(QStringLiteral("%1_0").arg(QLatin1String(rows[i].box.name))),
+                          client->findChild<QWidget*>(QStringLiteral("%1_1").arg(QLatin1String(rows[i].box.name)))};
+        const bool shown = std::any_of(std::begin(row), std::end(row), [](QWidget* w) { return w != nullptr && !w->isHidden(); });
+        for (QWidget* w : row) {
+            if (w == nullptr) continue;
+            QSizePolicy policy = w->sizePolicy();
+            if (policy.retainSizeWhenHidden() == shown) continue;
+            policy.setRetainSizeWhenHidden(shown);
+            w->setSizePolicy(policy);
+        }
+    }
+}
+
 } // namespace
+
+void AlignPanelRows(QWidget* client)
+{
+    AlignRows(client, kInputRows, static_cast<int>(std::size(kInputRows)));
+    AlignRows(client, kResultRows, static_cast<int>(std::size(kResultRows)));
+}
 
 void KeepDesktopColours(QWidget* bar)
 {
@@ -249,7 +282,12 @@ void BuildMainPanels(QWidget* client)
     row->addWidget(InputFrame(inputs), 0, Qt::AlignTop);
     row->addWidget(UnitChoice(inputs), 0, Qt::AlignTop);
     row->addWidget(ResultFrames(inputs), 0, Qt::AlignTop);
+    // The panel takes the width of a two-tier unit, whose exhaust results
+    // stand beside the supply ones, so that no caption is cut.
+    auto* exhaustResults = inputs->findChild<QWidget*>(QStringLiteral("Frame8"));
+    exhaustResults->setVisible(true);
     inputs->adjustSize();
+    exhaustResults->setVisible(false);
     inputs->move(0, 0);
     StatusArea(frame, inputs);
     const int tablesLeft = inputs->width() + 6;

@@ -16,6 +16,11 @@ inline constexpr int kStatusPanels = 4;
 // toolbar `toolbar` (already a child of `client`).
 void BuildMainPanels(QWidget* client);
 
+// The input and result columns keep their rows in line: a hidden box or
+// caption keeps its place while another control of its row is shown, and a
+// row collapses only when all of its controls are hidden.
+void AlignPanelRows(QWidget* client);
+
 // A bar of the window keeps the desktop's colours whatever the edition's.
 void KeepDesktopColours(QWidget* bar);
 

@@ -134,6 +134,7 @@ gui::SettingsWindow& MainWindow::frmNastr()
         };
         hooks.mnuU_Click = [this](std::int16_t index) { mnuU_Click(index); };
         hooks.EndProgram = [this] { End(); };
+        hooks.LanguageSwitched = [this] { ShowModel(); };
         hooks.PropShowFanNumber = [this] {
             PropShowFanNumber(m_);
             frmProp().ShowModel();

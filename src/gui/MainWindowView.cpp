@@ -143,6 +143,7 @@ void MainWindow::ShowModel()
         ShowState(side, m_.view.main.Frame7[static_cast<std::size_t>(s)]);
         SetForeground(side, LegibleOn(ToQColor(m_.view.main.Frame7[static_cast<std::size_t>(s)].ForeColor), FrameQColor(m_.view.main.FrameColour)));
     }
+    AlignPanelRows(client_);
     for (int panel = 1; panel <= kStatusPanels; ++panel)
         Ctl<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(panel))->setText(Q(m_.view.main.StatusBar1Panel[static_cast<std::size_t>(panel)]));
 

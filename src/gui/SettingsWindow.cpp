@@ -87,6 +87,7 @@ void SettingsWindow::ApplyCaptions()
     gui::UseQtTranslations(m_.unit.LangEng);
     gui::ApplyCaptions(m_.unit.LangEng);
     refresh();
+    if (hooks_.LanguageSwitched) hooks_.LanguageSwitched();
 }
 
 void SettingsWindow::connectControls()

@@ -41,6 +41,9 @@ public:
         // created when it does not exist).
         std::function<void()> PropShowFanNumber;
         std::function<void()> EndProgram; // the process ends at once
+        // After a language switch: the main window shows the model's texts,
+        // renewed in the language, at once.
+        std::function<void()> LanguageSwitched;
     };
 
     SettingsWindow(Model& m, Prompt& prompt, QWidget* parent = nullptr);

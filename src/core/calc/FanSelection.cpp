@@ -396,15 +396,18 @@ void FanSelFrqOrDir(Model& m, Prompt& prompt)
 
 void ResGridFill(Model& m)
 {
+    constexpr int kStreamColumn = 8;
     const int s = m.circuits.CurSide;
     dPQO(m, static_cast<std::uint8_t>(s));
     SectionList& sec = m.sections;
     GridContents& grid = sec.Tables.MSFlexGrid1;
     for (int i = 1; i <= sec.NSec; ++i) {
         if (i >= grid.Rows()) break;
-        if (sec.TwoTier == 1 && grid.Cols > 3) {
-            grid.At(i, 3) = sec.SecStream[i] == 0 ? "Прит." : "Выт.";
-            if (sec.SecTier[i] == 2) grid.At(i, 3) = sec.SecType[i] == 46 ? "Прит." : "Прит.(выт.)";
+        // A two-tier table names each row's stream in its supply/exhaust column;
+        // the width column keeps its number.
+        if (sec.TwoTier == 1 && grid.Cols > kStreamColumn) {
+            grid.At(i, kStreamColumn) = sec.SecStream[i] == 0 ? "Прит." : "Выт.";
+            if (sec.SecTier[i] == 2) grid.At(i, kStreamColumn) = sec.SecType[i] == 46 ? "Прит." : "Прит.(выт.)";
         }
         if (grid.Cols <= 7) continue;
         const std::uint8_t code = sec.SecType[i];

@@ -23,8 +23,11 @@ void PropFormLoad(Model& m)
     const int remembered = methods.ListIndex > 0 ? methods.ListIndex : 0;
     methods.List.clear();
     methods.ListIndex = -1;
+    // The size list is a copy of the main window's and keeps its selection:
+    // activating the window then finds both on the same size and leaves the
+    // results of the unit alone.
     p.Combo4.List = m.view.main.Combo2.List;
-    p.Combo4.ListIndex = -1;
+    p.Combo4.ListIndex = m.view.main.Combo2.ListIndex;
     p.Combo5.List = {"2", "3"};
     p.Combo5.ListIndex = 1;
     p.Combo6.List = {"2", "3", "4"};

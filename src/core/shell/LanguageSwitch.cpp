@@ -1,5 +1,6 @@
 #include "shell/LanguageSwitch.h"
 
+#include "channel/CompositionGrids.h"
 #include "model/ElementResultsState.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
@@ -8,9 +9,27 @@
 #include "shell/LoaderTexts.h"
 #include "shell/SettingsOperations.h"
 #include "shell/StartProg.h"
+#include "unit/DataCh.h"
+#include "unit/Drawing.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
+namespace {
+
+// The properties window's reload has invalidated the results, so the
+// section table shows none of them either; the tables name their columns
+// and sections in the language: a sectional or compact unit's are built
+// anew, the duct families' section table (which the invalidation left with
+// its header only) takes the header.
+void RenewSectionTables(Model& m)
+{
+    ClearTableResults(m);
+    const UnitFamily family = Family(m);
+    if (family == UnitFamily::Sectional || family == UnitFamily::Compact) Drawing(m);
+    else if (family != UnitFamily::AxialFan && m.sections.Tables.MSFlexGrid1.Cols > 0) SetCompositionHeader(m);
+}
+
+} // namespace
 
 void NastrCombo3Click(Model& m, ShellWindows& windows)
 {
@@ -34,13 +53,15 @@ void NastrCombo3Click(Model& m, ShellWindows& windows)
         UnitLengthCaption(m.unit.LangEng, family == UnitFamily::Sectional || family == UnitFamily::Compact);
     RenewLanguageTexts(m);
     RecaptionElementResults(m);
-    windows.ApplyCaptions();
     m.view.settings.Combo1 = ductShape;
     NastrCombo1Click(m);
     // The properties window's texts in the new language are no change of the unit.
     const bool changed = UnitChanged(m);
     PropFormLoad(m);
+    RenewSectionTables(m);
     if (!changed) ClearUnitChanged(m);
+    // Last, so that the windows show every text of the language at once.
+    windows.ApplyCaptions();
 }
 
 } // namespace qo

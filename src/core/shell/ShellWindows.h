@@ -13,7 +13,8 @@ public:
     virtual void StartProg() = 0;
     // Main window: switches to a unit family and resets the unit.
     virtual void mnuU_Click(std::int16_t index) = 0;
-    // Puts the captions of LangEng into the loaded windows.
+    // Puts the captions of LangEng into the loaded windows and shows the
+    // model's texts, which the language switch has renewed, on them.
     virtual void ApplyCaptions() = 0;
 };
 

@@ -12,6 +12,14 @@
 
 namespace qo {
 
+void ClearTableResults(Model& m)
+{
+    GridContents& table = m.sections.Tables.MSFlexGrid1;
+    for (int row = 1; row < table.Rows(); ++row)
+        for (int col : {7, 8})
+            if (col < table.Cols) table.At(row, col).clear();
+}
+
 namespace {
 
 // The selection results of both sides (static pressure, working air flow,
@@ -25,10 +33,7 @@ void ClearResults(Model& m)
                         &m.view.main.Text10})
         for (TextBoxState& box : *boxes) box.Text.clear();
     if (m.run.FormFill == 1) return;
-    GridContents& table = m.sections.Tables.MSFlexGrid1;
-    for (int row = 1; row < table.Rows(); ++row)
-        for (int col : {7, 8})
-            if (col < table.Cols) table.At(row, col).clear();
+    ClearTableResults(m);
 }
 
 // The properties window shows no results: the chart box holds the edition's

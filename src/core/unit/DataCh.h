@@ -27,4 +27,8 @@ namespace qo {
 // project date stays.
 void DataCh(Model& m);
 
+// Empties the columns of the section table that a run fills: the pressure
+// drops (7) and the streams (8).
+void ClearTableResults(Model& m);
+
 } // namespace qo

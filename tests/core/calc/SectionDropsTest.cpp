@@ -115,14 +115,19 @@ TEST(ResGridFill, SectionDropsAndStreamsInTheTable)
     m.sections.SecSide[2] = 1;
     m.sections.TwoTier = 1;
     m.circuits.RecDP = {12.25f, 0};
-    m.sections.Tables.MSFlexGrid1.SetHeader("<a|<b|<c|<d|<e|<f|<g|>dP|<h", 9);
+    m.sections.Tables.MSFlexGrid1.SetHeader("<a|<b|<c|<d|<e|<f|<g|>dP|>Прит./выт.|>", 10);
     m.sections.Tables.MSFlexGrid1.SetRows(3);
+    m.sections.Tables.MSFlexGrid1.At(1, 3) = "1200";
+    m.sections.Tables.MSFlexGrid1.At(2, 3) = "1200";
     m.circuits.CurSide = 0;
     m.view.main.Text2[0].Text = "400";
     m.circuits.AirFlow[0] = 3600;
     ResGridFill(m);
-    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(1, 3), "Прит.(выт.)");
-    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(2, 3), "Выт.");
+    // The streams stand in the supply/exhaust column; the widths stay numbers.
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(1, 8), "Прит.(выт.)");
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(2, 8), "Выт.");
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(1, 3), "1200");
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(2, 3), "1200");
     EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(1, 7), "10.0 (0.0)"); // the recovery row: both streams
     EXPECT_EQ(m.view.main.Text9[0].Text, "10");
     EXPECT_EQ(m.view.main.Text10[0].Text, "390");

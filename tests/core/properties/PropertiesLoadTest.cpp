@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PropTestUnit.h"
 #include "properties/PropertiesLoad.h"
 
@@ -43,14 +45,23 @@ TEST(PropFormLoad, ListsAfterRepeatedLoads)
     EXPECT_EQ(m.run.FormFill, 0);
 }
 
-TEST(Form_Activate, OneTabPerSectionAndTheCurrentSectionShown)
+// A unit of five sections, the main window's size list on entry `size` and
+// the properties window loaded.
+Model LoadedPropUnit(int size)
 {
     Model m = test::PropUnit({1, 12, 7, 13, 10});
+    m.view.main.Combo2.List = {"A-6", "A-12"};
+    m.view.main.Combo2.ListIndex = size;
+    PropFormLoad(m);
+    return m;
+}
+
+TEST(Form_Activate, OneTabPerSectionAndTheCurrentSectionShown)
+{
+    Model m = LoadedPropUnit(0);
     ScriptedPrompt prompt;
     test::RecordingHost host;
-    m.view.main.Combo2.List = {"A-6", "A-12"};
-    m.view.main.Combo2.ListIndex = 1;
-    PropFormLoad(m);
+    m.view.main.Combo2.ListIndex = 1; // another size in the main window
     m.sections.CurSec = 3;
     Form_Activate(m, prompt, host);
     EXPECT_EQ(m.view.props.TabStrip1.List, (std::vector<std::string>{"Секц. 1", "Секц. 2", "Секц. 3", "Секц. 4", "Секц. 5"}));
@@ -73,6 +84,22 @@ TEST(Form_Activate, OneTabPerSectionAndTheCurrentSectionShown)
     Form_Activate(m, prompt, host);
     EXPECT_EQ(m.view.props.TabStrip1.ListIndex, -1);
     EXPECT_EQ(m.view.props.Combo7.List, std::vector<std::string>{"Filter"}); // unchanged
+}
+
+// A language switch reloads the window; a run after it stays valid when
+// the window is opened, since the size list kept the main window's size.
+TEST(Form_Activate, AfterAReloadKeepsTheResultsOfARun)
+{
+    Model m = LoadedPropUnit(1);
+    ScriptedPrompt prompt;
+    test::RecordingHost host;
+    EXPECT_EQ(m.view.props.Combo4.ListIndex, 1);
+    m.run.CalcOk = 1;
+    m.sections.CurSec = 1;
+    Form_Activate(m, prompt, host);
+    for (const char* call : {"size1", "FanChart"})
+        EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), call), 0) << call;
+    EXPECT_EQ(m.run.CalcOk, 1);
 }
 
 TEST(PropSizeSelect, FollowsTheMainSizeAndOffersItsWheels)

@@ -71,6 +71,13 @@ TEST(SampleRun, TwoTierUnitSelectsBothCircuits)
     EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
     EXPECT_EQ(m.sections.TwoTier, 1);
     ExpectSolved(m, prompt, 2);
+    // Each row names its stream in the supply/exhaust column; the widths stay numbers.
+    const GridContents& table = m.sections.Tables.MSFlexGrid1;
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(table.At(i, 8), m.sections.SecStream[i] == 0 ? "Прит." : "Выт.");
+        EXPECT_GT(std::stof(table.At(i, 3)), 0);
+    }
 }
 
 } // namespace

@@ -12,14 +12,11 @@
 
 namespace qo::test {
 
-// Filter, heater and cooler (or the filter alone) before the fan on the lower tier.
-inline Model WizardUnit(const std::string& flow, const std::string& pressure, bool coils = true, int sizeIndex = 3)
+// The new-unit wizard's OK for filter, heater and cooler (or the filter
+// alone) before the fan on the lower tier.
+inline void ApplyWizardUnit(Model& m, Prompt& prompt, const std::string& flow, const std::string& pressure, bool coils = true,
+                            int sizeIndex = 3)
 {
-    Model m;
-    m.unit.AppPath = QO_CATALOGUE_DIR;
-    StartProg(m);
-    ScriptedPrompt prompt;
-    mnuU_Click(m, prompt, 0);
     WizardInputs in;
     in.flow = flow;
     in.pressure = pressure;
@@ -28,13 +25,23 @@ inline Model WizardUnit(const std::string& flow, const std::string& pressure, bo
     in.choices.heater = coils;
     in.choices.cooler = coils;
     ApplyNewUnit(m, prompt, in);
+}
+
+// That unit in a sectional family just loaded.
+inline Model WizardUnit(const std::string& flow, const std::string& pressure, bool coils = true, int sizeIndex = 3)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    StartProg(m);
+    ScriptedPrompt prompt;
+    mnuU_Click(m, prompt, 0);
+    ApplyWizardUnit(m, prompt, flow, pressure, coils, sizeIndex);
     return m;
 }
 
-// The wizard unit with an exhaust tier of filter and fan above it.
-inline Model TwoTierUnit(const std::string& flow, const std::string& pressure)
+// Puts an exhaust tier of filter and fan above the unit.
+inline void AddExhaustTier(Model& m, const std::string& flow, const std::string& pressure)
 {
-    Model m = WizardUnit(flow, pressure);
     for (std::uint8_t code : {std::uint8_t{3}, std::uint8_t{13}}) {
         const int i = ++m.sections.NSec;
         m.sections.SecType[i] = code;
@@ -45,6 +52,13 @@ inline Model TwoTierUnit(const std::string& flow, const std::string& pressure)
     m.view.main.Text13[1].Text = pressure;
     m.circuits.AirFlowIn[1] = m.circuits.AirFlow[1] = std::stof(flow);
     m.circuits.FreeP[1] = std::stof(pressure);
+}
+
+// The wizard unit with an exhaust tier of filter and fan above it.
+inline Model TwoTierUnit(const std::string& flow, const std::string& pressure)
+{
+    Model m = WizardUnit(flow, pressure);
+    AddExhaustTier(m, flow, pressure);
     return m;
 }
 

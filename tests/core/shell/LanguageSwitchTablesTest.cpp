@@ -1,0 +1,63 @@
+// The language switch names the section table's columns and sections in the
+// new language, and the table shows no results of the run it invalidated.
+#include <gtest/gtest.h>
+
+#include "core/run/SampleUnits.h"
+#include "core/shell/SettingsTestSupport.h"
+#include "run/RunDriver.h"
+#include "shell/LanguageSwitch.h"
+
+namespace qo {
+namespace {
+
+TEST(LanguageSwitchTables, SectionTableFollowsTheLanguage)
+{
+    Model m = test::TwoTierUnit("10000", "300");
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_EQ(m.run.CalcOk, 1);
+    const GridContents before = m.sections.Tables.MSFlexGrid1;
+    ASSERT_EQ(before.At(0, 1), "Секция");
+    ASSERT_FALSE(before.At(1, 7).empty());
+    test::NoWindows windows;
+    for (const int language : {1, 0}) {
+        SCOPED_TRACE(language);
+        m.view.settings.Combo3 = language;
+        NastrCombo3Click(m, windows);
+        const GridContents& table = m.sections.Tables.MSFlexGrid1;
+        EXPECT_EQ(table.At(0, 1), language == 1 ? "Section" : "Секция");
+        EXPECT_EQ(table.At(0, 8), language == 1 ? "Supply/Exhoust" : "Прит./выт.");
+        ASSERT_EQ(table.Rows(), before.Rows());
+        for (int i = 1; i < table.Rows(); ++i) {
+            EXPECT_EQ(table.At(i, 2) == before.At(i, 2), language == 0) << i;
+            EXPECT_EQ(table.At(i, 3), before.At(i, 3)) << i;
+            EXPECT_EQ(table.At(i, 7), "") << i;
+            EXPECT_EQ(table.At(i, 8), "") << i;
+        }
+        EXPECT_EQ(m.run.CalcOk, 0);
+    }
+}
+
+// A duct line: the run fills the composition; the switch's invalidation
+// leaves the section table its header, in the language.
+TEST(LanguageSwitchTables, DuctLineTableHeaderFollowsTheLanguage)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    StartProg(m);
+    ScriptedPrompt prompt;
+    m.view.settings.Combo1 = 0; // rectangular ducts
+    ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_EQ(m.sections.Tables.MSFlexGrid1.At(0, 1), "Обозначение секций");
+    test::NoWindows windows;
+    for (const int language : {1, 0}) {
+        SCOPED_TRACE(language);
+        m.view.settings.Combo3 = language;
+        NastrCombo3Click(m, windows);
+        EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(0, 1), language == 1 ? "Short Name" : "Обозначение секций");
+    }
+}
+
+} // namespace
+} // namespace qo

@@ -1,0 +1,123 @@
+// The input and result columns of the main window: every value box stands
+// on its caption's row, in both streams, one-tier and two-tier, in either
+// language.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "LoadedMainWindow.h"
+#include "OpenProperties.h"
+#include "PropertiesWindow.h"
+#include "SettingsWindow.h"
+#include "core/run/SampleUnits.h"
+#include "shell/StartProg.h"
+
+namespace qo {
+namespace {
+
+// A caption and the name of its boxes ("Text4" for Text4_0 and Text4_1).
+struct CaptionRow {
+    const char* label;
+    const char* boxes;
+};
+
+const CaptionRow kRows[] = {
+    {"Label2", "Text4"},  {"Label9", "Text13"}, {"Label16", "Text12"}, {"Label8", "Text1"},   {"Label15", "Text6"},
+    {"Label6", "Text3"},  {"Label3", "Text2"},  {"Label11", "Text9"},  {"Label12", "Text10"}, {"Label7", "Text7"},
+};
+
+int MiddleY(const QWidget* control, const QWidget* window)
+{
+    return control->mapTo(window, QPoint(0, control->height() / 2)).y();
+}
+
+using PanelRows = test::LoadedMainWindow;
+
+// Picks an entry of a list of the settings window, as the user would.
+void PickSetting(MainWindow& window, const char* list, int index)
+{
+    window.frmNastr().findChild<QComboBox*>(QLatin1String(list))->setCurrentIndex(index);
+}
+
+struct PanelCase {
+    int edition;
+    bool twoTier;
+    int language;
+    std::string Name() const
+    {
+        return std::string(twoTier ? "two-tier" : "one-tier") + (language == 1 ? "-en" : "-ru") + "-edition" + std::to_string(edition);
+    }
+};
+
+// The control has its text's width and lies inside each of its containers.
+bool ShownWhole(const QWidget* control)
+{
+    if (control->width() < control->sizeHint().width()) return false;
+    for (const QWidget* w = control; !w->parentWidget()->isWindow(); w = w->parentWidget()) {
+        const QRect inParent(control->mapTo(w->parentWidget(), QPoint(0, 0)), control->size());
+        if (!w->parentWidget()->rect().contains(inParent)) return false;
+    }
+    return true;
+}
+
+// Every visible value box of the input and result columns beside its
+// caption, which is shown whole; returns how many there are.
+int CheckRows(MainWindow& window)
+{
+    int values = 0;
+    for (const CaptionRow& row : kRows) {
+        const auto* label = window.findChild<QLabel*>(row.label);
+        for (int side = 0; side < 2; ++side) {
+            const auto* box = window.findChild<QLineEdit*>(QStringLiteral("%1_%2").arg(QLatin1String(row.boxes)).arg(side));
+            if (!box->isVisible()) continue;
+            SCOPED_TRACE(box->objectName().toStdString() + " \"" + box->text().toStdString() + "\"");
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_TRUE(ShownWhole(label)) << label->text().toStdString();
+            EXPECT_NEAR(MiddleY(box, &window), MiddleY(label, &window), 2);
+            ++values;
+        }
+    }
+    return values;
+}
+
+TEST_F(PanelRows, EveryValueStandsOnItsCaptionsRow)
+{
+    window.show();
+    window.resize(1500, 900);
+    std::vector<PanelCase> cases;
+    for (const int edition : {0, 5})
+        for (const bool twoTier : {false, true})
+            for (const int language : {0, 1}) cases.push_back({edition, twoTier, language});
+    for (const PanelCase& c : cases) {
+        const std::string name = c.Name();
+        SCOPED_TRACE(name);
+        // The edition as OK of the settings window applies it.
+        m.view.settings.Combo2 = c.edition;
+        StartProg(m);
+        PickSetting(window, "Combo3", c.language);
+        test::ApplyWizardUnit(m, prompt, "10000", "300");
+        if (c.twoTier) test::AddExhaustTier(m, "10000", "300");
+        prompt.shown.clear();
+        window.RunCommand("mnuRun");
+        ASSERT_TRUE(prompt.shown.empty());
+        QApplication::processEvents();
+        EXPECT_EQ(window.findChild<QWidget*>("Frame8")->isVisible(), c.twoTier);
+        // Flow, pressure and both velocities as inputs, the five results; twice in a two-tier unit.
+        EXPECT_GE(CheckRows(window), c.twoTier ? 16 : 8);
+        EXPECT_TRUE(window.grab().save(QString::fromStdString(QO_TEST_OUTPUT_DIR "/main-" + name + ".png")));
+        // The fan page of the last fan, for a look at the properties window.
+        const int fan = m.sections.FanPos[c.twoTier ? 1 : 0];
+        test::OpenProperties(window, [&](gui::PropertiesWindow& w) {
+            w.findChild<QTabBar*>("TabStrip1")->setCurrentIndex(fan - 1);
+            EXPECT_TRUE(w.grab().save(QString::fromStdString(QO_TEST_OUTPUT_DIR "/props-" + name + ".png")));
+        });
+    }
+}
+
+} // namespace
+} // namespace qo
