@@ -67,6 +67,9 @@ public:
     // The chart and the drawing drawn at the channel sheet's size (the
     // drawing without the selection mark), and the logo.
     QImage ChannelSheetPicture(const std::string& name) const;
+    // The drawing surface "Picture1" or "Picture2" as it is printed: at its
+    // size on the screen, without the selection mark (Copy drawing).
+    QImage PrintedDrawing(const std::string& surface) const;
     void RunCommand(const std::string& command);
     void mnuU_Click(int index);
     // An error that escaped an operation (the application's event guard):
