@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The compact units' own tables, which their loader opens besides the series.
         PartlyReadCase{8, 0, "JXO", "Секции", R"(DROP TABLE "Секции";)"},
         PartlyReadCase{8, 0, "JXO", "Fan", R"(DROP TABLE "Fan";)"},
-        PartlyReadCase{8, 0, "JXO", "Engine", R"(DROP TABLE "Engine";)"}),
+        PartlyReadCase{8, 0, "JXO", "Engine", R"(DROP TABLE "Engine";)"},
+        PartlyReadCase{8, 0, "JXO", "Rasmer", R"(DROP TABLE "Rasmer";)"}),
     [](const auto& info) {
         // Test names take Latin letters only: a Cyrillic table name becomes its case number.
         std::string table;
