@@ -12,6 +12,7 @@
 #include "CaptionApplier.h"
 #include "FrameColour.h"
 #include "numbers/Numbers.h"
+#include "texts/SoundTexts.h"
 
 namespace qo {
 namespace {
@@ -37,10 +38,12 @@ QFrame* Line(QWidget* parent, int number, QFrame::Shape shape)
 // The grid column of value index k (1 the A-weighted total, 2 the total, 3..10 the bands).
 int ColumnOf(int k) { return k <= 2 ? kTotalsCol + k - 1 : kBandsCol + k - 3; }
 
-// A level as the window shows it: totals whole, bands to a tenth.
-QString LevelText(const SoundRow& row, int k)
+// A level as the window shows it: totals whole, bands to a tenth. A row
+// without levels reads "нет данных" under its first total, else empty.
+QString LevelText(const SoundRow* row, int k, int langEng)
 {
-    return QString::fromStdString(Format(row[static_cast<std::size_t>(k)], k <= 2 ? 0 : 1));
+    if (row == nullptr) return k == 1 ? QString::fromUtf8(kNoSoundData.In(langEng)) : QString();
+    return QString::fromStdString(Format((*row)[static_cast<std::size_t>(k)], k <= 2 ? 0 : 1));
 }
 
 } // namespace
@@ -70,16 +73,18 @@ AcousticWindow::AcousticWindow(const Model& m, QWidget* parent) : QDialog(parent
         bool shown;
     };
     const AcousticLevels& a = m.view.acoustic;
-    const std::array<LevelRow, 3> rows{{{"Label9", &a.inlet, 3, a.inletShown},
-                                        {"Label11", &a.outlet, 5, true},
-                                        {"Label13", &a.surroundings, 7, true}}};
+    const SoundRows* levels = a.rows ? &*a.rows : nullptr;
+    const std::array<LevelRow, 3> rows{{{"Label9", levels ? &levels->inlet : nullptr, 3, a.inletShown},
+                                        {"Label11", levels ? &levels->outlet : nullptr, 5, true},
+                                        {"Label13", levels ? &levels->surroundings : nullptr, 7, true}}};
     for (int line = 0; line < 3; ++line) grid->addWidget(Line(frame, 3 + line, QFrame::HLine), 2 + 2 * line, 0, 1, kBandsCol + kBands);
     for (const LevelRow& r : rows) {
         auto* caption = Named(new QLabel(frame), QStringLiteral("%1_0").arg(QLatin1String(r.array)));
         caption->setVisible(r.shown);
         grid->addWidget(caption, r.gridRow, kCaptionCol);
         for (int k = 1; k <= 10; ++k) {
-            auto* value = Named(new QLabel(LevelText(*r.levels, k), frame), QStringLiteral("%1_%2").arg(QLatin1String(r.array)).arg(k));
+            auto* value = Named(new QLabel(LevelText(r.levels, k, m.unit.LangEng), frame),
+                                QStringLiteral("%1_%2").arg(QLatin1String(r.array)).arg(k));
             value->setVisible(r.shown);
             grid->addWidget(value, r.gridRow, ColumnOf(k), Qt::AlignRight);
         }

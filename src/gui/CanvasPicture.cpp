@@ -15,13 +15,18 @@ QImage CanvasPicture::Rendered(QSize size, double dpi) const { return Rendered(s
 
 QImage CanvasPicture::Rendered(QSize size, double dpi, const Painter& painter) const
 {
+    return Rendered(size, dpi, painter, pictures_);
+}
+
+QImage CanvasPicture::Rendered(QSize size, double dpi, const Painter& painter, const QtCanvas::PictureSource& pictures) const
+{
     QImage image(size, QImage::Format_RGB32);
     const int dotsPerMeter = static_cast<int>(dpi / 0.0254 + 0.5);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(palette().color(backgroundRole()));
     if (painter) {
-        QtCanvas canvas(image, pictures_);
+        QtCanvas canvas(image, pictures);
         painter(canvas);
     }
     return image;

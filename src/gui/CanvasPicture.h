@@ -20,6 +20,7 @@ public:
     // painter or by the one given (with its own pictures).
     QImage Rendered(QSize size, double dpi) const;
     QImage Rendered(QSize size, double dpi, const Painter& painter) const;
+    QImage Rendered(QSize size, double dpi, const Painter& painter, const QtCanvas::PictureSource& pictures) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

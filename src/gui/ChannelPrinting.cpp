@@ -1,6 +1,5 @@
 #include "ChannelPrinting.h"
 
-#include <QFileDialog>
 #include <QPainter>
 
 #include "SheetPrinters.h"
@@ -15,9 +14,7 @@ ChannelPrinting::ChannelPrinting(Model& m, Prompt& prompt, SheetElementResults& 
     // PDF writer where no printer is installed.
     const QStringList names = SheetPrinterNames();
     SetUpPrinter(printer_, names.at(CurrentPrinterIndex(names)), QPageLayout::Portrait);
-    AskPdfPath = [this] {
-        return QFileDialog::getSaveFileName(parent_, QString(), QStringLiteral("sheet.pdf"), QStringLiteral("PDF (*.pdf)"));
-    };
+    AskPdfPath = [this](const QString& offered) { return AskPdfFile(parent_, m_.unit.LangEng, offered); };
 }
 
 ChannelPrinting::~ChannelPrinting() = default;
@@ -37,8 +34,11 @@ void ChannelPrinting::PrintPic()
 {
     if (!window_) return;
     printer_.setPageOrientation(QPageLayout::Portrait);
-    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
-        const QString path = AskPdfPath ? AskPdfPath() : QString();
+    // Every print asks for its file: a sheet of another unit must not
+    // silently replace the file of the last one.
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        const QString last = printer_.outputFileName();
+        const QString path = AskPdfPath ? AskPdfPath(last.isEmpty() ? QStringLiteral("sheet.pdf") : last) : QString();
         if (path.isEmpty()) {
             m_.run.PrnMode = 0;
             return;

@@ -22,12 +22,14 @@ public:
     // Paints the page picture over the printable page of the printer, once
     // per copy the printer set-up asked for, each copy on its own page of
     // one document; then the print request is done (PrnMode 0). A printer
-    // that cannot be opened is reported. A PDF writer without a file asks
-    // for one; no answer prints nothing.
+    // that cannot be opened is reported. The PDF writer asks for its file at
+    // every print, offering the file of the last print; no answer prints
+    // nothing.
     void PrintPic();
 
-    // The PDF file to write; the desktop's save dialog unless a test puts its own.
-    std::function<QString()> AskPdfPath;
+    // The PDF file to write, `offered` proposed; the desktop's save dialog
+    // (which asks before replacing a file) unless a test puts its own.
+    std::function<QString(const QString& offered)> AskPdfPath;
 
     QPrinter& Printer() { return printer_; }
     ChannelPrintWindow* Window() const { return window_.get(); }

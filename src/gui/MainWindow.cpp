@@ -110,7 +110,7 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     desktopProjectWindows_ = std::make_unique<gui::QtProjectWindows>(
         this, [this] { mnuInfo_Click(); }, [this] { ShowOpenedUnit(); });
     projectWindows_ = desktopProjectWindows_.get();
-    desktopClipboard_ = std::make_unique<gui::QtClipboard>(this);
+    desktopClipboard_ = std::make_unique<gui::QtClipboard>([this](const std::string& surface) { return PrintedDrawing(surface); });
     clipboard_ = desktopClipboard_.get();
     resize(screen()->availableGeometry().size() * 0.9);
 }

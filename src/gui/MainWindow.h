@@ -69,6 +69,9 @@ public:
     QImage ChannelSheetPicture(const std::string& name) const;
     // A picture that the drawings and the chart paste, in the shown edition.
     QImage PastedPicture(const std::string& name) const;
+    // The drawing surface "Picture1" or "Picture2" as it is printed: at its
+    // size on the screen, without the selection mark (Copy drawing).
+    QImage PrintedDrawing(const std::string& surface) const;
     void RunCommand(const std::string& command);
     void mnuU_Click(int index);
     // An entry of the unit-family menu: asks first when the unit has unsaved

@@ -1,10 +1,15 @@
-// The main window's data-sheet windows: the Print command opens them.
+// The main window's data-sheet windows, which the Print command opens, and its
+// drawings as they are printed, for the sheets and for Copy drawing.
+#include <stdexcept>
+
 #include "CanvasPicture.h"
 #include "ChannelPrinting.h"
 #include "MainWindow.h"
 #include "ProgramPictures.h"
 #include "SheetWindow.h"
+#include "TilePictures.h"
 #include "drawing/DuctLineDrawing.h"
+#include "drawing/PaintUnit.h"
 #include "sheets/ChannelSheet.h"
 #include "sheets/SheetPages.h"
 
@@ -42,6 +47,27 @@ QImage MainWindow::ChannelSheetPicture(const std::string& name) const
     if (name != kSheetDrawingPicture) return PastedPicture(name);
     // The printed drawing shows the unit without the selection mark.
     return Ctl<CanvasPicture>(QStringLiteral("Picture2"))->Rendered(size, dpi, [this](Canvas& c) {
+        PaintDuctSurface(m_, c, KeptDuctScale(m_), SelectionMark::Hidden);
+    });
+}
+
+QImage MainWindow::PrintedDrawing(const std::string& surface) const
+{
+    const auto* picture = Ctl<CanvasPicture>(QString::fromStdString(surface));
+    const qreal ratio = picture->devicePixelRatioF();
+    const QSize size = picture->size() * ratio;
+    const double dpi = picture->logicalDpiY() * ratio;
+    if (surface == "Picture1") {
+        const auto paint = [this](Canvas& c) {
+            // A damaged unit's drawing stops where it reads past its tables, as on the screen.
+            try {
+                PaintUnit(m_, c, SelectionMark::Hidden);
+            } catch (const std::out_of_range&) {
+            }
+        };
+        return picture->Rendered(size, dpi, paint, gui::TilePicture);
+    }
+    return picture->Rendered(size, dpi, [this](Canvas& c) {
         PaintDuctSurface(m_, c, KeptDuctScale(m_), SelectionMark::Hidden);
     });
 }

@@ -3,10 +3,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QPixmap>
-#include <QWidget>
-
-#include "RequiredChild.h"
+#include <QImage>
 
 namespace qo::gui {
 
@@ -40,14 +37,9 @@ void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
 
 bool QtClipboard::SetDrawing(const std::string& surface)
 {
-    auto* drawing = RequiredChild<QWidget>(window_, QString::fromStdString(surface));
-    // The drawing alone: controls lying on it (the view list) stay out.
-    const qreal ratio = drawing->devicePixelRatioF();
-    QPixmap picture(drawing->size() * ratio);
+    const QImage picture = drawing_ ? drawing_(surface) : QImage();
     if (picture.isNull()) return false;
-    picture.setDevicePixelRatio(ratio);
-    drawing->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    QGuiApplication::clipboard()->setPixmap(picture);
+    QGuiApplication::clipboard()->setImage(picture);
     return true;
 }
 

@@ -2,8 +2,10 @@
 // The file dialogs of saving and opening projects (the desktop's native
 // dialogs), the project information window they may show, and the
 // clipboard with the main window's drawings.
+#include <QImage>
 #include <QString>
 #include <functional>
+#include <utility>
 
 #include "platform/Desktop.h"
 #include "project/ProjectWindows.h"
@@ -33,17 +35,19 @@ private:
     QString lastPath_; // the dialogs start from the file chosen last
 };
 
-// The system clipboard; a drawing is the picture of the window's child
-// widget of that name.
+// The system clipboard; a drawing is the picture the window paints of its
+// drawing surface of that name as the drawing is printed (no selection
+// mark); a null picture is not copied.
 class QtClipboard : public Clipboard {
 public:
-    explicit QtClipboard(QWidget* window) : window_(window) {}
+    using DrawingPicture = std::function<QImage(const std::string& surface)>;
+    explicit QtClipboard(DrawingPicture drawing) : drawing_(std::move(drawing)) {}
     void SetText(const std::string& text) override;
     void Clear() override;
     bool SetDrawing(const std::string& surface) override;
 
 private:
-    QWidget* window_;
+    DrawingPicture drawing_;
 };
 
 } // namespace qo::gui

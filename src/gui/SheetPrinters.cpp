@@ -1,9 +1,12 @@
 #include "SheetPrinters.h"
 
+#include <QFileDialog>
 #include <QFont>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include "texts/LangText.h"
 
 namespace qo::gui {
 
@@ -42,6 +45,13 @@ void SetUpPrinter(QPrinter& printer, const QString& name, QPageLayout::Orientati
     }
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(orientation);
+}
+
+QString AskPdfFile(QWidget* parent, int langEng, const QString& offered)
+{
+    static constexpr LangText kPdfTitle{"Печать в файл PDF", "Print to a PDF file"};
+    return QFileDialog::getSaveFileName(parent, QString::fromUtf8(kPdfTitle.In(langEng)), offered,
+                                        QStringLiteral("PDF (*.pdf)"));
 }
 
 void UseSheetFonts()

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QPrinter;
+class QWidget;
 
 namespace qo::gui {
 
@@ -27,6 +28,11 @@ bool PrinterDriverMissing(const QString& name);
 // Sets printer up for the list entry name: that printer, or a PDF file
 // writer for the PDF entry; A4 paper in the orientation.
 void SetUpPrinter(QPrinter& printer, const QString& name, QPageLayout::Orientation orientation);
+
+// The PDF file a sheet is printed to, asked in the desktop's save dialog
+// ("Печать в файл PDF") with `offered` as the proposed name; the dialog asks
+// before an existing file is replaced. "" when the user cancels.
+QString AskPdfFile(QWidget* parent, int langEng, const QString& offered);
 
 // The fonts the sheets name, given installed fonts of the same metrics with
 // Cyrillic: "Arial" a sans, "Times new roman cyr" a serif.

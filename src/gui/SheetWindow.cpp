@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QIntValidator>
@@ -30,7 +29,6 @@ const LangText kPrintingTo{"Печать на: ", "Printing to : "};
 const LangText kPrint{"Печать", "Print"};
 const LangText kOk{"Да", "Ok"};
 const LangText kCopyFailed{"Страница не скопирована в буфер обмена.", "The page was not copied to the clipboard."};
-const LangText kPdfTitle{"Печать в файл PDF", "Print to a PDF file"};
 const LangText kPrintFailed{"Печать не удалась: ", "Printing failed: "};
 const char* const kNoDriver = "Принтер не обнаружен. Печать на принтер невозможна!";
 const char* const kPrintProblems = "Возможны проблемы с печатью! ";
@@ -94,8 +92,7 @@ SheetWindow::SheetWindow(Model& m, Prompt& prompt, SheetKind kind, QWidget* pare
     gui::UseSheetFonts();
     AskPdfPath = [this] {
         const int lang = KindOf(kind_).ownLanguage ? m_.unit.LangEng : 0;
-        return QFileDialog::getSaveFileName(this, Q(kPdfTitle.In(lang)), QStringLiteral("sheet.pdf"),
-                                            QStringLiteral("PDF (*.pdf)"));
+        return gui::AskPdfFile(this, lang, QStringLiteral("sheet.pdf"));
     };
     CopyToClipboard = [](const QImage& page) {
         QClipboard* clipboard = QGuiApplication::clipboard();

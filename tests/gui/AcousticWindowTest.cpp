@@ -18,9 +18,10 @@ Model WithLevels(UnitFamily family, int langEng)
     Model m;
     m.unit.UnitType = static_cast<std::uint8_t>(family);
     m.unit.LangEng = static_cast<std::uint8_t>(langEng);
-    m.view.acoustic.inlet = {0, 82, 84, 75, 75, 75, 75, 75, 75, 75, 75};
-    m.view.acoustic.outlet = {0, 91.4f, 94, 85, 85, 85, 85, 78.6f, 85, 85, 85};
-    m.view.acoustic.surroundings = {0, 72, 74, 65, 65, 65, 65, 65, 65, 65, 6};
+    SoundRows& rows = m.view.acoustic.rows.emplace();
+    rows.inlet = {0, 82, 84, 75, 75, 75, 75, 75, 75, 75, 75};
+    rows.outlet = {0, 91.4f, 94, 85, 85, 85, 85, 78.6f, 85, 85, 85};
+    rows.surroundings = {0, 72, 74, 65, 65, 65, 65, 65, 65, 65, 6};
     m.view.acoustic.inletShown = family != UnitFamily::RoundLine;
     return m;
 }
@@ -60,6 +61,24 @@ TEST(AcousticWindow, EnglishCaptionsAndNoInletRowForRoundLines)
     EXPECT_FALSE(w.findChild<QLabel*>("Label11_3")->isHidden());
 }
 
+// A fan without sound data: each row says so under its first total, and no
+// other label holds a level.
+TEST(AcousticWindow, FanWithoutSoundDataShowsNoLevels)
+{
+    for (const int lang : {0, 1}) {
+        Model m;
+        m.unit.UnitType = static_cast<std::uint8_t>(UnitFamily::RectangularLine);
+        m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        AcousticWindow w(m);
+        for (const char* row : {"Label9", "Label11", "Label13"}) {
+            EXPECT_EQ(Text(w, QStringLiteral("%1_1").arg(QLatin1String(row)).toLatin1().constData()),
+                      lang == 0 ? QString::fromUtf8("нет данных") : QStringLiteral("no data"));
+            for (int k = 2; k <= 10; ++k)
+                EXPECT_EQ(Text(w, QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(k).toLatin1().constData()), QString()) << k;
+        }
+    }
+}
+
 // The calculations menu runs the acoustic calculation of the listed variant
 // and shows its levels in the window; the button closes it.
 using AcousticCommand = test::LoadedMainWindow;
@@ -87,8 +106,9 @@ TEST_F(AcousticCommand, ShowsTheLevelsOfTheChosenVariant)
     });
     window.RunCommand("mnuAcoustic");
     // The sample table's outlet of the first fan at 100 Pa, 1000 Hz.
-    EXPECT_EQ(outlet, QString::fromStdString(Format(m.view.acoustic.outlet[7], 1)));
-    EXPECT_GT(m.view.acoustic.outlet[7], 60.0f);
+    ASSERT_TRUE(m.view.acoustic.rows.has_value());
+    EXPECT_EQ(outlet, QString::fromStdString(Format(m.view.acoustic.rows->outlet[7], 1)));
+    EXPECT_GT(m.view.acoustic.rows->outlet[7], 60.0f);
     EXPECT_EQ(m.unit.FanNo, 1);
 }
 

@@ -112,7 +112,7 @@ TEST_F(ChannelPrintWindowTest, PrintsEachCopyOnItsOwnPageOfOnePdf)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
-    printing.Printer().setOutputFileName(file);
+    printing.AskPdfPath = [&](const QString&) { return file; };
     printing.Printer().setCopyCount(3);
     ASSERT_TRUE(ShowAndPress("Command1"));
     printing.PrintPic();
@@ -164,7 +164,7 @@ namespace {
 TEST_F(ChannelPrintWindowTest, APdfWriterWithoutFileAsksAndNoAnswerPrintsNothing)
 {
     int asked = 0;
-    printing.AskPdfPath = [&] {
+    printing.AskPdfPath = [&](const QString&) {
         ++asked;
         return QString();
     };
@@ -173,6 +173,38 @@ TEST_F(ChannelPrintWindowTest, APdfWriterWithoutFileAsksAndNoAnswerPrintsNothing
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(m.run.PrnMode, 0);
     EXPECT_TRUE(prompt.shown.empty());
+}
+
+// Every print to the PDF writer asks for its file, whichever family printed
+// before, offering the file of the last print; a sheet never silently
+// replaces the file of the one before.
+TEST_F(ChannelPrintWindowTest, EveryPdfPrintAsksForItsFileOfferingTheLast)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("line.pdf")), second = dir.filePath(QStringLiteral("mini.pdf"));
+    QStringList offered;
+    QStringList answers{first, second};
+    printing.AskPdfPath = [&](const QString& name) {
+        offered.append(name);
+        return answers.takeFirst();
+    };
+    ASSERT_TRUE(ShowAndPress("Command1"));
+    printing.PrintPic();
+    const QByteArray firstSheet = [&] {
+        QFile pdf(first);
+        return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(firstSheet.isEmpty());
+
+    m.unit.UnitType = static_cast<std::uint8_t>(UnitFamily::MiniSupply);
+    ASSERT_TRUE(ShowAndPress("Command1"));
+    printing.PrintPic();
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("sheet.pdf"), first}));
+    EXPECT_TRUE(QFile::exists(second));
+    QFile kept(first);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), firstSheet);
+    EXPECT_EQ(m.run.PrnMode, 0);
 }
 
 } // namespace
@@ -221,10 +253,17 @@ TEST(ChannelSheetPicture, DuctLineWithThermalBlockAndAcousticTable)
     const char* row[] = {"1", "WH 60-30/2", "Нагреватель водяной", "600", "300", "200", "14", "35", "", ""};
     for (int c = 0; c < 10; ++c) m.sections.Tables.MSFlexGrid1.At(1, c) = row[c];
     m.sections.Tables.MSFlexGrid2.SetHeader("^N|^Обозначение|^Наименование|^|^|^L|^M", 7);
-    for (int k = 1; k <= 10; ++k) {
-        m.view.acoustic.inlet[static_cast<std::size_t>(k)] = 60.0f + static_cast<float>(k);
-        m.view.acoustic.outlet[static_cast<std::size_t>(k)] = 65.0f + static_cast<float>(k);
-        m.view.acoustic.surroundings[static_cast<std::size_t>(k)] = 50.0f + static_cast<float>(k);
+    // The listed fan's sound row: inlet 60, outlet 65, surroundings 50 dB
+    // in every band at every pressure.
+    m.view.main.List2.List = {"VOV 60-30"};
+    m.view.main.List2.ListIndex = 0;
+    m.view.main.Text2[0].Text = "200";
+    m.series.ListFan[1] = 1;
+    m.series.CatSndFilled[1] = 0x3F;
+    for (int p = 1; p <= 6; ++p) {
+        auto& entry = m.series.CatSnd[1][static_cast<std::size_t>(p)];
+        entry[1] = p % 2 == 1 ? 100.0f : 300.0f;
+        for (int j = 2; j <= 11; ++j) entry[static_cast<std::size_t>(j)] = p <= 2 ? 60.0f : p <= 4 ? 65.0f : 50.0f;
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -141,29 +141,54 @@ TEST_F(ProjectCommandsTest, CopyAndMailGoToTheDesktop)
     EXPECT_TRUE(prompt.shown.empty());
 }
 
-TEST_F(ProjectCommandsTest, DesktopClipboardTakesThePictureOfTheDrawing)
+// The desktop clipboard takes the drawing as it is printed: the surface of
+// the family at its size, without the view list lying on it and without the
+// selection mark of the chosen section or element.
+struct CopiedDrawing {
+    int family;
+    const char* surface;
+};
+
+class DesktopClipboardCopy : public ProjectCommandsTest, public ::testing::WithParamInterface<CopiedDrawing> {};
+
+TEST_P(DesktopClipboardCopy, TakesTheDrawingAsPrintedWithoutTheSelectionMark)
 {
+    const CopiedDrawing c = GetParam();
+    window.mnuU_Click(c.family);
     window.resize(800, 600);
     window.show();
     QApplication::processEvents();
     window.Form_Resize();
-    gui::QtClipboard clipboard(&window);
+    auto* drawing = window.findChild<QWidget*>(QString::fromLatin1(c.surface));
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_TRUE(drawing->isVisible());
+    // The drawing as the screen shows it, without the view list: with the
+    // first section or element selected, and with nothing selected.
+    auto* views = drawing->findChild<QWidget*>("Combo6");
+    if (views != nullptr) views->hide();
+    m.sections.CurSec = 1;
+    const QImage marked = drawing->grab().toImage();
+    m.sections.CurSec = 0;
+    const QImage unmarked = drawing->grab().toImage();
+    m.sections.CurSec = 1;
+    if (views != nullptr) views->show();
+    ASSERT_NE(marked, unmarked) << "the selection mark shows on the screen";
+
+    gui::QtClipboard clipboard([this](const std::string& surface) { return window.PrintedDrawing(surface); });
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     window.UseClipboard(clipboard);
     window.RunCommand("mnuCopyG");
-    const QPixmap picture = QGuiApplication::clipboard()->pixmap();
+    const QImage picture = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(picture.isNull());
-    auto* drawing = window.findChild<QWidget*>("Picture1");
     EXPECT_EQ(picture.size(), drawing->size() * window.devicePixelRatio());
     EXPECT_TRUE(prompt.shown.empty());
-    // The drawing alone: the view list on it stays out of the copy.
-    auto* views = drawing->findChild<QWidget*>("Combo6");
-    ASSERT_NE(views, nullptr);
-    views->hide();
-    const QImage alone = drawing->grab().toImage();
-    views->show();
-    EXPECT_EQ(picture.toImage().convertToFormat(alone.format()), alone);
+    EXPECT_EQ(picture.convertToFormat(unmarked.format()), unmarked);
+    EXPECT_EQ(m.sections.CurSec, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, DesktopClipboardCopy,
+                         ::testing::Values(CopiedDrawing{0, "Picture1"}, CopiedDrawing{3, "Picture2"}),
+                         [](const auto& info) { return std::string(info.param.surface); });
 
 TEST(QtProjectWindows, FilterOfTheDialog)
 {

@@ -174,6 +174,7 @@ TEST_F(PropertiesWindowTest, RendersTheChartsInBothLanguages)
     c.SndIn[0][0] = 78.4f;
     c.SndOut[0][0] = 83.1f;
     c.SndSur[0][0] = 66;
+    c.SoundKnown[0] = true;
     m.sections.SecAD[2][0][0] = 5;
     m.sections.SecAD[2][2][0] = 9;
     for (int lang : {0, 1}) {

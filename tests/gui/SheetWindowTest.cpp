@@ -276,7 +276,7 @@ TEST_F(SheetWindowTest, TheChannelSheetOfADuctLinePrintsToPngAndPdf)
         QFile::remove(pdf);
         printing.Printer().setOutputFormat(QPrinter::PdfFormat);
         printing.Printer().setPageSize(QPageSize(QPageSize::A4));
-        printing.Printer().setOutputFileName(pdf);
+        printing.AskPdfPath = [pdf](const QString&) { return pdf; };
         QTimer::singleShot(0, [&printing, name] {
             ASSERT_NE(printing.Window(), nullptr);
             EXPECT_TRUE(printing.Window()->PagePicture().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name +

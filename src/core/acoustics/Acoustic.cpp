@@ -138,6 +138,19 @@ float SpeedRatio(const Model& m, int row)
     return raised / nominal;
 }
 
+// The series holds both abscissas of every position the levels read: the
+// outlet and the surroundings, and the inlet unless the line is round.
+bool HasSoundData(const SeriesCatalogue& s, int row, bool round)
+{
+    const std::uint8_t filled = s.CatSndFilled[static_cast<std::size_t>(row)];
+    for (const Position p : {kInlet, kOutlet, kSurroundings}) {
+        if (round && p == kInlet) continue;
+        for (int upper = 0; upper < 2; ++upper)
+            if ((filled & SoundPositionBit(p + upper + 1)) == 0) return false;
+    }
+    return true;
+}
+
 bool HasAcoustics(UnitFamily f)
 {
     return f == UnitFamily::Monoblock || f == UnitFamily::RectangularLine || f == UnitFamily::SecondRectangularLine ||
@@ -168,13 +181,17 @@ std::optional<AcousticLevels> AcousticCalc(Model& m)
     } else {
         v = pressure;
     }
-    if (row < 1 || row > kSoundRows) return std::nullopt;
+    const bool round = family == UnitFamily::RoundLine;
+    AcousticLevels levels;
+    levels.inletShown = !round;
+    levels.band63InTotals = family != UnitFamily::SecondRectangularLine;
+    // A fan that names no row of the sound table, or a row the series does
+    // not fill, has no levels.
+    if (row < 1 || row > kSoundRows || !HasSoundData(s, row, round)) return levels;
     m.unit.FanNo = static_cast<std::int16_t>(row);
 
-    const bool round = family == UnitFamily::RoundLine;
     const float shift = 45 * std::log(SpeedRatio(m, row));
-    AcousticLevels a;
-    a.inletShown = !round;
+    SoundRows& a = levels.rows.emplace();
     if (!round) a.inlet = TableRow(s, row, kInlet, v, shift);
     a.outlet = TableRow(s, row, kOutlet, v, shift);
     a.surroundings = TableRow(s, row, kSurroundings, v, shift);
@@ -190,8 +207,7 @@ std::optional<AcousticLevels> AcousticCalc(Model& m)
     const int sizeRow = !round && anySilencer ? UstSizeByFan(m, row) : 0;
     const int outletRow = round ? 2 * m.unit.ChanSize - 1 : sizeRow;
     const bool lineWithInlet = family == UnitFamily::RectangularLine || family == UnitFamily::SecondRectangularLine;
-    a.band63InTotals = family != UnitFamily::SecondRectangularLine;
-    const int first = a.band63InTotals ? kFirstBand : kFirstBand + 1;
+    const int first = levels.band63InTotals ? kFirstBand : kFirstBand + 1;
     for (int b = first; b <= kLastBand; ++b) {
         const auto k = static_cast<std::size_t>(b);
         if (lineWithInlet && c.before.elements > 0) a.inlet[k] -= 3;
@@ -202,18 +218,18 @@ std::optional<AcousticLevels> AcousticCalc(Model& m)
         if (round)
             for (int n = 1; n <= c.after.silencers[1]; ++n) Silence(a.outlet[k], n, SilencerLoss(s, 2 * m.unit.ChanSize, b));
     }
-    if (a.inletShown) SetTotals(a.inlet, first);
+    if (levels.inletShown) SetTotals(a.inlet, first);
     SetTotals(a.outlet, first);
     SetTotals(a.surroundings, first);
-    return a;
+    return levels;
 }
 
 bool mnuAcoustic_Click(Model& m)
 {
     const std::optional<AcousticLevels> levels = AcousticCalc(m);
-    if (!levels) return false;
-    m.view.acoustic = *levels;
-    return m.run.PrnMode == 0;
+    // The window and the sheets never show the levels of an earlier calculation.
+    m.view.acoustic = levels.value_or(AcousticLevels{});
+    return levels && m.run.PrnMode == 0;
 }
 
 } // namespace qo

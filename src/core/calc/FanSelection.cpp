@@ -80,6 +80,10 @@ Limits ReadLimits(const Model& m)
             SelectionLimit(m.view.props.Text20)};
 }
 
+// The fan's sound power into the surroundings is within the noise limit; a
+// fan without sound data has no level to hold against it.
+bool WithinNoiseLimit(const CircuitData& c, int s, float limit) { return !c.SoundKnown[s] || c.SndSur[s][0] <= limit; }
+
 // Velocity over area F; 0 for a zero area.
 float Velocity(float L, float F) { return F == 0 ? 0.0f : VelLF(L, F); }
 
@@ -238,7 +242,7 @@ void FrequencySelection(Model& m, Prompt& prompt, float directFlow)
         const float P = point->P;
         AcousticLw(m, model, static_cast<float>(point->n));
         const float N0 = ShaftPowerTotal(m, c.AirFlow[s], P);
-        if (!(c.SndSur[s][0] <= limits.noise && c.MotN[s] <= limits.motorPower && N0 <= limits.shaftPower)) return;
+        if (!(WithinNoiseLimit(c, s, limits.noise) && c.MotN[s] <= limits.motorPower && N0 <= limits.shaftPower)) return;
         const float R = RankingOf(ranking, pos, lastRead);
         if (R != 0 && R <= m.run.RankBest) {
             m.run.RankBest = R;
@@ -340,7 +344,7 @@ void FanSelDirect(Model& m, Prompt& prompt)
         if (!(K * least * least + c.DPint[s] <= P && P <= 2200 && c.FanNmax[s] * 1.005 >= c.MotRec[s])) return;
         AcousticLw(m, FieldText(variant, variant_column::kFanModel), c.MotRec[s]);
         const float N = c.AirFlow[s] / 3600000 * P / KPD(m, P, c.AirFlow[s]);
-        if (!(c.ThrP[s] <= Tbest && c.MotN[s] >= N && c.SndSur[s][0] <= limits.noise &&
+        if (!(c.ThrP[s] <= Tbest && c.MotN[s] >= N && WithinNoiseLimit(c, s, limits.noise) &&
               c.MotN[s] <= limits.motorPower && N <= limits.shaftPower))
             return;
         const float R = RankingOf(ranking, pos, lastRead);

@@ -70,12 +70,13 @@ double SpeedBandAbscissa(Database& db, const Model& m, std::string& key, float x
     return y;
 }
 
-// Step 4: the outlet spectrum of the fan code at abscissa y in "Acoustics2".
-void OutletSpectrum(Database& db, double code, double y, CircuitData::Bands& out)
+// Step 4: the outlet spectrum of the fan code at abscissa y in "Acoustics2";
+// false when the table has no row of the code.
+bool OutletSpectrum(Database& db, double code, double y, CircuitData::Bands& out)
 {
     auto spectra = db.OpenRecordset("Acoustics2");
     Recordset* rs = spectra.get();
-    if (!ScanFirst(rs, RowCounter::Bits8, {FieldKey(spectrum_column::kCode, code)}, [](const Recordset&) {})) return;
+    if (!ScanFirst(rs, RowCounter::Bits8, {FieldKey(spectrum_column::kCode, code)}, [](const Recordset&) {})) return false;
     double stored = 0;
     bool storedHere = false;
     while (!rs->EOF_() && NumberKeyMatches(rs->Field(spectrum_column::kCode), code)) {
@@ -89,49 +90,54 @@ void OutletSpectrum(Database& db, double code, double y, CircuitData::Bands& out
         if (abscissa >= y) break;
         rs->MoveNext();
     }
-    if (rs->EOF_() || !NumberKeyMatches(rs->Field(spectrum_column::kCode), code) || storedHere) return;
+    if (rs->EOF_() || !NumberKeyMatches(rs->Field(spectrum_column::kCode), code) || storedHere) return true;
     for (int k = 3; k <= 9; ++k)
         out[k] = Interpol(out[k], static_cast<float>(FieldNumber(*rs, BandColumn(spectrum_column::kBand125, k))),
                           static_cast<float>(stored), static_cast<float>(FieldNumber(*rs, spectrum_column::kSpeed)),
                           static_cast<float>(y));
+    return true;
 }
 
 // Steps 2 to 4: the fan-wheel tables of the main catalogue, which a
-// sectional unit has open and the other families open for the lookup.
-void WheelSpectrum(Model& m, std::string key, float x, CircuitData::Bands& out)
+// sectional unit has open and the other families open for the lookup; false
+// when they hold no spectrum of the fan.
+bool WheelSpectrum(Model& m, std::string key, float x, CircuitData::Bands& out)
 {
     std::shared_ptr<Database> db =
         Family(m) == UnitFamily::Sectional ? m.catalogue.DbMain : OpenCatalogue(m.unit.AppPath, "Qo");
-    if (db == nullptr) return;
+    if (db == nullptr) return false;
     const double y = SpeedBandAbscissa(*db, m, key, x);
-    if (const auto code = FanCode(key)) OutletSpectrum(*db, *code, y, out);
+    const auto code = FanCode(key);
+    return code && OutletSpectrum(*db, *code, y, out);
 }
 
 // Step 5: a channel fan (section code 57) reads six rows of "Acoustic" in the
 // duct-line catalogue: inlet, outlet and surroundings, each at a lower and an
-// upper abscissa, interpolated to the fan's static pressure.
-void ChannelFanSpectra(Model& m, int s)
+// upper abscissa, interpolated to the fan's static pressure; false unless
+// all six rows were read.
+bool ChannelFanSpectra(Model& m, int s)
 {
     const std::shared_ptr<Database> db = OpenCatalogue(m.unit.AppPath, "VOV");
-    if (db == nullptr) return;
+    if (db == nullptr) return false;
     CircuitData& c = m.circuits;
     const int fanKey = SeriesFanKey(m, 5);
     auto table = db->OpenRecordset("Acoustic");
     Recordset* rs = table.get();
     const FieldKey fan(acoustic_column::kFan, fanKey), firstPosition(acoustic_column::kPosition, 1);
-    if (!ScanFirst(rs, RowCounter::Bits8, {fan, firstPosition}, [](const Recordset&) {})) return;
+    if (!ScanFirst(rs, RowCounter::Bits8, {fan, firstPosition}, [](const Recordset&) {})) return false;
     const float lower = static_cast<float>(FieldNumber(*rs, acoustic_column::kAbscissa));
     for (CircuitData::PerSide<CircuitData::Bands>* row : {&c.SndIn, &c.SndOut, &c.SndSur}) {
-        if (rs->EOF_()) return;
+        if (rs->EOF_()) return false;
         for (int k = 3; k <= 9; ++k) (*row)[s][k] = static_cast<float>(FieldNumber(*rs, BandColumn(acoustic_column::kBand125, k)));
         rs->MoveNext();
-        if (rs->EOF_()) return;
+        if (rs->EOF_()) return false;
         const float upper = static_cast<float>(FieldNumber(*rs, acoustic_column::kAbscissa));
         for (int k = 3; k <= 9; ++k)
             (*row)[s][k] = Interpol((*row)[s][k], static_cast<float>(FieldNumber(*rs, BandColumn(acoustic_column::kBand125, k))),
                                     lower, upper, c.FanRes3[s]);
         rs->MoveNext();
     }
+    return true;
 }
 
 struct Attenuation {
@@ -188,11 +194,20 @@ void AcousticLw(Model& m, const std::string& key, float x)
     const int s = c.CurSide;
     const int f = m.sections.FanPos[s];
     const bool channelFan = m.sections.SecType[f] == 57;
-    try {
-        if (channelFan) ChannelFanSpectra(m, s);
-        else if (m.run.InCalc != 0) WheelSpectrum(m, key, x, c.SndOut[s]);
-    } catch (const CalcError&) {
-        // A spectrum that does not interpolate keeps the rows read so far.
+    if (channelFan || m.run.InCalc != 0) {
+        bool found = false;
+        try {
+            found = channelFan ? ChannelFanSpectra(m, s) : WheelSpectrum(m, key, x, c.SndOut[s]);
+        } catch (const CalcError&) {
+            // A spectrum that does not interpolate gives no levels.
+        }
+        c.SoundKnown[s] = found;
+    }
+    // A fan without sound data has no levels: no row keeps the numbers of
+    // another fan or of the lookup's first steps.
+    if (!c.SoundKnown[s]) {
+        for (auto* arr : {&c.SndIn, &c.SndOut, &c.SndSur}) (*arr)[s] = {};
+        return;
     }
     if (f == 0) return;
     const Attenuation a = SideAttenuation(m, f, s);

@@ -18,6 +18,9 @@ namespace qo {
 // A channel fan (section code 57) reads the duct-line catalogue's "Acoustic"
 // rows at the fan's static pressure FanRes3, during a calculation or not;
 // a compact unit's channel fan radiates 7 dB less than its table.
+// SoundKnown(CurSide) tells whether the lookup found the fan's data; a fan
+// without them leaves the three rows empty (zero), and their readers show
+// no levels.
 void AcousticLw(Model& m, const std::string& key, float x);
 
 } // namespace qo

@@ -306,7 +306,8 @@ private:
             m_.unit.FanNo = v.fan;
             m_.circuits.FanRes3[side_] = v.pressure;
             AcousticLw(m_, "", m_.circuits.FanN[side_]);
-            grid.At(row, 2) = SingleText(m_.circuits.SndOut[side_][0]);
+            // A fan without sound data has no level to list.
+            grid.At(row, 2) = m_.circuits.SoundKnown[side_] ? SingleText(m_.circuits.SndOut[side_][0]) : std::string();
         }
     }
 

@@ -124,6 +124,7 @@ void ElementAndSoundPasses(SeriesCatalogue& c, Database& db, int unitType, int e
         const int f = rec.IndexField(acoustic_column::kFan, 1, 23);
         const int p = rec.IndexField(acoustic_column::kPosition, 1, 6);
         for (int k = 0; k < 11; ++k) c.CatSnd[f][p][k + 1] = rec.Single(acoustic_column::kAbscissa + k);
+        c.CatSndFilled[f] = static_cast<std::uint8_t>(c.CatSndFilled[f] | SoundPositionBit(p));
     });
     Pass(db, "SGa", [&](const Record& rec, int) {
         const int i = rec.IndexField(silencer_column::kRow, 1, 12);
@@ -137,6 +138,9 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
     const char* curveTable = unitType == 1 ? "FanBJX" : unitType == 6 ? "FanDIJ" : "Fan";
     for (const char* table : {curveTable, seriesTable, "Acoustic", "SGa"}) Open(db, table);
     c.CatPoly = {};
+    // The sound rows are the series' own: a row it does not fill has no data.
+    c.CatSnd = {};
+    c.CatSndFilled = {};
     int rows = 0;
     Pass(db, seriesTable, [&](const Record& rec, int r) {
         rows = r;

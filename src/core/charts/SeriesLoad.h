@@ -8,7 +8,8 @@
 // a key outside the arrays, an empty or non-numeric field where a number is
 // read or an integer outside 16 bits leaves the arrays as they were. The
 // rows, sizes and keys that the tables do not reach keep their earlier
-// values; CatPoly is cleared by the channel and compact loads.
+// values; CatPoly is cleared by the channel and compact loads, the sound
+// table (CatSnd, CatSndFilled) by the channel loads.
 #include <cstdint>
 #include <string>
 

@@ -45,8 +45,10 @@ struct CircuitData {
     PerSide<std::string> BeltType{}; // belt drive: "2A" or "3B"
     PerSide<double> BeltRatio{};     // belt drive: motor speed over fan speed
 
-    // Sound power, dB.
+    // Sound power, dB. SoundKnown: the last lookup found the fan's sound
+    // data; without it the three rows hold no levels and nothing reads them.
     PerSide<Bands> SndIn{}, SndOut{}, SndSur{};
+    PerSide<bool> SoundKnown{};
 };
 
 } // namespace qo

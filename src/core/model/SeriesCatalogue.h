@@ -30,6 +30,10 @@ struct SeriesCatalogue {
     ElementTable<float> MassF5{};                         // element mass, kg
     ElementTable<std::int16_t> MassF6{}, MassF7{}, MassF8{}; // element length, width, height, mm
     Rows<std::array<std::array<float, 12>, 7>, 23> CatSnd{}; // fan sound table by fan and position
+    // Positions of the sound table the last channel load read: bit p - 1 of
+    // row r for position p (1..6, SoundPositionBit). A row without them has
+    // no sound data.
+    Rows<std::uint8_t, 23> CatSndFilled{};
     Rows<std::array<float, 9>, 12> CatSGa{};                 // band factors
     // Series rows the last load filled; rows beyond keep an earlier series'
     // values, so a scan of the models stops here.
@@ -52,5 +56,8 @@ struct SeriesCatalogue {
     float DutyL = 0, DutyP = 0;
     std::string SizeText; // size text of a compact unit ("1.0" .. "5.5")
 };
+
+// The bit of sound-table position p (1..6) in CatSndFilled.
+constexpr std::uint8_t SoundPositionBit(int p) { return static_cast<std::uint8_t>(1u << (p - 1)); }
 
 } // namespace qo

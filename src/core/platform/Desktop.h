@@ -26,7 +26,8 @@ public:
     virtual void Clear() = 0;
     // Puts the picture of a drawing surface of the main window ("Picture1"
     // the unit drawing, "Picture2" the duct-line drawing) on the clipboard
-    // as a bitmap; false when it cannot.
+    // as a bitmap, as the drawing is printed (without the selection mark);
+    // false when it cannot.
     virtual bool SetDrawing(const std::string& surface) = 0;
 };
 

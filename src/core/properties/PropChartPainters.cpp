@@ -9,6 +9,7 @@
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "properties/PropCharts.h"
+#include "texts/SoundTexts.h"
 #include "unit/ElementPressureDrops.h"
 
 namespace qo {
@@ -144,8 +145,11 @@ void FanChartProp(const Model& m, Canvas& c)
     };
     const std::pair<const char*, float> sound[] = {
         {"Всас.(in)", d.SndIn[s][0]}, {"Нагн.(out)", d.SndOut[s][0]}, {"Окр.(Sur)", d.SndSur[s][0]}};
+    // A fan without sound data shows no levels.
+    const std::string noData = std::string(" ") + kNoSoundData.ru + " (" + kNoSoundData.en + ")";
     std::vector<std::string> soundLines;
-    for (const auto& [place, level] : sound) soundLines.push_back(place + SingleText(level) + " дБ(A)(dB(A)");
+    for (const auto& [place, level] : sound)
+        soundLines.push_back(place + (d.SoundKnown[s] ? SingleText(level) + " дБ(A)(dB(A)" : noData));
 
     // The legend and the sound levels stand in the upper right corner, whole
     // within the chart (moved left as far as their widest text needs), on a

@@ -7,6 +7,7 @@
 #include "model/ElementResultsState.h"
 #include "numbers/Numbers.h"
 #include "sheets/SheetTexts.h"
+#include "texts/SoundTexts.h"
 
 namespace qo {
 
@@ -42,17 +43,20 @@ AcousticCell ModelSheetWindows::Cell(AcousticRow row, int i) const
     if (!acoustic_ || i < 0 || i > 10) return {};
     struct RowOf {
         const char* caption;
-        SoundRow AcousticLevels::*levels;
+        SoundRow SoundRows::*levels;
     };
-    static constexpr std::array<RowOf, 3> kRows{{{"Label9_0", &AcousticLevels::inlet},
-                                                 {"Label11_0", &AcousticLevels::outlet},
-                                                 {"Label13_0", &AcousticLevels::surroundings}}};
+    static constexpr std::array<RowOf, 3> kRows{{{"Label9_0", &SoundRows::inlet},
+                                                 {"Label11_0", &SoundRows::outlet},
+                                                 {"Label13_0", &SoundRows::surroundings}}};
     const AcousticLevels& a = acoustic_->view.acoustic;
     const RowOf& r = kRows[static_cast<std::size_t>(row)];
     const bool visible = row != AcousticRow::Inlet || a.inletShown;
-    if (i == 0) return {ShownCaption("frmAcoustic", r.caption, acoustic_->unit.LangEng), visible};
+    const int lang = acoustic_->unit.LangEng;
+    if (i == 0) return {ShownCaption("frmAcoustic", r.caption, lang), visible};
+    // A row without levels reads "нет данных" under its first total.
+    if (!a.rows) return {i == 1 ? kNoSoundData.In(lang) : std::string(), visible};
     // Totals whole, bands to a tenth, as the window shows them.
-    return {Format((a.*r.levels)[static_cast<std::size_t>(i)], i <= 2 ? 0 : 1), visible};
+    return {Format(((*a.rows).*r.levels)[static_cast<std::size_t>(i)], i <= 2 ? 0 : 1), visible};
 }
 
 } // namespace qo

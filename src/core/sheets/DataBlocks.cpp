@@ -24,20 +24,19 @@ void SoundTable(SheetWriter& w, const Model& m, bool two)
     w.Tab(134).Text(kBandHeader[lang]);
     if (two) w.Tab(180).Text(kBandHeader[lang]);
     for (const SoundTableRow& row : kSoundTableRows) {
-        const auto& levels = m.circuits.*row.levels;
         w.Tab(124).Text(w.Lang(row.onePageRu, row.onePageEn));
         const double top = c.CurrentY;
         for (int k = 3; k <= 9; ++k) {
             c.CurrentY = top;
-            w.Tab(5 * k + 119).Num(levels[0][k]).EndLine();
+            SoundLevel(w.Tab(5 * k + 119), m, row, 0, k).EndLine();
             if (two) {
                 c.CurrentY = top;
-                w.Tab(5 * k + 165).Num(levels[1][k]).EndLine();
+                SoundLevel(w.Tab(5 * k + 165), m, row, 1, k).EndLine();
             }
         }
         c.CurrentY = top;
-        w.Tab(170).Num(levels[0][0]);
-        if (two) w.Tab(216).Num(levels[1][0]);
+        SoundLevel(w.Tab(170), m, row, 0, 0);
+        if (two) SoundLevel(w.Tab(216), m, row, 1, 0);
     }
     w.EndLine();
     if (!two) w.EndLine(); // a blank line before the method line

@@ -155,23 +155,22 @@ void NoiseTable(TwoPageSheetWriter& w, const Model& m)
     });
     for (const SoundTableRow& row : kSoundTableRows) {
         w.Step([&] {
-            const auto& levels = m.circuits.*row.levels;
             w.Tab(4).Text(row.twoPage);
             double top = c.CurrentY;
             for (int b = 3; b <= 9; ++b) {
                 c.CurrentY = top;
-                w.Tab(5 * b - 1).Num(levels[0][b]).EndLine();
+                SoundLevel(w.Tab(5 * b - 1), m, row, 0, b).EndLine();
                 if (two) {
                     c.CurrentY = top;
-                    w.Tab(5 * b + 45).Num(levels[1][b]).EndLine();
+                    SoundLevel(w.Tab(5 * b + 45), m, row, 1, b).EndLine();
                 }
                 top = c.CurrentY - w.TH();
             }
             BackOneLine(w);
-            w.Tab(50).Num(levels[0][0]).EndLine();
+            SoundLevel(w.Tab(50), m, row, 0, 0).EndLine();
             if (two) {
                 BackOneLine(w);
-                w.Tab(97).Num(levels[1][0]);
+                SoundLevel(w.Tab(97), m, row, 1, 0);
             }
         });
     }

@@ -3,6 +3,7 @@
 #include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
 #include "sheets/SheetTexts.h"
+#include "texts/SoundTexts.h"
 
 namespace qo {
 
@@ -25,5 +26,12 @@ std::string WholeMass(const Model& m)
 }
 
 std::string SelectionMethod(const Model& m) { return m.view.props.Combo2.SelectedText(); }
+
+SheetWriter& SoundLevel(SheetWriter& w, const Model& m, const SoundTableRow& row, int side, int k)
+{
+    const auto s = static_cast<std::size_t>(side);
+    if (m.circuits.SoundKnown[s]) return w.Num((m.circuits.*row.levels)[s][static_cast<std::size_t>(k)]);
+    return k == 3 ? w.Text(kNoSoundData.In(w.English() ? 1 : 0)) : w;
+}
 
 } // namespace qo

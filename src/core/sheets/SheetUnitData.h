@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/Model.h"
+#include "sheets/SheetWriter.h"
 
 namespace qo {
 
@@ -39,5 +40,11 @@ inline constexpr SoundTableRow kSoundTableRows[] = {
     {"Всас., дБ", "In., dB", "Всас., дБ", &CircuitData::SndIn},
     {"Окр., дБ", "Sur., dB", "Окр., дБ", &CircuitData::SndSur},
 };
+
+// Level k (0 the total, 3..9 the bands) of stream `side` in a row of the
+// acoustic tables, printed at the writer's place: the number, or for a fan
+// without sound data (SoundKnown) "нет данных" in place of the first band
+// and nothing elsewhere.
+SheetWriter& SoundLevel(SheetWriter& w, const Model& m, const SoundTableRow& row, int side, int k);
 
 } // namespace qo

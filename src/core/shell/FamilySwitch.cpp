@@ -39,14 +39,27 @@ std::vector<UnitFamily> LoadersFor(UnitFamily entry, DuctShape ductShape)
     return {};
 }
 
-// The series database a duct-line or single-fan loader needs, when it is
-// missing or damaged; "" when all open.
+// The database file base name of a family's own catalogue: the series
+// database of a duct-line or single-fan family, the compact units' "JXO";
+// nullptr for the sectional units, whose catalogue is the main one.
+const char* FamilyDatabase(UnitFamily family) { return family == UnitFamily::Compact ? "JXO" : SeriesDatabase(family); }
+
+// The database a duct-line, single-fan or compact-unit loader needs, when it
+// is missing or damaged; "" when all open.
 std::string MissingSeriesDatabase(const Model& m, const std::vector<UnitFamily>& loaders)
 {
     for (UnitFamily family : loaders) {
-        const char* db = SeriesDatabase(family);
+        const char* db = FamilyDatabase(family);
         if (db && !OpenCatalogue(m.unit.AppPath, db)) return std::string(db) + ".db";
     }
+    return {};
+}
+
+// The first of the compact units' own tables that does not open; "" when all do.
+std::string MissingCompactTable(Database& db, int edition)
+{
+    for (const char* table : {"Секции", "Fan", MotorTable(edition), "Rasmer"})
+        if (!db.OpenRecordset(table)) return table;
     return {};
 }
 
@@ -61,14 +74,15 @@ std::string SeriesCatalogueFailure(const Model& m, const std::vector<UnitFamily>
     for (UnitFamily family : loaders) {
         if (family == UnitFamily::Sectional) continue;
         const bool compact = family == UnitFamily::Compact;
-        const char* name = compact ? "JXO" : SeriesDatabase(family);
+        const char* name = FamilyDatabase(family);
         auto db = OpenCatalogue(m.unit.AppPath, name);
         if (!db) continue;
-        // The compact units' loader ends the program without its own tables.
+        // The compact units' loader cannot load a unit without its own tables.
         std::shared_ptr<Recordset> motors;
         if (compact) {
+            const std::string missing = MissingCompactTable(*db, edition);
+            if (!missing.empty()) return SeriesCatalogueFailureText(m.unit.LangEng, std::string(name) + ".db", missing);
             motors = db->OpenRecordset(MotorTable(edition));
-            if (!motors || !db->OpenRecordset("Секции") || !db->OpenRecordset("Fan") || !db->OpenRecordset("Rasmer")) continue;
         }
         const SeriesLoad load =
             LoadSeries(*scratch, size, db.get(), static_cast<int>(family), edition, motors.get());

@@ -8,9 +8,9 @@
 namespace qo {
 
 // Fatal: the caller shows kDatabaseFailureText (critical icon) and ends the
-// program. Refused: a series database is missing or damaged; the message has
-// been shown and the previous family, its unit and its catalogue stay as
-// they were.
+// program. Refused: a series database or the compact units' database is
+// missing or damaged; the message naming the file has been shown and the
+// previous family, its unit and its catalogue stay as they were.
 LoadResult mnuU_Click(Model& m, Prompt& prompt, int index);
 
 // The switch to the family of an opened project: as the menu, except that a

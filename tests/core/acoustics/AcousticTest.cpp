@@ -27,6 +27,7 @@ Model MakeModel(const Line& line)
     m.unit.UnitType = static_cast<std::uint8_t>(line.family);
     m.run.CalcOk = 1;
     for (int r = 1; r <= 23; ++r) {
+        m.series.CatSndFilled[static_cast<std::size_t>(r)] = 0x3F; // positions 1..6
         for (int pos : {0, 2, 4}) {
             const float base = pos == 0 ? 70.0f : pos == 2 ? 80.0f : 60.0f;
             for (int upper = 0; upper < 2; ++upper) {
@@ -77,10 +78,10 @@ TEST_P(AcousticLevelsTest, BandLevelsFollowTheLine)
     const auto a = AcousticCalc(m);
     ASSERT_TRUE(a.has_value());
     if (a->inletShown) {
-        EXPECT_FLOAT_EQ(a->inlet[k1000Hz], c.inlet);
+        EXPECT_FLOAT_EQ(a->rows->inlet[k1000Hz], c.inlet);
     }
-    EXPECT_FLOAT_EQ(a->outlet[k1000Hz], c.outlet);
-    EXPECT_FLOAT_EQ(a->surroundings[k1000Hz], c.surroundings);
+    EXPECT_FLOAT_EQ(a->rows->outlet[k1000Hz], c.outlet);
+    EXPECT_FLOAT_EQ(a->rows->surroundings[k1000Hz], c.surroundings);
 }
 
 using duct::kDamper, duct::kFan, duct::kFilter, duct::kSilencer, duct::kFan6;
@@ -107,10 +108,10 @@ TEST(Acoustic, TotalsSumTheBandsWithAndWithoutTheAWeighting)
     const auto a = AcousticCalc(m);
     ASSERT_TRUE(a.has_value());
     // Eight bands of 75 dB: 75 + 10 lg 8 = 84.03; A-weighted 75 + 6.99.
-    EXPECT_FLOAT_EQ(a->inlet[2], 84);
-    EXPECT_FLOAT_EQ(a->inlet[1], 82);
-    EXPECT_FLOAT_EQ(a->outlet[2], 94);
-    EXPECT_FLOAT_EQ(a->surroundings[1], 72);
+    EXPECT_FLOAT_EQ(a->rows->inlet[2], 84);
+    EXPECT_FLOAT_EQ(a->rows->inlet[1], 82);
+    EXPECT_FLOAT_EQ(a->rows->outlet[2], 94);
+    EXPECT_FLOAT_EQ(a->rows->surroundings[1], 72);
 }
 
 TEST(Acoustic, SecondLineKeepsTheTableAt63HzAndLeavesItOutOfTheTotals)
@@ -118,11 +119,11 @@ TEST(Acoustic, SecondLineKeepsTheTableAt63HzAndLeavesItOutOfTheTotals)
     Model m = MakeModel({UnitFamily::SecondRectangularLine, {kDamper, kFan6, kDamper}});
     const auto a = AcousticCalc(m);
     ASSERT_TRUE(a.has_value());
-    EXPECT_FLOAT_EQ(a->outlet[k63Hz], 85);
-    EXPECT_FLOAT_EQ(a->outlet[k63Hz + 1], 82);
+    EXPECT_FLOAT_EQ(a->rows->outlet[k63Hz], 85);
+    EXPECT_FLOAT_EQ(a->rows->outlet[k63Hz + 1], 82);
     EXPECT_FALSE(a->band63InTotals);
     // Seven bands of 82 dB: 82 + 10 lg 7 = 90.45.
-    EXPECT_FLOAT_EQ(a->outlet[2], 90);
+    EXPECT_FLOAT_EQ(a->rows->outlet[2], 90);
 }
 
 TEST(Acoustic, RoundLineHasNoInletRow)
@@ -131,7 +132,7 @@ TEST(Acoustic, RoundLineHasNoInletRow)
     const auto a = AcousticCalc(m);
     ASSERT_TRUE(a.has_value());
     EXPECT_FALSE(a->inletShown);
-    EXPECT_FLOAT_EQ(a->inlet[k1000Hz], 0);
+    EXPECT_FLOAT_EQ(a->rows->inlet[k1000Hz], 0);
 }
 
 TEST(Acoustic, SilencersStopAtSixDecibels)
@@ -140,7 +141,7 @@ TEST(Acoustic, SilencersStopAtSixDecibels)
     m.series.CatData[1][7] = 12; // duct size 12: 100 dB of loss
     const auto a = AcousticCalc(m);
     ASSERT_TRUE(a.has_value());
-    for (int b = 3; b <= 10; ++b) EXPECT_FLOAT_EQ(a->outlet[static_cast<std::size_t>(b)], 6.0f) << b;
+    for (int b = 3; b <= 10; ++b) EXPECT_FLOAT_EQ(a->rows->outlet[static_cast<std::size_t>(b)], 6.0f) << b;
     EXPECT_EQ(m.unit.ChanSize, 12); // the silencer asked the fan's duct size
 }
 
@@ -148,11 +149,11 @@ TEST(Acoustic, CasingOfTheSecondSeriesAndOfTheMonoblock)
 {
     Model rect = MakeModel({});
     rect.view.main.Combo5.ListIndex = 1;
-    EXPECT_FLOAT_EQ(AcousticCalc(rect)->surroundings[k1000Hz], 58);
+    EXPECT_FLOAT_EQ(AcousticCalc(rect)->rows->surroundings[k1000Hz], 58);
     Model mono = MakeModel({UnitFamily::Monoblock, {duct::kMonoblock}});
     const auto a = AcousticCalc(mono);
-    EXPECT_FLOAT_EQ(a->inlet[k1000Hz], 72);
-    EXPECT_FLOAT_EQ(a->surroundings[k1000Hz], 60);
+    EXPECT_FLOAT_EQ(a->rows->inlet[k1000Hz], 72);
+    EXPECT_FLOAT_EQ(a->rows->surroundings[k1000Hz], 60);
 }
 
 TEST(Acoustic, MonoblockFanSevenUsesRow17AndTheVelocityPressure)
@@ -166,8 +167,8 @@ TEST(Acoustic, MonoblockFanSevenUsesRow17AndTheVelocityPressure)
     ASSERT_TRUE(a.has_value());
     EXPECT_EQ(m.unit.FanNo, 17);
     // v = 100 + 3000^2 / 121300 = 174.2 Pa: 70 + 10 * 74.2 / 200 - 3 (casing).
-    EXPECT_FLOAT_EQ(a->inlet[k1000Hz], 70.7f);
-    EXPECT_FLOAT_EQ(a->outlet[k1000Hz], 33.4f); // 0 .. 90 over 100 .. 300 Pa
+    EXPECT_FLOAT_EQ(a->rows->inlet[k1000Hz], 70.7f);
+    EXPECT_FLOAT_EQ(a->rows->outlet[k1000Hz], 33.4f); // 0 .. 90 over 100 .. 300 Pa
 }
 
 TEST(Acoustic, FansBeyondTheSoundRowsShareTheRowTheyName)
@@ -178,7 +179,9 @@ TEST(Acoustic, FansBeyondTheSoundRowsShareTheRowTheyName)
     ASSERT_TRUE(AcousticCalc(m).has_value());
     EXPECT_EQ(m.unit.FanNo, 5);
     m.series.CatData[30][6] = 40; // no such row: no levels rather than a read past the table
-    EXPECT_FALSE(AcousticCalc(m).has_value());
+    const auto none = AcousticCalc(m);
+    ASSERT_TRUE(none.has_value());
+    EXPECT_FALSE(none->rows.has_value());
 }
 
 TEST(Acoustic, SpeedRegulatedVariantShiftsEveryLevel)
@@ -187,9 +190,9 @@ TEST(Acoustic, SpeedRegulatedVariantShiftsEveryLevel)
     m.view.main.List2.List = {"(f)VOV-40-20"};
     m.series.CatInt3[0][1] = 1100; // raised over 1000 rpm: 45 ln 1.1 = 4.29 dB
     const auto a = AcousticCalc(m);
-    EXPECT_FLOAT_EQ(a->inlet[k1000Hz], 79.3f);
+    EXPECT_FLOAT_EQ(a->rows->inlet[k1000Hz], 79.3f);
     m.series.CatData[1][2] = 0; // no catalogue speed: no shift
-    EXPECT_FLOAT_EQ(AcousticCalc(m)->inlet[k1000Hz], 75);
+    EXPECT_FLOAT_EQ(AcousticCalc(m)->rows->inlet[k1000Hz], 75);
 }
 
 TEST(Acoustic, CommandNeedsValidResultsAndShowsOnlyOutsidePrinting)
@@ -197,14 +200,20 @@ TEST(Acoustic, CommandNeedsValidResultsAndShowsOnlyOutsidePrinting)
     Model m = MakeModel({});
     m.run.CalcOk = 0;
     EXPECT_FALSE(mnuAcoustic_Click(m));
-    EXPECT_FLOAT_EQ(m.view.acoustic.outlet[k1000Hz], 0);
+    EXPECT_FALSE(m.view.acoustic.rows.has_value());
     m.run.CalcOk = 1;
     EXPECT_TRUE(mnuAcoustic_Click(m));
-    EXPECT_FLOAT_EQ(m.view.acoustic.outlet[k1000Hz], 85);
+    ASSERT_TRUE(m.view.acoustic.rows.has_value());
+    EXPECT_FLOAT_EQ(m.view.acoustic.rows->outlet[k1000Hz], 85);
     m.run.PrnMode = 1;
     m.view.acoustic = {};
     EXPECT_FALSE(mnuAcoustic_Click(m));
-    EXPECT_FLOAT_EQ(m.view.acoustic.outlet[k1000Hz], 85);
+    ASSERT_TRUE(m.view.acoustic.rows.has_value());
+    EXPECT_FLOAT_EQ(m.view.acoustic.rows->outlet[k1000Hz], 85);
+    // Without valid results the levels of the last calculation are gone.
+    m.run.CalcOk = 0;
+    EXPECT_FALSE(mnuAcoustic_Click(m));
+    EXPECT_FALSE(m.view.acoustic.rows.has_value());
     m.unit.UnitType = static_cast<std::uint8_t>(UnitFamily::RoofFan);
     EXPECT_FALSE(AcousticCalc(m).has_value());
 }

@@ -130,6 +130,27 @@ TEST(MotorReserveCheck, WeakMotorIsReportedAndTheSelectionGoesOn)
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в подборе двигателя! Запас=" + Format(-20.0, 1) + "%"});
 }
 
+// The catalogue has no sound data of wheel "W": its levels are unknown, so
+// the noise limit neither passes nor refuses it on the levels another fan
+// left, and no level of that fan stays.
+TEST(FanSelFrq, FanWithoutSoundDataIsNotJudgedByAnotherFansNoise)
+{
+    for (const int method : {1, 2}) {
+        SCOPED_TRACE(method);
+        SelectionFixture f(1250, {{1, 12}}, {7}, {5});
+        f.Method(method);
+        f.m.view.props.Text18 = "50";
+        f.m.circuits.SndSur[0][0] = 90; // the fan before
+        f.m.circuits.SoundKnown[0] = true;
+        if (method == 1) FanSelFrq(f.m, f.prompt);
+        else FanSelDirect(f.m, f.prompt);
+        EXPECT_EQ(f.m.circuits.FanB24[0], 1);
+        EXPECT_EQ(f.m.run.CalcOk, 1);
+        EXPECT_FALSE(f.m.circuits.SoundKnown[0]);
+        EXPECT_FLOAT_EQ(f.m.circuits.SndSur[0][0], 0);
+    }
+}
+
 TEST(SelectionLimit, TextThatIsNoNumberMeansOneHundred)
 {
     EXPECT_EQ(fan_duty::SelectionLimit(""), 100);

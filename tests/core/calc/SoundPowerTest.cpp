@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "calc/SoundPower.h"
 #include "core/support/TempCatalogue.h"
 #include "model/UnitFamily.h"
@@ -134,6 +138,68 @@ TEST(AcousticLw, ChannelFanReadsItsSixRowsAtTheStaticPressure)
         EXPECT_FLOAT_EQ(f.m.circuits.SndSur[0][3], family == UnitFamily::Compact ? 106 : 83);
     }
 }
+
+// A fan whose sound data the catalogue lacks gets no levels: the three rows
+// are emptied rather than left with the numbers of the fan before, and the
+// side is marked as without sound data.
+struct MissingSound {
+    const char* name;
+    void (*setUp)(SoundFixture& f);
+    std::string key;
+};
+
+void PrintTo(const MissingSound& c, std::ostream* os) { *os << c.name; }
+
+class FanWithoutSoundData : public ::testing::TestWithParam<MissingSound> {};
+
+TEST_P(FanWithoutSoundData, EmptiesTheRows)
+{
+    const MissingSound& c = GetParam();
+    SoundFixture f;
+    AcousticLw(f.m, "630Z", 1450); // a fan with data first
+    ASSERT_TRUE(f.m.circuits.SoundKnown[0]);
+    ASSERT_FLOAT_EQ(f.m.circuits.SndOut[0][3], 85);
+    c.setUp(f);
+    AcousticLw(f.m, c.key, 1450);
+    EXPECT_FALSE(f.m.circuits.SoundKnown[0]);
+    for (const auto* row : {&f.m.circuits.SndIn, &f.m.circuits.SndOut, &f.m.circuits.SndSur})
+        EXPECT_EQ(f.Bands(*row), std::vector<float>(8, 0.0f));
+    // Outside a calculation nothing is looked up, and nothing comes back.
+    f.m.run.InCalc = 0;
+    AcousticLw(f.m, "630Z", 1450);
+    EXPECT_FALSE(f.m.circuits.SoundKnown[0]);
+    EXPECT_FLOAT_EQ(f.m.circuits.SndOut[0][3], 0);
+}
+
+void Keep(SoundFixture&) {}
+void Compact(SoundFixture& f)
+{
+    f.m.catalogue.DbMain.reset();
+    f.m.unit.AppPath = f.files.path();
+    SetFamily(f.m, UnitFamily::Compact);
+    f.m.unit.FanNo = 2;
+    f.m.series.CatInt[2][1] = 8; // no speed band of this key
+}
+void ChannelFanWithoutRows(SoundFixture& f)
+{
+    f.files.Build("VOV", "CREATE TABLE \"Acoustic\" (f0 INTEGER, f1 INTEGER, f2 INTEGER, f3 INTEGER, f4 REAL, f5 REAL, "
+                         "f6 REAL, f7 REAL, f8 REAL, f9 REAL, f10 REAL, f11 REAL, f12 REAL, f13 REAL, f14 REAL);"
+                         "INSERT INTO Acoustic VALUES (1, 4, 0, 1, 100, 0, 0, 0, 70, 70, 70, 70, 70, 70, 70);"
+                         "INSERT INTO Acoustic VALUES (2, 4, 0, 2, 300, 0, 0, 0, 80, 80, 80, 80, 80, 80, 80);");
+    f.m.unit.AppPath = f.files.path();
+    f.m.sections.SecType[1] = 57;
+    f.m.unit.FanNo = 3;
+    f.m.series.CatInt[3][5] = 4; // two of the six rows
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, FanWithoutSoundData,
+    ::testing::Values(MissingSound{"CodeWithoutSpectrum", Keep, "500Z"}, // a speed band but no spectrum
+                      MissingSound{"CodeNotInTheTables", Keep, "990Z"},
+                      MissingSound{"KeyNotANumber", Keep, "AB"},
+                      MissingSound{"CompactKeyWithoutSpeedBand", Compact, ""},
+                      MissingSound{"ChannelFanOfTwoRows", ChannelFanWithoutRows, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qo

@@ -3,6 +3,9 @@
 // its unit and catalogue.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "core/shell/LoaderFixture.h"
 #include "core/support/TempCatalogue.h"
 #include "shell/LoaderTexts.h"
@@ -54,8 +57,20 @@ INSTANTIATE_TEST_SUITE_P(
         PartlyReadCase{6, 0, "VOV", "DIJ", R"(UPDATE "DIJ" SET f9 = 20 WHERE f0 = 1;)"},
         PartlyReadCase{7, 2, "VIR", "SGa", R"(DROP TABLE "SGa";)"}, // both shapes: the round line first
         PartlyReadCase{2, 0, "COQ", "COQ", R"(UPDATE "COQ" SET f13 = 'wide' WHERE f0 = 1;)"},
-        PartlyReadCase{8, 0, "JXO", "JXO", R"(UPDATE "JXO" SET f4 = 99 WHERE f0 = 2;)"}),
-    [](const auto& info) { return "entry" + std::to_string(info.param.entry) + "_" + info.param.table; });
+        PartlyReadCase{8, 0, "JXO", "JXO", R"(UPDATE "JXO" SET f4 = 99 WHERE f0 = 2;)"},
+        // The compact units' own tables, which their loader opens besides the series.
+        PartlyReadCase{8, 0, "JXO", "Секции", R"(DROP TABLE "Секции";)"},
+        PartlyReadCase{8, 0, "JXO", "Fan", R"(DROP TABLE "Fan";)"},
+        PartlyReadCase{8, 0, "JXO", "Engine", R"(DROP TABLE "Engine";)"},
+        PartlyReadCase{8, 0, "JXO", "Rasmer", R"(DROP TABLE "Rasmer";)"}),
+    [](const auto& info) {
+        // Test names take Latin letters only: a Cyrillic table name becomes its case number.
+        std::string table;
+        for (const char* c = info.param.table; *c != 0; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)) != 0 && static_cast<unsigned char>(*c) < 128) table += *c;
+        if (table.empty()) table = "case" + std::to_string(info.index);
+        return "entry" + std::to_string(info.param.entry) + "_" + table;
+    });
 
 TEST_F(LoaderTest, PartlyReadSeriesSpeaksTheInterfaceLanguage)
 {

@@ -156,6 +156,7 @@ protected:
         c.SndIn[1][0] = 81.5f;
         c.SndOut[1][0] = 84;
         c.SndSur[1][0] = 70.2f;
+        c.SoundKnown[1] = true;
     }
     Model m = test::PropUnit({13});
     RecordingCanvas canvas;

@@ -22,13 +22,22 @@ TEST(CompactRun, OneStreamUnitListsSeveralVariantsAndTakesTheFirst)
     const GridContents& v = Variants(m, 0);
     ASSERT_GE(v.Rows(), 5);
     bool regulated = false, motorSpeed = false;
+    int levels = 0;
     for (int r = 1; r < v.Rows(); ++r) {
         EXPECT_EQ(v.At(r, 0).rfind("JXO ", 0), 0u) << v.At(r, 0);
         regulated |= v.At(r, 0).find("(R)") != std::string::npos;
         motorSpeed |= v.At(r, 0).find("(N)") != std::string::npos;
         EXPECT_GT(std::stod(v.At(r, 1)), 0);
-        EXPECT_GT(std::stod(v.At(r, 2)), 40);
+        // A fan of the sample without sound data (the "H" fans) lists no level.
+        const bool soundData = v.At(r, 0).find("H(") == std::string::npos;
+        if (soundData) {
+            EXPECT_GT(std::stod(v.At(r, 2)), 40) << v.At(r, 0);
+            ++levels;
+        } else {
+            EXPECT_EQ(v.At(r, 2), "") << v.At(r, 0);
+        }
     }
+    EXPECT_GE(levels, 5);
     EXPECT_TRUE(regulated && motorSpeed);
     // Row 1 is chosen: the fan section shows its designation, the others the size it gives.
     const GridContents& t = m.sections.Tables.MSFlexGrid1;

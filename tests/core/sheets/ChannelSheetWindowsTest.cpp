@@ -18,9 +18,14 @@ struct SheetWindows : ::testing::Test {
     {
         SetDecimalSeparator('.');
         m.unit.UnitType = 3;
-        m.view.acoustic.outlet[1] = 61.4f;
-        m.view.acoustic.outlet[2] = 66.5f;
-        m.view.acoustic.outlet[3] = 58.25f;
+    }
+    // Levels as a calculation leaves them in the acoustic window.
+    void SetLevels()
+    {
+        SoundRows& rows = m.view.acoustic.rows.emplace();
+        rows.outlet[1] = 61.4f;
+        rows.outlet[2] = 66.5f;
+        rows.outlet[3] = 58.25f;
     }
 };
 
@@ -32,7 +37,8 @@ TEST_F(SheetWindows, NothingBeforeTheFirstCalculation)
 
 TEST_F(SheetWindows, HeadingsRowNamesAndLevelsAsTheWindowShowsThem)
 {
-    windows.mnuAcoustic_Click(m); // no results: the levels stay
+    windows.mnuAcoustic_Click(m);
+    SetLevels();
     EXPECT_EQ(windows.Heading(0), "Lсум, дБ(А)");
     EXPECT_EQ(windows.Heading(1), "Lсум, дБ");
     EXPECT_EQ(windows.Heading(2), "63");
@@ -51,6 +57,21 @@ TEST_F(SheetWindows, HeadingsRowNamesAndLevelsAsTheWindowShowsThem)
     EXPECT_FALSE(windows.Cell(AcousticRow::Inlet, 0).visible);
     EXPECT_FALSE(windows.Cell(AcousticRow::Inlet, 5).visible);
     EXPECT_TRUE(windows.Cell(AcousticRow::Outlet, 5).visible);
+}
+
+// Without valid results no levels stand in the window: each row reads
+// "нет данных" ("no data") under its first total, the rest empty.
+TEST_F(SheetWindows, NoLevelsWithoutACalculation)
+{
+    SetLevels();
+    windows.mnuAcoustic_Click(m); // no valid results
+    for (const AcousticRow row : {AcousticRow::Inlet, AcousticRow::Outlet, AcousticRow::Surroundings}) {
+        EXPECT_EQ(windows.Cell(row, 1).caption, "нет данных");
+        for (int i = 2; i <= 10; ++i) EXPECT_EQ(windows.Cell(row, i).caption, "") << i;
+    }
+    EXPECT_EQ(windows.Cell(AcousticRow::Outlet, 0).caption, "Нагн.");
+    m.unit.LangEng = 1;
+    EXPECT_EQ(windows.Cell(AcousticRow::Outlet, 1).caption, "no data");
 }
 
 // The sheet reads the element results window's labels as the element

@@ -5,6 +5,7 @@
 // and the unit drawing without the selection mark.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -321,6 +322,7 @@ void SetLevels(Model& m)
         {&CircuitData::SndIn, 70}, {&CircuitData::SndOut, 75}, {&CircuitData::SndSur, 57}};
     for (const auto& [array, level] : levels)
         for (auto& side : m.circuits.*array) side.fill(level);
+    m.circuits.SoundKnown = {true, true};
 }
 
 // The levels printed on the row's line right of its label.
@@ -366,6 +368,45 @@ TEST(SheetFontLayout, EachAcousticRowCarriesItsOwnStreamsLevels)
             // Seven bands and the total of each of the two streams.
             EXPECT_EQ(RowLevels(*page, row.label), std::vector<std::string>(16, row.level)) << row.label;
         }
+    }
+}
+
+// A stream whose fan has no sound data prints "нет данных" in its rows in
+// place of levels; the other stream keeps its levels.
+TEST(SheetFontLayout, AcousticRowsOfAFanWithoutSoundDataSayNoData)
+{
+    struct Case {
+        SheetKind kind;
+        int langEng;
+        const char* label;
+        const char* note;
+    };
+    const Case cases[] = {
+        {SheetKind::OnePage, 0, "Окр., дБ", "нет данных"},
+        {SheetKind::OnePage, 1, "Sur., dB", "no data"},
+        {SheetKind::TwoPage, 0, "Окр., дБ", "нет данных"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Model m = test::SheetUnit();
+        m.unit.LangEng = static_cast<std::uint8_t>(c.langEng);
+        m.view.settings.Combo2 = c.kind == SheetKind::TwoPage ? 5 : 0;
+        SetLevels(m);
+        m.circuits.SoundKnown[0] = false;
+        RecordingPages pages = c.kind == SheetKind::TwoPage ? RecordingPages::Portrait() : RecordingPages::Landscape();
+        test::FakeSheetWindows windows;
+        DrawSheet(c.kind, m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+        const RecordingCanvas* page = nullptr;
+        for (const auto& p : pages.pages)
+            if (p->FindText(c.label)) page = p.get();
+        ASSERT_TRUE(page);
+        std::vector<std::string> expected(8, " 57 ");
+        expected.insert(expected.begin(), c.note);
+        std::vector<std::string> levels = RowLevels(*page, c.label);
+        levels.erase(std::remove(levels.begin(), levels.end(), std::string()), levels.end());
+        std::sort(levels.begin(), levels.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(levels, expected);
     }
 }
 

@@ -44,6 +44,7 @@ inline void FillSheetValues(Model& m)
     for (auto* levels : {&m.circuits.SndIn, &m.circuits.SndSur, &m.circuits.SndOut})
         for (auto& bands : *levels)
             for (std::size_t b = 0; b < bands.size(); ++b) bands[b] = 60.5f + static_cast<float>(b);
+    m.circuits.SoundKnown = {true, true};
     m.circuits.FanDes = {2, 2};
 }
 

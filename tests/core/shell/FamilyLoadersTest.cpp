@@ -297,9 +297,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, MainCatalogueFailure, ::testing::Values(
     FatalCase{"FrqMissing", 0, [](const test::TempCatalogue& f) { Remove(f, "Frq"); }},
     FatalCase{"RatesMissing", 0, [](const test::TempCatalogue& f) { f.Build("Qo", "DROP TABLE Rates;"); }},
     FatalCase{"EditionMotorsMissing", 0, [](const test::TempCatalogue& f) { f.Build("Qo", "DROP TABLE Engine;"); }},
-    FatalCase{"VersionEmpty", 0, [](const test::TempCatalogue& f) { f.Build("Frq", "DELETE FROM ZIZ;"); }},
-    FatalCase{"JxoMissing", 8, [](const test::TempCatalogue& f) { Remove(f, "JXO"); }},
-    FatalCase{"JxoSizesMissing", 8, [](const test::TempCatalogue& f) { f.Build("JXO", "DROP TABLE Rasmer;"); }}
+    FatalCase{"VersionEmpty", 0, [](const test::TempCatalogue& f) { f.Build("Frq", "DELETE FROM ZIZ;"); }}
+    // A missing or damaged JXO.db refuses the compact units instead (FamilySwitchTest, SeriesRefusalTest).
 ), [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoaderTest, OtherEditionsMotorTableIsNotNeeded)

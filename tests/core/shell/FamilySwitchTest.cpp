@@ -191,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(Databases, SeriesDatabaseFault, ::testing::Values(
     SeriesFault{7, 2, "VIR", true}, // both shapes: the round line is loaded first
     SeriesFault{7, 2, "VOV", false},
     SeriesFault{2, 0, "COQ", false},
-    SeriesFault{4, 0, "QJDY", true}), [](const auto& info) {
+    SeriesFault{4, 0, "QJDY", true},
+    SeriesFault{8, 0, "JXO", false},
+    SeriesFault{8, 0, "JXO", true}), [](const auto& info) {
     return "entry" + std::to_string(info.param.entry) + "_shape" + std::to_string(info.param.ductShape) + "_"
         + info.param.database + (info.param.broken ? "_broken" : "_missing");
 });
