@@ -10,6 +10,16 @@ std::string OfficeLine(const Model& m, int edition)
     return lines.at(static_cast<std::size_t>(2 * edition)) + "; " + lines.at(static_cast<std::size_t>(2 * edition + 1));
 }
 
+void TitleRule(SheetWriter& w)
+{
+    Canvas& c = w.Target();
+    const double top = c.CurrentY;
+    const double y = top + w.TH() / 4;
+    c.Line(0, y, c.ScaleWidth() / 2, y, QbColor::Black);
+    c.CurrentY = top;
+    w.EndLine();
+}
+
 void PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box)
 {
     ViewCanvas view(page, box, ViewCanvas::ClearMode::KeepBelow);

@@ -3,11 +3,17 @@
 // drawing and the sizes of the main window's pictures they paste.
 #include "platform/ViewCanvas.h"
 #include "sheets/SheetPages.h"
+#include "sheets/SheetWriter.h"
 
 namespace qo {
 
 // The office line of the edition: its two office texts joined by "; ".
 std::string OfficeLine(const Model& m, int edition);
+
+// The half-width rule under the title and its note, then an empty line: the
+// rule stands a quarter of a text line into that empty line, so that the
+// descenders of the note's letters stay clear of it.
+void TitleRule(SheetWriter& w);
 
 // The unit drawing of the main window pasted onto the page in the box from
 // (x, y), width by height twips, the unit fitted into it, without the

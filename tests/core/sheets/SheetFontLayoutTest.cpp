@@ -5,6 +5,7 @@
 // and the unit drawing without the selection mark.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -182,6 +183,40 @@ TEST(SheetFontLayout, TheOnePageSheetPrintsNothingOverAnything)
         PrintCentral(m, pages, test::SheetChoicesAt(46000.5));
         for (auto& page : pages.pages)
             EXPECT_EQ(test::TextsOverTexts(*page), std::vector<std::string>{}) << "language " << langEng;
+    }
+}
+
+// The texts whose box the half-width rule under the title touches or crosses.
+std::vector<std::string> TextsOnTheTitleRule(const RecordingCanvas& page)
+{
+    std::vector<std::string> touched;
+    for (const Drawn& rule : page.OfKind(Primitive::Line)) {
+        if (rule.y1 != rule.y2 || rule.x1 != 0 || std::abs(rule.x2 - page.ScaleWidth() / 2) > 1) continue;
+        for (const Drawn& t : page.OfKind(Primitive::Text))
+            if (t.x1 < rule.x2 && rule.y1 >= t.y1 - 1e-6 && rule.y1 <= t.y2 + 1e-6) touched.push_back(t.text);
+    }
+    return touched;
+}
+
+// The drive note under the title ("Необходимо использовать внешнее
+// частотное регулирование ...") keeps its descenders clear of the rule
+// under it, on both sectional sheets.
+TEST(SheetFontLayout, TheRuleUnderTheTitleStandsClearOfTheDriveNote)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    for (const SheetCase& sheet : kSheets) {
+        Model m = SheetUnitOfEveryCode(sheet.langEng);
+        m.circuits.FanDes = {1, 1};
+        const bool twoPage = sheet.kind == SheetKind::TwoPage;
+        m.view.settings.Combo2 = twoPage ? 5 : 0;
+        RecordingPages pages = twoPage ? RecordingPages::Portrait(PageFont::Sheet) : RecordingPages::Landscape(PageFont::Sheet);
+        test::FakeSheetWindows windows;
+        DrawSheet(sheet.kind, m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+        ASSERT_FALSE(pages.pages.empty());
+        const RecordingCanvas& page = *pages.pages[0];
+        const auto rules = page.OfKind(Primitive::Line);
+        EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [&](const Drawn& d) { return d.x1 == 0 && d.y1 == d.y2; }));
+        EXPECT_EQ(TextsOnTheTitleRule(page), std::vector<std::string>{}) << sheet.name;
     }
 }
 
