@@ -4,8 +4,8 @@
 #include "MainWindow.h"
 #include "ProgramPictures.h"
 #include "SheetWindow.h"
-#include "drawing/DuctLineDrawing.h"
 #include "sheets/ChannelSheet.h"
+#include "sheets/SheetFrame.h"
 #include "sheets/SheetPages.h"
 
 namespace qo {
@@ -41,9 +41,7 @@ QImage MainWindow::ChannelSheetPicture(const std::string& name) const
     if (name == kSheetChartPicture) return Ctl<CanvasPicture>(QStringLiteral("Picture3"))->Rendered(size, dpi);
     if (name != kSheetDrawingPicture) return PastedPicture(name);
     // The printed drawing shows the unit without the selection mark.
-    return Ctl<CanvasPicture>(QStringLiteral("Picture2"))->Rendered(size, dpi, [this](Canvas& c) {
-        PaintDuctSurface(m_, c, KeptDuctScale(m_), SelectionMark::Hidden);
-    });
+    return Ctl<CanvasPicture>(QStringLiteral("Picture2"))->Rendered(size, dpi, [this](Canvas& c) { PaintSheetDuctSurface(m_, c); });
 }
 
 } // namespace qo

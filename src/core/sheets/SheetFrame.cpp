@@ -1,5 +1,6 @@
 #include "sheets/SheetFrame.h"
 
+#include "drawing/DuctLineDrawing.h"
 #include "drawing/PaintUnit.h"
 
 namespace qo {
@@ -24,6 +25,11 @@ void PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box)
 {
     ViewCanvas view(page, box, ViewCanvas::ClearMode::KeepBelow);
     PaintUnit(m, view, SelectionMark::Hidden);
+}
+
+void PaintSheetDuctSurface(const Model& m, Canvas& picture)
+{
+    PaintDuctSurface(m, picture, FittedDuctScale(m, kSheetDuctScale), SelectionMark::Hidden);
 }
 
 } // namespace qo

@@ -18,7 +18,10 @@
 #include "core/sheets/SheetUnits.h"
 #include "core/support/SheetFontCanvas.h"
 #include "core/unit/UnitFixture.h"
+#include "drawing/DuctLineDrawing.h"
+#include "platform/ViewCanvas.h"
 #include "sheets/ChannelSheet.h"
+#include "sheets/SheetFrame.h"
 #include "sheets/PrintCentral.h"
 #include "sheets/PrintCentral2.h"
 #include "sheets/SectionDispatch.h"
@@ -308,6 +311,86 @@ TEST(SheetFontLayout, TheFanChartCoversNoCoilResultOnTheChannelSheet)
             EXPECT_EQ(test::TextsPastTheEdges(sheet.page), std::vector<std::string>{}) << which;
         }
     }
+}
+
+// A duct line as the main window leaves it for the channel sheet: its
+// drawing cell of the catalogue's loader, its composition table with the
+// element lengths, the mass and the scale the window's surface kept.
+Model DuctLineForTheSheet(int family, std::initializer_list<int> codes, int langEng, DuctScale kept)
+{
+    Model m = test::DuctLine(family, codes, family == 7 ? 1 : 0);
+    test::FillSheetValues(m);
+    m.unit.LangEng = static_cast<std::uint8_t>(langEng);
+    m.unit.CellW = 500;
+    m.unit.CellH = 600;
+    m.view.main.StatusBar1Panel[1] = "VIR 200";
+    m.view.main.Text11.Text = "8";
+    m.view.main.Picture2ScaleWidth = kept.width;
+    m.view.main.Picture2ScaleHeight = kept.height;
+    GridContents& grid = m.sections.Tables.MSFlexGrid1;
+    grid.SetHeader("^##|^Обозначение секций|^Наименование|^Ширина, мм|^Высота, мм|^Длина, мм|^Масса, кг|^Потеря давл., Па|^|^", 10);
+    grid.SetRows(m.sections.NSec + 1);
+    for (int r = 1; r <= m.sections.NSec; ++r) {
+        grid.At(r, 0) = std::to_string(r);
+        grid.At(r, 1) = "VIR 200";
+        grid.At(r, 2) = "Элемент";
+        grid.At(r, 5) = "350";
+    }
+    return m;
+}
+
+// The channel sheet of a duct line, its drawing painted into the box where
+// the sheet pastes the main window's surface: no text of the drawing (the
+// designation, the position numbers, the dimensions and mass) stands over
+// another, nor over the composition table's header, whatever scale the
+// window's surface kept, in both languages and in the editions 0 and 5.
+TEST(SheetFontLayout, TheChannelSheetsDuctLineDrawingPrintsNoTextOverAnother)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    const std::vector<std::vector<int>> lines = {{5}, {1, 5}, {1, 2, 3, 5, 6}};
+    for (int family : {3, 7})
+        for (const std::vector<int>& codes : lines)
+            for (DuctScale kept : {DuctScale{6000, 2400}, DuctScale{3680, 1472}})
+                for (int langEng : {0, 1})
+                    for (int edition : {0, 5}) {
+                        Model m;
+                        switch (codes.size()) {
+                        case 1: m = DuctLineForTheSheet(family, {5}, langEng, kept); break;
+                        case 2: m = DuctLineForTheSheet(family, {1, 5}, langEng, kept); break;
+                        default: m = DuctLineForTheSheet(family, {1, 2, 3, 5, 6}, langEng, kept); break;
+                        }
+                        m.view.settings.Combo2 = edition;
+                        ChannelPrintState s;
+                        SheetFontCanvas page{794, 1123};
+                        test::FakeResults rasch;
+                        test::FakeAcoustic acoustic;
+                        ScriptedPrompt prompt;
+                        PrinterPage a4;
+                        a4.ScaleWidth = 11340;
+                        a4.ScaleHeight = 16271;
+                        Form_Activate(s, m, a4);
+                        ASSERT_FALSE(PrintKan(m, s, page, ChannelSheetContext{rasch, acoustic, prompt, 4000, 2000, 46000.5}));
+                        const Drawn* pasted = nullptr;
+                        for (const Drawn& p : page.OfKind(Primitive::Picture))
+                            if (p.text == kSheetDrawingPicture) pasted = &p;
+                        ASSERT_TRUE(pasted);
+                        // The drawing on a sheet of its own over the page, cleared as the
+                        // picture is cleared when the drawing runs again.
+                        SheetFontCanvas over{794, 1123};
+                        over.Scale(page.ScaleLeft(), page.ScaleTop(), page.ScaleLeft() + page.ScaleWidth(),
+                                   page.ScaleTop() + page.ScaleHeight());
+                        {
+                            ViewCanvas drawing(over, UserRect{pasted->x1, pasted->y1, pasted->x2 - pasted->x1, pasted->y2 - pasted->y1},
+                                               ViewCanvas::ClearMode::ClearBelow);
+                            PaintSheetDuctSurface(m, drawing);
+                        }
+                        ASSERT_TRUE(over.FindText(" 1")) << "no position number";
+                        std::vector<test::Ink> inks = test::InkOf(page);
+                        for (const test::Ink& ink : test::InkSinceLastClear(over)) inks.push_back(ink);
+                        EXPECT_EQ(test::InksOverInks(inks), std::vector<std::string>{})
+                            << "family " << family << ", " << codes.size() << " elements, kept width " << kept.width
+                            << ", language " << langEng << ", edition " << edition;
+                    }
 }
 
 // After the page break of the two-page sheet the lines go on in the font
