@@ -347,18 +347,13 @@ Model DuctLineForTheSheet(int family, std::initializer_list<int> codes, int lang
 TEST(SheetFontLayout, TheChannelSheetsDuctLineDrawingPrintsNoTextOverAnother)
 {
     ASSERT_TRUE(test::SheetFontsInstalled());
-    const std::vector<std::vector<int>> lines = {{5}, {1, 5}, {1, 2, 3, 5, 6}};
+    const std::initializer_list<int> lines[] = {{5}, {1, 5}, {1, 2, 3, 5, 6}};
     for (int family : {3, 7})
-        for (const std::vector<int>& codes : lines)
+        for (std::initializer_list<int> codes : lines)
             for (DuctScale kept : {DuctScale{6000, 2400}, DuctScale{3680, 1472}})
                 for (int langEng : {0, 1})
                     for (int edition : {0, 5}) {
-                        Model m;
-                        switch (codes.size()) {
-                        case 1: m = DuctLineForTheSheet(family, {5}, langEng, kept); break;
-                        case 2: m = DuctLineForTheSheet(family, {1, 5}, langEng, kept); break;
-                        default: m = DuctLineForTheSheet(family, {1, 2, 3, 5, 6}, langEng, kept); break;
-                        }
+                        Model m = DuctLineForTheSheet(family, codes, langEng, kept);
                         m.view.settings.Combo2 = edition;
                         ChannelPrintState s;
                         SheetFontCanvas page{794, 1123};
