@@ -7,10 +7,10 @@
 #include "MainWindow.h"
 #include "ProgramPictures.h"
 #include "SheetWindow.h"
-#include "TilePictures.h"
 #include "drawing/DuctLineDrawing.h"
 #include "drawing/PaintUnit.h"
 #include "sheets/ChannelSheet.h"
+#include "sheets/SheetFrame.h"
 #include "sheets/SheetPages.h"
 
 namespace qo {
@@ -46,9 +46,7 @@ QImage MainWindow::ChannelSheetPicture(const std::string& name) const
     if (name == kSheetChartPicture) return Ctl<CanvasPicture>(QStringLiteral("Picture3"))->Rendered(size, dpi);
     if (name != kSheetDrawingPicture) return PastedPicture(name);
     // The printed drawing shows the unit without the selection mark.
-    return Ctl<CanvasPicture>(QStringLiteral("Picture2"))->Rendered(size, dpi, [this](Canvas& c) {
-        PaintDuctSurface(m_, c, KeptDuctScale(m_), SelectionMark::Hidden);
-    });
+    return Ctl<CanvasPicture>(QStringLiteral("Picture2"))->Rendered(size, dpi, [this](Canvas& c) { PaintSheetDuctSurface(m_, c); });
 }
 
 QImage MainWindow::PrintedDrawing(const std::string& surface) const
@@ -65,7 +63,7 @@ QImage MainWindow::PrintedDrawing(const std::string& surface) const
             } catch (const std::out_of_range&) {
             }
         };
-        return picture->Rendered(size, dpi, paint, gui::TilePicture);
+        return picture->Rendered(size, dpi, paint, [this](const std::string& name) { return PastedPicture(name); });
     }
     return picture->Rendered(size, dpi, [this](Canvas& c) {
         PaintDuctSurface(m_, c, KeptDuctScale(m_), SelectionMark::Hidden);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "charts/FanChartPainter.h"
-#include "drawing/DuctLineDrawing.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/ViewCanvas.h"
@@ -19,9 +18,8 @@ namespace {
 
 // The sheet moves down past a pasted picture by half its stored height.
 constexpr double kPictureHalfHeight = HiMetric(kSheetPictureHeight) / 2;
-// The drawing's left edge and the scale in which the line's drawing starts.
+// The drawing's left edge on the page.
 constexpr double kDrawingLeft = 4150;
-constexpr DuctScale kSheetDuctScale{3972, 2424};
 // The acoustic table's place: so many text lines above the page's foot.
 constexpr int kAcousticLines = 16;
 constexpr int kAcousticHeadingTab = 45;
@@ -97,7 +95,7 @@ void PasteDrawing(TwoPageSheetWriter& w, const Model& m, double top)
     if (width <= 0) return;
     ViewCanvas drawing(c, UserRect{kDrawingLeft, top, width, kSheetPictureHeight * width / kSheetPictureWidth},
                        ViewCanvas::ClearMode::KeepBelow);
-    PaintDuctSurface(m, drawing, FittedDuctScale(m, kSheetDuctScale), SelectionMark::Hidden);
+    PaintSheetDuctSurface(m, drawing);
 }
 
 // The heaters and coolers with their calculated values.

@@ -99,10 +99,7 @@ void TitleBlock(SheetWriter& w, const Model& m, const SheetChoices& choices)
         for (const std::string& line : note) w.Text(line).EndLine();
         if (note.empty()) w.EndLine();
     });
-    w.Step([&] {
-        c.Line(0, c.CurrentY, c.ScaleWidth() * 0.5, c.CurrentY, QbColor::Black);
-        w.EndLine();
-    });
+    w.Step([&] { TitleRule(w); });
 }
 
 // The project and the executor, side by side.

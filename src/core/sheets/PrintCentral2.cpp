@@ -57,10 +57,7 @@ void TitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choic
         for (const std::string& line : note) w.Text(line).EndLine();
         if (note.empty()) w.EndLine();
     });
-    w.Step([&] {
-        c.Line(0, c.CurrentY, c.ScaleWidth() / 2, c.CurrentY, QbColor::Black);
-        w.EndLine();
-    });
+    w.Step([&] { TitleRule(w); });
 }
 
 void ProjectBlock(SheetWriter& w, const Model& m)

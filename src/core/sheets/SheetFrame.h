@@ -1,13 +1,20 @@
 #pragma once
 // The parts of the page frame the sheets share: the office line, the unit
 // drawing and the sizes of the main window's pictures they paste.
+#include "drawing/DuctLineDrawing.h"
 #include "platform/ViewCanvas.h"
 #include "sheets/SheetPages.h"
+#include "sheets/SheetWriter.h"
 
 namespace qo {
 
 // The office line of the edition: its two office texts joined by "; ".
 std::string OfficeLine(const Model& m, int edition);
+
+// The half-width rule under the title and its note, then an empty line: the
+// rule stands a quarter of a text line into that empty line, so that the
+// descenders of the note's letters stay clear of it.
+void TitleRule(SheetWriter& w);
 
 // The unit drawing of the main window pasted onto the page in the box from
 // (x, y), width by height twips, the unit fitted into it, without the
@@ -29,5 +36,15 @@ inline constexpr double kPastedDrawingHalfHeight = HiMetric(kDrawingHeight) / 2;
 // The size at which the channel units' sheets paste the main window's fan
 // or unit chart and its duct-line surface, twips.
 inline constexpr double kSheetPictureWidth = 7680, kSheetPictureHeight = 4710;
+
+// The user scale the duct-line surface takes while a sheet pastes it.
+inline constexpr DuctScale kSheetDuctScale{3972, 2424};
+
+// The duct-line surface (or roof-fan picture) of the main window as the
+// sheets paste it, without the selection mark: drawn in the scale its frame
+// fits to the line from the sheet's scale, so that the elements, their
+// numbers and the frame's texts share one scale whatever scale the screen
+// kept.
+void PaintSheetDuctSurface(const Model& m, Canvas& picture);
 
 } // namespace qo

@@ -16,22 +16,44 @@ struct Ink {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-// The inked part of every text of the page, measured in its own font; blank
-// texts leave none.
+// The inked part of the text `d` of the page, measured in its own font;
+// a blank text leaves none.
+inline bool InkOfText(RecordingCanvas& page, const Drawn& d, Ink& ink)
+{
+    const std::size_t first = d.text.find_first_not_of(' ');
+    if (first == std::string::npos) return false;
+    const std::size_t last = d.text.find_last_not_of(' ');
+    const Font kept = page.font;
+    page.font = d.font;
+    const double lead = page.TextWidth(d.text.substr(0, first));
+    const double inked = page.TextWidth(d.text.substr(first, last - first + 1));
+    page.font = kept;
+    ink = {d.text, d.x1 + lead, d.y1, d.x1 + lead + inked, d.y2};
+    return true;
+}
+
+// The inked part of every text of the page.
 inline std::vector<Ink> InkOf(RecordingCanvas& page)
 {
     std::vector<Ink> inks;
-    const Font kept = page.font;
-    for (const Drawn& d : page.OfKind(Primitive::Text)) {
-        const std::size_t first = d.text.find_first_not_of(' ');
-        if (first == std::string::npos) continue;
-        const std::size_t last = d.text.find_last_not_of(' ');
-        page.font = d.font;
-        const double lead = page.TextWidth(d.text.substr(0, first));
-        const double inked = page.TextWidth(d.text.substr(first, last - first + 1));
-        inks.push_back({d.text, d.x1 + lead, d.y1, d.x1 + lead + inked, d.y2});
-    }
-    page.font = kept;
+    Ink ink;
+    for (const Drawn& d : page.OfKind(Primitive::Text))
+        if (InkOfText(page, d, ink)) inks.push_back(ink);
+    return inks;
+}
+
+// The inked part of the texts drawn since the page was last cleared: what
+// a picture drawn on it shows.
+inline std::vector<Ink> InkSinceLastClear(RecordingCanvas& page)
+{
+    const std::vector<Drawn> recorded = page.Recorded();
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < recorded.size(); ++k)
+        if (recorded[k].kind == Primitive::Clear) from = k + 1;
+    std::vector<Ink> inks;
+    Ink ink;
+    for (std::size_t k = from; k < recorded.size(); ++k)
+        if (recorded[k].kind == Primitive::Text && InkOfText(page, recorded[k], ink)) inks.push_back(ink);
     return inks;
 }
 
@@ -42,6 +64,21 @@ inline bool Meet(const Ink& a, double x1, double y1, double x2, double y2)
     const double across = std::min(a.x2, x2) - std::max(a.x1, x1);
     const double down = std::min(a.y2, y2) - std::max(a.y1, y1);
     return across > 0 && down > 0.25 * std::min(a.y2 - a.y1, y2 - y1);
+}
+
+// "first | second" for every pair of the inks printed over each other; a
+// text printed again at its own place is no pair.
+inline std::vector<std::string> InksOverInks(const std::vector<Ink>& inks)
+{
+    std::vector<std::string> pairs;
+    for (std::size_t a = 0; a < inks.size(); ++a)
+        for (std::size_t b = a + 1; b < inks.size(); ++b) {
+            const Ink& i = inks[a];
+            const Ink& j = inks[b];
+            const bool reprint = i.text == j.text && i.x1 == j.x1 && i.y1 == j.y1;
+            if (!reprint && Meet(i, j.x1, j.y1, j.x2, j.y2)) pairs.push_back(i.text + " | " + j.text);
+        }
+    return pairs;
 }
 
 // "first | second" for every pair of texts printed over each other, of the

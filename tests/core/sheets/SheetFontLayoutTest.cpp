@@ -18,7 +18,10 @@
 #include "core/sheets/SheetUnits.h"
 #include "core/support/SheetFontCanvas.h"
 #include "core/unit/UnitFixture.h"
+#include "drawing/DuctLineDrawing.h"
+#include "platform/ViewCanvas.h"
 #include "sheets/ChannelSheet.h"
+#include "sheets/SheetFrame.h"
 #include "sheets/PrintCentral.h"
 #include "sheets/PrintCentral2.h"
 #include "sheets/SectionDispatch.h"
@@ -186,6 +189,40 @@ TEST(SheetFontLayout, TheOnePageSheetPrintsNothingOverAnything)
     }
 }
 
+// The texts whose box the half-width rule under the title touches or crosses.
+std::vector<std::string> TextsOnTheTitleRule(const RecordingCanvas& page)
+{
+    std::vector<std::string> touched;
+    for (const Drawn& rule : page.OfKind(Primitive::Line)) {
+        if (rule.y1 != rule.y2 || rule.x1 != 0 || std::abs(rule.x2 - page.ScaleWidth() / 2) > 1) continue;
+        for (const Drawn& t : page.OfKind(Primitive::Text))
+            if (t.x1 < rule.x2 && rule.y1 >= t.y1 - 1e-6 && rule.y1 <= t.y2 + 1e-6) touched.push_back(t.text);
+    }
+    return touched;
+}
+
+// The drive note under the title ("Необходимо использовать внешнее
+// частотное регулирование ...") keeps its descenders clear of the rule
+// under it, on both sectional sheets.
+TEST(SheetFontLayout, TheRuleUnderTheTitleStandsClearOfTheDriveNote)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    for (const SheetCase& sheet : kSheets) {
+        Model m = SheetUnitOfEveryCode(sheet.langEng);
+        m.circuits.FanDes = {1, 1};
+        const bool twoPage = sheet.kind == SheetKind::TwoPage;
+        m.view.settings.Combo2 = twoPage ? 5 : 0;
+        RecordingPages pages = twoPage ? RecordingPages::Portrait(PageFont::Sheet) : RecordingPages::Landscape(PageFont::Sheet);
+        test::FakeSheetWindows windows;
+        DrawSheet(sheet.kind, m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+        ASSERT_FALSE(pages.pages.empty());
+        const RecordingCanvas& page = *pages.pages[0];
+        const auto rules = page.OfKind(Primitive::Line);
+        EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [&](const Drawn& d) { return d.x1 == 0 && d.y1 == d.y2; }));
+        EXPECT_EQ(TextsOnTheTitleRule(page), std::vector<std::string>{}) << sheet.name;
+    }
+}
+
 // The grey edition's sheet of a unit whose filters 63 and 64 and intake
 // section 65 take the fallback block, each followed by another section.
 TEST(SheetFontLayout, TheTwoPageSheetStartsTheBlockAfterAFallbackBelowIt)
@@ -274,6 +311,81 @@ TEST(SheetFontLayout, TheFanChartCoversNoCoilResultOnTheChannelSheet)
             EXPECT_EQ(test::TextsPastTheEdges(sheet.page), std::vector<std::string>{}) << which;
         }
     }
+}
+
+// A duct line as the main window leaves it for the channel sheet: its
+// drawing cell of the catalogue's loader, its composition table with the
+// element lengths, the mass and the scale the window's surface kept.
+Model DuctLineForTheSheet(int family, std::initializer_list<int> codes, int langEng, DuctScale kept)
+{
+    Model m = test::DuctLine(family, codes, family == 7 ? 1 : 0);
+    test::FillSheetValues(m);
+    m.unit.LangEng = static_cast<std::uint8_t>(langEng);
+    m.unit.CellW = 500;
+    m.unit.CellH = 600;
+    m.view.main.StatusBar1Panel[1] = "VIR 200";
+    m.view.main.Text11.Text = "8";
+    m.view.main.Picture2ScaleWidth = kept.width;
+    m.view.main.Picture2ScaleHeight = kept.height;
+    GridContents& grid = m.sections.Tables.MSFlexGrid1;
+    grid.SetHeader("^##|^Обозначение секций|^Наименование|^Ширина, мм|^Высота, мм|^Длина, мм|^Масса, кг|^Потеря давл., Па|^|^", 10);
+    grid.SetRows(m.sections.NSec + 1);
+    for (int r = 1; r <= m.sections.NSec; ++r) {
+        grid.At(r, 0) = std::to_string(r);
+        grid.At(r, 1) = "VIR 200";
+        grid.At(r, 2) = "Элемент";
+        grid.At(r, 5) = "350";
+    }
+    return m;
+}
+
+// The channel sheet of a duct line, its drawing painted into the box where
+// the sheet pastes the main window's surface: no text of the drawing (the
+// designation, the position numbers, the dimensions and mass) stands over
+// another, nor over the composition table's header, whatever scale the
+// window's surface kept, in both languages and in the editions 0 and 5.
+TEST(SheetFontLayout, TheChannelSheetsDuctLineDrawingPrintsNoTextOverAnother)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    const std::initializer_list<int> lines[] = {{5}, {1, 5}, {1, 2, 3, 5, 6}};
+    for (int family : {3, 7})
+        for (std::initializer_list<int> codes : lines)
+            for (DuctScale kept : {DuctScale{6000, 2400}, DuctScale{3680, 1472}})
+                for (int langEng : {0, 1})
+                    for (int edition : {0, 5}) {
+                        Model m = DuctLineForTheSheet(family, codes, langEng, kept);
+                        m.view.settings.Combo2 = edition;
+                        ChannelPrintState s;
+                        SheetFontCanvas page{794, 1123};
+                        test::FakeResults rasch;
+                        test::FakeAcoustic acoustic;
+                        ScriptedPrompt prompt;
+                        PrinterPage a4;
+                        a4.ScaleWidth = 11340;
+                        a4.ScaleHeight = 16271;
+                        Form_Activate(s, m, a4);
+                        ASSERT_FALSE(PrintKan(m, s, page, ChannelSheetContext{rasch, acoustic, prompt, 4000, 2000, 46000.5}));
+                        const Drawn* pasted = nullptr;
+                        for (const Drawn& p : page.OfKind(Primitive::Picture))
+                            if (p.text == kSheetDrawingPicture) pasted = &p;
+                        ASSERT_TRUE(pasted);
+                        // The drawing on a sheet of its own over the page, cleared as the
+                        // picture is cleared when the drawing runs again.
+                        SheetFontCanvas over{794, 1123};
+                        over.Scale(page.ScaleLeft(), page.ScaleTop(), page.ScaleLeft() + page.ScaleWidth(),
+                                   page.ScaleTop() + page.ScaleHeight());
+                        {
+                            ViewCanvas drawing(over, UserRect{pasted->x1, pasted->y1, pasted->x2 - pasted->x1, pasted->y2 - pasted->y1},
+                                               ViewCanvas::ClearMode::ClearBelow);
+                            PaintSheetDuctSurface(m, drawing);
+                        }
+                        ASSERT_TRUE(over.FindText(" 1")) << "no position number";
+                        std::vector<test::Ink> inks = test::InkOf(page);
+                        for (const test::Ink& ink : test::InkSinceLastClear(over)) inks.push_back(ink);
+                        EXPECT_EQ(test::InksOverInks(inks), std::vector<std::string>{})
+                            << "family " << family << ", " << codes.size() << " elements, kept width " << kept.width
+                            << ", language " << langEng << ", edition " << edition;
+                    }
 }
 
 // After the page break of the two-page sheet the lines go on in the font
