@@ -19,6 +19,7 @@
 #include "PropertiesWindow.h"
 #include "SettingsWindow.h"
 #include "channel/DuctComposition.h"
+#include "project/ProjectInfo.h"
 #include "unit/Drawing.h"
 #include "unit/DrawU2.h"
 #include "unit/DuctLineSelection.h"
@@ -86,6 +87,7 @@ void MainWindow::mnuNew_Click()
     frmInfo().exec(); // the project's texts first, then the new unit
     ShowNewUnitWizard(this, m_, prompt_, WizardHost{[this](int family) { mnuU_Click(family); }});
     if (ended_) return;
+    NameProjectInCaption(m_);
     Drawing(m_);
     SelectCurrentRow();
 }
