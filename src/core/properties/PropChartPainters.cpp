@@ -84,7 +84,9 @@ void FanChartProp(const Model& m, Canvas& c)
     const CircuitData& d = m.circuits;
     const std::size_t s = m.sections.SecSide[m.sections.CurSec] & 1;
     const double lmax = d.FanLmax[s], pmax = d.FanLim2[s];
-    const double nmax = d.FanNmax[s], n = d.FanN[s];
+    // The working speed and the duty point belong to a selected fan.
+    const bool selected = d.FanDes[s] != 0;
+    const double nmax = d.FanNmax[s], n = selected ? d.FanN[s] : 0;
     const double lw = d.AirFlow[s];
     const double systemTop = static_cast<double>(d.DPint[s]) + d.FreeP[s];
     if (lmax <= 0 || pmax <= 0) return;
@@ -112,7 +114,7 @@ void FanChartProp(const Model& m, Canvas& c)
 
     const double r = Int(lmax / 7);
     c.Circle(d.AirFlowIn[s], pmax - d.FreeP[s], r / 10, QbColor::Yellow);
-    c.Circle(lw, pmax - d.FanRes3[s], r / 7, QbColor::LightRed);
+    if (selected) c.Circle(lw, pmax - d.FanRes3[s], r / 7, QbColor::LightRed);
 
     Axes(c, 1.04 * lmax, pmax, "100000", "L, м3/ч (m3/h)", "Pcт, Па (Pst, Pa)");
 
