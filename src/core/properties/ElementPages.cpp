@@ -191,8 +191,10 @@ void FillCoilResults(Model& m, std::uint8_t e)
 {
     PropWindowState& p = m.view.props;
     const ElementData& el = m.elements;
-    // Coil results exist up to element 25; a later coil shows empty results.
-    const bool known = e <= kCoilElements;
+    // Coil results exist up to element 25; a later coil, and one not
+    // calculated since the unit was opened or built (no capacity, no water),
+    // shows empty results rather than zeros.
+    const bool known = e <= kCoilElements && (el.CoilQ[e] != 0 || el.CoilGw[e] != 0);
     const bool heater = known && el.CoilFlg[e] != 1;
     p.Label15.Text = heater ? SingleText(el.CoilDPw[e]) : "";
     p.Label21.Text = heater ? SingleText(el.CoilGw[e]) : "";
