@@ -141,13 +141,14 @@ void FanChartProp(const Model& m, Canvas& c)
     };
     const Legend legend[] = {
         {3, QbColor::LightRed, " nmax " + std::to_string(d.FanNmax[s]) + " об/мин (rpm)"},
-        {2, QbColor::LightBlue, " no " + Format(n, 0) + " об/мин (rpm)"},
+        {2, QbColor::LightBlue, selected ? " no " + Format(n, 0) + " об/мин (rpm)" : std::string(" no")},
         {2, QbColor::LightCyan, " nmax/2 " + Format(nmax * 0.5, 0) + " об/мин (rpm)"},
     };
     const std::pair<const char*, float> sound[] = {
         {"Всас.(in)", d.SndIn[s][0]}, {"Нагн.(out)", d.SndOut[s][0]}, {"Окр.(Sur)", d.SndSur[s][0]}};
     std::vector<std::string> soundLines;
-    for (const auto& [place, level] : sound) soundLines.push_back(place + SingleText(level) + " дБ(A)(dB(A)");
+    for (const auto& [place, level] : sound)
+        soundLines.push_back(selected ? place + SingleText(level) + " дБ(A)(dB(A)" : std::string(place));
 
     // The legend and the sound levels stand in the upper right corner, whole
     // within the chart (moved left as far as their widest text needs), on a
