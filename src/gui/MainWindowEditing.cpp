@@ -19,6 +19,7 @@
 #include "PropertiesWindow.h"
 #include "SettingsWindow.h"
 #include "channel/DuctComposition.h"
+#include "project/ProjectInfo.h"
 #include "unit/Drawing.h"
 #include "unit/DrawU2.h"
 #include "unit/DuctLineSelection.h"
@@ -100,6 +101,7 @@ void MainWindow::mnuNew_Click()
         return;
     }
     ClearUnitChanged(m_);
+    NameProjectInCaption(m_);
     Drawing(m_);
     SelectCurrentRow();
 }

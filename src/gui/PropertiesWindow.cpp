@@ -112,9 +112,6 @@ void PropertiesWindow::ConnectControls()
             [this](int index) { Run([&] { SelectCombo9(m_, index); }); });
     connect(RequiredChild<QComboBox>(this, "Combo10"), &QComboBox::currentIndexChanged, this,
             [this](int index) { Run([&] { SelectCombo10(m_, index); }); });
-    for (const auto& [name, list] : {std::pair{"Combo5", &p.Combo5}, std::pair{"Combo6", &p.Combo6}})
-        connect(RequiredChild<QComboBox>(this, name), &QComboBox::currentIndexChanged, this,
-                [this, list](int index) { Run([&] { list->ListIndex = index; }); });
     connect(RequiredChild<QCheckBox>(this, "Check4"), &QCheckBox::clicked, this, [this](bool checked) {
         Run([&] {
             m_.view.props.Check4 = checked ? 1 : 0;

@@ -15,6 +15,7 @@
 #include "MainWindow.h"
 #include "RequiredChild.h"
 #include "channel/RaschTeplo.h"
+#include "unit/DuctLineSelection.h"
 
 namespace qo {
 namespace {
@@ -64,7 +65,8 @@ TEST(ElementResultsWindow, HeaterAndCoolerOfADuctLineInBothLanguages)
         gui::ApplyCaptionsTo(&main, lang);
         HeaterCoolerLine(main, m);
         ASSERT_EQ(m.run.CalcOk, 1);
-        EXPECT_TRUE(m.view.main.mnuRaschEnabled);
+        // Offered for the selected element only when it has results.
+        EXPECT_EQ(m.view.main.mnuRaschEnabled, SelectedElementHasResults(m));
         for (std::uint8_t element : {1, 2}) {
             m.sections.CurSec = element;
             prompt.shown.clear();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -244,6 +245,33 @@ TEST_F(EditingTest, WizardBuildsANewUnit)
     EXPECT_EQ(m.sections.SecType[2], 15);
     EXPECT_EQ(Grid()->rowCount(), 2);
     EXPECT_EQ(ToolbarCommand(1), "mnuNew");
+}
+
+// The project named in the information window keeps its name in the caption
+// through the wizard's family switch, for a sectional and a duct-line series.
+TEST_F(EditingTest, NewUnitKeepsTheProjectNameTypedForIt)
+{
+    for (int family : {0, 3}) {
+        SCOPED_TRACE(family);
+        prompt.answers = {PromptAnswer::No};
+        const QString name = QString::fromUtf8("Школа %1").arg(family);
+        RunModal("mnuNew", [&](QWidget* info) {
+            ASSERT_EQ(info->objectName(), QStringLiteral("frmInfo"));
+            WhenWizardShows([&](QWidget* wizard) {
+                wizard->findChild<QAbstractButton*>(QStringLiteral("Option10_%1").arg(family))->click();
+                // A sectional series reaches its OK through the wizard's pages.
+                auto* ok = wizard->findChild<QPushButton*>("Command1");
+                auto* forward = wizard->findChild<QPushButton*>("Command8");
+                for (int page = 0; page < 4 && !ok->isEnabled(); ++page) forward->click();
+                ok->click();
+            });
+            auto* box = info->findChild<QLineEdit*>("Text1_0");
+            box->setText(name);
+            emit box->textEdited(name);
+            info->findChild<QPushButton*>("Command1")->click();
+        });
+        EXPECT_TRUE(window.windowTitle().endsWith(" _ " + name)) << window.windowTitle().toStdString();
+    }
 }
 
 } // namespace

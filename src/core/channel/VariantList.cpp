@@ -14,6 +14,7 @@
 #include "unit/ChannelLine.h"
 #include "unit/DrawU2.h"
 #include "unit/DropCurves.h"
+#include "unit/DuctLineSelection.h"
 #include "unit/ElementPressureDrops.h"
 
 namespace qo {
@@ -132,6 +133,8 @@ VariantShown List2_Click(Model& m, Prompt& prompt)
     }
     m.run.HeatChkOff = 1;
     m.sections.CurSec = current;
+    // The report above offers the element results; the selected element may have none.
+    if (!SelectedElementHasResults(m)) w.mnuRaschEnabled = false;
     w.MousePointerBusy = false;
     return shown;
 }

@@ -1,22 +1,12 @@
 #pragma once
-// The unit designation: the one-line code of the configured unit that the
-// status panel shows, the mail request sends and the data sheets print, and
-// its text file in the program folder.
+// The text file of the unit designation in the program folder.
 #include <string>
 
 #include "model/Model.h"
 #include "platform/Prompt.h"
+#include "unit/Designation.h"
 
 namespace qo {
-
-// Builds the designation and shows it in panel 1 of the status bar; does
-// nothing while a calculation runs. Compact units (family 8) show the chosen
-// variants' designations (joined by "+" for two streams) or, without valid
-// results, the supply fan's row of the section table. Other families compose
-// it from the size, the service side and the sections with their end
-// elements, fan and drive codes and a "+" joint between two air streams.
-// Leaves CurSide at the fan circuit of the last fan section. Writes no file.
-void NameUst(Model& m);
 
 // The designation file's name in the program folder: "QoName.txt", or with
 // unique names the first free of "QoName1.txt" .. "QoName254.txt" ("" when

@@ -15,7 +15,9 @@ void frmInfo_Command1_Click(Model& m)
 {
     m.view.main.mnuSaveEnabled = true;
     m.view.main.Toolbar1Button[3].Enabled = true;
-    SetCaption(m, m.view.info.Text1[0]);
+    NameProjectInCaption(m);
 }
+
+void NameProjectInCaption(Model& m) { SetCaption(m, m.view.info.Text1[0]); }
 
 } // namespace qo

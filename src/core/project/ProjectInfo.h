@@ -12,4 +12,9 @@ void frmInfo_Load(Model& m);
 // main window's caption.
 void frmInfo_Command1_Click(Model& m);
 
+// The main window's caption names the project of the window's name box
+// ("Новый проект" while it is blank); a new unit, whose family switch
+// leaves a blank name, keeps the name typed for it.
+void NameProjectInCaption(Model& m);
+
 } // namespace qo

@@ -1,5 +1,6 @@
 #include "properties/ElementPages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/AirHelpers.h"
@@ -147,6 +148,17 @@ void FillElement(Model& m, std::uint8_t e, int slot)
     }
 }
 
+// The row lists beside the heater's and the cooler's row boxes show the rows
+// in use; nothing reads a choice there, so they are not chosen from.
+void ShowRowsInUse(PropWindowState& p)
+{
+    for (auto [list, box] : {std::pair{&p.Combo5, &p.Text12}, std::pair{&p.Combo6, &p.Text13}}) {
+        const auto entry = std::find(list->List.begin(), list->List.end(), box->Shown());
+        list->ListIndex = entry == list->List.end() ? -1 : static_cast<int>(entry - list->List.begin());
+        list->Visible = box->Visible.value_or(true);
+    }
+}
+
 std::string VelocityText(float airFlow, float area)
 {
     const float v = VelLF(airFlow, area);
@@ -179,8 +191,10 @@ void FillCoilResults(Model& m, std::uint8_t e)
 {
     PropWindowState& p = m.view.props;
     const ElementData& el = m.elements;
-    // Coil results exist up to element 25; a later coil shows empty results.
-    const bool known = e <= kCoilElements;
+    // Coil results exist up to element 25; a later coil, and one not
+    // calculated since the unit was opened or built (no capacity, no water),
+    // shows empty results rather than zeros.
+    const bool known = e <= kCoilElements && (el.CoilQ[e] != 0 || el.CoilGw[e] != 0);
     const bool heater = known && el.CoilFlg[e] != 1;
     p.Label15.Text = heater ? SingleText(el.CoilDPw[e]) : "";
     p.Label21.Text = heater ? SingleText(el.CoilGw[e]) : "";
@@ -212,6 +226,7 @@ void ShowElement(Model& m, int slot)
     if (!humidifier) SetCheck4(m, 0);
 
     FillElement(m, e, slot);
+    ShowRowsInUse(p);
     const std::uint8_t code = s.SecType[s.CurSec];
     const bool dx = CodeSet("9 11 33 35").Contains(code);
     ShowControls({&p.Frame5, &p.Frame6}, !dx);

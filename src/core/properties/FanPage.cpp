@@ -85,6 +85,15 @@ void FanData(Model& m, std::uint8_t side)
     const std::size_t s = side & 1;
     if (c.MotRec[s] == 0) return;
     PropWindowState& p = m.view.props;
+    // A circuit without a selected fan (none yet, or results invalidated or
+    // not kept in the project file) shows no fan or motor values.
+    if (c.FanDes[s] == 0) {
+        for (PropControl* label : {&p.Label73, &p.Label68, &p.Label70, &p.Label66, &p.Label72, &p.Label53, &p.Label60,
+                                   &p.Label51, &p.Label52, &p.Label76, &p.Label39, &p.Label58, &p.Label54})
+            label->Text = "";
+        DriveCaptions(m, DriveCaptionMode(0));
+        return;
+    }
     p.Label74.Text = "Номер";
     p.Label73.Text = std::to_string(c.FanB24[s]);
     // A belt drive shows its belt type and transmission ratio; the other

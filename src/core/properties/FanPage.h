@@ -29,7 +29,8 @@ std::uint8_t DriveCaptionMode(std::uint8_t fanDes);
 void TxtLBL(Model& m, PropertiesHost& host, std::uint8_t mode);
 
 // The fan data of circuit `side` into the fan page's value labels, then the
-// captions of its drive; nothing when the circuit has no motor (MotRec 0).
+// captions of its drive; nothing when the circuit has no motor (MotRec 0),
+// empty value labels when it has no selected fan (drive code 0).
 // A belt drive shows its belt type and ratio, the other drives the supply
 // frequency and, outside a calculation, a ratio of 1.
 void FanData(Model& m, std::uint8_t side);

@@ -85,7 +85,9 @@ void FanChartProp(const Model& m, Canvas& c)
     const CircuitData& d = m.circuits;
     const std::size_t s = m.sections.SecSide[m.sections.CurSec] & 1;
     const double lmax = d.FanLmax[s], pmax = d.FanLim2[s];
-    const double nmax = d.FanNmax[s], n = d.FanN[s];
+    // The working speed and the duty point belong to a selected fan.
+    const bool selected = d.FanDes[s] != 0;
+    const double nmax = d.FanNmax[s], n = selected ? d.FanN[s] : 0;
     const double lw = d.AirFlow[s];
     const double systemTop = static_cast<double>(d.DPint[s]) + d.FreeP[s];
     if (lmax <= 0 || pmax <= 0) return;
@@ -113,7 +115,7 @@ void FanChartProp(const Model& m, Canvas& c)
 
     const double r = Int(lmax / 7);
     c.Circle(d.AirFlowIn[s], pmax - d.FreeP[s], r / 10, QbColor::Yellow);
-    c.Circle(lw, pmax - d.FanRes3[s], r / 7, QbColor::LightRed);
+    if (selected) c.Circle(lw, pmax - d.FanRes3[s], r / 7, QbColor::LightRed);
 
     Axes(c, 1.04 * lmax, pmax, "100000", "L, м3/ч (m3/h)", "Pcт, Па (Pst, Pa)");
 
@@ -140,7 +142,7 @@ void FanChartProp(const Model& m, Canvas& c)
     };
     const Legend legend[] = {
         {3, QbColor::LightRed, " nmax " + std::to_string(d.FanNmax[s]) + " об/мин (rpm)"},
-        {2, QbColor::LightBlue, " no " + Format(n, 0) + " об/мин (rpm)"},
+        {2, QbColor::LightBlue, selected ? " no " + Format(n, 0) + " об/мин (rpm)" : std::string(" no")},
         {2, QbColor::LightCyan, " nmax/2 " + Format(nmax * 0.5, 0) + " об/мин (rpm)"},
     };
     const std::pair<const char*, float> sound[] = {
@@ -149,7 +151,8 @@ void FanChartProp(const Model& m, Canvas& c)
     const std::string noData = std::string(" ") + kNoSoundData.ru + " (" + kNoSoundData.en + ")";
     std::vector<std::string> soundLines;
     for (const auto& [place, level] : sound)
-        soundLines.push_back(place + (d.SoundKnown[s] ? SingleText(level) + " дБ(A)(dB(A)" : noData));
+        soundLines.push_back(!selected ? std::string(place)
+                                       : place + (d.SoundKnown[s] ? SingleText(level) + " дБ(A)(dB(A)" : noData));
 
     // The legend and the sound levels stand in the upper right corner, whole
     // within the chart (moved left as far as their widest text needs), on a

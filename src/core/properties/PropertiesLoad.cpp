@@ -32,6 +32,8 @@ void PropFormLoad(Model& m)
     p.Combo5.ListIndex = 1;
     p.Combo6.List = {"2", "3", "4"};
     p.Combo6.ListIndex = 2;
+    // Display lists: an element page selects the rows in use.
+    p.Combo5.Enabled = p.Combo6.Enabled = false;
     for (const LangText& method : kFanMethods) methods.List.push_back(method.In(m.unit.LangEng));
 
     const std::uint8_t formFill = m.run.FormFill;

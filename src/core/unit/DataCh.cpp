@@ -6,6 +6,7 @@
 #include "platform/OleDate.h"
 #include "program/Editions.h"
 #include "unit/CompactTables.h"
+#include "unit/Designation.h"
 #include "unit/ElementComposition.h"
 #include "unit/StatusFamily.h"
 #include "unit/UnsavedChanges.h"
@@ -61,6 +62,8 @@ bool ResetSectional(Model& m)
     for (TextBoxState& box : w.Text12) box.Text = "0";
     ElmtChart(m);
     m.circuits.FanMark = {};
+    // The designation names no fan or motor without a calculation.
+    NameUst(m);
     for (int side = 0; side < 2; ++side) {
         const auto L = ParseSingle(w.Text4[side].Text);
         if (!L) return false;
@@ -74,6 +77,8 @@ bool ResetSectional(Model& m)
 void ResetChannel(Model& m)
 {
     m.view.main.mnuRaschEnabled = false;
+    // The throttling is the chart's result of the last calculation.
+    for (TextBoxState& box : m.view.main.Text12) box.Text.clear();
     ShowFamilyInStatus(m);
     GridContents& ends = m.sections.Tables.MSFlexGrid2;
     ends.SetHeader(m.unit.LangEng == 0 ? "^##|<Конц. элемент|<Наименование |>|>|>Длина, мм|>Масса, кг|>|"
@@ -105,6 +110,7 @@ void ResetCompact(Model& m)
         if (changed) DataCh(m);
     }
     ClearVariantTables(m);
+    NameUst(m);
 }
 
 } // namespace

@@ -16,10 +16,12 @@ namespace qo {
 // the pressure-drop columns of the section table (unless windows are being
 // filled), the drive codes and pressure drops, the first side's speed,
 // pressure and sound totals; then by family: a sectional unit resets the
-// throttling boxes, the element composition and fan models and shows the
-// velocities of the entered flows in the coil and fan sections; a channel
-// unit keeps only the table headers; a compact unit resets its size,
-// throttling and velocity boxes, variant tables and mounting. Last the
+// throttling boxes, the element composition and fan models, shows its
+// designation without fan and motor and the velocities of the entered flows
+// in the coil and fan sections; a channel unit empties its throttling box,
+// shows its family in the status bar and keeps only the table headers; a
+// compact unit resets its size, throttling and velocity boxes, variant tables
+// and mounting and shows the supply fan as its designation. Last the
 // variant list is emptied and the project date becomes now.
 //
 // A sectional unit's air-flow box that is not a number ends the invalidation

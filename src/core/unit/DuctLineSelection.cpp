@@ -32,6 +32,13 @@ bool Calculable(int code)
     }
 }
 
+// The element results command is offered for the selected element while the
+// results are valid and the element has results.
+void OfferElementResults(Model& m)
+{
+    m.view.main.mnuRaschEnabled = m.run.CalcOk == 1 && Calculable(m.sections.SecType[m.sections.CurSec]);
+}
+
 const char* KindTip(int code)
 {
     switch (code) {
@@ -64,6 +71,11 @@ int DuctElementAt(const Model& m, float x)
     return 0;
 }
 
+bool SelectedElementHasResults(const Model& m)
+{
+    return Calculable(m.sections.SecType[m.sections.CurSec]);
+}
+
 EditResult Picture2_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift)
 {
     if (!Traits(m).ductLine) return EditResult::Done;
@@ -78,19 +90,19 @@ EditResult Picture2_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift)
     if (keyCode == kKeyLeft) s.CurSec = s.CurSec > 1 ? static_cast<std::uint8_t>(s.CurSec - 1) : s.NSec;
     if (keyCode == kKeyRight) s.CurSec = s.CurSec < s.NSec ? static_cast<std::uint8_t>(s.CurSec + 1) : std::uint8_t{1};
     RedrawDuctLine(m);
+    OfferElementResults(m);
     return result;
 }
 
 bool Picture2_MouseDown(Model& m, int button, float x)
 {
     if (!DrawsDuctLine(m)) return false;
-    m.view.main.mnuRaschEnabled = false;
     if (button == kLeftButton || button == kRightButton) {
         const int hit = DuctElementAt(m, x);
         m.sections.CurSec = static_cast<std::uint8_t>(hit != 0 ? hit : 1);
         RedrawDuctLine(m);
     }
-    if (m.run.CalcOk == 1 && Calculable(m.sections.SecType[m.sections.CurSec])) m.view.main.mnuRaschEnabled = true;
+    OfferElementResults(m);
     return button == kRightButton;
 }
 

@@ -13,10 +13,15 @@ namespace qo {
 // The element whose extent strictly contains x (drawing units), 0 when none.
 int DuctElementAt(const Model& m, float x);
 
+// True when the element calculation has results for the selected element:
+// a heater, cooler, recuperator, monoblock block or mixing box.
+bool SelectedElementHasResults(const Model& m);
+
 // Keys (duct-line families only): Delete deletes the selected element
 // whatever the shift state; Ctrl alone with Left or Right moves it; any other
 // shift state steps the selection with the arrows, wrapping at both ends, and
-// the line is drawn again (for every key). Returns the outcome of a delete or
+// the line is drawn again (for every key). The element results command
+// follows the selection as after a click. Returns the outcome of a delete or
 // move (Done otherwise).
 EditResult Picture2_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift);
 

@@ -179,5 +179,19 @@ TEST_F(ElementPagesTest, DuringACalculationTheChartStays)
     EXPECT_TRUE(Visible("Frame1_5"));
 }
 
+// A coil not calculated since the unit was opened shows empty results, not
+// a capacity of 0.0 kW.
+TEST_F(ElementPagesTest, UncalculatedCoilShowsNoResults)
+{
+    const auto e = Elm(4, 1);
+    m.elements.CoilQ[e] = m.elements.CoilGw[e] = m.elements.CoilDPw[e] = m.elements.CoilRes4[e] = 0;
+    Show(4, 0);
+    for (const char* result : {"Text3", "Label21", "Label15", "Label23"}) EXPECT_EQ(Text(result), "") << result;
+    m.elements.CoilQ[e] = 10;
+    m.elements.CoilGw[e] = 0.4f;
+    Show(4, 0);
+    EXPECT_EQ(Text("Text3"), "10.0");
+}
+
 } // namespace
 } // namespace qo

@@ -18,7 +18,7 @@ TEST(PropCalculate, RunsTheChainAndWhatItAsksForShowingTheResults)
     m.view.props.TabStrip1.List.assign(m.sections.NSec, "");
     m.view.props.TabStrip1.ListIndex = test::kHeater - 1;
     TabStrip1_Click(m, prompt);
-    EXPECT_EQ(m.view.props.Text3.Shown(), "0.0");
+    EXPECT_EQ(m.view.props.Text3.Shown(), ""); // not calculated yet: no capacity shown
 
     PropCalculate(m, prompt, host);
     EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;

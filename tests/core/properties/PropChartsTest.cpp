@@ -153,6 +153,7 @@ protected:
         c.FreeP[1] = 300;
         c.DPint[1] = 400;
         c.FanRes3[1] = 720;
+        c.FanDes[1] = 1; // a selected fan
         c.SndIn[1][0] = 81.5f;
         c.SndOut[1][0] = 84;
         c.SndSur[1][0] = 70.2f;

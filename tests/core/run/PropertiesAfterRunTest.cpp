@@ -4,6 +4,8 @@
 
 #include "core/run/SampleUnits.h"
 #include "numbers/Numbers.h"
+#include "platform/RecordingCanvas.h"
+#include "properties/PropCharts.h"
 #include "properties/ElementPages.h"
 #include "properties/SectionTabs.h"
 #include "run/PropertiesRun.h"
@@ -81,6 +83,39 @@ TEST(PropertiesAfterRun, UnitButtonShowsTheRunThenThePageAfterIt)
     EXPECT_EQ(m.view.props.Label14.Shown(), "Обозначение: " + m.sections.SecName[m.sections.CurSec]);
     EXPECT_NE(m.view.props.Label51.Shown(), "") << "the fan page shows the run's fan";
     EXPECT_EQ(m.view.props.Label51.Shown(), Format(m.circuits.AirFlow[0], 0));
+}
+
+// The duty point's circle of the properties window's fan chart (light red).
+int DutyMarks(const Model& m)
+{
+    RecordingCanvas canvas;
+    PaintPropChart(m, canvas);
+    int marks = 0;
+    for (const Drawn& d : canvas.OfKind(Primitive::Circle)) marks += d.colour == Colour(QbColor::LightRed) ? 1 : 0;
+    return marks;
+}
+
+// The fan page shown again after an input change (or after Open, which
+// invalidates in the same way) shows no fan values and no duty point: the
+// invalidated fan is not one at 0 Pa and its largest speed.
+TEST(PropertiesAfterRun, FanPageShownAgainAfterAChangeStaysEmpty)
+{
+    Model m = test::WizardUnit("10000", "300");
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ShowFanPage(m, prompt);
+    PropWindowState& p = m.view.props;
+    ASSERT_NE(p.Label52.Shown(), "");
+    ASSERT_EQ(DutyMarks(m), 1);
+
+    EnterAirFlow(m, 0, "9000");
+    SelectTab(m, prompt, 0);
+    ShowFanPage(m, prompt);
+    ASSERT_EQ(p.Picture1Chart, PropChart::Fan);
+    for (const PropControl* label : {&p.Label51, &p.Label52, &p.Label39, &p.Label54, &p.Label76, &p.Label58, &p.Label60,
+                                     &p.Label68, &p.Label73, &p.Label53, &p.Label66, &p.Label72, &p.Label70})
+        EXPECT_EQ(label->Shown(), "") << "a fan value without a selected fan";
+    EXPECT_EQ(DutyMarks(m), 0);
 }
 
 } // namespace

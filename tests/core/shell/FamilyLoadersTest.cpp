@@ -173,8 +173,8 @@ TEST_P(ChannelDefaults, SetUpOneElementAndTheOptionList)
     EXPECT_EQ(m.elements.ElmOpt[1][0], c.option0);
     EXPECT_EQ(m.circuits.AirFlowIn[0], 1000);
     EXPECT_EQ(m.circuits.FreeP[0], 300);
-    // The throttling box starts at "0"; the chart of the listed variant then shows its throttling.
-    EXPECT_EQ(m.view.main.Text12[0].Text, std::to_string(m.circuits.ThrP[0]));
+    // No variant is calculated yet: the throttling box shows no result.
+    EXPECT_EQ(m.view.main.Text12[0].Text, "");
     if (c.options.empty()) {
         EXPECT_EQ(m.view.main.Combo5.List, Strings{"previous"});
     } else {

@@ -130,8 +130,8 @@ TEST_F(LoaderTest, ControlsFollowTheFamily)
     EXPECT_FALSE(m.view.main.Picture1.Visible);
     EXPECT_EQ(m.view.main.Frame7[0].ForeColor, QbColor::White);
     EXPECT_EQ(m.view.main.Label14.Caption, "Length, mm");
-    // The throttling box starts at "0"; the chart of the listed variant then shows its throttling.
-    EXPECT_EQ(m.view.main.Text12[0].Text, std::to_string(m.circuits.ThrP[0]));
+    // No variant is calculated yet: the throttling box shows no result.
+    EXPECT_EQ(m.view.main.Text12[0].Text, "");
 
     ASSERT_EQ(mnuU_Click(m, prompt, 4), LoadResult::Ok);
     EXPECT_FALSE(m.view.main.Picture2.Enabled);
