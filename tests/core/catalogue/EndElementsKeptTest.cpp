@@ -249,6 +249,25 @@ TEST_F(EndElementsKept, AMoveDropsTheDampersTheNewEndsCannotTake)
     EXPECT_EQ(EndCodes(0), drawn);
 }
 
+TEST_F(EndElementsKept, AFamilySwitchMakesAUnitWithoutThePreviousEndElements)
+{
+    for (int family : {0, 1, 2, 3, 4, 6, 7, 8}) {
+        for (int previous : {0, 8}) {
+            SCOPED_TRACE("family " + std::to_string(previous) + " to " + std::to_string(family));
+            m = Model{};
+            SetUp();
+            Load(previous);
+            Visit({{kLeftInsert, 0}, {kRightInsert, 0}, {kLeftInsert, 1}, {kRightInsert, 1}},
+                  {{CatalogueTreeId::Upper, 13}});
+            ASSERT_NE(Options(0), std::vector<int>(8, 0));
+            ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
+            Drawing(m);
+            EXPECT_EQ(Options(0), std::vector<int>(8, 0));
+            EXPECT_EQ(Options(1), std::vector<int>(8, 0));
+        }
+    }
+}
+
 struct WizardCase {
     const char* name;
     WizardChoices choices;
