@@ -15,7 +15,7 @@
 #include "EditionLogo.h"
 #include "FrameColour.h"
 #include "SectionPictogram.h"
-#include "catalogue/EndElementRules.h"
+#include "unit/EndElementRules.h"
 #include "catalogue/SectionAdding.h"
 #include "catalogue/SectionPictures.h"
 #include "program/Editions.h"

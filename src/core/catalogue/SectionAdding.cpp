@@ -5,7 +5,7 @@
 
 #include "unit/DataCh.h"
 #include "catalogue/CatalogueMessages.h"
-#include "catalogue/EndElementRules.h"
+#include "unit/EndElementRules.h"
 #include "numbers/Numbers.h"
 #include "treatment/ElementNumbering.h"
 #include "unit/Drawing.h"
@@ -178,7 +178,7 @@ void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueH
     DataCh(m);
     Drawing(m);
     // The end elements the user chose stay where the unit, laid out anew, still takes them.
-    if (DropImpossibleEndOptions(m)) Drawing(m);
+    PrReset(m);
     DataCh(m);
     host.formResize();
 }

@@ -1,6 +1,6 @@
 #include "catalogue/WizardEndElements.h"
 
-#include "catalogue/EndElementRules.h"
+#include "unit/EndElementRules.h"
 #include "unit/Drawing.h"
 
 namespace qo {
@@ -19,7 +19,7 @@ void SetWizardEndElements(Model& m, const WizardAccessories& a)
     m.sections.EndOpt[kRightInsert][0] = a.endInsert ? 1 : 0;
     if (!a.damper && !a.startInsert && !a.endInsert) return;
     Drawing(m); // lays the new unit out: its first and last sections decide
-    if (DropImpossibleEndOptions(m)) Drawing(m);
+    PrReset(m);
 }
 
 } // namespace qo

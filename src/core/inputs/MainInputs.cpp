@@ -14,7 +14,7 @@
 #include "properties/PropertiesLoad.h"
 #include "unit/DrawU2.h"
 #include "unit/CompactTables.h"
-#include "unit/ConfigChecks.h"
+#include "unit/EndElementRules.h"
 #include "unit/Drawing.h"
 #include "unit/Layout.h"
 
@@ -69,8 +69,11 @@ void Combo2_Click(Model& m)
 void Combo1_Click(Model& m)
 {
     DataCh(m);
+    // While windows are filled the unit is not laid out; whoever fills them
+    // sets the end elements (a loader clears the list, a project file has its own).
+    if (m.run.FormFill == 1) return;
+    ReLayout(m);
     PrReset(m);
-    if (m.run.FormFill == 0) ReLayout(m);
 }
 
 void Combo4_Click(Model& m) { SetListIndex(m, "Combo1", m.view.main.Combo4.ListIndex); }

@@ -101,7 +101,9 @@ void Load(Model& m, const ChannelFamily& f)
     if (f.fanCode >= 0) m.sections.SecType[1] = static_cast<std::uint8_t>(f.fanCode);
     if (f.option0 >= 0) m.elements.ElmOpt[1][0] = static_cast<std::uint8_t>(f.option0);
     if (f.disablesText12) m.view.main.Text12[0].Enabled = false;
+    // A new unit of one element: the previous unit's end elements do not pass to it.
     m.sections.NSec = 1;
+    m.sections.EndOpt = {};
     m.sections.CurSec = 1;
     if (f.electricHeater) {
         m.run.FamLoad = 1;

@@ -217,6 +217,4 @@ void MsgNoVariants(Model& m, Prompt& prompt, std::uint8_t found)
     if (found == 0) Warn(prompt, kNoVariants.In(m.unit.LangEng));
 }
 
-void PrReset(Model& m) { m.sections.EndOpt = {}; }
-
 } // namespace qo

@@ -23,7 +23,4 @@ std::uint8_t chkA1A2(Model& m, Prompt& prompt);
 // The message of a fan selection that found nothing (found = 0).
 void MsgNoVariants(Model& m, Prompt& prompt, std::uint8_t found);
 
-// Clears the end-element choices of both tiers.
-void PrReset(Model& m);
-
 } // namespace qo

@@ -4,7 +4,7 @@
 #include "unit/DataCh.h"
 #include "unit/DrawU2.h"
 #include "texts/LangText.h"
-#include "unit/ConfigChecks.h"
+#include "unit/EndElementRules.h"
 #include "unit/Drawing.h"
 #include "unit/ElementValues.h"
 #include "treatment/ElementNumbering.h"
@@ -145,9 +145,9 @@ EditResult Move(Model& m, int direction)
     ElPSave(m);
 
     DataCh(m);
-    PrReset(m);
     m.sections.LayoutOk = 0;
-    DrawU2(m);
+    DrawU2(m); // lays the unit out anew
+    PrReset(m);
     if (!m.view.props.Combo9.List.empty()) m.view.props.Combo9.ListIndex = 0;
     if (!m.view.props.Combo10.List.empty()) m.view.props.Combo10.ListIndex = 0;
     return EditResult::Done;
@@ -171,10 +171,10 @@ EditResult mnuDel_Click(Model& m, Prompt& prompt)
 
     RemoveSectionAt(m, m.sections.CurSec);
     chkRecup(m);
-    PrReset(m);
     Drawing(m);
     DataCh(m);
     ReLayout(m);
+    PrReset(m);
     return EditResult::Done;
 }
 
@@ -193,7 +193,6 @@ void mnuDelAll_Click(Model& m, Prompt& prompt)
         m.sections.SecChg[1] = 0;
         ElmtNamCalc(m);
         DataCh(m);
-        PrReset(m);
         ReLayout(m);
     } else {
         m.sections.SecType[1] = 5; // the fan element of a duct line

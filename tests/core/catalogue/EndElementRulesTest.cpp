@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "catalogue/EndElementRules.h"
+#include "unit/EndElementRules.h"
 
 namespace qo {
 namespace {

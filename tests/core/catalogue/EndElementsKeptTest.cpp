@@ -1,17 +1,21 @@
 // The end elements the user ticks stay with the unit when sections are
-// added in the catalogue window, in the same visit or a later one, and the
-// wizard's accessories become the new unit's end elements; only an end
-// element that the new first or last section of a tier cannot take goes.
+// added in the catalogue window, in the same visit or a later one, deleted,
+// moved, or when the upper tier's service side changes; the wizard's
+// accessories become the new unit's end elements. Only an end element that
+// the new first or last section of a tier cannot take goes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "catalogue/EndElementRules.h"
+#include "unit/EndElementRules.h"
 #include "catalogue/NewUnitWizard.h"
 #include "catalogue/SectionAdding.h"
 #include "core/shell/LoaderFixture.h"
+#include "inputs/MainInputs.h"
 #include "unit/Drawing.h"
+#include "unit/SectionEditing.h"
 
 namespace qo {
 namespace {
@@ -85,6 +89,16 @@ protected:
         for (int k = 0; k < 8; ++k) o.push_back(m.sections.EndOpt[k][tier]);
         return o;
     }
+    // Selects the first section of code `code` on the drawing.
+    void Select(int code)
+    {
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            if (m.sections.SecType[i] == code) {
+                m.sections.CurSec = static_cast<std::uint8_t>(i);
+                return;
+            }
+        FAIL() << "no section of code " << code;
+    }
 };
 
 struct AddCase {
@@ -154,6 +168,104 @@ TEST_F(EndElementsKept, ATierWithoutSectionsKeepsNoEndElements)
     Visit({{kLeftInsert, 1}, {kRightInsert, 0}}, {{CatalogueTreeId::Lower, 15}});
     EXPECT_EQ(Options(1), (std::vector<int>(8, 0)));
     EXPECT_EQ(m.sections.EndOpt[kRightInsert][0], 1);
+}
+
+// An edit of the main window on the selected section, or on the unit.
+using Edit = std::function<void(Model&, Prompt&)>;
+
+struct EditCase {
+    const char* name;
+    int family;
+    std::vector<Tick> ticks;
+    std::vector<Marked> marks;
+    int selected; // code of the section selected before the edit
+    Edit edit;
+    std::vector<int> codes; // the unit afterwards
+    std::vector<int> lowerOptions;
+    std::vector<int> upperOptions;
+};
+
+TEST_F(EndElementsKept, EditsKeepTheEndElementsTheUnitStillTakes)
+{
+    constexpr auto L = CatalogueTreeId::Lower;
+    constexpr auto U = CatalogueTreeId::Upper;
+    const Edit del = [](Model& mm, Prompt& p) { EXPECT_EQ(mnuDel_Click(mm, p), EditResult::Done); };
+    const Edit left = [](Model& mm, Prompt&) { EXPECT_EQ(mnuMoveL_Click(mm), EditResult::Done); };
+    const Edit right = [](Model& mm, Prompt&) { EXPECT_EQ(mnuMoveR_Click(mm), EditResult::Done); };
+    const Edit upperSide = [](Model& mm, Prompt&) { SelectUpperServiceSide(mm, 1); };
+    const Edit clear = [](Model& mm, Prompt& p) { mnuDelAll_Click(mm, p); };
+    const std::vector<Tick> inserts{{kLeftInsert, 0}, {kRightInsert, 0}};
+    const std::vector<Tick> all{{kLeftDamper, 0}, {kLeftInsert, 0}, {kRightDamper, 0}, {kRightInsert, 0}};
+    const std::vector<Tick> bothTiers{{kLeftInsert, 0}, {kRightInsert, 0}, {kLeftInsert, 1}, {kRightInsert, 1}};
+    const std::vector<int> none(8, 0), lowerInserts{0, 1, 0, 1, 0, 0, 0, 0};
+    const EditCase kCases[] = {
+        {"sectional, delete", 0, inserts, {{L, 15}}, 15, del, {13}, lowerInserts, none},
+        {"sectional, move right", 0, inserts, {{L, 15}}, 13, right, {15, 13}, lowerInserts, none},
+        {"sectional, move left", 0, inserts, {{L, 15}}, 15, left, {15, 13}, lowerInserts, none},
+        {"compact, delete", 8, all, {{L, 3}}, 3, del, {13}, {1, 1, 1, 1, 0, 0, 0, 0}, none},
+        {"two-tier, delete on the lower tier", 0, bothTiers, {{L, 15}, {U, 13}}, 15, del, {13, 13}, lowerInserts,
+         lowerInserts},
+        {"two-tier, the upper tier's service side", 0, bothTiers, {{U, 13}}, 13, upperSide, {13, 13}, lowerInserts,
+         lowerInserts},
+        // A cleared list is a single fan section without end elements.
+        {"two-tier, delete all", 0, bothTiers, {{U, 13}}, 13, clear, {13}, none, none},
+    };
+    for (const EditCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        m = Model{};
+        SetUp();
+        Load(c.family);
+        Visit(c.ticks, c.marks);
+        prompt.answers = {PromptAnswer::Yes};
+        Select(c.selected);
+        c.edit(m, prompt);
+        EXPECT_EQ(Codes(), c.codes);
+        EXPECT_EQ(Options(0), c.lowerOptions);
+        EXPECT_EQ(Options(1), c.upperOptions);
+        // The drawn end elements are those of the options kept.
+        const std::vector<int> drawn = EndCodes(0);
+        Drawing(m);
+        EXPECT_EQ(EndCodes(0), drawn);
+    }
+}
+
+TEST_F(EndElementsKept, AMoveDropsTheDampersTheNewEndsCannotTake)
+{
+    Load(0);
+    Visit({}, {{CatalogueTreeId::Lower, 3}});
+    Select(3);
+    ASSERT_EQ(mnuMoveL_Click(m), EditResult::Done);
+    ASSERT_EQ(Codes(), (std::vector<int>{3, 13}));
+    Visit({{kLeftDamper, 0}, {kLeftInsert, 0}, {kRightDamper, 0}, {kRightInsert, 0}}, {});
+    ASSERT_EQ(Options(0), (std::vector<int>{1, 1, 1, 1, 0, 0, 0, 0}));
+    const std::vector<int> withDampers = EndCodes(0);
+    // The fan first and the filter last take no damper at those ends.
+    ASSERT_EQ(mnuMoveR_Click(m), EditResult::Done);
+    EXPECT_EQ(Codes(), (std::vector<int>{13, 3}));
+    EXPECT_EQ(Options(0), (std::vector<int>{0, 1, 0, 1, 0, 0, 0, 0}));
+    EXPECT_NE(EndCodes(0), withDampers);
+    const std::vector<int> drawn = EndCodes(0);
+    Drawing(m);
+    EXPECT_EQ(EndCodes(0), drawn);
+}
+
+TEST_F(EndElementsKept, AFamilySwitchMakesAUnitWithoutThePreviousEndElements)
+{
+    for (int family : {0, 1, 2, 3, 4, 6, 7, 8}) {
+        for (int previous : {0, 8}) {
+            SCOPED_TRACE("family " + std::to_string(previous) + " to " + std::to_string(family));
+            m = Model{};
+            SetUp();
+            Load(previous);
+            Visit({{kLeftInsert, 0}, {kRightInsert, 0}, {kLeftInsert, 1}, {kRightInsert, 1}},
+                  {{CatalogueTreeId::Upper, 13}});
+            ASSERT_NE(Options(0), std::vector<int>(8, 0));
+            ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
+            Drawing(m);
+            EXPECT_EQ(Options(0), std::vector<int>(8, 0));
+            EXPECT_EQ(Options(1), std::vector<int>(8, 0));
+        }
+    }
 }
 
 struct WizardCase {

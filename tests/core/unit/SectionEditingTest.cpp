@@ -137,15 +137,18 @@ TEST(Delete, TheLastPositionMovesNothing)
     EXPECT_EQ(m.sections.TwoTier, 0);
 }
 
-TEST(Delete, ClearsTheEndElementChoices)
+TEST(Delete, KeepsTheEndElementsTheNewFirstSectionTakes)
 {
     Model m;
     Prepare(m, {{3, 0}, {12, 0}, {13, 0}});
-    m.sections.EndOpt[1][0] = 1;
-    m.sections.CurSec = 2;
+    m.sections.EndOpt[0][0] = 1; // damper at the left end
+    m.sections.EndOpt[1][0] = 1; // flexible insert at the left end
+    m.sections.CurSec = 1;
     ScriptedPrompt prompt;
     ASSERT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
-    EXPECT_EQ(m.sections.EndOpt[1][0], 0);
+    // The heater, now first, takes no damper but an insert.
+    EXPECT_EQ(m.sections.EndOpt[0][0], 0);
+    EXPECT_EQ(m.sections.EndOpt[1][0], 1);
 }
 
 TEST(DeleteAll, AsksAndLeavesOneFanSection)
@@ -259,9 +262,10 @@ TEST(Move, SingleTierWrapsAtBothEnds)
         bool left;
         std::vector<int> codes;
         int curAfter;
+        int leftDamper; // kept only where the new first section takes it
     };
-    for (const Case& c : {Case{1, true, {13, 12, 3}, 3}, Case{3, false, {13, 12, 3}, 1},
-                          Case{1, false, {12, 3, 13}, 2}, Case{3, true, {3, 13, 12}, 2}}) {
+    for (const Case& c : {Case{1, true, {13, 12, 3}, 3, 0}, Case{3, false, {13, 12, 3}, 1, 0},
+                          Case{1, false, {12, 3, 13}, 2, 0}, Case{3, true, {3, 13, 12}, 2, 1}}) {
         SCOPED_TRACE(testing::Message() << c.cur << (c.left ? " left" : " right"));
         Model m;
         Prepare(m, {{3, 0}, {12, 0}, {13, 0}});
@@ -271,7 +275,7 @@ TEST(Move, SingleTierWrapsAtBothEnds)
         EXPECT_EQ(Codes(m), c.codes);
         EXPECT_EQ(m.sections.CurSec, c.curAfter);
         EXPECT_EQ(m.sections.SecFrom, c.cur);
-        EXPECT_EQ(m.sections.EndOpt[0][0], 0);
+        EXPECT_EQ(m.sections.EndOpt[0][0], c.leftDamper);
         EXPECT_EQ(m.sections.LayoutOk, 1) << "the redraw laid the unit out again";
     }
 }

@@ -32,6 +32,11 @@ EndElementView SelectTierTab(Model& m, int tab);
 // True when an option was cleared.
 bool DropImpossibleEndOptions(Model& m);
 
+// After the section list changed and the unit was laid out anew: the user's
+// end-element options stay, except those DropImpossibleEndOptions drops;
+// when one went, the section tables and the drawing are made again.
+void PrReset(Model& m);
+
 // An end-element box clicked: stores its value for the tier shown and
 // redraws the unit.
 void ClickEndElementBox(Model& m, int index, std::uint8_t value);

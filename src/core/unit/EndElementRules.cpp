@@ -1,4 +1,4 @@
-#include "catalogue/EndElementRules.h"
+#include "unit/EndElementRules.h"
 
 #include <span>
 
@@ -213,6 +213,11 @@ bool DropImpossibleEndOptions(Model& m)
         if (ApplyTierRules(m, t, v)) ClearHiddenOptions(m, t, v);
     }
     return m.sections.EndOpt != before;
+}
+
+void PrReset(Model& m)
+{
+    if (DropImpossibleEndOptions(m)) Drawing(m);
 }
 
 void ClickEndElementBox(Model& m, int index, std::uint8_t value)
