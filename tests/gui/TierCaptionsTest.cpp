@@ -25,6 +25,10 @@ struct TierCase {
 TEST_F(TierCaptions, ShowOnlyForTwoTierUnits)
 {
     window.show();
+    // As started: the upper tier's caption is hidden, as the model has it.
+    window.ShowModel();
+    EXPECT_FALSE(m.view.main.Label20.Visible);
+    EXPECT_FALSE(window.findChild<QLabel*>("Label20")->isVisible());
     const TierCase cases[] = {{false, 0, "Приток"}, {true, 0, "Приток"}, {false, 1, "Supply"}, {true, 1, "Supply"},
                               {false, 0, "Приток"}};
     for (const TierCase& c : cases) {
