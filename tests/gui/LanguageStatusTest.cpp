@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QLabel>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "LoadedMainWindow.h"
+#include "OpenSettings.h"
 #include "SettingsWindow.h"
 #include "core/shell/SettingsTestSupport.h"
 #include "settings/SettingsFile.h"
@@ -62,18 +62,10 @@ TEST_F(LanguageStatus, OkOfTheSettingsWindowKeepsTheLanguageOnStatusAndCaption)
     std::filesystem::copy_file(SettingsFilePath(m.unit.AppPath), folder.file("Qo.ini"));
     m.unit.AppPath = folder.path();
     window.show();
-    bool reached = false;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [&] {
-            auto* settings = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            reached = settings != nullptr && settings->objectName() == "frmNastr";
-            if (!reached) return;
-            settings->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);
-            settings->findChild<QPushButton*>("Command1")->click();
-        });
-    });
-    window.RunCommand("mnuNastr");
-    ASSERT_TRUE(reached);
+    ASSERT_TRUE(test::WhileSettingsOpen(window, [](QDialog& settings) {
+        settings.findChild<QComboBox*>("Combo3")->setCurrentIndex(1);
+        settings.findChild<QPushButton*>("Command1")->click();
+    }));
     QApplication::processEvents();
     EXPECT_EQ(m.unit.LangEng, 1);
     EXPECT_EQ(window.findChild<QLabel*>("Label4")->text().toStdString(), "Stop!");
