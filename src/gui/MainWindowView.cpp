@@ -127,7 +127,9 @@ void MainWindow::ShowModel()
 
     const std::pair<const char*, const LabelState*> labels[] = {{"Label7", &m_.view.main.Label7},   {"Label8", &m_.view.main.Label8},
                                                                  {"Label14", &m_.view.main.Label14}, {"Label15", &m_.view.main.Label15},
-                                                                 {"Label16", &m_.view.main.Label16}, {"Label19", &m_.view.main.Label19}};
+                                                                 {"Label16", &m_.view.main.Label16}, {"Label19", &m_.view.main.Label19},
+                                                                 {"Label1", &m_.view.main.Label1},   {"Label18", &m_.view.main.Label18},
+                                                                 {"Label20", &m_.view.main.Label20}};
     for (const auto& [name, state] : labels) {
         auto* label = Ctl<QLabel>(QString::fromLatin1(name));
         if (!state->Caption.empty()) label->setText(Q(state->Caption));

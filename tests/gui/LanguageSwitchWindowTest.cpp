@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTableWidget>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "LoadedMainWindow.h"
+#include "OpenSettings.h"
 #include "SettingsWindow.h"
 #include "core/run/SampleUnits.h"
 
@@ -36,18 +36,10 @@ Shown MainTexts(MainWindow& window)
 // activation, which reads the settings file), then its close box closes it.
 void InSettings(MainWindow& window, const std::function<void(QDialog&)>& inside)
 {
-    bool reached = false;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [&] {
-            auto* settings = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            reached = settings != nullptr && settings->objectName() == "frmNastr";
-            if (!reached) return;
-            inside(*settings);
-            settings->reject();
-        });
-    });
-    window.RunCommand("mnuNastr");
-    EXPECT_TRUE(reached);
+    EXPECT_TRUE(test::WhileSettingsOpen(window, [&](QDialog& settings) {
+        inside(settings);
+        settings.reject();
+    }));
 }
 
 TEST_F(LanguageSwitchWindow, TheMainWindowShowsTheLanguageAtOnce)

@@ -1,6 +1,6 @@
 // The input and result columns of the main window: every value box stands
 // on its caption's row, in both streams, one-tier and two-tier, in either
-// language.
+// language; the captions of the streams show only for two tiers.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -85,6 +85,28 @@ int CheckRows(MainWindow& window)
     return values;
 }
 
+// The captions of the two streams ("Приток" over the supply results, "Прит.
+// нижн." beside the lower tier's side list) show as the model has them: only
+// for a two-tier unit.
+void CheckTierCaptions(MainWindow& window, const Model& m, const PanelCase& c)
+{
+    const std::pair<const char*, const LabelState*> captions[] = {
+        {"Label18", &m.view.main.Label18}, {"Label1", &m.view.main.Label1}, {"Label20", &m.view.main.Label20}};
+    for (const auto& [name, state] : captions) EXPECT_EQ(window.findChild<QLabel*>(name)->isVisible(), state->Visible) << name;
+    const auto* supply = window.findChild<QLabel*>("Label18");
+    EXPECT_EQ(supply->isVisible(), c.twoTier);
+    EXPECT_EQ(window.findChild<QLabel*>("Label1")->isVisible(), c.twoTier);
+    EXPECT_EQ(supply->text().toStdString(), c.language == 1 ? "Supply" : "Приток");
+}
+
+TEST_F(PanelRows, TheUpperTiersCaptionIsHiddenAsStarted)
+{
+    window.show();
+    window.ShowModel();
+    EXPECT_FALSE(m.view.main.Label20.Visible);
+    EXPECT_FALSE(window.findChild<QLabel*>("Label20")->isVisible());
+}
+
 TEST_F(PanelRows, EveryValueStandsOnItsCaptionsRow)
 {
     window.show();
@@ -107,6 +129,7 @@ TEST_F(PanelRows, EveryValueStandsOnItsCaptionsRow)
         ASSERT_TRUE(prompt.shown.empty());
         QApplication::processEvents();
         EXPECT_EQ(window.findChild<QWidget*>("Frame8")->isVisible(), c.twoTier);
+        CheckTierCaptions(window, m, c);
         // Flow, pressure and both velocities as inputs, the five results; twice in a two-tier unit.
         EXPECT_GE(CheckRows(window), c.twoTier ? 16 : 8);
         EXPECT_TRUE(window.grab().save(QString::fromStdString(QO_TEST_OUTPUT_DIR "/main-" + name + ".png")));

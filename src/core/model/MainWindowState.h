@@ -53,8 +53,9 @@ struct MainWindowState {
     ListState Combo1, Combo2, Combo3, Combo4 = Hidden<ListState>(), Combo5, Combo6;
 
     LabelState Label7, Label8, Label14, Label15, Label16, Label19 = Hidden<LabelState>();
-    // Captions of the two sides: "Прит. нижн.", "Приток", "Выт. верх.".
-    LabelState Label1, Label18, Label20;
+    // Captions of the two sides: "Прит. нижн.", "Приток", "Выт. верх."; the
+    // upper tier's caption is hidden until a two-tier unit shows it.
+    LabelState Label1, Label18, Label20 = Hidden<LabelState>();
     std::array<TextBoxState, 2> Text4{{{{}, "10000"}, {{}, "10000"}}};   // air flow, m3/h
     std::array<TextBoxState, 2> Text13{{{{}, "100"}, {{}, "100"}}};      // free pressure, Pa
     std::array<TextBoxState, 2> Text12{{{{true, false}, "0"}, {{true, false}, "0"}}}; // throttling, Pa

@@ -135,12 +135,13 @@ std::optional<int> WholeItem(const std::string& item)
     return static_cast<int>(r);
 }
 
-// An office index 3..5 names an entry that the hidden key appended; the
-// entries are not stored, so they are appended again as the key does and the
-// saved edition starts.
+// An office index from 3 on names an entry that the hidden key appended (each
+// press appends one, without end); the entries are not stored, so they are
+// appended again as the key does and the saved office starts: 3..5 the
+// further firms' editions, any later entry the default edition.
 void AppendOfficesUpTo(SettingsStore& store, int index)
 {
-    if (store.Combo2List.size() < OfficeEntries().size() || index > kLastEditionOffice) return;
+    if (store.Combo2List.size() < OfficeEntries().size()) return;
     while (static_cast<int>(store.Combo2List.size()) <= index) store.Combo2List.push_back(kAppendedOfficeEntry);
 }
 

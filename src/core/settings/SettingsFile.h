@@ -43,7 +43,7 @@ std::string SettingsFilePath(const std::string& appPath);
 // Reads the file into the store line by line. On a failure (no file, a
 // missing line or item, a value that is no number, a list index the list
 // does not hold) the values read before it stay in the store. An office
-// index 3..5 appends the entries of the hidden key Ctrl+A that it needs.
+// index from 3 on appends the entries of the hidden key Ctrl+A that it needs.
 SettingsReadResult ReadSettingsFile(const std::string& path, SettingsStore& store, const SettingsListSelected& selected);
 // The same from the file's bytes.
 SettingsReadResult ParseSettingsFile(const std::string& bytes, SettingsStore& store, const SettingsListSelected& selected);

@@ -41,6 +41,8 @@ void RenewLanguageTexts(Model& m)
         if (!list.List.empty()) list.List = m.unit.LangEng == 1 ? l.en : l.ru;
     }
     ApplyFamilyMenu(m, CurrentEdition(m));
+    // The caption names the family and a new project in the language.
+    RenewCaption(m);
 }
 
 void StartProg(Model& m)

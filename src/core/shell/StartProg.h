@@ -12,8 +12,8 @@ namespace qo {
 void StartProg(Model& m);
 
 // Puts the entries of the filled direction, service-side and view lists and
-// the family menu's captions into the language now chosen; each list keeps
-// its selection.
+// the family menu's captions and the window caption into the language now
+// chosen; each list keeps its selection.
 void RenewLanguageTexts(Model& m);
 
 // Sets the colour of frames, labels, check boxes, option buttons and windows

@@ -59,6 +59,5 @@ std::vector<std::string> OfficeEntries();
 // The entry the hidden key Ctrl+A appends to the office list; the entries at
 // indexes 3, 4 and 5 select the editions of the further firms.
 inline constexpr const char* kAppendedOfficeEntry = "SALMIK";
-inline constexpr int kLastEditionOffice = 5;
 
 } // namespace qo

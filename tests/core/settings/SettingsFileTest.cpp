@@ -168,7 +168,7 @@ TEST(SettingsFile, DamagedFilesFailAtTheirLineAndKeepWhatWasRead)
         {"value is no number", 15, "\"tвх\",\"abc\""},
         {"empty number", 20, "\"tвыхо\",\"\""},
         {"number out of single range", 21, "\"Отн. влажность\",\"1e60\""},
-        {"office index beyond the appended entries", 9, "\"Город=\",6"},
+        {"office index beyond 16 bits", 9, "\"Город=\",40000"},
         {"negative office index", 9, "\"Город=\",-2"},
         {"duct shape outside the list", 27, "\"Одновременный расчёт канальных=\",3"},
         {"language outside the list", 32, "\"Язык=\",2"},

@@ -110,22 +110,18 @@ TEST_F(SettingsOperations, ReadSelectsOfficeAndDuctShapeThroughTheirHandlers)
 
 TEST_F(SettingsOperations, SavedOfficeOfAnAppendedEntryIsReadAndStartsItsEdition)
 {
-    // The entries of Ctrl+A are not stored; an office index 3..5 read from
-    // the file appends them again, and the rest of the file is read.
-    for (int office : {3, 4, 5}) {
+    // The entries of Ctrl+A are not stored; an office index from 3 on read
+    // from the file appends them again, and the rest of the file is read.
+    for (int office : {3, 4, 5, 6, 9}) {
         writeIni(defaultsWith("\"Город=\",0", "\"Город=\"," + std::to_string(office)));
         ASSERT_TRUE(NastrFormLoad(m, prompt, log).ok) << office;
         EXPECT_TRUE(prompt.shown.empty());
-        EXPECT_EQ(m.unit.OfficeIdx, office);
+        EXPECT_EQ(m.unit.OfficeIdx, office) << office;
         EXPECT_EQ(m.view.settings.Combo2List.size(), static_cast<std::size_t>(office + 1));
         EXPECT_EQ(m.view.settings.Combo2List.back(), "SALMIK");
         EXPECT_EQ(m.view.settings.Combo3, 0);
         EXPECT_EQ(m.view.settings.Combo1, 2);
     }
-    // Beyond the entries the key can give, the read still fails.
-    writeIni(defaultsWith("\"Город=\",0", "\"Город=\",6"));
-    EXPECT_FALSE(NastrFormLoad(m, prompt, log).ok);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{kReadFailed});
 }
 
 // A program whose start-up reads the settings file and applies the edition.
@@ -160,6 +156,32 @@ TEST_F(SettingsOperations, StartUpWithOfficeFourInTheFileStartsEditionFour)
     EXPECT_EQ(CurrentEdition(next).Index, 4);
     EXPECT_EQ(next.view.settings.Combo3, 0);
     EXPECT_EQ(next.view.settings.Combo1, 2);
+}
+
+// However often Ctrl+A was pressed, the office chosen among its entries and
+// saved with OK is the office of the next start.
+TEST_F(SettingsOperations, OfficeSavedAfterRepeatedCtrlAStartsTheNextTime)
+{
+    writeIni(DefaultSettingsText());
+    struct Case { int presses, office, edition; } cases[] = {{3, 5, 5}, {4, 6, 0}, {9, 11, 0}, {9, 3, 3}};
+    for (const Case& c : cases) {
+        Model first;
+        first.unit.AppPath = folder.path();
+        EditionProgram program(first, prompt);
+        ASSERT_EQ(Form_Load(first, prompt, folder.path(), program), StartUpResult::Ready);
+        for (int i = 0; i < c.presses; ++i) NastrAppendOffice(first);
+        NastrSelect(first, SettingsList::Office, c.office, program);
+        ClearUnitChanged(first);
+        ASSERT_TRUE(NastrCommand1Click(first, prompt, program).accepted);
+
+        Model next;
+        EditionProgram nextProgram(next, prompt);
+        ASSERT_EQ(Form_Load(next, prompt, folder.path(), nextProgram), StartUpResult::Ready) << c.office;
+        EXPECT_TRUE(prompt.shown.empty()) << c.office;
+        EXPECT_EQ(next.view.settings.Combo2, c.office);
+        EXPECT_EQ(next.unit.OfficeIdx, c.office);
+        EXPECT_EQ(CurrentEdition(next).Index, c.edition) << c.office;
+    }
 }
 
 // A settings file that cannot be read (here a folder in its place) is named
