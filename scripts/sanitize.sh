@@ -8,7 +8,10 @@
 # tests themselves. A failed shard's output is printed in full.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+# intercept_tls_get_addr=0: with it, the leak check's record of the
+# thread-local blocks handed to loaded libraries (Qt's plugins) can hold a
+# range that is not memory, and its tracer crashes before it reports.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen

@@ -365,8 +365,9 @@ TEST(SheetFontLayout, TheChannelSheetsDuctLineDrawingPrintsNoTextOverAnother)
                         a4.ScaleHeight = 16271;
                         Form_Activate(s, m, a4);
                         ASSERT_FALSE(PrintKan(m, s, page, ChannelSheetContext{rasch, acoustic, prompt, 4000, 2000, 46000.5}));
+                        const std::vector<Drawn> pictures = page.OfKind(Primitive::Picture);
                         const Drawn* pasted = nullptr;
-                        for (const Drawn& p : page.OfKind(Primitive::Picture))
+                        for (const Drawn& p : pictures)
                             if (p.text == kSheetDrawingPicture) pasted = &p;
                         ASSERT_TRUE(pasted);
                         // The drawing on a sheet of its own over the page, cleared as the
