@@ -59,8 +59,9 @@ INSERT INTO kind VALUES
 
 -- Variant keys (size 0: every size index). A code without a key here gets "0".
 -- Filters: their class; coils: rows (heater 2 or 3, cooler 3 or 4); electric heater: its power steps in kW.
--- Fans: the fan number in "JXO", the size index and the size index + 8 (the four-pole fan) for codes 1, 13 and 14 and 23 + the size index for the plug
--- fan; the heater of code 1 adds 23 per row above 2.
+-- Fans: the fan number in "JXO": for codes 1, 13 and 14 the size index (the two-pole fan), the size index + 8 (the
+-- four-pole fan) and, from size index 2, the size index + 15 (the higher-pressure wheel); 23 + the size index for
+-- the plug fan. The heater of code 1 adds 23 per row above 2.
 CREATE TEMP TABLE variant (code INTEGER, size INTEGER, key TEXT);
 INSERT INTO variant VALUES
   (3, 0, '3'), (49, 0, '3'), (50, 0, '5'), (51, 0, '7'), (52, 0, '3'), (63, 0, '3'), (64, 0, '3'),
@@ -77,6 +78,9 @@ INSERT INTO variant SELECT 1, size, CAST(size AS TEXT) FROM size;
 INSERT INTO variant SELECT 1, size, CAST(size + 8 AS TEXT) FROM size;
 INSERT INTO variant SELECT 1, size, CAST(size + 23 AS TEXT) FROM size;
 INSERT INTO variant SELECT 1, size, CAST(size + 31 AS TEXT) FROM size;
+INSERT INTO variant SELECT code, size, CAST(size + 15 AS TEXT) FROM size CROSS JOIN (SELECT 1 AS code UNION SELECT 13 UNION SELECT 14)
+  WHERE size >= 2;
+INSERT INTO variant SELECT 1, size, CAST(size + 38 AS TEXT) FROM size WHERE size >= 2;
 INSERT INTO variant SELECT 57, size, CAST(size + 23 AS TEXT) FROM size;
 
 INSERT INTO "Секции"

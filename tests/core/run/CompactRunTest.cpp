@@ -50,6 +50,26 @@ TEST(CompactRun, OneStreamUnitListsSeveralVariantsAndTakesTheFirst)
     EXPECT_TRUE(m.view.props.CompactChart.shown);
 }
 
+// Every listed variant can be chosen: the section table has the rows of its
+// fan, whichever wheel it is.
+TEST(CompactChoice, EveryListedVariantCanBeChosen)
+{
+    for (int fanCode : {13, 14, 1}) {
+        SCOPED_TRACE(fanCode);
+        Model m = test::CompactUnit({{3, 0, 0}, {12, 0, 1}, {fanCode, 0, 2}});
+        ScriptedPrompt prompt;
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        ASSERT_GE(Variants(m, 0).Rows(), 3);
+        for (int row = 1; row < Variants(m, 0).Rows(); ++row) {
+            m.sections.Tables.MSFlexGrid3Row[0] = row;
+            PickVariant(m, prompt, 0);
+            EXPECT_EQ(m.run.CalcOk, 1) << Variants(m, 0).At(row, 0);
+            EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(3, 1), Variants(m, 0).At(row, 0));
+        }
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+    }
+}
+
 TEST(CompactRun, TwoStreamUnitWaitsForTheSupplyPickThenListsTheExhaustOfThatSize)
 {
     Model m = test::CompactUnit({{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});

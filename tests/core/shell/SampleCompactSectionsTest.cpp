@@ -113,12 +113,19 @@ TEST(SampleCompactSections, TheRoofIsAnAccessoryNamedForTheTables)
 // The keys the section tables compute for a code once a variant is chosen.
 std::set<std::string> ExpectedKeys(int code, int size)
 {
-    const std::string f = std::to_string(size);     // fan of codes 1, 13, 14 on a two-pole motor
-    const std::string f4 = std::to_string(size + 8); // the four-pole fan of the size
-    const std::string plug = std::to_string(size + 23); // plug fan; also code 1 with a three-row heater
+    // The fans of codes 1, 13 and 14: the two-pole fan, the four-pole fan
+    // and, from size index 2 on, the higher-pressure wheel.
+    std::set<std::string> fans{std::to_string(size), std::to_string(size + 8)};
+    if (size >= 2) fans.insert(std::to_string(size + 15));
+    const std::string plug = std::to_string(size + 23);
     switch (code) {
-    case 1: return {f, f4, plug, std::to_string(size + 31)};
-    case 13: case 14: return {f, f4};
+    case 1: {
+        // Each fan with a two-row or a three-row heater (23 more).
+        std::set<std::string> keys = fans;
+        for (const std::string& fan : fans) keys.insert(std::to_string(std::stoi(fan) + 23));
+        return keys;
+    }
+    case 13: case 14: return fans;
     case 57: return {plug};
     case 3: case 49: case 52: case 63: case 64: return {"3"};
     case 50: return {"5"};
@@ -154,7 +161,10 @@ TEST(SampleCompactSections, VariantKeysAreNumericUniqueAndAscendWithinACodeAndSi
     }
 }
 
-TEST(SampleCompactSections, FanKeysNameModelsOfTheirOwnSize)
+// Every key of a fan section names a model of the section's size, and every
+// model has the rows of each fan section that can list it, so that a listed
+// variant can be chosen.
+TEST(SampleCompactSections, FanKeysAndModelsOfOneSizeNameEachOther)
 {
     // "JXO" row r is fan number r; field 2 is its size index.
     std::map<int, int> modelSize;
@@ -170,6 +180,18 @@ TEST(SampleCompactSections, FanKeysNameModelsOfTheirOwnSize)
         // Every key names a model, the plug fans (numbers from 24 on) included.
         ASSERT_TRUE(modelSize.count(fan)) << "fan " << fan;
         EXPECT_EQ(modelSize[fan], r.size) << "fan " << fan;
+    }
+    std::set<std::tuple<int, int, std::string>> rows;
+    for (const CompactRow& r : CompactRows()) rows.insert({r.code, r.size, r.key});
+    for (const auto& [fan, size] : modelSize) {
+        SCOPED_TRACE("fan " + std::to_string(fan));
+        const std::string key = std::to_string(fan);
+        if (fan >= 24) {
+            EXPECT_TRUE(rows.count({57, size, key}));
+            continue;
+        }
+        for (int code : {13, 14, 1}) EXPECT_TRUE(rows.count({code, size, key})) << "code " << code;
+        EXPECT_TRUE(rows.count({1, size, std::to_string(fan + 23)})) << "code 1 with a three-row heater";
     }
 }
 
