@@ -4,6 +4,7 @@
 
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
+#include "project/OpenedUnitName.h"
 #include "project/StatusUnit.h"
 
 namespace qo {
@@ -66,7 +67,7 @@ ProjectData CaptureProject(Model& m)
     d.AirFlowIn = m.circuits.AirFlowIn;
     d.FreeP = m.circuits.FreeP;
     d.Designation = info.Text6;
-    d.UnitName = m.view.main.StatusBar1Panel[1];
+    d.UnitName = UnitNameInStatus(m.view.main.StatusBar1Panel[1]);
     d.Note = info.Text3;
 
     const SectionList& s = m.sections;

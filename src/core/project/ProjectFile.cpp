@@ -174,6 +174,13 @@ bool HoldsAUnit(const ProjectData& d)
 
 } // namespace
 
+std::string AsStoredText(const std::string& text)
+{
+    std::string field = Utf8ToCp1251(text);
+    field.resize(std::min(field.size(), kTextWidth));
+    return Trim(Cp1251ToUtf8(field));
+}
+
 FamilyBlock BlockOfFamily(int unitType)
 {
     switch (unitType) {

@@ -72,6 +72,10 @@ struct ProjectData {
     bool operator==(const ProjectData&) const = default;
 };
 
+// A text as a text field of the file gives it back: cut to the field's width
+// in the file's code page, without leading and trailing spaces.
+std::string AsStoredText(const std::string& text);
+
 // The file size of a family's project, 0 for a byte that is no family (above 8).
 std::size_t ProjectFileSize(int unitType);
 

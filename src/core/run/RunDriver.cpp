@@ -225,23 +225,44 @@ void EnablePickControls(Model& m, bool enabled)
         c->Enabled = enabled;
 }
 
-RunOutcome CompactEnd(Model& m, Prompt& prompt)
+// Takes the row `choose` names in the variant table of the side being
+// selected; the first row when the user picks, or the row of the variant a
+// reopened unit had.
+RunOutcome CompactEnd(Model& m, Prompt& prompt, const VariantRowChoice& choose)
 {
     if (!OverhangAndA1A2(m, prompt)) return Stop(m);
     m.run.InCalc = 0;
     m.run.RunPass = 0;
     m.circuits.AirFlow[1] = m.circuits.AirFlowIn[1];
     Calculate(m, prompt);
-    Frame7_Click(m, m.circuits.CurSide);
+    const std::uint8_t side = m.circuits.CurSide;
+    Frame7_Click(m, side);
     if (m.run.CalcOk == 1) {
-        m.sections.Tables.MSFlexGrid3Row[m.circuits.CurSide] = 1;
-        MSFlexGrid3_Click(m, prompt, m.circuits.CurSide);
+        const int row = choose(m, side);
+        if (row < 1) return Stop(m);
+        m.sections.Tables.MSFlexGrid3Row[side] = row;
+        MSFlexGrid3_Click(m, prompt, side);
     }
     NameUst(m);
     return NormalEnd(m, prompt);
 }
 
-RunOutcome Compact(Model& m, Prompt& prompt)
+int FirstRow(const Model&, int) { return 1; }
+
+// The exhaust of a two-stream unit, once its supply is chosen.
+RunOutcome ExhaustSelection(Model& m, Prompt& prompt, const VariantRowChoice& choose)
+{
+    EnablePickControls(m, true);
+    m.view.main.MSFlexGrid3[0].Enabled = false;
+    m.circuits.CurSide = 1;
+    m.run.RunPass = 2;
+    VariantsJXO(m, prompt);
+    return CompactEnd(m, prompt, choose);
+}
+
+// A two-stream unit's supply is the user's pick, waited for, unless the
+// variants are chosen beforehand (`named`).
+RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
 {
     m.view.main.MSFlexGrid3[0].Enabled = true;
     RaiseFlows(m, 100, 1);
@@ -260,13 +281,20 @@ RunOutcome Compact(Model& m, Prompt& prompt)
             return Stop(m);
         }
         if (!ReserveFanUnit(m)) {
+            if (named != nullptr) {
+                const int supply = (*named)(m, 0);
+                if (supply < 1) return Stop(m);
+                m.sections.Tables.MSFlexGrid3Row[0] = supply;
+                MSFlexGrid3_Click(m, prompt, 0);
+                return ExhaustSelection(m, prompt, *named);
+            }
             EnablePickControls(m, false);
             if (m.run.CalcOk == 1) Warn(prompt, kPickSupply);
             m.unit.SupplyPick = kWaitingForPick;
             return RunOutcome::AwaitingSupplyPick;
         }
     }
-    return CompactEnd(m, prompt);
+    return CompactEnd(m, prompt, named != nullptr ? *named : VariantRowChoice(FirstRow));
 }
 
 // Opens the duct-line series of the current family as DbMain and loads its
@@ -320,27 +348,36 @@ RunOutcome SingleModel(Model& m, Prompt& prompt)
     return NormalEnd(m, prompt);
 }
 
-} // namespace
-
-RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
+// What every run does first: the settings' heater outlet, the repaired and
+// checked inputs, the sections and lists of the unit, then the invalidation.
+// False when the run stops.
+bool RunStarts(Model& m, Prompt& prompt)
 {
-    if (m.unit.SupplyPick == kWaitingForPick) return RunOutcome::Stopped;
     const auto heaterOut = Settings(m.view.settings).HeaterAirOut();
     if (!heaterOut.Ok()) {
         Warn(prompt, kSettingsFault.In(m.unit.LangEng));
-        return RunOutcome::Stopped;
+        return false;
     }
     m.run.RunOnce = 1;
     m.run.dPWarn = 0;
     m.run.HeatChkOff = 0;
     RepairInputs(m);
-    if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt) || !UnitListsChosen(m, prompt)) return Stop(m);
+    if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt) || !UnitListsChosen(m, prompt)) return false;
     m.run.NetK = RoAir(heaterOut.value);
     m.unit.RoundVarCount = 0;
     DataCh(m);
+    return true;
+}
+
+} // namespace
+
+RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
+{
+    if (m.unit.SupplyPick == kWaitingForPick) return RunOutcome::Stopped;
+    if (!RunStarts(m, prompt)) return Stop(m);
     switch (Family(m)) {
     case UnitFamily::Sectional: return Sectional(m, prompt);
-    case UnitFamily::Compact: return Compact(m, prompt);
+    case UnitFamily::Compact: return Compact(m, prompt, nullptr);
     case UnitFamily::Monoblock: case UnitFamily::RectangularLine: case UnitFamily::SecondRectangularLine:
     case UnitFamily::RoundLine:
         return DuctLines(m, prompt);
@@ -352,15 +389,16 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
     return NormalEnd(m, prompt);
 }
 
+RunOutcome RunCompactWithVariants(Model& m, Prompt& prompt, const VariantRowChoice& choose)
+{
+    if (Family(m) != UnitFamily::Compact || m.unit.SupplyPick == kWaitingForPick || !RunStarts(m, prompt)) return Stop(m);
+    return Compact(m, prompt, &choose);
+}
+
 RunOutcome SupplyPicked(Model& m, Prompt& prompt)
 {
     if (m.unit.SupplyPick == kWaitingForPick) return RunOutcome::AwaitingSupplyPick;
-    EnablePickControls(m, true);
-    m.view.main.MSFlexGrid3[0].Enabled = false;
-    m.circuits.CurSide = 1;
-    m.run.RunPass = 2;
-    VariantsJXO(m, prompt);
-    return CompactEnd(m, prompt);
+    return ExhaustSelection(m, prompt, FirstRow);
 }
 
 void AbandonSupplyPick(Model& m)

@@ -2,6 +2,7 @@
 // The Run command: one calculation of the current unit, from the inputs on
 // the screen to a result or a stop message.
 #include <cstdint>
+#include <functional>
 
 #include "model/Model.h"
 #include "platform/Prompt.h"
@@ -24,6 +25,17 @@ enum class RunOutcome : std::uint8_t {
 // for its supply pick is refused, and so is a unit without a chosen size or
 // service side (UnitListsChosen).
 RunOutcome mnuRun_Click(Model& m, Prompt& prompt);
+
+// The row a compact run takes in the variant table of `side` (0 supply,
+// 1 exhaust) once the table is listed; 0 when the table has no such row.
+using VariantRowChoice = std::function<int(const Model& m, int side)>;
+
+// The Run of a compact unit whose variants are chosen beforehand, as a
+// reopened unit had them: each stream takes the row `choose` names in place
+// of the user's pick (a two-stream unit does not wait for its supply) and of
+// the first row. Stopped, with nothing more asked, when a stream's table has
+// no such row.
+RunOutcome RunCompactWithVariants(Model& m, Prompt& prompt, const VariantRowChoice& choose);
 
 // The second phase of a two-stream compact run, once the user picked the
 // supply unit in the supply variant table (SupplyPick set by that pick):

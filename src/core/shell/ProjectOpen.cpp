@@ -14,8 +14,10 @@
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/Editions.h"
+#include "project/OpenedUnitName.h"
 #include "project/WindowCaption.h"
 #include "shell/FamilySwitch.h"
+#include "shell/OpenedCompactVariants.h"
 #include "texts/LangText.h"
 #include "treatment/ElementNumbering.h"
 #include "treatment/HeatingLists.h"
@@ -35,7 +37,6 @@ const LangText kNotMyVersion{"Этот файл не для меня или не
                              "This file is corrupt or he have old version!"};
 const LangText kNotRead{"Файл не прочитан.", "The file could not be read."};
 const char* const kFileError = "Ошибка при загрузке файла. (File error)";
-const char* const kOpened = "Открыта установка: ";
 const char* const kNoteQuestion = "В открытом файле есть примечание. Информация может быть важной! (This file have "
                                   "note!)\rПоказать примечание? (Click 'Yes' for reading this note )";
 
@@ -245,14 +246,16 @@ bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     case FamilyBlock::MiniUnit: ok = RestoreMiniUnit(m, d); break;
     case FamilyBlock::None: break;
     }
+    m.run.FileLoad = 0;
+    std::string unitName = UnitNameInStatus(d.UnitName);
+    if (ok && Family(m) == UnitFamily::Compact) unitName = ChooseStoredVariants(m, prompt, unitName);
     // Every family's caption names the project.
     SetCaption(m, info.Text1[0]);
     m.view.main.mnuSaveEnabled = false;
     m.view.main.Toolbar1Button[3].Enabled = false;
-    m.view.main.StatusBar1Panel[1] = kOpened + d.UnitName;
+    m.view.main.StatusBar1Panel[1] = OpenedUnitStatus(unitName);
     // The handlers above dated the project now; it keeps the date it was saved.
     info.Label2 = d.Date;
-    m.run.FileLoad = 0;
     // The unit is as the file holds it: nothing of it is unsaved.
     ClearUnitChanged(m);
     return ok;

@@ -12,9 +12,10 @@ namespace qo {
 // Puts a read project into the model in the order the windows' handlers
 // need: the family switch (which loads the family's catalogue and default
 // unit), the inputs, the family's lists, section list and element values,
-// then what the file does not hold is rebuilt. Save ends disabled, the
-// status names the opened unit, the caption the project (every family) and the date label
-// the stored date. False when a stored value does not fit (a section code
+// then what the file does not hold is rebuilt: a compact unit is calculated
+// again with the variants its unit name names (ChooseStoredVariants). Save
+// ends disabled, the status names the opened unit, the caption the project
+// (every family) and the date label the stored date. False when a stored value does not fit (a section code
 // the family's catalogue does not hold, an element code no duct line
 // carries, a list index beyond its list, a number a window field refuses, a
 // family whose catalogue cannot be opened): the model is then partly

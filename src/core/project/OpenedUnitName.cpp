@@ -1,0 +1,18 @@
+#include "project/OpenedUnitName.h"
+
+namespace qo {
+namespace {
+
+// The same words in both languages.
+const std::string kOpened = "Открыта установка: ";
+
+} // namespace
+
+std::string OpenedUnitStatus(const std::string& unitName) { return kOpened + unitName; }
+
+std::string UnitNameInStatus(const std::string& status)
+{
+    return status.starts_with(kOpened) ? status.substr(kOpened.size()) : status;
+}
+
+} // namespace qo
