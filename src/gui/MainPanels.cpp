@@ -236,6 +236,8 @@ void AlignRows(QWidget* client, const InputRow* rows, int count)
             if (policy.retainSizeWhenHidden() == shown) continue;
             policy.setRetainSizeWhenHidden(shown);
             w->setSizePolicy(policy);
+            // A hidden widget does not tell its layout of a new policy itself.
+            if (QLayout* column = w->parentWidget()->layout()) column->invalidate();
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -14,8 +15,11 @@
 #include "OpenProperties.h"
 #include "PropertiesWindow.h"
 #include "SettingsWindow.h"
+#include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
+#include "core/support/FakeProjectWindows.h"
 #include "shell/StartProg.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -139,6 +143,50 @@ TEST_F(PanelRows, EveryValueStandsOnItsCaptionsRow)
             w.findChild<QTabBar*>("TabStrip1")->setCurrentIndex(fan - 1);
             EXPECT_TRUE(w.grab().save(QString::fromStdString(QO_TEST_OUTPUT_DIR "/props-" + name + ".png")));
         });
+    }
+}
+
+// A compact unit shows the boxes of its chosen variants: a variant at motor
+// speed its throttling, a regulated one none, and each stream its velocity;
+// so does the unit saved and opened again after a sectional one.
+TEST_F(PanelRows, CompactUnitsValuesStandOnTheirCaptionsRows)
+{
+    test::TempFolder folder;
+    test::FakeProjectWindows files;
+    window.UseProjectWindows(files);
+    window.show();
+    window.resize(1500, 900);
+    const auto pick = [this](int side, bool last) {
+        auto* table = window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid3_%1").arg(side));
+        ASSERT_GE(table->rowCount(), 2);
+        emit table->cellClicked(last ? table->rowCount() - 1 : 0, 0);
+    };
+    for (const int language : {0, 1}) {
+        for (const bool twoTier : {false, true}) {
+            for (const bool lastRows : {false, true}) {
+                SCOPED_TRACE(testing::Message() << (twoTier ? "two-tier" : "one-tier") << (language == 1 ? " en" : " ru")
+                                                << (lastRows ? " last rows" : " first rows"));
+                PickSetting(window, "Combo3", language);
+                window.mnuU_Click(8);
+                if (twoTier) test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+                else test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+                window.RunCommand("mnuRun");
+                pick(0, lastRows && !twoTier);
+                if (twoTier) pick(1, lastRows);
+                QApplication::processEvents();
+                ASSERT_EQ(m.run.CalcOk, 1);
+                const int values = CheckRows(window);
+                EXPECT_GE(values, twoTier ? 13 : 7);
+                files.saveAs = files.openPath = folder.File("compact.qop");
+                window.RunCommand("mnuSave");
+                window.mnuU_Click(0);
+                ClearUnitChanged(m);
+                window.RunCommand("mnuOpen");
+                QApplication::processEvents();
+                ASSERT_EQ(m.run.CalcOk, 1);
+                EXPECT_EQ(CheckRows(window), values) << "opened";
+            }
+        }
     }
 }
 

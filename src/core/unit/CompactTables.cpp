@@ -66,6 +66,7 @@ public:
         Sections();
         if (m_.run.CalcOk == 1) {
             for (int side = 0; side <= (s_.TwoTier != 0 ? 1 : 0); ++side) ChosenVariant(side);
+            ThrottlingCaption();
         }
         PosShift(m_);
         if (m_.view.add.Check3 != 0) Roof();
@@ -290,11 +291,18 @@ private:
         const bool regulated = m_.series.CatInt3[s][static_cast<std::size_t>(f)] != 0;
         c.FanDes[s] = regulated ? 1 : 2;
         w.Text12[s].Visible = !regulated;
-        w.Label16.Visible = c.ThrP[0] != 0 || c.ThrP[1] != 0;
         m_.unit.FanNo = static_cast<std::int16_t>(f);
         const float least = Fmin(m_, m_.unit.SizeNo);
         w.Text1[s].Text = least == 0 ? std::string() : Format(VelLF(c.AirFlow[s], least), 1);
         w.Text6[s].Text = s_.AreaFan == 0 ? std::string() : Format(VelLF(c.AirFlow[s], s_.AreaFan), 1);
+    }
+
+    // The throttling caption stands beside the throttling boxes shown (those
+    // of motor-speed variants), also when they show 0 Pa.
+    void ThrottlingCaption()
+    {
+        MainWindowState& w = m_.view.main;
+        w.Label16.Visible = w.Text12[0].Visible || (s_.TwoTier != 0 && w.Text12[1].Visible);
     }
 
     void Roof()
