@@ -17,7 +17,7 @@
 #include "project/OpenedUnitName.h"
 #include "project/WindowCaption.h"
 #include "shell/FamilySwitch.h"
-#include "shell/OpenedCompactVariants.h"
+#include "shell/OpenedVariants.h"
 #include "texts/LangText.h"
 #include "treatment/ElementNumbering.h"
 #include "treatment/HeatingLists.h"
@@ -248,7 +248,7 @@ bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     }
     m.run.FileLoad = 0;
     std::string unitName = UnitNameInStatus(d.UnitName);
-    if (ok && Family(m) == UnitFamily::Compact) unitName = ChooseStoredVariants(m, prompt, unitName);
+    if (ok) unitName = ChooseStoredVariants(m, prompt, unitName);
     // Every family's caption names the project.
     SetCaption(m, info.Text1[0]);
     m.view.main.mnuSaveEnabled = false;

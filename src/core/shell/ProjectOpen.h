@@ -12,8 +12,8 @@ namespace qo {
 // Puts a read project into the model in the order the windows' handlers
 // need: the family switch (which loads the family's catalogue and default
 // unit), the inputs, the family's lists, section list and element values,
-// then what the file does not hold is rebuilt: a compact unit is calculated
-// again with the variants its unit name names (ChooseStoredVariants). Save
+// then what the file does not hold is rebuilt: a unit chosen from variants
+// is calculated again with those its unit name names (ChooseStoredVariants). Save
 // ends disabled, the status names the opened unit, the caption the project
 // (every family) and the date label the stored date. False when a stored value does not fit (a section code
 // the family's catalogue does not hold, an element code no duct line

@@ -1,6 +1,7 @@
-// A reopened insulated compact unit: its size comes with the variants the
-// file names, so the unit is shown with those variants chosen again, or, when
-// they are no longer among the variants of its flows, uncalculated and
+// A reopened unit chosen from variants: an insulated compact unit, whose size
+// comes with its variants, a duct line, a monoblock, a mini supply unit or a
+// roof fan is shown with the variants its file names chosen again, or, when
+// they are no longer among the variants selected for it, uncalculated and
 // named as such.
 #include <gtest/gtest.h>
 
@@ -9,8 +10,11 @@
 #include "project/ProjectInfo.h"
 #include "project/NameUst.h"
 #include "project/ProjectSave.h"
+#include "project/StatusUnit.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
+#include "channel/VariantList.h"
+#include "shell/StartProg.h"
 #include "shell/ProjectOpen.h"
 #include "unit/UnsavedChanges.h"
 
@@ -48,7 +52,7 @@ Shown Take(const Model& m)
     return s;
 }
 
-class OpenedCompactUnit : public ::testing::Test {
+class OpenedUnit : public ::testing::Test {
 protected:
     void Compose(std::initializer_list<test::Placed> sections) { m = test::CompactUnit(sections); }
 
@@ -70,14 +74,14 @@ protected:
     }
 
     // Another unit on the screen, then the file opened.
-    void ReopenFromSectional(const std::string& file)
+    void ReopenFromSectional(const std::string& file, int family = 8)
     {
         ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
         ClearUnitChanged(m);
         prompt.shown.clear();
         windows.openPath = file;
         mnuOpen_Click(m, prompt, windows);
-        ASSERT_EQ(m.unit.UnitType, 8);
+        ASSERT_EQ(m.unit.UnitType, family);
     }
 
     Model m;
@@ -86,7 +90,7 @@ protected:
     test::FakeProjectWindows windows;
 };
 
-TEST_F(OpenedCompactUnit, OneStreamUnitShowsTheVariantItWasSavedWith)
+TEST_F(OpenedUnit, OneStreamUnitShowsTheVariantItWasSavedWith)
 {
     Compose({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
@@ -108,7 +112,7 @@ TEST_F(OpenedCompactUnit, OneStreamUnitShowsTheVariantItWasSavedWith)
     EXPECT_FALSE(m.unit.Changed);
 }
 
-TEST_F(OpenedCompactUnit, TwoStreamUnitShowsBothVariantsItWasSavedWith)
+TEST_F(OpenedUnit, TwoStreamUnitShowsBothVariantsItWasSavedWith)
 {
     Compose({{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::AwaitingSupplyPick);
@@ -132,7 +136,7 @@ TEST_F(OpenedCompactUnit, TwoStreamUnitShowsBothVariantsItWasSavedWith)
 
 // A unit saved just after it was opened stores its name once, and opens
 // again with its variant.
-TEST_F(OpenedCompactUnit, SavedAgainAfterOpeningItKeepsItsVariant)
+TEST_F(OpenedUnit, SavedAgainAfterOpeningItKeepsItsVariant)
 {
     Compose({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
@@ -154,7 +158,7 @@ TEST_F(OpenedCompactUnit, SavedAgainAfterOpeningItKeepsItsVariant)
 // file whose variant is not among those of its flows (another catalogue,
 // other settings) is opened uncalculated, as the first does, and says so.
 // Neither status names a variant the window does not show.
-TEST_F(OpenedCompactUnit, WithoutItsVariantTheUnitIsShownUncalculated)
+TEST_F(OpenedUnit, WithoutItsVariantTheUnitIsShownUncalculated)
 {
     Compose({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
     const std::string file = Save("never");
@@ -179,6 +183,55 @@ TEST_F(OpenedCompactUnit, WithoutItsVariantTheUnitIsShownUncalculated)
     EXPECT_EQ(m.view.main.StatusBar1Panel[1], status);
     EXPECT_FALSE(m.view.main.mnuSaveEnabled);
     EXPECT_FALSE(m.unit.Changed);
+}
+
+// The variant list of the other families: the variant saved is selected
+// again, with the list the run gives and the status the file holds.
+TEST_F(OpenedUnit, DuctLinesAndSingleFansShowTheVariantTheyWereSavedWith)
+{
+    for (const int family : {1, 2, 3, 4, 7}) {
+        SCOPED_TRACE(family);
+        m = Model();
+        m.unit.AppPath = QO_CATALOGUE_DIR;
+        m.view.settings.Combo1 = family == 7 ? 1 : 0; // the duct shape of the line
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        const std::vector<std::string> list = m.view.main.List2.List;
+        ASSERT_GE(list.size(), 2u);
+        const int line = static_cast<int>(list.size()) - 1;
+        ASSERT_EQ(SelectVariant(m, prompt, line), VariantShown::Shown);
+        StatusUnit(m);
+        const std::string name = m.view.main.StatusBar1Panel[1];
+        const std::string file = Save("family" + std::to_string(family));
+
+        ReopenFromSectional(file, family);
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.view.main.List2.List, list);
+        EXPECT_EQ(m.view.main.List2.ListIndex, line);
+        EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + name);
+        EXPECT_FALSE(m.view.main.mnuSaveEnabled);
+        EXPECT_FALSE(m.unit.Changed);
+    }
+}
+
+TEST_F(OpenedUnit, ADuctLineWithoutItsVariantIsShownUncalculated)
+{
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    m.view.settings.Combo1 = 0;
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    // The status, and so the file, names the line's chosen model.
+    m.view.main.List2.List.at(static_cast<std::size_t>(m.view.main.List2.ListIndex)) = "VOV 99-99";
+    const std::string file = Save("unknown");
+    ReopenFromSectional(file, 3);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("VOV 99-99"), std::string::npos) << prompt.shown[0].text;
+    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_TRUE(m.view.main.List2.List.empty());
+    EXPECT_EQ(m.view.main.StatusBar1Panel[1].find("VOV 99-99"), std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// An opened unit takes again the variants its file names.
+#include <string>
+
+#include "model/Model.h"
+#include "platform/Prompt.h"
+
+namespace qo {
+
+// A project file keeps the variants of a unit chosen from a variant table or
+// list only in its unit name, and a compact unit's size comes with them: the
+// opened compact unit, duct line, monoblock, mini supply unit or roof fan is
+// calculated again and takes the variant of that name (a two-stream compact
+// unit the supply's part before "+" and the exhaust's after it; the name is
+// compared as its field keeps it). A name that is empty or the family's own,
+// stored for a unit never calculated, names no variant and nothing is run;
+// sectional units are left as they are. When the run lists no such variant
+// (another catalogue or other settings), the user is told and the unit is
+// left as it was before the run, uncalculated. Returns the unit name the
+// opened unit shows: the stored one, or the family's when its variant is
+// not listed.
+std::string ChooseStoredVariants(Model& m, Prompt& prompt, const std::string& unitName);
+
+} // namespace qo
