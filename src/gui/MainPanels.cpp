@@ -229,7 +229,8 @@ void AlignRows(QWidget* client, const InputRow* rows, int count)
         QWidget* row[] = {client->findChild<QWidget*>(QString::fromLatin1(rows[i].label)),
                           client->findChild<QWidget*>(QStringLiteral("%1_0").arg(QLatin1String(rows[i].box.name))),
                           client->findChild<QWidget*>(QStringLiteral("%1_1").arg(QLatin1String(rows[i].box.name)))};
-        const bool shown = std::any_of(std::begin(row), std::end(row), [](QWidget* w) { return w != nullptr && !w->isHidden(); });
+        // A box of a hidden side frame keeps no row.
+        const bool shown = std::any_of(std::begin(row), std::end(row), [client](QWidget* w) { return w != nullptr && w->isVisibleTo(client); });
         for (QWidget* w : row) {
             if (w == nullptr) continue;
             QSizePolicy policy = w->sizePolicy();

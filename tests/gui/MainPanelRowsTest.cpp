@@ -89,6 +89,22 @@ int CheckRows(MainWindow& window)
     return values;
 }
 
+// The captions shown in the input column and in the result column follow
+// one another without an empty row between them.
+void CheckNoEmptyRows(MainWindow& window)
+{
+    const std::vector<std::vector<const char*>> columns = {{"Label2", "Label9", "Label16", "Label8", "Label15"},
+                                                           {"Label6", "Label3", "Label11", "Label12", "Label7", "Label13", "Label14"}};
+    for (const auto& column : columns) {
+        std::vector<int> rows;
+        for (const char* name : column) {
+            const auto* label = window.findChild<QLabel*>(name);
+            if (label->isVisible()) rows.push_back(MiddleY(label, &window));
+        }
+        for (std::size_t i = 2; i < rows.size(); ++i) EXPECT_NEAR(rows[i] - rows[i - 1], rows[1] - rows[0], 2) << column[0] << " column, row " << i;
+    }
+}
+
 // The captions of the two streams ("Приток" over the supply results, "Прит.
 // нижн." beside the lower tier's side list) show as the model has them: only
 // for a two-tier unit.
@@ -136,6 +152,7 @@ TEST_F(PanelRows, EveryValueStandsOnItsCaptionsRow)
         CheckTierCaptions(window, m, c);
         // Flow, pressure and both velocities as inputs, the five results; twice in a two-tier unit.
         EXPECT_GE(CheckRows(window), c.twoTier ? 16 : 8);
+        CheckNoEmptyRows(window);
         EXPECT_TRUE(window.grab().save(QString::fromStdString(QO_TEST_OUTPUT_DIR "/main-" + name + ".png")));
         // The fan page of the last fan, for a look at the properties window.
         const int fan = m.sections.FanPos[c.twoTier ? 1 : 0];
@@ -177,6 +194,7 @@ TEST_F(PanelRows, CompactUnitsValuesStandOnTheirCaptionsRows)
                 ASSERT_EQ(m.run.CalcOk, 1);
                 const int values = CheckRows(window);
                 EXPECT_GE(values, twoTier ? 13 : 7);
+                CheckNoEmptyRows(window);
                 files.saveAs = files.openPath = folder.File("compact.qop");
                 window.RunCommand("mnuSave");
                 window.mnuU_Click(0);
@@ -185,7 +203,28 @@ TEST_F(PanelRows, CompactUnitsValuesStandOnTheirCaptionsRows)
                 QApplication::processEvents();
                 ASSERT_EQ(m.run.CalcOk, 1);
                 EXPECT_EQ(CheckRows(window), values) << "opened";
+                CheckNoEmptyRows(window);
             }
+        }
+    }
+}
+
+// The families with one stream and a variant list leave no row of the
+// other stream's boxes empty.
+TEST_F(PanelRows, DuctLinesAndSingleFansLeaveNoEmptyRow)
+{
+    window.show();
+    window.resize(1500, 900);
+    for (const int language : {0, 1}) {
+        PickSetting(window, "Combo3", language);
+        for (const int family : {1, 2, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << "family " << family << (language == 1 ? " en" : " ru"));
+            window.mnuU_Click(family);
+            window.RunCommand("mnuRun");
+            QApplication::processEvents();
+            ASSERT_EQ(m.run.CalcOk, 1);
+            EXPECT_GE(CheckRows(window), 4);
+            CheckNoEmptyRows(window);
         }
     }
 }
