@@ -8,6 +8,7 @@
 #include "numbers/Numbers.h"
 #include "platform/Cp1251.h"
 #include "unit/ChannelLine.h"
+#include "unit/OpenedUnitName.h"
 
 namespace qo {
 
@@ -67,7 +68,7 @@ struct Chain {
         const bool english = m.unit.LangEng == 1;
         // The designation stands one line above the position numbers, which
         // take the line right above the row.
-        PrintAt(x0, s.T - 2 * h1, m.view.main.StatusBar1Panel[1]);
+        PrintAt(x0, s.T - 2 * h1, ShownDesignation(m));
         PrintAt(x0, 1.2 * Yd, english ? "Dimension:" : "Габаритные размеры:");
         Tab(39);
         const std::string& mass = m.view.main.Text11.Text;

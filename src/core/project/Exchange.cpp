@@ -2,6 +2,7 @@
 
 #include "program/Editions.h"
 #include "texts/LangText.h"
+#include "unit/OpenedUnitName.h"
 
 namespace qo {
 namespace {
@@ -39,7 +40,7 @@ std::string MailRequest(const Model& m)
 {
     const int lang = m.unit.LangEng;
     const std::string subject = kSubject.In(lang) + m.view.info.Text1[1];
-    const std::string body = kBody.In(lang) + m.view.main.StatusBar1Panel[1];
+    const std::string body = kBody.In(lang) + ShownDesignation(m);
     return std::string("mailto:") + CurrentEdition(m).MailBox + "?subject=" + PercentEncoded(subject) +
            "&body=" + PercentEncoded(body);
 }

@@ -7,6 +7,7 @@
 #include "platform/Cp1251.h"
 #include "platform/OleDate.h"
 #include "program/EditionCommands.h"
+#include "unit/OpenedUnitName.h"
 
 namespace qo {
 namespace {
@@ -48,7 +49,7 @@ void WriteDesignationFile(Model& m, Prompt& prompt)
         file = NumberedFile(m, kNumberedFiles);
     }
     const std::string text = ShortDateText(OleDateNow()) + "\r\n" + ProductName() + " " + ProgramVersion() +
-                             "\r\n[Наименование установки]\r\n" + m.view.main.StatusBar1Panel[1] + "\r\n";
+                             "\r\n[Наименование установки]\r\n" + ShownDesignation(m) + "\r\n";
     WriteFileAtomically(file, Utf8ToCp1251(text));
 }
 

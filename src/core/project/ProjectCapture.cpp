@@ -4,8 +4,8 @@
 
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
-#include "project/OpenedUnitName.h"
 #include "project/StatusUnit.h"
+#include "unit/OpenedUnitName.h"
 
 namespace qo {
 namespace {
@@ -67,7 +67,7 @@ ProjectData CaptureProject(Model& m)
     d.AirFlowIn = m.circuits.AirFlowIn;
     d.FreeP = m.circuits.FreeP;
     d.Designation = info.Text6;
-    d.UnitName = UnitNameInStatus(m.view.main.StatusBar1Panel[1]);
+    d.UnitName = ShownDesignation(m);
     d.Note = info.Text3;
 
     const SectionList& s = m.sections;

@@ -14,6 +14,7 @@
 #include "sheets/SheetPages.h"
 #include "sheets/SheetTexts.h"
 #include "sheets/ThermalBlock.h"
+#include "unit/OpenedUnitName.h"
 
 namespace qo {
 namespace {
@@ -115,7 +116,7 @@ private:
             const std::string label = ShownCaption("frmInfo", "Label1_" + std::to_string(i), m_.unit.LangEng);
             out_.Text(label).Text(" ").Text(m_.view.info.Text1.at(static_cast<std::size_t>(i))).EndLine();
         }
-        const std::string designation = m_.view.main.StatusBar1Panel[1];
+        const std::string designation = ShownDesignation(m_);
         designationLeft_ = ScaleWidth() - 1.2 * page_.TextWidth(designation);
         page_.CurrentX = designationLeft_;
         out_.Text(designation).EndLine();

@@ -9,6 +9,7 @@
 #include "sheets/SectionList.h"
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetTexts.h"
+#include "unit/OpenedUnitName.h"
 
 namespace qo {
 namespace {
@@ -90,7 +91,7 @@ void TitleBlock(SheetWriter& w, const Model& m, const SheetChoices& choices)
     });
     w.Step([&] {
         w.SetFont(12, true);
-        w.Text(m.view.main.StatusBar1Panel[1]).EndLine();
+        w.Text(ShownDesignation(m)).EndLine();
         if (m.view.main.mnuRunEnabled || m.run.CalcOk == 1) w.Text(m.view.main.Label4).EndLine();
     });
     w.Step([&] {

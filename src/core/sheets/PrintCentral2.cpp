@@ -8,6 +8,7 @@
 #include "sheets/SheetTexts.h"
 #include "sheets/SheetUnitData.h"
 #include "sheets/TwoPageSheet.h"
+#include "unit/OpenedUnitName.h"
 
 namespace qo {
 namespace {
@@ -28,7 +29,7 @@ void BackOneLine(SheetWriter& w) { w.Target().CurrentY -= w.TH(); }
 std::string DesignationLine(const Model& m, const SheetChoices& choices)
 {
     const auto& main = m.view.main;
-    if (choices.fullDesignation || Family(m) != UnitFamily::Sectional) return main.StatusBar1Panel[1];
+    if (choices.fullDesignation || Family(m) != UnitFamily::Sectional) return ShownDesignation(m);
     return main.Combo2.SelectedText() + (main.Combo3.ListIndex == 0 ? "L" : "P");
 }
 

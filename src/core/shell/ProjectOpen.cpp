@@ -14,7 +14,7 @@
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/Editions.h"
-#include "project/OpenedUnitName.h"
+#include "unit/OpenedUnitName.h"
 #include "project/WindowCaption.h"
 #include "shell/FamilySwitch.h"
 #include "shell/OpenedVariants.h"

@@ -134,6 +134,16 @@ TEST(DuctFrame, NothingButTheScaleWithoutValidResults)
     EXPECT_EQ(c.Count(Primitive::Text), 2u); // the position numbers
 }
 
+// An opened line names its designation, not the words of the open.
+TEST(DuctFrame, TheDesignationOfAnOpenedLineStandsWithoutTheWordsOfTheOpen)
+{
+    Model m = Calculated(3, {1, 5});
+    m.view.main.StatusBar1Panel[1] = "Открыта установка: VOV 50-25";
+    const RecordingCanvas c = Framed(m);
+    EXPECT_NE(c.FindText("VOV 50-25"), nullptr);
+    EXPECT_EQ(c.FindText("Открыта установка: VOV 50-25"), nullptr);
+}
+
 TEST(DuctFrame, EnglishHeadings)
 {
     Model m = Calculated(7, {1, 5});

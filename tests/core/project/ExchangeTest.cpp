@@ -52,6 +52,9 @@ TEST(MailRequest, NamesTheCustomerAndTheDesignationInEitherLanguage)
         {1, 3, "", "X", "mailto:zakaz@qir.example?subject=New unit &body=Unit: X"},
         {0, 4, "Школа", "X", "mailto:zakaz@omb.example?subject=Расчёт стоимости установки для Школа&body=Установка: X"},
         {1, 5, "Q", "X", "mailto:zakaz@salmik.example?subject=New unit Q&body=Unit: X"},
+        // An opened unit's status: the request names the unit, not the words of the open.
+        {0, 0, "", "Открыта установка: JXO 80-40 V1.KR315-2(N)",
+         "mailto:zakaz@tavo.example?subject=Расчёт стоимости установки для &body=Установка: JXO 80-40 V1.KR315-2(N)"},
     };
     for (const auto& c : cases) {
         Model m;

@@ -74,6 +74,19 @@ TEST(OnePageSheet, StatusLineOnlyWhenRunIsEnabledOrTheResultsStand)
     }
 }
 
+// The sheet of an opened unit names its designation, not the words of the open.
+TEST(OnePageSheet, TheDesignationOfAnOpenedUnitStandsWithoutTheWordsOfTheOpen)
+{
+    Model m = test::SheetUnit();
+    const std::string designation = m.view.main.StatusBar1Panel[1];
+    ASSERT_FALSE(designation.empty());
+    m.view.main.StatusBar1Panel[1] = "Открыта установка: " + designation;
+    RecordingPages pages = RecordingPages::Landscape();
+    PrintCentral(m, pages, Choices());
+    EXPECT_NE(pages.pages[0]->FindText(designation), nullptr);
+    EXPECT_EQ(pages.pages[0]->FindText("Открыта установка: " + designation), nullptr);
+}
+
 TEST(OnePageSheet, PowerLabelFollowsThePrintedCircuits)
 {
     struct Case {

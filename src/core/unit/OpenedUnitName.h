@@ -1,6 +1,9 @@
 #pragma once
-// The unit name a project file keeps and the status an opened unit shows.
+// The unit name a project file keeps, the status an opened unit shows and
+// the designation drawn, printed and sent from it.
 #include <string>
+
+#include "model/Model.h"
 
 namespace qo {
 
@@ -13,5 +16,10 @@ std::string OpenedUnitStatus(const std::string& unitName);
 // keeps its own name, not the open's words, which its next open would show
 // twice.
 std::string UnitNameInStatus(const std::string& status);
+
+// The unit's designation as the status bar's first panel shows it, without
+// the words of an open: what the drawing frame, the data sheets, the mail
+// request and the designation file name the unit by.
+std::string ShownDesignation(const Model& m);
 
 } // namespace qo

@@ -1,4 +1,4 @@
-#include "project/OpenedUnitName.h"
+#include "unit/OpenedUnitName.h"
 
 namespace qo {
 namespace {
@@ -14,5 +14,7 @@ std::string UnitNameInStatus(const std::string& status)
 {
     return status.starts_with(kOpened) ? status.substr(kOpened.size()) : status;
 }
+
+std::string ShownDesignation(const Model& m) { return UnitNameInStatus(m.view.main.StatusBar1Panel[1]); }
 
 } // namespace qo
