@@ -15,10 +15,11 @@ namespace qo {
 
 void MainWindow::Picture2_Paint(Canvas& c)
 {
-    if (!PaintDuctSurface(m_, c, KeptDuctScale(m_))) return;
+    const std::optional<DuctScale> kept = PaintScreenDuctSurface(m_, c);
+    if (!kept) return;
     // The frame's scale stays on the surface for the next drawing.
-    m_.view.main.Picture2ScaleWidth = static_cast<float>(c.ScaleWidth());
-    m_.view.main.Picture2ScaleHeight = static_cast<float>(c.ScaleHeight());
+    m_.view.main.Picture2ScaleWidth = kept->width;
+    m_.view.main.Picture2ScaleHeight = kept->height;
 }
 
 float MainWindow::Picture2_UserX(QPointF at) const

@@ -71,6 +71,12 @@ bool PaintDuctSurface(const Model& m, Canvas& c, DuctScale start, SelectionMark 
     return false;
 }
 
+std::optional<DuctScale> PaintScreenDuctSurface(const Model& m, Canvas& c)
+{
+    if (!PaintDuctSurface(m, c, FittedDuctScale(m, KeptDuctScale(m)))) return std::nullopt;
+    return DuctScale{static_cast<float>(c.ScaleWidth()), static_cast<float>(c.ScaleHeight())};
+}
+
 void DrawDuctLine(DuctSketch& s)
 {
     Canvas& c = s.c;

@@ -5,6 +5,8 @@
 // end; then the frame (DuctFrame.h) fits the scale, may run the drawing once
 // more and adds the dimension chain. Rectangular lines and the mini supply
 // unit are drawn with full-height boxes, round lines with flanged pieces.
+#include <optional>
+
 #include "drawing/DuctSketch.h"
 #include "drawing/SelectionMark.h"
 
@@ -34,6 +36,13 @@ DuctScale FittedDuctScale(const Model& m, DuctScale start);
 // What the duct-line surface shows: the roof fan's picture for roof fans,
 // otherwise the line as PaintDuctLine paints it. True when a line was drawn.
 bool PaintDuctSurface(const Model& m, Canvas& c, DuctScale start, SelectionMark mark = SelectionMark::Shown);
+
+// The main window's duct-line surface, which shows every pass of a paint:
+// painted once, in the scale its frame settles in from the scale kept from
+// the last paint, so that the line, its chain and its texts stand at one
+// scale. Returns the scale to keep for the next paint and for the pointer;
+// nothing when no line was drawn.
+std::optional<DuctScale> PaintScreenDuctSurface(const Model& m, Canvas& c);
 
 // One pass of the drawing, ending with the frame.
 void DrawDuctLine(DuctSketch& s);

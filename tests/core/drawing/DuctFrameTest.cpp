@@ -144,6 +144,37 @@ TEST(DuctFrame, TheDesignationOfAnOpenedLineStandsWithoutTheWordsOfTheOpen)
     EXPECT_EQ(c.FindText("Открыта установка: VOV 50-25"), nullptr);
 }
 
+// The screen shows every pass of a paint: a paint that starts in a scale
+// the frame changes draws what the next paint draws, once.
+TEST(DuctFrame, AScreenPaintFromAnotherScaleDrawsWhatTheNextDraws)
+{
+    struct Start {
+        float width, height;
+    };
+    for (const Start start : {Start{1200, 480}, Start{24000, 9600}, Start{300, 120}}) {
+        SCOPED_TRACE(start.width);
+        Model m = Calculated(3, {1, 2, 5});
+        m.view.main.Picture2ScaleWidth = start.width;
+        m.view.main.Picture2ScaleHeight = start.height;
+        RecordingCanvas first(1200, 480);
+        const std::optional<DuctScale> kept = PaintScreenDuctSurface(m, first);
+        ASSERT_TRUE(kept.has_value());
+        m.view.main.Picture2ScaleWidth = kept->width;
+        m.view.main.Picture2ScaleHeight = kept->height;
+        RecordingCanvas second(1200, 480);
+        PaintScreenDuctSurface(m, second);
+        ASSERT_EQ(first.Recorded().size(), second.Recorded().size());
+        for (std::size_t i = 0; i < first.Recorded().size(); ++i) {
+            const Drawn &a = first.Recorded()[i], &b = second.Recorded()[i];
+            EXPECT_EQ(a.text, b.text) << i;
+            EXPECT_NEAR(a.x1, b.x1, 1e-6) << i << " " << a.text;
+            EXPECT_NEAR(a.y1, b.y1, 1e-6) << i << " " << a.text;
+        }
+        ASSERT_NE(first.FindText("VOV 50-25"), nullptr);
+        EXPECT_EQ(first.Count(Primitive::Clear), 1u);
+    }
+}
+
 TEST(DuctFrame, EnglishHeadings)
 {
     Model m = Calculated(7, {1, 5});
