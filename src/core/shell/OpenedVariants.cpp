@@ -99,7 +99,8 @@ std::string ChooseStoredVariants(Model& m, Prompt& prompt, const std::string& un
     const std::string family = FamilyName(m);
     if (unitName.empty() || unitName == family) return unitName;
     Model before = m;
-    if (RunWithStoredVariants(m, prompt, unitName)) return unitName;
+    // The whole designation, which the file may keep cut to its field.
+    if (RunWithStoredVariants(m, prompt, unitName)) return m.view.main.StatusBar1Panel[1];
     m = std::move(before);
     const int lang = m.unit.LangEng;
     prompt.Show(std::string(kNotListed.In(lang)) + unitName + "\n" + kOpenedUncalculated.In(lang), PromptIcon::Exclamation);

@@ -17,8 +17,10 @@ namespace qo {
 // sectional units are left as they are. When the run lists no such variant
 // (another catalogue or other settings), the user is told and the unit is
 // left as it was before the run, uncalculated. Returns the unit name the
-// opened unit shows: the stored one, or the family's when its variant is
-// not listed.
+// opened unit shows: the whole designation of the variants chosen again,
+// the stored name when it names none, or the family's when its variant is
+// not listed. A name cut to its field may fit more than one variant; the
+// first listed is taken.
 std::string ChooseStoredVariants(Model& m, Prompt& prompt, const std::string& unitName);
 
 } // namespace qo

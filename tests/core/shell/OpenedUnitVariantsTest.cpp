@@ -131,7 +131,32 @@ TEST_F(OpenedUnit, TwoStreamUnitShowsBothVariantsItWasSavedWith)
     EXPECT_EQ(m.run.CalcOk, 1);
     EXPECT_EQ(m.unit.SupplyPick, m.unit.ChanSize); // no run waits for a pick
     EXPECT_TRUE(m.view.main.Toolbar1.Enabled);
-    EXPECT_EQ(m.view.main.StatusBar1Panel[1], (kOpened + name).substr(0, kOpened.size() + 50));
+    EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + name);
+}
+
+// The file keeps the unit name cut to 50 characters: the variants are found
+// by what is left of it, and the status shows their whole designation.
+TEST_F(OpenedUnit, ANameCutToItsFieldFindsItsVariantsAndShowsTheirWholeDesignation)
+{
+    m = Model();
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    m.view.settings.Combo2 = 3; // the edition whose series word is the longest
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
+    test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::AwaitingSupplyPick);
+    Pick(0, 1);
+    const std::string name = m.view.main.StatusBar1Panel[1];
+    ASSERT_GT(name.size(), 50u) << name;
+    const Shown saved = Take(m);
+    windows.saveAs = folder.File("cut");
+    m.view.info.Text3.clear();
+    mnuSave_Click(m, prompt, windows);
+
+    ReopenFromSectional(folder.File("cut.qzp"));
+    EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+    EXPECT_EQ(Take(m), saved);
+    EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + name);
 }
 
 // A unit saved just after it was opened stores its name once, and opens
