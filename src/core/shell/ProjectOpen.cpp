@@ -14,7 +14,6 @@
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/Editions.h"
-#include "unit/OpenedUnitName.h"
 #include "project/WindowCaption.h"
 #include "shell/FamilySwitch.h"
 #include "shell/OpenedVariants.h"
@@ -26,6 +25,7 @@
 #include "unit/DataCh.h"
 #include "unit/ElementComposition.h"
 #include "unit/Layout.h"
+#include "unit/OpenedUnitName.h"
 #include "unit/PositionRoles.h"
 #include "unit/UnsavedChanges.h"
 

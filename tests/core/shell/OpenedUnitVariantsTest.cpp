@@ -5,17 +5,17 @@
 // named as such.
 #include <gtest/gtest.h>
 
+#include "channel/VariantList.h"
 #include "core/run/CompactUnits.h"
 #include "core/support/FakeProjectWindows.h"
-#include "project/ProjectInfo.h"
 #include "project/NameUst.h"
+#include "project/ProjectInfo.h"
 #include "project/ProjectSave.h"
 #include "project/StatusUnit.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
-#include "channel/VariantList.h"
-#include "shell/StartProg.h"
 #include "shell/ProjectOpen.h"
+#include "shell/StartProg.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
