@@ -154,8 +154,6 @@ struct PrintedSheets : test::LoadedMainWindow {
         fixture.view.settings = m.view.settings;
         fixture.view.main.Image1Logo = m.view.main.Image1Logo;
         fixture.unit.OfficeTxt = m.unit.OfficeTxt;
-        // A motor current of two digits and a decimal: the widest supply value.
-        fixture.circuits.MotI = {21.5f, 21.5f};
         return fixture;
     }
     Model fixture;
