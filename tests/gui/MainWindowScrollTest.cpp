@@ -192,8 +192,8 @@ TEST_F(MainWindowScroll, EveryFamilysInputsResultsAndTablesCanBeReached)
                 QWidget* shownArea = ShownArea(window);
                 for (QWidget* control : PanelControls(window)) {
                     EXPECT_TRUE(Reachable(control, client)) << control->objectName().toStdString() << " is cut off";
-                    // On the laptop screen every input and result is in view unscrolled.
-                    if (size.name == kLaptop.name && !qobject_cast<QAbstractScrollArea*>(control)) {
+                    // On the laptop screen every input, result and table is in view unscrolled.
+                    if (size.name == kLaptop.name) {
                         EXPECT_TRUE(InView(control, shownArea)) << control->objectName().toStdString() << " is out of view";
                     }
                 }

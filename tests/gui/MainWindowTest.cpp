@@ -194,7 +194,9 @@ TEST(MainWindow, ResizeFitsTheAreas)
     f.window.resize(1600, 1000);
     QApplication::processEvents();
     QWidget* client = f.window.findChild<QWidget*>("frmQO_Client");
-    EXPECT_EQ(client->size(), static_cast<QAbstractScrollArea*>(f.window.centralWidget())->viewport()->size());
+    auto* scroll = qobject_cast<QAbstractScrollArea*>(f.window.centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(client->size(), scroll->viewport()->size());
     QWidget* drawing = f.window.findChild<QWidget*>("Picture1");
     EXPECT_EQ(drawing->y(), client->height() / 2);
     EXPECT_EQ(drawing->width(), client->width());
