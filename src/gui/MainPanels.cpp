@@ -77,7 +77,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption)
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFixedHeight(kRowHeight);
-    label->setMinimumWidth(label->sizeHint().width());
     return label;
 }
 
@@ -264,12 +263,28 @@ void AlignPanelRows(QWidget* client)
     AlignRows(client, kResultRows, static_cast<int>(std::size(kResultRows)));
 }
 
+namespace {
+
+// A caption or a box shown since the columns were last laid out reaches the
+// frames around it only through posted layout requests: the frames take
+// their new sizes now, the innermost first, so that the columns are
+// measured with what they show.
+void TakeNewSizes(QWidget* columns)
+{
+    const QList<QWidget*> inner = columns->findChildren<QWidget*>();
+    for (auto w = inner.crbegin(); w != inner.crend(); ++w)
+        if (QLayout* layout = (*w)->layout()) layout->activate();
+}
+
+} // namespace
+
 QSize FitUpperPanel(QWidget* client)
 {
     auto* frame = gui::RequiredChild<QWidget>(client, "Frame1");
     // The columns as wide as the frames they show need: the exhaust side
     // and results take their room only in a two-tier unit.
     auto* columns = gui::RequiredChild<QWidget>(frame, "Frame1_Columns");
+    TakeNewSizes(columns);
     columns->adjustSize();
     columns->move(0, 0);
     const int top = columns->height() + 4;
