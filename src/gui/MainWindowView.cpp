@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -193,7 +194,7 @@ void MainWindow::RepaintAskedDrawings()
 
 void MainWindow::PlaceAreas()
 {
-    placing_ = true;
+    const QScopedValueRollback<bool> placing(placing_, true);
     auto* bar = Ctl<QStatusBar>(QStringLiteral("StatusBar1"));
     auto* progress = Ctl<QProgressBar>(QStringLiteral("ProgressBar1"));
     WindowArea area;
@@ -227,7 +228,6 @@ void MainWindow::PlaceAreas()
             w->setGeometry(static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Width), static_cast<int>(r.Height));
         }
     });
-    placing_ = false;
 }
 
 void MainWindow::Form_Resize()
