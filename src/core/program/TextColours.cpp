@@ -43,7 +43,9 @@ Colour TextOn(Colour background)
 Colour DisabledTextOn(Colour background)
 {
     const Colour text = TextOn(background);
-    for (int step = kSteps / 2; step > 0; --step) {
+    // At most 40 % of the way: a disabled entry's thin letters, smoothed on
+    // the screen, still read.
+    for (int step = kSteps * 2 / 5; step > 0; --step) {
         const Colour faded = Mix(text, background, static_cast<double>(step) / kSteps);
         if (ContrastRatio(faded, background) >= kDisabledContrast) return faded;
     }

@@ -18,7 +18,7 @@ double ContrastRatio(Colour a, Colour b);
 // White or black, whichever stands out more on the background.
 Colour TextOn(Colour background);
 // A disabled entry's text: the text on the background faded toward the
-// background, halfway or less, as far as it still reads at 3:1.
+// background, at most 40 % of the way, as far as it still reads at 3:1.
 Colour DisabledTextOn(Colour background);
 // A text colour the program chose (a side's caption, the status): the
 // colour itself where it reads on the background, else the same hue moved
