@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWidget>
+#include <utility>
 
 namespace qo {
 namespace {
@@ -78,6 +79,20 @@ void ApplyFrameCol(const Rgb& colour)
         else
             Paint(window, c, true);
     }
+}
+
+void UseLegibleDisabledTexts()
+{
+    QPalette palette = QApplication::palette();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> surfaces[] = {
+        {QPalette::Base, QPalette::Text}, {QPalette::Button, QPalette::ButtonText}, {QPalette::Window, QPalette::WindowText}};
+    for (const auto& [surface, text] : surfaces) {
+        const QColor s = palette.color(QPalette::Disabled, surface);
+        const Colour background{static_cast<std::uint8_t>(s.red()), static_cast<std::uint8_t>(s.green()),
+                                static_cast<std::uint8_t>(s.blue())};
+        palette.setColor(QPalette::Disabled, text, ToQColor(DisabledTextOn(background)));
+    }
+    QApplication::setPalette(palette);
 }
 
 void PaintDialog(QWidget* dialog, const Rgb& colour)

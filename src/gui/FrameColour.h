@@ -13,6 +13,10 @@ namespace qo {
 // edition's text colours (program/TextColours.h), so that they stay legible
 // in every edition; every window that takes the colours calls this.
 void ApplyFrameCol(const Rgb& colour);
+// The desktop's disabled texts (text boxes, buttons, windows) faded only as
+// far as they still read on their surface, 3:1; the program calls it once at
+// its start.
+void UseLegibleDisabledTexts();
 // A dialog's own colours: the edition colour behind the edition's text colours.
 void PaintDialog(QWidget* dialog, const Rgb& colour);
 

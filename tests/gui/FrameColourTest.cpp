@@ -83,6 +83,16 @@ TEST(FrameColour, EveryEditionsWindowsAndDialogsCanBeRead)
     }
 }
 
+// The desktop's disabled texts, in text boxes, on buttons and on windows,
+// read on their surfaces (the tests' application starts as the program).
+TEST(FrameColour, DisabledDesktopTextsRead)
+{
+    const QPalette p = QApplication::palette();
+    for (const auto& [surface, text] : {std::pair{QPalette::Base, QPalette::Text}, std::pair{QPalette::Button, QPalette::ButtonText},
+                                        std::pair{QPalette::Window, QPalette::WindowText}})
+        EXPECT_GE(ContrastRatio(p.color(QPalette::Disabled, text), p.color(QPalette::Disabled, surface)), 3.0) << text;
+}
+
 TEST(FrameColour, StatusAndSideColoursAreMadeLegibleOnTheEditionsColour)
 {
     const QColor navy(0, 0, 128), grey(159, 165, 161);
