@@ -172,7 +172,7 @@ void MainWindow::DesignateAfterRedraw()
 
 void MainWindow::mnuNastr_Click()
 {
-    frmNastr().exec();
+    frmNastr().Visit();
     ShowModel();
 }
 
@@ -325,7 +325,7 @@ void MainWindow::ConnectVariantList()
 {
     connect(Ctl<QListWidget>(QStringLiteral("List2")), &QListWidget::currentRowChanged, this, [this](int row) {
         if (showing_ || row < 0) return;
-        const VariantShown shown = SelectVariant(m_, prompt_, row);
+        const VariantShown shown = PickListedVariant(m_, prompt_, row);
         ShowModel();
         if (shown == VariantShown::Shown) Form_Resize();
     });

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 
+#include <functional>
+
 #include "InfoWindow.h"
 #include "ElementPickerWindow.h"
 #include "ElementPropertiesWindow.h"
@@ -19,13 +21,11 @@
 #include "PropertiesWindow.h"
 #include "SettingsWindow.h"
 #include "channel/DuctComposition.h"
-#include "project/ProjectInfo.h"
-#include "unit/Drawing.h"
+#include "shell/NewProject.h"
 #include "unit/DrawU2.h"
 #include "unit/DuctLineSelection.h"
 #include "unit/Selection.h"
 #include "unit/SelectionRange.h"
-#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -86,23 +86,33 @@ void MainWindow::ShowChannelElementProperties()
 // The wizard switches the family as its series are chosen: the unit as it
 // was before New comes back when the wizard is left without OK, or when its
 // OK is answered No to keep the unsaved changes.
+namespace {
+
+// New's windows: the project information and the wizard, as the main window shows them.
+class NewProjectSteps : public NewProjectWindows {
+public:
+    NewProjectSteps(std::function<void()> info, std::function<bool()> wizard) : info_(std::move(info)), wizard_(std::move(wizard)) {}
+    void ShowProjectInfo() override { info_(); }
+    bool BuildNewUnit() override { return wizard_(); }
+
+private:
+    std::function<void()> info_;
+    std::function<bool()> wizard_;
+};
+
+} // namespace
+
 void MainWindow::mnuNew_Click()
 {
-    const Model before = m_;
-    frmInfo().exec(); // the project's texts first, then the new unit
-    const bool built = ShowNewUnitWizard(this, m_, prompt_,
-        WizardHost{[this](int family) { mnuU_Click(family); },
-                   [this, &before] { return MayReplaceUnit(before, prompt_, UnitReplacement::NewUnit); }});
+    NewProjectSteps steps([this] { frmInfo().exec(); },
+                          [this] { return ShowNewUnitWizard(this, m_, prompt_, WizardHost{[this](int family) { mnuU_Click(family); }}); });
+    const bool built = qo::mnuNew_Click(m_, prompt_, steps);
     if (ended_) return;
     if (!built) {
-        m_ = before;
         ShowModel();
         Form_Resize();
         return;
     }
-    ClearUnitChanged(m_);
-    NameProjectInCaption(m_);
-    Drawing(m_);
     SelectCurrentRow();
 }
 

@@ -269,13 +269,6 @@ void NewUnitWizardWindow::ShowAgain(WizardHost host)
 
 void NewUnitWizardWindow::Command1_Click()
 {
-    // The unit goes only when its unsaved changes may go; either way the
-    // window is kept with its choices.
-    if (host_.mayReplaceUnit && !host_.mayReplaceUnit()) {
-        setResult(QDialog::Rejected);
-        hide();
-        return;
-    }
     if (family_ == UnitFamily::Sectional) {
         WizardInputs in;
         in.flow = flow_->text().toStdString();

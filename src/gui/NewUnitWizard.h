@@ -24,7 +24,6 @@ namespace qo {
 // What the wizard asks of the main window.
 struct WizardHost {
     std::function<void(int family)> switchFamily; // the unit-family menu entry chosen
-    std::function<bool()> mayReplaceUnit;         // OK: false keeps the unit as it was before the wizard
 };
 
 class NewUnitWizardWindow : public QDialog {

@@ -168,10 +168,17 @@ void SettingsWindow::formActivate()
     refresh();
 }
 
-void SettingsWindow::showEvent(QShowEvent* event)
+void SettingsWindow::Visit()
 {
     visit_.Begin(m_);
     directDriveEnabled_ = RequiredChild<QWidget>(this, "Text15")->isEnabled();
+    exec();
+    // OK and leaving without OK have ended the visit; any other way out keeps the changes.
+    visit_.Accept();
+}
+
+void SettingsWindow::showEvent(QShowEvent* event)
+{
     QDialog::showEvent(event);
     // Becoming active reads the file again, once the window is on the screen.
     QTimer::singleShot(0, this, [this] {

@@ -62,6 +62,12 @@ public:
     // The language switch; loads the window first when it is not loaded.
     void Combo3_Click();
 
+    // The settings command: the window shown modally as one visit. The model
+    // is kept as the visit begins and put back once when it ends without OK
+    // (Escape, the close box), however often the window is shown on the way
+    // (a restore from minimised shows it again).
+    void Visit();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

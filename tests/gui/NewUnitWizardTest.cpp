@@ -19,7 +19,7 @@ TEST(NewUnitWizardWindow, SeriesChoiceSwitchesFamilyAndButtons)
     Model m;
     ScriptedPrompt prompt;
     std::vector<int> families;
-    NewUnitWizardWindow w(m, prompt, WizardHost{[&](int f) { families.push_back(f); }, {}});
+    NewUnitWizardWindow w(m, prompt, WizardHost{[&](int f) { families.push_back(f); }});
     EXPECT_EQ(families, std::vector<int>{0});
     auto* forward = w.findChild<QPushButton*>("Command8");
     auto* ok = w.findChild<QPushButton*>("Command1");

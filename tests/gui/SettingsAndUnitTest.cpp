@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -169,6 +170,30 @@ TEST(SettingsAndUnit, OkWithAnotherEditionKeepsTheUnitInTheNewEditionsSizeList)
         EXPECT_EQ(p.m.view.main.Label4, c.to == 5 ? "Подбор проведён!" : kSuccess[lang]);
         EXPECT_EQ(p.status().rfind(std::string(c.size) + "P", 0), 0u) << p.status();
     }
+}
+
+// A minimised settings window restored is shown again, which is no new
+// visit: Escape still puts back the office chosen before the window opened.
+TEST(SettingsAndUnit, EscapeAfterARestoreFromMinimisedPutsBackTheOffice)
+{
+    Program p(0, 0);
+    ASSERT_TRUE(p.started);
+    ASSERT_TRUE(p.calculatedUnit());
+    const std::string designation = p.status();
+    p.withSettings([&](QWidget& settings) {
+        In<QComboBox>(settings, "Combo2")->setCurrentIndex(2); // another office
+        ASSERT_EQ(p.m.view.settings.Combo2, 2);
+        settings.showMinimized();
+        settings.showNormal();
+        QShowEvent shown; // what the window system sends with the restore
+        QApplication::sendEvent(&settings, &shown);
+        QApplication::processEvents();
+        Key(In(settings, "Text2"), Qt::Key_Escape);
+    });
+    EXPECT_EQ(p.m.view.settings.Combo2, 0);
+    EXPECT_EQ(p.m.view.main.Image1Logo, 0);
+    EXPECT_EQ(p.status(), designation);
+    EXPECT_EQ(p.m.run.CalcOk, 1);
 }
 
 } // namespace

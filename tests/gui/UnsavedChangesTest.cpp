@@ -1,7 +1,7 @@
 // Every command that puts another unit in place of the current one asks
 // first while the unit has unsaved changes, and only then: the family menu,
-// New left without OK, the new-unit wizard's OK, the settings window's OK
-// and Open, each from a fresh start, a just opened project, a just saved
+// New (before its first window, whether the wizard is then left without OK
+// or with it), the settings window's OK and Open, each from a fresh start, a just opened project, a just saved
 // unit and an edited unit, answered Yes, No or Escape in the real message box.
 #include <QAbstractButton>
 #include <QAction>
@@ -186,7 +186,8 @@ protected:
     }
 
     // Runs the command as a user does; true when it ended with another unit.
-    bool Run(Path path)
+    // New shows its windows only when the unit may go (`mayGo`).
+    bool Run(Path path, bool mayGo)
     {
         const auto ok = [](const char* button) { return [button](QWidget* w) { Click(w, button); }; };
         std::unique_ptr<ModalSteps> steps;
@@ -201,7 +202,7 @@ protected:
                      PressEscape(w);
                  }}});
             window.RunCommand("mnuNew");
-            EXPECT_TRUE(steps->AllTaken());
+            EXPECT_EQ(steps->AllTaken(), mayGo);
             return Family(m) != UnitFamily::Sectional;
         case Path::WizardOk:
             steps = std::make_unique<ModalSteps>(std::vector<std::pair<QString, ModalSteps::Act>>{
@@ -210,7 +211,7 @@ protected:
                      Click(w, "Command1");
                  }}});
             window.RunCommand("mnuNew");
-            EXPECT_TRUE(steps->AllTaken());
+            EXPECT_EQ(steps->AllTaken(), mayGo);
             return Family(m) == UnitFamily::RoofFan;
         case Path::SettingsOk:
             steps = std::make_unique<ModalSteps>(std::vector<std::pair<QString, ModalSteps::Act>>{{"frmNastr", ok("Command1")}});
@@ -240,12 +241,12 @@ TEST_P(ReplacingTheUnit, AsksOnlyWhenChangesWouldBeLostAndKeepsTheUnitUnlessTheA
     const Case c = GetParam();
     Prepare(c.before);
     prompt.answer = c.answer;
-    const bool replaced = Run(c.path);
-
     const bool changed = c.before == Before::Edited;
-    const bool replacing = c.path != Path::NewLeftWithEscape;
-    EXPECT_EQ(prompt.questions.size(), changed && replacing ? 1u : 0u);
     const bool mayGo = !changed || c.answer == Answer::Yes;
+    const bool replaced = Run(c.path, mayGo);
+
+    const bool replacing = c.path != Path::NewLeftWithEscape;
+    EXPECT_EQ(prompt.questions.size(), changed ? 1u : 0u);
     EXPECT_EQ(replaced, replacing && mayGo);
     if (replaced) return;
     // The unit stays as it was, with its family checked and its flow shown,

@@ -17,7 +17,7 @@ using WizardEndElements = test::LoadedMainWindow;
 
 TEST_F(WizardEndElements, TickedAccessoriesAreAddedToTheNewUnit)
 {
-    NewUnitWizardWindow w(m, prompt, WizardHost{[this](int family) { mnuU_Click(m, prompt, family); }, {}});
+    NewUnitWizardWindow w(m, prompt, WizardHost{[this](int family) { mnuU_Click(m, prompt, family); }});
     w.show();
     auto* forward = w.findChild<QPushButton*>("Command8");
     for (int k = 0; k < 4; ++k) forward->click();

@@ -384,6 +384,26 @@ void FanSelDirect(Model& m, Prompt& prompt)
     c.FanDes[s] = c.ThrP[s] != 0 ? 3 : 2;
 }
 
+namespace {
+
+// A ranking table that opens and has a row naming a variant.
+bool RankingTableRead(const Model& m, const char* table)
+{
+    auto rs = m.catalogue.DbFrq ? m.catalogue.DbFrq->OpenRecordset(table) : nullptr;
+    return ScanFirst(rs.get(), RowCounter::Bits16, [](const Recordset& r) { return !r.Field(ranking_column::kVariant).isNull(); },
+                     [](const Recordset&) {});
+}
+
+} // namespace
+
+std::string UnreadRankingTable(const Model& m)
+{
+    const int method = m.view.props.Combo2.ListIndex;
+    if ((method == 0 || method == 2) && !RankingTableRead(m, "Dir")) return "Dir";
+    if ((method == 0 || method == 1) && !RankingTableRead(m, "frq")) return "frq";
+    return {};
+}
+
 void FanSelFrqOrDir(Model& m, Prompt& prompt)
 {
     CircuitData& c = m.circuits;

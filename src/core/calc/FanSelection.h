@@ -2,6 +2,8 @@
 // Fan, motor and drive selection of one fan circuit of a sectional unit
 // (circuit CurSide) by frequency regulation or direct drive, and the results
 // it writes into the section table and the result boxes.
+#include <string>
+
 #include "model/Model.h"
 #include "platform/Prompt.h"
 
@@ -27,6 +29,14 @@ void FanSelDirect(Model& m, Prompt& prompt);
 // Frequency regulation only where needed: direct drive first, then frequency
 // regulation against its ranking.
 void FanSelFrqOrDir(Model& m, Prompt& prompt);
+
+// The ranking table of Frq.db that the selection method of the properties
+// window (view.props.Combo2) reads and that cannot be read: "Dir" for direct
+// drive, "frq" for frequency regulation (both for the combined method, none
+// for belt drive). A table is not read when it is missing or none of its
+// rows names a variant (a damaged file). Empty when every table the method
+// needs is read.
+std::string UnreadRankingTable(const Model& m);
 
 // Writes the section drops of the circuit (and the streams of a two-tier
 // unit) into the section table, the unit loss and free pressure into the

@@ -295,9 +295,14 @@ const RectangularPrefix& PrefixOf(int edition)
     return kPrefixes[std::size(kPrefixes) - 1];
 }
 
+// The duct shape of the run in progress (ChanMode): the settings' shape as
+// the line's elements allow it, or an opened line's own shape. A run of both
+// shapes lists the round variants first, then the rectangular ones.
+constexpr std::uint8_t kBothShapes = 2;
+
 bool RoundPassOfCombinedRun(const Model& m)
 {
-    return Settings(m.view.settings).ChannelDuctShape() == DuctShape::Both && Family(m) == UnitFamily::RoundLine;
+    return m.unit.ChanMode == kBothShapes && Family(m) == UnitFamily::RoundLine;
 }
 
 } // namespace
@@ -320,7 +325,7 @@ void ChanSelect(Model& m, Prompt& prompt)
 {
     MainWindowState& w = m.view.main;
     w.mnuSaveEnabled = true;
-    if (Settings(m.view.settings).ChannelDuctShape() != DuctShape::Both) w.List2.List.clear();
+    if (m.unit.ChanMode != kBothShapes) w.List2.List.clear();
     w.List2.Enabled = true;
     m.circuits.FanN[0] = 0;
     m.run.InCalc = 1;

@@ -16,6 +16,7 @@
 #include "unit/DropCurves.h"
 #include "unit/DuctLineSelection.h"
 #include "unit/ElementPressureDrops.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -144,6 +145,12 @@ VariantShown SelectVariant(Model& m, Prompt& prompt, int index)
     if (m.view.main.List2.ListIndex == index) return VariantShown::Shown;
     m.view.main.List2.ListIndex = index;
     return List2_Click(m, prompt);
+}
+
+VariantShown PickListedVariant(Model& m, Prompt& prompt, int index)
+{
+    if (m.view.main.List2.ListIndex != index) MarkUnitChanged(m);
+    return SelectVariant(m, prompt, index);
 }
 
 } // namespace qo

@@ -21,4 +21,9 @@ VariantShown List2_Click(Model& m, Prompt& prompt);
 // when the selection changes.
 VariantShown SelectVariant(Model& m, Prompt& prompt, int index);
 
+// The user's pick of line `index` in the variant list: selected as above;
+// another line than the selected one is a choice Save keeps (the unit name),
+// so the unit is marked changed (unit/UnsavedChanges.h).
+VariantShown PickListedVariant(Model& m, Prompt& prompt, int index);
+
 } // namespace qo

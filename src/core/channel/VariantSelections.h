@@ -21,6 +21,7 @@ void VariantsJXO(Model& m, Prompt& prompt);
 // List2 (at most 30), appended to those of the round pass of a combined run
 // (RoundVarCount); reports and shows the first variant, except after the
 // round pass of a combined run, whose rectangular pass reports for both.
+// A combined run is one whose duct shape (ChanMode, set by the run) is both.
 void ChanSelect(Model& m, Prompt& prompt);
 // Mini supply units (family 2) and roof fans (family 4): the matching models
 // in List2; reports and shows the first. A model whose fan curve record the

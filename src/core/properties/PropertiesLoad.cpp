@@ -41,7 +41,8 @@ void PropFormLoad(Model& m)
     // The two methods of the list; the captions of either never run the wheel list.
     methods.ListIndex = remembered < static_cast<int>(methods.List.size()) ? remembered : 0;
     DriveCaptions(m, static_cast<std::uint8_t>(methods.ListIndex));
-    DataCh(m);
+    // The lists filled again in the window's language are no change of the unit.
+    DataCh(m, Invalidation::Recalculation);
     m.run.FormFill = formFill;
 }
 

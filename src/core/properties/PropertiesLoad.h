@@ -11,7 +11,8 @@ namespace qo {
 // list copies the main window's, the coil-row lists get their entries, the
 // method list its two entries in LangEng with the selection kept (the drive
 // methods a settings key appended are dropped, and a selection among them
-// falls back to the first), whose handler then runs with FormFill set.
+// falls back to the first), whose handler then runs with FormFill set. The
+// results are invalidated; the unit is not marked changed.
 void PropFormLoad(Model& m);
 
 // Selects entry `listIndex` of the window's size list as the main window's

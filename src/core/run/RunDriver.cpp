@@ -43,6 +43,8 @@ const LangText kSettingsFault{"Проверьте параметры по умо
                               "Check the default parameters in the settings! Calculation is stop!"};
 const LangText kSeriesFault{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Расчёт остановлен!",
                             "Database file(s) not found or damaged! Calculation is stop!"};
+const LangText kRankingHead{"Файл базы данных Frq.db испорчен: таблица \"", "The database file Frq.db is damaged: table \""};
+const LangText kRankingTail{"\" не прочитана! Расчёт остановлен!", "\" could not be read! Calculation is stop!"};
 const LangText kFlowOutOfRange{"Производительность вне допустимых пределов! Расчёт остановлен!",
                                 "Air flow is out of range! Calculation is stop!"};
 const LangText kPressureOutOfRange{"Свободный напор вне допустимых пределов! Расчёт остановлен!",
@@ -59,13 +61,19 @@ RunOutcome Stop(Model& m)
     return RunOutcome::Stopped;
 }
 
+// Who runs: the user (Run, F5, the properties window), or the open, which
+// runs an opened unit hidden to find the variants its file names.
+enum class RunBy : std::uint8_t { User, Open };
+
 // The end of a run that was not stopped; a calculated unit's designation
-// goes to its file, where the user expects it after a calculation.
-RunOutcome NormalEnd(Model& m, Prompt& prompt)
+// goes to its file, where the user expects it after a calculation. The
+// open's run writes nothing: its variant is chosen after the run ends, and
+// the open leaves the designation file as it was.
+RunOutcome NormalEnd(Model& m, Prompt& prompt, RunBy by)
 {
     m.view.main.MousePointerBusy = false;
     m.run.RunOnce = 0;
-    if (m.run.CalcOk == 1) WriteDesignationFile(m, prompt);
+    if (m.run.CalcOk == 1 && by == RunBy::User) WriteDesignationFile(m, prompt);
     return RunOutcome::Ended;
 }
 
@@ -163,10 +171,22 @@ void ProjectNote(Model& m)
 bool OverhangAndA1A2(Model& m, Prompt& prompt)
 {
     if (chkTopLength(m, prompt) == 0 || (CurrentEdition(m).Index == 4 && chkA1A2(m, prompt) == 0)) {
-        DataCh(m);
+        DataCh(m, Invalidation::Recalculation);
         return false;
     }
     return true;
+}
+
+// The ranking tables the fan selection reads are read: a damaged Frq.db is
+// named as such before the selection would find no variant in it. False
+// when the run stops.
+bool RankingTablesRead(const Model& m, Prompt& prompt)
+{
+    const std::string table = UnreadRankingTable(m);
+    if (table.empty()) return true;
+    const int lang = m.unit.LangEng;
+    Warn(prompt, std::string(kRankingHead.In(lang)) + table + kRankingTail.In(lang));
+    return false;
 }
 
 RunOutcome Sectional(Model& m, Prompt& prompt)
@@ -176,7 +196,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     m.circuits.AirFlow[1] = static_cast<float>(Val(m.view.main.Text4[1].Text));
     ReLayout(m);
     if (SizeByVelocity(m, prompt) == 0) return Stop(m);
-    if (chkConfig(m, prompt) == 0) return Stop(m);
+    if (chkConfig(m, prompt) == 0 || !RankingTablesRead(m, prompt)) return Stop(m);
     m.view.main.MousePointerBusy = true;
     m.run.RunPass = 0;
     m.run.InCalc = 1;
@@ -210,7 +230,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     if (m.run.CalcOk == 1 && m.run.ElmCalcRun == 1) MsgWork(m, 1);
     NameUst(m);
     ProjectNote(m);
-    return NormalEnd(m, prompt);
+    return NormalEnd(m, prompt, RunBy::User);
 }
 
 // The controls the pick of the supply unit holds: toolbar, input frame,
@@ -228,7 +248,7 @@ void EnablePickControls(Model& m, bool enabled)
 // Takes the row `choose` names in the variant table of the side being
 // selected; the first row when the user picks, or the row of the variant a
 // reopened unit had.
-RunOutcome CompactEnd(Model& m, Prompt& prompt, const VariantRowChoice& choose)
+RunOutcome CompactEnd(Model& m, Prompt& prompt, const VariantRowChoice& choose, RunBy by)
 {
     if (!OverhangAndA1A2(m, prompt)) return Stop(m);
     m.run.InCalc = 0;
@@ -244,24 +264,24 @@ RunOutcome CompactEnd(Model& m, Prompt& prompt, const VariantRowChoice& choose)
         MSFlexGrid3_Click(m, prompt, side);
     }
     NameUst(m);
-    return NormalEnd(m, prompt);
+    return NormalEnd(m, prompt, by);
 }
 
 int FirstRow(const Model&, int) { return 1; }
 
 // The exhaust of a two-stream unit, once its supply is chosen.
-RunOutcome ExhaustSelection(Model& m, Prompt& prompt, const VariantRowChoice& choose)
+RunOutcome ExhaustSelection(Model& m, Prompt& prompt, const VariantRowChoice& choose, RunBy by)
 {
     EnablePickControls(m, true);
     m.view.main.MSFlexGrid3[0].Enabled = false;
     m.circuits.CurSide = 1;
     m.run.RunPass = 2;
     VariantsJXO(m, prompt);
-    return CompactEnd(m, prompt, choose);
+    return CompactEnd(m, prompt, choose, by);
 }
 
 // A two-stream unit's supply is the user's pick, waited for, unless the
-// variants are chosen beforehand (`named`).
+// variants are chosen beforehand (`named`, an opened unit's).
 RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
 {
     m.view.main.MSFlexGrid3[0].Enabled = true;
@@ -286,7 +306,7 @@ RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
                 if (supply < 1) return Stop(m);
                 m.sections.Tables.MSFlexGrid3Row[0] = supply;
                 MSFlexGrid3_Click(m, prompt, 0);
-                return ExhaustSelection(m, prompt, *named);
+                return ExhaustSelection(m, prompt, *named, RunBy::Open);
             }
             EnablePickControls(m, false);
             if (m.run.CalcOk == 1) Warn(prompt, kPickSupply);
@@ -294,7 +314,8 @@ RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
             return RunOutcome::AwaitingSupplyPick;
         }
     }
-    return CompactEnd(m, prompt, named != nullptr ? *named : VariantRowChoice(FirstRow));
+    if (named != nullptr) return CompactEnd(m, prompt, *named, RunBy::Open);
+    return CompactEnd(m, prompt, FirstRow, RunBy::User);
 }
 
 // Opens the duct-line series of the current family as DbMain and loads its
@@ -311,7 +332,16 @@ bool OpenSeries(Model& m, Prompt& prompt)
     return true;
 }
 
-RunOutcome DuctLines(Model& m, Prompt& prompt)
+// The duct shape of the run: the settings' (DuctVariant: ChanMode) for the
+// user's run; for the open's run the opened line's own, so that a line is
+// calculated as the family its file holds.
+std::uint8_t RunDuctShape(const Model& m, RunBy by)
+{
+    if (by == RunBy::User) return m.unit.ChanMode;
+    return Family(m) == UnitFamily::RoundLine ? 1 : 0;
+}
+
+RunOutcome DuctLines(Model& m, Prompt& prompt, RunBy by)
 {
     const float least = Family(m) == UnitFamily::RoundLine ? 20.0f : 100.0f;
     RaiseFlows(m, least, 0);
@@ -321,8 +351,10 @@ RunOutcome DuctLines(Model& m, Prompt& prompt)
         if (chkMix(m, prompt) == 0) return Stop(m);
     } else {
         DuctVariant(m);
-        const UnitFamily rectangular =
-            m.view.main.mnuU[3].Checked ? UnitFamily::RectangularLine : UnitFamily::SecondRectangularLine;
+        const UnitFamily rectangular = by == RunBy::Open && Family(m) != UnitFamily::RoundLine ? Family(m)
+                                       : m.view.main.mnuU[3].Checked ? UnitFamily::RectangularLine
+                                                                     : UnitFamily::SecondRectangularLine;
+        m.unit.ChanMode = RunDuctShape(m, by);
         switch (m.unit.ChanMode) {
         case 0: SetFamily(m, rectangular); break;
         case 1: SetFamily(m, UnitFamily::RoundLine); break;
@@ -337,15 +369,15 @@ RunOutcome DuctLines(Model& m, Prompt& prompt)
     }
     if (!OpenSeries(m, prompt)) return Stop(m);
     ChanSelect(m, prompt);
-    return NormalEnd(m, prompt);
+    return NormalEnd(m, prompt, by);
 }
 
-RunOutcome SingleModel(Model& m, Prompt& prompt)
+RunOutcome SingleModel(Model& m, Prompt& prompt, RunBy by)
 {
     RaiseFlows(m, 100, 0);
     if (Family(m) == UnitFamily::MiniSupply) FanSelCat10(m, prompt);
     else FanSelRoof(m, prompt);
-    return NormalEnd(m, prompt);
+    return NormalEnd(m, prompt, by);
 }
 
 // What every run does first: the settings' heater outlet, the repaired and
@@ -365,7 +397,8 @@ bool RunStarts(Model& m, Prompt& prompt)
     if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt) || !UnitListsChosen(m, prompt)) return false;
     m.run.NetK = RoAir(heaterOut.value);
     m.unit.RoundVarCount = 0;
-    DataCh(m);
+    // A run changes nothing Save keeps: the unit is not marked changed.
+    DataCh(m, Invalidation::Recalculation);
     return true;
 }
 
@@ -380,25 +413,33 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
     case UnitFamily::Compact: return Compact(m, prompt, nullptr);
     case UnitFamily::Monoblock: case UnitFamily::RectangularLine: case UnitFamily::SecondRectangularLine:
     case UnitFamily::RoundLine:
-        return DuctLines(m, prompt);
-    case UnitFamily::MiniSupply: case UnitFamily::RoofFan: return SingleModel(m, prompt);
+        return DuctLines(m, prompt, RunBy::User);
+    case UnitFamily::MiniSupply: case UnitFamily::RoofFan: return SingleModel(m, prompt, RunBy::User);
     case UnitFamily::AxialFan:
         prompt.Show(kNothingToSelect.In(m.unit.LangEng), PromptIcon::Information);
-        return NormalEnd(m, prompt);
+        return NormalEnd(m, prompt, RunBy::User);
     }
-    return NormalEnd(m, prompt);
+    return NormalEnd(m, prompt, RunBy::User);
 }
 
-RunOutcome RunCompactWithVariants(Model& m, Prompt& prompt, const VariantRowChoice& choose)
+RunOutcome RunOpenedUnit(Model& m, Prompt& prompt, const VariantRowChoice& choose)
 {
-    if (Family(m) != UnitFamily::Compact || m.unit.SupplyPick == kWaitingForPick || !RunStarts(m, prompt)) return Stop(m);
-    return Compact(m, prompt, &choose);
+    if (m.unit.SupplyPick == kWaitingForPick || !RunStarts(m, prompt)) return Stop(m);
+    switch (Family(m)) {
+    case UnitFamily::Compact: return Compact(m, prompt, &choose);
+    case UnitFamily::Monoblock: case UnitFamily::RectangularLine: case UnitFamily::SecondRectangularLine:
+    case UnitFamily::RoundLine:
+        return DuctLines(m, prompt, RunBy::Open);
+    case UnitFamily::MiniSupply: case UnitFamily::RoofFan: return SingleModel(m, prompt, RunBy::Open);
+    case UnitFamily::Sectional: case UnitFamily::AxialFan: break;
+    }
+    return Stop(m);
 }
 
 RunOutcome SupplyPicked(Model& m, Prompt& prompt)
 {
     if (m.unit.SupplyPick == kWaitingForPick) return RunOutcome::AwaitingSupplyPick;
-    return ExhaustSelection(m, prompt, FirstRow);
+    return ExhaustSelection(m, prompt, FirstRow, RunBy::User);
 }
 
 void AbandonSupplyPick(Model& m)

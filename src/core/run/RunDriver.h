@@ -30,12 +30,17 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt);
 // 1 exhaust) once the table is listed; 0 when the table has no such row.
 using VariantRowChoice = std::function<int(const Model& m, int side)>;
 
-// The Run of a compact unit whose variants are chosen beforehand, as a
-// reopened unit had them: each stream takes the row `choose` names in place
-// of the user's pick (a two-stream unit does not wait for its supply) and of
-// the first row. Stopped, with nothing more asked, when a stream's table has
-// no such row.
-RunOutcome RunCompactWithVariants(Model& m, Prompt& prompt, const VariantRowChoice& choose);
+// The run of an opened unit chosen from variants, hidden inside the open,
+// which then finds the variants its file names (shell/OpenedVariants.h):
+// - it is calculated as the family the file holds: a duct line keeps its
+//   shape, whatever duct shape (ChanMode) the settings hold;
+// - a compact unit's streams take the rows `choose` names in place of the
+//   user's pick (a two-stream unit does not wait for its supply) and of the
+//   first row; Stopped, with nothing more asked, when a stream's table has
+//   no such row (0);
+// - no designation file is written.
+// Sectional units and axial fans are not chosen from variants: Stopped.
+RunOutcome RunOpenedUnit(Model& m, Prompt& prompt, const VariantRowChoice& choose);
 
 // The second phase of a two-stream compact run, once the user picked the
 // supply unit in the supply variant table (SupplyPick set by that pick):

@@ -14,6 +14,7 @@
 #include "unit/ElementComposition.h"
 #include "unit/ElementPressureDrops.h"
 #include "unit/Layout.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 
@@ -93,6 +94,7 @@ RunOutcome PickVariant(Model& m, Prompt& prompt, int index)
 {
     const bool waiting = m.unit.SupplyPick == kWaitingForPick;
     MSFlexGrid3_Click(m, prompt, index);
+    MarkUnitChanged(m);
     if (waiting && index == 0 && m.unit.SupplyPick != kWaitingForPick) return SupplyPicked(m, prompt);
     return waiting ? RunOutcome::AwaitingSupplyPick : RunOutcome::Ended;
 }

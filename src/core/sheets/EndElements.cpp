@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/UnitFamily.h"
 #include "sheets/SectionList.h"
+#include "sheets/TextWrap.h"
 
 namespace qo {
 namespace {
@@ -56,11 +59,21 @@ void PrintEndElements(const Model& m, SheetWriter& w)
         w.LineStep();
         w.SetFont(8, false);
         for (int r = 1; r < table.Rows(); ++r) {
+            // A name wider than its column goes on on the lines below it.
+            std::vector<std::string> lines;
             w.Step([&] {
                 w.Tab(w.X);
-                nameLine(r);
+                const std::string name = SheetWriter::IntegerPrintForm(r) + ". " + table.At(r, kDesignation) + " " +
+                                         table.At(r, kName);
+                lines = WrapText(w.Target(), name, w.RoomInColumn());
+                if (lines.size() == 1) nameLine(r);
+                else w.Text(lines.front());
                 w.EndLine();
             });
+            for (std::size_t k = 1; k < lines.size(); ++k) {
+                w.LineStep();
+                w.Step([&] { w.Tab(w.X).Text(lines[k]).EndLine(); });
+            }
             w.LineStep();
             w.Step([&] {
                 const SizeForm form = SizeFormOf(m, w, table.At(r, kName));
@@ -72,6 +85,8 @@ void PrintEndElements(const Model& m, SheetWriter& w)
         }
         return;
     }
+    // The heading goes to the next page with its first elements.
+    w.KeepOnPage(static_cast<int>(std::min(table.Rows(), 6)) + 3);
     w.OpenBand();
     w.SetFont(12, true);
     w.EndLine();

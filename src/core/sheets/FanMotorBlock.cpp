@@ -55,11 +55,9 @@ void FanMotorBlock(const SectionBlock& b)
 
     if (Family(m) == UnitFamily::Compact) {
         // A compact unit names the fan section by its designation in the section table.
-        w.Step([&] {
-            const std::string designation = m.sections.Tables.MSFlexGrid1.At(b.i, 1);
-            w.Tab(w.X).Text(designation).EndLine();
-        });
-        w.LineStep();
+        std::string designation;
+        w.Step([&] { designation = m.sections.Tables.MSFlexGrid1.At(b.i, 1); });
+        ColumnText(w, designation);
     }
     if (b.Sectional())
         ParamLine(w, w.Lang("Раб. колесо, мм", "Wheel, mm"), [&] { return SideValue(c.FanMark, s); });

@@ -19,7 +19,7 @@ void TitleLine(const SectionBlock& b, const std::string& title)
         w.Tab(w.X);
         // The next column of the list starts where its lines in normal
         // weight stand; a blank before it stays free.
-        const double room = w.ColumnLeft(w.X + w.ColumnStep()) - c.CurrentX - c.TextWidth(" ");
+        const double room = w.RoomInColumn();
         w.SetBold(true);
         const std::string name = PositionValue(b.m.sections.SecName, b.i);
         lines = WrapText(c, SheetWriter::IntegerPrintForm(b.i) + ". " + name + title, room);
@@ -42,11 +42,35 @@ void TitleLine(const SectionBlock& b, const std::string& title)
 
 void ParamLine(SheetWriter& w, const std::string& label, const std::function<std::string()>& value)
 {
+    std::vector<std::string> lines;
     w.Step([&] {
         const std::string text = value();
-        w.Tab(w.X).Text(label).TabOnLine(w.ValueColumn()).Text(text).EndLine();
+        w.Tab(w.X).Text(label).TabOnLine(w.ValueColumn());
+        const double room = w.RoomInColumn();
+        lines = w.Target().TextWidth(text) > room ? WrapText(w.Target(), text, room) : std::vector<std::string>{text};
+        w.Text(lines.front()).EndLine();
     });
+    // A value wider than its room goes on at the value column of the lines below.
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        w.LineStep();
+        w.Step([&] { w.Tab(w.X).TabOnLine(w.ValueColumn()).Text(lines[k]).EndLine(); });
+    }
     w.LineStep();
+}
+
+void ColumnText(SheetWriter& w, const std::string& text)
+{
+    std::vector<std::string> lines;
+    w.Step([&] {
+        w.Tab(w.X);
+        const double room = w.RoomInColumn();
+        lines = w.Target().TextWidth(text) > room ? WrapText(w.Target(), text, room) : std::vector<std::string>{text};
+    });
+    for (const std::string& line : lines) {
+        w.Step([&] { w.Tab(w.X).Text(line).EndLine(); });
+        w.LineStep();
+    }
+    if (lines.empty()) w.LineStep();
 }
 
 void PressureDropLine(const SectionBlock& b, DropLabel label)

@@ -24,12 +24,17 @@ struct SectionBlock {
 void TitleLine(const SectionBlock& b, const std::string& title);
 // The label at column X and the value at the value column (one blank after a
 // label that reaches past it, on the same line), line ended, then the line
-// step. The value is read first: when it fails the line is left out.
+// step. A value wider than the room left before the next column goes on at
+// the value column of the next lines, each followed by the line step. The
+// value is read first: when it fails the line is left out.
 void ParamLine(SheetWriter& w, const std::string& label, const std::function<std::string()>& value);
 // The section's pressure drop in "0.0" form, labelled in the sheet's language
 // or always in Russian.
 enum class DropLabel { ByLanguage, Russian };
 void PressureDropLine(const SectionBlock& b, DropLabel label);
+// The text at column X, wrapped within its column of the section list,
+// each line ended and followed by the line step.
+void ColumnText(SheetWriter& w, const std::string& text);
 // Bold at column X, the text, line ended, the line step, normal weight.
 void SubHeading(SheetWriter& w, const std::string& text);
 // Bold at the current print position (the caller has placed it at column X),

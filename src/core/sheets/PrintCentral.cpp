@@ -18,8 +18,8 @@ namespace {
 constexpr double kFooterRoom = 400;
 
 // The one-page sheet's writer: the column flow of the section list, and a
-// further page, with its own footer, when the next column would pass the
-// right edge of the page.
+// further page, with its own header and footer, when the next column would
+// pass the right edge of the page. Every page is marked with its number.
 class OnePageSheet : public OnePageSheetWriter {
 public:
     OnePageSheet(const Model& m, SheetPages& pages, ViewCanvas& view, const SheetChoices& choices)
@@ -41,15 +41,18 @@ public:
 private:
     void NextPage()
     {
-        Footer();
+        // The lines go on on the next page in their own font, not the footer's.
         const Font font = Target().font;
+        Footer();
         view_.Retarget(pages_.StartPage(++page_));
-        Target().font = font;
         Target().CurrentX = 0;
         Target().CurrentY = 0;
-        columnTop = 0;
+        Header();
+        Target().font = font;
+        columnTop = Target().CurrentY;
         X = 1;
     }
+    void Header();
 
     const Model& m_;
     SheetPages& pages_;
@@ -58,14 +61,29 @@ private:
     int page_ = 1;
 };
 
-// The footer at the foot of the page: the date, the edition and version.
+// A further page starts with the unit's designation and the rule under it.
+void OnePageSheet::Header()
+{
+    Step([&] {
+        SetFont(12, true);
+        Text(ShownDesignation(m_)).EndLine();
+        TitleRule(*this);
+    });
+}
+
+// The footer at the foot of the page: the date, the edition and version,
+// and the page's number at the right edge.
 void OnePageSheet::Footer()
 {
     Canvas& c = Target();
     Step([&] {
         SetFont(7, false);
+        c.CurrentX = 0;
         c.CurrentY = c.ScaleHeight() - 1.8 * TH();
-        Tab(3).Text(ShortDateText(choices_.now) + " " + FooterVersionLine(m_)).EndLine();
+        Tab(3).Text(ShortDateText(choices_.now) + " " + FooterVersionLine(m_));
+        const std::string mark = Lang("Страница ", "Page ") + std::to_string(page_);
+        c.CurrentX = std::max(c.CurrentX + 2 * c.TextWidth(" "), c.ScaleWidth() - c.TextWidth(mark));
+        Text(mark).EndLine();
     });
 }
 

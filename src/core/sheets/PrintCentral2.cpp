@@ -24,15 +24,6 @@ bool SectionalBody(const Model& m)
 // Back onto the text line just ended, so that the next items share it.
 void BackOneLine(SheetWriter& w) { w.Target().CurrentY -= w.TH(); }
 
-// The designation: the full one, or for a sectional unit without
-// "Печать кода" the size entry and the service side's letter.
-std::string DesignationLine(const Model& m, const SheetChoices& choices)
-{
-    const auto& main = m.view.main;
-    if (choices.fullDesignation || Family(m) != UnitFamily::Sectional) return ShownDesignation(m);
-    return main.Combo2.SelectedText() + (main.Combo3.ListIndex == 0 ? "L" : "P");
-}
-
 void TitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choices)
 {
     Canvas& c = w.Target();
@@ -42,7 +33,7 @@ void TitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choic
     });
     w.Step([&] {
         w.SetFont(12, false);
-        w.Text(DesignationLine(m, choices)).EndLine();
+        w.Text(TwoPageDesignation(m, choices)).EndLine();
     });
     w.Step([&] {
         c.PaintPicture(kLogoPicture, c.ScaleWidth() - 0.3 * choices.logoWidth, c.CurrentY - 410,

@@ -6,6 +6,10 @@
 namespace qo {
 namespace {
 
+// Text lines a heading of the two-page sheet needs below it on its page:
+// itself and the first lines of its block.
+constexpr int kHeadingWithItsBlock = 12;
+
 void ListHeading(const Model& m, SheetWriter& w)
 {
     const bool twoStreams = m.sections.TwoTier != 0;
@@ -20,6 +24,7 @@ void ListHeading(const Model& m, SheetWriter& w)
         return;
     }
     w.lowestLine = 0;
+    w.KeepOnPage(kHeadingWithItsBlock);
     w.EndLine();
     w.SetFont(12, true);
     w.Text(twoStreams ? "Блоки притока" : "Блоки").EndLine();
@@ -39,6 +44,8 @@ void ExhaustHeading(SheetWriter& w)
         return;
     }
     w.Target().CurrentY = w.lowestLine - w.TH();
+    // The heading goes to the next page with the first lines of its block.
+    w.KeepOnPage(kHeadingWithItsBlock);
     w.Tab(w.X).EndLine();
     w.SetFont(12, true);
     w.Text("Блоки вытяжки").EndLine();

@@ -32,6 +32,11 @@ double SheetWriter::ColumnLeft(double column) const
     return (n - 1) * ColumnWidth();
 }
 
+double SheetWriter::RoomInColumn() const
+{
+    return ColumnLeft(X + ColumnStep()) - target_.CurrentX - target_.TextWidth(" ");
+}
+
 SheetWriter& SheetWriter::Tab(double column)
 {
     const double left = ColumnLeft(column);
@@ -43,9 +48,10 @@ SheetWriter& SheetWriter::Tab(double column)
 
 SheetWriter& SheetWriter::TabOnLine(double column)
 {
-    const double left = ColumnLeft(column);
-    if (target_.CurrentX > left + 1e-6 * ColumnWidth()) target_.CurrentX += target_.TextWidth(" ");
-    else target_.CurrentX = left;
+    // At least a blank after what the line holds, so that a label as wide
+    // as its tab does not run into its value.
+    const double blankOn = target_.CurrentX > 0 ? target_.CurrentX + target_.TextWidth(" ") : 0;
+    target_.CurrentX = std::max(ColumnLeft(column), blankOn);
     return *this;
 }
 

@@ -84,8 +84,9 @@ public:
     }
     SheetWriter& Tab(double column);
     // A tab that keeps to the text line: to column n, or, when the position
-    // has passed it (a label wider than its tab in the printed font), one
-    // blank on, so that a value stays on its label's line.
+    // has passed it or stands less than a blank before it (a label as wide
+    // as its tab in the printed font), one blank on, so that a value stays
+    // on its label's line and apart from it.
     SheetWriter& TabOnLine(double column);
     // Ends the text line (a blank line when nothing was printed on it).
     SheetWriter& EndLine();
@@ -100,6 +101,9 @@ public:
     double ColumnWidth() const { return average_.Of(target_); }
     // Left edge of print column n of the current font.
     double ColumnLeft(double column) const;
+    // Room from the print position to the next column of the section list,
+    // a blank before it kept free, in the current font.
+    double RoomInColumn() const;
 
     // The column at which the current block's labels stand, and its values.
     double X = 1.0;

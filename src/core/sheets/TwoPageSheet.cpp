@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/OleDate.h"
+#include "model/UnitFamily.h"
+#include "sheets/SheetFrame.h"
 #include "sheets/SheetTexts.h"
+#include "unit/OpenedUnitName.h"
 
 namespace qo {
 namespace {
@@ -22,25 +25,48 @@ TwoPageSheetWriter::TwoPageSheetWriter(const Model& m, SheetPages& pages, const 
 {
 }
 
+std::string TwoPageDesignation(const Model& m, const SheetChoices& choices)
+{
+    const auto& main = m.view.main;
+    if (choices.fullDesignation || Family(m) != UnitFamily::Sectional) return ShownDesignation(m);
+    return main.Combo2.SelectedText() + (main.Combo3.ListIndex == 0 ? "L" : "P");
+}
+
 void TwoPageSheetWriter::StartPage()
 {
-    if (page_ > 0) view.Retarget(pages_.StartPage(page_ + 1));
+    if (page_ > 0) {
+        // The last band of the page is closed as a band below it would close it.
+        if (lowestLine > 0) view.Line(0, lowestLine, view.ScaleWidth(), lowestLine, QbColor::Black);
+        view.Retarget(pages_.StartPage(page_ + 1));
+    }
     ++page_;
     view.font.name = kSheetFont;
     // The lines that go on on this page keep their own font, not the footer's.
     const Font lines = view.font;
     Footer();
-    view.font = lines;
     view.CurrentX = 0;
     view.CurrentY = 0;
-    bandTop = 0;
-    lowestLine = 0;
+    if (page_ > 1) Header();
+    view.font = lines;
+    bandTop = view.CurrentY;
+    lowestLine = view.CurrentY;
+}
+
+void TwoPageSheetWriter::Header()
+{
+    Step([&] {
+        SetFont(12, false);
+        Text(TwoPageDesignation(m_, choices_)).EndLine();
+        TitleRule(*this);
+    });
 }
 
 void TwoPageSheetWriter::Footer()
 {
     Step([&] {
         SetFont(7, false);
+        // From the start of the foot line, wherever an interrupted line stood.
+        view.CurrentX = 0;
         view.CurrentY = view.ScaleHeight() - 2 * TH();
         Tab(3).Text(DateTimeText(choices_.now) + " " + FooterVersionLine(m_));
         Tab(171).Text("Страница ").Num(page_).EndLine();

@@ -15,6 +15,10 @@ struct SheetPageView {
     ViewCanvas view;
 };
 
+// The designation the sheet prints: the full one, or for a sectional unit
+// without "Печать кода" the size entry and the service side's letter.
+std::string TwoPageDesignation(const Model& m, const SheetChoices& choices);
+
 class TwoPageSheetWriter : private SheetPageView, public SheetWriter {
 public:
     TwoPageSheetWriter(const Model& m, SheetPages& pages, const SheetChoices& choices);
@@ -22,6 +26,8 @@ public:
     // Begins the next page (the first call page 1): the sheet's font, the
     // footer and page number at the foot, then the print position, band top
     // and lowest line at the top; the font in force before the footer stays.
+    // The page before is closed by a rule under its lowest line, and a
+    // further page starts with the unit's designation and a rule under it.
     void StartPage();
     int Page() const { return page_; }
 
@@ -35,6 +41,7 @@ public:
 
 private:
     void Footer();
+    void Header();
 
     const Model& m_;
     SheetPages& pages_;

@@ -11,7 +11,6 @@
 #include "shell/StartProg.h"
 #include "unit/DataCh.h"
 #include "unit/Drawing.h"
-#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -55,11 +54,8 @@ void NastrCombo3Click(Model& m, ShellWindows& windows)
     RecaptionElementResults(m);
     m.view.settings.Combo1 = ductShape;
     NastrCombo1Click(m);
-    // The properties window's texts in the new language are no change of the unit.
-    const bool changed = UnitChanged(m);
     PropFormLoad(m);
     RenewSectionTables(m);
-    if (!changed) ClearUnitChanged(m);
     // Last, so that the windows show every text of the language at once.
     windows.ApplyCaptions();
 }

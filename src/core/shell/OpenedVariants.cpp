@@ -1,6 +1,7 @@
 #include "shell/OpenedVariants.h"
 
 #include "channel/VariantList.h"
+#include "model/ModelSnapshot.h"
 #include "model/UnitFamily.h"
 #include "project/ProjectFile.h"
 #include "project/StatusUnit.h"
@@ -13,8 +14,40 @@ namespace {
 
 const LangText kNotListed{"Вариант установки из файла не найден среди вариантов, подобранных для неё: ",
                           "The unit's variant saved in the file is not among the variants selected for it: "};
+const LangText kNotOneVariant{"Сохранённое в файле (сокращённое) наименование установки подходит к нескольким вариантам, подобранным для неё: ",
+                              "The unit's name saved in the file (shortened) fits more than one of the variants selected for it: "};
 const LangText kOpenedUncalculated{"Установка открыта без расчёта. Выполните расчёт и выберите вариант.",
                                    "The unit is opened uncalculated. Run the calculation and choose a variant."};
+
+// The open's run is hidden: its calculation messages are the user's to see
+// when they run the unit themselves, and a question is answered No.
+class UnheardPrompt : public Prompt {
+public:
+    PromptAnswer Ask(const PromptMessage& message) override
+    {
+        switch (message.buttons) {
+        case PromptButtons::Ok: return PromptAnswer::Ok;
+        case PromptButtons::YesNo: case PromptButtons::YesNoCancel: return PromptAnswer::No;
+        case PromptButtons::OkCancel: case PromptButtons::RetryCancel: break;
+        }
+        return PromptAnswer::Cancel;
+    }
+};
+
+// How the stored name names the variants: the rows or lines it fits, and
+// whether it fitted more than one of a table or list (a name cut to its
+// field), which names none of them.
+struct Naming {
+    const std::string& unitName;
+    bool ambiguous = false;
+
+    // The one candidate of `count` that fits, or `none`.
+    int Only(int count, int fitting, int none)
+    {
+        if (count > 1) ambiguous = true;
+        return count == 1 ? fitting : none;
+    }
+};
 
 std::string VariantName(const GridContents& table, int row)
 {
@@ -22,55 +55,61 @@ std::string VariantName(const GridContents& table, int row)
 }
 
 // The row of `side`'s variant table of a compact unit that the stored unit
-// name names; 0 when none does. A one-stream unit's name is its variant's; a
-// two-stream unit's name is the supply's and the exhaust's, joined by "+".
-int NamedRow(const Model& m, int side, const std::string& unitName)
+// name names; 0 when no row or more than one fits it. A one-stream unit's
+// name is its variant's; a two-stream unit's name is the supply's and the
+// exhaust's, joined by "+".
+int NamedRow(const Model& m, int side, Naming& naming)
 {
+    const std::string& unitName = naming.unitName;
     const SectionTables& t = m.sections.Tables;
     const GridContents& table = t.MSFlexGrid3[static_cast<std::size_t>(side)];
     const bool twoStreams = m.sections.TwoTier == 1;
     const std::string supply = VariantName(t.MSFlexGrid3[0], t.MSFlexGrid3Row[0]);
+    int count = 0, fitting = 0;
     for (int row = 1; row < table.Rows(); ++row) {
         const std::string name = VariantName(table, row);
         const bool named = !twoStreams ? AsStoredText(name) == unitName
                            : side == 0 ? unitName.starts_with(AsStoredText(name + "+"))
                                        : AsStoredText(supply + "+" + name) == unitName;
-        if (named) return row;
+        if (!named) continue;
+        ++count;
+        fitting = row;
     }
-    return 0;
+    return naming.Only(count, fitting, 0);
 }
 
 // The line of the variant list whose unit name, as the status shows it, is
-// the stored one; -1 when none is.
-int NamedLine(Model& m, const std::string& unitName)
+// the stored one; -1 when no line or more than one is.
+int NamedLine(Model& m, Naming& naming)
 {
     ListState& list = m.view.main.List2;
     const int selected = list.ListIndex;
-    int named = -1;
-    for (int line = 0; line < static_cast<int>(list.List.size()) && named < 0; ++line) {
+    int count = 0, fitting = -1;
+    for (int line = 0; line < static_cast<int>(list.List.size()); ++line) {
         list.ListIndex = line;
         StatusUnit(m);
-        if (AsStoredText(m.view.main.StatusBar1Panel[1]) == unitName) named = line;
+        if (AsStoredText(m.view.main.StatusBar1Panel[1]) != naming.unitName) continue;
+        ++count;
+        fitting = line;
     }
     list.ListIndex = selected;
     StatusUnit(m);
-    return named;
+    return naming.Only(count, fitting, -1);
 }
 
-// The run of the family, taking the named variants; true when the unit
-// then carries the stored name.
-bool RunWithStoredVariants(Model& m, Prompt& prompt, const std::string& unitName)
+// The open's run of the family, taking the named variants; true when the
+// unit then carries the stored name.
+bool RunWithStoredVariants(Model& m, Naming& naming)
 {
-    if (Family(m) == UnitFamily::Compact) {
-        const auto named = [&unitName](const Model& unit, int side) { return NamedRow(unit, side, unitName); };
-        if (RunCompactWithVariants(m, prompt, named) != RunOutcome::Ended) return false;
-    } else {
-        if (mnuRun_Click(m, prompt) != RunOutcome::Ended || m.run.CalcOk != 1) return false;
-        const int line = NamedLine(m, unitName);
-        if (line < 0 || SelectVariant(m, prompt, line) != VariantShown::Shown) return false;
+    UnheardPrompt unheard;
+    const auto named = [&naming](const Model& unit, int side) { return NamedRow(unit, side, naming); };
+    if (RunOpenedUnit(m, unheard, named) != RunOutcome::Ended || m.run.CalcOk != 1) return false;
+    if (Family(m) != UnitFamily::Compact) {
+        const int line = NamedLine(m, naming);
+        if (line < 0 || SelectVariant(m, unheard, line) != VariantShown::Shown) return false;
         StatusUnit(m);
     }
-    return m.run.CalcOk == 1 && AsStoredText(m.view.main.StatusBar1Panel[1]) == unitName;
+    return m.run.CalcOk == 1 && AsStoredText(m.view.main.StatusBar1Panel[1]) == naming.unitName;
 }
 
 bool ChosenFromVariants(UnitFamily family)
@@ -98,12 +137,14 @@ std::string ChooseStoredVariants(Model& m, Prompt& prompt, const std::string& un
     if (!ChosenFromVariants(Family(m))) return unitName;
     const std::string family = FamilyName(m);
     if (unitName.empty() || unitName == family) return unitName;
-    Model before = m;
+    ModelSnapshot before(m);
+    Naming naming{unitName};
     // The whole designation, which the file may keep cut to its field.
-    if (RunWithStoredVariants(m, prompt, unitName)) return m.view.main.StatusBar1Panel[1];
-    m = std::move(before);
+    if (RunWithStoredVariants(m, naming)) return m.view.main.StatusBar1Panel[1];
+    before.Restore(m);
     const int lang = m.unit.LangEng;
-    prompt.Show(std::string(kNotListed.In(lang)) + unitName + "\n" + kOpenedUncalculated.In(lang), PromptIcon::Exclamation);
+    const LangText& why = naming.ambiguous ? kNotOneVariant : kNotListed;
+    prompt.Show(std::string(why.In(lang)) + unitName + "\n" + kOpenedUncalculated.In(lang), PromptIcon::Exclamation);
     return family;
 }
 

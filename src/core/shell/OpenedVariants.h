@@ -14,13 +14,16 @@ namespace qo {
 // unit the supply's part before "+" and the exhaust's after it; the name is
 // compared as its field keeps it). A name that is empty or the family's own,
 // stored for a unit never calculated, names no variant and nothing is run;
-// sectional units are left as they are. When the run lists no such variant
-// (another catalogue or other settings), the user is told and the unit is
-// left as it was before the run, uncalculated. Returns the unit name the
+// sectional units are left as they are. The run is hidden (run/RunDriver.h,
+// RunOpenedUnit): the unit is calculated as the family its file holds,
+// whatever duct shape the settings hold; its messages are not shown, and it
+// writes no designation file. When the run lists no such variant (another
+// catalogue or other settings), or the name, cut to its field, fits more
+// than one, the user is told so and the unit is put back as it was before
+// the run (model/ModelSnapshot.h), uncalculated. Returns the unit name the
 // opened unit shows: the whole designation of the variants chosen again,
-// the stored name when it names none, or the family's when its variant is
-// not listed. A name cut to its field may fit more than one variant; the
-// first listed is taken.
+// the stored name when it names none, or the family's when no variant is
+// chosen again.
 std::string ChooseStoredVariants(Model& m, Prompt& prompt, const std::string& unitName);
 
 } // namespace qo

@@ -2,16 +2,10 @@
 
 namespace qo {
 
-void SettingsVisit::Begin(const Model& m) { before_ = std::make_unique<Model>(m); }
+void SettingsVisit::Begin(const Model& m) { before_.Take(m); }
 
-void SettingsVisit::Accept() { before_.reset(); }
+void SettingsVisit::Accept() { before_.Drop(); }
 
-bool SettingsVisit::Cancel(Model& m)
-{
-    if (!before_) return false;
-    m = std::move(*before_);
-    before_.reset();
-    return true;
-}
+bool SettingsVisit::Cancel(Model& m) { return before_.Restore(m); }
 
 } // namespace qo

@@ -88,7 +88,7 @@ void ResetChannel(Model& m)
         if (grid->Rows() > 1) grid->SetRows(1);
 }
 
-void ResetCompact(Model& m)
+void ResetCompact(Model& m, Invalidation why)
 {
     MainWindowState& w = m.view.main;
     w.Combo5.Enabled = true;
@@ -107,7 +107,7 @@ void ResetCompact(Model& m)
             w.Combo5.Enabled = false;
         }
         // A new mounting is a change of the family option, which invalidates.
-        if (changed) DataCh(m);
+        if (changed) DataCh(m, why);
     }
     ClearVariantTables(m);
     NameUst(m);
@@ -115,7 +115,7 @@ void ResetCompact(Model& m)
 
 } // namespace
 
-void DataCh(Model& m)
+void DataCh(Model& m, Invalidation why)
 {
     MainWindowState& w = m.view.main;
     m.run.CalcOk = 0;
@@ -123,7 +123,7 @@ void DataCh(Model& m)
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
     w.mnuSaveEnabled = true;
     w.Toolbar1Button[3].Enabled = true;
-    MarkUnitChanged(m);
+    if (why == Invalidation::UserChange) MarkUnitChanged(m);
     w.Label4 = m.unit.LangEng == 0 ? "Расчёт не был проведён!" : "Stop!";
     w.Label4Color = QbColor::LightRed;
     m.run.InCalc = 0;
@@ -159,7 +159,7 @@ void DataCh(Model& m)
     case UnitFamily::RoofFan: case UnitFamily::SecondRectangularLine: case UnitFamily::RoundLine:
         ResetChannel(m);
         break;
-    case UnitFamily::Compact: ResetCompact(m); break;
+    case UnitFamily::Compact: ResetCompact(m, why); break;
     default: break;
     }
     w.List2.List.clear();

@@ -4,10 +4,16 @@
 
 namespace qo {
 
+// Why the results are no longer valid: the user changed the unit, or the
+// program recalculates or reloads it (a run, a window filling its lists
+// again) without changing anything Save keeps.
+enum class Invalidation { UserChange, Recalculation };
+
 // Clears the valid-results flag and returns the drawing to the side view.
 // Unless the properties window is switching a section tab or an element
 // page, also: enables Save and Run (menu, toolbar, the properties window's
-// unit button), marks the unit changed (unit/UnsavedChanges.h) and disables
+// unit button), marks the unit changed (unit/UnsavedChanges.h) when the
+// user changed it, and disables
 // the acoustics; shows "Расчёт не был проведён!"
 // ("Stop!") in red; clears the fan chart area to the edition's back colour
 // and logo, the properties window's chart box to the logo and its section,
@@ -27,7 +33,7 @@ namespace qo {
 // A sectional unit's air-flow box that is not a number ends the invalidation
 // at that side's velocities: the boxes of that side keep their texts and the
 // project date stays.
-void DataCh(Model& m);
+void DataCh(Model& m, Invalidation why = Invalidation::UserChange);
 
 // Empties the columns of the section table that a run fills: the pressure
 // drops (7) and the streams (8).

@@ -16,7 +16,7 @@ bool UnitChanged(const Model& m);
 // The commands that put another unit in place of the current one.
 enum class UnitReplacement {
     FamilyMenu,       // an entry of the unit-family menu
-    NewUnit,          // the new-unit wizard's OK
+    NewUnit,          // New, before its first window
     OpenProject,      // Open
     DuctLineSettings, // the settings window's OK, which loads the duct line
 };

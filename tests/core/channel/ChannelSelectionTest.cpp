@@ -206,7 +206,8 @@ TEST(DuctSelection, ACombinedRunWhoseRectangularPassFindsNothingShowsTheRoundVar
 {
     test::DuctSeries f(3, 1);
     f.m.view.settings.Combo1 = 2; // both duct shapes
-    f.Row(1, 2, 100);              // too weak
+    f.m.unit.ChanMode = 2;        // which the run takes (DuctVariant)
+    f.Row(1, 2, 100);             // too weak
     // The round pass listed two variants of the sample round series.
     f.m.unit.RoundVarCount = 2;
     f.m.series.ListFan[1] = 4;
@@ -227,6 +228,7 @@ TEST(DuctSelection, TheRoundPassOfACombinedRunLeavesTheReportToTheRectangularPas
 {
     test::DuctSeries f(7, 2);
     f.m.view.settings.Combo1 = 2;
+    f.m.unit.ChanMode = 2;
     f.m.series.SizeTab[1] = {200, 0};
     f.m.series.SizeTab[2] = {250, 0};
     f.m.view.main.Label4 = "unchanged";

@@ -33,6 +33,7 @@ std::multiset<std::string> BodyTexts(const RecordingPages& pages)
         const std::vector<std::string> page = pages.Texts(k);
         for (std::size_t i = 0; i < page.size(); ++i) {
             if (page[i] == "Страница ") ++i; // and its number
+            else if (k > 0 && i == 3) continue; // the header of a further page: its designation
             else if (!Contains(page[i], "Ziz.")) texts.insert(page[i]);
         }
     }
@@ -174,7 +175,8 @@ TEST(TwoPageSheetWriter, ColumnsOfABlockAndABreakToTheNextPage)
         w.LineStep();
     }
     EXPECT_EQ(pages.started, (std::vector<int>{1, 2}));
-    EXPECT_LT(w.Target().CurrentY, 2 * w.TH());
+    // Right under the page's header: the designation and its rule.
+    EXPECT_LT(w.Target().CurrentY, 4 * w.TH());
 }
 
 } // namespace

@@ -144,10 +144,14 @@ TEST(OnePageSheet, ColumnsPastTheRightEdgeGoOnOnAFurtherPage)
     ASSERT_EQ(wide.pages.size(), 1u);
     const std::vector<std::string> wideTexts = wide.Texts(0);
     std::multiset<std::string> all(wideTexts.begin(), wideTexts.end()), spread;
-    for (std::size_t k = 0; k < narrow.pages.size(); ++k)
-        for (const std::string& t : narrow.Texts(k))
-            if (!Contains(t, "Ziz.")) spread.insert(t);
-    std::erase_if(all, [](const std::string& t) { return Contains(t, "Ziz."); });
+    // The footers, page numbers and the headers of the further pages aside.
+    const auto frame = [](const std::string& t) { return Contains(t, "Ziz.") || Contains(t, "Страница "); };
+    for (std::size_t k = 0; k < narrow.pages.size(); ++k) {
+        const std::vector<std::string> texts = narrow.Texts(k);
+        for (std::size_t i = k > 0 ? 1 : 0; i < texts.size(); ++i)
+            if (!frame(texts[i])) spread.insert(texts[i]);
+    }
+    std::erase_if(all, frame);
     EXPECT_EQ(spread, all);
 }
 

@@ -5,10 +5,14 @@
 // named as such.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "channel/VariantList.h"
 #include "core/run/CompactUnits.h"
 #include "core/support/FakeProjectWindows.h"
+#include "platform/AtomicFile.h"
 #include "project/NameUst.h"
+#include "project/ProjectFile.h"
 #include "project/ProjectInfo.h"
 #include "project/ProjectSave.h"
 #include "project/StatusUnit.h"
@@ -135,7 +139,8 @@ TEST_F(OpenedUnit, TwoStreamUnitShowsBothVariantsItWasSavedWith)
 }
 
 // The file keeps the unit name cut to 50 characters: the variants are found
-// by what is left of it, and the status shows their whole designation.
+// by what is left of it, when that fits them alone, and the status shows
+// their whole designation.
 TEST_F(OpenedUnit, ANameCutToItsFieldFindsItsVariantsAndShowsTheirWholeDesignation)
 {
     m = Model();
@@ -146,6 +151,17 @@ TEST_F(OpenedUnit, ANameCutToItsFieldFindsItsVariantsAndShowsTheirWholeDesignati
     test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::AwaitingSupplyPick);
     Pick(0, 1);
+    // An exhaust variant whose name, cut with the supply's, fits it alone.
+    const std::string supply = Variants(m, 0).At(1, 0);
+    const auto cut = [&](int row) { return AsStoredText(supply + "+" + Variants(m, 1).At(row, 0)); };
+    int alone = 0;
+    for (int row = 1; row < Variants(m, 1).Rows() && alone == 0; ++row) {
+        int fitting = 0;
+        for (int other = 1; other < Variants(m, 1).Rows(); ++other) fitting += cut(other) == cut(row) ? 1 : 0;
+        if (fitting == 1) alone = row;
+    }
+    ASSERT_NE(alone, 0);
+    Pick(1, alone);
     const std::string name = m.view.main.StatusBar1Panel[1];
     ASSERT_GT(name.size(), 50u) << name;
     const Shown saved = Take(m);
@@ -257,6 +273,170 @@ TEST_F(OpenedUnit, ADuctLineWithoutItsVariantIsShownUncalculated)
     EXPECT_EQ(m.run.CalcOk, 0);
     EXPECT_TRUE(m.view.main.List2.List.empty());
     EXPECT_EQ(m.view.main.StatusBar1Panel[1].find("VOV 99-99"), std::string::npos);
+}
+
+// A name cut to its field that fits two variants of a table names neither:
+// the unit is opened uncalculated and the user is told, rather than shown
+// the first of them, another wheel than the one saved.
+TEST_F(OpenedUnit, ACutNameFittingTwoVariantsOpensUncalculatedAndSaysSo)
+{
+    m = Model();
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    m.view.settings.Combo2 = 3;
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
+    test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::AwaitingSupplyPick);
+    Pick(0, 1);
+    const std::string supply = Variants(m, 0).At(1, 0);
+    // Two exhaust variants whose names with the supply's are the same once cut.
+    int later = 0;
+    for (int r2 = 2; r2 < Variants(m, 1).Rows() && later == 0; ++r2)
+        for (int r1 = 1; r1 < r2 && later == 0; ++r1)
+            if (AsStoredText(supply + "+" + Variants(m, 1).At(r1, 0)) == AsStoredText(supply + "+" + Variants(m, 1).At(r2, 0)))
+                later = r2;
+    ASSERT_NE(later, 0) << "no two exhaust variants share their cut name";
+    Pick(1, later);
+    const std::string saved = m.view.main.StatusBar1Panel[1];
+    windows.saveAs = folder.File("cut");
+    m.view.info.Text3.clear();
+    mnuSave_Click(m, prompt, windows);
+
+    ReopenFromSectional(folder.File("cut.qzp"));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("подходит к нескольким вариантам"), std::string::npos) << prompt.shown[0].text;
+    EXPECT_NE(prompt.shown[0].text.find(AsStoredText(saved)), std::string::npos) << prompt.shown[0].text;
+    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.view.main.StatusBar1Panel[1].find(supply), std::string::npos) << m.view.main.StatusBar1Panel[1];
+    EXPECT_FALSE(m.unit.Changed);
+}
+
+// A program folder of its own: the sample catalogue, and the designation
+// files the runs write.
+struct ProgramFolder {
+    ProgramFolder()
+    {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(QO_CATALOGUE_DIR))
+            if (entry.path().extension() == ".db") fs::create_symlink(entry.path(), folder.File(entry.path().filename().string()));
+    }
+    std::string DesignationFile() const { return folder.File("QoName.txt"); }
+    std::string Read(const std::string& file) const
+    {
+        std::string bytes;
+        if (!std::filesystem::exists(file)) return "(none)";
+        ReadWholeFile(file, bytes);
+        return bytes;
+    }
+    test::TempFolder folder;
+};
+
+// A duct line is opened as the family its file holds, whatever duct shape
+// the settings hold now: a round line saved under "round" opens under
+// "rectangular" and "both", a rectangular line under "round" and "both".
+TEST_F(OpenedUnit, ADuctLineOpensAsItsOwnShapeWhateverShapeTheSettingsHold)
+{
+    struct Case {
+        int family, savedShape, openedShape;
+    };
+    for (const Case c : {Case{7, 1, 0}, Case{7, 1, 2}, Case{3, 0, 1}, Case{3, 0, 2}, Case{6, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << "family " << c.family << " saved under " << c.savedShape << " opened under "
+                                        << c.openedShape);
+        m = Model();
+        m.unit.AppPath = QO_CATALOGUE_DIR;
+        m.view.settings.Combo1 = c.savedShape;
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, c.family), LoadResult::Ok);
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        ASSERT_EQ(m.unit.UnitType, c.family);
+        const std::vector<std::string> list = m.view.main.List2.List;
+        ASSERT_GE(list.size(), 2u);
+        const int line = static_cast<int>(list.size()) - 1;
+        ASSERT_EQ(SelectVariant(m, prompt, line), VariantShown::Shown);
+        StatusUnit(m);
+        const std::string name = m.view.main.StatusBar1Panel[1];
+        const std::string file = Save("shape" + std::to_string(c.family) + std::to_string(c.openedShape));
+
+        m.view.settings.Combo1 = c.openedShape;
+        ReopenFromSectional(file, c.family);
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.view.main.List2.List, list);
+        EXPECT_EQ(m.view.main.List2.ListIndex, line);
+        EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + name);
+    }
+}
+
+// The open's run leaves the designation file alone: it holds what it held
+// before the open (not the first variant's designation), also when the
+// variant is not found and the unit is put back; with unique file names all
+// taken nothing asks about them during the open.
+TEST_F(OpenedUnit, TheOpenLeavesTheDesignationFileAsItWas)
+{
+    ProgramFolder program;
+    for (const bool listed : {true, false})
+    for (const bool uniqueNames : {false, true}) {
+        SCOPED_TRACE(testing::Message() << (listed ? "listed" : "not listed") << (uniqueNames ? ", unique names" : ""));
+        m = Model();
+        m.unit.AppPath = program.folder.path();
+        m.view.settings.Combo1 = 0;
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        const int line = static_cast<int>(m.view.main.List2.List.size()) - 1;
+        ASSERT_GE(line, 1);
+        ASSERT_EQ(SelectVariant(m, prompt, line), VariantShown::Shown);
+        StatusUnit(m);
+        if (!listed) m.view.main.List2.List.at(static_cast<std::size_t>(line)) = "VOV 99-99";
+        const std::string file = Save(std::string("line") + (listed ? "1" : "0") + (uniqueNames ? "1" : "0"));
+        std::filesystem::remove(program.DesignationFile());
+        if (listed) {
+            ASSERT_TRUE(WriteFileAtomically(program.DesignationFile(), "before").ok);
+        }
+        for (int n = 1; uniqueNames && n <= 254; ++n) {
+            ASSERT_TRUE(WriteFileAtomically(program.folder.File("QoName" + std::to_string(n) + ".txt"), "taken").ok);
+        }
+        m.view.settings.Check3 = uniqueNames ? 1 : 0;
+
+        ReopenFromSectional(file, 3);
+        EXPECT_EQ(prompt.shown.size(), listed ? 0u : 1u);
+        for (const PromptMessage& shown : prompt.shown) EXPECT_EQ(shown.buttons, PromptButtons::Ok) << shown.text;
+        EXPECT_EQ(m.run.CalcOk, listed ? 1 : 0);
+        EXPECT_EQ(program.Read(program.DesignationFile()), listed ? "before" : "(none)");
+        for (int n = 1; uniqueNames && n <= 254; n += 253)
+            EXPECT_EQ(program.Read(program.folder.File("QoName" + std::to_string(n) + ".txt")), "taken");
+        for (int n = 1; n <= 254; ++n) std::filesystem::remove(program.folder.File("QoName" + std::to_string(n) + ".txt"));
+    }
+}
+
+// A variant picked after the open is a choice Save keeps: the unit is marked
+// changed, and Open (or New) asks before it is replaced.
+TEST_F(OpenedUnit, APickAfterTheOpenMarksTheUnitChanged)
+{
+    Compose({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_GE(Variants(m, 0).Rows(), 3);
+    Pick(0, 2);
+    ReopenFromSectional(Save("compact"));
+    ASSERT_FALSE(m.unit.Changed);
+    Pick(0, 1);
+    EXPECT_TRUE(m.unit.Changed);
+    prompt.answers = {PromptAnswer::No};
+    EXPECT_FALSE(MayReplaceUnit(m, prompt, UnitReplacement::OpenProject));
+
+    m = Model();
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    m.view.settings.Combo1 = 0;
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_GE(m.view.main.List2.List.size(), 2u);
+    ReopenFromSectional(Save("line"), 3);
+    ASSERT_FALSE(m.unit.Changed);
+    PickListedVariant(m, prompt, m.view.main.List2.ListIndex); // the line shown: no choice made
+    EXPECT_FALSE(m.unit.Changed);
+    PickListedVariant(m, prompt, 1);
+    EXPECT_TRUE(m.unit.Changed);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 
 #include "core/shell/LoaderFixture.h"
 #include "inputs/MainInputs.h"
+#include "run/RunDriver.h"
 #include "shell/LanguageSwitch.h"
+#include "shell/StartProg.h"
 
 namespace qo {
 namespace {
@@ -82,6 +84,33 @@ TEST_F(UnitChanges, AnEditMarksTheUnitAndANewUnitOrALanguageSwitchDoesNot)
 
     ASSERT_EQ(mnuU_Click(m, prompt, 4), LoadResult::Ok);
     EXPECT_FALSE(UnitChanged(m));
+}
+
+// A run recalculates the unit and changes nothing Save keeps: Open, F5 and
+// Open again ask nothing. An edit before it stays marked.
+TEST(UnsavedChanges, ARunAloneDoesNotMarkTheUnit)
+{
+    for (int family : {0, 1, 2, 3, 4, 7, 8}) {
+        SCOPED_TRACE(family);
+        Model m;
+        ScriptedPrompt prompt;
+        m.unit.AppPath = QO_CATALOGUE_DIR;
+        m.view.settings.Combo1 = family == 7 ? 1 : 0;
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
+        ASSERT_FALSE(UnitChanged(m));
+        EXPECT_NE(mnuRun_Click(m, prompt), RunOutcome::Stopped);
+        EXPECT_FALSE(UnitChanged(m));
+        EXPECT_TRUE(MayReplaceUnit(m, prompt, UnitReplacement::OpenProject));
+        EXPECT_TRUE(prompt.shown.empty() || prompt.shown.back().buttons != PromptButtons::YesNo);
+
+        AbandonSupplyPick(m);
+        EnterFreePressure(m, 0, "150");
+        ASSERT_TRUE(UnitChanged(m));
+        mnuRun_Click(m, prompt);
+        AbandonSupplyPick(m);
+        EXPECT_TRUE(UnitChanged(m));
+    }
 }
 
 } // namespace

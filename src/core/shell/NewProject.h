@@ -1,0 +1,30 @@
+#pragma once
+// The New command: the project information, then a new unit built by the
+// new-unit wizard.
+#include "model/Model.h"
+#include "platform/Prompt.h"
+
+namespace qo {
+
+// What New asks of the windows. Tests use recording fakes.
+class NewProjectWindows {
+public:
+    virtual ~NewProjectWindows() = default;
+    // The project information window, modally.
+    virtual void ShowProjectInfo() = 0;
+    // The new-unit wizard, modally; true when its OK built the new unit.
+    virtual bool BuildNewUnit() = 0;
+};
+
+// mnuNew_Click. With unsaved changes of the unit it asks first, before any
+// window of New (MayReplaceUnit); No and Escape end it with everything as it
+// was. Then the project information window and the wizard. The wizard left
+// without OK puts back the model as it was before New: the unit, the family
+// the wizard's series switched to and the project texts typed on the way
+// (what a model copy does not put back: model/ModelSnapshot.h). A unit built
+// has no unsaved changes; the caption names the project, and the section
+// tables are filled and the unit drawn (Drawing). True when a new unit was
+// built.
+bool mnuNew_Click(Model& m, Prompt& prompt, NewProjectWindows& windows);
+
+} // namespace qo

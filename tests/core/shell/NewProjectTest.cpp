@@ -1,0 +1,113 @@
+// New: the question about unsaved changes comes before its first window, and
+// a wizard left without OK puts back the unit as it was before New.
+#include "shell/NewProject.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/shell/LoaderFixture.h"
+#include "unit/AirFlowEntry.h"
+#include "model/UnitFamily.h"
+#include "shell/StartProg.h"
+#include "unit/UnsavedChanges.h"
+
+namespace qo {
+namespace {
+
+// The windows of New as a user leaves them: the information window gets a
+// project name typed, the wizard switches to the roof fans and is left with
+// OK or without it.
+class FakeNewWindows : public NewProjectWindows {
+public:
+    FakeNewWindows(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+    void ShowProjectInfo() override
+    {
+        shown.push_back("info");
+        m_.view.info.Text1[0] = "Школа";
+    }
+    bool BuildNewUnit() override
+    {
+        shown.push_back("wizard");
+        EXPECT_EQ(mnuU_Click(m_, prompt_, 4), LoadResult::Ok);
+        return ok;
+    }
+
+    bool ok = true;
+    std::vector<std::string> shown;
+
+private:
+    Model& m_;
+    Prompt& prompt_;
+};
+
+class NewProject : public test::LoaderTest {
+protected:
+    void SetUp() override
+    {
+        test::LoaderTest::SetUp();
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+        m.view.info.Text1[0] = "Больница";
+    }
+    void Edit()
+    {
+        EnterAirFlow(m, 0, "9000");
+        ASSERT_TRUE(UnitChanged(m));
+        prompt.shown.clear();
+    }
+    void ExpectTheUnitAsItWas(bool edited)
+    {
+        EXPECT_EQ(Family(m), UnitFamily::Sectional);
+        EXPECT_TRUE(m.view.main.mnuU[0].Checked);
+        EXPECT_EQ(m.view.info.Text1[0], "Больница");
+        EXPECT_EQ(UnitChanged(m), edited);
+        if (edited) {
+            EXPECT_EQ(m.view.main.Text4[0].Text, "9000");
+        }
+    }
+};
+
+TEST_F(NewProject, NoOrEscapeBeforeTheFirstWindowLeavesEverythingAsItWas)
+{
+    Edit();
+    FakeNewWindows windows(m, prompt);
+    prompt.answers = {PromptAnswer::No}; // the message box answers Escape with No
+    EXPECT_FALSE(mnuNew_Click(m, prompt, windows));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::YesNo);
+    EXPECT_TRUE(windows.shown.empty());
+    ExpectTheUnitAsItWas(true);
+}
+
+TEST_F(NewProject, TheWizardLeftWithoutOkPutsBackTheUnit)
+{
+    for (bool edited : {false, true}) {
+        SCOPED_TRACE(edited ? "edited" : "unchanged");
+        SetUp();
+        if (edited) Edit();
+        prompt.shown.clear();
+        FakeNewWindows windows(m, prompt);
+        windows.ok = false;
+        EXPECT_FALSE(mnuNew_Click(m, prompt, windows));
+        EXPECT_EQ(prompt.shown.size(), edited ? 1u : 0u); // asked once, before the windows
+        EXPECT_EQ(windows.shown, (std::vector<std::string>{"info", "wizard"}));
+        ExpectTheUnitAsItWas(edited);
+    }
+}
+
+TEST_F(NewProject, ANewUnitBuiltHasNoUnsavedChangesAndNamesTheProject)
+{
+    Edit();
+    FakeNewWindows windows(m, prompt);
+    prompt.answers = {PromptAnswer::Yes};
+    EXPECT_TRUE(mnuNew_Click(m, prompt, windows));
+    EXPECT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(Family(m), UnitFamily::RoofFan);
+    EXPECT_FALSE(UnitChanged(m));
+    EXPECT_EQ(m.view.info.Text1[0], "Школа");
+    EXPECT_NE(m.view.main.Caption.find("Школа"), std::string::npos) << m.view.main.Caption;
+}
+
+} // namespace
+} // namespace qo

@@ -1,0 +1,256 @@
+// Every sheet of every family, in both languages and in the editions 0, 3
+// and 5, printed as the print windows print it and read with the font
+// metrics of the device that prints it: no text leaves its page, no two
+// texts meet or run into each other, no line runs through a text, and every
+// page has its header and its page mark. The pages are kept as PDF files in
+// the build tree to be looked at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ChannelPrintWindow.h"
+#include "EditionLogo.h"
+#include "LoadedMainWindow.h"
+#include "PrintedPage.h"
+#include "QtSheetPages.h"
+#include "SettingsWindow.h"
+#include "SheetPrinters.h"
+#include "core/run/CompactUnits.h"
+#include "core/run/SampleUnits.h"
+#include "SheetFixtureUnit.h"
+#include "platform/OleDate.h"
+#include "sheets/ChannelSheet.h"
+#include "sheets/ChannelSheetWindows.h"
+#include "sheets/SheetPages.h"
+#include "shell/StartProg.h"
+#include <QTableWidget>
+
+namespace qo {
+namespace {
+
+using test::PrintedPage;
+
+// The printer's pages, written to a PDF file as the print window writes
+// them, each page recorded.
+class PdfPages : public SheetPages {
+public:
+    PdfPages(const QString& path, QPageLayout::Orientation orientation, QtCanvas::PictureSource pictures)
+        : pictures_(std::move(pictures))
+    {
+        gui::SetUpPrinter(printer_, gui::PdfFileEntry(), orientation);
+        printer_.setOutputFileName(path);
+        twips_ = PrintablePageTwips(printer_);
+    }
+    Canvas& StartPage(int /*page*/) override
+    {
+        if (!canvas_) canvas_ = std::make_unique<test::RecordedQtCanvas>(printer_, pages, pictures_);
+        else {
+            printer_.newPage();
+            pages.push_back(PrintedPage{pages.back().width, pages.back().height, {}, {}});
+        }
+        canvas_->Scale(0, 0, twips_.width(), twips_.height());
+        return *canvas_;
+    }
+    void End() { canvas_.reset(); }
+    std::vector<PrintedPage> pages;
+
+private:
+    QPrinter printer_;
+    QSizeF twips_;
+    QtCanvas::PictureSource pictures_;
+    std::unique_ptr<test::RecordedQtCanvas> canvas_;
+};
+
+enum class Unit { OneTier, TwoTier, EighteenSections, CompactOneStream, CompactTwoStreams, Family };
+
+struct SheetCase {
+    Unit unit;
+    int family;
+    int langEng;
+    int edition;
+    std::string Name() const
+    {
+        static const char* const kUnits[] = {"one-tier", "two-tier", "eighteen-sections", "compact-one-stream",
+                                             "compact-two-streams", "family"};
+        std::string name = kUnits[static_cast<int>(unit)];
+        if (unit == Unit::Family) name += "-" + std::to_string(family);
+        return name + (langEng == 1 ? "-en" : "-ru") + "-edition" + std::to_string(edition);
+    }
+};
+
+std::vector<SheetCase> AllSheets()
+{
+    std::vector<SheetCase> cases;
+    for (int edition : {0, 3, 5})
+        for (int langEng : {0, 1}) {
+            for (Unit unit : {Unit::OneTier, Unit::TwoTier, Unit::EighteenSections, Unit::CompactOneStream,
+                              Unit::CompactTwoStreams})
+                cases.push_back({unit, unit >= Unit::CompactOneStream ? 8 : 0, langEng, edition});
+            for (int family : {1, 2, 3, 4, 6, 7}) cases.push_back({Unit::Family, family, langEng, edition});
+        }
+    return cases;
+}
+
+struct PrintedSheets : test::LoadedMainWindow {
+    ModelSheetWindows results{prompt};
+
+    void Edition(int edition, int langEng)
+    {
+        m.view.settings.Combo2 = edition;
+        m.unit.OfficeIdx = static_cast<std::uint8_t>(edition);
+        StartProg(m);
+        m.view.settings.Combo3 = langEng;
+        window.frmNastr().Combo3_Click();
+        window.ShowModel();
+    }
+
+    // The case's unit, calculated in the main window.
+    void Calculated(const SheetCase& c)
+    {
+        switch (c.unit) {
+        case Unit::OneTier:
+        case Unit::TwoTier:
+            window.mnuU_Click(0);
+            test::ApplyWizardUnit(m, prompt, "10000", "300");
+            if (c.unit == Unit::TwoTier) test::AddExhaustTier(m, "10000", "300");
+            window.RunCommand("mnuRun");
+            break;
+        case Unit::EighteenSections:
+            return;
+        case Unit::CompactOneStream:
+        case Unit::CompactTwoStreams:
+            window.mnuU_Click(8);
+            if (c.unit == Unit::CompactOneStream) {
+                test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+                window.RunCommand("mnuRun");
+            } else {
+                test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+                window.RunCommand("mnuRun");
+                auto* supply = window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid3_0"));
+                if (supply && supply->rowCount() > 1) emit supply->cellClicked(1, 0);
+            }
+            break;
+        case Unit::Family:
+            window.mnuU_Click(c.family);
+            window.RunCommand("mnuRun");
+            break;
+        }
+        EXPECT_EQ(m.run.CalcOk, 1) << c.Name();
+    }
+
+    // The unit the case prints: the window's, or the eighteen sections of
+    // every kind with the values of a calculation, in the window's settings.
+    Model& Printing(const SheetCase& c)
+    {
+        if (c.unit != Unit::EighteenSections) return m;
+        fixture = test::EighteenSectionSheetUnit();
+        fixture.unit.LangEng = m.unit.LangEng;
+        fixture.view.settings = m.view.settings;
+        fixture.view.main.Image1Logo = m.view.main.Image1Logo;
+        fixture.unit.OfficeTxt = m.unit.OfficeTxt;
+        return fixture;
+    }
+    Model fixture;
+
+    SheetChoices Choices(const Model& unit) const
+    {
+        SheetChoices choices;
+        const QImage logo = EditionLogo(unit.view.main.Image1Logo).toImage();
+        choices.logoWidth = logo.width() * 2540.0 / 96.0;
+        choices.logoHeight = logo.height() * 2540.0 / 96.0;
+        choices.now = 46000.5;
+        choices.prices = true;
+        return choices;
+    }
+
+    // The sheet the Print command prints for the case, its pages as printed.
+    std::vector<PrintedPage> Printed(const SheetCase& c, Model& unit)
+    {
+        const QString path = QStringLiteral(QO_TEST_OUTPUT_DIR "/printed-%1.pdf").arg(QString::fromStdString(c.Name()));
+        if (c.edition == 5 || c.family == 0 || c.family == 8) {
+            const SheetKind kind = c.edition == 5 ? SheetKind::TwoPage : SheetKind::OnePage;
+            PdfPages pages(path, kind == SheetKind::TwoPage ? QPageLayout::Portrait : QPageLayout::Landscape, SheetPictures(unit));
+            DrawSheet(kind, unit, pages, Choices(unit), SheetWindows{results, results});
+            pages.End();
+            return pages.pages;
+        }
+        // The channel sheet is drawn into the print window's page picture,
+        // which printing pastes over the page.
+        ChannelPrintState s;
+        PrinterPage a4;
+        a4.Width = 11906;
+        a4.Height = 16838;
+        a4.ScaleWidth = 11906 - 400;
+        a4.ScaleHeight = 16838 - 400;
+        Form_Activate(s, m, a4);
+        const auto pixels = [](double twips) { return static_cast<int>(std::lround(twips * gui::kPagePixelsPerTwip)); };
+        QImage page(pixels(s.Picture1.Width), pixels(s.Picture1.Height), QImage::Format_RGB32);
+        const int dotsPerMeter = static_cast<int>(std::lround(gui::kPagePixelsPerTwip * 1440 / 0.0254));
+        page.setDotsPerMeterX(dotsPerMeter);
+        page.setDotsPerMeterY(dotsPerMeter);
+        page.fill(Qt::white);
+        std::vector<PrintedPage> pages;
+        {
+            test::RecordedQtCanvas canvas(page, pages, [this](const std::string& name) { return window.ChannelSheetPicture(name); });
+            const ChannelSheetContext context{results, results, prompt, Choices(m).logoWidth, Choices(m).logoHeight, 46000.5};
+            EXPECT_FALSE(PrintKan(m, s, canvas, context).has_value());
+        }
+        page.save(QString(path).replace(QStringLiteral(".pdf"), QStringLiteral(".png")));
+        return pages;
+    }
+};
+
+// The texts of the page that stand on one text line and hold `pattern`.
+bool HasText(const PrintedPage& page, const QRegularExpression& pattern, double from, double to)
+{
+    for (const auto& t : page.texts) {
+        if (t.y1 < from || t.y2 > to) continue;
+        if (pattern.match(QString::fromStdString(test::LineFrom(page, t.text))).hasMatch()) return true;
+    }
+    return false;
+}
+
+// The faults of one printed page, one a line.
+std::string Faults(const PrintedPage& page, int number, const PrintedPage& first)
+{
+    std::string faults;
+    const auto list = [&](const char* what, const std::vector<std::string>& texts) {
+        for (const std::string& t : texts) faults += std::string("  ") + what + ": " + t + "\n";
+    };
+    list("past the page", test::TextsPastThePage(page));
+    list("over another", test::TextsOverTexts(page));
+    list("crossed by a line", test::TextsCrossedByLines(page));
+    const QRegularExpression mark(QStringLiteral("(Страница|Page)\\s*%1\\b").arg(number));
+    if (!HasText(page, mark, 0, page.height)) faults += "  no page mark\n";
+    if (!test::RepeatsTheHeader(page, first)) faults += "  no header\n";
+    const std::string heading = test::HeadingAtTheFoot(page);
+    if (!heading.empty()) faults += "  heading at the foot without its block: " + heading + "\n";
+    return faults;
+}
+
+TEST_F(PrintedSheets, EveryPageKeepsItsTextsWholeApartAndMarked)
+{
+    gui::UseSheetFonts();
+    std::string faults;
+    for (const SheetCase& c : AllSheets()) {
+        Edition(c.edition, c.langEng);
+        Calculated(c);
+        Model& unit = Printing(c);
+        const std::vector<PrintedPage> pages = Printed(c, unit);
+        if (pages.empty()) faults += c.Name() + ": no page\n";
+        for (std::size_t k = 0; k < pages.size(); ++k) {
+            const std::string found = Faults(pages[k], static_cast<int>(k + 1), pages.front());
+            if (!found.empty()) faults += c.Name() + ", page " + std::to_string(k + 1) + ":\n" + found;
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
+} // namespace
+} // namespace qo
