@@ -298,6 +298,8 @@ TEST(MainWindow, TheGreyEditionsStatusSideCaptionsAndEmptyChartAreLegible)
             const QColor text = f.window.findChild<QWidget*>(name)->palette().color(QPalette::WindowText);
             EXPECT_GE(ContrastRatio(text, grey), 4.5) << name;
         }
+        // The side that is not chosen, white on navy, is black on grey as the other texts, not a dark grey.
+        EXPECT_EQ(f.window.findChild<QWidget*>("Frame7_0")->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
     // Before a run the chart area shows the edition's colour, not the default edition's navy.
     EXPECT_FALSE(f.m.view.main.Picture3Chart.shown);
