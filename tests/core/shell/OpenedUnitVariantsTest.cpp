@@ -11,6 +11,7 @@
 #include "core/run/CompactUnits.h"
 #include "core/support/FakeProjectWindows.h"
 #include "platform/AtomicFile.h"
+#include "platform/Cp1251.h"
 #include "project/NameUst.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectInfo.h"
@@ -20,6 +21,7 @@
 #include "run/VariantChoice.h"
 #include "shell/ProjectOpen.h"
 #include "shell/StartProg.h"
+#include "unit/OpenedUnitName.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -437,6 +439,44 @@ TEST_F(OpenedUnit, APickAfterTheOpenMarksTheUnitChanged)
     EXPECT_FALSE(m.unit.Changed);
     PickListedVariant(m, prompt, 1);
     EXPECT_TRUE(m.unit.Changed);
+}
+
+// The designation file follows the calculated unit's designation: a pick of
+// another line in the variant list of a duct line, a monoblock, a mini
+// supply unit or a roof fan writes the picked variant's designation, as the
+// run wrote the first one's; a pick after an open too.
+TEST_F(OpenedUnit, APickWritesThePickedVariantsDesignationToItsFile)
+{
+    ProgramFolder program;
+    struct Case {
+        int family, shape;
+    };
+    for (const Case c : {Case{3, 0}, Case{6, 0}, Case{7, 1}, Case{1, 2}, Case{2, 2}, Case{4, 2}}) {
+        SCOPED_TRACE(testing::Message() << "family " << c.family);
+        m = Model();
+        m.unit.AppPath = program.folder.path();
+        m.view.settings.Combo1 = c.shape;
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, c.family), LoadResult::Ok);
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        const std::string first = program.Read(program.DesignationFile());
+        ASSERT_NE(first.find(Utf8ToCp1251(ShownDesignation(m))), std::string::npos) << first;
+        ASSERT_GE(m.view.main.List2.List.size(), 2u);
+
+        ASSERT_EQ(PickListedVariant(m, prompt, 1), VariantShown::Shown);
+        const std::string picked = ShownDesignation(m);
+        const std::string written = program.Read(program.DesignationFile());
+        EXPECT_NE(written, first);
+        EXPECT_NE(written.find("\r\n" + Utf8ToCp1251(picked) + "\r\n"), std::string::npos) << written;
+
+        const std::string file = Save("pick" + std::to_string(c.family));
+        ReopenFromSectional(file, c.family);
+        ASSERT_EQ(m.view.main.List2.ListIndex, 1);
+        ASSERT_EQ(PickListedVariant(m, prompt, 0), VariantShown::Shown);
+        const std::string again = program.Read(program.DesignationFile());
+        EXPECT_NE(again.find("\r\n" + Utf8ToCp1251(ShownDesignation(m)) + "\r\n"), std::string::npos) << again;
+        EXPECT_EQ(again.find(Utf8ToCp1251(picked) + "\r\n"), std::string::npos) << again;
+    }
 }
 
 } // namespace
