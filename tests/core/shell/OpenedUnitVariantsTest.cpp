@@ -21,6 +21,7 @@
 #include "run/VariantChoice.h"
 #include "shell/ProjectOpen.h"
 #include "shell/StartProg.h"
+#include "shell/StartUp.h"
 #include "unit/OpenedUnitName.h"
 #include "unit/UnsavedChanges.h"
 
@@ -477,6 +478,41 @@ TEST_F(OpenedUnit, APickWritesThePickedVariantsDesignationToItsFile)
         EXPECT_NE(again.find("\r\n" + Utf8ToCp1251(ShownDesignation(m)) + "\r\n"), std::string::npos) << again;
         EXPECT_EQ(again.find(Utf8ToCp1251(picked) + "\r\n"), std::string::npos) << again;
     }
+}
+
+// A pick after the open can be saved: Save is enabled again in the menu and
+// on the toolbar, and the close box asks before the program ends without it
+// (compact variant tables and the duct-line list alike).
+TEST_F(OpenedUnit, APickAfterTheOpenCanBeSavedAndTheCloseBoxAsks)
+{
+    const auto savedAndAsked = [this] {
+        EXPECT_TRUE(m.view.main.mnuSaveEnabled);
+        EXPECT_TRUE(m.view.main.Toolbar1Button[3].Enabled);
+        prompt.shown.clear();
+        prompt.answers = {PromptAnswer::No};
+        EXPECT_FALSE(Form_Unload(m, prompt));
+        EXPECT_EQ(prompt.shown.size(), 1u);
+    };
+    Compose({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_GE(Variants(m, 0).Rows(), 3);
+    Pick(0, 2);
+    ReopenFromSectional(Save("compact"));
+    ASSERT_FALSE(m.view.main.Toolbar1Button[3].Enabled);
+    Pick(0, 1);
+    savedAndAsked();
+
+    m = Model();
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    m.view.settings.Combo1 = 0;
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_GE(m.view.main.List2.List.size(), 2u);
+    ReopenFromSectional(Save("line"), 3);
+    ASSERT_FALSE(m.view.main.Toolbar1Button[3].Enabled);
+    PickListedVariant(m, prompt, 1);
+    savedAndAsked();
 }
 
 } // namespace
