@@ -269,8 +269,6 @@ void MainWindow::RunCommand(const std::string& command)
 void MainWindow::UnexpectedFault(const std::string& operation, const std::string& what)
 {
     m_.view.main.MousePointerBusy = false;
-    m_.view.main.mnuSaveEnabled = true;
-    m_.view.main.Toolbar1Button[3].Enabled = true;
     MarkUnitChanged(m_);
     prompt_.Show(UnexpectedFaultText(m_.unit.LangEng, operation, what), PromptIcon::Critical);
     ShowModel();
