@@ -135,6 +135,11 @@ void DataCh(Model& m)
     // The fan chart area shows no chart: the edition's back colour and logo.
     w.Picture3BackColor = CurrentEdition(m).Index == 5 ? Colour(159, 165, 161) : Colour(0, 0, 128);
     w.ClearPicture3(true);
+    // The drawings show results as well (the duct line's frame names the
+    // variant, its mass and size; the compact drawing fits the unit's length):
+    // both surfaces are painted again.
+    ++w.Picture1Redraws;
+    ++w.Picture2Redraws;
     w.Text6[0].Text.clear();
     w.Text1[0].Text.clear();
     if (Family(m) != UnitFamily::Sectional) {
