@@ -118,6 +118,7 @@ void ResetCompact(Model& m)
 void DataCh(Model& m)
 {
     MainWindowState& w = m.view.main;
+    const bool hadResults = m.run.CalcOk == 1;
     m.run.CalcOk = 0;
     w.Combo6.ListIndex = 0;
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
@@ -136,10 +137,12 @@ void DataCh(Model& m)
     w.Picture3BackColor = CurrentEdition(m).Index == 5 ? Colour(159, 165, 161) : Colour(0, 0, 128);
     w.ClearPicture3(true);
     // The drawings show results as well (the duct line's frame names the
-    // variant, its mass and size; the compact drawing fits the unit's length):
-    // both surfaces are painted again.
-    ++w.Picture1Redraws;
-    ++w.Picture2Redraws;
+    // variant, its mass and sizes): results there were are taken off both
+    // surfaces.
+    if (hadResults) {
+        ++w.Picture1Redraws;
+        ++w.Picture2Redraws;
+    }
     w.Text6[0].Text.clear();
     w.Text1[0].Text.clear();
     if (Family(m) != UnitFamily::Sectional) {

@@ -10,7 +10,8 @@ namespace qo {
 // unit button), marks the unit changed (unit/UnsavedChanges.h) and disables
 // the acoustics; shows "Расчёт не был проведён!"
 // ("Stop!") in red; clears the fan chart area to the edition's back colour
-// and logo and asks the unit and duct-line drawings to be painted again;
+// and logo and, when there were valid results, asks the unit and duct-line
+// drawings to be painted again;
 // clears the properties window's chart box to the logo and its section,
 // fan, motor and coil result labels; clears the running flag, the result
 // boxes of both sides,
