@@ -20,8 +20,6 @@
 #include "PropertiesLayout.h"
 #include "RequiredChild.h"
 #include "calc/FanChart.h"
-#include "charts/FanChartPainter.h"
-#include "model/UnitFamily.h"
 #include "program/Editions.h"
 #include "run/PropertiesRun.h"
 #include "calc/SectionDrops.h"
@@ -69,15 +67,9 @@ void ShowList(QComboBox* list, const ListState& state)
 PropertiesWindow::PropertiesWindow(Model& m, Prompt& prompt, QWidget* parent) : QDialog(parent), m_(m), prompt_(prompt)
 {
     setObjectName(QStringLiteral("frmProp"));
-    // A compact unit's fan chart is the chart its variant choice computed.
     // The logo an invalidation leaves is the edition's.
     chart_ = new CanvasBox(
-        [this](Canvas& canvas) {
-            if (Family(m_) == UnitFamily::Compact && m_.view.props.Picture1Chart == PropChart::Fan && m_.view.props.CompactChart.shown)
-                PaintFanChart(canvas, m_.view.props.CompactChart);
-            else
-                PaintPropChart(m_, canvas);
-        },
+        [this](Canvas& canvas) { PaintPropChart(m_, canvas); },
         [this](const std::string& name) {
             return name == kEditionLogoPicture ? EditionLogo(m_.view.main.Image1Logo).toImage() : QImage();
         });

@@ -28,7 +28,7 @@ void SaveChart(const Model& m, const QString& name)
     image.fill(Qt::white);
     {
         QtCanvas canvas(image);
-        PaintFanChart(canvas, m.view.props.CompactChart);
+        PaintFanChart(canvas, m.view.props.CompactChart[1]);
     }
     image.save(QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name);
 }

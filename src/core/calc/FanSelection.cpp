@@ -279,6 +279,7 @@ void FrequencySelection(Model& m, Prompt& prompt, float directFlow)
     if (found) {
         c.ThrP[s] = 0;
         c.FanDes[s] = 1;
+        m.view.main.Text12[s].Text = "0";
     }
 }
 
@@ -355,7 +356,6 @@ void FanSelDirect(Model& m, Prompt& prompt)
         best = {pos, c.AirFlow[s]};
     });
     c.ThrP[s] = CInt(Tbest);
-    m.view.main.Text12[s].Text = SingleText(Tbest);
     bool applied = false;
     if (best.position == 0 || m.run.RankBest == 100000) {
         if (method != 0) MsgNoVariants(m, prompt, 0);
@@ -372,6 +372,11 @@ void FanSelDirect(Model& m, Prompt& prompt)
         if (c.ThrP[s] != 0) ApplyInletGap(m, prompt);
     }
     m.view.main.ProgressBar1.Value = m.view.main.ProgressBar1.Max;
+    // The throttling box shows the throttling of the fan applied; the walk's
+    // bound (800 Pa, or a variant the combined method leaves to frequency
+    // regulation) is no fan's.
+    if (!applied) c.ThrP[s] = 0;
+    m.view.main.Text12[s].Text = applied ? std::to_string(c.ThrP[s]) : std::string();
     if (!applied) {
         c.FanN[s] = 0;
         // Nothing found is this circuit's failure, whatever an earlier circuit

@@ -13,16 +13,17 @@ namespace qo {
 // lowest speed from 0.7 times the motor speed that meets the required point
 // within 30 Pa, keeps the motor above the peak shaft power and 8 % above the
 // duty power; the admissible variant with the smallest non-zero "frq"
-// ranking wins (a later one on a tie). Under the combined method a better
-// direct variant applied before stays.
+// ranking wins (a later one on a tie), with no throttling (Text12 "0").
+// Under the combined method a better direct variant applied before stays.
 void FanSelFrq(Model& m, Prompt& prompt);
 
 // Direct drive at the motor's speed: walks "EngineD"; the duty point is the
 // first flow from the lower deviation, in steps of 30 m3/h, where the system
 // needs more than the fan gives; a fan above the upper deviation is throttled
 // to the required flow (at most 800 Pa; least throttling first, then the
-// smallest "Dir" ranking). Applies the variant with its inlet gap. Finding
-// nothing reports no variant, unless the combined method leaves the choice
+// smallest "Dir" ranking). Applies the variant with its inlet gap and shows
+// its throttling (Text12). Finding nothing leaves no throttling and an empty
+// box, and reports no variant, unless the combined method leaves the choice
 // to frequency regulation.
 void FanSelDirect(Model& m, Prompt& prompt);
 

@@ -48,7 +48,7 @@ public:
             main.Text1[static_cast<std::size_t>(s)].Text.clear();
             main.Text6[static_cast<std::size_t>(s)].BackColor = QbColor::White;
         }
-        m_.view.props.CompactChart = std::move(chart_);
+        m_.view.props.CompactChart[side_] = std::move(chart_);
         ++m_.view.props.Picture1Redraws;
     }
 

@@ -13,7 +13,8 @@ namespace qo {
 int RegulatedFrequency(int runningSpeed, float motorSpeed);
 
 // FanDrawJXO: the chart of the variant in row `tableRow` (1-based; 0 counts
-// as 1) of the side's variant table (the side's StreamFans). Does nothing while the results are not
+// as 1) of the side's variant table (the side's StreamFans), kept as that
+// side's chart (view.props.CompactChart[CurSide]). Does nothing while the results are not
 // valid (CalcOk 0). The variant table's click and the properties window's
 // fan-chart step call it.
 void FanDrawJXO(Model& m, int tableRow);

@@ -86,7 +86,7 @@ struct PropWindowState {
     bool MousePointerBusy = false;        // the window shows the busy pointer
     std::uint32_t Picture1Redraws = 0;    // counts up when the chart box is to be painted again
 
-    FanChartModel CompactChart;      // the fan chart of a compact unit
+    std::array<FanChartModel, 2> CompactChart; // a compact unit's fan chart of each side (0 supply, 1 exhaust)
     double Picture1FontSize = 8.25;  // font size of the chart, points; a regulator warning leaves 5
     QbColor Picture1BackColor = QbColor::White;
     // Fan-selection method list (more entries are appended by a settings key).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/FanCurve.h"
+#include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "unit/DataCh.h"
 
@@ -28,15 +29,29 @@ std::vector<std::string> WheelsOfSize(std::uint8_t sizeNo)
     return {};
 }
 
+namespace {
+
+// The throttling row of the main window shows a sectional unit's throttled
+// circuits. The other families show their own throttling there (the fan
+// chart's result, the compact variant's), which the fan page leaves alone.
+void ThrottlingRow(Model& m, bool shown)
+{
+    if (Family(m) != UnitFamily::Sectional) return;
+    MainWindowState& main = m.view.main;
+    const auto& thrP = m.circuits.ThrP;
+    main.Label16.Visible = shown && (thrP[0] != 0 || thrP[1] != 0);
+    main.Text12[0].Visible = shown && thrP[0] != 0;
+    main.Text12[0].Enabled = !main.Text12[0].Visible;
+    main.Text12[1].Visible = shown && thrP[1] != 0 && m.sections.TwoTier == 1;
+}
+
+} // namespace
+
 void DriveCaptions(Model& m, std::uint8_t mode)
 {
     PropWindowState& p = m.view.props;
-    MainWindowState& main = m.view.main;
     ShowControls({&p.Label38, &p.Label39}, false);
-    main.Label16.Visible = false;
-    main.Text12[0].Visible = false;
-    main.Text12[1].Visible = false;
-    main.Text12[0].Enabled = true;
+    ThrottlingRow(m, mode == 0 || mode == 2);
     p.Label56.Text = "Тип ремня";
     ShowControls({&p.Label56, &p.Label53, &p.Label67, &p.Label68}, true);
     p.Label59.Text = "No, кВт";
@@ -53,13 +68,6 @@ void DriveCaptions(Model& m, std::uint8_t mode)
     ShowControls({&p.Label38, &p.Label39}, true);
     p.Label38.Text = "Дорег., Па (Зазор, мм)";
     if (mode == 2) p.Label59.Text = "No (Nзаз), кВт";
-    const auto& thrP = m.circuits.ThrP;
-    if (thrP[0] != 0 || thrP[1] != 0) main.Label16.Visible = true;
-    if (thrP[0] != 0) {
-        main.Text12[0].Visible = true;
-        main.Text12[0].Enabled = false;
-    }
-    if (thrP[1] != 0 && m.sections.TwoTier == 1) main.Text12[1].Visible = true;
 }
 
 std::uint8_t DriveCaptionMode(std::uint8_t fanDes)

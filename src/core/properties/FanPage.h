@@ -17,8 +17,9 @@ std::vector<std::string> WheelsOfSize(std::uint8_t sizeNo);
 
 // The captions and visibility of the drive-dependent rows for a method index
 // (0 direct drive or frequency when needed, 1 frequency always, 2 throttling
-// or inlet gap, 3 belt drive; other values only reset), and the throttling
-// fields of the main window by ThrP.
+// or inlet gap, 3 belt drive; other values only reset), and for a sectional
+// unit the throttling fields of the main window by ThrP (the other families
+// keep theirs).
 void DriveCaptions(Model& m, std::uint8_t mode);
 // The method whose captions a recorded drive code shows: 1 frequency -> 1,
 // 2 direct and 3 direct with throttling or gap -> 2, 4 belt -> 3, 0 -> 0.

@@ -1,6 +1,8 @@
 #include "properties/PropCharts.h"
 
+#include "charts/FanChartPainter.h"
 #include "model/SectionCodes.h"
+#include "model/UnitFamily.h"
 #include "program/Editions.h"
 #include "unit/ElementComposition.h"
 
@@ -23,18 +25,37 @@ void ShowPropChart(Model& m)
     ++p.Picture1Redraws;
 }
 
+namespace {
+
+// Across the box a fifth of the way down, at the logo's own height.
+void PaintLogo(Canvas& canvas)
+{
+    canvas.Clear();
+    canvas.PaintPicture(kEditionLogoPicture, canvas.ScaleLeft(), canvas.ScaleHeight() / 5, 0.99 * canvas.ScaleWidth(),
+                        kEditionLogoHeight);
+}
+
+// The fan of the current section's side as the last calculation selected
+// it; without valid results no fan is shown, only the logo the invalidation
+// left. A compact unit shows the chart its variant choice computed for that side.
+void PaintFanOfSection(const Model& m, Canvas& canvas)
+{
+    if (m.run.CalcOk != 1) return PaintLogo(canvas);
+    if (Family(m) != UnitFamily::Compact) return FanChartProp(m, canvas);
+    const FanChartModel& chart = m.view.props.CompactChart[m.sections.SecSide[m.sections.CurSec] & 1];
+    canvas.Clear();
+    PaintFanChart(canvas, chart);
+}
+
+} // namespace
+
 void PaintPropChart(const Model& m, Canvas& canvas)
 {
     switch (m.view.props.Picture1Chart) {
     case PropChart::None: canvas.Clear(); break;
-    case PropChart::Fan: FanChartProp(m, canvas); break;
+    case PropChart::Fan: PaintFanOfSection(m, canvas); break;
     case PropChart::Element: ElmtChartProp(m, canvas); break;
-    case PropChart::Logo:
-        // Across the box a fifth of the way down, at the logo's own height.
-        canvas.Clear();
-        canvas.PaintPicture(kEditionLogoPicture, canvas.ScaleLeft(), canvas.ScaleHeight() / 5, 0.99 * canvas.ScaleWidth(),
-                            kEditionLogoHeight);
-        break;
+    case PropChart::Logo: PaintLogo(canvas); break;
     }
 }
 

@@ -14,7 +14,9 @@ namespace qo {
 void ShowPropChart(Model& m);
 
 // Paints the chosen chart; an empty box for none, the edition's logo after
-// an invalidation.
+// an invalidation. The fan chart shows the fan of the current section's side
+// only while the results are valid (the logo otherwise); a compact unit's is
+// the chart its variant choice computed for that side.
 void PaintPropChart(const Model& m, Canvas& canvas);
 
 // The fan chart of the current section's side: static pressure at the

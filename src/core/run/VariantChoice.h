@@ -10,7 +10,7 @@ namespace qo {
 // table of stream `index` becomes that stream's variant: the stream is made
 // current, the unit takes the size of the chosen fan (size 1 when the table
 // lists nothing), the elements are calculated at the working flow, and with
-// valid results the fan chart (view.props.CompactChart), a second element
+// valid results the side's fan chart (view.props.CompactChart), a second element
 // pass and the section drops follow; outside a run the section tables, the
 // motor and velocity fields and the chosen variants' sound levels are
 // refilled. A supply choice fixes the supply size (SupplyPick) and its fan

@@ -4,6 +4,7 @@
 #include "model/ElementResultsState.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
+#include "program/Editions.h"
 #include "program/OfficeLines.h"
 #include "properties/PropertiesLoad.h"
 #include "shell/LoaderTexts.h"
@@ -26,6 +27,15 @@ void RenewSectionTables(Model& m)
     const UnitFamily family = Family(m);
     if (family == UnitFamily::Sectional || family == UnitFamily::Compact) Drawing(m);
     else if (family != UnitFamily::AxialFan && m.sections.Tables.MSFlexGrid1.Cols > 0) SetCompositionHeader(m);
+}
+
+// The family option list (a compact unit's mounting) names its entries in
+// the language; the entry chosen stays.
+void RenewFamilyOptions(Model& m)
+{
+    ListState& options = m.view.main.Combo5;
+    std::vector<std::string> entries = Combo5Entries(Family(m), CurrentEdition(m).Index, m.unit.LangEng);
+    if (entries.size() == options.List.size()) options.List = std::move(entries);
 }
 
 } // namespace
@@ -51,6 +61,7 @@ void NastrCombo3Click(Model& m, ShellWindows& windows)
     m.view.main.Label14.Caption =
         UnitLengthCaption(m.unit.LangEng, family == UnitFamily::Sectional || family == UnitFamily::Compact);
     RenewLanguageTexts(m);
+    RenewFamilyOptions(m);
     RecaptionElementResults(m);
     m.view.settings.Combo1 = ductShape;
     NastrCombo1Click(m);

@@ -3,7 +3,7 @@
 // operation that start-up and the section catalogue call. It sets LangEng,
 // the office lines, the captions of the main, settings, catalogue and
 // project information windows (through windows.ApplyCaptions), the duct-shape
-// list in the language with its selection kept, has the section
+// and family option lists in the language with their selections kept, has the section
 // properties window set its texts (PropFormLoad), which invalidates the
 // results, and rebuilds the section tables in the language.
 #include "model/Model.h"

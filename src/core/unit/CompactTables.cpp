@@ -209,7 +209,11 @@ private:
         grid.SetHeader(s_.TwoTier == 0 ? kSectionHeaderOneTier.In(lang_) : kSectionHeaderTwoTier.In(lang_), 10);
         grid.SetRows(s_.NSec + 1);
         m_.run.InCalc = 0;
-        MsgWork(m_, Listed(m_.circuits.CurSide) ? 1 : 0);
+        // A listed variant is a selection's success. An empty table is no
+        // result: before any run the unit is not calculated, and a run that
+        // found nothing has reported so itself.
+        if (Listed(m_.circuits.CurSide)) MsgWork(m_, 1);
+        else m_.run.CalcOk = 0;
         for (int i = 1; i <= s_.NSec; ++i)
             if (s_.SecFlagK[static_cast<std::size_t>(i)] == 1) MsgWork(m_, 2);
         float key = 0, length = 0;

@@ -28,8 +28,9 @@ void VariantTableHeader(Model& m, int side);
 // heater power, the filter class), the designations of the edition with
 // the chosen variants' size, the total length (Text5, m) and mass (Text11,
 // kg); with valid results the motor data, drive kind and velocities (Text1,
-// Text6, m/s) of each side's chosen variant. Reports the outcome (no
-// variant, success, element problems) with MsgWork, shifts the sections
+// Text6, m/s) of each side's chosen variant. Reports the outcome (success,
+// element problems) with MsgWork; a side without listed variants only marks
+// the results not valid, the status stays as it was. Shifts the sections
 // and redraws. Returns the positions whose row the catalogue lacks while
 // the results were valid (their message is the caller's).
 std::vector<int> GridUnitT8(Model& m);

@@ -121,6 +121,7 @@ void ResetCompact(Model& m, Invalidation why)
 void DataCh(Model& m, Invalidation why)
 {
     MainWindowState& w = m.view.main;
+    const bool hadResults = m.run.CalcOk == 1;
     m.run.CalcOk = 0;
     w.Combo6.ListIndex = 0;
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
@@ -138,6 +139,13 @@ void DataCh(Model& m, Invalidation why)
     // The fan chart area shows no chart: the edition's back colour and logo.
     w.Picture3BackColor = CurrentEdition(m).Index == 5 ? Colour(159, 165, 161) : Colour(0, 0, 128);
     w.ClearPicture3(true);
+    // The drawings show results as well (the duct line's frame names the
+    // variant, its mass and sizes): results there were are taken off both
+    // surfaces.
+    if (hadResults) {
+        ++w.Picture1Redraws;
+        ++w.Picture2Redraws;
+    }
     w.Text6[0].Text.clear();
     w.Text1[0].Text.clear();
     if (Family(m) != UnitFamily::Sectional) {

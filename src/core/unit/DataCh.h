@@ -16,7 +16,9 @@ enum class Invalidation { UserChange, Recalculation };
 // user changed it, and disables
 // the acoustics; shows "Расчёт не был проведён!"
 // ("Stop!") in red; clears the fan chart area to the edition's back colour
-// and logo, the properties window's chart box to the logo and its section,
+// and logo and, when there were valid results, asks the unit and duct-line
+// drawings to be painted again;
+// clears the properties window's chart box to the logo and its section,
 // fan, motor and coil result labels; clears the running flag, the result
 // boxes of both sides,
 // the pressure-drop columns of the section table (unless windows are being

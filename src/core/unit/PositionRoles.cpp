@@ -10,7 +10,9 @@ void chkRecup(Model& m)
 {
     m.sections.PosRec = m.sections.PosMix = m.sections.Pos45 = m.sections.PosResFan = m.sections.PosHum = 0;
     m.sections.TwoTier = 0;
-    m.view.main.Combo1.Visible = m.view.main.Combo4.Visible = m.view.main.Label19.Visible = false;
+    // The upper tier's service-side lists go with their captions.
+    m.view.main.Combo1.Visible = m.view.main.Label20.Visible = false;
+    m.view.main.Combo4.Visible = m.view.main.Label19.Visible = false;
     m.view.main.Frame7[1].Visible = m.view.main.Frame8.Visible = false;
     if (m.sections.NSec == 1) return;
 

@@ -88,8 +88,9 @@ TEST(FanSelDirect, MoreThanEightHundredPascalsOfThrottlingIsAFailureOfThisCircui
     f.Method(2);
     f.m.run.CalcOk = 1; // an earlier circuit succeeded
     FanSelDirect(f.m, f.prompt);
-    EXPECT_EQ(f.m.view.main.Text12[0].Text, "800");
-    EXPECT_EQ(f.m.circuits.ThrP[0], 800);
+    // No fan is applied: no throttling is shown, not the search's bound of 800 Pa.
+    EXPECT_EQ(f.m.view.main.Text12[0].Text, "");
+    EXPECT_EQ(f.m.circuits.ThrP[0], 0);
     EXPECT_EQ(f.m.circuits.FanN[0], 0);
     EXPECT_EQ(f.m.run.CalcOk, 0);
     EXPECT_EQ(f.m.view.main.Label4, "Нет вариантов");

@@ -38,7 +38,7 @@ struct Compact {
         m.circuits.FreeP[static_cast<std::size_t>(side)] = 150;
         m.view.main.Text13[static_cast<std::size_t>(side)].Text = "150";
     }
-    const FanChartModel& Chart() const { return m.view.props.CompactChart; }
+    const FanChartModel& Chart() const { return m.view.props.CompactChart[m.circuits.CurSide]; }
 };
 
 TEST(CompactChart, TheRegulatedFrequencyFollowsTheSpeeds)

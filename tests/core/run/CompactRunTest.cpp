@@ -47,7 +47,7 @@ TEST(CompactRun, OneStreamUnitListsSeveralVariantsAndTakesTheFirst)
     EXPECT_EQ(t.At(2, 1).rfind("JXO " + size + " N1/", 0), 0u);
     EXPECT_FALSE(t.At(1, 7).empty());
     EXPECT_FALSE(m.view.main.Text6[0].Text.empty());
-    EXPECT_TRUE(m.view.props.CompactChart.shown);
+    EXPECT_TRUE(m.view.props.CompactChart[0].shown);
 }
 
 // Every listed variant can be chosen: the section table has the rows of its

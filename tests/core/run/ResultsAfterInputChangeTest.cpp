@@ -4,8 +4,10 @@
 
 #include "core/run/SampleUnits.h"
 #include "core/shell/LoaderFixture.h"
+#include "drawing/DuctLineDrawing.h"
 #include "inputs/MainInputs.h"
 #include "numbers/Numbers.h"
+#include "platform/RecordingCanvas.h"
 #include "run/RunDriver.h"
 #include "shell/MainLayout.h"
 #include "shell/StartProg.h"
@@ -63,6 +65,36 @@ TEST_F(DuctLineResults, ThrottlingAndStatusAreClearedAfterAnInputChange)
         EXPECT_EQ(m.view.main.Text12[0].Text, "");
         EXPECT_EQ(m.view.main.Text10[0].Text, "");
         EXPECT_NE(m.view.main.StatusBar1Panel[1], variant);
+    }
+}
+
+// The duct-line drawing names the variant, its mass and the element sizes
+// of a run. An input change asks the window to paint the line again, and
+// painted now it names none of them.
+TEST_F(DuctLineResults, AnInputChangeRepaintsTheLineWithoutTheRunsTexts)
+{
+    const auto massText = [](const Model& shown) {
+        RecordingCanvas canvas;
+        PaintDuctSurface(shown, canvas, KeptDuctScale(shown));
+        for (const std::string& text : canvas.Texts())
+            if (text.rfind("Масса установки: ", 0) == 0) return text;
+        return std::string();
+    };
+    for (int family : {1, 3, 6, 7})
+    for (const InputChange& change : kChanges) {
+        SCOPED_TRACE(testing::Message() << "family " << family << " " << change.name);
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
+        RedrawFamily(m, 0);
+        if (mnuRun_Click(m, prompt) != RunOutcome::Ended || m.run.CalcOk != 1) {
+            ADD_FAILURE() << "no run";
+            continue;
+        }
+        EXPECT_NE(massText(m), "Масса установки:  кг");
+        const auto redraws = m.view.main.Picture2Redraws;
+        change.enter(m);
+        EXPECT_NE(m.view.main.Picture2Redraws, redraws);
+        EXPECT_EQ(massText(m), "");
     }
 }
 

@@ -80,6 +80,56 @@ TEST(SampleRun, TwoTierUnitSelectsBothCircuits)
     }
 }
 
+// Bag filter, heater and fan below, panel filter and fan above, on the
+// first size: the throttling box of each circuit shows the throttling of
+// the fan chosen for it (none for frequency regulation), never the bound of
+// a direct-drive search that found nothing (10000 m3/h at 300 Pa) nor the
+// throttling of a direct variant that frequency regulation replaced (5000
+// m3/h at 600 Pa).
+TEST(SampleRun, TheThrottlingBoxShowsTheChosenFansThrottling)
+{
+    const std::pair<const char*, const char*> duties[] = {{"10000", "300"}, {"5000", "600"}};
+    for (const auto& [flow, pressure] : duties)
+    for (int edition : {0, 3})
+    for (int method : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << flow << "/" << pressure << " edition " << edition << " method " << method);
+        Model m;
+        m.unit.AppPath = QO_CATALOGUE_DIR;
+        m.view.settings.Combo2 = edition;
+        m.unit.OfficeIdx = static_cast<std::uint8_t>(edition);
+        StartProg(m);
+        ScriptedPrompt prompt;
+        ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+        WizardInputs in;
+        in.flow = flow;
+        in.pressure = pressure;
+        in.sizeIndex = 0;
+        in.choices.filter = true;
+        in.choices.filterClass = FilterClass::EU5;
+        in.choices.heater = true;
+        prompt.answers = {PromptAnswer::No}; // separate sections
+        ApplyNewUnit(m, prompt, in);
+        test::AddExhaustTier(m, flow, pressure);
+        m.view.props.Combo2.List.resize(3);
+        m.view.props.Combo2.ListIndex = method;
+        mnuRun_Click(m, prompt);
+        for (std::size_t s = 0; s < 2; ++s) {
+            SCOPED_TRACE(s);
+            const CircuitData& c = m.circuits;
+            const std::string& shown = m.view.main.Text12[s].Text;
+            EXPECT_NE(shown, "800");
+            if (c.FanDes[s] == 0) { // no fan: empty, or the invalidation's 0
+                EXPECT_TRUE(shown.empty() || shown == "0") << shown;
+                continue;
+            }
+            EXPECT_EQ(shown, std::to_string(c.ThrP[s]));
+            if (c.FanDes[s] == 1) {
+                EXPECT_EQ(c.ThrP[s], 0);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace qo
 

@@ -38,6 +38,35 @@ TEST(LanguageSwitchTables, SectionTableFollowsTheLanguage)
     }
 }
 
+// The mounting list of a compact unit names its entries in the language the
+// switch chooses, the mounting chosen staying; the other families' option
+// lists keep theirs.
+TEST(LanguageSwitchTables, FamilyOptionListFollowsTheLanguage)
+{
+    const struct {
+        int family;
+        std::vector<std::string> ru, en;
+    } cases[] = {{8, {"Напольный", "Подвесной"}, {"Floor", "Ceiling"}},
+                 {1, {"Напольный", "Подвесной"}, {"Напольный", "Подвесной"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        Model m;
+        m.unit.AppPath = QO_CATALOGUE_DIR;
+        StartProg(m);
+        ScriptedPrompt prompt;
+        ASSERT_EQ(mnuU_Click(m, prompt, c.family), LoadResult::Ok);
+        m.view.main.Combo5.ListIndex = 1;
+        test::NoWindows windows;
+        for (const int language : {1, 0, 1}) {
+            SCOPED_TRACE(language);
+            m.view.settings.Combo3 = language;
+            NastrCombo3Click(m, windows);
+            EXPECT_EQ(m.view.main.Combo5.List, language == 1 ? c.en : c.ru);
+            EXPECT_EQ(m.view.main.Combo5.ListIndex, 1);
+        }
+    }
+}
+
 // A duct line: the run fills the composition; the switch's invalidation
 // leaves the section table its header, in the language.
 TEST(LanguageSwitchTables, DuctLineTableHeaderFollowsTheLanguage)
