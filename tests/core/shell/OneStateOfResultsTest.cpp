@@ -99,9 +99,11 @@ Texts ChartArea(const Model& m)
 Texts FanChartTexts(const Model& m)
 {
     Texts t = ChartArea(m);
-    RecordingCanvas compact(600, 400);
-    PaintFanChart(compact, m.view.props.CompactChart);
-    Append(t, compact.Texts());
+    for (const FanChartModel& side : m.view.props.CompactChart) {
+        RecordingCanvas compact(600, 400);
+        PaintFanChart(compact, side);
+        Append(t, compact.Texts());
+    }
     return t;
 }
 
