@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "EventGuard.h"
+#include "FrameColour.h"
 #include "MainWindow.h"
 #include "MessageBoxPrompt.h"
 #include "QtDesktop.h"
@@ -25,6 +26,7 @@ void UseSystemDecimalSeparator()
 int main(int argc, char** argv)
 {
     qo::GuardedApplication app(argc, argv);
+    qo::UseLegibleDisabledTexts();
     UseSystemDecimalSeparator();
     qo::Model model;
     qo::gui::MessageBoxPrompt prompt([&model] { return qo::ProgramCaption(model); });

@@ -23,11 +23,11 @@ namespace {
 constexpr bool kRound[kPickerKinds] = {true, true, true, false, true, false, false, true};
 constexpr bool kRect[kPickerKinds] = {true, true, true, true, true, true, true, false};
 
+// A dot in the window's text colour, which the edition's colours set.
 QLabel* Dot(bool shown, QWidget* parent)
 {
     auto* dot = new QLabel(shown ? QStringLiteral("●") : QString(), parent);
     dot->setAlignment(Qt::AlignCenter);
-    dot->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
     return dot;
 }
 

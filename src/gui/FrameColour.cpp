@@ -12,8 +12,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWidget>
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace qo {
 namespace {
@@ -42,28 +41,22 @@ void KeepDesktopText(QWidget* w)
     w->setPalette(palette);
 }
 
-// Text on the colour: white on a dark colour, black on a light one; greyed
-// text halfway between the text and the colour.
-QColor TextOn(const QColor& colour) { return qGray(colour.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black); }
-
-QColor GreyedTextOn(const QColor& colour)
+// The texts on the colour, enabled and disabled.
+void SetTextColours(QPalette& palette, const EditionTexts& texts)
 {
-    const QColor text = TextOn(colour);
-    return QColor((text.red() + colour.red()) / 2, (text.green() + colour.green()) / 2, (text.blue() + colour.blue()) / 2);
+    palette.setColor(QPalette::WindowText, ToQColor(texts.text));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(texts.disabled));
 }
 
 // The background takes the colour; a window also takes the text colour that
 // is legible on it, which its controls inherit unless they have a text
 // colour of their own (a side frame's caption, the status label).
-void Paint(QWidget* w, const QColor& colour, bool window)
+void Paint(QWidget* w, const EditionTexts& texts, bool window)
 {
     QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(w->backgroundRole(), colour); // check boxes and option buttons fill with their button colour
-    if (window) {
-        palette.setColor(QPalette::WindowText, TextOn(colour));
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, GreyedTextOn(colour));
-    }
+    palette.setColor(QPalette::Window, ToQColor(texts.background));
+    palette.setColor(w->backgroundRole(), ToQColor(texts.background)); // check boxes and option buttons fill with their button colour
+    if (window) SetTextColours(palette, texts);
     w->setPalette(palette);
     w->setAutoFillBackground(true);
 }
@@ -72,7 +65,7 @@ void Paint(QWidget* w, const QColor& colour, bool window)
 
 void ApplyFrameCol(const Rgb& colour)
 {
-    const QColor c(colour.r, colour.g, colour.b);
+    const EditionTexts c = TextsOn(colour);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<QMenu*>(window) != nullptr || !window->isWindow()) continue;
         for (QWidget* child : window->findChildren<QWidget*>()) {
@@ -88,12 +81,26 @@ void ApplyFrameCol(const Rgb& colour)
     }
 }
 
+void UseLegibleDisabledTexts()
+{
+    QPalette palette = QApplication::palette();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> surfaces[] = {
+        {QPalette::Base, QPalette::Text}, {QPalette::Button, QPalette::ButtonText}, {QPalette::Window, QPalette::WindowText}};
+    for (const auto& [surface, text] : surfaces) {
+        const QColor s = palette.color(QPalette::Disabled, surface);
+        const Colour background{static_cast<std::uint8_t>(s.red()), static_cast<std::uint8_t>(s.green()),
+                                static_cast<std::uint8_t>(s.blue())};
+        palette.setColor(QPalette::Disabled, text, ToQColor(DisabledTextOn(background)));
+    }
+    QApplication::setPalette(palette);
+}
+
 void PaintDialog(QWidget* dialog, const Rgb& colour)
 {
+    const EditionTexts texts = TextsOn(colour);
     QPalette palette = dialog->palette();
-    palette.setColor(QPalette::Window, QColor(colour.r, colour.g, colour.b));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
+    palette.setColor(QPalette::Window, ToQColor(texts.background));
+    SetTextColours(palette, texts);
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);
     // Check boxes and option buttons fill their background with the button colour.
@@ -116,36 +123,18 @@ QColor ToQColor(Colour colour)
 
 namespace {
 
-double Luminance(const QColor& c)
+Colour FromQColor(const QColor& c)
 {
-    const auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
 }
-
-constexpr double kLegibleContrast = 4.5;
 
 } // namespace
 
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double ContrastRatio(const QColor& a, const QColor& b) { return ContrastRatio(FromQColor(a), FromQColor(b)); }
 
 QColor LegibleOn(const QColor& text, const QColor& background)
 {
-    if (ContrastRatio(text, background) >= kLegibleContrast) return text;
-    const QColor end = TextOn(background);
-    for (int step = 1; step <= 20; ++step) {
-        const double t = step / 20.0;
-        const auto mix = [t](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * t)); };
-        const QColor c(mix(text.red(), end.red()), mix(text.green(), end.green()), mix(text.blue(), end.blue()));
-        if (ContrastRatio(c, background) >= kLegibleContrast) return c;
-    }
-    return end;
+    return ToQColor(LegibleOn(FromQColor(text), FromQColor(background)));
 }
 
 } // namespace qo

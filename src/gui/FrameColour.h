@@ -1,6 +1,7 @@
 #pragma once
 // The colour scheme of the edition on the program's windows.
 #include "model/MainWindowState.h"
+#include "program/TextColours.h"
 
 class QWidget;
 
@@ -8,11 +9,15 @@ namespace qo {
 
 // Gives every loaded window, and its labels, frames, check boxes and option
 // buttons, the background colour; text boxes, lists, buttons, pictures,
-// grids, menus and bars keep theirs. The texts on the colour become white
-// on a dark colour and black on a light one, so that they stay legible in
-// every edition; every window that takes the colours calls this.
+// grids, menus and bars keep theirs. The texts on the colour take the
+// edition's text colours (program/TextColours.h), so that they stay legible
+// in every edition; every window that takes the colours calls this.
 void ApplyFrameCol(const Rgb& colour);
-// A dialog's own colours: the edition colour behind white texts.
+// The desktop's disabled texts (text boxes, buttons, windows) faded only as
+// far as they still read on their surface, 3:1; the program calls it once at
+// its start.
+void UseLegibleDisabledTexts();
+// A dialog's own colours: the edition colour behind the edition's text colours.
 void PaintDialog(QWidget* dialog, const Rgb& colour);
 
 } // namespace qo
@@ -24,11 +29,8 @@ namespace qo {
 // A colour, or a colour of the 16-colour palette, for Qt.
 QColor ToQColor(Colour colour);
 
-// Contrast ratio of two colours by their relative luminance, 1 to 21.
+// ContrastRatio and LegibleOn of program/TextColours.h, for Qt colours.
 double ContrastRatio(const QColor& a, const QColor& b);
-// A text colour legible on the background, contrast at least 4.5:1: the
-// colour itself where it is, else the same colour darkened on a light
-// background or lightened on a dark one just as far as it takes.
 QColor LegibleOn(const QColor& text, const QColor& background);
 
 } // namespace qo

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "CaptionApplier.h"
+#include "FrameColour.h"
 #include "RequiredChild.h"
 #include "project/ProjectInfo.h"
 #include "unit/UnsavedChanges.h"
@@ -70,9 +71,6 @@ InfoWindow::InfoWindow(Model& m, QWidget* parent) : QDialog(parent), m_(m)
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Информация"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Qt::white); // captions on the edition's dark colour
-    setPalette(palette);
     frmInfo_Load(m_);
     InfoWindowState& info = m_.view.info;
     auto* layout = new QVBoxLayout(this);
@@ -126,6 +124,7 @@ void InfoWindow::showEvent(QShowEvent* event)
 {
     ShowModel();
     QDialog::showEvent(event);
+    ApplyFrameCol(m_.view.main.FrameColour);
 }
 
 void InfoWindow::Command1_Click()

@@ -21,11 +21,14 @@
 #include "CanvasPicture.h"
 #include "ClickableImage.h"
 #include "EditionLogo.h"
+#include "RequiredChild.h"
 
 namespace qo {
 namespace {
 
 constexpr int kRowHeight = 22;
+constexpr int kVariantListRows = 3;
+constexpr int kVariantTableRows = 6;
 
 struct BoxDef {
     const char* name;     // control array name; the side index is appended
@@ -58,12 +61,22 @@ const InputRow kResultRows[] = {
     {"Label7", "Мощность, кВт", {"Text7", "0", "", false}},
 };
 
+// The frames keep narrow side margins, so that the columns leave the section
+// tables room on a laptop screen; the top and bottom margins stay as the
+// style has them, the same in every column, so that the rows line up.
+constexpr int kSideMargin = 4;
+
+void NarrowSides(QLayout* layout)
+{
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(kSideMargin, margins.top(), kSideMargin, margins.bottom());
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption)
 {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFixedHeight(kRowHeight);
-    label->setMinimumWidth(label->sizeHint().width());
     return label;
 }
 
@@ -100,6 +113,7 @@ QGroupBox* CaptionColumn(QWidget* parent, const InputRow* rows, int count)
     column->setFlat(true);
     auto* layout = new QVBoxLayout(column);
     layout->setSpacing(3);
+    NarrowSides(layout);
     for (int i = 0; i < count; ++i) layout->addWidget(MakeLabel(column, rows[i].label, rows[i].caption));
     layout->addStretch();
     return column;
@@ -112,6 +126,7 @@ QGroupBox* SideColumn(QWidget* parent, const char* name, const char* caption, co
     QGroupBox* frame = MakeFrame(parent, name, caption);
     auto* layout = new QVBoxLayout(frame);
     layout->setSpacing(3);
+    NarrowSides(layout);
     for (int i = 0; i < count; ++i)
         layout->addWidget(MakeBox(frame, QStringLiteral("%1_%2").arg(QLatin1String(rows[i].box.name)).arg(side), rows[i].box, maxLength));
     layout->addStretch();
@@ -122,6 +137,7 @@ QWidget* InputFrame(QWidget* parent)
 {
     QGroupBox* frame = MakeFrame(parent, "Frame2", "Исходные данные");
     auto* layout = new QHBoxLayout(frame);
+    NarrowSides(layout);
     layout->addWidget(CaptionColumn(frame, kInputRows, 5));
     layout->addWidget(SideColumn(frame, "Frame7_0", "Приток", kInputRows, 5, 0, 5));
     layout->addWidget(SideColumn(frame, "Frame7_1", "Вытяжка", kInputRows, 5, 1, 5));
@@ -164,6 +180,7 @@ QWidget* ResultFrames(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     QGroupBox* supply = MakeFrame(panel, "Frame5", "Результаты подбора");
     auto* grid = new QGridLayout(supply);
+    NarrowSides(grid);
     grid->setVerticalSpacing(3);
     grid->addWidget(MakeLabel(supply, "Label18", "Приток"), 0, 1);
     for (int i = 0; i < 5; ++i) {
@@ -196,7 +213,10 @@ QTableWidget* MakeTable(QWidget* parent, const char* name)
     return table;
 }
 
-void StatusArea(QWidget* frame, QWidget* inputs)
+// The status label, and beside it the variant list with the variant tables
+// of the compact units in its place; FitUpperPanel places them below the
+// columns.
+void StatusArea(QWidget* frame)
 {
     auto* status = new QLabel(frame);
     status->setObjectName(QStringLiteral("Label4"));
@@ -206,19 +226,11 @@ void StatusArea(QWidget* frame, QWidget* inputs)
     status->setToolTip(QStringLiteral("Описание действий"));
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status->setWordWrap(true);
-    const int top = inputs->geometry().bottom() + 4;
-    status->setGeometry(8, top, inputs->width() / 2, kRowHeight);
+    status->resize(status->width(), kRowHeight);
 
     auto* variants = new QListWidget(frame);
     variants->setObjectName(QStringLiteral("List2"));
-    variants->setGeometry(inputs->width() / 2 + 12, top, inputs->width() / 2 - 8, 3 * kRowHeight);
-    // The variant tables of the compact units take the list's place and show
-    // a few more rows: a unit lists up to a few dozen variants.
-    for (int side = 0; side < 2; ++side) {
-        QTableWidget* table = MakeTable(frame, side == 0 ? "MSFlexGrid3_0" : "MSFlexGrid3_1");
-        table->setGeometry(variants->x(), top, variants->width(), 6 * kRowHeight);
-        table->setVisible(false);
-    }
+    for (const char* name : {"MSFlexGrid3_0", "MSFlexGrid3_1"}) MakeTable(frame, name)->setVisible(false);
 }
 
 // A row of the caption column and the side columns: the caption label and
@@ -251,6 +263,53 @@ void AlignPanelRows(QWidget* client)
     AlignRows(client, kResultRows, static_cast<int>(std::size(kResultRows)));
 }
 
+namespace {
+
+// A caption or a box shown since the columns were last laid out reaches the
+// frames around it only through posted layout requests: the frames take
+// their new sizes now, the innermost first, so that the columns are
+// measured with what they show.
+void TakeNewSizes(QWidget* columns)
+{
+    const QList<QWidget*> inner = columns->findChildren<QWidget*>();
+    for (auto w = inner.crbegin(); w != inner.crend(); ++w)
+        if (QLayout* layout = (*w)->layout()) layout->activate();
+}
+
+} // namespace
+
+QSize FitUpperPanel(QWidget* client)
+{
+    auto* frame = gui::RequiredChild<QWidget>(client, "Frame1");
+    // The columns as wide as the frames they show need: the exhaust side
+    // and results take their room only in a two-tier unit.
+    auto* columns = gui::RequiredChild<QWidget>(frame, "Frame1_Columns");
+    TakeNewSizes(columns);
+    columns->adjustSize();
+    columns->move(0, 0);
+    const int top = columns->height() + 4;
+    const int half = columns->width() / 2;
+    auto* status = gui::RequiredChild<QWidget>(frame, "Label4");
+    status->setGeometry(8, top, half, status->height());
+    auto* variants = gui::RequiredChild<QWidget>(frame, "List2");
+    variants->setGeometry(half + 12, top, std::max(columns->width() - half - 12, 0), kVariantListRows * kRowHeight);
+    int bottom = std::max(top + kRowHeight, variants->geometry().bottom() + 1);
+    // The variant tables take the list's place and show a few more rows: a
+    // compact unit lists up to a few dozen variants.
+    for (const char* name : {"MSFlexGrid3_0", "MSFlexGrid3_1"}) {
+        auto* table = gui::RequiredChild<QWidget>(frame, name);
+        table->setGeometry(variants->x(), top, variants->width(), kVariantTableRows * kRowHeight);
+        if (table->isVisibleTo(frame)) bottom = std::max(bottom, table->geometry().bottom() + 1);
+    }
+    // The section tables stand beside the columns.
+    const int tablesLeft = columns->width() + 6;
+    for (const char* name : {"MSFlexGrid1", "MSFlexGrid2"}) {
+        auto* table = gui::RequiredChild<QWidget>(frame, name);
+        table->setGeometry(tablesLeft, table->y(), std::max(frame->width() - tablesLeft, kLeastTableWidth), table->height());
+    }
+    return {tablesLeft + kLeastTableWidth, bottom + 4};
+}
+
 void KeepDesktopColours(QWidget* bar)
 {
     QPalette palette = bar->palette();
@@ -279,28 +338,23 @@ void BuildMainPanels(QWidget* client)
 {
     auto* frame = new QFrame(client);
     frame->setObjectName(QStringLiteral("Frame1"));
-    auto* inputs = new QWidget(frame);
-    auto* row = new QHBoxLayout(inputs);
+    auto* columns = new QWidget(frame);
+    columns->setObjectName(QStringLiteral("Frame1_Columns"));
+    auto* row = new QHBoxLayout(columns);
     row->setContentsMargins(4, 0, 4, 0);
-    row->addWidget(InputFrame(inputs), 0, Qt::AlignTop);
-    row->addWidget(UnitChoice(inputs), 0, Qt::AlignTop);
-    row->addWidget(ResultFrames(inputs), 0, Qt::AlignTop);
-    // The panel takes the width of a two-tier unit, whose exhaust results
-    // stand beside the supply ones, so that no caption is cut.
-    auto* exhaustResults = inputs->findChild<QWidget*>(QStringLiteral("Frame8"));
-    exhaustResults->setVisible(true);
-    inputs->adjustSize();
-    exhaustResults->setVisible(false);
-    inputs->move(0, 0);
-    StatusArea(frame, inputs);
-    const int tablesLeft = inputs->width() + 6;
-    const std::pair<const char*, QRect> grids[] = {{"MSFlexGrid1", QRect(tablesLeft, 6, 200, 100)},
-                                                   {"MSFlexGrid2", QRect(tablesLeft, 106, 200, 50)}};
+    row->addWidget(InputFrame(columns), 0, Qt::AlignTop);
+    row->addWidget(UnitChoice(columns), 0, Qt::AlignTop);
+    row->addWidget(ResultFrames(columns), 0, Qt::AlignTop);
+    StatusArea(frame);
+    // The tables' tops and heights; FitUpperPanel places them beside the columns.
+    const std::pair<const char*, QRect> grids[] = {{"MSFlexGrid1", QRect(0, 6, kLeastTableWidth, 100)},
+                                                   {"MSFlexGrid2", QRect(0, 106, kLeastTableWidth, 50)}};
     for (const auto& [name, place] : grids) {
         QTableWidget* grid = MakeTable(frame, name);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setGeometry(place);
     }
+    FitUpperPanel(client);
 
     QWidget* unitDrawing = MakePicture(client, "Picture1", Qt::white);
     MakePicture(client, "Picture2", Qt::white)->setVisible(false);

@@ -4,17 +4,29 @@
 // panel, results, status label, variant list and section tables, and the
 // drawing areas, logo, progress bar and status bar. Every control carries
 // its control name as objectName ("Text4_0" for Text4(0)).
+#include <QSize>
+
 class QWidget;
-class QToolBar;
 
 namespace qo {
 
 // Panels of the status bar StatusBar1, named "StatusBar1_Panel1".. from 1.
 inline constexpr int kStatusPanels = 4;
 
+// The least width of the section and end-element tables: a few columns,
+// with a scroll bar to the others.
+inline constexpr int kLeastTableWidth = 280;
+
 // Builds the controls into `client`, the window's client area, below the
 // toolbar `toolbar` (already a child of `client`).
 void BuildMainPanels(QWidget* client);
+
+// Lays the upper panel Frame1 out for what it shows: the input, unit and
+// result columns as wide as their shown frames need, the status label, the
+// variant list and the variant tables below them, and the section tables
+// beside them, as wide as the frame leaves them or their least width.
+// Returns the least size of the panel that shows all of it whole.
+QSize FitUpperPanel(QWidget* client);
 
 // The input and result columns keep their rows in line: a hidden box or
 // caption keeps its place while another control of its row is shown, and a

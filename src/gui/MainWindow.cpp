@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <map>
 
@@ -73,9 +75,16 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     : QMainWindow(parent), m_(m), prompt_(prompt), shell_(shell), help_(help)
 {
     setObjectName(QStringLiteral("frmQO"));
-    client_ = new QWidget(this);
+    // The client area is at least as large as its layout needs; a smaller
+    // window scrolls to what it cannot show.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("frmQO_Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    for (QWidget* bar : {static_cast<QWidget*>(scroll->horizontalScrollBar()), static_cast<QWidget*>(scroll->verticalScrollBar())})
+        KeepDesktopColours(bar);
+    client_ = new QWidget;
     client_->setObjectName(QStringLiteral("frmQO_Client"));
-    setCentralWidget(client_);
 
     toolbar_ = new QToolBar(client_);
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
@@ -85,6 +94,8 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     menus_ = BuildMainMenus(
         menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { FamilyMenu_Click(i); });
     BuildMainPanels(client_);
+    scroll->setWidget(client_);
+    setCentralWidget(scroll);
     Ctl<CanvasPicture>(QStringLiteral("Picture3"))
         ->SetPainter([this](Canvas& c) { PaintFanChartArea(c, m_.view.main); },
                      [this](const std::string& name) { return PastedPicture(name); });
@@ -258,8 +269,6 @@ void MainWindow::RunCommand(const std::string& command)
 void MainWindow::UnexpectedFault(const std::string& operation, const std::string& what)
 {
     m_.view.main.MousePointerBusy = false;
-    m_.view.main.mnuSaveEnabled = true;
-    m_.view.main.Toolbar1Button[3].Enabled = true;
     MarkUnitChanged(m_);
     prompt_.Show(UnexpectedFaultText(m_.unit.LangEng, operation, what), PromptIcon::Critical);
     ShowModel();
@@ -398,7 +407,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         ShowHelp();
         return true;
     }
-    if (watched == client_ && event->type() == QEvent::Resize) {
+    if (watched == client_ && event->type() == QEvent::Resize && !placing_) {
         Form_Resize();
         return false;
     }

@@ -111,6 +111,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The areas fitted to the client area, which is made at least as large
+    // as their layout needs (the first half of Form_Resize).
+    void PlaceAreas();
     void ConnectInputs();
     void ConnectList(const char* name);
     void ConnectVariantList();
@@ -167,6 +170,7 @@ private:
     bool keepStatus_ = false;
     MainMenus menus_;
     bool showing_ = false; // the controls are being set from the model
+    bool placing_ = false; // the areas are being placed: a resize they cause is part of it
     // The redraw number of each drawing surface when it was last asked to paint.
     std::map<std::string, std::uint32_t> paintedRedraws_;
     bool ended_ = false;

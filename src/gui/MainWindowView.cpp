@@ -6,8 +6,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -146,6 +148,8 @@ void MainWindow::ShowModel()
         SetForeground(side, LegibleOn(ToQColor(m_.view.main.Frame7[static_cast<std::size_t>(s)].ForeColor), FrameQColor(m_.view.main.FrameColour)));
     }
     AlignPanelRows(client_);
+    // What the panel shows decides its columns' widths and the tables' place.
+    if (!isMinimized()) PlaceAreas();
     for (int panel = 1; panel <= kStatusPanels; ++panel)
         Ctl<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(panel))->setText(Q(m_.view.main.StatusBar1Panel[static_cast<std::size_t>(panel)]));
 
@@ -188,18 +192,21 @@ void MainWindow::RepaintAskedDrawings()
     }
 }
 
-void MainWindow::Form_Resize()
+void MainWindow::PlaceAreas()
 {
-    if (isMinimized()) return;
+    const QScopedValueRollback<bool> placing(placing_, true);
     auto* bar = Ctl<QStatusBar>(QStringLiteral("StatusBar1"));
     auto* progress = Ctl<QProgressBar>(QStringLiteral("ProgressBar1"));
     WindowArea area;
-    area.W = client_->width();
-    area.H = client_->height();
     area.StatusBarHeight = bar->sizeHint().height();
     area.ProgressBarHeight = progress->height();
     area.ToolbarHeight = toolbar_->sizeHint().height();
     area.LogoWidth = Ctl<QWidget>(QStringLiteral("Image3"))->width();
+    const QSize panel = FitUpperPanel(client_);
+    area.LeastPanelHeight = panel.height();
+    client_->setMinimumSize(panel.width(), static_cast<int>(std::ceil(LeastWindowHeight(area))));
+    area.W = client_->width();
+    area.H = client_->height();
 
     // The bars along the edges of the client area.
     toolbar_->setGeometry(0, 0, client_->width(), static_cast<int>(area.ToolbarHeight));
@@ -221,6 +228,12 @@ void MainWindow::Form_Resize()
             w->setGeometry(static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Width), static_cast<int>(r.Height));
         }
     });
+}
+
+void MainWindow::Form_Resize()
+{
+    if (isMinimized()) return;
+    PlaceAreas();
     // The variant table counts its rows below the header from 1; the
     // table widget counts them from 0 (-1: none selected).
     auto* variants = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_0"));

@@ -82,9 +82,6 @@ PropertiesWindow::PropertiesWindow(Model& m, Prompt& prompt, QWidget* parent) : 
             return name == kEditionLogoPicture ? EditionLogo(m_.view.main.Image1Logo).toImage() : QImage();
         });
     BuildPropertiesLayout(this, chart_);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Qt::white); // captions on the edition's dark colour
-    setPalette(palette);
     ApplyCaptionsTo(this, m_.unit.LangEng);
     ConnectControls();
     ShowModel();

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "EditionLogo.h"
 #include "charts/RoofFanPicturePainter.h"
 
 namespace qo {
@@ -47,8 +46,6 @@ QImage RoofFan()
 QImage RoofFanPictures(const std::string& name)
 {
     if (name == kRoofFanPicture) return RoofFan();
-    if (name == kEdition5Pictogram)
-        return EditionLogo(5).toImage().scaled(kPictogramWidth, kPictogramHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return {};
 }
 

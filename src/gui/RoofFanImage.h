@@ -1,6 +1,6 @@
 #pragma once
-// The pictures of the roof-fan family: the roof fan itself and the
-// pictogram of edition 5, by the names the core painter asks for.
+// The picture of the roof-fan family, by the name the core painter asks for
+// (edition 5's pictogram beside it is a tile of gui/TilePictures).
 #include <QImage>
 #include <string>
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "FrameColour.h"
+#include "program/Editions.h"
 
 namespace qo {
 namespace {
@@ -55,6 +56,41 @@ TEST(FrameColour, TextsStayLegibleOnEveryEditionsColour)
         // A tree draws on its own light surface: its text and expand indicators keep the desktop's colour.
         EXPECT_EQ(w.tree->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
     }
+}
+
+// Every edition's colour, on a window and on a dialog (the element picker
+// paints itself as a dialog): each text reads on its control's surface at
+// 4.5:1, disabled at 3:1.
+TEST(FrameColour, EveryEditionsWindowsAndDialogsCanBeRead)
+{
+    for (int index : {0, 3, 4, 5}) {
+        const Edition& e = EditionOf(index);
+        for (bool dialog : {false, true}) {
+            SCOPED_TRACE(testing::Message() << e.Firm << (dialog ? " dialog" : " window"));
+            ColouredWindow w;
+            ApplyFrameCol(e.Colour);
+            if (dialog) PaintDialog(&w.window, e.Colour);
+            w.option->setEnabled(false);
+            for (QWidget* control : std::initializer_list<QWidget*>{&w.window, w.frame, w.label, w.check, w.option}) {
+                const QPalette p = control->palette();
+                const QColor surface = p.color(control->backgroundRole());
+                EXPECT_GE(ContrastRatio(p.color(QPalette::Active, QPalette::WindowText), surface), 4.5)
+                    << control->metaObject()->className();
+                EXPECT_GE(ContrastRatio(p.color(QPalette::Disabled, QPalette::WindowText), surface), 3.0)
+                    << control->metaObject()->className();
+            }
+        }
+    }
+}
+
+// The desktop's disabled texts, in text boxes, on buttons and on windows,
+// read on their surfaces (the tests' application starts as the program).
+TEST(FrameColour, DisabledDesktopTextsRead)
+{
+    const QPalette p = QApplication::palette();
+    for (const auto& [surface, text] : {std::pair{QPalette::Base, QPalette::Text}, std::pair{QPalette::Button, QPalette::ButtonText},
+                                        std::pair{QPalette::Window, QPalette::WindowText}})
+        EXPECT_GE(ContrastRatio(p.color(QPalette::Disabled, text), p.color(QPalette::Disabled, surface)), 3.0) << text;
 }
 
 TEST(FrameColour, StatusAndSideColoursAreMadeLegibleOnTheEditionsColour)

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -189,9 +190,13 @@ TEST(MainWindow, ResizeFitsTheAreas)
     Fixture f;
     ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
     f.window.show();
-    f.window.resize(1000, 700);
+    // A window larger than its layout: the client area fills it, the drawing its lower half.
+    f.window.resize(1600, 1000);
     QApplication::processEvents();
-    QWidget* client = f.window.centralWidget();
+    QWidget* client = f.window.findChild<QWidget*>("frmQO_Client");
+    auto* scroll = qobject_cast<QAbstractScrollArea*>(f.window.centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(client->size(), scroll->viewport()->size());
     QWidget* drawing = f.window.findChild<QWidget*>("Picture1");
     EXPECT_EQ(drawing->y(), client->height() / 2);
     EXPECT_EQ(drawing->width(), client->width());
@@ -293,6 +298,8 @@ TEST(MainWindow, TheGreyEditionsStatusSideCaptionsAndEmptyChartAreLegible)
             const QColor text = f.window.findChild<QWidget*>(name)->palette().color(QPalette::WindowText);
             EXPECT_GE(ContrastRatio(text, grey), 4.5) << name;
         }
+        // The side that is not chosen, white on navy, is black on grey as the other texts, not a dark grey.
+        EXPECT_EQ(f.window.findChild<QWidget*>("Frame7_0")->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
     // Before a run the chart area shows the edition's colour, not the default edition's navy.
     EXPECT_FALSE(f.m.view.main.Picture3Chart.shown);

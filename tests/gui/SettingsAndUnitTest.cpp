@@ -181,8 +181,8 @@ TEST(SettingsAndUnit, EscapeAfterARestoreFromMinimisedPutsBackTheOffice)
     ASSERT_TRUE(p.calculatedUnit());
     const std::string designation = p.status();
     p.withSettings([&](QWidget& settings) {
-        In<QComboBox>(settings, "Combo2")->setCurrentIndex(4);
-        ASSERT_EQ(p.m.view.settings.Combo2, 4);
+        In<QComboBox>(settings, "Combo2")->setCurrentIndex(2); // another office
+        ASSERT_EQ(p.m.view.settings.Combo2, 2);
         settings.showMinimized();
         settings.showNormal();
         QShowEvent shown; // what the window system sends with the restore

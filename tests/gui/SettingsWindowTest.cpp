@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TypedKeys.h"
 #include "core/shell/SettingsTestSupport.h"
 #include "platform/AtomicFile.h"
@@ -50,6 +52,20 @@ protected:
     }
     template <typename W = QLineEdit>
     W* control(const char* name) { return window.findChild<W*>(QString::fromLatin1(name)); }
+    // The settings command's visit of the window, worked with `inside`
+    // while it is shown; `inside` leaves it.
+    void Visit(const std::function<void()>& inside)
+    {
+        QTimer::singleShot(0, [&] {
+            QApplication::processEvents();
+            inside();
+            if (window.isVisible()) {
+                ADD_FAILURE() << "the settings window stayed open";
+                window.close();
+            }
+        });
+        window.Visit();
+    }
     std::string fileBytes()
     {
         std::string bytes;
@@ -199,12 +215,12 @@ TEST_F(SettingsWindowTest, HiddenKeysAppendOfficesAndEnableTheDirectDriveDeviati
 TEST_F(SettingsWindowTest, CloseBoxDiscardsTheEditsAndTheAppendedOffices)
 {
     window.Combo3_Click();
-    window.show();
-    QApplication::processEvents();
-    Key(control("Text2"), Qt::Key_A, Qt::ControlModifier);
-    ReplaceText(control("Text2"), "-40");
-    EXPECT_EQ(m.view.settings.Text2, "-40");
-    window.close();
+    Visit([&] {
+        Key(control("Text2"), Qt::Key_A, Qt::ControlModifier);
+        ReplaceText(control("Text2"), "-40");
+        EXPECT_EQ(m.view.settings.Text2, "-40");
+        window.close();
+    });
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(m.view.settings.Text2, "-28");
     EXPECT_EQ(control<QComboBox>("Combo2")->count(), 3);
@@ -216,17 +232,19 @@ TEST_F(SettingsWindowTest, EscapeClosesWithoutWritingAndPutsEverySettingBack)
 {
     window.Combo3_Click();
     const SettingsStore opened = m.view.settings;
-    window.show();
-    QApplication::processEvents();
-    const std::string file = fileBytes();
-    const int startProgBefore = startProg;
-    ReplaceText(control("Text2"), "-40");
-    Key(control("Text2"), Qt::Key_A, Qt::ControlModifier);
-    control<QComboBox>("Combo2")->setCurrentIndex(3);
-    control<QComboBox>("Combo1")->setCurrentIndex(1);
-    control<QComboBox>("Combo3")->setCurrentIndex(1);
-    ASSERT_EQ(window.windowTitle(), "Settings");
-    Key(control("Text2"), Qt::Key_Escape);
+    std::string file;
+    int startProgBefore = 0;
+    Visit([&] {
+        file = fileBytes();
+        startProgBefore = startProg;
+        ReplaceText(control("Text2"), "-40");
+        Key(control("Text2"), Qt::Key_A, Qt::ControlModifier);
+        control<QComboBox>("Combo2")->setCurrentIndex(3);
+        control<QComboBox>("Combo1")->setCurrentIndex(1);
+        control<QComboBox>("Combo3")->setCurrentIndex(1);
+        EXPECT_EQ(window.windowTitle(), "Settings");
+        Key(control("Text2"), Qt::Key_Escape);
+    });
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(fileBytes(), file);
     EXPECT_EQ(m.view.settings.Text2, "-28");

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "EventGuard.h"
+#include "FrameColour.h"
 
 int main(int argc, char** argv)
 {
     // Window tests never need a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qo::GuardedApplication app(argc, argv);
+    qo::UseLegibleDisabledTexts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

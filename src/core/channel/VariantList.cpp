@@ -9,6 +9,7 @@
 #include "model/UnitFamily.h"
 #include "platform/CatalogueFiles.h"
 #include "program/MsgWork.h"
+#include "project/NameUst.h"
 #include "project/StatusUnit.h"
 #include "texts/LangText.h"
 #include "unit/ChannelLine.h"
@@ -149,8 +150,13 @@ VariantShown SelectVariant(Model& m, Prompt& prompt, int index)
 
 VariantShown PickListedVariant(Model& m, Prompt& prompt, int index)
 {
-    if (m.view.main.List2.ListIndex != index) MarkUnitChanged(m);
-    return SelectVariant(m, prompt, index);
+    if (m.view.main.List2.ListIndex == index) return VariantShown::Shown;
+    MarkUnitChanged(m);
+    const VariantShown shown = SelectVariant(m, prompt, index);
+    // The designation file holds the calculated unit's designation, which
+    // the picked variant has just replaced.
+    if (shown == VariantShown::Shown && m.run.CalcOk == 1) WriteDesignationFile(m, prompt);
+    return shown;
 }
 
 } // namespace qo

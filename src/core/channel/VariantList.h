@@ -23,7 +23,8 @@ VariantShown SelectVariant(Model& m, Prompt& prompt, int index);
 
 // The user's pick of line `index` in the variant list: selected as above;
 // another line than the selected one is a choice Save keeps (the unit name),
-// so the unit is marked changed (unit/UnsavedChanges.h).
+// so the unit is marked changed (unit/UnsavedChanges.h), and a calculated
+// unit's new designation goes to the designation file, as the run's did.
 VariantShown PickListedVariant(Model& m, Prompt& prompt, int index);
 
 } // namespace qo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawing/EndReach.h"
+#include "drawing/Gabarit.h"
 #include "numbers/Numbers.h"
 
 namespace qo {
@@ -55,6 +56,7 @@ void FitDrawing(const Model& m, Canvas& c, UnitView view)
         e.top = std::min(e.top, s.SecY1[i]);
         e.bottom = std::max(e.bottom, s.SecY2[i]);
     }
+    const float unitLeft = e.left - ends.left;
     e.left -= frame.marginLeft + ends.left;
     e.top -= frame.marginTop;
     e.bottom += frame.marginBottom;
@@ -65,6 +67,19 @@ void FitDrawing(const Model& m, Canvas& c, UnitView view)
     c.font.bold = false;
     e.right = unitRight + static_cast<float>(c.TextWidth("555555555555")) + frame.reserve;
     SetFittedScale(c, e);
+    // The texts beside the vertical dimensions (Gabarit) stay on the surface:
+    // right of the unit, and left of it in the bottom view. Their width in mm
+    // grows as the surface takes more of the drawing, so it is measured
+    // again in the widened scale.
+    const Extent chain = e;
+    for (int pass = 0; pass < 2; ++pass) {
+        c.font.size = 7; // the dimensions' font
+        const float beside = kHeightLine + 100 + 1.05f * static_cast<float>(c.TextWidth(kHeightTextRoom));
+        c.font.size = 6.75;
+        e.right = std::max(chain.right, unitRight + frame.marginLeft + beside);
+        if (view == UnitView::CompactBottom) e.left = std::min(chain.left, unitLeft - beside);
+        SetFittedScale(c, e);
+    }
 }
 
 } // namespace qo

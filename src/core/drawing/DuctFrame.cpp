@@ -8,6 +8,7 @@
 #include "numbers/Numbers.h"
 #include "platform/Cp1251.h"
 #include "unit/ChannelLine.h"
+#include "unit/DuctLineLayout.h"
 #include "unit/OpenedUnitName.h"
 
 namespace qo {
@@ -20,7 +21,10 @@ struct Chain {
     DuctSketch& s;
     Canvas& c = s.c;
     double Yd = RoundHalfEven(1.2 * (s.T + s.H));
-    double x0 = RoundHalfEven(s.W + 100);
+    // The chain starts where the line starts, at the first element's left
+    // edge, so that its first dimension measures the first element whatever
+    // the cell, and the overall dimension spans the whole line.
+    double x0 = DuctLineStart(s.m);
     double t = 0.02 * Yd;
     double h1 = c.TextHeight();
 
@@ -49,7 +53,7 @@ struct Chain {
             PrintAt(a + (b - a) / (i == 1 ? 2.5 : 3.5), 0.97 * Yd - 0.7 * h1, ElmtLetter(i));
         }
         if (n <= 1 || n >= static_cast<int>(s.x2.size())) return;
-        const double xN = RoundHalfEven(s.x2[static_cast<std::size_t>(n)]);
+        const double xN = s.x2[static_cast<std::size_t>(n)];
         Dimension(x0, xN, 1.16 * Yd, 1.2 * Yd, Yd, 1.12 * Yd);
         PrintAt((x0 + xN) / 2, 1.12 * Yd - 0.7 * h1, ElmtLetter(n + 1));
     }

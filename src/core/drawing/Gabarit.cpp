@@ -13,8 +13,11 @@ namespace qo {
 namespace {
 
 
-// Room between a dimension text and the drawing it stands beside, mm.
+// Room between a dimension text and the drawing or the line it stands
+// beside, mm.
 constexpr float kTextGap = 50;
+// Half the extent of a tick, across and along its line, mm.
+constexpr float kTick = 50;
 
 // The text of a number inside a longer text: no blank before it ("2100", "-5").
 std::string Text(float v) { return SingleTextWith(v, '.'); }
@@ -31,14 +34,16 @@ struct Dimensioning {
     double th;
 
     // A short diagonal stroke through a dimension's end.
-    void Tick(float x, float y) { c.Line(x - 50, y + 50, x + 50, y - 50, kBlack); }
+    void Tick(float x, float y) { c.Line(x - kTick, y + kTick, x + kTick, y - kTick, kBlack); }
     void Vertical(float x, float from, float to) { c.Line(x, from, x, to, kBlack); }
-    // Prints a number centred over [left, right] just above the chain line.
+    // Prints a number centred over [left, right], standing on y (the top of
+    // the ticks of its line), so that it crosses neither the ticks nor the
+    // line.
     void LabelAbove(float left, float right, float y, float value)
     {
         const std::string text = PrintNum(value);
         c.CurrentX = (left + right - c.TextWidth(text)) / 2;
-        c.CurrentY = y - 0.7 * th;
+        c.CurrentY = y - th;
         PrintLine(text);
     }
     void PrintLine(const std::string& text)
@@ -68,7 +73,7 @@ struct Dimensioning {
                 for (float x : {right, left}) Vertical(x, yd + 50, yd - 200);
                 for (float x : {right, left}) Tick(x, yd);
             }
-            LabelAbove(sec.SecX1[SketchAt(i)], sec.SecX2[SketchAt(i)], yd - 50, sec.SecL[SketchAt(i)]);
+            LabelAbove(sec.SecX1[SketchAt(i)], sec.SecX2[SketchAt(i)], yd - kTick, sec.SecL[SketchAt(i)]);
         }
     }
 
@@ -79,19 +84,39 @@ struct Dimensioning {
         c.Line(left, y, right, y, kBlack);
         for (float x : {left, right}) Vertical(x, yd + 250, yd);
         for (float x : {left, right}) Tick(x, y);
-        LabelAbove(span.xmin, span.xmax, yd + 150, span.Length());
+        // Above its line, between the chain's ticks and its own, where the
+        // text has room there; else below its line and ticks.
+        const std::string text = PrintNum(span.Length());
+        const bool above = th <= (y - kTick) - (yd + kTick);
+        c.CurrentX = (left + right - c.TextWidth(text)) / 2;
+        c.CurrentY = above ? y - kTick - th : y + kTick;
+        PrintLine(text);
     }
 
     // A vertical dimension right of the unit from y1 to y2, with its
     // extension lines and a tick at each end given.
+    float HeightLineX() const { return rightX + kHeightLine; }
     void HeightAtRight(float y1, float y2)
     {
-        const float x = rightX;
-        c.Line(x, y1, x + 500, y1, kBlack);
-        c.Line(x, y2, x + 500, y2, kBlack);
-        c.Line(x + 450, y1, x + 450, y2, kBlack);
+        const float x = HeightLineX();
+        c.Line(rightX, y1, x + kTick, y1, kBlack);
+        c.Line(rightX, y2, x + kTick, y2, kBlack);
+        c.Line(x, y1, x, y2, kBlack);
     }
-    void RightTick(float y) { c.Line(rightX + 400, y - 50, rightX + 500, y + 50, kBlack); }
+    void RightTick(float y) { c.Line(HeightLineX() - kTick, y - kTick, HeightLineX() + kTick, y + kTick, kBlack); }
+    // Texts beside the vertical dimensions stand right of their line and ticks.
+    double RightOfHeightLine() const { return HeightLineX() + kTick + kTextGap; }
+
+    // The height and, under it, the width ("x1400(b)") right of the height
+    // line, about its middle: two short lines keep the drawing narrow beside
+    // the unit.
+    void HeightText(const std::string& height, const std::string& width)
+    {
+        for (const std::string& text : {height, " x" + width + "(b)"}) {
+            c.CurrentX = RightOfHeightLine();
+            PrintLine(text);
+        }
+    }
 
     void OverallHeight()
     {
@@ -99,24 +124,25 @@ struct Dimensioning {
         RightTick(ytop);
         RightTick(ybottom);
         const auto p = SketchAt(ReferenceFan(s.m));
-        // Left of the dimension line, but never over the unit or its end elements.
-        c.CurrentX = std::max(c.CurrentX - c.TextWidth("10000"), static_cast<double>(rightX) + kTextGap);
         c.CurrentY -= ybottom / 1.6;
         const SectionList& sec = s.s();
         if (s.view != UnitView::CompactBottom) {
-            c.CurrentY = (ybottom + ytop) / 1.8;
-            PrintLine(Text(ybottom - ytop) + " x" + Text(sec.SecW[p]) + "(b)");
+            c.CurrentY = (ybottom + ytop) / 2 - th;
+            HeightText(Text(ybottom - ytop), Text(sec.SecW[p]));
             return;
         }
-        PrintLine(Text(sec.SecH[p]) + " x" + Text(ybottom - ytop) + "(b)");
-        const float w = sec.SecW[p], x = leftX;
-        c.Line(x, ytop, x - 500, ytop, kBlack);
-        c.Line(x, ytop + w, x - 500, ytop + w, kBlack);
-        c.Line(x - 450, ytop, x - 450, ytop + w, kBlack);
-        for (float y : {ytop, ytop + w}) c.Line(x - 400, y - 50, x - 500, y + 50, kBlack);
-        c.CurrentX -= c.TextWidth("1");
-        c.CurrentY -= w / 2;
-        PrintLine(PrintNum(w));
+        HeightText(Text(sec.SecH[p]), Text(ybottom - ytop));
+        // The width on the left, as far out as the height on the right, its
+        // text left of its line.
+        const float w = sec.SecW[p], x = leftX - kHeightLine;
+        c.Line(leftX, ytop, x - kTick, ytop, kBlack);
+        c.Line(leftX, ytop + w, x - kTick, ytop + w, kBlack);
+        c.Line(x, ytop, x, ytop + w, kBlack);
+        for (float y : {ytop, ytop + w}) c.Line(x + kTick, y - kTick, x - kTick, y + kTick, kBlack);
+        const std::string width = PrintNum(w);
+        c.CurrentX = x - kTick - kTextGap - c.TextWidth(width);
+        c.CurrentY = ytop + w / 2 + kTick;
+        PrintLine(width);
     }
 
     // The width of the section's row in the section table (column 3).
@@ -130,7 +156,7 @@ struct Dimensioning {
 
     void Note(const std::string& text)
     {
-        c.CurrentX = rightX + 400;
+        c.CurrentX = RightOfHeightLine();
         PrintLine(text);
     }
 
@@ -163,10 +189,11 @@ struct Dimensioning {
         if (Family(s.m) == UnitFamily::Sectional) f = 120 + (s.s().PosHum != 0 ? 280 : 0);
         else if (s.m.view.main.Combo5.ListIndex == 0) f = 50;
         if (f == 0) return;
-        const float x = rightX;
-        c.Line(x, ybottom + f, x + 500, ybottom + f, kBlack);
-        c.Line(x + 450, ybottom, x + 450, ybottom + f, kBlack);
-        c.Line(x + 400, ybottom + f - 50, x + 500, ybottom + f + 50, kBlack);
+        const float x = HeightLineX();
+        c.Line(rightX, ybottom + f, x + kTick, ybottom + f, kBlack);
+        c.Line(x, ybottom, x, ybottom + f, kBlack);
+        RightTick(ybottom + f);
+        c.CurrentX = RightOfHeightLine();
         c.CurrentY = ybottom + 50;
         PrintLine("   " + SingleTextWith(f, '.'));
     }
@@ -181,7 +208,9 @@ struct Dimensioning {
             c.Line(x + 230, yd, x - r, yd, kBlack);
             Vertical(x, yd + 50, yd - 300);
             Tick(x, yd);
-            c.CurrentY -= 0.7 * th;
+            // Beyond the tick, standing on the line's ticks.
+            c.CurrentX = x + kTick + kTextGap;
+            c.CurrentY = yd - kTick - th;
             PrintLine(PrintNum(r));
         }
         if (s.marks.EndLeftOn[0] == 1) {
@@ -189,9 +218,10 @@ struct Dimensioning {
             c.Line(x - 230, yd, x + l, yd, kBlack);
             Vertical(x, yd + 50, yd - 300);
             Tick(x, yd);
-            c.CurrentX -= 250;
-            c.CurrentY -= 0.7 * th;
-            PrintLine(PrintNum(l));
+            const std::string text = PrintNum(l);
+            c.CurrentX = x - kTick - kTextGap - c.TextWidth(text);
+            c.CurrentY = yd - kTick - th;
+            PrintLine(text);
         }
     }
 
@@ -204,6 +234,7 @@ struct Dimensioning {
         const float top = std::max(EndLength(4, t) + EndLength(5, t), EndLength(6, t) + EndLength(7, t));
         HeightAtRight(ytop, ytop - top);
         RightTick(ytop - top);
+        c.CurrentX = RightOfHeightLine();
         c.CurrentY = ytop - 120;
         if (top != 0) PrintLine(PrintNum(top));
     }

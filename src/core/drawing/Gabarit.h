@@ -6,6 +6,12 @@
 
 namespace qo {
 
+// How far the vertical dimensions beside the unit stand right of the unit
+// and its end elements, mm: clear of the end arrows there.
+inline constexpr float kHeightLine = 550;
+// The widest text beside them, as the fitted scale keeps room for it.
+inline constexpr const char* kHeightTextRoom = " x0000(b)";
+
 // Draws the dimensions in the scale the drawing set, from what it marked.
 // Leaves pen width 1 and the font Arial 7.
 void DrawGabarit(UnitSketch& s);

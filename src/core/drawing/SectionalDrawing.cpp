@@ -29,7 +29,10 @@ void DrawCasing(UnitSketch& s)
     s.Hatch(false);
 }
 
-// The position number in the colour of its stream (green: both tiers).
+// The position number in the colour of its stream (green: both tiers), on
+// an opaque box that keeps it readable over the symbols; the texts after it
+// (filter classes, "DX", the dimensions) are transparent again, so that
+// their boxes cut no line of the drawing.
 void DrawNumber(UnitSketch& s, float top)
 {
     const auto i = static_cast<std::size_t>(s.i);
@@ -40,6 +43,7 @@ void DrawNumber(UnitSketch& s, float top)
     s.c.ForeColor = s.s().SecTier[i] == 2 ? kGreen : s.s().SecStream[i] == 1 ? kRed : kBlue;
     s.c.font.transparent = false;
     s.PrintNumber(static_cast<float>(s.i));
+    s.c.font.transparent = true;
     s.c.ForeColor = kBlack;
     s.c.font.size = 6.75;
     s.c.font.bold = false;

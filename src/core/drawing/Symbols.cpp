@@ -54,7 +54,10 @@ void DrawFilterSymbol(UnitSketch& s, float a, float b)
     const double textX = cls ? std::min(xf + s.c.TextWidth("1"), s.x1 + s.L - s.c.TextWidth(cls)) : xf + s.c.TextWidth("1");
     s.c.CurrentX = std::max(textX, static_cast<double>(s.x1 + s.inset));
     s.c.CurrentY = s.yc;
-    if (cls) s.c.Print(cls);
+    // The tile style's pictogram stands for the class filter and covers the
+    // class text; the text is left out there, so that no part of it shows
+    // beside the tile where a printer's font is wider than the screen's.
+    if (cls && !s.tiles) s.c.Print(cls);
     if (!s.tiles) return;
     if (!OneOf(s.Code(s.i), {1, 2, 5, 6, 26, 27, 28, 32, 33, 34, 35})) a = s.L / 5;
     s.Tile(cls ? 5 : 4, s.x1 + a + s.inset, s.TY);
@@ -289,8 +292,10 @@ struct EndArrowRule {
 // Room between an end arrow and the end elements it passes, mm.
 constexpr float kArrowGap = 50;
 
+// An inlet arrow's tip keeps 100 mm to the casing it points at on either
+// side (at the right the shaft would otherwise run into the casing).
 constexpr EndArrowRule kArrows[] = {
-    {true, 0, 300, 50, 200, true},       // inlet at the right, pointing left
+    {true, 100, 400, 100, 250, true},    // inlet at the right, pointing left
     {true, 50, 350, 350, 200, false},    // outlet at the right, pointing right
     {false, -100, -400, -100, -250, true}, // inlet at the left, pointing right
     {false, -50, -350, -300, -150, true},  // outlet at the left, pointing left

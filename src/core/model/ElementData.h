@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "model/RunResults.h"
 #include "model/SectionList.h"
 
 namespace qo {
 
-struct ElementData {
+// The coil results of each element are its CoilResults part
+// (model/RunResults.h).
+struct ElementData : CoilResults {
     using PerElement = std::array<float, kMaxElements + 1>;
     using PerElementByte = std::array<std::uint8_t, kMaxElements + 1>;
 
@@ -23,17 +26,6 @@ struct ElementData {
     // entries 0..2 of its section position.
     Grid<std::uint8_t, kMaxElements + 1, 4> ElmOpt{};
     std::array<std::string, kMaxElements + 1> ElmConn1{}, ElmConn2{}; // coil connections
-
-    // Coil results per element number, 1..50.
-    PerElement CoilQ{};    // capacity, kW
-    PerElement CoilGw{};   // water flow, m3/h
-    PerElement CoilDPw{};  // water-side pressure drop, kPa
-    PerElement CoilRes4{}; // valve coefficient Kv, m3/h
-    PerElementByte CoilFlg{}; // 0 valid, 1 heater failed, 2 cooler failed
-    // The limit the last power message of a duct-line or compact element
-    // quotes: a cooler's lowest reachable outlet temperature, degC, or a
-    // heater's admissible temperature rise, K.
-    float CoilTLim = 0;
 };
 
 } // namespace qo

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/RunResults.h"
 #include "model/SectionCodes.h"
 #include "model/SectionTables.h"
 
@@ -19,7 +20,9 @@ constexpr int kMaxElements = 50;   // element numbers 1..50
 template <typename T, std::size_t Rows, std::size_t Cols>
 using Grid = std::array<std::array<T, Cols>, Rows>;
 
-struct SectionList {
+// The section pressure drops (SecDP, SecDP2) are its SectionDrops part
+// (model/RunResults.h).
+struct SectionList : SectionDrops {
     std::uint8_t NSec = 0;     // positions in use
     std::uint8_t CurSec = 0;   // the selected position
     std::uint8_t SecFrom = 0;  // source of an exchange; 255 = none
@@ -39,8 +42,6 @@ struct SectionList {
 
     std::array<float, 22> SecL{}, SecH{}, SecW{}; // mm, positions 1..21
     std::array<float, 21> SecX1{}, SecX2{}, SecY1{}, SecY2{}; // mm, 1..20
-    std::array<float, 21> SecDP{};                // Pa, 1..20
-    Grid<float, 21, 4> SecDP2{};                  // Pa, [position][slot 1..3]
     std::array<Grid<double, 6, 3>, 21> SecAD{};   // [position][coefficient 0..5][slot 0..2]
     std::array<std::uint8_t, 21> SecFlagK{};      // channel lines: drawn marked
     std::array<std::uint8_t, 12> ElmSetK{};       // channel lines: properties confirmed, 1..11

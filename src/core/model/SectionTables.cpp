@@ -49,10 +49,13 @@ char GridContents::Alignment(int col) const
     return !entry.empty() && (entry[0] == '^' || entry[0] == '>') ? entry[0] : '<';
 }
 
+// The variant tables lose their rows too: no variant stays chosen.
 void SectionTables::ClearRows()
 {
-    for (GridContents* grid : {&MSFlexGrid1, &MSFlexGrid2})
+    for (GridContents* grid : {&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3[0], &MSFlexGrid3[1]})
         if (grid->Rows() > 1) grid->SetRows(1);
+    MSFlexGrid3Row = {};
+    MSFlexGrid3Tag.clear();
 }
 
 } // namespace qo

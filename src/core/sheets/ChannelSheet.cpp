@@ -164,7 +164,10 @@ private:
             if (m_.run.CalcOk != 0) PrintTTX(m_, out_, c_.rasch, OwnWidth(kSheetPictureWidth));
         }
 
-        page_.PaintPicture(kSheetChartPicture, 0, chartY_, OwnWidth(kSheetPictureWidth), OwnHeight(kSheetPictureHeight));
+        // The chart area of an uncalculated unit is blank, as the main
+        // window lays it out for the sheet.
+        if (ResultsValid(m_))
+            page_.PaintPicture(kSheetChartPicture, 0, chartY_, OwnWidth(kSheetPictureWidth), OwnHeight(kSheetPictureHeight));
         chartY_ += HiMetric(kSheetPictureHeight) / 2;
     }
 

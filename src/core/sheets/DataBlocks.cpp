@@ -114,7 +114,8 @@ void DataBlocks(SheetWriter& w, const Model& m, const SheetChoices& choices)
     if (choices.prices) w.Step([&] { w.Tab(82).Text(w.Lang("Цена", "Price")).EndLine(); });
     const double below = c.CurrentY;
     c.CurrentY = top;
-    w.Step([&] { SoundTable(w, m, two); });
+    // An uncalculated unit has no levels: its acoustic column stays empty.
+    if (ResultsValid(m)) w.Step([&] { SoundTable(w, m, two); });
     c.CurrentY = std::max(c.CurrentY, below);
     if (sectional) w.Step([&] { w.Text(ShownCaption("frmProp", "Frame8", lang)).Tab(50).Text(SelectionMethod(m)).EndLine(); });
     w.EndLine();

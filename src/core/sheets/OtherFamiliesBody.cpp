@@ -150,7 +150,7 @@ void OtherFamiliesBody(TwoPageSheetWriter& w, Model& m, SheetWindows windows)
         w.Step([&] {
             ViewCanvas chart(c, UserRect{0, pictureTop, std::min(kSheetPictureWidth, c.ScaleWidth()), kSheetPictureHeight},
                              ViewCanvas::ClearMode::KeepBelow);
-            PaintFanChart(chart, m.view.main.Picture3Chart);
+            if (ResultsValid(m)) PaintFanChart(chart, m.view.main.Picture3Chart);
             pictureTop += kPictureHalfHeight + 3 * w.TH();
         });
     }

@@ -125,8 +125,11 @@ void CharacteristicsBlock(SheetWriter& w, const Model& m, const SheetChoices& ch
     w.EndLine();
 }
 
+// The noise table of the calculated unit; an uncalculated one has no levels
+// and prints none.
 void NoiseTable(TwoPageSheetWriter& w, const Model& m)
 {
+    if (!ResultsValid(m)) return;
     Canvas& c = w.Target();
     bool two = false;
     w.Step([&] { two = TwoStreams(m); });

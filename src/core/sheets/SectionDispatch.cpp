@@ -61,6 +61,17 @@ struct FilterRule {
 };
 constexpr FilterRule kFilterRules[] = {{"7 50", "5"}, {"23 51", "7"}, {"58", "8"}, {"59", "9"}};
 
+// Items that print what a calculation produced: the drops, the element
+// calculations' lines and the fan and motor. An uncalculated unit's blocks
+// leave them out and show the composition alone.
+bool PrintsResults(Item item)
+{
+    switch (item) {
+    case FilterSub: case FilterLine: case FanHeading: case Cursor: return false;
+    default: return true;
+    }
+}
+
 void DrawItem(const SectionBlock& b, const BlockItem& item)
 {
     SheetWriter& w = b.w;
@@ -143,7 +154,9 @@ void DrawSectionBlock(const SectionBlock& b)
         return;
     }
     TitleLine(b, TitleOf(b, *row));
-    for (const BlockItem& item : row->items) DrawItem(b, item);
+    const bool calculated = ResultsValid(b.m);
+    for (const BlockItem& item : row->items)
+        if (calculated || !PrintsResults(item.item)) DrawItem(b, item);
 }
 
 } // namespace qo

@@ -44,7 +44,7 @@ inline constexpr SoundTableRow kSoundTableRows[] = {
 // Level k (0 the total, 3..9 the bands) of stream `side` in a row of the
 // acoustic tables, printed at the writer's place: the number, or for a fan
 // without sound data (SoundKnown) "нет данных" in place of the first band
-// and nothing elsewhere.
+// and nothing elsewhere; nothing at all while the results are not valid.
 SheetWriter& SoundLevel(SheetWriter& w, const Model& m, const SoundTableRow& row, int side, int k);
 
 } // namespace qo

@@ -14,7 +14,17 @@ struct WindowArea {
     double W = 0, H = 0, L = 0, T = 0;
     double StatusBarHeight = 0, ProgressBarHeight = 0, ToolbarHeight = 0;
     double LogoWidth = 0; // width of the default logo holder
+    // The height the upper panel needs to show its inputs, results, status
+    // and variants whole; the drawings give up their half of a shorter window.
+    double LeastPanelHeight = 0;
 };
+
+// The least height of a drawing below the upper panel.
+inline constexpr double kLeastDrawingHeight = 120;
+
+// The least inner height of the window that shows the upper panel whole and
+// the drawings at their least height.
+double LeastWindowHeight(const WindowArea& area);
 
 // The geometry of the main window's large areas, each in its field under
 // its control name (ForEachPlacedControl lists them with the window's names).
@@ -32,7 +42,9 @@ template <typename Placement, typename F> void ForEachPlacedControl(Placement& p
 // Places Picture1, Image1, Frame1, MSFlexGrid1, MSFlexGrid2, Label4 and,
 // unless the channel data sheet is printed from the pictures (prnMode = 1),
 // Picture2 and Picture3 in `controls`, which holds their present geometry.
-// Table and label positions are within Frame1. A negative width or height
+// Table and label positions are within Frame1. The drawings take the lower
+// half of the window, or what the upper panel leaves of it when the panel
+// needs more than the upper half. A negative width or height
 // is not assigned: the control keeps that size and the rest of the layout
 // goes on.
 void FitMainWindow(const WindowArea& area, int prnMode, MainPlacement& controls);

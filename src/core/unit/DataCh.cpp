@@ -110,6 +110,9 @@ void ResetCompact(Model& m, Invalidation why)
         if (changed) DataCh(m, why);
     }
     ClearVariantTables(m);
+    // The section table names the sections of the unit without a chosen
+    // variant, as the choice of an empty variant table leaves it.
+    if (m.sections.NSec > 0) GridUnitT8(m);
     NameUst(m);
 }
 
@@ -143,14 +146,11 @@ void DataCh(Model& m, Invalidation why)
     }
     ClearPropResults(m);
     ClearResults(m);
-    CircuitData& c = m.circuits;
-    c.FanDes = {};
-    m.sections.SecDP = {};
-    m.sections.SecDP2 = {};
-    c.DPint = {};
-    c.FanN[0] = static_cast<float>(c.FanNmax[c.CurSide]);
-    c.FanRes3[0] = 0;
-    c.SndIn[0][1] = c.SndSur[0][1] = c.SndOut[0][1] = 0;
+    // Every result of the last run goes at once, sound levels and coil
+    // results with the drives and drops; the fan chart starts from the
+    // shown wheel's top speed.
+    ClearRunResults(m);
+    m.circuits.FanN[0] = static_cast<float>(m.circuits.FanNmax[m.circuits.CurSide]);
     switch (Family(m)) {
     case UnitFamily::Sectional:
         if (!ResetSectional(m)) return;

@@ -20,14 +20,16 @@ enum class Invalidation { UserChange, Recalculation };
 // fan, motor and coil result labels; clears the running flag, the result
 // boxes of both sides,
 // the pressure-drop columns of the section table (unless windows are being
-// filled), the drive codes and pressure drops, the first side's speed,
-// pressure and sound totals; then by family: a sectional unit resets the
+// filled) and every result of the run (ClearRunResults: drives, speeds,
+// motors, pressure drops, coil results, sound levels, acoustic levels, fan
+// charts), the first side's speed starting again at its wheel's top speed;
+// then by family: a sectional unit resets the
 // throttling boxes, the element composition and fan models, shows its
 // designation without fan and motor and the velocities of the entered flows
 // in the coil and fan sections; a channel unit empties its throttling box,
 // shows its family in the status bar and keeps only the table headers; a
 // compact unit resets its size, throttling and velocity boxes, variant tables
-// and mounting and shows the supply fan as its designation. Last the
+// and mounting, rebuilds its section table without a chosen variant and shows the supply fan as its designation. Last the
 // variant list is emptied and the project date becomes now.
 //
 // A sectional unit's air-flow box that is not a number ends the invalidation

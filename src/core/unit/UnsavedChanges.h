@@ -2,8 +2,10 @@
 // Whether the unit has work that is not saved, and the question before a
 // command replaces the unit. Every edit of the unit marks it; a new unit
 // (the family menu, the new-unit wizard), an opened project and a save
-// clear it. Save's enabled state is no such sign: the menu is built with
-// Save enabled and windows that only reload their texts enable it too.
+// clear it. Marking enables Save (menu and toolbar), so that the change can
+// be saved; Save's enabled state is no sign of a change the other way: the
+// menu is built with Save enabled and windows that only reload their texts
+// enable it too.
 #include "model/Model.h"
 #include "platform/Prompt.h"
 

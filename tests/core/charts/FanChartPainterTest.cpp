@@ -5,6 +5,7 @@
 #include "charts/FanChartPainter.h"
 #include "core/charts/ChartPlotArea.h"
 #include "charts/RoofFanPicturePainter.h"
+#include "drawing/UnitSketch.h"
 #include "platform/RecordingCanvas.h"
 
 namespace qo {
@@ -122,10 +123,16 @@ TEST(RoofFanPicture, ThePictureAndInEditionFiveThePictogram)
         EXPECT_EQ(pictures[0].text, kRoofFanPicture);
         EXPECT_DOUBLE_EQ(pictures[0].x1, 0);
         if (edition != 5) continue;
-        EXPECT_EQ(pictures[1].text, kEdition5Pictogram);
-        EXPECT_DOUBLE_EQ(pictures[1].x1, 300);
+        // The tile that stands for a roof fan, square, not the edition's logo.
+        EXPECT_EQ(pictures[1].text, TileName(13));
+        EXPECT_DOUBLE_EQ(pictures[1].x2 - pictures[1].x1, pictures[1].y2 - pictures[1].y1);
+        EXPECT_DOUBLE_EQ(pictures[1].x1, 330); // beside the picture, not over it
         EXPECT_DOUBLE_EQ(pictures[1].y1, 40);
     }
+    // A wide surface has the pictogram halfway across.
+    RecordingCanvas wide(1000, 400);
+    PaintRoofFanPicture(wide, 5);
+    EXPECT_DOUBLE_EQ(wide.OfKind(Primitive::Picture)[1].x1, 500);
 }
 
 } // namespace

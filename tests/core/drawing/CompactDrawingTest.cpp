@@ -58,7 +58,9 @@ TEST(CompactDrawing, BottomViewTitleStandsAtTheVisibleLeftEdge)
     EXPECT_EQ(title->font.size, 18);
     // Casings over the width, on the base line 450.
     EXPECT_NE(FindBox(c, 621, 450, 1100, 1150), nullptr);
-    EXPECT_NE(c.FindText("500 x700(b)"), nullptr) << "fan height by the drawn width, numbers without blanks before them";
+    // The fan height, and under it the drawn width, numbers without blanks before them.
+    EXPECT_NE(c.FindText("500"), nullptr);
+    EXPECT_NE(c.FindText(" x700(b)"), nullptr);
     EXPECT_NE(c.FindText(" 700 "), nullptr) << "the width at the left";
 }
 

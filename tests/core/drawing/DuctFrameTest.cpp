@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/channel/ChannelFixture.h"
@@ -7,6 +9,7 @@
 #include "drawing/DuctFrame.h"
 #include "drawing/DuctLineDrawing.h"
 #include "numbers/Numbers.h"
+#include "unit/DuctLineLayout.h"
 
 namespace qo {
 namespace {
@@ -63,12 +66,12 @@ TEST(DuctFrame, ChainTicksLettersAndOverallDimension)
     const double right = 1.1 * W + W / 2 + W + 2 * W;
     const double height = 2400 * (1.8 * right) / 6000;
     const double T = (height - H) / 5.5;
-    const double Yd = RoundHalfEven(1.2 * (T + H)), x0 = RoundHalfEven(W + 100), t = 0.02 * Yd;
+    const double Yd = RoundHalfEven(1.2 * (T + H)), x0 = 1.1 * W, t = 0.02 * Yd;
     EXPECT_NE(FindLine(c, x0, Yd, 1.1 * W + W / 2, Yd), nullptr);
     EXPECT_NE(FindLine(c, x0, 1.03 * Yd, x0, 0.7 * Yd), nullptr);
     EXPECT_NE(FindLine(c, x0 - t, 1.03 * Yd, x0 + t, 0.97 * Yd), nullptr);
     EXPECT_NE(FindLine(c, 1.1 * W + W / 2 + W, Yd, right, Yd), nullptr);
-    const double xN = RoundHalfEven(right);
+    const double xN = right;
     EXPECT_NE(FindLine(c, x0, 1.16 * Yd, xN, 1.16 * Yd), nullptr);
     EXPECT_NE(FindLine(c, xN - t, 1.2 * Yd, xN + t, 1.12 * Yd), nullptr);
 
@@ -100,6 +103,41 @@ TEST(DuctFrame, ChainTicksLettersAndOverallDimension)
     EXPECT_NEAR(first->x1, 4 * c.TextWidth("0"), 0.01);
     EXPECT_NEAR(first->y1, 1.33 * Yd, 0.01);
     EXPECT_NEAR(c.FindText("Б = 200")->y1, 1.33 * Yd + h1, 0.01);
+}
+
+// The horizontal line of the drawing from x1 to x2 at any height.
+bool Spanned(const RecordingCanvas& c, double x1, double x2)
+{
+    for (const Drawn& d : c.OfKind(Primitive::Line))
+        if (d.y1 == d.y2 && std::abs(std::min(d.x1, d.x2) - x1) < 1e-3 && std::abs(std::max(d.x1, d.x2) - x2) < 1e-3)
+            return true;
+    return false;
+}
+
+// Each dimension of the chain spans the element whose letter it carries,
+// from the line's first element on, and the overall dimension the whole
+// line, whatever the cell the family took from the surface: a rectangular
+// line with a damper first and a recuperator, a round line, a line of one.
+TEST(DuctFrame, EveryDimensionSpansTheElementsItNames)
+{
+    const struct {
+        int family;
+        std::initializer_list<int> codes;
+    } lines[] = {{3, {1, 2, 3, 7, 5}}, {6, {1, 2, 7, 5, 6}}, {7, {1, 2, 3, 5, 6}}, {3, {1}}};
+    for (const auto& line : lines)
+        for (float cellW : {500.0f, 150.0f, 60.0f}) {
+            SCOPED_TRACE(testing::Message() << "family " << line.family << ", cell " << cellW);
+            Model m = Calculated(line.family, line.codes);
+            m.unit.CellW = cellW;
+            LayDuctLine(m);
+            const RecordingCanvas c = Framed(m);
+            const int n = m.sections.NSec;
+            for (int i = 1; i <= n; ++i)
+                EXPECT_TRUE(Spanned(c, m.sections.SecX1[i], m.sections.SecX2[i])) << "element " << ElmtLetter(i);
+            if (n > 1) {
+                EXPECT_TRUE(Spanned(c, m.sections.SecX1[1], m.sections.SecX2[n])) << "overall";
+            }
+        }
 }
 
 TEST(DuctFrame, TenElementsRunInThreeColumns)

@@ -6,6 +6,7 @@
 #include "core/drawing/ReferenceUnits.h"
 #include "core/unit/UnitFixture.h"
 #include "drawing/DrawingFit.h"
+#include "drawing/Gabarit.h"
 #include "drawing/PaintUnit.h"
 #include "unit/DrawU2.h"
 #include "unit/UnitSpan.h"
@@ -117,10 +118,16 @@ TEST(SectionalDrawing, DimensionChainAndOverallLength)
     EXPECT_EQ(m.view.main.Text5.Text, "3.1") << "the redraw writes the overall length in metres";
     const RecordingCanvas c = Painted(m);
     const float yd = 1000 + m.sections.SecH[1] + 350, x = m.sections.SecX1[1];
-    EXPECT_EQ(c.Texts().size(), 3u + 3u + 1u + 1u + 1u) << "numbers, lengths, overall length, size, frame";
+    EXPECT_EQ(c.Texts().size(), 3u + 3u + 1u + 2u + 1u) << "numbers, lengths, overall length, size in two lines, frame";
     for (const char* length : {" 1000 ", " 1100 ", " 3100 "}) EXPECT_NE(c.FindText(length), nullptr) << length;
     EXPECT_NE(c.FindText("   120"), nullptr);
-    EXPECT_NE(c.FindText("1000 x1400(b)"), nullptr) << "drawn height by the fan's width, numbers without blanks before them";
+    // The drawn height, and under it the fan's width, numbers without blanks before them.
+    const Drawn* height = c.FindText("1000");
+    const Drawn* width = c.FindText(" x1400(b)");
+    ASSERT_NE(height, nullptr);
+    ASSERT_NE(width, nullptr);
+    EXPECT_EQ(width->x1, height->x1);
+    EXPECT_GT(width->y1, height->y1);
     // The chain is shifted 27.5 mm; the overall length runs 200 mm below it.
     EXPECT_NE(FindLine(c, x + 27.5, yd, x + 1027.5, yd), nullptr);
     EXPECT_NE(FindLine(c, x + 27.5, yd + 200, x + 3127.5, yd + 200), nullptr);
@@ -242,7 +249,7 @@ TEST(SectionalDrawing, RotorWiderThanTheFanSectionIsNoted)
         for (const std::string& text : texts) {
             const Drawn* note = c.FindText(text);
             ASSERT_NE(note, nullptr) << text;
-            EXPECT_NEAR(note->x1, OverallSpan(m).xmax + 400, 0.01);
+            EXPECT_NEAR(note->x1, OverallSpan(m).xmax + kHeightLine + 100, 0.01); // right of the height line
         }
         grid.At(m.sections.PosRec, 3) = "1401";
         RecordingCanvas narrow(1200, 600);

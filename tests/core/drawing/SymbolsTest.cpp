@@ -150,8 +150,9 @@ TEST(TierArrows, RecoveryCodeColoursTheUpperTierArrowsRed)
     RecordingCanvas c;
     UnitSketch s(m, c);
     DrawTierArrows(s, 1, 500);
-    // The inlet at the right and the outlet at the left of the upper tier.
-    const Drawn* inlet = FindLine(c, 2100, 500, 2400, 500);
+    // The inlet at the right, its tip 100 mm clear of the casing, and the
+    // outlet at the left of the upper tier.
+    const Drawn* inlet = FindLine(c, 2200, 500, 2500, 500);
     const Drawn* outlet = FindLine(c, -50, 500, -350, 500);
     ASSERT_NE(inlet, nullptr);
     ASSERT_NE(outlet, nullptr);

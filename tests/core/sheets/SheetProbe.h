@@ -108,7 +108,8 @@ struct TwoPage {
     TwoPage() { w.SetFont(10, false); }
 };
 
-// A section of a hand-made unit.
+// A section of a hand-made unit, which stands as calculated: its results
+// are valid.
 struct HandSection {
     int code;
     int side = 0;
@@ -120,6 +121,7 @@ struct HandSection {
 inline Model HandUnit(const std::vector<HandSection>& sections, int unitType = 0)
 {
     Model m;
+    m.run.CalcOk = 1;
     m.unit.UnitType = static_cast<std::uint8_t>(unitType);
     m.unit.SizeNo = 8;
     m.sections.NSec = static_cast<std::uint8_t>(sections.size());

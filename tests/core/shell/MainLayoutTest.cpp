@@ -47,6 +47,27 @@ TEST(MainLayout, NegativeSizesAreSkipped)
     EXPECT_EQ(c.Picture3.Left, 150);       // the rest still runs
 }
 
+TEST(MainLayout, AShortWindowKeepsTheUpperPanelWhole)
+{
+    const struct {
+        double height, drawingsTop;
+    } cases[] = {{600, 420}, {1000, 500}}; // the panel's 380 below the toolbar, or the lower half
+    for (const auto& k : cases) {
+        auto c = Built();
+        WindowArea a{1000, k.height, 0, 0, 20, 10, 40, 120};
+        a.LeastPanelHeight = 380;
+        FitMainWindow(a, 0, c);
+        EXPECT_EQ(c.Frame1.Top, 40);
+        EXPECT_EQ(c.Frame1.Height, k.drawingsTop - 40);
+        EXPECT_GE(c.Frame1.Height, a.LeastPanelHeight);
+        for (const Rect& picture : {c.Picture1, c.Picture2, c.Picture3}) {
+            EXPECT_EQ(picture.Top, k.drawingsTop) << k.height;
+            EXPECT_EQ(picture.Top + picture.Height, k.height - 30) << k.height;
+        }
+        EXPECT_EQ(LeastWindowHeight(a), 40 + 380 + kLeastDrawingHeight + 30);
+    }
+}
+
 TEST(MainLayout, PicturesStayWhilePrinting)
 {
     auto c = Built();

@@ -11,6 +11,7 @@
 #include "core/run/CompactUnits.h"
 #include "core/support/FakeProjectWindows.h"
 #include "platform/AtomicFile.h"
+#include "platform/Cp1251.h"
 #include "project/NameUst.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectInfo.h"
@@ -20,6 +21,8 @@
 #include "run/VariantChoice.h"
 #include "shell/ProjectOpen.h"
 #include "shell/StartProg.h"
+#include "shell/StartUp.h"
+#include "unit/OpenedUnitName.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -437,6 +440,79 @@ TEST_F(OpenedUnit, APickAfterTheOpenMarksTheUnitChanged)
     EXPECT_FALSE(m.unit.Changed);
     PickListedVariant(m, prompt, 1);
     EXPECT_TRUE(m.unit.Changed);
+}
+
+// The designation file follows the calculated unit's designation: a pick of
+// another line in the variant list of a duct line, a monoblock, a mini
+// supply unit or a roof fan writes the picked variant's designation, as the
+// run wrote the first one's; a pick after an open too.
+TEST_F(OpenedUnit, APickWritesThePickedVariantsDesignationToItsFile)
+{
+    ProgramFolder program;
+    struct Case {
+        int family, shape;
+    };
+    for (const Case c : {Case{3, 0}, Case{6, 0}, Case{7, 1}, Case{1, 2}, Case{2, 2}, Case{4, 2}}) {
+        SCOPED_TRACE(testing::Message() << "family " << c.family);
+        m = Model();
+        m.unit.AppPath = program.folder.path();
+        m.view.settings.Combo1 = c.shape;
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, c.family), LoadResult::Ok);
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        const std::string first = program.Read(program.DesignationFile());
+        ASSERT_NE(first.find(Utf8ToCp1251(ShownDesignation(m))), std::string::npos) << first;
+        ASSERT_GE(m.view.main.List2.List.size(), 2u);
+
+        ASSERT_EQ(PickListedVariant(m, prompt, 1), VariantShown::Shown);
+        const std::string picked = ShownDesignation(m);
+        const std::string written = program.Read(program.DesignationFile());
+        EXPECT_NE(written, first);
+        EXPECT_NE(written.find("\r\n" + Utf8ToCp1251(picked) + "\r\n"), std::string::npos) << written;
+
+        const std::string file = Save("pick" + std::to_string(c.family));
+        ReopenFromSectional(file, c.family);
+        ASSERT_EQ(m.view.main.List2.ListIndex, 1);
+        ASSERT_EQ(PickListedVariant(m, prompt, 0), VariantShown::Shown);
+        const std::string again = program.Read(program.DesignationFile());
+        EXPECT_NE(again.find("\r\n" + Utf8ToCp1251(ShownDesignation(m)) + "\r\n"), std::string::npos) << again;
+        EXPECT_EQ(again.find(Utf8ToCp1251(picked) + "\r\n"), std::string::npos) << again;
+    }
+}
+
+// A pick after the open can be saved: Save is enabled again in the menu and
+// on the toolbar, and the close box asks before the program ends without it
+// (compact variant tables and the duct-line list alike).
+TEST_F(OpenedUnit, APickAfterTheOpenCanBeSavedAndTheCloseBoxAsks)
+{
+    const auto savedAndAsked = [this] {
+        EXPECT_TRUE(m.view.main.mnuSaveEnabled);
+        EXPECT_TRUE(m.view.main.Toolbar1Button[3].Enabled);
+        prompt.shown.clear();
+        prompt.answers = {PromptAnswer::No};
+        EXPECT_FALSE(Form_Unload(m, prompt));
+        EXPECT_EQ(prompt.shown.size(), 1u);
+    };
+    Compose({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_GE(Variants(m, 0).Rows(), 3);
+    Pick(0, 2);
+    ReopenFromSectional(Save("compact"));
+    ASSERT_FALSE(m.view.main.Toolbar1Button[3].Enabled);
+    Pick(0, 1);
+    savedAndAsked();
+
+    m = Model();
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    m.view.settings.Combo1 = 0;
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_GE(m.view.main.List2.List.size(), 2u);
+    ReopenFromSectional(Save("line"), 3);
+    ASSERT_FALSE(m.view.main.Toolbar1Button[3].Enabled);
+    PickListedVariant(m, prompt, 1);
+    savedAndAsked();
 }
 
 } // namespace

@@ -77,6 +77,7 @@ TEST(DataCh, RunStateAndFanValuesOfTheFirstSide)
     m.circuits.FanDes = {1, 2};
     m.circuits.SndIn[0] = {70, 71, 72, 73};
     m.circuits.SndIn[1][1] = 60;
+    m.circuits.SoundKnown = {true, true};
     m.view.main.Text7[0].Text = "1.5";
     DataCh(m);
     EXPECT_EQ(m.run.InCalc, 0);
@@ -84,13 +85,13 @@ TEST(DataCh, RunStateAndFanValuesOfTheFirstSide)
     EXPECT_TRUE(m.view.main.Toolbar1Button[16].Enabled);
     EXPECT_TRUE(m.view.props.Command3Enabled);
     EXPECT_EQ(m.circuits.FanN[0], 2200); // the current side's largest speed
-    EXPECT_EQ(m.circuits.FanN[1], 800);
-    EXPECT_EQ(m.circuits.FanRes3[0], 0);
-    EXPECT_EQ(m.circuits.FanRes3[1], 250);
+    // Every other result of the run goes, on both sides: no value of it is
+    // left for a surface to show.
+    EXPECT_EQ(m.circuits.FanN[1], 0);
+    EXPECT_EQ(m.circuits.FanRes3, (CircuitData::PerSide<float>{0, 0}));
     EXPECT_EQ(m.circuits.FanDes, (CircuitData::PerSide<std::uint8_t>{0, 0}));
-    EXPECT_EQ(m.circuits.SndIn[0][1], 0); // only element 1 of the first side
-    EXPECT_EQ(m.circuits.SndIn[0][3], 73);
-    EXPECT_EQ(m.circuits.SndIn[1][1], 60);
+    EXPECT_EQ(m.circuits.SndIn, (CircuitData::PerSide<CircuitData::Bands>{}));
+    EXPECT_EQ(m.circuits.SoundKnown, (CircuitData::PerSide<bool>{false, false}));
     EXPECT_EQ(m.view.main.Text7[0].Text, "");
     EXPECT_NE(m.view.info.Label2, 0); // the project date
 }

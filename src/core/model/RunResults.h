@@ -1,0 +1,77 @@
+#pragma once
+// What a run produces, kept apart from the unit and its inputs: the
+// selection results and sound levels of each fan circuit, the coil results
+// of each element, the section pressure drops, and what the windows show of
+// them (the acoustic levels, the fan charts, the result boxes and labels).
+// The result parts are the bases of the model parts that carry them under
+// their established names (m.circuits.FanN, m.elements.CoilQ,
+// m.sections.SecDP), so that one reset clears them whole.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qo {
+
+struct Model;
+
+// Per fan circuit (0 supply, 1 exhaust or reserve fan).
+struct CircuitResults {
+    template <typename T> using PerSide = std::array<T, 2>;
+    using Bands = std::array<float, 10>; // 0 the dB(A) total, 3..9 the bands 125..8000 Hz
+
+    PerSide<float> DPint{};         // internal pressure loss, Pa
+    PerSide<float> RecDP{};         // heat-recovery drop as seen by each stream, Pa
+    PerSide<float> FanN{};          // fan speed, rpm
+    PerSide<std::string> MotName{};
+    PerSide<float> MotN{};          // motor power, kW
+    PerSide<float> MotI{};          // motor current, A
+    PerSide<std::int16_t> MotRec{}; // motor nominal speed, rpm
+    PerSide<std::int16_t> MotF6{};
+    PerSide<float> FanRes3{};       // fan static pressure at the duty point, Pa
+    PerSide<float> FanRes4{};       // fan shaft power at the duty point, kW
+    PerSide<std::int16_t> ThrP{};   // surplus pressure to be throttled, Pa
+    PerSide<float> FanRes5{};       // inlet gap, mm
+    PerSide<float> GapIn{};         // shaft power with the surplus taken by the inlet gap, kW
+    PerSide<std::uint8_t> FanB24{}; // chosen variant position / belt band flag
+    PerSide<std::uint8_t> FanDes{}; // drive: 0 none selected, 1 frequency, 2 direct, 3 direct throttled, 4 belt
+    PerSide<std::string> BeltType{}; // belt drive: "2A" or "3B"
+    PerSide<double> BeltRatio{};     // belt drive: motor speed over fan speed
+
+    // Sound power, dB. SoundKnown: the last lookup found the fan's sound
+    // data; without it the three rows hold no levels and nothing reads them.
+    PerSide<Bands> SndIn{}, SndOut{}, SndSur{};
+    PerSide<bool> SoundKnown{};
+};
+
+// Per element number 1..50.
+struct CoilResults {
+    using PerCoil = std::array<float, 51>;
+    PerCoil CoilQ{};    // capacity, kW
+    PerCoil CoilGw{};   // water flow, m3/h
+    PerCoil CoilDPw{};  // water-side pressure drop, kPa
+    PerCoil CoilRes4{}; // valve coefficient Kv, m3/h
+    std::array<std::uint8_t, 51> CoilFlg{}; // 0 valid, 1 heater failed, 2 cooler failed
+    // The limit the last power message of a duct-line or compact element
+    // quotes: a cooler's lowest reachable outlet temperature, degC, or a
+    // heater's admissible temperature rise, K.
+    float CoilTLim = 0;
+};
+
+// Per section position 1..20.
+struct SectionDrops {
+    std::array<float, 21> SecDP{};                 // Pa
+    std::array<std::array<float, 4>, 21> SecDP2{}; // Pa, [position][slot 1..3]
+};
+
+// True while the results are those of the unit as it stands: a run (or a
+// compact unit's variant choice) succeeded and nothing changed since. Every
+// surface shows a result only while this holds.
+bool ResultsValid(const Model& m);
+
+// Empties every result of the last run at once: the circuits' selection
+// results and sound levels, the coil results, the section pressure drops,
+// the acoustic levels and both fan charts. The caller (the invalidation,
+// the family switch, Open and New) clears what the windows show besides.
+void ClearRunResults(Model& m);
+
+} // namespace qo

@@ -1,0 +1,425 @@
+// Every number shown, drawn or printed belongs to the unit's current valid
+// calculation. For every family: Run, then a step that changes what a run
+// would give (an input, the language, the family, an opened project), then
+// every surface is rendered through the core as the windows render it: the
+// main window's texts, the drawing, the fan charts, the properties pages
+// and every sheet page. What the surfaces show must be what they show when
+// the same step is taken without the earlier run: no number of that run
+// stays, an invalid unit shows its uncalculated form, and a unit whose step
+// calculates it again shows that calculation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "charts/FanChartPainter.h"
+#include "core/run/CompactUnits.h"
+#include "core/run/SampleUnits.h"
+#include "core/sheets/RecordingPages.h"
+#include "drawing/DuctLineDrawing.h"
+#include "drawing/PaintUnit.h"
+#include "model/UnitFamily.h"
+#include "platform/RecordingCanvas.h"
+#include "project/ProjectCapture.h"
+#include "properties/PropCharts.h"
+#include "run/RunDriver.h"
+#include "run/VariantChoice.h"
+#include "sheets/ChannelSheet.h"
+#include "sheets/ChannelSheetWindows.h"
+#include "sheets/SheetFrame.h"
+#include "shell/LanguageSwitch.h"
+#include "shell/MainLayout.h"
+#include "shell/ProjectOpen.h"
+#include "shell/StartProg.h"
+#include "unit/AirFlowEntry.h"
+
+namespace qo {
+namespace {
+
+// The language switch's windows: nothing beyond the model.
+class NoWindows : public ShellWindows {
+public:
+    void StartProg() override {}
+    void ApplyCaptions() override {}
+    void mnuU_Click(std::int16_t) override {}
+};
+
+// ---- The surfaces -------------------------------------------------------
+
+using Texts = std::vector<std::string>;
+
+void Append(Texts& to, const Texts& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+void GridTexts(Texts& t, const GridContents& grid)
+{
+    for (const auto& row : grid.Cells) Append(t, row);
+}
+
+Texts MainWindowTexts(const Model& m)
+{
+    const MainWindowState& w = m.view.main;
+    Texts t{w.Label4, w.Text5.Text, w.Text11.Text};
+    for (const auto* boxes : {&w.Text1, &w.Text2, &w.Text3, &w.Text4, &w.Text6, &w.Text7, &w.Text9, &w.Text10, &w.Text12,
+                              &w.Text13})
+        for (const TextBoxState& box : *boxes) t.push_back(box.Text);
+    Append(t, Texts(w.StatusBar1Panel.begin(), w.StatusBar1Panel.end()));
+    Append(t, w.List2.List);
+    const SectionTables& tables = m.sections.Tables;
+    GridTexts(t, tables.MSFlexGrid1);
+    GridTexts(t, tables.MSFlexGrid2);
+    for (const GridContents& grid : tables.MSFlexGrid3) GridTexts(t, grid);
+    return t;
+}
+
+bool DrawsTheUnit(const Model& m)
+{
+    const UnitFamily f = Family(m);
+    return f == UnitFamily::Sectional || f == UnitFamily::Compact;
+}
+
+Texts DrawingTexts(const Model& m)
+{
+    RecordingCanvas c(1200, 600);
+    if (DrawsTheUnit(m)) PaintUnit(m, c);
+    else PaintDuctSurface(m, c, KeptDuctScale(m));
+    return c.Texts();
+}
+
+Texts ChartArea(const Model& m)
+{
+    RecordingCanvas c(600, 400);
+    PaintFanChartArea(c, m.view.main);
+    return c.Texts();
+}
+
+Texts FanChartTexts(const Model& m)
+{
+    Texts t = ChartArea(m);
+    RecordingCanvas compact(600, 400);
+    PaintFanChart(compact, m.view.props.CompactChart);
+    Append(t, compact.Texts());
+    return t;
+}
+
+Texts PropertiesTexts(const Model& m)
+{
+    Texts t;
+    ForEachPropControl(m.view.props, [&](const std::string&, const PropControl& c) { t.push_back(c.Shown()); });
+    RecordingCanvas chart(600, 400), fan(600, 400);
+    PaintPropChart(m, chart);
+    FanChartProp(m, fan);
+    Append(t, chart.Texts());
+    Append(t, fan.Texts());
+    return t;
+}
+
+// A printed sheet: its texts, and whether it stands for an uncalculated unit.
+struct Printed {
+    Texts texts;
+    bool chartPasted = false;
+};
+
+Texts PageTexts(const test::RecordingPages& pages)
+{
+    Texts t;
+    for (std::size_t k = 0; k < pages.pages.size(); ++k) Append(t, pages.Texts(k));
+    return t;
+}
+
+// The sheets the family prints; each on a copy of the model, as the
+// calculations a sheet runs for its windows change nothing shown.
+Printed SheetTexts(const Model& shown)
+{
+    Printed p;
+    ScriptedPrompt prompt;
+    SheetChoices choices;
+    choices.logoWidth = 5000;
+    choices.logoHeight = 1500;
+    choices.now = 46000.5;
+    if (DrawsTheUnit(shown)) {
+        for (SheetKind kind : {SheetKind::OnePage, SheetKind::TwoPage}) {
+            Model m = shown;
+            ModelSheetWindows windows(prompt);
+            auto pages = kind == SheetKind::OnePage ? test::RecordingPages::Landscape() : test::RecordingPages::Portrait();
+            DrawSheet(kind, m, pages, choices, SheetWindows{windows, windows});
+            Append(p.texts, PageTexts(pages));
+        }
+        return p;
+    }
+    {
+        Model m = shown;
+        ModelSheetWindows windows(prompt);
+        auto pages = test::RecordingPages::Portrait();
+        DrawSheet(SheetKind::TwoPage, m, pages, choices, SheetWindows{windows, windows});
+        Append(p.texts, PageTexts(pages));
+    }
+    Model m = shown;
+    ModelSheetWindows windows(prompt);
+    ChannelPrintState state;
+    PrinterPage a4;
+    a4.ScaleWidth = 11340;
+    a4.ScaleHeight = 16271;
+    Form_Activate(state, m, a4);
+    RecordingCanvas page(794, 1123);
+    PrintKan(m, state, page, ChannelSheetContext{windows, windows, prompt, 4000, 2000, 46000.5});
+    Append(p.texts, page.Texts());
+    // The pasted pictures show what the main window renders for the sheet.
+    for (const Drawn& d : page.OfKind(Primitive::Picture)) {
+        if (d.text == kSheetChartPicture) {
+            p.chartPasted = true;
+            Append(p.texts, ChartArea(m));
+        }
+        if (d.text == kSheetDrawingPicture) {
+            RecordingCanvas drawing(600, 400);
+            PaintSheetDuctSurface(m, drawing);
+            Append(p.texts, drawing.Texts());
+        }
+    }
+    return p;
+}
+
+struct Surfaces {
+    Texts all;
+    std::vector<std::pair<std::string, Texts>> bySurface;
+    Printed sheets;
+};
+
+Surfaces Render(const Model& m)
+{
+    Surfaces s;
+    s.sheets = SheetTexts(m);
+    s.bySurface = {{"main window", MainWindowTexts(m)},
+                   {"drawing", DrawingTexts(m)},
+                   {"fan chart", FanChartTexts(m)},
+                   {"properties", PropertiesTexts(m)},
+                   {"sheets", s.sheets.texts}};
+    for (const auto& [surface, texts] : s.bySurface) Append(s.all, texts);
+    return s;
+}
+
+// The numbers of the texts, of two figures or more.
+std::set<std::string> Numbers(const Texts& texts)
+{
+    static const std::regex number(R"(\d+(?:[.,]\d+)?)");
+    std::set<std::string> found;
+    for (const std::string& t : texts)
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), number); it != std::sregex_iterator(); ++it)
+            if (it->str().size() >= 2) found.insert(it->str());
+    return found;
+}
+
+// The texts that show any of the numbers, by surface, for the failure message.
+std::string Where(const Surfaces& s, const std::string& numbers)
+{
+    std::string found;
+    for (const auto& [surface, texts] : s.bySurface)
+        for (const std::string& t : texts)
+            for (const std::string& n : Numbers({t}))
+                if (numbers.find(n + " ") != std::string::npos) found += surface + ": \"" + t + "\"; ";
+    return found;
+}
+
+bool Contains(const Texts& texts, const std::string& part)
+{
+    for (const std::string& t : texts)
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// ---- The units and the steps ------------------------------------------
+
+// A program just started in the edition with the duct shape of its settings.
+Model Started(int ductShape, int edition = 0)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    m.view.settings.Combo1 = ductShape;
+    m.view.settings.Combo2 = edition;
+    StartProg(m);
+    return m;
+}
+
+struct UnitCase {
+    const char* name;
+    int family;      // the family menu entry the unit is made in
+    int ductShape;   // the settings' duct shape the unit is made with
+    std::function<void(Model&)> compose; // the unit made in the family's default one, if any
+    int nextFamily;  // the family menu entry the family step switches to
+};
+
+void SectionalUnit(Model& m)
+{
+    ScriptedPrompt prompt;
+    test::ApplyWizardUnit(m, prompt, "10000", "300");
+}
+
+const UnitCase kUnits[] = {
+    {"sectional one tier", 0, 0, SectionalUnit, 8},
+    {"sectional two tiers", 0, 0, [](Model& m) {
+         SectionalUnit(m);
+         test::AddExhaustTier(m, "10000", "300");
+     }, 3},
+    {"rectangular duct line", 3, 0, nullptr, 0},
+    {"round duct line", 3, 1, nullptr, 8},
+    {"monoblock", 1, 0, nullptr, 0},
+    {"mini supply unit", 2, 0, nullptr, 8},
+    {"compact one stream", 8, 0, [](Model& m) { test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}}); }, 0},
+    {"compact two streams", 8, 0, [](Model& m) {
+         test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+     }, 4},
+    {"roof fan", 4, 0, nullptr, 0},
+};
+
+Model Made(const UnitCase& unit, int edition = 0)
+{
+    Model m = Started(unit.ductShape, edition);
+    ScriptedPrompt prompt;
+    mnuU_Click(m, prompt, unit.family);
+    if (unit.compose) unit.compose(m);
+    RedrawFamily(m, 0);
+    return m;
+}
+
+// Run as the user runs it: a two-stream compact unit takes the first supply variant.
+bool RunToTheEnd(Model& m, Prompt& prompt)
+{
+    RunOutcome outcome = mnuRun_Click(m, prompt);
+    if (outcome == RunOutcome::AwaitingSupplyPick) {
+        m.sections.Tables.MSFlexGrid3Row[0] = 1;
+        outcome = PickVariant(m, prompt, 0);
+    }
+    return outcome == RunOutcome::Ended && m.run.CalcOk == 1;
+}
+
+enum class StepKind { InputChange, Language, Family, Open };
+
+struct Step {
+    const char* name;
+    StepKind kind;
+};
+const Step kSteps[] = {
+    {"input change", StepKind::InputChange},
+    {"language switch", StepKind::Language},
+    {"family switch", StepKind::Family},
+    {"open", StepKind::Open},
+};
+
+// Takes the step on `m`, as the main window does, with the window's redraw after it.
+void Take(Model& m, const Step& step, const UnitCase& unit, const ProjectData& project)
+{
+    ScriptedPrompt prompt;
+    switch (step.kind) {
+    case StepKind::InputChange: {
+        const int flow = static_cast<int>(std::stof(m.view.main.Text4[0].Text) * 1.07f);
+        EnterAirFlow(m, 0, std::to_string(flow));
+        break;
+    }
+    case StepKind::Language: {
+        NoWindows windows;
+        m.view.settings.Combo3 = 1 - m.unit.LangEng;
+        NastrCombo3Click(m, windows);
+        break;
+    }
+    case StepKind::Family: mnuU_Click(m, prompt, unit.nextFamily); break;
+    case StepKind::Open: ASSERT_TRUE(RestoreProject(m, prompt, project)); break;
+    }
+    RedrawFamily(m, m.sections.Tables.MSFlexGrid3Row[0]);
+}
+
+// The status of an uncalculated unit: red, and no success. (A compact unit
+// without listed variants says that it has none.)
+void ExpectUncalculatedStatus(const Model& m)
+{
+    const MainWindowState& w = m.view.main;
+    EXPECT_EQ(w.Label4Color, QbColor::LightRed) << w.Label4;
+    const std::vector<std::string> uncalculated = {"Расчёт не был проведён!", "Stop!", "Нет вариантов", "There is no solution"};
+    EXPECT_NE(std::find(uncalculated.begin(), uncalculated.end(), w.Label4), uncalculated.end()) << w.Label4;
+}
+
+TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
+{
+    for (const UnitCase& unit : kUnits)
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(testing::Message() << unit.name << ", " << step.name);
+        Model m = Made(unit);
+        const Model before = m;
+        ScriptedPrompt prompt;
+        if (!RunToTheEnd(m, prompt)) {
+            ADD_FAILURE() << "the run did not end";
+            continue;
+        }
+        RedrawFamily(m, m.sections.Tables.MSFlexGrid3Row[0]);
+        const std::set<std::string> ran = Numbers(Render(m).all);
+        const ProjectData project = CaptureProject(m);
+
+        // The same step without the run: after the unit as it was made, with
+        // the element parameters the run chose (coil rows are part of the
+        // unit's composition) but none of its coil results; for Open in a
+        // program just started.
+        Model without = step.kind == StepKind::Open ? Started(unit.ductShape) : before;
+        if (step.kind != StepKind::Open) {
+            without.elements = m.elements;
+            static_cast<CoilResults&>(without.elements) = {};
+        }
+        Take(without, step, unit, project);
+        Take(m, step, unit, project);
+        const Surfaces shown = Render(m);
+        const std::set<std::string> expected = Numbers(Render(without).all);
+
+        EXPECT_EQ(m.run.CalcOk, without.run.CalcOk);
+        std::string leaked;
+        for (const std::string& n : Numbers(shown.all))
+            if (!expected.contains(n) && ran.contains(n)) leaked += n + " ";
+        EXPECT_EQ(leaked, "") << "numbers of the earlier run still shown, in: " << Where(shown, leaked)
+                              << "; designation without the run: " << without.view.main.StatusBar1Panel[1];
+
+        if (m.run.CalcOk == 1) {
+            // Calculated again: exactly what that calculation shows.
+            EXPECT_EQ(Numbers(shown.all), expected);
+            continue;
+        }
+        // The uncalculated form on every surface.
+        ExpectUncalculatedStatus(m);
+        const Texts& sheets = shown.sheets.texts;
+        EXPECT_FALSE(Contains(sheets, "L, дБ(A)") || Contains(sheets, "L, dB(A)")) << "an acoustic table";
+        EXPECT_FALSE(Contains(sheets, "Сведения по шуму")) << "a noise table";
+        EXPECT_FALSE(shown.sheets.chartPasted) << "a chart where the chart area is blank";
+        if (!DrawsTheUnit(m)) {
+            EXPECT_TRUE(Contains(sheets, m.unit.LangEng == 0 ? "Внимание! Расчёт не произведён." : "Attention! Selection is not success!"));
+        }
+    }
+}
+
+// One rule for the language: a switch leaves every family uncalculated,
+// whichever edition and language it starts from.
+TEST(OneStateOfResults, ALanguageSwitchLeavesEveryFamilyUncalculated)
+{
+    for (const UnitCase& unit : kUnits)
+    for (int edition : {0, 5})
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << unit.name << ", edition " << edition << ", language " << language);
+        Model m = Made(unit, edition);
+        NoWindows windows;
+        m.view.settings.Combo3 = language;
+        NastrCombo3Click(m, windows);
+        RedrawFamily(m, 0);
+        ScriptedPrompt prompt;
+        if (!RunToTheEnd(m, prompt)) {
+            ADD_FAILURE() << "the run did not end";
+            continue;
+        }
+        m.view.settings.Combo3 = 1 - language;
+        NastrCombo3Click(m, windows);
+        EXPECT_EQ(m.run.CalcOk, 0);
+        ExpectUncalculatedStatus(m);
+        EXPECT_FALSE(m.circuits.SoundKnown[0] || m.circuits.SoundKnown[1]);
+        EXPECT_EQ(m.circuits.FanDes, (CircuitData::PerSide<std::uint8_t>{}));
+    }
+}
+
+} // namespace
+} // namespace qo
