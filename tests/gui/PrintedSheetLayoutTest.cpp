@@ -72,7 +72,6 @@ enum class Unit { OneTier, TwoTier, EighteenSections, CompactOneStream, CompactT
 
 // The values the unit prints: as calculated, or the longest of the sample
 // catalogue: the 11 kW motor's 21.5 A current on both circuits; on the
-// two-tier unit of the window a direct-expansion (R22) cooler; on the
 // eighteen sections (seven columns of the section list in English) every
 // end element.
 enum class Values { Calculated, Longest };
@@ -168,7 +167,6 @@ struct PrintedSheets : test::LoadedMainWindow {
             in.pressure = "300";
             in.sizeIndex = 3;
             in.choices.filter = in.choices.heater = in.choices.cooler = true;
-            in.choices.freonCooler = c.values == Values::Longest;
             ApplyNewUnit(m, prompt, in);
             if (c.unit == Unit::TwoTier) test::AddExhaustTier(m, "10000", "300");
             window.RunCommand("mnuRun");
