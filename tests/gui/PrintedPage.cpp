@@ -25,7 +25,8 @@ Inner InnerOf(const PrintedText& t)
     return {t.x1 + end, t.y1 + quarter, t.x2 - end, t.y2 - quarter};
 }
 
-bool Overlap(double a1, double a2, double b1, double b2) { return std::min(a2, b2) - std::max(a1, b1) > 0; }
+// Texts printed one right after the other touch; their ends may differ by the rounding of the measure.
+bool Overlap(double a1, double a2, double b1, double b2) { return std::min(a2, b2) - std::max(a1, b1) > kEdge; }
 
 bool Crosses(const PrintedLine& l, const Inner& box)
 {

@@ -22,6 +22,7 @@
 #include "SettingsWindow.h"
 #include "SheetPrinters.h"
 #include "core/run/CompactUnits.h"
+#include "catalogue/NewUnitWizard.h"
 #include "core/run/SampleUnits.h"
 #include "SheetFixtureUnit.h"
 #include "platform/OleDate.h"
@@ -69,20 +70,62 @@ private:
 
 enum class Unit { OneTier, TwoTier, EighteenSections, CompactOneStream, CompactTwoStreams, Family };
 
+// The values the unit prints: as calculated, or the longest of the sample
+// catalogue: the 11 kW motor's 21.5 A current on both circuits; on the
+// eighteen sections (seven columns of the section list in English) every
+// end element.
+enum class Values { Calculated, Longest };
+
 struct SheetCase {
     Unit unit;
     int family;
     int langEng;
     int edition;
+    Values values = Values::Calculated;
     std::string Name() const
     {
         static const char* const kUnits[] = {"one-tier", "two-tier", "eighteen-sections", "compact-one-stream",
                                              "compact-two-streams", "family"};
         std::string name = kUnits[static_cast<int>(unit)];
         if (unit == Unit::Family) name += "-" + std::to_string(family);
+        if (values == Values::Longest) name += "-longest";
         return name + (langEng == 1 ? "-en" : "-ru") + "-edition" + std::to_string(edition);
     }
 };
+
+// The current of the sample catalogue's 11 kW motor, A.
+constexpr float kLongestMotorCurrent = 21.5f;
+
+// The end-element table with the six end elements of size 12 of the sample
+// catalogue, whose names are the longest titles of the section list.
+void EveryEndElement(Model& unit)
+{
+    struct EndElement {
+        const char* designation;
+        const char* ru;
+        const char* en;
+        const char* length;
+        const char* mass;
+    };
+    static const EndElement kEnds[] = {
+        {"GVT", "Панель торцевая с гибкой вставкой", "End panel with flexible connection", "200", "26"},
+        {"GV", "Гибкая вставка", "Flexible connection", "150", "12"},
+        {"ZT", "Заслонка торцевая", "End damper", "200", "41"},
+        {"RZ", "Рамка присоединительная заслонки", "Damper mounting frame", "100", "13"},
+        {"ZV", "Заслонка верхняя", "Top damper", "200", "32"},
+        {"GVV", "Гибкая вставка верхняя", "Top flexible connection", "150", "9"},
+    };
+    GridContents& table = unit.sections.Tables.MSFlexGrid2;
+    table.SetHeader("^##|<End Element|<Name |>W, мм|>H, мм|>L, мм|>Mass, kg|>Qty.|>W(in.), mm|>H(in.), mm", 10);
+    table.SetRows(1);
+    for (const EndElement& e : kEnds) {
+        const int row = table.Rows();
+        table.SetRows(row + 1);
+        const std::string cells[] = {std::to_string(row), e.designation, unit.unit.LangEng == 1 ? e.en : e.ru, "1300",
+                                     "1000", e.length, e.mass, "1", "1200", "900"};
+        for (int col = 0; col < 10; ++col) table.At(row, col) = cells[col];
+    }
+}
 
 std::vector<SheetCase> AllSheets()
 {
@@ -93,6 +136,8 @@ std::vector<SheetCase> AllSheets()
                               Unit::CompactTwoStreams})
                 cases.push_back({unit, unit >= Unit::CompactOneStream ? 8 : 0, langEng, edition});
             for (int family : {1, 2, 3, 4, 6, 7}) cases.push_back({Unit::Family, family, langEng, edition});
+            for (Unit unit : {Unit::TwoTier, Unit::EighteenSections})
+                cases.push_back({unit, 0, langEng, edition, Values::Longest});
         }
     return cases;
 }
@@ -115,12 +160,18 @@ struct PrintedSheets : test::LoadedMainWindow {
     {
         switch (c.unit) {
         case Unit::OneTier:
-        case Unit::TwoTier:
+        case Unit::TwoTier: {
             window.mnuU_Click(0);
-            test::ApplyWizardUnit(m, prompt, "10000", "300");
+            WizardInputs in;
+            in.flow = "10000";
+            in.pressure = "300";
+            in.sizeIndex = 3;
+            in.choices.filter = in.choices.heater = in.choices.cooler = true;
+            ApplyNewUnit(m, prompt, in);
             if (c.unit == Unit::TwoTier) test::AddExhaustTier(m, "10000", "300");
             window.RunCommand("mnuRun");
             break;
+        }
         case Unit::EighteenSections:
             return;
         case Unit::CompactOneStream:
@@ -148,13 +199,19 @@ struct PrintedSheets : test::LoadedMainWindow {
     // every kind with the values of a calculation, in the window's settings.
     Model& Printing(const SheetCase& c)
     {
-        if (c.unit != Unit::EighteenSections) return m;
-        fixture = test::EighteenSectionSheetUnit();
-        fixture.unit.LangEng = m.unit.LangEng;
-        fixture.view.settings = m.view.settings;
-        fixture.view.main.Image1Logo = m.view.main.Image1Logo;
-        fixture.unit.OfficeTxt = m.unit.OfficeTxt;
-        return fixture;
+        Model& unit = c.unit == Unit::EighteenSections ? fixture : m;
+        if (c.unit == Unit::EighteenSections) {
+            fixture = test::EighteenSectionSheetUnit();
+            fixture.unit.LangEng = m.unit.LangEng;
+            fixture.view.settings = m.view.settings;
+            fixture.view.main.Image1Logo = m.view.main.Image1Logo;
+            fixture.unit.OfficeTxt = m.unit.OfficeTxt;
+        }
+        if (c.values == Values::Longest) {
+            unit.circuits.MotI = {kLongestMotorCurrent, kLongestMotorCurrent};
+            if (c.unit == Unit::EighteenSections) EveryEndElement(unit);
+        }
+        return unit;
     }
     Model fixture;
 

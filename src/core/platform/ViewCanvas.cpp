@@ -42,12 +42,14 @@ ViewCanvas::ViewCanvas(Canvas& below, const UserRect& rect, ClearMode clear)
     : Canvas(DeviceExtent(below.DeviceX(rect.x), below.DeviceX(rect.x + rect.width)),
              DeviceExtent(below.DeviceY(rect.y), below.DeviceY(rect.y + rect.height))),
       below_(&below), deviceLeft_(std::min(below.DeviceX(rect.x), below.DeviceX(rect.x + rect.width))),
-      deviceTop_(std::min(below.DeviceY(rect.y), below.DeviceY(rect.y + rect.height))), clear_(clear)
+      deviceTop_(std::min(below.DeviceY(rect.y), below.DeviceY(rect.y + rect.height))), clear_(clear),
+      drawnTop_(DeviceHeight())
 {
 }
 
 ViewCanvas::ViewCanvas(Canvas& below, ClearMode clear)
-    : Canvas(below.DeviceWidth(), below.DeviceHeight()), below_(&below), deviceLeft_(0), deviceTop_(0), clear_(clear)
+    : Canvas(below.DeviceWidth(), below.DeviceHeight()), below_(&below), deviceLeft_(0), deviceTop_(0), clear_(clear),
+      drawnTop_(DeviceHeight())
 {
 }
 
@@ -65,6 +67,12 @@ double ViewCanvas::BelowOfDeviceY(double y) const
 {
     const Canvas& b = *below_;
     return b.ScaleTop() + (deviceTop_ + y) * b.ScaleHeight() / b.DeviceHeight();
+}
+
+void ViewCanvas::Reach(double x1, double y1, double x2, double y2)
+{
+    drawnRight_ = std::clamp(std::max(x1, x2), drawnRight_, static_cast<double>(DeviceWidth()));
+    drawnTop_ = std::clamp(std::min(y1, y2), 0.0, drawnTop_);
 }
 
 template <typename Draw> void ViewCanvas::OnBelow(Draw&& draw)
@@ -100,6 +108,7 @@ void ViewCanvas::DrawLine(double x1, double y1, double x2, double y2, Colour col
     // Like a picture, the view shows no line outside its rectangle.
     double a = DeviceX(x1), b = DeviceY(y1), c = DeviceX(x2), d = DeviceY(y2);
     if (!ClipSegment(a, b, c, d, DeviceWidth(), DeviceHeight())) return;
+    Reach(a, b, c, d);
     OnBelow([&](Canvas& below) {
         below.Line(BelowOfDeviceX(a), BelowOfDeviceY(b), BelowOfDeviceX(c), BelowOfDeviceY(d), colour);
     });
@@ -107,11 +116,14 @@ void ViewCanvas::DrawLine(double x1, double y1, double x2, double y2, Colour col
 
 void ViewCanvas::DrawBox(double x1, double y1, double x2, double y2, Colour colour, BoxKind kind)
 {
+    Reach(DeviceX(x1), DeviceY(y1), DeviceX(x2), DeviceY(y2));
     OnBelow([&](Canvas& b) { b.Box(BelowX(x1), BelowY(y1), BelowX(x2), BelowY(y2), colour, kind); });
 }
 
 void ViewCanvas::DrawCircle(double x, double y, double radius, Colour colour)
 {
+    const double r = DeviceWidthOf(radius);
+    Reach(DeviceX(x) - r, DeviceY(y) - r, DeviceX(x) + r, DeviceY(y) + r);
     OnBelow([&](Canvas& b) { b.Circle(BelowX(x), BelowY(y), std::abs(BelowX(x + radius) - BelowX(x)), colour); });
 }
 
@@ -119,12 +131,14 @@ void ViewCanvas::DrawPoint(double x, double y, Colour colour)
 {
     const double dx = DeviceX(x), dy = DeviceY(y);
     if (dx < 0 || dy < 0 || dx > DeviceWidth() || dy > DeviceHeight()) return;
+    Reach(dx, dy, dx, dy);
     OnBelow([&](Canvas& b) { b.PSet(BelowX(x), BelowY(y), colour); });
 }
 
 void ViewCanvas::DrawText(double x, double y, const std::string& text)
 {
     // The text's top-left corner stays at the point whichever way either scale runs.
+    Reach(DeviceX(x), DeviceY(y), DeviceX(x) + DeviceTextWidth(text), DeviceY(y) + DeviceLineHeight());
     OnBelow([&](Canvas& b) {
         b.CurrentX = BelowX(x);
         b.CurrentY = BelowY(y);
@@ -134,6 +148,7 @@ void ViewCanvas::DrawText(double x, double y, const std::string& text)
 
 void ViewCanvas::DrawPicture(const std::string& picture, double x, double y, double width, double height)
 {
+    Reach(DeviceX(x), DeviceY(y), DeviceX(x + width), DeviceY(y + height));
     OnBelow([&](Canvas& b) {
         const double left = BelowX(x), top = BelowY(y);
         b.PaintPicture(picture, left, top, BelowX(x + width) - left, BelowY(y + height) - top);

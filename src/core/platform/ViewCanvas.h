@@ -36,6 +36,12 @@ public:
     // page); the view's state stays.
     void Retarget(Canvas& below) { below_ = &below; }
     Canvas& Below() const { return *below_; }
+    // The rightmost x and the topmost y, in the user units of the canvas
+    // below, at which the view has drawn so far (its left and bottom edges
+    // when it has drawn nothing), so that a page can set its texts clear of
+    // a pasted drawing.
+    double DrawnRight() const { return BelowOfDeviceX(drawnRight_); }
+    double DrawnTop() const { return BelowOfDeviceY(drawnTop_); }
 
 protected:
     void DrawClear() override;
@@ -58,10 +64,14 @@ private:
     // Runs draw on the canvas below with the view's pen, fill, font and
     // colours, then gives the canvas below its own back.
     template <typename Draw> void OnBelow(Draw&& draw);
+    // Marks the device box from (x1, y1) to (x2, y2) of the view as drawn at.
+    void Reach(double x1, double y1, double x2, double y2);
 
     Canvas* below_;
     double deviceLeft_, deviceTop_; // the rectangle's corner in device pixels of the canvas below
     ClearMode clear_;
+    double drawnRight_ = 0; // device pixels of the view
+    double drawnTop_;
 };
 
 } // namespace qo

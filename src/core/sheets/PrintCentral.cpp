@@ -17,9 +17,11 @@ namespace {
 // Room kept for the footer at the foot of the page, twips.
 constexpr double kFooterRoom = 400;
 
-// The one-page sheet's writer: the column flow of the section list, and a
-// further page, with its own header and footer, when the next column would
-// pass the right edge of the page. Every page is marked with its number.
+// The one-page sheet's writer: the column flow of the section list, a
+// column ended early where its next line would reach the unit drawing or,
+// beside it, the footer, and a further page, with its own header and
+// footer, when the next column would pass the right edge of the page. Every
+// page is marked with its number.
 class OnePageSheet : public OnePageSheetWriter {
 public:
     OnePageSheet(const Model& m, SheetPages& pages, ViewCanvas& view, const SheetChoices& choices)
@@ -31,14 +33,44 @@ public:
     {
         const double x = X;
         OnePageSheetWriter::LineStep();
+        if (X == x && Target().CurrentY + TH() > ColumnFoot()) EndColumn();
         // A new column that would not fit beside the last starts a new page.
-        if (X != x && ColumnLeft(X + ColumnStep()) > Target().ScaleWidth()) NextPage();
+        if (X != x && ListColumnLeft(X + ColumnStep()) > Target().ScaleWidth()) NextPage();
     }
+
+    // Where the unit drawing stands on the first page.
+    void DrawingAt(const DrawnExtent& drawing) { drawing_ = drawing; }
 
     void Footer();
     int Pages() const { return page_; }
 
 private:
+    // The lowest y the current column's lines may reach: the drawing's top
+    // above the drawing, the footer's elsewhere.
+    double ColumnFoot()
+    {
+        const double footer = Target().ScaleHeight() - kFooterRoom;
+        const bool overDrawing = page_ == 1 && ListColumnLeft(X) < drawing_.right;
+        return overDrawing ? std::min(drawing_.top, footer) : footer;
+    }
+    // Left edge of a print column in the list's own font, whatever font the
+    // line just ended was in (a bold title's columns are wider).
+    double ListColumnLeft(double column)
+    {
+        const Font font = Target().font;
+        SetFont(kListFontSize, false);
+        const double left = ColumnLeft(column);
+        Target().font = font;
+        return left;
+    }
+    // Ends the column as its last line would: the line counter goes on to
+    // the column's end, so that the next column has its full length.
+    void EndColumn()
+    {
+        const int columnLength = columnCounter >= 5 ? 33 : 16;
+        lineCounter += columnLength - 1 - lineCounter % columnLength;
+        OnePageSheetWriter::LineStep();
+    }
     void NextPage()
     {
         // The lines go on on the next page in their own font, not the footer's.
@@ -59,6 +91,7 @@ private:
     ViewCanvas& view_;
     const SheetChoices choices_;
     int page_ = 1;
+    DrawnExtent drawing_;
 };
 
 // A further page starts with the unit's designation and the rule under it.
@@ -153,7 +186,8 @@ SheetRun PrintCentral(const Model& m, SheetPages& pages, const SheetChoices& cho
     w.Step([&] {
         const double top = view.ScaleHeight() / 1.6;
         const double height = std::min(kDrawingHeight, view.ScaleHeight() - top - kFooterRoom);
-        PasteUnitDrawing(m, view, UserRect{0, top, std::min(kDrawingWidth, view.ScaleWidth() - kDrawingRightRoom), height});
+        const UserRect box{0, top, std::min(kDrawingWidth, view.ScaleWidth() - kDrawingRightRoom), height};
+        w.DrawingAt(PasteUnitDrawing(m, view, box));
     });
     TitleBlock(w, m, choices);
     ProjectBlock(w, m);

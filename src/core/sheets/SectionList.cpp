@@ -20,7 +20,7 @@ void ListHeading(const Model& m, SheetWriter& w)
         w.SetFont(10, true);
         w.Text(twoStreams ? w.Lang("Секции притока", "Supply") : w.Lang("Секции", "Sections")).EndLine();
         w.LineStep();
-        w.SetFont(8, false);
+        w.SetFont(kListFontSize, false);
         return;
     }
     w.lowestLine = 0;
@@ -40,7 +40,7 @@ void ExhaustHeading(SheetWriter& w)
         w.SetFont(9, true);
         w.Text(w.Lang("Секции вытяжки", "Exhaust")).EndLine();
         w.LineStep();
-        w.SetFont(8, false);
+        w.SetFont(kListFontSize, false);
         return;
     }
     w.Target().CurrentY = w.lowestLine - w.TH();

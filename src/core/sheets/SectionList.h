@@ -6,6 +6,9 @@
 
 namespace qo {
 
+// The size, in points, of the one-page sheet's section list lines.
+inline constexpr double kListFontSize = 8;
+
 // The list heading, then for each position (on the two-page sheet in a band
 // of its own) the block of its section code, with the exhaust heading where
 // the list passes from the supply circuit to another one. On the two-page

@@ -21,10 +21,11 @@ void TitleRule(SheetWriter& w)
     w.EndLine();
 }
 
-void PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box)
+DrawnExtent PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box)
 {
     ViewCanvas view(page, box, ViewCanvas::ClearMode::KeepBelow);
     PaintUnit(m, view, SelectionMark::Hidden);
+    return DrawnExtent{view.DrawnTop(), view.DrawnRight()};
 }
 
 void PaintSheetDuctSurface(const Model& m, Canvas& picture)

@@ -19,7 +19,11 @@ void TitleRule(SheetWriter& w);
 // The unit drawing of the main window pasted onto the page in the box from
 // (x, y), width by height twips, the unit fitted into it, without the
 // selection mark of the screen; its white leaves the page as it is.
-void PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box);
+// Returns where on the page the drawing stands.
+struct DrawnExtent {
+    double top = 0, right = 0; // its topmost y and rightmost x
+};
+DrawnExtent PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box);
 
 // Hundredths of a millimetre in a length of twips: a pasted picture's stored
 // size, by half of which the sheets move down past it (taken as page units).
