@@ -17,6 +17,7 @@
 #include "QtDesktop.h"
 #include "SettingsWindow.h"
 #include "shell/StartProg.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -162,10 +163,12 @@ TEST(MainWindow, InputsReachTheModel)
     EXPECT_EQ(f.m.circuits.CurSide, 1);
 }
 
-TEST(MainWindow, ExitQuestionOnlyWhileSaveIsEnabled)
+// The close box asks only when the unit has unsaved changes; Save enabled
+// alone (as a run leaves it) is no reason to ask.
+TEST(MainWindow, ExitQuestionOnlyWithUnsavedChanges)
 {
     const struct {
-        bool save;
+        bool changed;
         PromptAnswer answer;
         int asked, ends;
     } cases[] = {{false, PromptAnswer::No, 0, 1}, {true, PromptAnswer::No, 1, 0}, {true, PromptAnswer::Yes, 1, 1}};
@@ -173,10 +176,11 @@ TEST(MainWindow, ExitQuestionOnlyWhileSaveIsEnabled)
         Fixture f;
         ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
         f.window.show();
-        f.m.view.main.mnuSaveEnabled = c.save;
+        if (c.changed) MarkUnitChanged(f.m);
+        f.m.view.main.mnuSaveEnabled = true;
         f.prompt.answers = {c.answer};
         f.window.close();
-        EXPECT_EQ(static_cast<int>(f.prompt.shown.size()), c.asked);
+        ASSERT_EQ(static_cast<int>(f.prompt.shown.size()), c.asked);
         EXPECT_EQ(f.ends, c.ends);
         EXPECT_EQ(f.window.isVisible(), c.ends == 0);
         if (c.asked == 1) {

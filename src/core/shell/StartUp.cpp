@@ -5,6 +5,7 @@
 #include "texts/LangText.h"
 #include "shell/LoaderTexts.h"
 #include "shell/StartProg.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -40,7 +41,7 @@ StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, St
 
 bool Form_Unload(const Model& m, Prompt& prompt)
 {
-    if (!m.view.main.mnuSaveEnabled) return true;
+    if (!UnitChanged(m)) return true;
     const PromptAnswer a =
         prompt.Ask({kExitQuestion.In(m.unit.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}});
     return a == PromptAnswer::Yes;

@@ -32,7 +32,10 @@ inline constexpr const char* kAlreadyRunningText = "Программа уже з
 // message has been shown.
 StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, StartUpWindows& windows);
 
-// The exit question, asked only while Save is enabled. True: the program ends.
+// The exit question "Выйти из программы?" (Yes and No), asked only when the
+// unit has unsaved changes (unit/UnsavedChanges.h), as Open and New ask: a
+// run or a chart enables Save but leaves nothing to lose. True: the program
+// ends.
 bool Form_Unload(const Model& m, Prompt& prompt);
 
 } // namespace qo

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/FamilySwitch.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -111,23 +112,28 @@ TEST(StartUp, SampleCatalogueGivesANewProject)
     EXPECT_EQ(m.run.FormFill, 0);
 }
 
-TEST(StartUp, ExitQuestionOnlyWhileSaveIsEnabled)
+// The exit asks only when an edit would be lost: Save enabled by a run or a
+// chart alone is no reason to ask.
+TEST(StartUp, ExitQuestionOnlyWhileTheUnitHasUnsavedChanges)
 {
     const struct {
-        bool save;
+        bool save, changed;
         int lang;
         PromptAnswer answer;
         bool ends;
         std::vector<std::string> asked;
     } cases[] = {
-        {false, 0, PromptAnswer::No, true, {}},
-        {true, 0, PromptAnswer::No, false, {"Выйти из программы?"}},
-        {true, 0, PromptAnswer::Yes, true, {"Выйти из программы?"}},
-        {true, 1, PromptAnswer::Yes, true, {"Exit?"}},
-        {true, 1, PromptAnswer::No, false, {"Exit?"}},
+        {false, false, 0, PromptAnswer::No, true, {}},
+        {true, false, 0, PromptAnswer::No, true, {}},
+        {true, false, 1, PromptAnswer::No, true, {}},
+        {true, true, 0, PromptAnswer::No, false, {"Выйти из программы?"}},
+        {true, true, 0, PromptAnswer::Yes, true, {"Выйти из программы?"}},
+        {true, true, 1, PromptAnswer::Yes, true, {"Exit?"}},
+        {true, true, 1, PromptAnswer::No, false, {"Exit?"}},
     };
     for (const auto& c : cases) {
         Model m;
+        if (c.changed) MarkUnitChanged(m);
         m.view.main.mnuSaveEnabled = c.save;
         m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
         ScriptedPrompt prompt;
@@ -138,6 +144,7 @@ TEST(StartUp, ExitQuestionOnlyWhileSaveIsEnabled)
             EXPECT_EQ(shown.buttons, PromptButtons::YesNo);
             EXPECT_EQ(shown.icon, PromptIcon::Question);
         }
+        EXPECT_EQ(UnitChanged(m), c.changed); // asking changes nothing
     }
 }
 

@@ -8,6 +8,7 @@
 #include "inputs/MainInputs.h"
 #include "run/RunDriver.h"
 #include "shell/LanguageSwitch.h"
+#include "shell/StartUp.h"
 #include "shell/StartProg.h"
 
 namespace qo {
@@ -87,7 +88,8 @@ TEST_F(UnitChanges, AnEditMarksTheUnitAndANewUnitOrALanguageSwitchDoesNot)
 }
 
 // A run recalculates the unit and changes nothing Save keeps: Open, F5 and
-// Open again ask nothing. An edit before it stays marked.
+// Open again or the close box ask nothing. An edit before it stays marked,
+// and the close box asks.
 TEST(UnsavedChanges, ARunAloneDoesNotMarkTheUnit)
 {
     for (int family : {0, 1, 2, 3, 4, 7, 8}) {
@@ -102,6 +104,7 @@ TEST(UnsavedChanges, ARunAloneDoesNotMarkTheUnit)
         EXPECT_NE(mnuRun_Click(m, prompt), RunOutcome::Stopped);
         EXPECT_FALSE(UnitChanged(m));
         EXPECT_TRUE(MayReplaceUnit(m, prompt, UnitReplacement::OpenProject));
+        EXPECT_TRUE(Form_Unload(m, prompt)); // nor the close box
         EXPECT_TRUE(prompt.shown.empty() || prompt.shown.back().buttons != PromptButtons::YesNo);
 
         AbandonSupplyPick(m);
@@ -110,6 +113,10 @@ TEST(UnsavedChanges, ARunAloneDoesNotMarkTheUnit)
         mnuRun_Click(m, prompt);
         AbandonSupplyPick(m);
         EXPECT_TRUE(UnitChanged(m));
+        prompt.shown.clear();
+        prompt.answers = {PromptAnswer::No};
+        EXPECT_FALSE(Form_Unload(m, prompt));
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Выйти из программы?"});
     }
 }
 
