@@ -46,15 +46,21 @@ TEST(ResultsAfterInputChange, SectionalDesignationDropsTheFanAndMotorOfTheRun)
 
 using DuctLineResults = test::LoaderTest;
 
+// A fresh program showing `family` as the window draws it, then calculated.
+bool CalculatedFamily(Model& m, ScriptedPrompt& prompt, int family)
+{
+    StartProg(m);
+    if (mnuU_Click(m, prompt, family) != LoadResult::Ok) return false;
+    RedrawFamily(m, 0);
+    return mnuRun_Click(m, prompt) == RunOutcome::Ended && m.run.CalcOk == 1;
+}
+
 TEST_F(DuctLineResults, ThrottlingAndStatusAreClearedAfterAnInputChange)
 {
     for (int family : {1, 2, 3, 4, 6, 7})
     for (const InputChange& change : kChanges) {
         SCOPED_TRACE(testing::Message() << "family " << family << " " << change.name);
-        StartProg(m);
-        ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
-        RedrawFamily(m, 0);
-        if (mnuRun_Click(m, prompt) != RunOutcome::Ended || m.run.CalcOk != 1) {
+        if (!CalculatedFamily(m, prompt, family)) {
             ADD_FAILURE() << "no run";
             continue;
         }
@@ -83,10 +89,7 @@ TEST_F(DuctLineResults, AnInputChangeRepaintsTheLineWithoutTheRunsTexts)
     for (int family : {1, 3, 6, 7})
     for (const InputChange& change : kChanges) {
         SCOPED_TRACE(testing::Message() << "family " << family << " " << change.name);
-        StartProg(m);
-        ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
-        RedrawFamily(m, 0);
-        if (mnuRun_Click(m, prompt) != RunOutcome::Ended || m.run.CalcOk != 1) {
+        if (!CalculatedFamily(m, prompt, family)) {
             ADD_FAILURE() << "no run";
             continue;
         }

@@ -91,6 +91,18 @@ protected:
         ASSERT_EQ(m.unit.UnitType, family);
     }
 
+    // A fresh program showing a calculated duct line or single fan of
+    // `family`, the settings holding duct shape `shape`.
+    void StartCalculated(int family, int shape, const std::string& appPath = QO_CATALOGUE_DIR)
+    {
+        m = Model();
+        m.unit.AppPath = appPath;
+        m.view.settings.Combo1 = shape;
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    }
+
     Model m;
     ScriptedPrompt prompt;
     test::TempFolder folder;
@@ -235,12 +247,7 @@ TEST_F(OpenedUnit, DuctLinesAndSingleFansShowTheVariantTheyWereSavedWith)
 {
     for (const int family : {1, 2, 3, 4, 7}) {
         SCOPED_TRACE(family);
-        m = Model();
-        m.unit.AppPath = QO_CATALOGUE_DIR;
-        m.view.settings.Combo1 = family == 7 ? 1 : 0; // the duct shape of the line
-        StartProg(m);
-        ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
-        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        ASSERT_NO_FATAL_FAILURE(StartCalculated(family, family == 7 ? 1 : 0));
         const std::vector<std::string> list = m.view.main.List2.List;
         ASSERT_GE(list.size(), 2u);
         const int line = static_cast<int>(list.size()) - 1;
@@ -345,12 +352,7 @@ TEST_F(OpenedUnit, ADuctLineOpensAsItsOwnShapeWhateverShapeTheSettingsHold)
     for (const Case c : {Case{7, 1, 0}, Case{7, 1, 2}, Case{3, 0, 1}, Case{3, 0, 2}, Case{6, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << "family " << c.family << " saved under " << c.savedShape << " opened under "
                                         << c.openedShape);
-        m = Model();
-        m.unit.AppPath = QO_CATALOGUE_DIR;
-        m.view.settings.Combo1 = c.savedShape;
-        StartProg(m);
-        ASSERT_EQ(mnuU_Click(m, prompt, c.family), LoadResult::Ok);
-        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        ASSERT_NO_FATAL_FAILURE(StartCalculated(c.family, c.savedShape));
         ASSERT_EQ(m.unit.UnitType, c.family);
         const std::vector<std::string> list = m.view.main.List2.List;
         ASSERT_GE(list.size(), 2u);
@@ -380,12 +382,7 @@ TEST_F(OpenedUnit, TheOpenLeavesTheDesignationFileAsItWas)
     for (const bool listed : {true, false})
     for (const bool uniqueNames : {false, true}) {
         SCOPED_TRACE(testing::Message() << (listed ? "listed" : "not listed") << (uniqueNames ? ", unique names" : ""));
-        m = Model();
-        m.unit.AppPath = program.folder.path();
-        m.view.settings.Combo1 = 0;
-        StartProg(m);
-        ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
-        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        ASSERT_NO_FATAL_FAILURE(StartCalculated(3, 0, program.folder.path()));
         const int line = static_cast<int>(m.view.main.List2.List.size()) - 1;
         ASSERT_GE(line, 1);
         ASSERT_EQ(SelectVariant(m, prompt, line), VariantShown::Shown);
@@ -427,12 +424,7 @@ TEST_F(OpenedUnit, APickAfterTheOpenMarksTheUnitChanged)
     prompt.answers = {PromptAnswer::No};
     EXPECT_FALSE(MayReplaceUnit(m, prompt, UnitReplacement::OpenProject));
 
-    m = Model();
-    m.unit.AppPath = QO_CATALOGUE_DIR;
-    m.view.settings.Combo1 = 0;
-    StartProg(m);
-    ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
-    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_NO_FATAL_FAILURE(StartCalculated(3, 0));
     ASSERT_GE(m.view.main.List2.List.size(), 2u);
     ReopenFromSectional(Save("line"), 3);
     ASSERT_FALSE(m.unit.Changed);
@@ -454,12 +446,7 @@ TEST_F(OpenedUnit, APickWritesThePickedVariantsDesignationToItsFile)
     };
     for (const Case c : {Case{3, 0}, Case{6, 0}, Case{7, 1}, Case{1, 2}, Case{2, 2}, Case{4, 2}}) {
         SCOPED_TRACE(testing::Message() << "family " << c.family);
-        m = Model();
-        m.unit.AppPath = program.folder.path();
-        m.view.settings.Combo1 = c.shape;
-        StartProg(m);
-        ASSERT_EQ(mnuU_Click(m, prompt, c.family), LoadResult::Ok);
-        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        ASSERT_NO_FATAL_FAILURE(StartCalculated(c.family, c.shape, program.folder.path()));
         const std::string first = program.Read(program.DesignationFile());
         ASSERT_NE(first.find(Utf8ToCp1251(ShownDesignation(m))), std::string::npos) << first;
         ASSERT_GE(m.view.main.List2.List.size(), 2u);
@@ -502,12 +489,7 @@ TEST_F(OpenedUnit, APickAfterTheOpenCanBeSavedAndTheCloseBoxAsks)
     Pick(0, 1);
     savedAndAsked();
 
-    m = Model();
-    m.unit.AppPath = QO_CATALOGUE_DIR;
-    m.view.settings.Combo1 = 0;
-    StartProg(m);
-    ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
-    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_NO_FATAL_FAILURE(StartCalculated(3, 0));
     ASSERT_GE(m.view.main.List2.List.size(), 2u);
     ReopenFromSectional(Save("line"), 3);
     ASSERT_FALSE(m.view.main.Toolbar1Button[3].Enabled);
