@@ -91,6 +91,20 @@ protected:
         ASSERT_EQ(m.unit.UnitType, family);
     }
 
+    // A fresh program in the edition whose series word is the longest, with
+    // a calculated two-stream compact unit whose first supply variant is picked.
+    void StartLongNamedTwoStreamUnit()
+    {
+        m = Model();
+        m.unit.AppPath = QO_CATALOGUE_DIR;
+        m.view.settings.Combo2 = 3;
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
+        test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::AwaitingSupplyPick);
+        Pick(0, 1);
+    }
+
     // A fresh program showing a calculated duct line or single fan of
     // `family`, the settings holding duct shape `shape`.
     void StartCalculated(int family, int shape, const std::string& appPath = QO_CATALOGUE_DIR)
@@ -158,14 +172,7 @@ TEST_F(OpenedUnit, TwoStreamUnitShowsBothVariantsItWasSavedWith)
 // their whole designation.
 TEST_F(OpenedUnit, ANameCutToItsFieldFindsItsVariantsAndShowsTheirWholeDesignation)
 {
-    m = Model();
-    m.unit.AppPath = QO_CATALOGUE_DIR;
-    m.view.settings.Combo2 = 3; // the edition whose series word is the longest
-    StartProg(m);
-    ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
-    test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
-    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::AwaitingSupplyPick);
-    Pick(0, 1);
+    ASSERT_NO_FATAL_FAILURE(StartLongNamedTwoStreamUnit());
     // An exhaust variant whose name, cut with the supply's, fits it alone.
     const std::string supply = Variants(m, 0).At(1, 0);
     const auto cut = [&](int row) { return AsStoredText(supply + "+" + Variants(m, 1).At(row, 0)); };
@@ -290,14 +297,7 @@ TEST_F(OpenedUnit, ADuctLineWithoutItsVariantIsShownUncalculated)
 // the first of them, another wheel than the one saved.
 TEST_F(OpenedUnit, ACutNameFittingTwoVariantsOpensUncalculatedAndSaysSo)
 {
-    m = Model();
-    m.unit.AppPath = QO_CATALOGUE_DIR;
-    m.view.settings.Combo2 = 3;
-    StartProg(m);
-    ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
-    test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
-    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::AwaitingSupplyPick);
-    Pick(0, 1);
+    ASSERT_NO_FATAL_FAILURE(StartLongNamedTwoStreamUnit());
     const std::string supply = Variants(m, 0).At(1, 0);
     // Two exhaust variants whose names with the supply's are the same once cut.
     int later = 0;
