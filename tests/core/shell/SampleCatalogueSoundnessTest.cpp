@@ -15,22 +15,19 @@
 
 #include "catalogue/WizardSections.h"
 #include "channel/HeaterStages.h"
+#include "core/shell/SampleTable.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueScan.h"
 
 namespace qo {
 namespace {
 
-std::shared_ptr<Recordset> Table(const char* db, const char* table)
-{
-    auto d = OpenCatalogue(QO_CATALOGUE_DIR, db);
-    return d ? d->OpenRecordset(table) : nullptr;
-}
+using test::SampleTable;
 
 // Every row of a table, fields by ordinal.
 void EachRow(const char* db, const char* table, const std::function<void(const Recordset&)>& onRow)
 {
-    auto rs = Table(db, table);
+    auto rs = SampleTable(db, table);
     ASSERT_TRUE(rs) << db << " " << table;
     ScanAll(rs.get(), RowCounter::Bits16, onRow);
 }
@@ -260,8 +257,8 @@ TEST(SampleCatalogueSoundness, EveryFanTakesInMorePowerThanItsAirCarries)
     };
     for (const Curves& c : {Curves{"VOV", "VOV", "Fan", 2, 7, 9, 1}, Curves{"VOV", "DIJ", "FanDIJ", 2, 7, 9, 1000},
                             Curves{"VOV", "GZ", "FanDIJ", 2, 7, 9, 1000}, Curves{"VIR", "VIR", "Fan", 2, 4, 6, 1}}) {
-        auto series = Table(c.db, c.series);
-        auto curves = Table(c.db, c.curves);
+        auto series = SampleTable(c.db, c.series);
+        auto curves = SampleTable(c.db, c.curves);
         ASSERT_TRUE(series && curves) << c.series;
         for (int row = 1; row <= series->RecordCount(); ++row) {
             MoveToRow(series.get(), row);
@@ -287,8 +284,8 @@ TEST(SampleCatalogueSoundness, EveryFanTakesInMorePowerThanItsAirCarries)
         {"COQ", "COQ", "FanCOQ", true, 4, [](const Recordset& r) { return FieldNumber(r, 7) - FieldNumber(r, 3); }},
         {"QJDY", "DY", "FanDY", true, 3, [](const Recordset& r) { return FieldNumber(r, 8); }}};
     for (const Models& m : models) {
-        auto series = Table(m.db, m.series);
-        auto curves = Table(m.db, m.curves);
+        auto series = SampleTable(m.db, m.series);
+        auto curves = SampleTable(m.db, m.curves);
         ASSERT_TRUE(series && curves) << m.series;
         for (int row = 1; row <= series->RecordCount(); ++row) {
             MoveToRow(series.get(), row);
@@ -300,7 +297,7 @@ TEST(SampleCatalogueSoundness, EveryFanTakesInMorePowerThanItsAirCarries)
         }
     }
     // Compact plug fans (models 24 on): their second polynomial is the shaft power in W, ascending powers.
-    auto compactFans = Table("JXO", "Fan");
+    auto compactFans = SampleTable("JXO", "Fan");
     int model = 0;
     EachRow("JXO", "JXO", [&](const Recordset& r) {
         if (++model < 24) return;
