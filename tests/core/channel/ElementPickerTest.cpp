@@ -8,8 +8,8 @@ namespace {
 
 using test::DuctLine;
 
-constexpr QbColor kGreen = QbColor::LightGreen;
-constexpr QbColor kRed = QbColor::LightRed;
+constexpr QbColor kGreenIndicator = QbColor::LightGreen;
+constexpr QbColor kRedIndicator = QbColor::LightRed;
 
 void OpenPicker(Model& m, const std::string& tab)
 {
@@ -61,15 +61,15 @@ struct ShapeCase {
 TEST(ElementPicker, IndicatorsFollowTheChoiceAndTheLine)
 {
     const ShapeCase cases[] = {
-        {"nothing", 3, 2, {}, "P", {}, kGreen, kGreen},
-        {"cooler and return valve", 3, 2, {}, "P", {3, 7}, kRed, kRed},
-        {"cooler", 7, 2, {}, "P", {3}, kRed, kGreen},
-        {"return valve", 3, 2, {}, "P", {7}, kGreen, kRed},
-        {"monoblock", 1, 2, {}, "P", {1}, kRed, kGreen},
-        {"cooler into a line with a return valve", 3, 2, {5, 13}, "E", {3}, kRed, kRed},
-        {"recuperator into a line with a return valve", 3, 2, {5, 13}, "E", {5}, kRed, kRed},
-        {"return valve into a line with a cooler", 3, 2, {4, 5}, "E", {7}, kRed, kRed},
-        {"silencer into a line with a cooler", 3, 2, {4, 5}, "E", {4}, kGreen, kGreen},
+        {"nothing", 3, 2, {}, "P", {}, kGreenIndicator, kGreenIndicator},
+        {"cooler and return valve", 3, 2, {}, "P", {3, 7}, kRedIndicator, kRedIndicator},
+        {"cooler", 7, 2, {}, "P", {3}, kRedIndicator, kGreenIndicator},
+        {"return valve", 3, 2, {}, "P", {7}, kGreenIndicator, kRedIndicator},
+        {"monoblock", 1, 2, {}, "P", {1}, kRedIndicator, kGreenIndicator},
+        {"cooler into a line with a return valve", 3, 2, {5, 13}, "E", {3}, kRedIndicator, kRedIndicator},
+        {"recuperator into a line with a return valve", 3, 2, {5, 13}, "E", {5}, kRedIndicator, kRedIndicator},
+        {"return valve into a line with a cooler", 3, 2, {4, 5}, "E", {7}, kRedIndicator, kRedIndicator},
+        {"silencer into a line with a cooler", 3, 2, {4, 5}, "E", {4}, kGreenIndicator, kGreenIndicator},
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
