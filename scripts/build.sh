@@ -3,6 +3,7 @@
 # "all" also the tests and benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/generator.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 if [ "${1:-}" = all ]; then
     cmake --build build -j "$(nproc)"

@@ -15,13 +15,12 @@
 
 #include "CaptionApplier.h"
 #include "FrameColour.h"
+#include "QtText.h"
 #include "RequiredChild.h"
 #include "shell/StartProg.h"
 
 namespace qo {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Puts label and control side by side on the next row of a grid.
 void Row(QGridLayout* grid, QWidget* label, QWidget* control)

@@ -7,14 +7,13 @@
 #include <string_view>
 
 #include "FrameColour.h"
+#include "QtText.h"
 #include "RequiredChild.h"
 #include "shell/StartProg.h"
 
 namespace qo {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Positions are designed in twips; a pixel is 15 twips.
 constexpr int kTwipsPerPixel = 15;

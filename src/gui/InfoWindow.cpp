@@ -12,6 +12,7 @@
 
 #include "CaptionApplier.h"
 #include "FrameColour.h"
+#include "QtText.h"
 #include "RequiredChild.h"
 #include "project/ProjectInfo.h"
 #include "unit/UnsavedChanges.h"
@@ -23,8 +24,6 @@ constexpr int kTextLimit = 50;
 
 const char* const kProjectLabels[] = {"Наименование:", "Заказчик:", "Объект:", "Адрес:"};
 const char* const kExecutorLabels[] = {"Организация:", "Отдел:", "ФИО:", "Тел.:", "E-mail:"};
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // An OLE date (days since 30 December 1899, local time) in the system's
 // general date format; nothing for no date.

@@ -20,13 +20,12 @@
 #include "FrameColour.h"
 #include "MainPanels.h"
 #include "MainWindow.h"
+#include "QtText.h"
 #include "SectionGrids.h"
 #include "shell/MainLayout.h"
 
 namespace qo {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void ShowState(QWidget* w, const ControlState& s)
 {

@@ -18,6 +18,7 @@
 #include "FrameColour.h"
 #include "MethodWindow.h"
 #include "PropertiesLayout.h"
+#include "QtText.h"
 #include "RequiredChild.h"
 #include "calc/FanChart.h"
 #include "program/Editions.h"
@@ -37,8 +38,6 @@
 
 namespace qo::gui {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void SetText(QWidget* control, const QString& text)
 {

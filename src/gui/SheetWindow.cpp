@@ -18,6 +18,7 @@
 #include "EditionLogo.h"
 #include "FrameColour.h"
 #include "QtSheetPages.h"
+#include "QtText.h"
 #include "SheetPrinters.h"
 #include "platform/OleDate.h"
 #include "texts/LangText.h"
@@ -50,8 +51,6 @@ const WindowKind& KindOf(SheetKind kind)
     static const WindowKind kTwoPage{"frmPrintV", QPageLayout::Portrait, false, true, false, true};
     return kind == SheetKind::OnePage ? kOnePage : kTwoPage;
 }
-
-QString Q(const char* text) { return QString::fromUtf8(text); }
 
 // The preview box: the page shown, reduced to the box, whole.
 class PagePreview : public QWidget {

@@ -10,6 +10,7 @@
 #include "InfoWindow.h"
 #include "LoadedMainWindow.h"
 #include "PropertiesWindow.h"
+#include "QuietCatalogueHost.h"
 #include "SectionCatalogueWindow.h"
 #include "SettingsWindow.h"
 #include "texts/Captions.h"
@@ -17,12 +18,9 @@
 namespace qo {
 namespace {
 
-struct QuietHost : CatalogueHost {
-    void languageSwitch() override {}
-    void formResize() override {}
-};
+using test::QuietCatalogueHost;
 
-bool Has(const QWidget& window, std::string_view control)
+bool HasControl(const QWidget& window, std::string_view control)
 {
     return control.empty() ||
            window.findChild<QObject*>(QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size()))) != nullptr;
@@ -34,10 +32,10 @@ std::vector<std::string> Missing(const QWidget& window)
     const std::string name = window.objectName().toStdString();
     std::vector<std::string> missing;
     for (const CaptionRow& row : CaptionTable())
-        if (row.window == name && !Has(window, row.control)) missing.emplace_back(row.control);
+        if (row.window == name && !HasControl(window, row.control)) missing.emplace_back(row.control);
     for (const CaptionCopy& copy : CaptionCopies()) {
-        if (copy.window == name && !Has(window, copy.control)) missing.emplace_back(copy.control);
-        if (copy.sourceWindow == name && !Has(window, copy.sourceControl)) missing.emplace_back(copy.sourceControl);
+        if (copy.window == name && !HasControl(window, copy.control)) missing.emplace_back(copy.control);
+        if (copy.sourceWindow == name && !HasControl(window, copy.sourceControl)) missing.emplace_back(copy.sourceControl);
     }
     return missing;
 }
@@ -46,7 +44,7 @@ struct CaptionedControls : test::LoadedMainWindow {};
 
 TEST_F(CaptionedControls, EveryWindowHasEveryControlTheCaptionTableNames)
 {
-    QuietHost host;
+    QuietCatalogueHost host;
     gui::SettingsWindow settings(m, prompt);
     gui::InfoWindow info(m);
     gui::PropertiesWindow properties(m, prompt);

@@ -10,6 +10,7 @@
 #include "CaptionApplier.h"
 #include "LoadedMainWindow.h"
 #include "MainWindow.h"
+#include "NoDesktop.h"
 #include "QtCanvas.h"
 #include "charts/FanChartPainter.h"
 #include "core/run/CompactUnits.h"

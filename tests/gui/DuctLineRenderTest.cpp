@@ -41,7 +41,7 @@ Model Line(int family, int edition)
     return m;
 }
 
-QImage Render(Model m, QtCanvas::PictureSource pictures, const char* file)
+QImage RenderLine(Model m, QtCanvas::PictureSource pictures, const char* file)
 {
     QImage image(1200, 480, QImage::Format_RGB32);
     for (int pass = 0; pass < 2; ++pass) { // the second paint in the scale the frame fitted
@@ -64,7 +64,7 @@ TEST(DuctLineRender, LinesAreDrawnInBothStyles)
                           {7, 0, "duct-round"},       {7, 5, "duct-round-tiles"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const Ink ink = InkOf(Render(Line(c.family, c.edition), gui::TilePicture, c.file));
+        const Ink ink = InkOf(RenderLine(Line(c.family, c.edition), gui::TilePicture, c.file));
         EXPECT_GT(ink.dark, 2000) << "outlines, symbols and arrows";
         EXPECT_GT(ink.red, 100) << "the selected filter";
         if (c.edition == 5) {
@@ -76,7 +76,7 @@ TEST(DuctLineRender, LinesAreDrawnInBothStyles)
 TEST(DuctLineRender, MissingPictogramsLeaveTheRestOfTheLine)
 {
     for (int family : {3, 7}) {
-        const Ink ink = InkOf(Render(Line(family, 5), [](const std::string&) { return QImage(); }, "duct-no-pictograms"));
+        const Ink ink = InkOf(RenderLine(Line(family, 5), [](const std::string&) { return QImage(); }, "duct-no-pictograms"));
         EXPECT_GT(ink.dark, 2000) << family;
         EXPECT_EQ(ink.orange, 0) << family;
     }

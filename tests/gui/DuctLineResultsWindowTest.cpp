@@ -17,7 +17,7 @@
 #include "LoadedMainWindow.h"
 #include "OpenSettings.h"
 #include "TypedKeys.h"
-#include "core/shell/SettingsTestSupport.h"
+#include "core/support/TempFolder.h"
 
 namespace qo {
 namespace {
@@ -45,7 +45,7 @@ struct DuctLineResultsWindow : test::LoadedMainWindow {
         LoadedMainWindow::SetUp();
         for (const auto& entry : std::filesystem::directory_iterator(m.unit.AppPath))
             if (entry.path().extension() == ".db" || entry.path().filename() == "Qo.ini")
-                std::filesystem::copy_file(entry.path(), folder.file(entry.path().filename().string()));
+                std::filesystem::copy_file(entry.path(), folder.File(entry.path().filename().string()));
         m.unit.AppPath = folder.path();
         m.view.settings.Combo1 = 0; // rectangular ducts
         window.resize(1300, 900);

@@ -13,6 +13,7 @@
 #include "CaptionApplier.h"
 #include "LoadedMainWindow.h"
 #include "MainWindow.h"
+#include "NoDesktop.h"
 #include "RequiredChild.h"
 #include "channel/RaschTeplo.h"
 #include "unit/DuctLineSelection.h"

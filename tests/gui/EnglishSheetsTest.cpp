@@ -116,7 +116,7 @@ void ExpectEnglish(const char* sheet, const std::vector<std::string>& texts)
         if (HasCyrillic(t) && !RussianInBothLanguages(t)) ADD_FAILURE() << sheet << ": " << t;
 }
 
-bool Has(const std::vector<std::string>& texts, const std::string& text)
+bool HasLine(const std::vector<std::string>& texts, const std::string& text)
 {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -133,15 +133,15 @@ TEST_F(EnglishSheetsTest, EverySheetOfASessionSwitchedToEnglishIsEnglish)
     window.RunCommand("mnuRun");
     const std::vector<std::string> sectional = OnePageTexts();
     ExpectEnglish("sectional", sectional);
-    EXPECT_TRUE(Has(sectional, "Length, m"));
-    EXPECT_TRUE(Has(sectional, "Left"));
+    EXPECT_TRUE(HasLine(sectional, "Length, m"));
+    EXPECT_TRUE(HasLine(sectional, "Left"));
     window.mnuU_Click(8);
     window.RunCommand("mnuRun");
     ExpectEnglish("compact", OnePageTexts());
     CalculatedDuctLine({1, 2, 3, 5});
     const std::vector<std::string> duct = ChannelTexts();
     ExpectEnglish("duct line", duct);
-    EXPECT_TRUE(Has(duct, "tin "));
+    EXPECT_TRUE(HasLine(duct, "tin "));
     for (int family : {1, 2, 4, 6, 7}) {
         SCOPED_TRACE(family);
         window.mnuU_Click(family);

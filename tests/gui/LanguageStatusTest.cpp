@@ -15,7 +15,7 @@
 #include "LoadedMainWindow.h"
 #include "OpenSettings.h"
 #include "SettingsWindow.h"
-#include "core/shell/SettingsTestSupport.h"
+#include "core/support/TempFolder.h"
 #include "settings/SettingsFile.h"
 
 namespace qo {
@@ -59,7 +59,7 @@ TEST_F(LanguageStatus, OkOfTheSettingsWindowKeepsTheLanguageOnStatusAndCaption)
 {
     // OK writes the settings file: into a folder of the test's own.
     test::TempFolder folder;
-    std::filesystem::copy_file(SettingsFilePath(m.unit.AppPath), folder.file("Qo.ini"));
+    std::filesystem::copy_file(SettingsFilePath(m.unit.AppPath), folder.File("Qo.ini"));
     m.unit.AppPath = folder.path();
     window.show();
     ASSERT_TRUE(test::WhileSettingsOpen(window, [](QDialog& settings) {

@@ -4,14 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "MainWindow.h"
+#include "NoDesktop.h"
 
 namespace qo::test {
-
-class NoDesktop : public Shell, public Help {
-public:
-    bool OpenUrl(const std::string&) override { return true; }
-    bool ShowHelp(const std::string&) override { return true; }
-};
 
 struct LoadedMainWindow : ::testing::Test {
     Model m;

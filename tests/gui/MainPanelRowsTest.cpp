@@ -18,6 +18,7 @@
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 #include "core/support/FakeProjectWindows.h"
+#include "core/support/TempFolder.h"
 #include "shell/StartProg.h"
 #include "unit/UnsavedChanges.h"
 
@@ -25,12 +26,12 @@ namespace qo {
 namespace {
 
 // A caption and the name of its boxes ("Text4" for Text4_0 and Text4_1).
-struct CaptionRow {
+struct CaptionBoxes {
     const char* label;
     const char* boxes;
 };
 
-const CaptionRow kRows[] = {
+const CaptionBoxes kRows[] = {
     {"Label2", "Text4"},  {"Label9", "Text13"}, {"Label16", "Text12"}, {"Label8", "Text1"},   {"Label15", "Text6"},
     {"Label6", "Text3"},  {"Label3", "Text2"},  {"Label11", "Text9"},  {"Label12", "Text10"}, {"Label7", "Text7"},
 };
@@ -74,7 +75,7 @@ bool ShownWhole(const QWidget* control)
 int CheckRows(MainWindow& window)
 {
     int values = 0;
-    for (const CaptionRow& row : kRows) {
+    for (const CaptionBoxes& row : kRows) {
         const auto* label = window.findChild<QLabel*>(row.label);
         for (int side = 0; side < 2; ++side) {
             const auto* box = window.findChild<QLineEdit*>(QStringLiteral("%1_%2").arg(QLatin1String(row.boxes)).arg(side));

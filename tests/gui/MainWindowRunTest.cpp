@@ -7,6 +7,7 @@
 
 #include "LoadedMainWindow.h"
 #include "MainWindow.h"
+#include "NoDesktop.h"
 #include "catalogue/NewUnitWizard.h"
 
 namespace qo {

@@ -22,7 +22,7 @@
 namespace qo {
 namespace {
 
-class RecordingDesktop : public Shell, public Help {
+class HelpRecordingDesktop : public Shell, public Help {
 public:
     bool OpenUrl(const std::string& url) override
     {
@@ -40,7 +40,7 @@ public:
 struct Fixture {
     Model m;
     ScriptedPrompt prompt;
-    RecordingDesktop desktop;
+    HelpRecordingDesktop desktop;
     MainWindow window{m, prompt, desktop, desktop};
     int ends = 0;
     Fixture() { window.EndProgram = [this] { ++ends; }; }

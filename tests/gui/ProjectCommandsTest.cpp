@@ -17,12 +17,13 @@
 #include "MainWindow.h"
 #include "QtProjectWindows.h"
 #include "core/support/FakeProjectWindows.h"
+#include "core/support/TempFolder.h"
 #include "project/Exchange.h"
 
 namespace qo {
 namespace {
 
-class RecordingDesktop : public Shell, public Help, public Clipboard {
+class ClipboardRecordingDesktop : public Shell, public Help, public Clipboard {
 public:
     bool OpenUrl(const std::string& url) override
     {
@@ -65,7 +66,7 @@ protected:
 
     Model m;
     ScriptedPrompt prompt;
-    RecordingDesktop desktop;
+    ClipboardRecordingDesktop desktop;
     MainWindow window{m, prompt, desktop, desktop};
     ScriptedDialogs dialogs{window};
     test::TempFolder folder;

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "QuietCatalogueHost.h"
 #include "SectionCatalogueWindow.h"
 #include "core/catalogue/FakeSections.h"
 
@@ -14,15 +15,12 @@ namespace qo {
 namespace {
 
 // A main window that asks nothing of the catalogue window.
-struct QuietHost : CatalogueHost {
-    void languageSwitch() override {}
-    void formResize() override {}
-};
+using test::QuietCatalogueHost;
 
 struct CatalogueWindowTest : ::testing::Test {
     Model m;
     ScriptedPrompt prompt;
-    QuietHost host;
+    QuietCatalogueHost host;
 
     void SetUp() override
     {
@@ -151,7 +149,7 @@ TEST(CatalogueWindowSample, OffersTheSampleCataloguesFanSection)
     m.sections.SecType[1] = 13;
     m.catalogue.RsSec = db->OpenRecordset("Секции");
     ScriptedPrompt prompt;
-    QuietHost host;
+    QuietCatalogueHost host;
     SectionCatalogueWindow w(m, prompt, host);
     w.show();
     EXPECT_FALSE(w.Tree(CatalogueTreeId::Upper)

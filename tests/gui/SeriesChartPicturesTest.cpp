@@ -9,6 +9,7 @@
 #include "CaptionApplier.h"
 #include "LoadedMainWindow.h"
 #include "MainWindow.h"
+#include "NoDesktop.h"
 #include "QtDesktop.h"
 
 namespace qo {

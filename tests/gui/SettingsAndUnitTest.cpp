@@ -18,6 +18,7 @@
 #include "TypedKeys.h"
 #include "catalogue/NewUnitWizard.h"
 #include "core/shell/SettingsTestSupport.h"
+#include "core/support/TempFolder.h"
 #include "platform/AtomicFile.h"
 
 namespace qo {
@@ -34,12 +35,12 @@ struct Program {
     {
         namespace fs = std::filesystem;
         for (const auto& entry : fs::directory_iterator(QO_CATALOGUE_DIR))
-            if (entry.path().extension() == ".db") fs::create_symlink(entry.path(), folder.file(entry.path().filename().string()));
+            if (entry.path().extension() == ".db") fs::create_symlink(entry.path(), folder.File(entry.path().filename().string()));
         std::string text = test::DefaultSettingsText();
         auto put = [&text](const std::string& line, int value) { text.replace(text.find(line) + line.size(), 1, std::to_string(value)); };
         put("\"Город=\",", office);
         put("\"Язык=\",", lang);
-        test::WriteBytes(folder.file("Qo.ini"), Utf8ToCp1251(text));
+        test::WriteBytes(folder.File("Qo.ini"), Utf8ToCp1251(text));
         window.EndProgram = [] {};
         started = window.Form_Load(folder.path()) == StartUpResult::Ready;
     }
@@ -81,7 +82,7 @@ struct Program {
     std::string fileBytes() const
     {
         std::string bytes;
-        ReadWholeFile(folder.file("Qo.ini"), bytes);
+        ReadWholeFile(folder.File("Qo.ini"), bytes);
         return bytes;
     }
 

@@ -18,6 +18,7 @@
 
 #include "TypedKeys.h"
 #include "core/shell/SettingsTestSupport.h"
+#include "core/support/TempFolder.h"
 #include "platform/AtomicFile.h"
 
 namespace qo::gui {
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         m.unit.AppPath = folder.path();
-        test::WriteBytes(folder.file("Qo.ini"), Utf8ToCp1251(test::DefaultSettingsText()));
+        test::WriteBytes(folder.File("Qo.ini"), Utf8ToCp1251(test::DefaultSettingsText()));
         SettingsWindow::Hooks h;
         h.StartProg = [this] { ++startProg; };
         h.mnuU_Click = [this](std::int16_t f) { families.push_back(f); };
@@ -69,7 +70,7 @@ protected:
     std::string fileBytes()
     {
         std::string bytes;
-        ReadWholeFile(folder.file("Qo.ini"), bytes);
+        ReadWholeFile(folder.File("Qo.ini"), bytes);
         return bytes;
     }
 
@@ -275,7 +276,7 @@ TEST(SettingsWindowSize, ALanguageChangeKeepsTheWindowsSizeAndItsOkButtonInPlace
         std::string text = test::DefaultSettingsText();
         const std::string russian = "\"Язык=\",0";
         text.replace(text.find(russian), russian.size(), "\"Язык=\"," + std::to_string(first));
-        test::WriteBytes(folder.file("Qo.ini"), Utf8ToCp1251(text));
+        test::WriteBytes(folder.File("Qo.ini"), Utf8ToCp1251(text));
         Model m;
         m.unit.AppPath = folder.path();
         ScriptedPrompt prompt;
@@ -303,7 +304,7 @@ TEST(SettingsWindowSize, ALanguageChangeKeepsTheWindowsSizeAndItsOkButtonInPlace
 
 TEST_F(SettingsWindowTest, MissingFileShowsTheMessageTwiceAndEndsTheProgramWhenClosed)
 {
-    std::filesystem::remove(folder.file("Qo.ini"));
+    std::filesystem::remove(folder.File("Qo.ini"));
     QTimer::singleShot(100, &window, [this] { window.close(); });
     window.Combo3_Click();
     EXPECT_EQ(prompt.texts(), (std::vector<std::string>{kReadFailed, kReadFailed}));

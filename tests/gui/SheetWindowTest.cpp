@@ -28,7 +28,7 @@
 namespace qo {
 namespace {
 
-QString OutputPath(const char* name) { return QStringLiteral(QO_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
+QString SheetOutputPath(const char* name) { return QStringLiteral(QO_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
 // The output of a poppler tool on the file, or nothing when the tool is missing.
 std::optional<QString> Poppler(const char* tool, const QStringList& arguments)
@@ -40,7 +40,7 @@ std::optional<QString> Poppler(const char* tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-int PdfPages(const QString& path)
+int PdfPageCount(const QString& path)
 {
     const std::optional<QString> info = Poppler("pdfinfo", {path});
     if (!info) return -1;
@@ -52,7 +52,7 @@ int PdfPages(const QString& path)
 // Prints the window's sheet to a PDF file; the window closes.
 QString PrintToPdf(SheetWindow& window, const char* name)
 {
-    const QString path = OutputPath(name);
+    const QString path = SheetOutputPath(name);
     QFile::remove(path);
     window.findChild<QComboBox*>("Combo1")->setCurrentText(gui::PdfFileEntry());
     window.AskPdfPath = [path] { return path; };
@@ -95,14 +95,14 @@ TEST_F(SheetWindowTest, PrintOpensTheOnePageSheetOfACalculatedUnitAndPrintsItToP
     EXPECT_TRUE(sheet.windowTitle().startsWith(QStringLiteral("Печать на: ")));
     ASSERT_EQ(sheet.PageImages().size(), 1u);
     EXPECT_GT(sheet.PageImages()[0].width(), sheet.PageImages()[0].height()); // landscape
-    sheet.PageImages()[0].save(OutputPath("one-page-sheet.png"));
+    sheet.PageImages()[0].save(SheetOutputPath("one-page-sheet.png"));
     const QString pdf = PrintToPdf(sheet, "one-page-sheet.pdf");
     EXPECT_TRUE(sheet.Printed());
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(prompt.shown.empty());
     const std::optional<QString> text = Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!text) GTEST_SKIP() << "poppler-utils are not installed";
-    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
     for (const char* part : {"Программа подбора вентиляционного оборудования фирмы 'TAVO'", "Исходные данные",
                              "Секции", "Ziz.", "Акустические данные:"})
         EXPECT_TRUE(text->contains(QString::fromUtf8(part))) << part;
@@ -129,12 +129,12 @@ TEST_F(SheetWindowTest, TheTwoPageSheetTurnsItsPagesAndPrintsThemAll)
     sheet.Command4_Click();
     EXPECT_EQ(sheet.ShownPage(), 1);
     for (int k = 0; k < pages; ++k)
-        sheet.PageImages()[static_cast<std::size_t>(k)].save(OutputPath("two-page-sheet-%1.png").arg(k + 1));
+        sheet.PageImages()[static_cast<std::size_t>(k)].save(SheetOutputPath("two-page-sheet-%1.png").arg(k + 1));
     const QString pdf = PrintToPdf(sheet, "two-page-sheet.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
     const std::optional<QString> text = Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!text) GTEST_SKIP() << "poppler-utils are not installed";
-    EXPECT_EQ(PdfPages(pdf), pages);
+    EXPECT_EQ(PdfPageCount(pdf), pages);
     for (int k = 1; k <= pages; ++k)
         EXPECT_TRUE(text->contains(QRegularExpression(QStringLiteral("Страница\\s+%1").arg(k)))) << k;
     for (const char* part : {"Характеристики установки (Прит. / Выт.):", "Блоки притока", "Сведения по шуму",
@@ -153,9 +153,9 @@ TEST_F(SheetWindowTest, TheGreyEditionPrintsADuctLineOnTheTwoPageSheet)
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.run.PrnMode, 0);
     for (std::size_t k = 0; k < sheet.PageImages().size(); ++k)
-        sheet.PageImages()[k].save(OutputPath("two-page-duct-line-%1.png").arg(k + 1));
+        sheet.PageImages()[k].save(SheetOutputPath("two-page-duct-line-%1.png").arg(k + 1));
     sheet.show();
-    sheet.grab().save(OutputPath("two-page-duct-line-window.png"));
+    sheet.grab().save(SheetOutputPath("two-page-duct-line-window.png"));
     const QString pdf = PrintToPdf(sheet, "two-page-duct-line.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
     const std::optional<QString> text = Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -179,7 +179,7 @@ TEST_F(SheetWindowTest, TheOtherFamiliesPreviewInTheGreyEditionWithoutAReport)
         SheetWindow sheet(m, prompt, SheetKind::TwoPage, &window);
         for (const auto& shown : prompt.shown) ADD_FAILURE() << shown.text;
         ASSERT_FALSE(sheet.PageImages().empty());
-        sheet.PageImages()[0].save(OutputPath("two-page-family-%1.png").arg(family));
+        sheet.PageImages()[0].save(SheetOutputPath("two-page-family-%1.png").arg(family));
         m.view.settings.Combo2 = 0;
     }
 }
@@ -206,7 +206,7 @@ TEST_F(SheetWindowTest, TheOnePageSheetOfEighteenSectionsKeepsItsWordsOnThePage)
         EXPECT_LE(w.captured(2).toDouble(), height);
     }
     EXPECT_GT(words, 300);
-    EXPECT_EQ(PdfPages(pdf), static_cast<int>(sheet.PageImages().size()));
+    EXPECT_EQ(PdfPageCount(pdf), static_cast<int>(sheet.PageImages().size()));
 }
 
 // The one-page sheet of the eighteen sections in both languages, its second
@@ -225,7 +225,7 @@ TEST_F(SheetWindowTest, TheOnePageSheetInBothLanguagesPrintsToPngAndPdf)
         EXPECT_TRUE(prompt.shown.empty());
         const std::string name = std::string("one-page-sheet-") + (langEng == 1 ? "en" : "ru");
         for (std::size_t k = 0; k < sheet.PageImages().size(); ++k)
-            EXPECT_TRUE(sheet.PageImages()[k].save(OutputPath((name + "-%1.png").c_str()).arg(k + 1)));
+            EXPECT_TRUE(sheet.PageImages()[k].save(SheetOutputPath((name + "-%1.png").c_str()).arg(k + 1)));
         const QString pdf = PrintToPdf(sheet, (name + ".pdf").c_str());
         ASSERT_TRUE(QFile::exists(pdf));
         const std::optional<QString> text = Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -246,7 +246,7 @@ TEST_F(SheetWindowTest, TheTwoPageSheetOfFiltersAndIntakeSectionsPrintsToPngAndP
     SheetWindow sheet(unit, prompt, SheetKind::TwoPage, &window);
     EXPECT_TRUE(prompt.shown.empty());
     for (std::size_t k = 0; k < sheet.PageImages().size(); ++k)
-        EXPECT_TRUE(sheet.PageImages()[k].save(OutputPath("two-page-codes-63-65-%1.png").arg(k + 1)));
+        EXPECT_TRUE(sheet.PageImages()[k].save(SheetOutputPath("two-page-codes-63-65-%1.png").arg(k + 1)));
     const QString pdf = PrintToPdf(sheet, "two-page-codes-63-65.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
     const std::optional<QString> text = Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -288,7 +288,7 @@ TEST_F(SheetWindowTest, TheChannelSheetOfADuctLinePrintsToPngAndPdf)
         EXPECT_TRUE(prompt.shown.empty());
         EXPECT_EQ(m.run.PrnMode, 0);
         ASSERT_TRUE(QFile::exists(pdf));
-        const int pages = PdfPages(pdf);
+        const int pages = PdfPageCount(pdf);
         if (pages >= 0) {
             EXPECT_EQ(pages, 1);
         }

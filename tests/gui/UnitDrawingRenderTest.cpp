@@ -9,6 +9,7 @@
 
 #include "InkCount.h"
 #include "MainWindow.h"
+#include "NoDesktop.h"
 #include "QtCanvas.h"
 #include "TilePictures.h"
 #include "core/drawing/ReferenceUnits.h"
@@ -20,7 +21,7 @@ namespace {
 using test::Ink;
 using test::InkOf;
 
-QImage Render(const Model& m, const char* file)
+QImage RenderUnit(const Model& m, const char* file)
 {
     QImage image(1400, 600, QImage::Format_RGB32);
     {
@@ -45,17 +46,14 @@ TEST(UnitDrawingRender, ReferenceUnitsAreDrawnInBothStyles)
                     {"unit-compact-bottom", test::CompactUnit(1)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const Ink ink = InkOf(Render(c.m, c.file));
+        const Ink ink = InkOf(RenderUnit(c.m, c.file));
         EXPECT_GT(ink.dark, 3000) << "casings, symbols and dimensions";
         EXPECT_GT(ink.red, 50) << "the selected section";
         EXPECT_GT(ink.blue, 20) << "supply numbers and arrows";
     }
 }
 
-struct NoDesktop : Shell, Help {
-    bool OpenUrl(const std::string&) override { return true; }
-    bool ShowHelp(const std::string&) override { return true; }
-};
+using test::NoDesktop;
 
 // The main window started on the sample catalogue, 1300 by 900.
 struct Started {

@@ -21,7 +21,9 @@
 
 #include "MainWindow.h"
 #include "MessageBoxPrompt.h"
+#include "NoDesktop.h"
 #include "core/support/FakeProjectWindows.h"
+#include "core/support/TempFolder.h"
 #include "model/UnitFamily.h"
 
 namespace qo {
@@ -94,11 +96,7 @@ private:
 
 void Click(QWidget* window, const char* name) { window->findChild<QAbstractButton*>(QLatin1String(name))->click(); }
 
-class NoDesktop : public Shell, public Help {
-public:
-    bool OpenUrl(const std::string&) override { return true; }
-    bool ShowHelp(const std::string&) override { return true; }
-};
+using test::NoDesktop;
 
 enum class Path { FamilyMenu, NewLeftWithEscape, WizardOk, SettingsOk, Open };
 enum class Before { FreshStart, JustOpened, JustSaved, Edited };

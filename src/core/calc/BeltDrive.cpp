@@ -100,8 +100,6 @@ std::optional<double> ClosestRatio(Model& m, bool beltA, double k)
     return ratio;
 }
 
-void Warn(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIcon::Exclamation); }
-
 void FailedEnd(Model& m)
 {
     m.view.main.ProgressBar1.Value = m.view.main.ProgressBar1.Max;

@@ -16,6 +16,7 @@
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/MsgWork.h"
+#include "treatment/ChainHelpers.h"
 #include "unit/ConfigChecks.h"
 #include "unit/ElementComposition.h"
 
@@ -83,9 +84,6 @@ Limits ReadLimits(const Model& m)
 // The fan's sound power into the surroundings is within the noise limit; a
 // fan without sound data has no level to hold against it.
 bool WithinNoiseLimit(const CircuitData& c, int s, float limit) { return !c.SoundKnown[s] || c.SndSur[s][0] <= limit; }
-
-// Velocity over area F; 0 for a zero area.
-float Velocity(float L, float F) { return F == 0 ? 0.0f : VelLF(L, F); }
 
 // Fan data and motor of the variant under test: the first "Fans" row of its
 // model (none: the data stay), the last motor row of its key.
@@ -159,8 +157,8 @@ void ShowVariant(Model& m, Prompt& prompt, float velocityFlow)
     MainWindowState& w = m.view.main;
     w.Text3[s].Text = Format(c.AirFlow[s], 0);
     const float F = Fmin(m, m.unit.SizeNo);
-    w.Text1[s].Text = Format(Velocity(velocityFlow, F), 1);
-    w.Text6[s].Text = Format(Velocity(velocityFlow, m.sections.AreaFan), 1);
+    w.Text1[s].Text = Format(FaceVelocity(velocityFlow, F), 1);
+    w.Text6[s].Text = Format(FaceVelocity(velocityFlow, m.sections.AreaFan), 1);
     w.Text2[s].Text = Format(c.FanRes3[s], 0);
     c.FanRes4[s] = ShaftPowerTotal(m, c.AirFlow[s], c.FanRes3[s]);
     w.Text7[s].Text = Format(c.FanRes4[s], 1);

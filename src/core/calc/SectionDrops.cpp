@@ -7,6 +7,7 @@
 #include "model/AirHelpers.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "treatment/ChainHelpers.h"
 #include "unit/ElementComposition.h"
 
 namespace qo {
@@ -65,8 +66,6 @@ double ExhaustPassTerm(double v)
            2.63137868627746 * v + 0.233196793853267;
 }
 
-float Velocity(float flow, float area) { return area == 0 ? 0.0f : VelLF(flow, area); }
-
 bool BeltDrivenFanModel(const Model& m)
 {
     const std::string wheel = m.view.props.Combo1.SelectedText();
@@ -77,7 +76,7 @@ float ElementDrop(Model& m, int i, int j, std::uint8_t side)
 {
     SectionList& sec = m.sections;
     if (sec.ElmArea[i][j] == 0) Fmin(m, m.unit.SizeNo);
-    const float v = Velocity(m.circuits.AirFlow[side], sec.ElmArea[i][j]);
+    const float v = FaceVelocity(m.circuits.AirFlow[side], sec.ElmArea[i][j]);
     const DropRule rule = RuleOf(sec.ElmName[i][j]);
     if (rule == DropRule::FanElement) return BeltDrivenFanModel(m) ? 70 * v : 0.0f;
     const auto& a = sec.SecAD[i];

@@ -161,7 +161,7 @@ void ShowHeaterShortage(Model& m, Prompt& prompt, int i, bool round, int size)
 // the power check.
 int ElectricHeater(Model& m, Prompt& prompt, int i, bool round, int size)
 {
-    const int variant = HeaterStage(round, size, m.elements.ElmEff[static_cast<std::size_t>(i)]);
+    const int variant = HeaterStageVariant(round, size, m.elements.ElmEff[static_cast<std::size_t>(i)]);
     if (m.sections.SecDP[static_cast<std::size_t>(i)] == 0) ShowHeaterShortage(m, prompt, i, round, size);
     return variant;
 }
@@ -321,7 +321,7 @@ void ListLine(Model& m, Prompt& prompt, bool round)
 
 } // namespace
 
-int HeaterStage(bool round, int size, float power)
+int HeaterStageVariant(bool round, int size, float power)
 {
     if (!round) {
         constexpr std::array<float, 4> kEverySize{3, 4.5f, 6, 12};

@@ -32,7 +32,7 @@ void FanGridT24(Model& m);
 // The catalogue variant of an electric heater stage of `power` kW at duct
 // size `size`: its running number in the stage table of the rectangular or
 // the round family, 0 when the size has no such stage.
-int HeaterStage(bool round, int size, float power);
+int HeaterStageVariant(bool round, int size, float power);
 // The stages of a size as the power message lists them.
 std::string HeaterStageList(bool round, int size);
 

@@ -30,7 +30,7 @@ constexpr LangText kRegulator{"Необходимо использование �
 // Fan sections whose second curve is the efficiency, %; the others give the shaft power, W.
 bool EfficiencyCurve(int fanCode) { return fanCode == 1 || fanCode == 13 || fanCode == 14; }
 
-float Number(const std::string& text) { return static_cast<float>(Val(text)); }
+float BoxNumber(const std::string& text) { return static_cast<float>(Val(text)); }
 
 class CompactChart {
 public:
@@ -178,7 +178,7 @@ private:
         Flow() = cat_.DutyL;
         main.Text9[side_].Text = Format(Loss(), 0);
         const float radius = static_cast<float>(static_cast<std::int16_t>(Int(Lmax_ / 7)));
-        chart_.marks.push_back({m_.circuits.AirFlowIn[side_], Number(main.Text13[side_].Text), radius / 10, QbColor::Yellow});
+        chart_.marks.push_back({m_.circuits.AirFlowIn[side_], BoxNumber(main.Text13[side_].Text), radius / 10, QbColor::Yellow});
         chart_.marks.push_back({cat_.DutyL, cat_.DutyP, radius / 7, QbColor::LightRed});
         chart_.dutyFlow = cat_.DutyL;
         chart_.dutyPressure = cat_.DutyP;
@@ -201,7 +201,7 @@ private:
         main.Text3[side_].Text = Format(cat_.DutyL, 0);
         lines.push_back("P= " + Format(cat_.DutyP, 0) + kPa.In(lang));
         main.Text2[side_].Text = Format(cat_.DutyP, 0);
-        main.Text10[side_].Text = Format(cat_.DutyP - Number(main.Text9[side_].Text) - Number(main.Text12[side_].Text), 0);
+        main.Text10[side_].Text = Format(cat_.DutyP - BoxNumber(main.Text9[side_].Text) - BoxNumber(main.Text12[side_].Text), 0);
         m_.circuits.FanRes3[side_] = cat_.DutyP;
         lines.push_back(kFree.In(lang) + main.Text10[side_].Text + kPa.In(lang));
         if (nReg_ == 0) lines.push_back("Pдор= " + main.Text12[side_].Text + " Па");

@@ -10,9 +10,6 @@
 namespace qo {
 namespace {
 
-
-bool Bottom(const UnitSketch& s) { return s.view == UnitView::CompactBottom; }
-
 bool FloorStanding(const Model& m) { return m.view.main.Combo5.ListIndex == 0; }
 
 void DrawFeet(UnitSketch& s)
@@ -56,7 +53,7 @@ void DrawCompactTierEnds(UnitSketch& s, int t)
     const float xl = sec.SecX1[SketchAt(first)], xr = sec.SecX2[SketchAt(last)];
     const auto code = [&](int slot) { return sec.EndCode[SketchAt(slot)][tier]; };
     const auto length = [&](int slot) { return static_cast<float>(sec.EndL[SketchAt(slot)][tier]); };
-    const auto across = [&](int slot) { return static_cast<float>((Bottom(s) ? sec.EndW : sec.EndH)[SketchAt(slot)][tier]); };
+    const auto across = [&](int slot) { return static_cast<float>((BottomView(s) ? sec.EndW : sec.EndH)[SketchAt(slot)][tier]); };
     // An insert with its flanges; dir -1 at the left end, +1 at the right.
     const auto insert = [&](int slot, float start, float dir) {
         const float li = length(slot), wi = across(slot), y = s.y0;
@@ -76,7 +73,7 @@ void DrawCompactTierEnds(UnitSketch& s, int t)
         insert(3, xr + (code(2) == 20 ? length(2) : 0), 1);
         s.marks.EndRightOn[tier] = 1;
     }
-    const auto builtIn = [&](int pos) { return !Bottom(s) && (s.Code(pos) >= 63 && s.Code(pos) <= 65); };
+    const auto builtIn = [&](int pos) { return !BottomView(s) && (s.Code(pos) >= 63 && s.Code(pos) <= 65); };
     if (code(1) == 20) {
         if (builtIn(first)) {
             DrawDamperBlades(s, xl + 5, across(1));
@@ -99,7 +96,7 @@ bool DrawCompactUnit(UnitSketch& s)
 {
     const SectionList& sec = s.s();
     const int fan = ReferenceFan(s.m);
-    const bool bottom = Bottom(s);
+    const bool bottom = BottomView(s);
     if (bottom) DrawTitle(s);
     const auto fanPos = SketchAt(fan);
     s.T = static_cast<float>(RoundHalfEven(sec.SecH[fanPos] / (bottom ? 2 : 3)));

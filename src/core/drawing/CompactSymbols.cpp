@@ -8,9 +8,6 @@
 namespace qo {
 namespace {
 
-
-bool Bottom(const UnitSketch& s) { return s.view == UnitView::CompactBottom; }
-
 // Start of the fan section of the section's circuit; none when the circuit
 // has no fan (the tests against it then count as held).
 std::optional<float> CircuitFanStart(const UnitSketch& s)
@@ -78,7 +75,7 @@ void DrawMixingFromBelow(UnitSketch& s)
 // plate line, small circles and a fan motor sign.
 void DrawCompactExchanger(UnitSketch& s)
 {
-    const bool bottom = Bottom(s);
+    const bool bottom = BottomView(s);
     const float L = s.L, H = s.H, x1 = s.x1, x2 = s.x2, y0 = s.y0, yc = s.yc;
     const float gap = bottom ? 400 : 200; // from the rhombus's tips to the casing
     if (s.tiles) {
@@ -123,7 +120,7 @@ void DrawEndSilencer(UnitSketch& s)
     } else {
         const auto fan = CircuitFanStart(s);
         if (!fan || s.x1 >= *fan) a = 250;
-        else if (Bottom(s)) a = 100;
+        else if (BottomView(s)) a = 100;
         else {
             a = 200;
             b = s.L - 250;
@@ -137,7 +134,7 @@ void DrawEndSilencer(UnitSketch& s)
 // leftward, at the start.
 void DrawCompactFilter(UnitSketch& s, bool divider)
 {
-    if (divider && (Bottom(s) || !s.tiles)) s.LineBy(s.x1 + s.L / 2.1f, s.y0, 0, s.H);
+    if (divider && (BottomView(s) || !s.tiles)) s.LineBy(s.x1 + s.L / 2.1f, s.y0, 0, s.H);
     DrawFilterSymbol(s, Leftward(s, s.i) ? 0 : s.L / 2, s.L / 2.16f);
 }
 
@@ -162,7 +159,7 @@ void DrawCompactFanFilterHeater(UnitSketch& s)
 void DrawCompactSymbol(UnitSketch& s)
 {
     const float L = s.L;
-    const bool bottom = Bottom(s);
+    const bool bottom = BottomView(s);
     switch (s.Code(s.i)) {
     case 1: case 2:
         if (!bottom) DrawCompactFanFilterHeater(s);

@@ -7,4 +7,7 @@ namespace qo {
 
 void DrawCompactSymbol(UnitSketch& s);
 
+// Whether the sketch draws the compact unit's bottom view.
+inline bool BottomView(const UnitSketch& s) { return s.view == UnitView::CompactBottom; }
+
 } // namespace qo

@@ -1,12 +1,12 @@
 #include "drawing/RectangularSymbols.h"
 
+#include "drawing/SketchColours.h"
 #include "unit/ChannelLine.h"
 
 namespace qo {
 
 namespace {
 
-constexpr QbColor kRed = QbColor::LightRed;
 constexpr int kCassetteFilter = 2;
 constexpr float kBoxFrom = 156; // the mixing box's casing starts this far in, in drawing units
 

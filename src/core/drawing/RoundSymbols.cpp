@@ -1,12 +1,11 @@
 #include "drawing/RoundSymbols.h"
 
+#include "drawing/SketchColours.h"
 #include "unit/ChannelLine.h"
 
 namespace qo {
 
 namespace {
-
-constexpr QbColor kRed = QbColor::LightRed;
 
 struct Piece {
     DuctSketch& s;

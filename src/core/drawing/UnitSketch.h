@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "drawing/SketchColours.h"
 #include "model/Model.h"
 #include "platform/Canvas.h"
 
@@ -13,13 +14,6 @@ namespace qo {
 
 // The three unit drawings.
 enum class UnitView { Sectional, CompactSide, CompactBottom };
-
-// Palette colours of the unit drawings.
-inline constexpr QbColor kBlack = QbColor::Black;
-inline constexpr QbColor kGrey = QbColor::DarkGray;
-inline constexpr QbColor kBlue = QbColor::LightBlue;
-inline constexpr QbColor kGreen = QbColor::LightGreen;
-inline constexpr QbColor kRed = QbColor::LightRed;
 
 // What a drawing has drawn that its dimensions read.
 struct DrawnMarks {

@@ -11,6 +11,7 @@
 //   separator; reading accepts "," and ".".
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,14 @@ std::int32_t CLng(double v);
 
 inline double Int(double v) { return std::floor(v); }
 inline double Fix(double v) { return std::trunc(v); }
+
+// The polynomial with the given coefficients, highest power first, at x.
+inline double Polynomial(std::initializer_list<double> descending, double x)
+{
+    double sum = 0;
+    for (double c : descending) sum = sum * x + c;
+    return sum;
+}
 
 // v rounded to `decimals` places, halves away from zero, as the decimal
 // text of v (15 significant digits) shows it.

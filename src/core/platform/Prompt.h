@@ -30,6 +30,9 @@ public:
     }
 };
 
+// A message with an OK button and the exclamation icon.
+inline void Warn(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIcon::Exclamation); }
+
 // Test double: keeps every message and answers from a queue; when the queue
 // is empty it answers the first button (Ok or Yes).
 class ScriptedPrompt : public Prompt {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "numbers/Numbers.h"
 #include "treatment/HeatRecoveryChain.h"
 #include "treatment/Psychrometrics.h"
 
@@ -19,13 +20,6 @@ template <std::size_t N> std::optional<Band> ExhaustBand(const std::array<Band, 
     for (const Band& b : bands)
         if (b.low <= tExh && tExh <= b.high) return b;
     return std::nullopt;
-}
-
-double Poly(std::initializer_list<double> descending, double x)
-{
-    double sum = 0;
-    for (double c : descending) sum = sum * x + c;
-    return sum;
 }
 
 } // namespace
@@ -47,8 +41,8 @@ float PlateRecuperatorBase(float tOut, float tExh, std::uint8_t phi)
 
 float RegeneratorEfficiency(float r, float v)
 {
-    const double g = Poly({0.30144427372, -1.335206194099, 2.149923889113, -0.115824557432}, r);
-    const double h = Poly({0.0303030303030027, -0.450505050506763, 2.95909090910754, -14.5040404040847, 100.566666666697}, v);
+    const double g = Polynomial({0.30144427372, -1.335206194099, 2.149923889113, -0.115824557432}, r);
+    const double h = Polynomial({0.0303030303030027, -0.450505050506763, 2.95909090910754, -14.5040404040847, 100.566666666697}, v);
     return static_cast<float>(g * h);
 }
 

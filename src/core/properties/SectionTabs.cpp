@@ -74,7 +74,7 @@ std::vector<ElementEntry> ElementEntries(std::uint8_t sectionCode, int langEng)
     return list;
 }
 
-std::string FilterClass(std::uint8_t sectionCode)
+std::string ShownFilterClass(std::uint8_t sectionCode)
 {
     const SectionEntries* row = EntriesOf(sectionCode);
     return row ? row->filterClass : "";
@@ -95,7 +95,7 @@ void TabStrip1_Click(Model& m, Prompt& prompt)
         p.Combo7.List.push_back(entry.name);
         p.Combo7Pages.push_back(entry.page);
     }
-    if (const std::string filterClass = FilterClass(code); !filterClass.empty()) p.Label85.Text = filterClass;
+    if (const std::string filterClass = ShownFilterClass(code); !filterClass.empty()) p.Label85.Text = filterClass;
     ElmtDefaults(m, prompt);
     // A remembered slot that the rebuilt list lacks selects nothing: the page
     // shown before stays and the chart box stays empty.

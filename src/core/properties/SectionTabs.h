@@ -24,7 +24,7 @@ struct ElementEntry {
 // for a code that has no elements in the window.
 std::vector<ElementEntry> ElementEntries(std::uint8_t sectionCode, int langEng);
 // The filter class shown for a section code, "" when the code sets none.
-std::string FilterClass(std::uint8_t sectionCode);
+std::string ShownFilterClass(std::uint8_t sectionCode);
 
 // The tab strip's handler: CurSec = the selected tab (view.props.TabStrip1),
 // the chart box emptied, the element list rebuilt with its pages, the filter

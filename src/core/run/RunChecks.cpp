@@ -16,8 +16,6 @@ const LangText kElementError{"Ошибка в расчёте элемента ",
 const LangText kHumidifierFault{"Проверьте параметры увлажнения! Расчёт остановлен!",
                                 "Check the humidification parameters! Calculation is stop!"};
 
-void Warn(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIcon::Exclamation); }
-
 } // namespace
 
 // Fine filters and element errors; false when a filter stops the run.

@@ -35,7 +35,6 @@ namespace {
 
 constexpr std::uint8_t kBeltDrive = 3;
 constexpr std::uint8_t kReserveFanSection = 46;
-constexpr std::uint8_t kWaitingForPick = 255;
 
 const LangText kNothingToSelect{"Для осевых вентиляторов в программе нет подбора. Выберите другое семейство установок.",
                                 "The program has no selection for axial fans. Choose another unit family."};
@@ -52,8 +51,6 @@ const LangText kPressureOutOfRange{"Свободный напор вне доп�
 const LangText kPhantomSection{"В установке есть секции, которых нет в каталоге! Расчёт остановлен!",
                                "The unit holds sections that are not in the catalogue! Calculation is stop!"};
 constexpr const char* kPickSupply = "Выберите приточную установку. (Select air supply unit)";
-
-void Warn(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIcon::Exclamation); }
 
 RunOutcome Stop(Model& m)
 {

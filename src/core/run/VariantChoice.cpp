@@ -20,7 +20,6 @@ namespace qo {
 
 namespace {
 
-constexpr std::uint8_t kWaitingForPick = 255;
 constexpr const char* kMissingRow = "Не могу найти элемент"; // the same text in both languages
 
 void Elements(Model& m, Prompt& prompt)

@@ -52,7 +52,7 @@ void TitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choic
     w.Step([&] { TitleRule(w); });
 }
 
-void ProjectBlock(SheetWriter& w, const Model& m)
+void ObjectBlock(SheetWriter& w, const Model& m)
 {
     w.Step([&] {
         w.SetFont(14, true);
@@ -189,7 +189,7 @@ SheetRun PrintCentral2(Model& m, SheetPages& pages, const SheetChoices& choices,
     TwoPageSheetWriter w(m, pages, choices);
     w.StartPage();
     TitleBlock(w, m, choices);
-    ProjectBlock(w, m);
+    ObjectBlock(w, m);
     if (SectionalBody(m)) {
         SectionalSheet(w, m, choices);
     } else {

@@ -82,7 +82,7 @@ void DrawItem(const SectionBlock& b, const BlockItem& item)
         SubHeading(w, w.Lang("Фильтр", "Filter"));
         [[fallthrough]];
     case FilterLine:
-        ParamLine(w, PropCaption(b.m, "Label2"), [&] { return FilterClass(b.Code(), b.Sectional()); });
+        ParamLine(w, PropCaption(b.m, "Label2"), [&] { return PrintedFilterClass(b.Code(), b.Sectional()); });
         break;
     case WaterHeater: CoilBlock(b, Coil::WaterHeater, item.slot); break;
     case WaterCooler: CoilBlock(b, Coil::WaterCooler, item.slot); break;
@@ -136,7 +136,7 @@ std::string TitleOf(const SectionBlock& b, const DispatchRow& row)
     return title.en ? b.w.Lang(title.ru, title.en) : title.ru;
 }
 
-std::string FilterClass(std::uint8_t code, bool sectional)
+std::string PrintedFilterClass(std::uint8_t code, bool sectional)
 {
     if (kClassFiveTwins.Contains(code)) return "5";
     if (kClassFourCombined.Contains(code)) return "4";

@@ -59,7 +59,7 @@ inline constexpr std::uint8_t kFallbackSize = 3;
 // The title text that ends the block's title line.
 std::string TitleOf(const SectionBlock& b, const DispatchRow& row);
 // The EU filter class a filter section prints.
-std::string FilterClass(std::uint8_t code, bool sectional);
+std::string PrintedFilterClass(std::uint8_t code, bool sectional);
 
 // The block of the section at the position, with its block size set first.
 void DrawSectionBlock(const SectionBlock& b);

@@ -8,6 +8,7 @@
 #include "treatment/ChainMessages.h"
 #include "treatment/Cooler.h"
 #include "treatment/ElementDefaults.h"
+#include "treatment/ElementResults.h"
 #include "treatment/HeatRecoveryChain.h"
 #include "treatment/Humidifier.h"
 #include "treatment/WaterHeater.h"
@@ -15,15 +16,6 @@
 namespace qo {
 
 namespace {
-
-// Result codes of one element.
-enum : std::uint8_t {
-    kNothing = 0,
-    kHeaterFailed = 1,
-    kCoolerFailed = 5,
-    kRecoveryFailed = 6,
-    kHeaterFailureHandled = 9,
-};
 
 // The automatic humidification reruns the chain from inside; each level
 // lowers the first heating, so the stop conditions end it long before this

@@ -7,6 +7,7 @@
 
 #include "treatment/CoilElement.h"
 #include "treatment/CoilWaterDrop.h"
+#include "treatment/ElementResults.h"
 #include "treatment/Psychrometrics.h"
 #include "treatment/TreatmentTexts.h"
 
@@ -14,7 +15,6 @@ namespace qo {
 
 namespace {
 
-constexpr std::uint8_t kFailed = 5;     // result of a failed cooler
 constexpr std::uint8_t kFailedFlag = 2; // its CoilFlg
 constexpr std::uint8_t kFitLowRH = 20;  // humidity range of the fits, %
 constexpr std::uint8_t kFitHighRH = 80;
@@ -178,7 +178,7 @@ float CoolerCorr(const Model& m, std::uint8_t rowsKind, std::uint8_t& RH)
 std::uint8_t CoolerCalc(Model& m, Prompt& prompt, float& t1, float& t2, std::uint8_t kind, std::uint8_t& RH1,
                         std::uint8_t i, std::uint8_t j, std::uint8_t e)
 {
-    if (!coil::ValidElement(e)) return kFailed;
+    if (!coil::ValidElement(e)) return kCoolerFailed;
     try {
         m.elements.CoilFlg[e] = 0;
         const bool freon = IsFreonCooler(kind);
@@ -212,7 +212,7 @@ std::uint8_t CoolerCalc(Model& m, Prompt& prompt, float& t1, float& t2, std::uin
         return rows;
     } catch (const std::exception&) {
         coil::Fail(m, e, kFailedFlag);
-        return kFailed;
+        return kCoolerFailed;
     }
 }
 

@@ -5,14 +5,13 @@
 #include <cmath>
 
 #include "treatment/ChainHelpers.h"
+#include "treatment/ElementResults.h"
 #include "treatment/HeatRecovery.h"
 #include "treatment/Psychrometrics.h"
 
 namespace qo {
 
 namespace {
-
-constexpr std::uint8_t kFailed = 6;
 
 enum class RecoveryModel { A, B, C };
 
@@ -49,7 +48,6 @@ const std::array<Corner, 11>& CornersA()
     }};
     return table;
 }
-
 
 // Condition factor K (an efficiency in %) for outdoor air t1 <= 0 degC: at
 // each of the two outdoor corners along the exhaust temperature, then along
@@ -152,7 +150,7 @@ std::uint8_t HeatRecovery(Model& m, std::uint8_t i, std::uint8_t e)
     const float r = supplyIn == 0 ? 0.0f : m.circuits.AirFlowIn[1] / supplyIn; // no supply flow: out of range
     const float v = FaceVelocity(m.circuits.AirFlow[0], m.sections.ElmArea[i][1]);
     // 2.
-    if (r < 0.66 || r > 1.5 || (model == RecoveryModel::C && m.elements.ElmT2[e] <= 10)) return kFailed;
+    if (r < 0.66 || r > 1.5 || (model == RecoveryModel::C && m.elements.ElmT2[e] <= 10)) return kRecoveryFailed;
     // 3. Efficiency, capped per model.
     double F = 0, E = 0, cap = 75;
     switch (model) {
@@ -181,7 +179,7 @@ std::uint8_t HeatRecovery(Model& m, std::uint8_t i, std::uint8_t e)
     const double Q = QRaschet(m.circuits.AirFlowIn[1] / 3600, m.view.props.TCarry, m.elements.ElmT1[e]);
     m.view.props.Label62 = Format(Q, 1);
     // 7.
-    return F == 0 ? kFailed : 0;
+    return F == 0 ? kRecoveryFailed : 0;
 }
 
 } // namespace qo

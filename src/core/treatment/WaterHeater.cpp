@@ -8,13 +8,13 @@
 #include "numbers/Numbers.h"
 #include "treatment/CoilElement.h"
 #include "treatment/CoilWaterDrop.h"
+#include "treatment/ElementResults.h"
 #include "treatment/Psychrometrics.h"
 
 namespace qo {
 
 namespace {
 
-constexpr std::uint8_t kFailed = 1;      // result and CoilFlg of a failed heater
 constexpr float kWaterDensity = 972;     // kg/m3 of the heating water
 
 // Outlet air temperature of the reference heater, T = a V^2 - b V + c (degC,
@@ -155,7 +155,7 @@ float HeaterRowFactor(const Model& m, std::uint8_t rows)
 std::uint8_t HeaterCalc(Model& m, Prompt& prompt, float& t1, float& t2, float& tw1, float& tw2, std::uint8_t i,
                         std::uint8_t j, std::uint8_t e)
 {
-    if (!coil::ValidElement(e)) return kFailed;
+    if (!coil::ValidElement(e)) return kHeaterFailed;
     try {
         m.elements.CoilFlg[e] = 0;
         // Heating water must cool down through the coil.
@@ -173,8 +173,8 @@ std::uint8_t HeaterCalc(Model& m, Prompt& prompt, float& t1, float& t2, float& t
         m.elements.ElmRH2[e] = ByteOf(rh2 < 1 ? 1 : rh2);
         return rows;
     } catch (const std::exception&) {
-        coil::Fail(m, e, kFailed);
-        return kFailed;
+        coil::Fail(m, e, kHeaterFailed);
+        return kHeaterFailed;
     }
 }
 

@@ -23,12 +23,12 @@ namespace {
 
 constexpr LangText kSupplyTableHeader{"<Наименование |>N, кВт|<L, dB(A)", "<Name |>N, kW|<L, dB(A)"};
 constexpr LangText kExhaustTableHeader{"<Наименование (вытяжка)|>N, кВт|<L, dB(A)", "<Name (exhaust)|>N, kW|<L, dB(A)"};
-constexpr LangText kSectionHeaderOneTier{"^##|<Секция|<Наименование|>Ш, мм|>В, мм|>Д, мм|>Масса, кг|>dP, Па|",
+constexpr LangText kCompactSectionHeaderOneTier{"^##|<Секция|<Наименование|>Ш, мм|>В, мм|>Д, мм|>Масса, кг|>dP, Па|",
                                          "^##|<Section|<Name|>W, mm|>H, mm|>L, mm|>Mass, kg|>dP, Pa|"};
-constexpr LangText kSectionHeaderTwoTier{
+constexpr LangText kCompactSectionHeaderTwoTier{
     "^##|<Секция|<Наименование|>Ш, мм|>В, мм|>Д, мм|>Масса, кг|>dP, Па|>Прит./выт.|>|",
     "^##|<Section|<Name|>W, mm|>H, mm|>L, mm|>Mass, kg|>dP, Pa|>Supply/Exhaust|>|"};
-constexpr LangText kEndHeader{"^##|<Конц. элемент|<Наименование |>Ш, мм|>В, мм|>Д, мм|>Масса, кг|>Кол.",
+constexpr LangText kCompactEndHeader{"^##|<Конц. элемент|<Наименование |>Ш, мм|>В, мм|>Д, мм|>Масса, кг|>Кол.",
                               "^##|<End elements|<Name |>W, mm|>H, mm|>L, mm|>Mass, kg|>Qty."};
 constexpr LangText kSupplyStream{"Прит.", "Supply"};
 constexpr LangText kExhaustStream{"Выт.", "Exhaust"};
@@ -59,7 +59,7 @@ public:
         s_.EndCode = {};
         s_.EndL = {};
         GridContents& ends = s_.Tables.MSFlexGrid2;
-        ends.SetHeader(kEndHeader.In(lang_), 8);
+        ends.SetHeader(kCompactEndHeader.In(lang_), 8);
         ends.SetRows(1);
         EndCodes();
         for (int code : {kFlexibleInsert, kDamper}) EndRows(code);
@@ -206,7 +206,7 @@ private:
     void Sections()
     {
         GridContents& grid = s_.Tables.MSFlexGrid1;
-        grid.SetHeader(s_.TwoTier == 0 ? kSectionHeaderOneTier.In(lang_) : kSectionHeaderTwoTier.In(lang_), 10);
+        grid.SetHeader(s_.TwoTier == 0 ? kCompactSectionHeaderOneTier.In(lang_) : kCompactSectionHeaderTwoTier.In(lang_), 10);
         grid.SetRows(s_.NSec + 1);
         m_.run.InCalc = 0;
         // A listed variant is a selection's success. An empty table is no

@@ -26,8 +26,6 @@ constexpr CodeSet kTwoStreamCodes{"42-45 54-56"};       // two-tier sections nee
 
 std::string CheckPosition(int i) { return kCheckPositionPrefix + std::to_string(i) + kCheckPositionSuffix; }
 
-void Warn(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIcon::Exclamation); }
-
 class UnitRules {
 public:
     explicit UnitRules(const Model& m) : m_(m), twoTierCode_(m.sections.PosRec != 0 ? m.sections.SecType[m.sections.PosRec] : 0) {}

@@ -51,7 +51,7 @@ struct Drop {
     bool modelMissing = false; // the model has no curve
 };
 
-Drop Curve(std::optional<float> value, float factor = 1)
+Drop DropOnCurve(std::optional<float> value, float factor = 1)
 {
     if (!value) return {0.0f, true};
     return {*value * factor, false};
@@ -72,7 +72,7 @@ int RectangularFilterModel(int k, int opt0, int opt1)
     return model;
 }
 
-int SilencerModel(int k)
+int DuctSilencerModel(int k)
 {
     switch (k) {
     case 1: case 3: case 4: return 21;
@@ -87,18 +87,18 @@ Drop RectangularDrop(const Model& m, int i, int k, float v)
 {
     const auto& opt = m.elements.ElmOpt[static_cast<std::size_t>(i)];
     switch (m.sections.SecType[static_cast<std::size_t>(i)]) {
-    case duct::kDamper: return Curve(dPpoly(v, k == 3 || k == 6 ? 1 : 2));
-    case duct::kMixing: return Curve(dPpoly(v, k == 3 || k == 6 ? 1 : 2), 2);
-    case duct::kFilter: return Curve(dPpoly(v, RectangularFilterModel(k, opt[0], opt[1])), Pollution(m, i));
+    case duct::kDamper: return DropOnCurve(dPpoly(v, k == 3 || k == 6 ? 1 : 2));
+    case duct::kMixing: return DropOnCurve(dPpoly(v, k == 3 || k == 6 ? 1 : 2), 2);
+    case duct::kFilter: return DropOnCurve(dPpoly(v, RectangularFilterModel(k, opt[0], opt[1])), Pollution(m, i));
     case duct::kHeater:
         if (opt[0] == 1) {
             const auto model = HeaterCurve(kRectangularHeaters, m.elements.ElmEff[static_cast<std::size_t>(i)], k);
-            return model ? Curve(dPpoly(v, *model)) : Drop{0.0f, false};
+            return model ? DropOnCurve(dPpoly(v, *model)) : Drop{0.0f, false};
         }
-        return Curve(dPpoly(v, m.elements.ElmRows[static_cast<std::size_t>(i)] == 0 ? 24 : 25));
-    case duct::kCooler: return Curve(dPpoly(v, 24), opt[0] == 0 ? 2.7f : 2.1f);
-    case duct::kSilencer: return Curve(dPpoly(v, SilencerModel(k)));
-    case duct::kRecuperator: return Curve(dPpoly(v, k < 6 ? 48 : 49));
+        return DropOnCurve(dPpoly(v, m.elements.ElmRows[static_cast<std::size_t>(i)] == 0 ? 24 : 25));
+    case duct::kCooler: return DropOnCurve(dPpoly(v, 24), opt[0] == 0 ? 2.7f : 2.1f);
+    case duct::kSilencer: return DropOnCurve(dPpoly(v, DuctSilencerModel(k)));
+    case duct::kRecuperator: return DropOnCurve(dPpoly(v, k < 6 ? 48 : 49));
     default: return {0.0f, false};
     }
 }
@@ -108,15 +108,15 @@ Drop RoundDrop(const Model& m, int i, int k, float v, float L)
 {
     const auto& opt = m.elements.ElmOpt[static_cast<std::size_t>(i)];
     switch (m.sections.SecType[static_cast<std::size_t>(i)]) {
-    case duct::kDamper: return Curve(dPpolyL(v, 1));
-    case duct::kFilter: return Curve(dPpolyL(L, k + 6), Pollution(m, i));
+    case duct::kDamper: return DropOnCurve(dPpolyL(v, 1));
+    case duct::kFilter: return DropOnCurve(dPpolyL(L, k + 6), Pollution(m, i));
     case duct::kHeater:
         if (opt[0] == 1) {
             const auto model = HeaterCurve(kRoundHeaters, m.elements.ElmEff[static_cast<std::size_t>(i)], k);
-            return model ? Curve(dPpolyL(v, *model)) : Drop{0.0f, false};
+            return model ? DropOnCurve(dPpolyL(v, *model)) : Drop{0.0f, false};
         }
-        return Curve(dPpolyL(L, k > 3 ? k - 1 : 2));
-    case duct::kReturnValve: return Curve(dPpolyL(v, 6));
+        return DropOnCurve(dPpolyL(L, k > 3 ? k - 1 : 2));
+    case duct::kReturnValve: return DropOnCurve(dPpolyL(v, 6));
     default: return {0.0f, false};
     }
 }

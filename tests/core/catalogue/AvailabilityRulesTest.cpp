@@ -7,16 +7,16 @@
 namespace qo {
 namespace {
 
-struct Sec {
+struct TieredSec {
     int code;
     int tier;
 };
 
-struct Case {
+struct PlacementCase {
     const char* what;
     UnitFamily family;
     int twoTier;
-    std::vector<Sec> sections;
+    std::vector<TieredSec> sections;
     int group;
     int code;
     RowPlacement expected;
@@ -25,7 +25,7 @@ struct Case {
     int lastLower = 0, lastUpper = 0;
 };
 
-Model UnitOf(const Case& c)
+Model UnitOf(const PlacementCase& c)
 {
     Model m;
     SetFamily(m, c.family);
@@ -54,7 +54,7 @@ constexpr RowPlacement None{false, false, false};
 
 TEST(AvailabilityRules, PlacesRowsByTierGroupAndFamily)
 {
-    const std::vector<Case> cases{
+    const std::vector<PlacementCase> cases{
         {"empty unit: filter on both tiers", Sectional, 0, {{13, 0}}, 2, 3, LU},
         {"single tier: a code on the lower tier leaves the lower tree", Sectional, 0, {{3, 0}, {13, 0}}, 2, 3, _U},
         {"single tier: repeatable heater stays", Sectional, 0, {{12, 0}}, 5, 12, LU},
@@ -86,7 +86,7 @@ TEST(AvailabilityRules, PlacesRowsByTierGroupAndFamily)
         {"outdoor group offered low in a sectional unit", Sectional, 0, {}, 19, 63, LU},
         {"unknown group goes to both tier trees", Sectional, 0, {}, 25, 70, LU},
     };
-    for (const Case& c : cases) {
+    for (const PlacementCase& c : cases) {
         const Model m = UnitOf(c);
         const RowPlacement p = PlaceCatalogueRow(m, c.group, c.code);
         EXPECT_EQ(p.lower, c.expected.lower) << c.what;

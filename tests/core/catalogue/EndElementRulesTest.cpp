@@ -7,12 +7,12 @@
 namespace qo {
 namespace {
 
-struct Sec {
+struct SidedSec {
     int code, tier, stream, side;
     float x1;
 };
 
-Model Unit(UnitFamily family, const std::vector<Sec>& secs)
+Model Unit(UnitFamily family, const std::vector<SidedSec>& secs)
 {
     Model m;
     SetFamily(m, family);

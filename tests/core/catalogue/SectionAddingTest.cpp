@@ -8,7 +8,7 @@
 namespace qo {
 namespace {
 
-struct Sec {
+struct AddedSec {
     int code, tier;
     float x1, x2;
     int shift = 0;
@@ -32,7 +32,7 @@ struct AddingFixture : ::testing::Test {
     {
         for (auto& t : s.trees.tree) t.Add(0, "QO", "root");
     }
-    void Unit(const std::vector<Sec>& secs, int twoTier = 0)
+    void Unit(const std::vector<AddedSec>& secs, int twoTier = 0)
     {
         m.sections.NSec = static_cast<std::uint8_t>(secs.size());
         for (std::size_t k = 0; k < secs.size(); ++k) {
@@ -169,7 +169,7 @@ TEST_F(AddingFixture, UpperFanReplacementClearsTheUsersEdits)
 
 TEST_F(AddingFixture, SectionLimitStopsTheTreeAndIsReportedOnce)
 {
-    std::vector<Sec> secs;
+    std::vector<AddedSec> secs;
     for (int i = 0; i < 17; ++i) secs.push_back({i == 16 ? 13 : 12, 0, 0, 0});
     Unit(secs);
     MarkIn(CatalogueTreeId::Lower, {{5, 10, "C1"}, {7, 15, "H1"}, {12, 24, "E1"}});
@@ -222,7 +222,7 @@ TEST_F(AddingFixture, ReserveFanRebuildLeavesTheSelectionInsideTheShorterUnit)
     struct Case {
         int cur, after;
     };
-    std::vector<Sec> eight;
+    std::vector<AddedSec> eight;
     for (int i = 0; i < 8; ++i) eight.push_back({i == 3 ? 13 : 3, 0, 1000.0f * i, 1000.0f * (i + 1)});
     for (const Case& c : {Case{7, 1}, Case{8, 1}, Case{0, 1}, Case{3, 3}}) {
         SCOPED_TRACE(c.cur);

@@ -10,7 +10,7 @@ namespace {
 
 using Codes = std::vector<std::uint8_t>;
 
-struct Case {
+struct WizardCodesCase {
     const char* what;
     WizardChoices choices;
     bool combined;
@@ -26,7 +26,7 @@ WizardChoices Choose(bool mixing, bool filter, FilterClass cls, bool heater, boo
 TEST(WizardSections, CodeListsForTheChoices)
 {
     const auto EU3 = FilterClass::EU3, EU5 = FilterClass::EU5, EU35 = FilterClass::EU3and5;
-    const std::vector<Case> cases{
+    const std::vector<WizardCodesCase> cases{
         {"filter 3 and heater combined: one section", Choose(false, true, EU3, true, false, false, false), true, false, {1}},
         {"the same kept separate", Choose(false, true, EU3, true, false, false, false), false, false, {3, 12, 13}},
         {"filter 3+5 with mixing combined", Choose(true, true, EU35, false, false, false, false), true, false, {5, 7, 13}},
@@ -50,7 +50,7 @@ TEST(WizardSections, CodeListsForTheChoices)
          {5, 7, 10, 13}},
         {"nothing chosen: the fan", Choose(false, false, EU3, false, false, false, false), true, false, {13}},
     };
-    for (const Case& c : cases) EXPECT_EQ(WizardSectionCodes(c.choices, c.combined, c.beltDrive), c.expected) << c.what;
+    for (const WizardCodesCase& c : cases) EXPECT_EQ(WizardSectionCodes(c.choices, c.combined, c.beltDrive), c.expected) << c.what;
 }
 
 TEST(WizardSections, ReplacesTheListOnTheLowerTier)

@@ -34,13 +34,6 @@ inline Model DuctLine(int family, std::initializer_list<int> codes = {}, int sha
     return m;
 }
 
-inline std::vector<int> Codes(const Model& m)
-{
-    std::vector<int> codes;
-    for (int i = 1; i <= m.sections.NSec; ++i) codes.push_back(m.sections.SecType[i]);
-    return codes;
-}
-
 class FakeChannelWindows : public ChannelWindows {
 public:
     FakeChannelWindows(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}

@@ -238,7 +238,7 @@ class HeaterStageTest : public ::testing::TestWithParam<StageCase> {};
 TEST_P(HeaterStageTest, FindsTheCatalogueVariant)
 {
     const StageCase& c = GetParam();
-    EXPECT_EQ(HeaterStage(c.round, c.size, c.power), c.variant);
+    EXPECT_EQ(HeaterStageVariant(c.round, c.size, c.power), c.variant);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, HeaterStageTest,

@@ -3,6 +3,7 @@
 #include "channel/DuctComposition.h"
 #include "channel/ElementWindow.h"
 #include "core/channel/ChannelFixture.h"
+#include "core/support/SectionCodesOf.h"
 #include "unit/ChannelLine.h"
 #include "unit/SectionEditing.h"
 

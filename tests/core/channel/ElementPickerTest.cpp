@@ -8,10 +8,10 @@ namespace {
 
 using test::DuctLine;
 
-constexpr QbColor kGreen = QbColor::LightGreen;
-constexpr QbColor kRed = QbColor::LightRed;
+constexpr QbColor kGreenIndicator = QbColor::LightGreen;
+constexpr QbColor kRedIndicator = QbColor::LightRed;
 
-void Open(Model& m, const std::string& tab)
+void OpenPicker(Model& m, const std::string& tab)
 {
     frmElem_Load(m);
     frmElem_TabStrip1_Click(m, tab);
@@ -25,7 +25,7 @@ void Tick(Model& m, const std::vector<int>& kinds)
 TEST(ElementPicker, MasterBoxCountsTheUserClicksOnly)
 {
     Model m = DuctLine(3);
-    Open(m, "P");
+    OpenPicker(m, "P");
     for (int k = 0; k < 7; ++k) frmElem_SetCheck1(m, k, 1, true);
     EXPECT_EQ(m.view.elem.Check2, 2);
     frmElem_SetCheck1(m, 7, 1, true);
@@ -39,7 +39,7 @@ TEST(ElementPicker, MasterBoxCountsTheUserClicksOnly)
 TEST(ElementPicker, MasterBoxTicksOnlyTheEnabledKinds)
 {
     Model m = DuctLine(1, {10});
-    Open(m, "P");
+    OpenPicker(m, "P");
     frmElem_Check2_Click(m, 1, true);
     const std::array<std::uint8_t, 8> expected{0, 1, 1, 1, 1, 0, 1, 0};
     EXPECT_EQ(m.view.elem.Check1, expected);
@@ -61,21 +61,21 @@ struct ShapeCase {
 TEST(ElementPicker, IndicatorsFollowTheChoiceAndTheLine)
 {
     const ShapeCase cases[] = {
-        {"nothing", 3, 2, {}, "P", {}, kGreen, kGreen},
-        {"cooler and return valve", 3, 2, {}, "P", {3, 7}, kRed, kRed},
-        {"cooler", 7, 2, {}, "P", {3}, kRed, kGreen},
-        {"return valve", 3, 2, {}, "P", {7}, kGreen, kRed},
-        {"monoblock", 1, 2, {}, "P", {1}, kRed, kGreen},
-        {"cooler into a line with a return valve", 3, 2, {5, 13}, "E", {3}, kRed, kRed},
-        {"recuperator into a line with a return valve", 3, 2, {5, 13}, "E", {5}, kRed, kRed},
-        {"return valve into a line with a cooler", 3, 2, {4, 5}, "E", {7}, kRed, kRed},
-        {"silencer into a line with a cooler", 3, 2, {4, 5}, "E", {4}, kGreen, kGreen},
+        {"nothing", 3, 2, {}, "P", {}, kGreenIndicator, kGreenIndicator},
+        {"cooler and return valve", 3, 2, {}, "P", {3, 7}, kRedIndicator, kRedIndicator},
+        {"cooler", 7, 2, {}, "P", {3}, kRedIndicator, kGreenIndicator},
+        {"return valve", 3, 2, {}, "P", {7}, kGreenIndicator, kRedIndicator},
+        {"monoblock", 1, 2, {}, "P", {1}, kRedIndicator, kGreenIndicator},
+        {"cooler into a line with a return valve", 3, 2, {5, 13}, "E", {3}, kRedIndicator, kRedIndicator},
+        {"recuperator into a line with a return valve", 3, 2, {5, 13}, "E", {5}, kRedIndicator, kRedIndicator},
+        {"return valve into a line with a cooler", 3, 2, {4, 5}, "E", {7}, kRedIndicator, kRedIndicator},
+        {"silencer into a line with a cooler", 3, 2, {4, 5}, "E", {4}, kGreenIndicator, kGreenIndicator},
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
         Model m = DuctLine(c.family, {}, c.shape);
         for (int code : c.line) m.sections.SecType[++m.sections.NSec] = static_cast<std::uint8_t>(code);
-        Open(m, c.tab);
+        OpenPicker(m, c.tab);
         if (c.tab == "P") {
             for (int k : c.ticked) frmElem_SetCheck1(m, k, 1, true);
         } else {
@@ -90,17 +90,17 @@ TEST(ElementPicker, IndicatorsFollowTheChoiceAndTheLine)
 TEST(ElementPicker, LoadingDisablesWhatTheFamilyCannotTake)
 {
     Model m = DuctLine(7, {}, 1);
-    Open(m, "P");
+    OpenPicker(m, "P");
     for (int k : {3, 5, 6}) EXPECT_FALSE(m.view.elem.Check1Enabled[k]) << k;
     EXPECT_TRUE(m.view.elem.Check1Enabled[7]);
 
     Model r = DuctLine(3, {}, 0);
-    Open(r, "P");
+    OpenPicker(r, "P");
     EXPECT_FALSE(r.view.elem.Option1Enabled[7]);
     EXPECT_FALSE(r.view.elem.Check1Enabled[6]); // mixing only on the monoblock line
 
     Model b = DuctLine(1, {11, 10});
-    Open(b, "E");
+    OpenPicker(b, "E");
     EXPECT_FALSE(b.view.elem.Option1Enabled[6]); // the line has its mixing section
     EXPECT_TRUE(b.view.elem.Check1Enabled[6]);
     EXPECT_TRUE(b.view.elem.Check5Enabled); // the element page enables it again
@@ -109,7 +109,7 @@ TEST(ElementPicker, LoadingDisablesWhatTheFamilyCannotTake)
 TEST(ElementPicker, ExhaustBoxSelectsTheSilencerAndLeavesWithPageOne)
 {
     Model m = DuctLine(3);
-    Open(m, "E");
+    OpenPicker(m, "E");
     frmElem_Option1_Click(m, 2);
     frmElem_Check5_Click(m, 1);
     EXPECT_EQ(m.view.elem.Option1, 4);
@@ -149,7 +149,7 @@ TEST(ElementPicker, ConfirmationRefusesAsksAndSwitchesTheShape)
         Model m = DuctLine(c.family);
         ScriptedPrompt prompt;
         prompt.answers.assign(c.answers.begin(), c.answers.end());
-        Open(m, "P");
+        OpenPicker(m, "P");
         Tick(m, c.ticked);
         EXPECT_EQ(frmElem_Command1_Click(m, prompt), c.accepted);
         EXPECT_EQ(m.run.PropGOk, c.accepted ? 1 : 0);
@@ -187,7 +187,7 @@ TEST(ElementPicker, SeriesWordOfTheQuestionsFollowsTheEdition)
         m.view.main.Combo5.ListIndex = c.series;
         m.unit.LangEng = static_cast<std::uint8_t>(c.language);
         ScriptedPrompt prompt;
-        Open(m, "P");
+        OpenPicker(m, "P");
         frmElem_SetCheck1(m, c.kind, 1, true);
         frmElem_Command1_Click(m, prompt);
         ASSERT_EQ(prompt.shown.size(), 1u);
@@ -200,7 +200,7 @@ TEST(ElementPicker, ConfirmationHandsTheExhaustChoiceToTheElementWindow)
 {
     Model m = DuctLine(3, {5});
     ScriptedPrompt prompt;
-    Open(m, "E");
+    OpenPicker(m, "E");
     frmElem_Check5_Click(m, 1);
     ASSERT_TRUE(frmElem_Command1_Click(m, prompt));
     EXPECT_EQ(m.view.vov.Check6, 1);

@@ -18,7 +18,7 @@ using test::FakeChannelWindows;
 using F = ElementField;
 
 // The window opened on position p of the line, as the double click opens it.
-void Open(Model& m, int p)
+void OpenElement(Model& m, int p)
 {
     m.sections.CurSec = static_cast<std::uint8_t>(p);
     ScriptedPrompt none;
@@ -49,7 +49,7 @@ TEST(ElementWindow, ANewElementIsAppliedAtActivation)
 TEST(ElementWindow, MonoblockAndReturnValvePages)
 {
     Model m = DuctLine(1, {10, 13});
-    Open(m, 1);
+    OpenElement(m, 1);
     EXPECT_EQ(m.view.vov.PageKind, 3);
     EXPECT_FALSE(m.view.vov.c.Option3Ctl[1].Enabled);
     EXPECT_EQ(m.view.vov.c.Option3, 0);
@@ -57,7 +57,7 @@ TEST(ElementWindow, MonoblockAndReturnValvePages)
     EXPECT_FALSE(m.view.vov.c.Command1Visible);
     EXPECT_EQ(m.run.PropGOk, 0);
 
-    Open(m, 2);
+    OpenElement(m, 2);
     EXPECT_EQ(m.view.vov.PageKind, 5);
     const auto before = m.elements.ElmOpt[2];
     ScriptedPrompt prompt;
@@ -74,7 +74,7 @@ TEST(ElementWindow, MiniSupplyUnitOffersOnlyTheElectricHeater)
     EXPECT_EQ(m.elements.ElmOpt[1][0], 1);
     EXPECT_EQ(m.sections.ElmSetK[1], 1);
     EXPECT_GT(m.elements.ElmEff[1], 0);
-    Open(m, 1);
+    OpenElement(m, 1);
     EXPECT_FALSE(m.view.vov.c.Option3Ctl[0].Enabled);
     EXPECT_EQ(m.view.vov.c.Option3, 1);
 }
@@ -92,12 +92,12 @@ TEST(ElementWindow, DesignationsOfThePages)
     m.elements.ElmT2[3] = 20;
     m.elements.ElmTw1[3] = 95;
     m.elements.ElmTw2[3] = 70;
-    Open(m, 1);
+    OpenElement(m, 1);
     frmPropVOV_SetOption(m, ElementOptions::Option1, 3);
     EXPECT_EQ(m.view.vov.c.Text1, "OQ XX-XX A24");
     EXPECT_EQ(m.view.vov.PageVariant, 3);
 
-    Open(m, 2);
+    OpenElement(m, 2);
     EXPECT_EQ(m.view.vov.c.Text1, "FL (G3)");
     frmPropVOV_SetOption(m, ElementOptions::Option2, 1);
     EXPECT_EQ(m.view.vov.c.Combo2.List, (std::vector<std::string>{"G3", "F5", "F7"}));
@@ -108,7 +108,7 @@ TEST(ElementWindow, DesignationsOfThePages)
     frmPropVOV_SetOption(m, ElementOptions::Option2, 0);
     EXPECT_EQ(m.view.vov.c.Text1, " (G3)"); // an empty catalogue cell
 
-    Open(m, 3);
+    OpenElement(m, 3);
     EXPECT_EQ(m.view.vov.c.Text1, "WHR");
     EXPECT_TRUE(m.view.vov.c.Command3Visible);
     frmPropVOV_SetOption(m, ElementOptions::Option3, 1);
@@ -117,26 +117,26 @@ TEST(ElementWindow, DesignationsOfThePages)
     EXPECT_EQ(m.view.vov.c.Text1, "ЭНВ /" + Format(q, 2));
     EXPECT_FALSE(m.view.vov.c.Frame3Visible);
 
-    Open(m, 4);
+    OpenElement(m, 4);
     frmPropVOV_SetOption(m, ElementOptions::Option4, 1);
     EXPECT_EQ(m.view.vov.c.Text1, "CJD XX-XX");
     EXPECT_EQ(m.view.vov.c.Image1, (ElementPicture{4, 34}));
     EXPECT_FALSE(m.view.vov.c.Frame4Visible);
 
-    Open(m, 5);
+    OpenElement(m, 5);
     EXPECT_EQ(m.view.vov.c.Text1, "VOV");
-    Open(m, 6);
+    OpenElement(m, 6);
     EXPECT_EQ(m.view.vov.c.Text1, "SLN /");
-    Open(m, 7);
+    OpenElement(m, 7);
     EXPECT_EQ(m.view.vov.c.Text1, "IZ XX-XX");
-    Open(m, 8);
+    OpenElement(m, 8);
     frmPropVOV_SetList(m, ElementList::Combo10, 1);
     EXPECT_EQ(m.view.vov.c.Text1, "N2-XX-XX");
 
     Model ceiling = DuctLine(1, {11, 10});
     ceiling.view.main.Combo5.ListIndex = 1;
     ceiling.unit.LangEng = 1;
-    Open(ceiling, 1);
+    OpenElement(ceiling, 1);
     EXPECT_EQ(ceiling.view.vov.c.Combo10.List.at(2), "P3-ceiling, down");
     EXPECT_EQ(ceiling.view.vov.c.Text1, "P1-XX-XX");
 }
@@ -148,7 +148,7 @@ TEST(ElementWindow, SeriesDesignationAndTheMainWindowsSeries)
     EXPECT_EQ(DamperDesignation(5), "OQ XX-XX P220");
 
     Model rect = DuctLine(3, {5});
-    Open(rect, 1);
+    OpenElement(rect, 1);
     rect.view.main.Label4 = "valid";
     frmPropVOV_SetList(rect, ElementList::Combo5, 1);
     EXPECT_EQ(rect.view.main.Combo5.ListIndex, 1);
@@ -156,7 +156,7 @@ TEST(ElementWindow, SeriesDesignationAndTheMainWindowsSeries)
     EXPECT_EQ(rect.view.vov.c.Text1, "GIZ");
 
     Model six = DuctLine(6, {12});
-    Open(six, 1);
+    OpenElement(six, 1);
     frmPropVOV_SetList(six, ElementList::Combo5, 1);
     EXPECT_EQ(six.view.main.Combo5.ListIndex, 0);
     EXPECT_EQ(six.run.PropGOk, 0);
@@ -205,7 +205,7 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
         Model m = DuctLine(3, {c.code, 5});
-        Open(m, 1);
+        OpenElement(m, 1);
         if (c.option >= 0) frmPropVOV_SetOption(m, ElementOptions::Option3, c.option);
         for (const auto& [field, text] : c.typed) FieldText(m, field) = text;
         ScriptedPrompt prompt;
@@ -218,7 +218,7 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
 TEST(ElementWindow, CoolerHumidityIsStoredOnLeaving)
 {
     Model m = DuctLine(3, {4, 5});
-    Open(m, 1);
+    OpenElement(m, 1);
     ScriptedPrompt prompt;
     FieldText(m, F::Text12) = "95";
     frmPropVOV_LostFocus(m, prompt, F::Text12);
@@ -240,7 +240,7 @@ TEST(ElementWindow, TypingChecksTakeBackRefusedCharactersOfTheFieldItself)
     };
     for (const Case& c : cases) {
         Model m = DuctLine(3, {7, 5});
-        Open(m, 1);
+        OpenElement(m, 1);
         std::string& text = FieldText(m, c.field);
         text.clear();
         for (char ch : c.typed) {
@@ -252,7 +252,7 @@ TEST(ElementWindow, TypingChecksTakeBackRefusedCharactersOfTheFieldItself)
     }
     // A value written by program is checked on its own field, and no other field changes.
     Model m = DuctLine(3, {7, 5});
-    Open(m, 1);
+    OpenElement(m, 1);
     const std::string other = FieldText(m, F::Text16);
     frmPropVOV_SetText(m, F::Text15, "-512");
     EXPECT_EQ(FieldText(m, F::Text15), "-5");
@@ -264,7 +264,7 @@ TEST(ElementWindow, ApplyValidatesEverythingBeforeStoring)
     Model m = DuctLine(3, {3, 5});
     m.elements.ElmOpt[1][0] = 0;
     m.elements.ElmT1[1] = -26;
-    Open(m, 1);
+    OpenElement(m, 1);
     frmPropVOV_SetOption(m, ElementOptions::Option3, 1);
     FieldText(m, F::Text2_0) = "30";
     FieldText(m, F::Text2_1) = "10"; // outlet below inlet: no power
@@ -283,7 +283,7 @@ TEST(ElementWindow, ApplyValidatesEverythingBeforeStoring)
 TEST(ElementWindow, WaterHeaterNeedsInletAboveOutlet)
 {
     Model m = DuctLine(3, {3, 5});
-    Open(m, 1);
+    OpenElement(m, 1);
     FieldText(m, F::Text5_0) = "70";
     FieldText(m, F::Text5_1) = "70";
     ScriptedPrompt prompt;
@@ -303,13 +303,13 @@ TEST(ElementWindow, ReapplyingASilencerKeepsItsLength)
     frmPropVOV_Activate(m, prompt);
     EXPECT_EQ(m.elements.ElmOpt[1][0], 1);
     for (int round = 0; round < 2; ++round) {
-        Open(m, 1);
+        OpenElement(m, 1);
         EXPECT_TRUE(frmPropVOV_Command1_Click(m, prompt));
         EXPECT_EQ(m.elements.ElmOpt[1][0], 1);
     }
     Model r = DuctLine(7, {6, 5});
     r.elements.ElmOpt[1][0] = 2;
-    Open(r, 1);
+    OpenElement(r, 1);
     EXPECT_EQ(r.view.vov.c.Combo1.SelectedText(), "900");
     frmPropVOV_Command1_Click(r, prompt);
     EXPECT_EQ(r.elements.ElmOpt[1][0], 2);
@@ -322,7 +322,7 @@ TEST(ElementWindow, RestoreWritesTheStoredValuesBack)
     m.elements.ElmT1[1] = 30;
     m.elements.ElmTw1[1] = 4;
     m.elements.ElmRH1[1] = 60;
-    Open(m, 1);
+    OpenElement(m, 1);
     EXPECT_EQ(m.view.vov.c.Option4, 1);
     EXPECT_EQ(m.view.vov.c.Text7[0], "30");
     EXPECT_EQ(m.view.vov.c.Text3, "4");
@@ -331,13 +331,13 @@ TEST(ElementWindow, RestoreWritesTheStoredValuesBack)
     m.elements.ElmOpt[2][1] = 1;
     m.elements.ElmOpt[2][0] = 2;
     m.elements.ElmB1[2] = 25;
-    Open(m, 2);
+    OpenElement(m, 2);
     EXPECT_EQ(m.view.vov.c.Combo2.SelectedText(), "F7");
     EXPECT_EQ(m.view.vov.c.Text4, "25");
 
     m.elements.ElmOpt[3][0] = 2;
     m.elements.ElmRows[3] = 40;
-    Open(m, 3);
+    OpenElement(m, 3);
     EXPECT_EQ(m.view.vov.c.Combo10.ListIndex, 2);
     EXPECT_EQ(m.view.vov.c.Text11, "40");
     EXPECT_FALSE(m.view.vov.c.Command1Visible); // the window opens unchanged
@@ -380,14 +380,14 @@ TEST(ElementWindow, RestoreLeavesWhatTheElementDoesNotStore)
 TEST(ElementWindow, CloseBoxAppliesEscapeDoesNot)
 {
     Model m = DuctLine(3, {7, 5});
-    Open(m, 1);
+    OpenElement(m, 1);
     frmPropVOV_SetText(m, F::Text13, "2000");
     frmPropVOV_Escape(m);
     EXPECT_FALSE(m.view.vov.Loaded);
     EXPECT_EQ(m.run.PropGOk, 1);
     EXPECT_FLOAT_EQ(m.elements.ElmEff[1], 0);
 
-    Open(m, 1);
+    OpenElement(m, 1);
     frmPropVOV_SetText(m, F::Text13, "2000");
     ScriptedPrompt prompt;
     frmPropVOV_QueryUnload(m, prompt);
@@ -430,7 +430,7 @@ TEST(ElementWindow, DoubleClickOpensAndConfirms)
 TEST(ElementWindow, ExhaustFanClearsTheSensors)
 {
     Model m = DuctLine(3, {5});
-    Open(m, 1);
+    OpenElement(m, 1);
     frmPropVOV_Check6_Click(m, 1);
     EXPECT_EQ(m.view.vov.c.Sensor, (std::array<std::uint8_t, 3>{0, 0, 0}));
     EXPECT_FALSE(m.view.vov.c.SensorsEnabled);

@@ -11,9 +11,9 @@ namespace {
 
 // A compact fan: 600 - 0.0002 x^2 Pa at 2950 rpm, a 2700 rpm motor of 0.55 kW,
 // efficiency 0.06 x - 1.5e-5 x^2 %; a side asking 1000 m3/h at 150 Pa.
-struct Compact {
+struct CompactChartUnit {
     Model m;
-    explicit Compact(int side = 0, int fanCode = 13)
+    explicit CompactChartUnit(int side = 0, int fanCode = 13)
     {
         m.unit.UnitType = 8;
         m.run.CalcOk = 1;
@@ -50,7 +50,7 @@ TEST(CompactChart, TheRegulatedFrequencyFollowsTheSpeeds)
 
 TEST(CompactChart, NothingWithoutValidResults)
 {
-    Compact c;
+    CompactChartUnit c;
     c.m.run.CalcOk = 0;
     c.m.view.main.Text3[0].Text = "keep";
     FanDrawJXO(c.m, 1);
@@ -61,7 +61,7 @@ TEST(CompactChart, NothingWithoutValidResults)
 TEST(CompactChart, AnOrdinaryVariantRunsAtTheMotorSpeedWithinTheAllowedThrottling)
 {
     for (int side : {0, 1}) {
-        Compact c(side);
+        CompactChartUnit c(side);
         FanDrawJXO(c.m, 0); // row 0 counts as row 1
         const std::size_t s = static_cast<std::size_t>(side);
         EXPECT_EQ(c.m.view.main.VariantIdx, 0);
@@ -92,7 +92,7 @@ TEST(CompactChart, AnOrdinaryVariantRunsAtTheMotorSpeedWithinTheAllowedThrottlin
 TEST(CompactChart, ARegulatedVariantShowsItsFrequencyFromTheSpeeds)
 {
     for (int lang : {0, 1}) {
-        Compact c;
+        CompactChartUnit c;
         c.m.unit.LangEng = static_cast<std::uint8_t>(lang);
         c.m.series.CatInt3[0][2] = 3240;
         FanDrawJXO(c.m, 1);
@@ -114,13 +114,13 @@ TEST(CompactChart, ARegulatedVariantShowsItsFrequencyFromTheSpeeds)
 
 TEST(CompactChart, OtherFanSectionsTakeThePowerCurveAndCodeFiftySevenTheDynamicPressure)
 {
-    Compact power(0, 10);
+    CompactChartUnit power(0, 10);
     power.m.series.CatPoly2[2] = {100, 0.1, 0, 0, 0}; // W
     FanDrawJXO(power.m, 1);
     const float q = 2950.0f / 2700;
     EXPECT_NEAR(power.m.circuits.FanRes4[0], (100 + 0.1f * q * power.m.series.DutyL) / 1000, 1e-5);
 
-    Compact dynamic(0, 57);
+    CompactChartUnit dynamic(0, 57);
     FanDrawJXO(dynamic.m, 1);
     const ChartSegment& first = dynamic.Chart().curves[1].segments[1000]; // reference curve at x = 1000
     const float G = 1000 / q / 3600;

@@ -298,7 +298,7 @@ TEST(SingleFanSeries, TwentyModelsAreRefused)
     EXPECT_EQ(c.CatRows, 0);
 }
 
-MemoryDatabase Compact()
+MemoryDatabase CompactDatabase()
 {
     MemoryDatabase db;
     db.tables["Rasmer"] = {Rec(4, {{1, 1.0}, {2, 40.0}, {3, 20.0}}), Rec(4, {{1, 2.0}, {2, 50.0}, {3, 25.0}})};
@@ -314,7 +314,7 @@ MemoryDatabase Compact()
 
 TEST(CompactSeries, AssemblesRowsFromModelsFansAndMotors)
 {
-    auto db = Compact();
+    auto db = CompactDatabase();
     auto motors = MakeMemoryRecordset({Rec(9, {{2, 0.25}, {3, 2700.0}, {5, 0.7}}), Rec(9, {{2, 0.55}, {3, 2750.0}, {5, 1.4}})});
     SeriesCatalogue c;
     c.CatPoly[4][0] = 5;
@@ -339,7 +339,7 @@ TEST(CompactSeries, AssemblesRowsFromModelsFansAndMotors)
 
 TEST(CompactSeries, AMotorBeyondTheTableRefusesTheLoad)
 {
-    auto db = Compact();
+    auto db = CompactDatabase();
     auto motors = MakeMemoryRecordset({Rec(9, {{2, 0.25}})});
     SeriesCatalogue c;
     const SeriesLoad load = LoadInto(c, db, 8, 0, motors.get());

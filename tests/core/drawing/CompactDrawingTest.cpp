@@ -11,7 +11,7 @@ using test::CompactUnit;
 using test::FindBox;
 using test::FindLine;
 
-RecordingCanvas Painted(const Model& m)
+RecordingCanvas PaintedCompact(const Model& m)
 {
     RecordingCanvas c(1000, 500);
     EXPECT_TRUE(PaintUnit(m, c));
@@ -22,7 +22,7 @@ TEST(CompactDrawing, SideViewCasingsFeetAndDimensions)
 {
     const Model m = CompactUnit(0);
     EXPECT_EQ(m.view.main.Text5.Text, "1.9");
-    const RecordingCanvas c = Painted(m);
+    const RecordingCanvas c = PaintedCompact(m);
     // The heater: casing 21 mm in, on the base line 471, 500 high.
     const Drawn* casing = FindBox(c, 621, 471, 1100, 971);
     ASSERT_NE(casing, nullptr);
@@ -43,7 +43,7 @@ TEST(CompactDrawing, SuspendedUnitHasNoFeet)
 {
     Model m = CompactUnit(0);
     m.view.main.Combo5.ListIndex = 1;
-    const RecordingCanvas c = Painted(m);
+    const RecordingCanvas c = PaintedCompact(m);
     EXPECT_EQ(FindBox(c, 621, 971, 646, 1021), nullptr);
     EXPECT_EQ(c.FindText("   50"), nullptr);
 }
@@ -51,7 +51,7 @@ TEST(CompactDrawing, SuspendedUnitHasNoFeet)
 TEST(CompactDrawing, BottomViewTitleStandsAtTheVisibleLeftEdge)
 {
     const Model m = CompactUnit(1);
-    const RecordingCanvas c = Painted(m);
+    const RecordingCanvas c = PaintedCompact(m);
     const Drawn* title = c.FindText("Вид снизу");
     ASSERT_NE(title, nullptr);
     EXPECT_DOUBLE_EQ(title->x1, c.ScaleLeft());
@@ -71,7 +71,7 @@ TEST(CompactDrawing, WithoutAFanSectionTheSectionsAreDrawnWithoutDimensions)
     m.view.main.Text5.Text = "7";
     DrawU2(m);
     EXPECT_EQ(m.view.main.Text5.Text, "7") << "no dimensions, so no new length";
-    const RecordingCanvas c = Painted(m);
+    const RecordingCanvas c = PaintedCompact(m);
     EXPECT_NE(FindBox(c, 621, 471, 1100, 971), nullptr);
     EXPECT_EQ(c.FindText(" 1900 "), nullptr);
     EXPECT_EQ(c.Texts().size(), 3u) << "the section numbers only";
@@ -100,7 +100,7 @@ TEST(CompactDrawing, LeftDamperStandsBeforeTheTierOrInsideABuiltInSection)
         m.sections.EndCode[1][0] = 20;
         m.sections.EndL[1][0] = 140;
         m.sections.EndH[1][0] = 400;
-        const RecordingCanvas c = Painted(m);
+        const RecordingCanvas c = PaintedCompact(m);
         EXPECT_NE(FindBox(c, k.damperX, 571, k.damperX + 140, 971), nullptr);
         EXPECT_NE(FindLine(c, k.flangeX, 571, k.flangeX, 971), nullptr);
     }
@@ -119,7 +119,7 @@ TEST(CompactDrawing, BottomViewMixingDamperBoxesAreCentred)
     Model m = CompactUnit(1);
     m.sections.SecType[1] = 18;
     m.sections.EndCode[5][0] = 20; // a damper on top, the section before the fan
-    const RecordingCanvas c = Painted(m);
+    const RecordingCanvas c = PaintedCompact(m);
     const float x1 = m.sections.SecX1[1], L = m.sections.SecL[1], W = m.sections.SecW[1], y0 = 450;
     for (const float inset : {160.0f, 200.0f, 250.0f}) {
         SCOPED_TRACE(inset);

@@ -37,7 +37,7 @@ Model TwoTierUnit(int office)
     return m;
 }
 
-std::vector<DrawingCase> Cases()
+std::vector<DrawingCase> DrawingCases()
 {
     std::vector<DrawingCase> cases;
     cases.push_back({"sectional, line style", TwoTierUnit(0)});
@@ -78,9 +78,9 @@ bool Crosses(const Drawn& line, const Drawn& box)
 
 bool Arrow(const Drawn& d) { return d.colour == Colour(kBlue) || d.colour == Colour(kRed); }
 
-struct Drawing {
+struct UnmarkedDrawing {
     test::SheetFontCanvas c;
-    Drawing(const Model& m, int width, int height) : c(width, height) { PaintUnit(m, c, SelectionMark::Hidden); }
+    UnmarkedDrawing(const Model& m, int width, int height) : c(width, height) { PaintUnit(m, c, SelectionMark::Hidden); }
 };
 
 constexpr std::pair<int, int> kSurfaces[] = {{1200, 600}, {1025, 314}, {733, 277}};
@@ -88,10 +88,10 @@ constexpr std::pair<int, int> kSurfaces[] = {{1200, 600}, {1025, 314}, {733, 277
 TEST(DimensionClearance, NoDimensionTextCrossesALineOrHidesOne)
 {
     ASSERT_TRUE(test::SheetFontsInstalled());
-    for (const DrawingCase& k : Cases())
+    for (const DrawingCase& k : DrawingCases())
         for (const auto& [width, height] : kSurfaces) {
             SCOPED_TRACE(k.name + " " + std::to_string(width));
-            Drawing d(k.m, width, height);
+            UnmarkedDrawing d(k.m, width, height);
             const std::vector<Drawn> texts = d.c.OfKind(Primitive::Text);
             for (std::size_t a = 0; a < texts.size(); ++a)
                 for (std::size_t b = a + 1; b < texts.size(); ++b) {
@@ -114,10 +114,10 @@ TEST(DimensionClearance, NoDimensionTextCrossesALineOrHidesOne)
 
 TEST(DimensionClearance, EndArrowsKeepAwayFromTheCasingAndTheHeightLine)
 {
-    for (const DrawingCase& k : Cases())
+    for (const DrawingCase& k : DrawingCases())
         for (const auto& [width, height] : kSurfaces) {
             SCOPED_TRACE(k.name + " " + std::to_string(width));
-            Drawing d(k.m, width, height);
+            UnmarkedDrawing d(k.m, width, height);
             const SectionList& s = k.m.sections;
             // The overall height's line: the longest black vertical line right of the unit.
             double heightLine = 0, longest = 0;
@@ -150,7 +150,7 @@ TEST(DimensionClearance, EndArrowsKeepAwayFromTheCasingAndTheHeightLine)
 TEST(DimensionClearance, TheTileStyleLeavesOutTheFilterClassItsPictogramCovers)
 {
     for (const auto& [office, shown] : {std::pair{0, true}, std::pair{5, false}}) {
-        Drawing d(TwoTierUnit(office), 1200, 600);
+        UnmarkedDrawing d(TwoTierUnit(office), 1200, 600);
         EXPECT_EQ(d.c.FindText("EU-5") != nullptr, shown) << office;
     }
 }

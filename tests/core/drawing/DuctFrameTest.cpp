@@ -6,6 +6,7 @@
 
 #include "core/channel/ChannelFixture.h"
 #include "core/drawing/DrawingProbe.h"
+#include "core/drawing/DuctCell.h"
 #include "drawing/DuctFrame.h"
 #include "drawing/DuctLineDrawing.h"
 #include "numbers/Numbers.h"
@@ -15,16 +16,17 @@ namespace qo {
 namespace {
 
 using test::FindLine;
+using test::kCellH;
+using test::kCellW;
 
-constexpr float W = 500, H = 600;
 
 // A calculated line of n elements (codes in order), with the lengths
 // 100, 200, ... mm in column 5 of the composition table.
 Model Calculated(int family, std::initializer_list<int> codes)
 {
     Model m = test::DuctLine(family, codes);
-    m.unit.CellW = W;
-    m.unit.CellH = H;
+    m.unit.CellW = kCellW;
+    m.unit.CellH = kCellH;
     m.sections.CurSec = 0;
     m.run.CalcOk = 1;
     GridContents& grid = m.sections.Tables.MSFlexGrid1;
@@ -62,15 +64,15 @@ TEST(DuctFrame, ChainTicksLettersAndOverallDimension)
 {
     const Model m = Calculated(3, {1, 2, 5});
     const RecordingCanvas c = Framed(m);
-    // Row top at the fitted scale; the chain 1.2 (T + H) below.
-    const double right = 1.1 * W + W / 2 + W + 2 * W;
+    // Row top at the fitted scale; the chain 1.2 (T + kCellH) below.
+    const double right = 1.1 * kCellW + kCellW / 2 + kCellW + 2 * kCellW;
     const double height = 2400 * (1.8 * right) / 6000;
-    const double T = (height - H) / 5.5;
-    const double Yd = RoundHalfEven(1.2 * (T + H)), x0 = 1.1 * W, t = 0.02 * Yd;
-    EXPECT_NE(FindLine(c, x0, Yd, 1.1 * W + W / 2, Yd), nullptr);
+    const double T = (height - kCellH) / 5.5;
+    const double Yd = RoundHalfEven(1.2 * (T + kCellH)), x0 = 1.1 * kCellW, t = 0.02 * Yd;
+    EXPECT_NE(FindLine(c, x0, Yd, 1.1 * kCellW + kCellW / 2, Yd), nullptr);
     EXPECT_NE(FindLine(c, x0, 1.03 * Yd, x0, 0.7 * Yd), nullptr);
     EXPECT_NE(FindLine(c, x0 - t, 1.03 * Yd, x0 + t, 0.97 * Yd), nullptr);
-    EXPECT_NE(FindLine(c, 1.1 * W + W / 2 + W, Yd, right, Yd), nullptr);
+    EXPECT_NE(FindLine(c, 1.1 * kCellW + kCellW / 2 + kCellW, Yd, right, Yd), nullptr);
     const double xN = right;
     EXPECT_NE(FindLine(c, x0, 1.16 * Yd, xN, 1.16 * Yd), nullptr);
     EXPECT_NE(FindLine(c, xN - t, 1.2 * Yd, xN + t, 1.12 * Yd), nullptr);
@@ -78,11 +80,11 @@ TEST(DuctFrame, ChainTicksLettersAndOverallDimension)
     const double h1 = c.TextHeight();
     const Drawn* a = c.FindText("А");
     ASSERT_NE(a, nullptr);
-    EXPECT_NEAR(a->x1, x0 + (1.1 * W + W / 2 - x0) / 2.5, 0.01);
+    EXPECT_NEAR(a->x1, x0 + (1.1 * kCellW + kCellW / 2 - x0) / 2.5, 0.01);
     EXPECT_NEAR(a->y1, 0.97 * Yd - 0.7 * h1, 0.01);
     const Drawn* b = c.FindText("Б");
     ASSERT_NE(b, nullptr);
-    EXPECT_NEAR(b->x1, 1.1 * W + W / 2 + W / 3.5, 0.01);
+    EXPECT_NEAR(b->x1, 1.1 * kCellW + kCellW / 2 + kCellW / 3.5, 0.01);
     const Drawn* overall = c.FindText("Г");
     ASSERT_NE(overall, nullptr);
     EXPECT_NEAR(overall->x1, (x0 + xN) / 2, 0.01);

@@ -6,6 +6,7 @@
 
 #include "core/channel/ChannelFixture.h"
 #include "core/drawing/DrawingProbe.h"
+#include "core/drawing/DuctCell.h"
 #include "drawing/DuctFrame.h"
 #include "drawing/DuctLineDrawing.h"
 #include "unit/DrawU2.h"
@@ -17,10 +18,11 @@ namespace {
 using test::FindBox;
 using test::FindCircle;
 using test::FindLine;
+using test::kCellH;
+using test::kCellW;
 using test::FindPicture;
 using test::Near;
 
-constexpr float W = 500, H = 600; // the cell of a 6000 by 2400 surface
 
 // A line of family `family` with the cell above and the options per
 // position ({code, first option, second option}).
@@ -30,8 +32,8 @@ struct Element {
 Model Line(int family, std::initializer_list<Element> elements)
 {
     Model m = test::DuctLine(family);
-    m.unit.CellW = W;
-    m.unit.CellH = H;
+    m.unit.CellW = kCellW;
+    m.unit.CellH = kCellH;
     int p = 0;
     for (const Element& e : elements) {
         ++p;
@@ -62,18 +64,18 @@ TEST(DuctLineLayout, ExtentsOfTheWorkedLines)
 {
     Model r = WorkedRectangular();
     DrawU2vov(r);
-    EXPECT_FLOAT_EQ(r.sections.SecX1[1], 1.1f * W);
-    const std::vector<float> rectangular{550, 800, 1300, 1300 + 2 * W + 2 * W / 3, 1300 + 2 * W + 2 * W / 3 + 3 * W};
+    EXPECT_FLOAT_EQ(r.sections.SecX1[1], 1.1f * kCellW);
+    const std::vector<float> rectangular{550, 800, 1300, 1300 + 2 * kCellW + 2 * kCellW / 3, 1300 + 2 * kCellW + 2 * kCellW / 3 + 3 * kCellW};
     for (int i = 1; i <= 4; ++i) {
         EXPECT_NEAR(r.sections.SecX1[static_cast<std::size_t>(i)], rectangular[static_cast<std::size_t>(i - 1)], 0.01) << i;
         EXPECT_NEAR(r.sections.SecX2[static_cast<std::size_t>(i)], rectangular[static_cast<std::size_t>(i)], 0.01) << i;
     }
 
-    // Damper and return valve 0.9 W, water heater 1.4 W, electric 2.4 W,
-    // fan 2.2 W, the short silencer 2.7 W; the line starts at W.
+    // In cell widths: damper and return valve 0.9, water heater 1.4, electric 2.4,
+    // fan 2.2, the short silencer 2.7; the line starts one cell in.
     Model o = WorkedRound();
     DrawU2vir(o);
-    EXPECT_FLOAT_EQ(o.sections.SecX1[1], W);
+    EXPECT_FLOAT_EQ(o.sections.SecX1[1], kCellW);
     const std::vector<float> round{950, 1650, 2850, 3950, 5300, 5750};
     const std::vector<float> ends = RightEnds(o);
     for (std::size_t k = 0; k < round.size(); ++k) EXPECT_NEAR(ends[k], round[k], 0.01) << k + 1;
@@ -87,17 +89,17 @@ TEST(DuctLineLayout, WidthsByCodeAndOption)
         float advance;
     };
     const Case cases[] = {
-        {3, {2, 0, 2}, W / 2},               // cassette filter
-        {3, {2, 0, 0}, W},                   // short pocket filter
-        {3, {5, 0}, 2 * W},                  // fan without inserts
-        {3, {5, 1}, 2 * W + W / 3},          // one insert
-        {6, {12, 2}, 2 * W + 2 * W / 3},     // the second series' fan
-        {1, {10}, 5 * W},                    // monoblock block
-        {1, {11}, 2 * W},                    // mixing box
-        {3, {7}, 2 * W},                     // recuperator
-        {3, {13}, 0},                        // no rectangular symbol
-        {7, {6, 0}, 3.4f * W},               // long silencer
-        {7, {4}, 0},                         // no round symbol
+        {3, {2, 0, 2}, kCellW / 2},                // cassette filter
+        {3, {2, 0, 0}, kCellW},                    // short pocket filter
+        {3, {5, 0}, 2 * kCellW},                   // fan without inserts
+        {3, {5, 1}, 2 * kCellW + kCellW / 3},      // one insert
+        {6, {12, 2}, 2 * kCellW + 2 * kCellW / 3}, // the second series' fan
+        {1, {10}, 5 * kCellW},                     // monoblock block
+        {1, {11}, 2 * kCellW},                     // mixing box
+        {3, {7}, 2 * kCellW},                      // recuperator
+        {3, {13}, 0},                              // no rectangular symbol
+        {7, {6, 0}, 3.4f * kCellW},                // long silencer
+        {7, {4}, 0},                               // no round symbol
         {7, {7}, 0},
     };
     for (const Case& c : cases) {
@@ -131,13 +133,13 @@ TEST(DuctLineDrawing, AGrownLineIsDrawnAgainInTheFittedScale)
     RecordingCanvas first(1200, 480);
     Paint(m, first);
     // 4 elements: factor 1.6 over the right end; 6000 / 6613 shows as 0.9.
-    const double width = 1.6 * (1300 + 2 * W + 2 * W / 3 + 3 * W);
+    const double width = 1.6 * (1300 + 2 * kCellW + 2 * kCellW / 3 + 3 * kCellW);
     EXPECT_EQ(first.Count(Primitive::Clear), 2u);
     EXPECT_NEAR(first.ScaleWidth(), width, 0.1);
     EXPECT_NEAR(first.ScaleHeight(), 2400 * width / 6000, 0.1);
     // The second drawing's row follows the new scale height.
-    const double top = (2400 * width / 6000 - H) / 5.5;
-    EXPECT_NE(FindBox(first, 550 + 0.05 * H, top, 550 + 0.05 * H + W / 2 - 0.03 * H, top + H), nullptr);
+    const double top = (2400 * width / 6000 - kCellH) / 5.5;
+    EXPECT_NE(FindBox(first, 550 + 0.05 * kCellH, top, 550 + 0.05 * kCellH + kCellW / 2 - 0.03 * kCellH, top + kCellH), nullptr);
 
     // Drawn again in the kept scale: nothing outgrew it, one drawing.
     RecordingCanvas again(1200, 480);
@@ -150,7 +152,7 @@ TEST(DuctLineDrawing, AGrownLineIsDrawnAgainInTheFittedScale)
     RecordingCanvas shorter(1200, 480);
     Paint(m, shorter);
     EXPECT_EQ(shorter.Count(Primitive::Clear), 1u);
-    EXPECT_NEAR(shorter.ScaleWidth(), 1.8 * (1300 + 2 * W + 2 * W / 3), 0.1);
+    EXPECT_NEAR(shorter.ScaleWidth(), 1.8 * (1300 + 2 * kCellW + 2 * kCellW / 3), 0.1);
 }
 
 TEST(DuctLineDrawing, ScaleFactorsByElementCount)
@@ -181,57 +183,57 @@ double Top(const Model& m, double divisor)
     RecordingCanvas c(1200, 480);
     Model fitted = m;
     Paint(fitted, c);
-    return (fitted.view.main.Picture2ScaleHeight - H) / divisor;
+    return (fitted.view.main.Picture2ScaleHeight - kCellH) / divisor;
 }
 
 TEST(DuctLineDrawing, RectangularSymbolsSelectionAndNumbers)
 {
     Model m = WorkedRectangular();
     m.sections.CurSec = 2;
-    const double T = Top(m, 5.5), Y = T + H / 2, e = 0.05 * H, gap = 0.03 * H;
+    const double T = Top(m, 5.5), Y = T + kCellH / 2, e = 0.05 * kCellH, gap = 0.03 * kCellH;
     const RecordingCanvas c = FittedDrawing(m);
     // The damper box and its blades; the selected filter's box in light red.
-    const Drawn* damper = FindBox(c, 550 + e, T, 550 + e + W / 2 - gap, T + H);
+    const Drawn* damper = FindBox(c, 550 + e, T, 550 + e + kCellW / 2 - gap, T + kCellH);
     ASSERT_NE(damper, nullptr);
     EXPECT_EQ(damper->colour, Colour(QbColor::Black));
-    EXPECT_NE(FindCircle(c, 550 + W / 4, Y + H / 5, W / 9), nullptr);
-    const Drawn* filter = FindBox(c, 800 + e, T, 800 + e + W - gap, T + H);
+    EXPECT_NE(FindCircle(c, 550 + kCellW / 4, Y + kCellH / 5, kCellW / 9), nullptr);
+    const Drawn* filter = FindBox(c, 800 + e, T, 800 + e + kCellW - gap, T + kCellH);
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(filter->colour, Colour(QbColor::LightRed));
     // The pockets open to the left on a supply line.
-    EXPECT_NE(FindLine(c, 800, T, 800 + 0.82 * W, T + H / 6), nullptr);
+    EXPECT_NE(FindLine(c, 800, T, 800 + 0.82 * kCellW, T + kCellH / 6), nullptr);
     // The fan: a hatched insert on each side of its box.
-    const Drawn* left = FindBox(c, 1300 + e, T, 1300 + e + W / 3 - gap, T + H);
+    const Drawn* left = FindBox(c, 1300 + e, T, 1300 + e + kCellW / 3 - gap, T + kCellH);
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->fill.pattern, FillPattern::DiagonalCross);
-    const double body = 1300 + W / 3;
-    EXPECT_NE(FindBox(c, body + e, T, body + e + 2 * W - gap, T + H), nullptr);
-    EXPECT_NE(FindBox(c, body + 2 * W + e, T, body + 2 * W + e + W / 3 - gap, T + H), nullptr);
-    EXPECT_NE(FindCircle(c, body + W, Y, W / 1.5), nullptr);
+    const double body = 1300 + kCellW / 3;
+    EXPECT_NE(FindBox(c, body + e, T, body + e + 2 * kCellW - gap, T + kCellH), nullptr);
+    EXPECT_NE(FindBox(c, body + 2 * kCellW + e, T, body + 2 * kCellW + e + kCellW / 3 - gap, T + kCellH), nullptr);
+    EXPECT_NE(FindCircle(c, body + kCellW, Y, kCellW / 1.5), nullptr);
     // Numbers half a cell left of each element's right end, above the row.
     const Drawn* one = c.FindText(" 1");
     ASSERT_NE(one, nullptr);
-    EXPECT_NEAR(one->x1, 800 + e - W / 2, 0.01);
+    EXPECT_NEAR(one->x1, 800 + e - kCellW / 2, 0.01);
     EXPECT_NEAR(one->y2, T, 0.01);
     EXPECT_NE(c.FindText(" 4"), nullptr);
-    // Air to the right: arrow heads at the right end and at X0 - W/5.
-    const double x = 1300 + 2 * W + 2 * W / 3 + 3 * W;
-    EXPECT_NE(FindLine(c, x + W / 2, Y, x + W / 1.2, Y), nullptr);
-    EXPECT_NE(FindLine(c, W - W / 5, Y, W - W / 3, Y - H / 16), nullptr);
+    // Air to the right: arrow heads at the right end and at X0 - kCellW/5.
+    const double x = 1300 + 2 * kCellW + 2 * kCellW / 3 + 3 * kCellW;
+    EXPECT_NE(FindLine(c, x + kCellW / 2, Y, x + kCellW / 1.2, Y), nullptr);
+    EXPECT_NE(FindLine(c, kCellW - kCellW / 5, Y, kCellW - kCellW / 3, Y - kCellH / 16), nullptr);
 }
 
 TEST(DuctLineDrawing, AnExhaustLineTurnsArrowsFiltersAndFans)
 {
     Model m = WorkedRectangular();
     m.view.vov.Check6 = 1;
-    const double T = Top(m, 5.5), Y = T + H / 2;
+    const double T = Top(m, 5.5), Y = T + kCellH / 2;
     const RecordingCanvas c = FittedDrawing(m);
-    EXPECT_NE(FindLine(c, 800 + W, T, 800 + W - 0.82 * W, T + H / 6), nullptr);
-    const double body = 1300 + W / 3;
-    EXPECT_NE(FindLine(c, body + 0.7 * W, Y - H / 18, body + 1.5 * W, Y - H / 7), nullptr);
-    const double x = body + 2 * W + W / 3 + 3 * W;
-    EXPECT_NE(FindLine(c, x + W / 5, Y, x + W / 3, Y - H / 16), nullptr);
-    EXPECT_NE(FindLine(c, W - W / 2, Y, W - W / 3, Y + H / 16), nullptr);
+    EXPECT_NE(FindLine(c, 800 + kCellW, T, 800 + kCellW - 0.82 * kCellW, T + kCellH / 6), nullptr);
+    const double body = 1300 + kCellW / 3;
+    EXPECT_NE(FindLine(c, body + 0.7 * kCellW, Y - kCellH / 18, body + 1.5 * kCellW, Y - kCellH / 7), nullptr);
+    const double x = body + 2 * kCellW + kCellW / 3 + 3 * kCellW;
+    EXPECT_NE(FindLine(c, x + kCellW / 5, Y, x + kCellW / 3, Y - kCellH / 16), nullptr);
+    EXPECT_NE(FindLine(c, kCellW - kCellW / 2, Y, kCellW - kCellW / 3, Y + kCellH / 16), nullptr);
 }
 
 TEST(DuctLineDrawing, ThePictogramStyleKeepsTheWidths)
@@ -255,12 +257,12 @@ TEST(DuctLineDrawing, AFlaggedHeaterIsHatched)
 {
     Model m = Line(3, {{3, 0}, {5}});
     m.sections.SecFlagK[1] = 1;
-    const double T = Top(m, 5.5), e = 0.05 * H;
+    const double T = Top(m, 5.5), e = 0.05 * kCellH;
     const RecordingCanvas c = FittedDrawing(m);
-    const Drawn* box = FindBox(c, 550 + e, T, 550 + e + W - 0.03 * H, T + H);
+    const Drawn* box = FindBox(c, 550 + e, T, 550 + e + kCellW - 0.03 * kCellH, T + kCellH);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->fill.pattern, FillPattern::DiagonalCross);
-    const Drawn* coil = FindCircle(c, 550 + W / 2, T + H / 2, W / 3);
+    const Drawn* coil = FindCircle(c, 550 + kCellW / 2, T + kCellH / 2, kCellW / 3);
     ASSERT_NE(coil, nullptr);
     EXPECT_EQ(coil->fill.pattern, FillPattern::DiagonalCross);
 }
@@ -268,18 +270,18 @@ TEST(DuctLineDrawing, AFlaggedHeaterIsHatched)
 TEST(DuctLineDrawing, MonoblockAfterAMixingBoxHasNoInletNorDamper)
 {
     Model m = Line(1, {{11, 3}, {10}});
-    const double T = Top(m, 5.5), e = 0.05 * H, gap = 0.03 * H;
+    const double T = Top(m, 5.5), e = 0.05 * kCellH, gap = 0.03 * kCellH;
     const RecordingCanvas c = FittedDrawing(m);
-    const double x = 550 + 2 * W;
-    EXPECT_EQ(FindBox(c, x + e, T, x + e + W / 3 - gap, T + H), nullptr);
-    EXPECT_EQ(FindBox(c, x + e + W / 3, T, x + e + W / 3 + W / 1.8 - gap, T + H), nullptr);
+    const double x = 550 + 2 * kCellW;
+    EXPECT_EQ(FindBox(c, x + e, T, x + e + kCellW / 3 - gap, T + kCellH), nullptr);
+    EXPECT_EQ(FindBox(c, x + e + kCellW / 3, T, x + e + kCellW / 3 + kCellW / 1.8 - gap, T + kCellH), nullptr);
     // Floor-standing: the base frame starts at the block's left edge.
-    EXPECT_NE(FindBox(c, x + e, T + H, x + e + 5 * W - gap - W / 3, T + H + H / 9), nullptr);
+    EXPECT_NE(FindBox(c, x + e, T + kCellH, x + e + 5 * kCellW - gap - kCellW / 3, T + kCellH + kCellH / 9), nullptr);
 
     Model alone = Line(1, {{10}});
     const RecordingCanvas d = FittedDrawing(alone);
     const double T1 = Top(alone, 5.5);
-    EXPECT_NE(FindBox(d, 550 + e, T1, 550 + e + W / 3 - gap, T1 + H), nullptr);
+    EXPECT_NE(FindBox(d, 550 + e, T1, 550 + e + kCellW / 3 - gap, T1 + kCellH), nullptr);
 }
 
 TEST(DuctLineDrawing, TheMiniSupplyUnitIsOneFixedPicture)
@@ -299,26 +301,26 @@ TEST(DuctLineDrawing, RoundOutlinesAndArt)
 {
     Model m = WorkedRound();
     m.sections.CurSec = 3;
-    const double T = Top(m, 5.1), y = T + H / 2, mm = 0.01 * H;
+    const double T = Top(m, 5.1), y = T + kCellH / 2, mm = 0.01 * kCellH;
     const RecordingCanvas c = FittedDrawing(m);
     // The damper's flanges and body.
-    EXPECT_NE(FindBox(c, W + mm, y - H / 4, W + mm + W / 5, y + H / 4), nullptr);
-    EXPECT_NE(FindBox(c, W + mm + W / 2 + W / 5, y - H / 4, W + mm + W / 2 + 2 * W / 5, y + H / 4), nullptr);
+    EXPECT_NE(FindBox(c, kCellW + mm, y - kCellH / 4, kCellW + mm + kCellW / 5, y + kCellH / 4), nullptr);
+    EXPECT_NE(FindBox(c, kCellW + mm + kCellW / 2 + kCellW / 5, y - kCellH / 4, kCellW + mm + kCellW / 2 + 2 * kCellW / 5, y + kCellH / 4), nullptr);
     // The selected electric heater's body and axis in light red, its bolt in red.
     const double x = 1650;
-    const Drawn* body = FindBox(c, x + mm + W / 5, y - H / 2.1, x + mm + W / 5 + 2 * W, y - H / 2.1 + H / 1.3);
+    const Drawn* body = FindBox(c, x + mm + kCellW / 5, y - kCellH / 2.1, x + mm + kCellW / 5 + 2 * kCellW, y - kCellH / 2.1 + kCellH / 1.3);
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->colour, Colour(QbColor::LightRed));
-    const Drawn* axis = FindLine(c, x + mm + W / 5, y, x + mm + W / 5 + 2 * W, y);
+    const Drawn* axis = FindLine(c, x + mm + kCellW / 5, y, x + mm + kCellW / 5 + 2 * kCellW, y);
     ASSERT_NE(axis, nullptr);
     EXPECT_EQ(axis->colour, Colour(QbColor::LightRed));
-    // Labels stand at m + x - W/2 after the advance; the row top divides by 5.1.
+    // Labels stand at m + x - kCellW/2 after the advance; the row top divides by 5.1.
     const Drawn* one = c.FindText(" 1");
     ASSERT_NE(one, nullptr);
-    EXPECT_NEAR(one->x1, mm + 950 - W / 2, 0.01);
+    EXPECT_NEAR(one->x1, mm + 950 - kCellW / 2, 0.01);
     EXPECT_NEAR(one->y2, T, 0.01);
-    // The short silencer: 2.3 W between its flanges, hatched strips.
-    const Drawn* strip = FindBox(c, 3950 + mm + W / 5, y - H / 2.5, 3950 + mm + W / 5 + 2.3 * W, y - H / 2.5 + H / 5);
+    // The short silencer: 2.3 cells between its flanges, hatched strips.
+    const Drawn* strip = FindBox(c, 3950 + mm + kCellW / 5, y - kCellH / 2.5, 3950 + mm + kCellW / 5 + 2.3 * kCellW, y - kCellH / 2.5 + kCellH / 5);
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->fill.pattern, FillPattern::DiagonalCross);
 }
@@ -328,10 +330,10 @@ TEST(DuctLineDrawing, RoundPictogramsReplaceOnlyTheArt)
     Model m = WorkedRound();
     m.unit.OfficeIdx = 5;
     m.view.vov.Check6 = 1;
-    const double T = Top(m, 5.1), y = T + H / 2, mm = 0.01 * H;
+    const double T = Top(m, 5.1), y = T + kCellH / 2, mm = 0.01 * kCellH;
     const RecordingCanvas c = FittedDrawing(m);
     for (int n : {3, 6, 7, 2, 11, 14}) EXPECT_NE(FindPicture(c, "ImageList5:" + std::to_string(n)), nullptr) << n;
-    EXPECT_EQ(FindLine(c, 1650 + mm + W / 5, y, 1650 + mm + W / 5 + 2 * W, y), nullptr); // no heater axis
+    EXPECT_EQ(FindLine(c, 1650 + mm + kCellW / 5, y, 1650 + mm + kCellW / 5 + 2 * kCellW, y), nullptr); // no heater axis
     EXPECT_NE(c.FindText(" 6"), nullptr);
 }
 

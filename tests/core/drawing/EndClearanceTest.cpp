@@ -35,7 +35,7 @@ Model CompactUnitWithOutletDamper(int view)
     return m;
 }
 
-std::vector<EndCase> Cases()
+std::vector<EndCase> EndCases()
 {
     std::vector<EndCase> cases;
     // Left: the insert, 150 mm. Right: the damper beyond the insert, 140 +
@@ -78,7 +78,7 @@ std::vector<std::string> OverTheEnds(const std::vector<Drawn>& lines, const Mode
 
 TEST(EndClearance, ArrowsAndTheHeightTextStandBeyondTheEndElements)
 {
-    for (const EndCase& c : Cases()) {
+    for (const EndCase& c : EndCases()) {
         // The screen's drawing and the smaller ones of the one-page and the
         // two-page sheet (their drawing boxes at 96 dots per inch).
         for (const auto& [width, height] : {std::pair{1200, 600}, {1025, 314}, {733, 277}}) {
@@ -105,7 +105,7 @@ TEST(EndClearance, ArrowsAndTheHeightTextStandBeyondTheEndElements)
 
 TEST(EndClearance, TheReachIsWhatTheTierEndsDraw)
 {
-    for (const EndCase& c : Cases()) {
+    for (const EndCase& c : EndCases()) {
         const UnitView view = c.m.unit.UnitType != 8                   ? UnitView::Sectional
                               : c.m.view.main.Combo6.ListIndex == 1 ? UnitView::CompactBottom
                                                                     : UnitView::CompactSide;

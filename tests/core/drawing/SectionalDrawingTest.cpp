@@ -31,7 +31,7 @@ Model Unit(const std::vector<test::Placed>& sections)
 // Filter, heater, fan: 0..1000, 1000..2000, 2000..3100 mm on the lower tier.
 Model FilterHeaterFan() { return Unit({{3, 0}, {12, 0}, {13, 0}}); }
 
-RecordingCanvas Painted(const Model& m, int width = 1200, int height = 600)
+RecordingCanvas PaintedSectional(const Model& m, int width = 1200, int height = 600)
 {
     RecordingCanvas c(width, height);
     EXPECT_TRUE(PaintUnit(m, c));
@@ -42,7 +42,7 @@ TEST(SectionalDrawing, EachSectionHasItsCasingPanelsAndNumber)
 {
     Model m = FilterHeaterFan();
     m.sections.CurSec = 2;
-    const RecordingCanvas c = Painted(m);
+    const RecordingCanvas c = PaintedSectional(m);
     const SectionList& s = m.sections;
     ASSERT_EQ(s.SecY1[1], 1000);
     for (int i = 1; i <= 3; ++i) {
@@ -72,7 +72,7 @@ TEST(SectionalDrawing, EachSectionHasItsCasingPanelsAndNumber)
 TEST(SectionalDrawing, SymbolsOfFilterHeaterAndFan)
 {
     const Model m = FilterHeaterFan();
-    const RecordingCanvas c = Painted(m);
+    const RecordingCanvas c = PaintedSectional(m);
     const SectionList& s = m.sections;
     const float H = s.SecH[1], yc = 1000 + H / 2;
 
@@ -99,7 +99,7 @@ TEST(SectionalDrawing, SymbolsOfFilterHeaterAndFan)
 TEST(SectionalDrawing, SupplyTierHasAnInletArrowLeftAndAnOutletArrowRight)
 {
     const Model m = FilterHeaterFan();
-    const RecordingCanvas c = Painted(m);
+    const RecordingCanvas c = PaintedSectional(m);
     const float yc = 1000 + m.sections.SecH[3] / 2, xl = m.sections.SecX1[1], xr = m.sections.SecX2[3];
     const Drawn* inlet = FindLine(c, xl - 100, yc, xl - 400, yc);
     ASSERT_NE(inlet, nullptr);
@@ -116,7 +116,7 @@ TEST(SectionalDrawing, DimensionChainAndOverallLength)
 {
     const Model m = FilterHeaterFan();
     EXPECT_EQ(m.view.main.Text5.Text, "3.1") << "the redraw writes the overall length in metres";
-    const RecordingCanvas c = Painted(m);
+    const RecordingCanvas c = PaintedSectional(m);
     const float yd = 1000 + m.sections.SecH[1] + 350, x = m.sections.SecX1[1];
     EXPECT_EQ(c.Texts().size(), 3u + 3u + 1u + 2u + 1u) << "numbers, lengths, overall length, size in two lines, frame";
     for (const char* length : {" 1000 ", " 1100 ", " 3100 "}) EXPECT_NE(c.FindText(length), nullptr) << length;
@@ -139,7 +139,7 @@ TEST(SectionalDrawing, ScaleFitsTheUnitWithEqualScalesOnBothAxes)
     const Model m = FilterHeaterFan();
     for (const auto& [w, h] : {std::pair{1200, 300}, std::pair{800, 800}}) {
         SCOPED_TRACE(w);
-        const RecordingCanvas c = Painted(m, w, h);
+        const RecordingCanvas c = PaintedSectional(m, w, h);
         EXPECT_NEAR(c.ScaleWidth() / w, c.ScaleHeight() / h, 1e-6);
         // The sections and their margins are inside the picture.
         const float left = m.sections.SecX1[1], bottom = m.sections.SecY2[1];
@@ -196,7 +196,7 @@ TEST(SectionalDrawing, TileStyleHasGreyPanelsAndPictograms)
 {
     Model m = FilterHeaterFan();
     m.unit.OfficeIdx = 5;
-    const RecordingCanvas c = Painted(m);
+    const RecordingCanvas c = PaintedSectional(m);
     const float x1 = m.sections.SecX1[1] + 55, x2 = m.sections.SecX2[1], bottom = 1000 + m.sections.SecH[1];
     const Drawn* panel = FindBox(c, x1, bottom, x2, bottom - 45);
     ASSERT_NE(panel, nullptr);
@@ -304,7 +304,7 @@ TEST(SectionalDrawing, StripEndPieceCountsInTheEndDimension)
         m.sections.EndCode[slot][0] = 38;
         m.sections.EndL[slot][0] = 77;
         m.sections.EndH[slot][0] = 900;
-        const RecordingCanvas c = Painted(m);
+        const RecordingCanvas c = PaintedSectional(m);
         EXPECT_NE(c.FindText(" 77 "), nullptr) << "the end length is dimensioned";
     }
 }

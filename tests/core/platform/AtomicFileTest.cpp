@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "core/support/FakeProjectWindows.h"
+#include "core/support/TempFolder.h"
 
 namespace qo {
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/support/FakeProjectWindows.h"
+#include "core/support/TempFolder.h"
 
 namespace qo {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/support/FakeProjectWindows.h"
+#include "core/support/TempFolder.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "properties/FanPage.h"

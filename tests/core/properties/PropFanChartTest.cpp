@@ -10,6 +10,7 @@
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 #include "core/support/FakeProjectWindows.h"
+#include "core/support/TempFolder.h"
 #include "unit/AirFlowEntry.h"
 #include "platform/RecordingCanvas.h"
 #include "program/Editions.h"

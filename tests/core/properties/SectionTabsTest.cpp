@@ -41,7 +41,7 @@ TEST(ElementEntries, BySectionCode)
         }
         EXPECT_EQ(names, c.names);
         EXPECT_EQ(pages, c.pages);
-        EXPECT_EQ(FilterClass(c.code), c.filterClass);
+        EXPECT_EQ(ShownFilterClass(c.code), c.filterClass);
     }
 }
 

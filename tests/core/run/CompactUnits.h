@@ -16,19 +16,19 @@ namespace qo::test {
 
 // A section of a composed unit: code, tier (2 spans both streams) and its
 // place along the unit, in metres from the unit's start.
-struct Placed {
+struct PlacedCompact {
     int code, tier, x;
 };
 
 // Replaces the sections of the loaded compact unit by sections 1 m long at
 // their places, `flow` m3/h and `pressure` Pa on both streams.
-inline void ComposeCompact(Model& m, std::initializer_list<Placed> sections, const std::string& flow = "3000",
+inline void ComposeCompact(Model& m, std::initializer_list<PlacedCompact> sections, const std::string& flow = "3000",
                            const std::string& pressure = "150")
 {
     SectionList& s = m.sections;
     s.NSec = 0;
     s.TwoTier = 0;
-    for (const Placed& p : sections) {
+    for (const PlacedCompact& p : sections) {
         const std::size_t i = ++s.NSec;
         s.SecType[i] = static_cast<std::uint8_t>(p.code);
         s.SecTier[i] = static_cast<std::uint8_t>(p.tier);
@@ -50,7 +50,7 @@ inline void ComposeCompact(Model& m, std::initializer_list<Placed> sections, con
 }
 
 // A compact unit loaded from the sample catalogue and composed as above.
-inline Model CompactUnit(std::initializer_list<Placed> sections, const std::string& flow = "3000",
+inline Model CompactUnit(std::initializer_list<PlacedCompact> sections, const std::string& flow = "3000",
                          const std::string& pressure = "150")
 {
     Model m;

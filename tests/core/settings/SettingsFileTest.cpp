@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "shell/SettingsOperations.h"
 #include "core/shell/SettingsTestSupport.h"
+#include "core/support/TempFolder.h"
 
 namespace qo {
 namespace {
@@ -218,7 +219,7 @@ TEST(SettingsFile, MissingFileFailsToRead)
 {
     TempFolder folder;
     SettingsStore s = LoadedStore();
-    const SettingsReadResult r = ReadSettingsFile(folder.file("Qo.ini"), s, {});
+    const SettingsReadResult r = ReadSettingsFile(folder.File("Qo.ini"), s, {});
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.failedLine, 0);
 }
@@ -243,12 +244,12 @@ TEST(SettingsFile, FailedWriteIsReportedAndLeavesNoTrace)
 {
     TempFolder folder;
     // The folder does not exist.
-    const FileWriteResult missing = WriteSettingsFile(folder.file("absent/Qo.ini"), DefaultStore());
+    const FileWriteResult missing = WriteSettingsFile(folder.File("absent/Qo.ini"), DefaultStore());
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.error.find("absent/Qo.ini"), std::string::npos);
     // The target cannot be replaced (a folder stands there): the temporary file is removed.
-    std::filesystem::create_directories(folder.file("Qo.ini/keep"));
-    const FileWriteResult blocked = WriteSettingsFile(folder.file("Qo.ini"), DefaultStore());
+    std::filesystem::create_directories(folder.File("Qo.ini/keep"));
+    const FileWriteResult blocked = WriteSettingsFile(folder.File("Qo.ini"), DefaultStore());
     EXPECT_FALSE(blocked.ok);
     EXPECT_FALSE(blocked.error.empty());
     int entries = 0;

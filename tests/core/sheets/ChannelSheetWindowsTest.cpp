@@ -9,7 +9,7 @@
 namespace qo {
 namespace {
 
-struct SheetWindows : ::testing::Test {
+struct SheetWindowsTest : ::testing::Test {
     Model m;
     ScriptedPrompt prompt;
     ModelSheetWindows windows{prompt};
@@ -29,13 +29,13 @@ struct SheetWindows : ::testing::Test {
     }
 };
 
-TEST_F(SheetWindows, NothingBeforeTheFirstCalculation)
+TEST_F(SheetWindowsTest, NothingBeforeTheFirstCalculation)
 {
     EXPECT_EQ(windows.Heading(0), "");
     EXPECT_EQ(windows.Cell(AcousticRow::Outlet, 1).caption, "");
 }
 
-TEST_F(SheetWindows, HeadingsRowNamesAndLevelsAsTheWindowShowsThem)
+TEST_F(SheetWindowsTest, HeadingsRowNamesAndLevelsAsTheWindowShowsThem)
 {
     windows.mnuAcoustic_Click(m);
     SetLevels();
@@ -61,7 +61,7 @@ TEST_F(SheetWindows, HeadingsRowNamesAndLevelsAsTheWindowShowsThem)
 
 // Without valid results no levels stand in the window: each row reads
 // "нет данных" ("no data") under its first total, the rest empty.
-TEST_F(SheetWindows, NoLevelsWithoutACalculation)
+TEST_F(SheetWindowsTest, NoLevelsWithoutACalculation)
 {
     SetLevels();
     windows.mnuAcoustic_Click(m); // no valid results
@@ -76,7 +76,7 @@ TEST_F(SheetWindows, NoLevelsWithoutACalculation)
 
 // The sheet reads the element results window's labels as the element
 // calculation left them; a label the window does not have reads empty.
-TEST_F(SheetWindows, ElementResultsAsTheCalculationLeftThem)
+TEST_F(SheetWindowsTest, ElementResultsAsTheCalculationLeftThem)
 {
     EXPECT_EQ(windows.Label(5), "");
     m.sections.NSec = 1;

@@ -11,7 +11,7 @@ const std::string kBase = "Необходимо использовать вне�
 const std::string kEnergy =
     "Потребление электрической мощности может быть снижено при подборе установок с частотным регулированием";
 
-Model Unit(int twoTier, int supplyDes, int exhaustDes, int reserveFan = 0)
+Model DriveUnit(int twoTier, int supplyDes, int exhaustDes, int reserveFan = 0)
 {
     Model m;
     m.run.CalcOk = 1; // the drive codes of a calculation
@@ -41,7 +41,7 @@ TEST(DriveNote, FrequencyNoteByTheDriveCodesOfBothCircuits)
         {0, 2, 0, 0, 0, ""},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> lines = DriveNote(Unit(c.twoTier, c.supply, c.exhaust, c.reserveFan), c.lang);
+        const std::vector<std::string> lines = DriveNote(DriveUnit(c.twoTier, c.supply, c.exhaust, c.reserveFan), c.lang);
         SCOPED_TRACE(c.note);
         if (c.note.empty()) {
             EXPECT_TRUE(lines.empty());
@@ -61,7 +61,7 @@ TEST(DriveNote, ThrottlingNoteWithTheGapWordOfTheSupplyValue)
     // The exhaust value does not decide: a single-tier unit gets "зазор".
     for (const Case& c : {Case{12, 0, "перекрытие ("}, Case{-7, 0, "зазор ("}, Case{-7, -3, "зазор ("},
                           Case{5, -3, "перекрытие ("}}) {
-        Model m = Unit(0, 3, 0);
+        Model m = DriveUnit(0, 3, 0);
         m.circuits.ThrP = {40, 0};
         m.circuits.FanRes5 = {c.supplyGap, c.exhaustGap};
         for (int lang : {0, 1}) {
@@ -77,7 +77,7 @@ TEST(DriveNote, ThrottlingNoteWithTheGapWordOfTheSupplyValue)
 
 TEST(DriveNote, BothNotesStandWhenThrottlingAndFrequencyApply)
 {
-    Model m = Unit(1, 3, 1);
+    Model m = DriveUnit(1, 3, 1);
     m.circuits.ThrP = {25, 0};
     m.circuits.FanRes5 = {8, 0};
     const std::vector<std::string> lines = DriveNote(m, 0);
@@ -89,7 +89,7 @@ TEST(DriveNote, BothNotesStandWhenThrottlingAndFrequencyApply)
 
 TEST(DriveNote, OnlyTheExhaustThrottledNamesItsOwnValues)
 {
-    Model m = Unit(1, 2, 3);
+    Model m = DriveUnit(1, 2, 3);
     m.circuits.ThrP = {0, 60};
     m.circuits.FanRes5 = {0, -4};
     const std::vector<std::string> lines = DriveNote(m, 0);

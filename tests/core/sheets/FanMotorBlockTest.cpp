@@ -37,7 +37,7 @@ Model FanUnit(int code, int side = 0)
     return m;
 }
 
-Texts Draw(const Model& m, int langEng = 0)
+Texts BlockTexts(const Model& m, int langEng = 0)
 {
     OnePage page(langEng);
     DrawSectionBlock({m, page.w, 1});
@@ -50,9 +50,9 @@ TEST(FanMotorBlock, FrequencyRegulatedFanExample)
                             "no, об/мин\t 1310 ", "Двигатель",           "Марка\tAIR112M4",
                             "Nном, кВт\t 5.5 ",   "U, В (I, A)\t3~380 (11.2)", "n, об/мин\t 1450 ",
                             "f, Гц\t45"};
-    EXPECT_EQ(Draw(FanUnit(13)), expected);
+    EXPECT_EQ(BlockTexts(FanUnit(13)), expected);
     // The exhaust fan's section prints the exhaust circuit's results.
-    EXPECT_EQ(Draw(FanUnit(13, 1)), expected);
+    EXPECT_EQ(BlockTexts(FanUnit(13, 1)), expected);
 }
 
 TEST(FanMotorBlock, LinesFollowDriveThrottlingMotorAndSection)
@@ -97,7 +97,7 @@ TEST(FanMotorBlock, LinesFollowDriveThrottlingMotorAndSection)
         m.circuits.MotN[0] = c.power;
         m.circuits.MotI[0] = c.current;
         m.view.props.Label68.Text = "1.1";
-        const Texts texts = Draw(m);
+        const Texts texts = BlockTexts(m);
         EXPECT_EQ(Texts(texts.begin() + 1, texts.end()), c.lines) << c.what;
     }
 }
@@ -109,7 +109,7 @@ TEST(FanMotorBlock, CompactUnitNamesTheSectionFromTheSectionTable)
     m.sections.Tables.MSFlexGrid1.SetHeader("^N|^Секция", 2);
     m.sections.Tables.MSFlexGrid1.SetRows(2);
     m.sections.Tables.MSFlexGrid1.At(1, 1) = "KB-V 60-30";
-    const Texts texts = Draw(m);
+    const Texts texts = BlockTexts(m);
     EXPECT_EQ(texts[1], "KB-V 60-30");
     EXPECT_EQ(texts[2], "Стат. давл., Па\t450");
 }
@@ -119,7 +119,7 @@ TEST(FanMotorBlock, EnglishLabelsAndCaptionsOfThePropertiesWindow)
     Model m = FanUnit(13);
     m.unit.LangEng = 1;
     m.circuits.ThrP[0] = 20;
-    const Texts texts = Draw(m, 1);
+    const Texts texts = BlockTexts(m, 1);
     const Texts expected = {" 1 . V1 Fan",          "Wheel, mm\t630Z",     "Pst., Pa\t450",
                             "no, rpm\t 1310 ",      "Дорег., Па\t 20 ",    "Engine",
                             "Name\tAIR112M4",       "Nnom, kW\t 5.5 ",     "U, В (I, A)\t3~380 (11.2)",

@@ -9,6 +9,7 @@
 #include "core/sheets/FakeSheetWindows.h"
 #include "core/sheets/RecordingPages.h"
 #include "core/sheets/SheetUnits.h"
+#include "core/support/TextContains.h"
 #include "sheets/PrintCentral2.h"
 
 namespace qo {
@@ -36,23 +37,23 @@ Model ChannelUnit(int unitType, const char* variant, std::initializer_list<int> 
 }
 
 // The sheet drawn on recording pages with recording windows.
-struct Drawing {
+struct PrintedSheet {
     RecordingPages pages = RecordingPages::Portrait();
     FakeSheetWindows windows;
     SheetRun run;
 
-    explicit Drawing(Model& m) : run(PrintCentral2(m, pages, SheetChoices{}, windows.Windows())) {}
+    explicit PrintedSheet(Model& m) : run(PrintCentral2(m, pages, SheetChoices{}, windows.Windows())) {}
     const RecordingCanvas& Page(std::size_t k) const { return *pages.pages.at(k); }
 };
 
 std::string SheetText(Model m)
 {
-    const Drawing d(m);
+    const PrintedSheet d(m);
     EXPECT_FALSE(d.run.error);
     return d.pages.Joined(0);
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using test::Contains;
 
 TEST(OtherFamiliesBody, FanLinesByFamilyAndVariant)
 {
@@ -85,7 +86,7 @@ TEST(OtherFamiliesBody, AFlowThatIsNoNumberPrintsNought)
         Model m = ChannelUnit(3, "V-200");
         m.view.main.Text4[0].Text = entered;
         m.view.main.Text3[0].Text = "";
-        const Drawing d(m);
+        const PrintedSheet d(m);
         EXPECT_FALSE(d.run.error);
         const std::vector<std::string> texts = d.pages.Texts(0);
         const auto l = std::find(texts.begin(), texts.end(), std::string("L = "));
@@ -101,7 +102,7 @@ TEST(OtherFamiliesBody, TheDrawingStandsRightOfTheGivenDataAndTheTableBelowBoth)
     m.sections.Tables.MSFlexGrid1.SetHeader("^##|^Секция|^Наименование", 3);
     m.sections.Tables.MSFlexGrid1.SetRows(2);
     m.sections.Tables.MSFlexGrid1.At(1, 2) = "Клапан";
-    const Drawing d(m);
+    const PrintedSheet d(m);
     EXPECT_FALSE(d.run.error);
     const RecordingCanvas& page = d.Page(0);
     const Drawn* general = page.FindText("Общие данные");
@@ -128,7 +129,7 @@ TEST(OtherFamiliesBody, RoofFanPictureBesideAndChartBelow)
     Model m = ChannelUnit(4, "V-200");
     m.sections.Tables.MSFlexGrid1.SetHeader("^##|^Секция", 2);
     m.sections.Tables.MSFlexGrid1.SetRows(1);
-    const Drawing d(m);
+    const PrintedSheet d(m);
     const RecordingCanvas& page = d.Page(0);
     const std::vector<Drawn> pictures = page.OfKind(Primitive::Picture);
     const auto roofFan = std::find_if(pictures.begin(), pictures.end(), [](const Drawn& p) { return p.text == kRoofFanPicture; });
@@ -154,7 +155,7 @@ TEST(OtherFamiliesBody, HeatersAndCoolersByTheCoilFlagsAndTheResults)
         Model m = ChannelUnit(c.unitType, "V-200", {1, 10, 11, 2});
         m.series.CoilFlag3 = static_cast<std::uint8_t>(c.coilFlag);
         m.run.CalcOk = static_cast<std::uint8_t>(c.calcOk);
-        const Drawing d(m);
+        const PrintedSheet d(m);
         EXPECT_FALSE(d.run.error);
         const std::string text = d.pages.Joined(0);
         EXPECT_EQ(Contains(text, "Характеристики нагревателей (охладителей)"), c.heading);
@@ -178,7 +179,7 @@ TEST(OtherFamiliesBody, AcousticTableOfTheFamiliesWithSoundData)
         SCOPED_TRACE(c.unitType * 10 + c.calcOk);
         Model m = ChannelUnit(c.unitType, "V-200");
         m.run.CalcOk = static_cast<std::uint8_t>(c.calcOk);
-        const Drawing d(m);
+        const PrintedSheet d(m);
         EXPECT_FALSE(d.run.error);
         const RecordingCanvas& page = d.Page(0);
         const Drawn* title = page.FindText("Акустические данные");
@@ -215,7 +216,7 @@ TEST(OtherFamiliesBody, ALongThermalBlockAndItsAcousticTableGoOnOnTheNextPage)
 {
     Model m = ChannelUnit(3, "V-200", {10, 10, 10, 10, 10, 10, 10, 10, 10, 10});
     m.series.CoilFlag1 = 1;
-    const Drawing d(m);
+    const PrintedSheet d(m);
     EXPECT_FALSE(d.run.error);
     ASSERT_EQ(d.run.pages, 2);
     EXPECT_FALSE(d.Page(0).FindText("Акустические данные"));

@@ -7,6 +7,7 @@
 #include "core/sheets/FakeSheetWindows.h"
 #include "core/sheets/RecordingPages.h"
 #include "core/sheets/SheetUnits.h"
+#include "core/support/TextContains.h"
 #include "sheets/TwoPageSheet.h"
 
 namespace qo {
@@ -14,7 +15,7 @@ namespace {
 
 using test::RecordingPages;
 
-SheetChoices Choices() { return test::SheetChoicesAt(46000.5); } // 9 December 2025, noon
+SheetChoices TwoPageChoices() { return test::SheetChoicesAt(46000.5); } // 9 December 2025, noon
 
 Model GreyUnit()
 {
@@ -23,7 +24,7 @@ Model GreyUnit()
     return m;
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using test::Contains;
 
 // The texts of the pages without their footers and page numbers.
 std::multiset<std::string> BodyTexts(const RecordingPages& pages)
@@ -41,7 +42,7 @@ std::multiset<std::string> BodyTexts(const RecordingPages& pages)
 }
 
 // The sheet drawn with windows that record what the sheet asks of them.
-SheetRun Draw(Model& m, SheetPages& pages, const SheetChoices& choices)
+SheetRun PrintTwoPages(Model& m, SheetPages& pages, const SheetChoices& choices)
 {
     test::FakeSheetWindows windows;
     return PrintCentral2(m, pages, choices, windows.Windows());
@@ -51,7 +52,7 @@ TEST(TwoPageSheet, EachPageHasItsFooterAndNumber)
 {
     Model m = GreyUnit();
     RecordingPages pages = RecordingPages::Portrait();
-    const SheetRun run = Draw(m, pages, Choices());
+    const SheetRun run = PrintTwoPages(m, pages, TwoPageChoices());
     EXPECT_FALSE(run.error);
     ASSERT_EQ(static_cast<int>(pages.pages.size()), run.pages);
     for (int k = 0; k < run.pages; ++k) {
@@ -70,9 +71,9 @@ TEST(TwoPageSheet, ALongSheetGoesOnOnFurtherPagesAndLosesNothing)
     Model m = GreyUnit();
     // A page tall enough for everything, then short pages.
     RecordingPages tall(11339, 200000);
-    ASSERT_EQ(Draw(m, tall, Choices()).pages, 1);
+    ASSERT_EQ(PrintTwoPages(m, tall, TwoPageChoices()).pages, 1);
     RecordingPages shortPages(11339, 9000);
-    const SheetRun run = Draw(m, shortPages, Choices());
+    const SheetRun run = PrintTwoPages(m, shortPages, TwoPageChoices());
     EXPECT_FALSE(run.error);
     EXPECT_GE(run.pages, 3);
     EXPECT_EQ(shortPages.started.size(), static_cast<std::size_t>(run.pages));
@@ -99,10 +100,10 @@ TEST(TwoPageSheet, DesignationLineBySheetChoiceAndFamily)
         Model m = GreyUnit();
         m.unit.UnitType = static_cast<std::uint8_t>(c.unitType);
         m.view.main.Combo3.ListIndex = c.serviceSide;
-        SheetChoices choices = Choices();
+        SheetChoices choices = TwoPageChoices();
         choices.fullDesignation = c.fullDesignation;
         RecordingPages pages = RecordingPages::Portrait();
-        Draw(m, pages, choices);
+        PrintTwoPages(m, pages, choices);
         const Drawn* line = pages.pages[0]->FindText(c.line);
         ASSERT_NE(line, nullptr) << c.line;
         EXPECT_EQ(line->font.size, 12);
@@ -112,10 +113,10 @@ TEST(TwoPageSheet, DesignationLineBySheetChoiceAndFamily)
 TEST(TwoPageSheet, NoiseTableOfBothStreamsAndPriceOnThePage)
 {
     Model m = GreyUnit();
-    SheetChoices choices = Choices();
+    SheetChoices choices = TwoPageChoices();
     choices.prices = true;
     RecordingPages pages = RecordingPages::Portrait();
-    const SheetRun run = Draw(m, pages, choices);
+    const SheetRun run = PrintTwoPages(m, pages, choices);
     EXPECT_FALSE(run.error);
     const Drawn* price = pages.pages[0]->FindText("Цена");
     ASSERT_NE(price, nullptr);
@@ -136,7 +137,7 @@ TEST(TwoPageSheet, APositionBeyondTheTablesFailsTheDrawingStep)
     Model m = GreyUnit();
     m.sections.PosRec = 200;
     RecordingPages pages = RecordingPages::Portrait();
-    const SheetRun run = Draw(m, pages, Choices());
+    const SheetRun run = PrintTwoPages(m, pages, TwoPageChoices());
     EXPECT_EQ(run.error, (SheetError{kSubscriptOutOfRange, "Subscript out of range"}));
     EXPECT_GE(run.pages, 1);
 }
@@ -157,7 +158,7 @@ TEST(TwoPageSheetWriter, ColumnsOfABlockAndABreakToTheNextPage)
 {
     Model m = GreyUnit();
     RecordingPages pages(11339, 9000);
-    TwoPageSheetWriter w(m, pages, Choices());
+    TwoPageSheetWriter w(m, pages, TwoPageChoices());
     w.StartPage();
     w.SetFont(10, false);
     w.blockSize = 12; // three lines a column

@@ -6,6 +6,7 @@
 
 #include "core/sheets/RecordingPages.h"
 #include "core/sheets/SheetUnits.h"
+#include "core/support/TextContains.h"
 #include "model/SectionCodes.h"
 
 namespace qo {
@@ -13,9 +14,9 @@ namespace {
 
 using test::RecordingPages;
 
-SheetChoices Choices() { return test::SheetChoicesAt(46000); } // 9 December 2025
+SheetChoices OnePageChoices() { return test::SheetChoicesAt(46000); } // 9 December 2025
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using test::Contains;
 
 TEST(OnePageSheet, TitleOfficeAndFooterByEditionAndLanguage)
 {
@@ -42,7 +43,7 @@ TEST(OnePageSheet, TitleOfficeAndFooterByEditionAndLanguage)
         m.view.settings.Combo2 = c.office;
         m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
         RecordingPages pages = RecordingPages::Landscape();
-        const SheetRun run = PrintCentral(m, pages, Choices());
+        const SheetRun run = PrintCentral(m, pages, OnePageChoices());
         EXPECT_FALSE(run.error);
         const std::vector<std::string> texts = pages.Texts(0);
         // The title line: the firm word after the Russian sentence, before the English one.
@@ -68,7 +69,7 @@ TEST(OnePageSheet, StatusLineOnlyWhenRunIsEnabledOrTheResultsStand)
             m.view.main.mnuRunEnabled = runEnabled;
             m.run.CalcOk = static_cast<std::uint8_t>(calcOk);
             RecordingPages pages = RecordingPages::Landscape();
-            PrintCentral(m, pages, Choices());
+            PrintCentral(m, pages, OnePageChoices());
             EXPECT_EQ(pages.pages[0]->FindText("Расчёт выполнен успешно!") != nullptr, runEnabled || calcOk == 1);
         }
     }
@@ -82,7 +83,7 @@ TEST(OnePageSheet, TheDesignationOfAnOpenedUnitStandsWithoutTheWordsOfTheOpen)
     ASSERT_FALSE(designation.empty());
     m.view.main.StatusBar1Panel[1] = "Открыта установка: " + designation;
     RecordingPages pages = RecordingPages::Landscape();
-    PrintCentral(m, pages, Choices());
+    PrintCentral(m, pages, OnePageChoices());
     EXPECT_NE(pages.pages[0]->FindText(designation), nullptr);
     EXPECT_EQ(pages.pages[0]->FindText("Открыта установка: " + designation), nullptr);
 }
@@ -104,7 +105,7 @@ TEST(OnePageSheet, PowerLabelFollowsThePrintedCircuits)
         for (int lang : {0, 1}) {
             m.unit.LangEng = static_cast<std::uint8_t>(lang);
             RecordingPages pages = RecordingPages::Landscape();
-            PrintCentral(m, pages, Choices());
+            PrintCentral(m, pages, OnePageChoices());
             const bool throttledLabel = pages.pages[0]->FindText("Мощность дросс. (зазор), кВт") != nullptr;
             EXPECT_EQ(throttledLabel, c.throttled) << c.supplyDes << c.exhaustDes << lang;
             EXPECT_EQ(pages.pages[0]->FindText(lang ? "Power, kW" : "Мощность, кВт") != nullptr, !c.throttled);
@@ -132,7 +133,7 @@ TEST(OnePageSheet, ColumnsPastTheRightEdgeGoOnOnAFurtherPage)
     m.view.settings.Combo2 = 0;
     // A narrow page: the section list cannot keep its columns beside each other.
     RecordingPages narrow(9000, 11339);
-    const SheetRun run = PrintCentral(m, narrow, Choices());
+    const SheetRun run = PrintCentral(m, narrow, OnePageChoices());
     EXPECT_FALSE(run.error);
     EXPECT_GE(run.pages, 2);
     EXPECT_EQ(static_cast<int>(narrow.pages.size()), run.pages);
@@ -140,7 +141,7 @@ TEST(OnePageSheet, ColumnsPastTheRightEdgeGoOnOnAFurtherPage)
     for (int k = 0; k < run.pages; ++k) EXPECT_TRUE(Contains(narrow.Joined(static_cast<std::size_t>(k)), "Ziz."));
     // Nothing is lost: the list holds the same lines as on a page wide enough.
     RecordingPages wide(60000, 11339);
-    PrintCentral(m, wide, Choices());
+    PrintCentral(m, wide, OnePageChoices());
     ASSERT_EQ(wide.pages.size(), 1u);
     const std::vector<std::string> wideTexts = wide.Texts(0);
     std::multiset<std::string> all(wideTexts.begin(), wideTexts.end()), spread;
@@ -161,7 +162,7 @@ TEST(OnePageSheet, TheEighteenSectionUnitWithPricesStaysOnTheA4Page)
     m.view.settings.Combo2 = 0;
     for (int twoTier : {0, 1}) {
         m.sections.TwoTier = static_cast<std::uint8_t>(twoTier);
-        SheetChoices choices = Choices();
+        SheetChoices choices = OnePageChoices();
         choices.prices = true;
         RecordingPages pages = RecordingPages::Landscape();
         const SheetRun run = PrintCentral(m, pages, choices);
@@ -183,7 +184,7 @@ TEST(OnePageSheet, AFailingStepIsKeptForOneReportAndTheRestIsDrawn)
     m.sections.TwoTier = 1;
     m.sections.PosRec = 200; // beyond the section arrays: the steps reading it fail
     RecordingPages pages = RecordingPages::Landscape();
-    const SheetRun run = PrintCentral(m, pages, Choices());
+    const SheetRun run = PrintCentral(m, pages, OnePageChoices());
     ASSERT_TRUE(run.error);
     EXPECT_EQ(run.error->number, kSubscriptOutOfRange);
     EXPECT_TRUE(Contains(pages.Joined(0), "Ziz."));

@@ -48,7 +48,7 @@ Labels Title(const char* title) { return {std::string(" 1 . D") + title}; }
 
 // A sectional unit whose single section holds elements 1, 2 and 3 and whose
 // fan runs direct (a 5.5 kW motor, no throttling).
-Model Unit(int code)
+Model OneSectionUnit(int code)
 {
     Model m = HandUnit({{code, 0, "D", 12.5f, {1, 2, 3}}});
     m.circuits.FanDes = {2, 2};
@@ -97,7 +97,7 @@ TEST(SectionBlocks, EachBlockPrintsItsLinesInOrder)
         {65, Title(" Воздухозаборная секция") + kDrop},
     };
     for (const BlockCase& c : cases) {
-        const Model m = Unit(c.code);
+        const Model m = OneSectionUnit(c.code);
         OnePage page;
         DrawSectionBlock({m, page.w, 1});
         EXPECT_EQ(LabelsOf(page.w.Lines()), c.lines) << "code " << c.code;
@@ -154,7 +154,7 @@ TEST(SectionBlocks, CoilResultsOfEveryElementNumberArePrinted)
 
 TEST(SectionBlocks, HeaterPrintsHumiditiesOnlyWithASprayHumidifier)
 {
-    Model m = Unit(12);
+    Model m = OneSectionUnit(12);
     m.sections.PosHum = 4;
     OnePage page;
     DrawSectionBlock({m, page.w, 1});
@@ -176,7 +176,7 @@ TEST(SectionBlocks, TwoPageWaterCoolerPutsInletHumidityBeforeOutletTemperature)
     const Labels tableOrder = {"Q, кВт", "tвх.в-х, гр.", "tвх.вых, гр.", "Отн. вл.вх., %", "Отн. вл.вых., %"};
     const Labels humidityFirst = {"Q, кВт", "tвх.в-х, гр.", "Отн. вл.вх., %", "tвх.вых, гр.", "Отн. вл.вых., %"};
     for (int code : {10, 32, 34, 8}) {
-        const Model m = Unit(code);
+        const Model m = OneSectionUnit(code);
         TwoPage two;
         DrawSectionBlock({m, two.w, 1});
         EXPECT_EQ(CoolerHead(LabelsOf(two.w.Lines())), code == 8 ? tableOrder : humidityFirst) << code;
@@ -197,7 +197,7 @@ TEST(SectionBlocks, DxCircuitsBySheetFamilyAndSection)
     for (const Case& c : {Case{0, false, 11, " 2 "}, Case{8, false, 11, " 1 "}, Case{8, false, 9, " 1 "},
                           Case{8, true, 11, " 1 "}, Case{8, true, 9, " 2 "}, Case{8, true, 33, " 2 "},
                           Case{0, true, 11, " 2 "}}) {
-        Model m = Unit(c.code);
+        Model m = OneSectionUnit(c.code);
         m.unit.UnitType = static_cast<std::uint8_t>(c.unitType);
         std::vector<std::string> texts;
         if (c.twoPage) {
@@ -217,7 +217,7 @@ TEST(SectionBlocks, DxCircuitsBySheetFamilyAndSection)
 TEST(SectionBlocks, TwoPageBlockSpreadsOverTheColumnsOfItsBand)
 {
     // A silencer (size 4) puts its title and its drop side by side.
-    const Model m = Unit(15);
+    const Model m = OneSectionUnit(15);
     TwoPage two;
     two.canvas.CurrentY = 300;
     two.w.lowestLine = 300;
@@ -237,7 +237,7 @@ TEST(SectionBlocks, TwoPageBlockSpreadsOverTheColumnsOfItsBand)
     EXPECT_DOUBLE_EQ(rules[0].x2, two.canvas.ScaleWidth());
 
     // Values stand at X + 20 there.
-    const Model heater = Unit(12);
+    const Model heater = OneSectionUnit(12);
     TwoPage other;
     DrawSectionBlock({heater, other.w, 1});
     EXPECT_DOUBLE_EQ(other.canvas.FindText("12.5")->x1, 20 * 5);
@@ -245,7 +245,7 @@ TEST(SectionBlocks, TwoPageBlockSpreadsOverTheColumnsOfItsBand)
 
 TEST(SectionBlocks, TwoPageHeaterAndCoolerFillColumnsOfSevenLines)
 {
-    Model m = Unit(8);
+    Model m = OneSectionUnit(8);
     m.sections.PosHum = 3; // with its humidities the block has 26 lines
     TwoPage two;
     two.w.SectionBandStart();
@@ -258,7 +258,7 @@ TEST(SectionBlocks, TwoPageHeaterAndCoolerFillColumnsOfSevenLines)
 
 TEST(SectionBlocks, EnglishMixingAndFilterBlock)
 {
-    Model m = Unit(5);
+    Model m = OneSectionUnit(5);
     m.unit.LangEng = 1;
     OnePage page(1);
     DrawSectionBlock({m, page.w, 1});
@@ -269,7 +269,7 @@ TEST(SectionBlocks, EnglishMixingAndFilterBlock)
 
 TEST(SectionBlocks, EnglishOnePageLabels)
 {
-    Model m = Unit(8);
+    Model m = OneSectionUnit(8);
     m.unit.LangEng = 1;
     OnePage page(1);
     DrawSectionBlock({m, page.w, 1});
@@ -288,7 +288,7 @@ TEST(SectionBlocks, EnglishOnePageLabels)
     };
     for (const Case& c : {Case{62, "Потери давл., Па"}, Case{65, "Потери давл., Па"}, Case{60, "Press. drop, Pa"},
                           Case{48, "Press. drop, Pa"}}) {
-        Model u = Unit(c.code);
+        Model u = OneSectionUnit(c.code);
         u.unit.LangEng = 1;
         OnePage english(1);
         DrawSectionBlock({u, english.w, 1});
@@ -304,7 +304,7 @@ TEST(SectionBlocks, HumidifierPumpBySizeAndItsProcessBox)
     };
     for (const Case& c : {Case{6, "3 (6.7)"}, Case{7, "4 (8.7)"}, Case{8, "4 (8.7)"}, Case{12, "5.5 (11.6)"},
                           Case{20, "5.5 (11.6)"}, Case{25, "7.5 (14)"}, Case{30, "7.5 (14)"}, Case{35, "7.5 (14)"}}) {
-        Model m = Unit(62);
+        Model m = OneSectionUnit(62);
         m.unit.SizeNo = static_cast<std::uint8_t>(c.size);
         m.view.props.Label107.Text = "12";
         m.view.props.Check4 = c.size == 6 ? 1 : 0;

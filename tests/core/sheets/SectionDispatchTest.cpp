@@ -100,8 +100,8 @@ TEST(SectionDispatch, FilterClassesByCodeAndFamily)
                           Case{1, "4", "4"}, Case{5, "4", "4"}, Case{27, "4", "4"}, Case{26, "4", "4"},
                           Case{28, "5", "5"}, Case{32, "4", "4"}, Case{34, "5", "5"}, Case{33, "4", "4"},
                           Case{35, "5", "5"}}) {
-        EXPECT_EQ(FilterClass(static_cast<std::uint8_t>(c.code), true), c.sectional) << c.code;
-        EXPECT_EQ(FilterClass(static_cast<std::uint8_t>(c.code), false), c.compact) << c.code;
+        EXPECT_EQ(PrintedFilterClass(static_cast<std::uint8_t>(c.code), true), c.sectional) << c.code;
+        EXPECT_EQ(PrintedFilterClass(static_cast<std::uint8_t>(c.code), false), c.compact) << c.code;
     }
 }
 

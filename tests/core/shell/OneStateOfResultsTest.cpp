@@ -311,7 +311,7 @@ const Step kSteps[] = {
 };
 
 // Takes the step on `m`, as the main window does, with the window's redraw after it.
-void Take(Model& m, const Step& step, const UnitCase& unit, const ProjectData& project)
+void TakeStep(Model& m, const Step& step, const UnitCase& unit, const ProjectData& project)
 {
     ScriptedPrompt prompt;
     switch (step.kind) {
@@ -367,8 +367,8 @@ TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
             without.elements = m.elements;
             static_cast<CoilResults&>(without.elements) = {};
         }
-        Take(without, step, unit, project);
-        Take(m, step, unit, project);
+        TakeStep(without, step, unit, project);
+        TakeStep(m, step, unit, project);
         const Surfaces shown = Render(m);
         const std::set<std::string> expected = Numbers(Render(without).all);
 

@@ -10,6 +10,7 @@
 #include "channel/VariantList.h"
 #include "core/run/CompactUnits.h"
 #include "core/support/FakeProjectWindows.h"
+#include "core/support/TempFolder.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "project/NameUst.h"
@@ -48,7 +49,7 @@ void PrintTo(const Shown& s, std::ostream* os)
     for (const std::string& name : s.sectionNames) *os << " [" << name << "]";
 }
 
-Shown Take(const Model& m)
+Shown ShownOf(const Model& m)
 {
     Shown s{{m.sections.Tables.MSFlexGrid3Row[0], m.sections.Tables.MSFlexGrid3Row[1]}, {}, m.unit.SizeNo, m.unit.ChanSize, {}, {}};
     for (int i = 1; i <= m.sections.NSec; ++i) {
@@ -61,7 +62,7 @@ Shown Take(const Model& m)
 
 class OpenedUnit : public ::testing::Test {
 protected:
-    void Compose(std::initializer_list<test::Placed> sections) { m = test::CompactUnit(sections); }
+    void Compose(std::initializer_list<test::PlacedCompact> sections) { m = test::CompactUnit(sections); }
 
     // The user's pick of `row` in the variant table of `side`.
     void Pick(int side, int row)
@@ -132,13 +133,13 @@ TEST_F(OpenedUnit, OneStreamUnitShowsTheVariantItWasSavedWith)
     int row = Variants(m, 0).Rows() - 1;
     Pick(0, row);
     const std::string name = Variants(m, 0).At(row, 0);
-    const Shown saved = Take(m);
+    const Shown saved = ShownOf(m);
     ASSERT_EQ(m.view.main.StatusBar1Panel[1], name);
     const std::string file = Save("one");
 
     ReopenFromSectional(file);
     EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
-    EXPECT_EQ(Take(m), saved);
+    EXPECT_EQ(ShownOf(m), saved);
     EXPECT_EQ(m.run.CalcOk, 1);
     EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + name);
     EXPECT_FALSE(m.view.main.mnuSaveEnabled);
@@ -155,12 +156,12 @@ TEST_F(OpenedUnit, TwoStreamUnitShowsBothVariantsItWasSavedWith)
     Pick(1, Variants(m, 1).Rows() - 1);
     const std::string name = Variants(m, 0).At(2, 0) + "+" + Variants(m, 1).At(Variants(m, 1).Rows() - 1, 0);
     ASSERT_EQ(m.view.main.StatusBar1Panel[1], name);
-    const Shown saved = Take(m);
+    const Shown saved = ShownOf(m);
     const std::string file = Save("two");
 
     ReopenFromSectional(file);
     EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
-    EXPECT_EQ(Take(m), saved);
+    EXPECT_EQ(ShownOf(m), saved);
     EXPECT_EQ(m.run.CalcOk, 1);
     EXPECT_EQ(m.unit.SupplyPick, m.unit.ChanSize); // no run waits for a pick
     EXPECT_TRUE(m.view.main.Toolbar1.Enabled);
@@ -186,14 +187,14 @@ TEST_F(OpenedUnit, ANameCutToItsFieldFindsItsVariantsAndShowsTheirWholeDesignati
     Pick(1, alone);
     const std::string name = m.view.main.StatusBar1Panel[1];
     ASSERT_GT(name.size(), 50u) << name;
-    const Shown saved = Take(m);
+    const Shown saved = ShownOf(m);
     windows.saveAs = folder.File("cut");
     m.view.info.Text3.clear();
     mnuSave_Click(m, prompt, windows);
 
     ReopenFromSectional(folder.File("cut.qzp"));
     EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
-    EXPECT_EQ(Take(m), saved);
+    EXPECT_EQ(ShownOf(m), saved);
     EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + name);
 }
 
@@ -228,7 +229,7 @@ TEST_F(OpenedUnit, WithoutItsVariantTheUnitIsShownUncalculated)
     ReopenFromSectional(file);
     EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
     EXPECT_EQ(m.run.CalcOk, 0);
-    const Shown uncalculated = Take(m);
+    const Shown uncalculated = ShownOf(m);
     for (const std::string& name : uncalculated.sectionNames) EXPECT_NE(name.find("xx-xx"), std::string::npos) << name;
     const std::string status = m.view.main.StatusBar1Panel[1];
     EXPECT_EQ(status, kOpened + "канальные JXO (изол)");
@@ -241,7 +242,7 @@ TEST_F(OpenedUnit, WithoutItsVariantTheUnitIsShownUncalculated)
     ReopenFromSectional(forged);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_NE(prompt.shown[0].text.find(unknown), std::string::npos) << prompt.shown[0].text;
-    EXPECT_EQ(Take(m), uncalculated);
+    EXPECT_EQ(ShownOf(m), uncalculated);
     EXPECT_EQ(m.run.CalcOk, 0);
     EXPECT_EQ(m.view.main.StatusBar1Panel[1], status);
     EXPECT_FALSE(m.view.main.mnuSaveEnabled);

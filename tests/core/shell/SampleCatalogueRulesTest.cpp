@@ -8,17 +8,14 @@
 #include <map>
 #include <string>
 
+#include "core/shell/SampleTable.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueScan.h"
 
 namespace qo {
 namespace {
 
-std::shared_ptr<Recordset> Table(const char* db, const char* table)
-{
-    auto d = OpenCatalogue(QO_CATALOGUE_DIR, db);
-    return d ? d->OpenRecordset(table) : nullptr;
-}
+using test::SampleTable;
 
 TEST(SampleCatalogueRules, ScannedTablesStayWithinTheirRowCounters)
 {
@@ -32,7 +29,7 @@ TEST(SampleCatalogueRules, ScannedTablesStayWithinTheirRowCounters)
                            Limit{"Qo", "EngineD", 255}, Limit{"Qo", "EngineF", 255}, Limit{"Qo", "Zazor", 255},
                            Limit{"Qo", "Acoustics2", 255}, Limit{"VOV", "Mass", 254}, Limit{"VIR", "Mass", 254},
                            Limit{"JXO", "JXO", 55}, Limit{"COQ", "COQ", 19}, Limit{"QJDY", "DY", 19}}) {
-        auto rs = Table(l.db, l.table);
+        auto rs = SampleTable(l.db, l.table);
         ASSERT_TRUE(rs) << l.db << " " << l.table;
         EXPECT_GT(rs->RecordCount(), 0) << l.table;
         EXPECT_LE(rs->RecordCount(), l.rows) << l.table;
@@ -42,14 +39,14 @@ TEST(SampleCatalogueRules, ScannedTablesStayWithinTheirRowCounters)
 TEST(SampleCatalogueRules, DriveVariantsAreNumberedByRowAndPointAtKnownWheelsAndMotors)
 {
     std::map<std::string, double> wheelTopSpeed;
-    ScanAll(Table("Qo", "Fans").get(), RowCounter::Bits8,
+    ScanAll(SampleTable("Qo", "Fans").get(), RowCounter::Bits8,
             [&](const Recordset& r) { wheelTopSpeed[FieldText(r, 1)] = FieldNumber(r, 4); });
     std::map<int, double> motorSpeed;
-    ScanAll(Table("Qo", "Engine").get(), RowCounter::Bits8,
+    ScanAll(SampleTable("Qo", "Engine").get(), RowCounter::Bits8,
             [&](const Recordset& r) { motorSpeed[static_cast<int>(FieldNumber(r, 0))] = FieldNumber(r, 3); });
     for (const char* table : {"EngineD", "EngineF"}) {
         int row = 0;
-        ScanAll(Table("Qo", table).get(), RowCounter::Bits8, [&](const Recordset& r) {
+        ScanAll(SampleTable("Qo", table).get(), RowCounter::Bits8, [&](const Recordset& r) {
             ++row;
             EXPECT_EQ(FieldNumber(r, 0), row) << table;
             const std::string wheel = FieldText(r, 2);
@@ -65,7 +62,7 @@ TEST(SampleCatalogueRules, DriveVariantsAreNumberedByRowAndPointAtKnownWheelsAnd
 
 TEST(SampleCatalogueRules, WheelCurvesStayPositiveBeyondTheirLargestFlow)
 {
-    ScanAll(Table("Qo", "Fans").get(), RowCounter::Bits8, [](const Recordset& r) {
+    ScanAll(SampleTable("Qo", "Fans").get(), RowCounter::Bits8, [](const Recordset& r) {
         const double lmax = FieldNumber(r, 2);
         auto poly = [&r](int first, double q) {
             double v = 0;
@@ -81,7 +78,7 @@ TEST(SampleCatalogueRules, InletGapRowsComeInPairsPerWheel)
 {
     std::string previous;
     int run = 0;
-    ScanAll(Table("Qo", "Zazor").get(), RowCounter::Bits8, [&](const Recordset& r) {
+    ScanAll(SampleTable("Qo", "Zazor").get(), RowCounter::Bits8, [&](const Recordset& r) {
         const std::string wheel = FieldText(r, 1);
         if (wheel == previous) {
             ++run;
@@ -103,15 +100,15 @@ TEST(SampleCatalogueRules, CurveTablesFollowTheirSeriesRowByRow)
     };
     for (const Pair& p : {Pair{"VOV", "BJX", "FanBJX"}, Pair{"VOV", "VOV", "Fan"}, Pair{"VOV", "DIJ", "FanDIJ"},
                           Pair{"VOV", "GZ", "FanDIJ"}, Pair{"VIR", "VIR", "Fan"}}) {
-        auto series = Table(p.db, p.series);
-        auto curves = Table(p.db, p.curves);
+        auto series = SampleTable(p.db, p.series);
+        auto curves = SampleTable(p.db, p.curves);
         ASSERT_TRUE(series && curves) << p.series;
         EXPECT_EQ(series->RecordCount(), curves->RecordCount()) << p.series;
     }
     // The compact models reach their fan and motor rows by position.
-    auto models = Table("JXO", "JXO");
-    const int fans = Table("JXO", "Fan")->RecordCount();
-    const int motors = Table("JXO", "Engine")->RecordCount();
+    auto models = SampleTable("JXO", "JXO");
+    const int fans = SampleTable("JXO", "Fan")->RecordCount();
+    const int motors = SampleTable("JXO", "Engine")->RecordCount();
     ScanAll(models.get(), RowCounter::Bits8, [&](const Recordset& r) {
         EXPECT_GE(FieldNumber(r, 3), 1);
         EXPECT_LE(FieldNumber(r, 3), fans);
@@ -122,10 +119,10 @@ TEST(SampleCatalogueRules, CurveTablesFollowTheirSeriesRowByRow)
 
 TEST(SampleCatalogueRules, CompactFansRunAboveTheirMotorsWithPlausibleEfficiency)
 {
-    auto fans = Table("JXO", "Fan");
-    auto motors = Table("JXO", "Engine");
+    auto fans = SampleTable("JXO", "Fan");
+    auto motors = SampleTable("JXO", "Engine");
     int row = 0;
-    ScanAll(Table("JXO", "JXO").get(), RowCounter::Bits8, [&](const Recordset& model) {
+    ScanAll(SampleTable("JXO", "JXO").get(), RowCounter::Bits8, [&](const Recordset& model) {
         // Models 24 on are the plug fans, whose second polynomial is their shaft power.
         if (++row > 23) return;
         MoveToRow(fans.get(), static_cast<int>(FieldNumber(model, 3)));

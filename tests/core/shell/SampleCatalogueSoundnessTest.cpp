@@ -15,27 +15,24 @@
 
 #include "catalogue/WizardSections.h"
 #include "channel/HeaterStages.h"
+#include "core/shell/SampleTable.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueScan.h"
 
 namespace qo {
 namespace {
 
-std::shared_ptr<Recordset> Table(const char* db, const char* table)
-{
-    auto d = OpenCatalogue(QO_CATALOGUE_DIR, db);
-    return d ? d->OpenRecordset(table) : nullptr;
-}
+using test::SampleTable;
 
 // Every row of a table, fields by ordinal.
 void EachRow(const char* db, const char* table, const std::function<void(const Recordset&)>& onRow)
 {
-    auto rs = Table(db, table);
+    auto rs = SampleTable(db, table);
     ASSERT_TRUE(rs) << db << " " << table;
     ScanAll(rs.get(), RowCounter::Bits16, onRow);
 }
 
-int Int(const Recordset& r, int f) { return static_cast<int>(FieldNumber(r, f)); }
+int IntField(const Recordset& r, int f) { return static_cast<int>(FieldNumber(r, f)); }
 
 // The catalogue group of each section code: the kind that the drawing, the
 // data sheets and the section properties give the code.
@@ -55,11 +52,11 @@ TEST(SampleCatalogueSoundness, SectionCodesHoldTheirKinds)
     for (const auto& [db, groups] : {std::pair{"Qo", &kSectionalGroups}, std::pair{"JXO", &kCompactGroups}}) {
         std::set<int> seen;
         EachRow(db, "Секции", [&, db = db, groups = groups](const Recordset& r) {
-            const int code = Int(r, 9);
-            if (Int(r, 11) == 8) return; // elements looked up for their free area
+            const int code = IntField(r, 9);
+            if (IntField(r, 11) == 8) return; // elements looked up for their free area
             seen.insert(code);
             ASSERT_TRUE(groups->count(code)) << db << " code " << code << " " << FieldText(r, 2);
-            EXPECT_EQ(Int(r, 11), groups->at(code)) << db << " code " << code << " " << FieldText(r, 2) << " " << FieldText(r, 3);
+            EXPECT_EQ(IntField(r, 11), groups->at(code)) << db << " code " << code << " " << FieldText(r, 2) << " " << FieldText(r, 3);
         });
         for (const auto& [code, group] : *groups) EXPECT_TRUE(seen.count(code)) << db << " code " << code;
     }
@@ -69,12 +66,12 @@ TEST(SampleCatalogueSoundness, EverySectionAndElementRowHasAPositiveSize)
 {
     for (const char* db : {"Qo", "JXO"})
         EachRow(db, "Секции", [db](const Recordset& r) {
-            for (int f : {4, 5, 6}) EXPECT_GT(FieldNumber(r, f), 0) << db << " " << FieldText(r, 2) << " size " << Int(r, 1) << " field " << f;
-            EXPECT_GT(FieldNumber(r, 10), 0) << db << " " << FieldText(r, 2) << " size " << Int(r, 1);
+            for (int f : {4, 5, 6}) EXPECT_GT(FieldNumber(r, f), 0) << db << " " << FieldText(r, 2) << " size " << IntField(r, 1) << " field " << f;
+            EXPECT_GT(FieldNumber(r, 10), 0) << db << " " << FieldText(r, 2) << " size " << IntField(r, 1);
         });
     for (const char* db : {"VOV", "VIR"})
         EachRow(db, "Mass", [db](const Recordset& r) {
-            if (Int(r, 2) == 10 && Int(r, 4) >= 30) return; // the block's part of its heater's designation
+            if (IntField(r, 2) == 10 && IntField(r, 4) >= 30) return; // the block's part of its heater's designation
             EXPECT_GT(FieldNumber(r, 6), 0) << db << " " << FieldText(r, 1);
             EXPECT_GT(FieldNumber(r, 5), 0) << db << " " << FieldText(r, 1);
             if (std::string(db) == "VIR") {
@@ -118,7 +115,7 @@ TEST(SampleCatalogueSoundness, EveryCodeTheWizardComposesIsThereAtEveryWizardSiz
                 for (std::uint8_t code : WizardSectionCodes(c, combined, (bits & 64) != 0)) codes.insert(code);
         }
     std::set<std::pair<int, int>> rows;
-    EachRow("Qo", "Секции", [&](const Recordset& r) { rows.insert({Int(r, 9), Int(r, 1)}); });
+    EachRow("Qo", "Секции", [&](const Recordset& r) { rows.insert({IntField(r, 9), IntField(r, 1)}); });
     for (int code : codes)
         for (int size : {6, 7, 8, 12, 20, 25}) EXPECT_TRUE(rows.count({code, size})) << "code " << code << " size " << size;
     // The wizard's filter class 5 is the EU-5 filter section, its silencer after code 1 the silencer section.
@@ -137,7 +134,7 @@ Elements ElementsOf(const char* db)
 {
     Elements e;
     EachRow(db, "Mass", [&](const Recordset& r) {
-        e[{Int(r, 2), Int(r, 3), Int(r, 4)}] = {FieldText(r, 1), FieldNumber(r, 5), FieldNumber(r, 6), FieldNumber(r, 7), FieldNumber(r, 8)};
+        e[{IntField(r, 2), IntField(r, 3), IntField(r, 4)}] = {FieldText(r, 1), FieldNumber(r, 5), FieldNumber(r, 6), FieldNumber(r, 7), FieldNumber(r, 8)};
     });
     return e;
 }
@@ -175,7 +172,7 @@ std::map<int, std::string> SeriesSizes(const char* db, const char* table, int si
     int row = 0;
     EachRow(db, table, [&](const Recordset& r) {
         ++row;
-        const int size = sizeField < 0 ? row : Int(r, sizeField);
+        const int size = sizeField < 0 ? row : IntField(r, sizeField);
         const std::string name = FieldText(r, 1);
         const auto blank = name.find(' ');
         sizes[size] = blank == std::string::npos ? name : name.substr(blank + 1, name.find(' ', blank + 1) - blank - 1);
@@ -260,8 +257,8 @@ TEST(SampleCatalogueSoundness, EveryFanTakesInMorePowerThanItsAirCarries)
     };
     for (const Curves& c : {Curves{"VOV", "VOV", "Fan", 2, 7, 9, 1}, Curves{"VOV", "DIJ", "FanDIJ", 2, 7, 9, 1000},
                             Curves{"VOV", "GZ", "FanDIJ", 2, 7, 9, 1000}, Curves{"VIR", "VIR", "Fan", 2, 4, 6, 1}}) {
-        auto series = Table(c.db, c.series);
-        auto curves = Table(c.db, c.curves);
+        auto series = SampleTable(c.db, c.series);
+        auto curves = SampleTable(c.db, c.curves);
         ASSERT_TRUE(series && curves) << c.series;
         for (int row = 1; row <= series->RecordCount(); ++row) {
             MoveToRow(series.get(), row);
@@ -287,12 +284,12 @@ TEST(SampleCatalogueSoundness, EveryFanTakesInMorePowerThanItsAirCarries)
         {"COQ", "COQ", "FanCOQ", true, 4, [](const Recordset& r) { return FieldNumber(r, 7) - FieldNumber(r, 3); }},
         {"QJDY", "DY", "FanDY", true, 3, [](const Recordset& r) { return FieldNumber(r, 8); }}};
     for (const Models& m : models) {
-        auto series = Table(m.db, m.series);
-        auto curves = Table(m.db, m.curves);
+        auto series = SampleTable(m.db, m.series);
+        auto curves = SampleTable(m.db, m.curves);
         ASSERT_TRUE(series && curves) << m.series;
         for (int row = 1; row <= series->RecordCount(); ++row) {
             MoveToRow(series.get(), row);
-            ASSERT_TRUE(MoveToRow(curves.get(), m.curveByField2 ? Int(*series, 2) : row)) << FieldText(*series, 1);
+            ASSERT_TRUE(MoveToRow(curves.get(), m.curveByField2 ? IntField(*series, 2) : row)) << FieldText(*series, 1);
             const double input = 1000 * m.inputKW(*series);
             ExpectInputAboveAirPower(
                 FieldText(*series, 1), FieldNumber(*series, m.lmaxField),
@@ -300,11 +297,11 @@ TEST(SampleCatalogueSoundness, EveryFanTakesInMorePowerThanItsAirCarries)
         }
     }
     // Compact plug fans (models 24 on): their second polynomial is the shaft power in W, ascending powers.
-    auto compactFans = Table("JXO", "Fan");
+    auto compactFans = SampleTable("JXO", "Fan");
     int model = 0;
     EachRow("JXO", "JXO", [&](const Recordset& r) {
         if (++model < 24) return;
-        ASSERT_TRUE(MoveToRow(compactFans.get(), Int(r, 3))) << FieldText(r, 1);
+        ASSERT_TRUE(MoveToRow(compactFans.get(), IntField(r, 3))) << FieldText(r, 1);
         const Recordset& fan = *compactFans;
         ExpectInputAboveAirPower(
             FieldText(r, 1), FieldNumber(fan, 3), [&](double q) { return Polynomial(fan, 6, 7, q, false); },

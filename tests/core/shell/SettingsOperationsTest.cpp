@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/shell/SettingsTestSupport.h"
+#include "core/support/TempFolder.h"
 #include "model/ElementResultsState.h"
 #include "model/UnitFamily.h"
 #include "platform/AtomicFile.h"
@@ -43,7 +44,7 @@ protected:
         ClearUnitChanged(m);
         return NastrCommand1Click(m, prompt, windows);
     }
-    std::string iniPath() const { return folder.file("Qo.ini"); }
+    std::string iniPath() const { return folder.File("Qo.ini"); }
     void writeIni(const std::string& utf8) { test::WriteBytes(iniPath(), Utf8ToCp1251(utf8)); }
     std::string defaultsWith(const std::string& from, const std::string& to)
     {
@@ -316,7 +317,7 @@ TEST_F(SettingsOperations, FailedWriteIsReportedAndTheSettingsStillApply)
     NastrCommand2Click(m, log);
     prompt.shown.clear();
     log = {};
-    m.unit.AppPath = folder.file("missing");
+    m.unit.AppPath = folder.File("missing");
     const SettingsOkResult ok = OkOnSavedUnit(log);
     EXPECT_TRUE(ok.accepted);
     ASSERT_EQ(prompt.shown.size(), 1u);

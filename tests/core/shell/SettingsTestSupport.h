@@ -1,9 +1,7 @@
 #pragma once
-// Helpers of the settings tests: a temporary program folder and the text of
+// Helpers of the settings tests: writing the bytes of a file, and the text of
 // the settings file as the user would read it.
-#include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "numbers/Numbers.h"
@@ -11,23 +9,6 @@
 #include "shell/ShellWindows.h"
 
 namespace qo::test {
-
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("qo-settings-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string path() const { return path_.string(); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline void WriteBytes(const std::string& path, const std::string& bytes)
 {

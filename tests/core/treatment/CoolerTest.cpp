@@ -10,12 +10,12 @@
 namespace qo {
 namespace {
 
-constexpr std::uint8_t kWater = 10;
-constexpr std::uint8_t kFreon = 11;
+constexpr std::uint8_t kWaterCooler = 10;
+constexpr std::uint8_t kFreonCooler = 11;
 
 // Fitted temperatures are narrowed to single precision twice (curve and
 // interpolation); at about 15 degC that moves them by under 3e-6 K.
-constexpr double kFitTolerance = 1e-5;
+constexpr double kCoolerFitTolerance = 1e-5;
 
 TEST(Cooler, FreonTypes)
 {
@@ -33,19 +33,19 @@ TEST(Cooler, ReferenceFit)
         const char* what;
     };
     const Case cases[] = {
-        {28, 50, kWater, 2.5F, 14.583545312500743, "water, band 40..60"},
-        {28, 50, kFreon, 2.5F, 13.419267187500662, "freon, band 40..60"},
-        {28, 80, kWater, 2.5F, 14.62148125000094, "80 % is still the 60..80 band"},
-        {28, 40, kWater, 2.5F, 14.560959375000657, "40 %: both bands use the same curves there"},
+        {28, 50, kWaterCooler, 2.5F, 14.583545312500743, "water, band 40..60"},
+        {28, 50, kFreonCooler, 2.5F, 13.419267187500662, "freon, band 40..60"},
+        {28, 80, kWaterCooler, 2.5F, 14.62148125000094, "80 % is still the 60..80 band"},
+        {28, 40, kWaterCooler, 2.5F, 14.560959375000657, "40 %: both bands use the same curves there"},
         {28, 20, 33, 3.0F, 13.5793000000005, "type 33 is freon; 20 % lower bound"},
-        {15, 60, kWater, 2.0F, 11.887428571429247, "inlet at the cool table inlet"},
+        {15, 60, kWaterCooler, 2.0F, 11.887428571429247, "inlet at the cool table inlet"},
         {35, 70, 35, 1.5F, 12.711084821429852, "inlet at the warm table inlet"},
-        {40, 30, kWater, 2.5F, 16.52575781250085, "inlet above 35: extrapolated"},
+        {40, 30, kWaterCooler, 2.5F, 16.52575781250085, "inlet above 35: extrapolated"},
     };
     for (const auto& c : cases) {
         Model m;
         m.view.props.ElmCalcCode = 9;
-        EXPECT_NEAR(Tohlagd(m, c.tin, c.rh, c.kind, c.V), c.expected, kFitTolerance) << c.what;
+        EXPECT_NEAR(Tohlagd(m, c.tin, c.rh, c.kind, c.V), c.expected, kCoolerFitTolerance) << c.what;
         EXPECT_EQ(m.view.props.ElmCalcCode, 0) << c.what;
     }
 }
@@ -54,11 +54,11 @@ TEST(Cooler, FitOutsideItsHumidityRange)
 {
     for (std::uint8_t rh : {0, 19, 81, 100}) {
         Model m;
-        EXPECT_EQ(Tohlagd(m, 28, rh, kWater, 2.5F), 0) << int(rh);
+        EXPECT_EQ(Tohlagd(m, 28, rh, kWaterCooler, 2.5F), 0) << int(rh);
         EXPECT_EQ(m.view.props.ElmCalcCode, 2) << int(rh);
     }
     Model m;
-    EXPECT_THROW(Tohlagd(m, 28, 50, kWater, INFINITY), CalcError);
+    EXPECT_THROW(Tohlagd(m, 28, 50, kWaterCooler, INFINITY), CalcError);
 }
 
 TEST(Cooler, CorrectionFactors)
@@ -120,7 +120,7 @@ TEST(Cooler, WaterCoolerDesignCase)
 {
     // 28 degC, 50 % -> 16 degC: fit 14.58 degC, 4 rows 12.5 K, 3 rows 10.3 K
     // against 12 K; enthalpy capacity 65.1 kW, sensible 39.3 kW.
-    CoolerUnit u(kWater, 28, 16, 50);
+    CoolerUnit u(kWaterCooler, 28, 16, 50);
     ASSERT_EQ(u.Calc(), 4);
     EXPECT_EQ(u.m.view.props.Text13.Shown(), "4");
     EXPECT_FLOAT_EQ(u.m.elements.ElmI1[1], 58.9F);
@@ -135,7 +135,7 @@ TEST(Cooler, WaterCoolerDesignCase)
 
 TEST(Cooler, FreonCoolerDesignCase)
 {
-    CoolerUnit u(kFreon, 28, 16, 50);
+    CoolerUnit u(kFreonCooler, 28, 16, 50);
     u.m.elements.CoilGw[1] = 3.33F;
     u.m.elements.CoilRes4[1] = 4.44F;
     ASSERT_EQ(u.Calc(), 4);
@@ -153,7 +153,7 @@ TEST(Cooler, DryCoilKeepsMoistureContent)
 {
     // 18 degC, 30 % (3.87 g/kg) is drier than the 10.5 degC apparatus dew
     // point: cooled to 15 degC at the same moisture, 36.3 %.
-    CoolerUnit u(kWater, 18, 15, 30);
+    CoolerUnit u(kWaterCooler, 18, 15, 30);
     ASSERT_EQ(u.Calc(), 3);
     EXPECT_EQ(u.m.elements.ElmRH2[1], 36);
     EXPECT_FLOAT_EQ(u.m.elements.CoilQ[1], 10.7F); // 10.68 kW; 0.9 of it is below the sensible 10.15 kW
@@ -165,8 +165,8 @@ TEST(Cooler, InletHumidityOutsideTheFitIsTakenAtItsEdge)
     // capability became t1 times the factor and an unreachable outlet passed.
     // It is now clamped before the fit: 90 % calculates as 80 % does, first
     // time and every time, and the element keeps 80.
-    CoolerUnit at80(kWater, 28, 20, 80);
-    CoolerUnit at90(kWater, 28, 20, 90);
+    CoolerUnit at80(kWaterCooler, 28, 20, 80);
+    CoolerUnit at90(kWaterCooler, 28, 20, 90);
     ASSERT_EQ(at80.Calc(), 4);
     ASSERT_EQ(at90.Calc(), 4);
     EXPECT_EQ(at90.m.elements.ElmRH1[1], 80);
@@ -179,12 +179,12 @@ TEST(Cooler, InletHumidityOutsideTheFitIsTakenAtItsEdge)
 
     // 28 -> 12 degC needs 16 K; at 80 % even 4 rows give only 9.6 K. With the
     // fit's 0 degC the 4-row "capability" was 28 * 0.72 = 20 K.
-    CoolerUnit unreachable(kWater, 28, 12, 95);
+    CoolerUnit unreachable(kWaterCooler, 28, 12, 95);
     EXPECT_EQ(unreachable.Calc(), 5);
     unreachable.ExpectFailed();
     EXPECT_EQ(unreachable.m.elements.ElmRH1[1], 80);
 
-    CoolerUnit low(kWater, 28, 16, 5);
+    CoolerUnit low(kWaterCooler, 28, 16, 5);
     EXPECT_NE(low.Calc(), 5);
     EXPECT_EQ(low.m.elements.ElmRH1[1], 20);
 }
@@ -195,14 +195,14 @@ TEST(Cooler, FreonOversizeLimit)
     Model fitModel;
     fitModel.unit.SizeNo = 12;
     std::uint8_t rh = 30;
-    const float T = Tohlagd(fitModel, 24, rh, kFreon, 2.5F);
+    const float T = Tohlagd(fitModel, 24, rh, kFreonCooler, 2.5F);
     const double drop3 = (24.0 - T) * CoolerCorr(fitModel, 13, rh);
     struct Case {
         double share; // required drop / 3-row drop
         bool accepted;
     };
     for (const Case c : {Case{0.37, false}, Case{0.59, false}, Case{0.61, true}, Case{0.9, true}}) {
-        CoolerUnit u(kFreon, 24, static_cast<float>(24 - c.share * drop3), 30);
+        CoolerUnit u(kFreonCooler, 24, static_cast<float>(24 - c.share * drop3), 30);
         const std::uint8_t rows = u.Calc();
         if (c.accepted) {
             EXPECT_EQ(rows, 3) << c.share;
@@ -233,7 +233,7 @@ TEST(Cooler, RowCountAtItsBoundaries)
     Model fitModel;
     fitModel.unit.SizeNo = 12;
     std::uint8_t rh = 50;
-    const float T = Tohlagd(fitModel, 28, rh, kWater, 2.5F);
+    const float T = Tohlagd(fitModel, 28, rh, kWaterCooler, 2.5F);
     const float drop4 = static_cast<float>((28.0 - T) * CoolerCorr(fitModel, 4, rh));
     const float drop3 = static_cast<float>((28.0 - T) * CoolerCorr(fitModel, 3, rh));
     // A required drop up to a row count's drop takes that row count; the next
@@ -246,7 +246,7 @@ TEST(Cooler, RowCountAtItsBoundaries)
     const float at4 = OutletAtDrop(28, drop4);
     const Case cases[] = {{at3, 3}, {std::nextafter(at3, -99.0F), 4}, {at4, 4}, {std::nextafter(at4, -99.0F), 5}};
     for (const auto& c : cases) {
-        CoolerUnit u(kWater, 28, c.t2, 50);
+        CoolerUnit u(kWaterCooler, 28, c.t2, 50);
         EXPECT_EQ(u.Calc(), c.rows) << c.t2;
     }
 }
@@ -261,9 +261,9 @@ TEST(Cooler, FailurePaths)
         const char* what;
     };
     const Case cases[] = {
-        {kWater, 30, 14, 40, false, "4 rows reach 15.4 K of the 16 K needed"},
-        {kWater, 28, 30, 50, false, "outlet above inlet: negative capacity"},
-        {kWater, 28, 16, 50, true, "zero face area"},
+        {kWaterCooler, 30, 14, 40, false, "4 rows reach 15.4 K of the 16 K needed"},
+        {kWaterCooler, 28, 30, 50, false, "outlet above inlet: negative capacity"},
+        {kWaterCooler, 28, 16, 50, true, "zero face area"},
     };
     for (const auto& c : cases) {
         CoolerUnit u(c.kind, c.t1, c.t2, c.rh);
@@ -276,16 +276,16 @@ TEST(Cooler, FailurePaths)
 
 TEST(Cooler, ElementNumbers)
 {
-    CoolerUnit high(kWater, 28, 16, 50, 50);
+    CoolerUnit high(kWaterCooler, 28, 16, 50, 50);
     EXPECT_EQ(high.Calc(), 4);
     EXPECT_FLOAT_EQ(high.m.elements.CoilQ[50], 58.6F);
 
-    CoolerUnit none(kWater, 28, 16, 50);
+    CoolerUnit none(kWaterCooler, 28, 16, 50);
     float t1 = 28, t2 = 16;
     std::uint8_t rh = 50;
     const Model before = none.m;
-    EXPECT_EQ(CoolerCalc(none.m, none.prompt, t1, t2, kWater, rh, 1, 1, 51), 5);
-    EXPECT_EQ(CoolerCalc(none.m, none.prompt, t1, t2, kWater, rh, 1, 1, 0), 5);
+    EXPECT_EQ(CoolerCalc(none.m, none.prompt, t1, t2, kWaterCooler, rh, 1, 1, 51), 5);
+    EXPECT_EQ(CoolerCalc(none.m, none.prompt, t1, t2, kWaterCooler, rh, 1, 1, 0), 5);
     EXPECT_EQ(none.m.elements.CoilFlg, before.elements.CoilFlg);
     EXPECT_EQ(none.m.elements.CoilQ, before.elements.CoilQ);
 }

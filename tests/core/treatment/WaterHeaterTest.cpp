@@ -12,7 +12,7 @@ namespace {
 
 // Fitted temperatures are narrowed to single precision twice (curve and
 // interpolation); at about 100 degC that moves them by under 2e-5 K.
-constexpr double kFitTolerance = 1e-4;
+constexpr double kHeaterFitTolerance = 1e-4;
 
 struct FitCase {
     float tin, tw1, tw2, V;
@@ -35,7 +35,7 @@ TEST(WaterHeater, ReferenceFit)
     for (const auto& c : cases) {
         Model m;
         m.view.props.ElmCalcCode = 9;
-        EXPECT_NEAR(Tnagrev(m, c.tin, c.tw1, c.tw2, c.V), c.expected, kFitTolerance) << c.what;
+        EXPECT_NEAR(Tnagrev(m, c.tin, c.tw1, c.tw2, c.V), c.expected, kHeaterFitTolerance) << c.what;
         EXPECT_EQ(m.view.props.ElmCalcCode, 0) << c.what;
     }
 }

@@ -27,7 +27,7 @@ TEST(CompactRoof, TablesListTheRoofTheDrawingDraws)
 {
     struct Case {
         const char* name;
-        std::initializer_list<test::Placed> sections;
+        std::initializer_list<test::PlacedCompact> sections;
     };
     // One tier of three sections; two streams, the upper tier shorter.
     const Case cases[] = {{"one tier", {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}}},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/channel/ChannelFixture.h"
+#include "core/support/SectionCodesOf.h"
 #include "unit/DrawU2.h"
 #include "unit/DuctLineSelection.h"
 #include "unit/Selection.h"
@@ -12,7 +13,7 @@ using test::Codes;
 
 // A laid-out line: damper 550..800, cooler 800..1300, fan 1300..2300,
 // heater 2300..2800 (cell 500 by 600).
-Model LaidOut(int family = 3, std::initializer_list<int> codes = {1, 4, 5, 3})
+Model LaidOutLine(int family = 3, std::initializer_list<int> codes = {1, 4, 5, 3})
 {
     Model m = test::DuctLine(family, codes);
     m.unit.CellW = 500;
@@ -24,7 +25,7 @@ Model LaidOut(int family = 3, std::initializer_list<int> codes = {1, 4, 5, 3})
 
 TEST(DuctLineSelection, HitTestIsStrictAndWithoutGaps)
 {
-    const Model m = LaidOut();
+    const Model m = LaidOutLine();
     struct Case {
         float x;
         int element;
@@ -36,7 +37,7 @@ TEST(DuctLineSelection, HitTestIsStrictAndWithoutGaps)
 
 TEST(DuctLineSelection, ArrowsWrapAroundAndRedraw)
 {
-    Model m = LaidOut();
+    Model m = LaidOutLine();
     ScriptedPrompt prompt;
     m.sections.CurSec = 1;
     const auto redraws = m.view.main.Picture2Redraws;
@@ -53,7 +54,7 @@ TEST(DuctLineSelection, ArrowsWrapAroundAndRedraw)
 
 TEST(DuctLineSelection, CtrlArrowsMoveTheElementAndDeleteIgnoresCtrl)
 {
-    Model m = LaidOut();
+    Model m = LaidOutLine();
     ScriptedPrompt prompt;
     m.sections.CurSec = 2;
     Picture2_KeyDown(m, prompt, kKeyLeft, kShiftCtrl);
@@ -67,7 +68,7 @@ TEST(DuctLineSelection, CtrlArrowsMoveTheElementAndDeleteIgnoresCtrl)
 
 TEST(DuctLineSelection, KeysDoNothingForOtherFamilies)
 {
-    Model m = LaidOut(2, {3, 5});
+    Model m = LaidOutLine(2, {3, 5});
     ScriptedPrompt prompt;
     m.sections.CurSec = 1;
     const auto redraws = m.view.main.Picture2Redraws;
@@ -78,7 +79,7 @@ TEST(DuctLineSelection, KeysDoNothingForOtherFamilies)
 
 TEST(DuctLineSelection, AClickSelectsTheElementUnderThePointerElseTheFirst)
 {
-    Model m = LaidOut();
+    Model m = LaidOutLine();
     struct Case {
         float x;
         int selected;
@@ -100,7 +101,7 @@ TEST(DuctLineSelection, AClickSelectsTheElementUnderThePointerElseTheFirst)
 
 TEST(DuctLineSelection, ElementResultsOnlyForCalculatedCoils)
 {
-    Model m = LaidOut();
+    Model m = LaidOutLine();
     m.view.main.mnuRaschEnabled = true;
     Picture2_MouseDown(m, kLeftButton, 1000); // cooler, not calculated
     EXPECT_FALSE(m.view.main.mnuRaschEnabled);
@@ -113,7 +114,7 @@ TEST(DuctLineSelection, ElementResultsOnlyForCalculatedCoils)
 
 TEST(DuctLineSelection, TooltipsNameTheKind)
 {
-    Model m = LaidOut(3, {1, 2, 3, 4, 5, 6, 7});
+    Model m = LaidOutLine(3, {1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(Picture2_Tooltip(m, 100), "Подбор вентиляционной установки");
     const char* tips[] = {"Клапан", "Фильтр", "Воздухонагреватель", "Воздухоохладитель", "Вентилятор", "Шумоглушитель",
                           "Рекуператор"};
@@ -121,11 +122,11 @@ TEST(DuctLineSelection, TooltipsNameTheKind)
         const float x = (m.sections.SecX1[static_cast<std::size_t>(k)] + m.sections.SecX2[static_cast<std::size_t>(k)]) / 2;
         EXPECT_EQ(Picture2_Tooltip(m, x), tips[k - 1]) << k;
     }
-    Model six = LaidOut(6, {12});
+    Model six = LaidOutLine(6, {12});
     EXPECT_EQ(Picture2_Tooltip(six, 1000), "Подбор вентиляционной установки");
-    Model round = LaidOut(7, {13, 5});
+    Model round = LaidOutLine(7, {13, 5});
     EXPECT_EQ(Picture2_Tooltip(round, 700), "Обратный клапан");
-    Model block = LaidOut(1, {11, 10});
+    Model block = LaidOutLine(1, {11, 10});
     EXPECT_EQ(Picture2_Tooltip(block, 1000), "Смешение");
     EXPECT_EQ(Picture2_Tooltip(block, 2000), "BJX");
 }

@@ -12,7 +12,7 @@ namespace qo {
 namespace {
 
 using test::Compose;
-using test::SectionRow;
+using test::SectionFields;
 
 TEST(ElmtChart, ElementsPerSectionCode)
 {
@@ -49,9 +49,9 @@ TEST(ElmtChart, ElementsPerSectionCode)
 std::shared_ptr<Recordset> ElementRows()
 {
     return MakeMemoryRecordset(std::vector<std::vector<Variant>>{
-        SectionRow(12, 90, "F1", 0, 0, 1.20), SectionRow(12, 12, "N1", 0, 0, 1.10),
-        SectionRow(12, 92, "V1", 0, 0, 1.30), SectionRow(12, 96, "R1", 0, 0, 0.90),
-        SectionRow(6, 10, "C1", 0, 0, 0.50), SectionRow(12, 10, "C1", 0, 0, 1.05)});
+        SectionFields(12, 90, "F1", 0, 0, 1.20), SectionFields(12, 12, "N1", 0, 0, 1.10),
+        SectionFields(12, 92, "V1", 0, 0, 1.30), SectionFields(12, 96, "R1", 0, 0, 0.90),
+        SectionFields(6, 10, "C1", 0, 0, 0.50), SectionFields(12, 10, "C1", 0, 0, 1.05)});
 }
 
 TEST(Fmin, SmallestFreeAreaOfTheElementsAndTheFanArea)
@@ -111,7 +111,7 @@ TEST(Fmin, CompactUnitsLookUpTheirSectionsByCode)
     Model m;
     SetFamily(m, UnitFamily::Compact);
     m.catalogue.RsSec = MakeMemoryRecordset(std::vector<std::vector<Variant>>{
-        SectionRow(3, 13, "V", 0, 0, 0.2), SectionRow(3, 10, "C", 0, 0, 0.15), SectionRow(4, 10, "C", 0, 0, 0.1)});
+        SectionFields(3, 13, "V", 0, 0, 0.2), SectionFields(3, 10, "C", 0, 0, 0.15), SectionFields(4, 10, "C", 0, 0, 0.1)});
     m.sections.NSec = 2;
     m.sections.SecType[1] = 10;
     m.sections.SecType[2] = 13;
@@ -123,10 +123,10 @@ TEST(Fmin, CompactUnitsLookUpTheirSectionsByCode)
 TEST(Fmin, ARowWithoutADesignationMatchesNoElement)
 {
     // A fan section of code 29 keeps the element names it had: none in a new unit.
-    std::vector<Variant> unnamed = SectionRow(12, 77, "", 0, 0, 0.30);
+    std::vector<Variant> unnamed = SectionFields(12, 77, "", 0, 0, 0.30);
     unnamed[2] = Variant(); // empty designation field
     Model m;
-    m.catalogue.RsSec = MakeMemoryRecordset(std::vector<std::vector<Variant>>{unnamed, SectionRow(12, 12, "N1", 0, 0, 1.10)});
+    m.catalogue.RsSec = MakeMemoryRecordset(std::vector<std::vector<Variant>>{unnamed, SectionFields(12, 12, "N1", 0, 0, 1.10)});
     m.sections.NSec = 2;
     m.sections.SecType[1] = 29;
     m.sections.SecType[2] = 12;

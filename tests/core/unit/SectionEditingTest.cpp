@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/support/SectionCodesOf.h"
 #include "core/unit/UnitFixture.h"
 #include "treatment/ElementNumbering.h"
 #include "unit/ElementComposition.h"
@@ -14,15 +15,9 @@
 namespace qo {
 namespace {
 
+using test::Codes;
 using test::Compose;
 using test::Placed;
-
-std::vector<int> Codes(const Model& m)
-{
-    std::vector<int> codes;
-    for (int i = 1; i <= m.sections.NSec; ++i) codes.push_back(m.sections.SecType[i]);
-    return codes;
-}
 
 // A laid-out unit whose elements are numbered and carry distinct parameters
 // (element e: air in 10 e, first option e).

@@ -11,8 +11,8 @@
 
 namespace qo::test {
 
-// One row of "Секции" for unit size `size`.
-inline std::vector<Variant> SectionRow(int size, int code, const std::string& designation, double length,
+// The fields of one row of "Секции" for unit size `size`.
+inline std::vector<Variant> SectionFields(int size, int code, const std::string& designation, double length,
                                        double mass, double area = 1.0, double upperMass = -1)
 {
     return {Variant(std::int64_t{0}), Variant(std::int64_t{size}), Variant(designation),
@@ -33,10 +33,10 @@ inline std::shared_ptr<Recordset> SampleSections()
         double length = 1000;
         if (code == 13 || code == 14) length = 1100;
         if ((code >= 42 && code <= 47) || (code >= 54 && code <= 56)) length = 1500;
-        rows.push_back(SectionRow(12, code, "K" + std::to_string(code), length, 100 + code));
+        rows.push_back(SectionFields(12, code, "K" + std::to_string(code), length, 100 + code));
     }
     for (int code : {16, 17, 19, 20, 38, 40})
-        rows.push_back(SectionRow(12, code, "E" + std::to_string(code), 150, code));
+        rows.push_back(SectionFields(12, code, "E" + std::to_string(code), 150, code));
     return MakeMemoryRecordset(std::move(rows));
 }
 
