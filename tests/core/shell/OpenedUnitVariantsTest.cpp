@@ -118,6 +118,37 @@ protected:
         ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
     }
 
+    // What a duct line or single fan was saved with.
+    struct SavedVariant {
+        std::vector<std::string> list;
+        int line = 0;
+        std::string designation, file;
+    };
+
+    // The last listed variant picked, the status naming it, the unit saved
+    // as `name`.
+    void SaveLastListedVariant(const std::string& name, SavedVariant& saved)
+    {
+        saved.list = m.view.main.List2.List;
+        ASSERT_GE(saved.list.size(), 2u);
+        saved.line = static_cast<int>(saved.list.size()) - 1;
+        ASSERT_EQ(SelectVariant(m, prompt, saved.line), VariantShown::Shown);
+        StatusUnit(m);
+        saved.designation = m.view.main.StatusBar1Panel[1];
+        saved.file = Save(name);
+    }
+
+    // The reopened unit calculated in silence, its saved variant selected
+    // in the same list and named in the status.
+    void ExpectReopenedWith(const SavedVariant& saved)
+    {
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.view.main.List2.List, saved.list);
+        EXPECT_EQ(m.view.main.List2.ListIndex, saved.line);
+        EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + saved.designation);
+    }
+
     Model m;
     ScriptedPrompt prompt;
     test::TempFolder folder;
@@ -256,20 +287,11 @@ TEST_F(OpenedUnit, DuctLinesAndSingleFansShowTheVariantTheyWereSavedWith)
     for (const int family : {1, 2, 3, 4, 7}) {
         SCOPED_TRACE(family);
         ASSERT_NO_FATAL_FAILURE(StartCalculated(family, family == 7 ? 1 : 0));
-        const std::vector<std::string> list = m.view.main.List2.List;
-        ASSERT_GE(list.size(), 2u);
-        const int line = static_cast<int>(list.size()) - 1;
-        ASSERT_EQ(SelectVariant(m, prompt, line), VariantShown::Shown);
-        StatusUnit(m);
-        const std::string name = m.view.main.StatusBar1Panel[1];
-        const std::string file = Save("family" + std::to_string(family));
+        SavedVariant saved;
+        ASSERT_NO_FATAL_FAILURE(SaveLastListedVariant("family" + std::to_string(family), saved));
 
-        ReopenFromSectional(file, family);
-        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
-        EXPECT_EQ(m.run.CalcOk, 1);
-        EXPECT_EQ(m.view.main.List2.List, list);
-        EXPECT_EQ(m.view.main.List2.ListIndex, line);
-        EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + name);
+        ReopenFromSectional(saved.file, family);
+        ExpectReopenedWith(saved);
         EXPECT_FALSE(m.view.main.mnuSaveEnabled);
         EXPECT_FALSE(m.unit.Changed);
     }
@@ -355,21 +377,13 @@ TEST_F(OpenedUnit, ADuctLineOpensAsItsOwnShapeWhateverShapeTheSettingsHold)
                                         << c.openedShape);
         ASSERT_NO_FATAL_FAILURE(StartCalculated(c.family, c.savedShape));
         ASSERT_EQ(m.unit.UnitType, c.family);
-        const std::vector<std::string> list = m.view.main.List2.List;
-        ASSERT_GE(list.size(), 2u);
-        const int line = static_cast<int>(list.size()) - 1;
-        ASSERT_EQ(SelectVariant(m, prompt, line), VariantShown::Shown);
-        StatusUnit(m);
-        const std::string name = m.view.main.StatusBar1Panel[1];
-        const std::string file = Save("shape" + std::to_string(c.family) + std::to_string(c.openedShape));
+        SavedVariant saved;
+        ASSERT_NO_FATAL_FAILURE(
+            SaveLastListedVariant("shape" + std::to_string(c.family) + std::to_string(c.openedShape), saved));
 
         m.view.settings.Combo1 = c.openedShape;
-        ReopenFromSectional(file, c.family);
-        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
-        EXPECT_EQ(m.run.CalcOk, 1);
-        EXPECT_EQ(m.view.main.List2.List, list);
-        EXPECT_EQ(m.view.main.List2.ListIndex, line);
-        EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + name);
+        ReopenFromSectional(saved.file, c.family);
+        ExpectReopenedWith(saved);
     }
 }
 
