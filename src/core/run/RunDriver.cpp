@@ -332,10 +332,12 @@ bool OpenSeries(Model& m, Prompt& prompt)
 
 // The duct shape of the run: the settings' (DuctVariant: ChanMode) for the
 // user's run; for the open's run the opened line's own, so that a line is
-// calculated as the family its file holds.
+// calculated as the family its file holds, unless the run lists both shapes,
+// which lists the line's variant among the others as the saved run did.
 std::uint8_t RunDuctShape(const Model& m, RunBy by)
 {
-    if (by == RunBy::User) return m.unit.ChanMode;
+    constexpr std::uint8_t kBothShapes = 2;
+    if (by == RunBy::User || m.unit.ChanMode == kBothShapes) return m.unit.ChanMode;
     return Family(m) == UnitFamily::RoundLine ? 1 : 0;
 }
 

@@ -236,9 +236,12 @@ LoadResult RunLoader(Model& m, Prompt& prompt, UnitFamily family)
 }
 
 // The duct shape that loads a stored duct line as it is: a round line
-// stays round and a rectangular one rectangular.
+// stays round and a rectangular one rectangular. Under the shape "both" the
+// line loads as the settings load it, the rectangular series last, as the
+// run that lists both shapes had it.
 DuctShape ShapeOfStoredLine(UnitFamily family, DuctShape settings)
 {
+    if (settings == DuctShape::Both) return settings;
     switch (family) {
     case UnitFamily::RoundLine: return DuctShape::Round;
     case UnitFamily::RectangularLine:

@@ -5,6 +5,7 @@
 // named as such.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "channel/VariantList.h"
@@ -129,9 +130,16 @@ protected:
     // as `name`.
     void SaveLastListedVariant(const std::string& name, SavedVariant& saved)
     {
+        ASSERT_GE(m.view.main.List2.List.size(), 2u);
+        SaveListedVariant(name, static_cast<int>(m.view.main.List2.List.size()) - 1, saved);
+    }
+
+    // Line `line` of the variant list picked, the status naming it, the
+    // unit saved as `name`.
+    void SaveListedVariant(const std::string& name, int line, SavedVariant& saved)
+    {
         saved.list = m.view.main.List2.List;
-        ASSERT_GE(saved.list.size(), 2u);
-        saved.line = static_cast<int>(saved.list.size()) - 1;
+        saved.line = line;
         ASSERT_EQ(SelectVariant(m, prompt, saved.line), VariantShown::Shown);
         StatusUnit(m);
         saved.designation = m.view.main.StatusBar1Panel[1];
@@ -146,6 +154,20 @@ protected:
         EXPECT_EQ(m.run.CalcOk, 1);
         EXPECT_EQ(m.view.main.List2.List, saved.list);
         EXPECT_EQ(m.view.main.List2.ListIndex, saved.line);
+        EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + saved.designation);
+    }
+
+    // The reopened unit calculated in silence under the duct shape "both":
+    // its saved variant selected in the list of both shapes, which holds
+    // the list it was saved with whole, and named in the status.
+    void ExpectReopenedAmongBothShapes(const SavedVariant& saved)
+    {
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+        EXPECT_EQ(m.run.CalcOk, 1);
+        const std::vector<std::string>& list = m.view.main.List2.List;
+        EXPECT_GT(list.size(), saved.list.size());
+        EXPECT_NE(std::search(list.begin(), list.end(), saved.list.begin(), saved.list.end()), list.end());
+        EXPECT_EQ(m.view.main.List2.SelectedText(), saved.list.at(static_cast<std::size_t>(saved.line)));
         EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + saved.designation);
     }
 
@@ -367,6 +389,8 @@ struct ProgramFolder {
 // A duct line is opened as the family its file holds, whatever duct shape
 // the settings hold now: a round line saved under "round" opens under
 // "rectangular" and "both", a rectangular line under "round" and "both".
+// Under "both" its variant is found among the variants of both shapes, as
+// the settings' run lists them.
 TEST_F(OpenedUnit, ADuctLineOpensAsItsOwnShapeWhateverShapeTheSettingsHold)
 {
     struct Case {
@@ -383,7 +407,39 @@ TEST_F(OpenedUnit, ADuctLineOpensAsItsOwnShapeWhateverShapeTheSettingsHold)
 
         m.view.settings.Combo1 = c.openedShape;
         ReopenFromSectional(saved.file, c.family);
+        if (c.openedShape == 2) ExpectReopenedAmongBothShapes(saved);
+        else ExpectReopenedWith(saved);
+    }
+}
+
+// Under the duct shape "both" the run lists the round variants and the
+// rectangular ones after them, the series list showing the rectangular
+// series: a line saved with a variant of either shape picked opens with
+// that series list, the same variant list and its variant selected.
+TEST_F(OpenedUnit, ADuctLineRunForBothShapesOpensWithTheSeriesAndVariantsOfThatRun)
+{
+    for (const bool round : {true, false}) {
+        SCOPED_TRACE(round ? "round variant" : "rectangular variant");
+        ASSERT_NO_FATAL_FAILURE(StartCalculated(3, 2));
+        const ListState series = m.view.main.Combo5;
+        ASSERT_EQ(series.SelectedText(), "Кан. VOV");
+        const std::vector<std::string>& list = m.view.main.List2.List;
+        const auto firstRectangular = std::find_if(list.begin(), list.end(), [](const std::string& line) {
+            return line.find("VIR") == std::string::npos;
+        });
+        ASSERT_NE(firstRectangular, list.begin()) << "no round variant listed";
+        ASSERT_NE(firstRectangular, list.end()) << "no rectangular variant listed";
+        const int line = round ? static_cast<int>(firstRectangular - list.begin()) - 1 : static_cast<int>(list.size()) - 1;
+        SavedVariant saved;
+        ASSERT_NO_FATAL_FAILURE(SaveListedVariant(round ? "both_round" : "both_rectangular", line, saved));
+        const int family = m.unit.UnitType;
+        ASSERT_EQ(family, round ? 7 : 3);
+
+        ReopenFromSectional(saved.file, family);
         ExpectReopenedWith(saved);
+        EXPECT_EQ(m.view.main.Combo5.List, series.List);
+        EXPECT_EQ(m.view.main.Combo5.ListIndex, series.ListIndex);
+        EXPECT_FALSE(m.unit.Changed);
     }
 }
 
