@@ -236,18 +236,26 @@ LoadResult RunLoader(Model& m, Prompt& prompt, UnitFamily family)
 }
 
 // The duct shape that loads a stored duct line as it is: a round line
-// stays round and a rectangular one rectangular. Under the shape "both" the
-// line loads as the settings load it, the rectangular series last, as the
-// run that lists both shapes had it.
+// stays round and a rectangular one rectangular.
 DuctShape ShapeOfStoredLine(UnitFamily family, DuctShape settings)
 {
-    if (settings == DuctShape::Both) return settings;
     switch (family) {
     case UnitFamily::RoundLine: return DuctShape::Round;
     case UnitFamily::RectangularLine:
     case UnitFamily::SecondRectangularLine: return DuctShape::Rectangular;
     default: return settings;
     }
+}
+
+// Under the duct shape "both" the series list holds the rectangular
+// series, as the switch's loading leaves it (the round loader first, the
+// rectangular one last) and as the run of both shapes reads it for its
+// rectangular pass; a stored round line, which keeps its shape, shows it too.
+void ShowRectangularSeries(Model& m)
+{
+    m.view.main.Combo5.List = Combo5Entries(UnitFamily::RectangularLine, CurrentEdition(m).Index, m.unit.LangEng);
+    m.view.main.Combo5.ListIndex = -1;
+    SelectFamilyOption(m, 0);
 }
 
 LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
@@ -272,6 +280,7 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
     FamilySteps(m, entry);
     for (UnitFamily family : loaders)
         if (RunLoader(m, prompt, family) == LoadResult::Fatal) return LoadResult::Fatal;
+    if (asStored && entry == UnitFamily::RoundLine && settings == DuctShape::Both) ShowRectangularSeries(m);
     SetCaption(m, "");
     // The family's default unit is a new unit: nothing of it is unsaved.
     ClearUnitChanged(m);
