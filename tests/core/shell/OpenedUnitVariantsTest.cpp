@@ -14,6 +14,7 @@
 #include "core/support/TempFolder.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
+#include "program/Editions.h"
 #include "project/NameUst.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectInfo.h"
@@ -79,7 +80,7 @@ protected:
         m.view.info.Text3.clear();
         windows.saveAs = folder.File(name);
         mnuSave_Click(m, prompt, windows);
-        return WithExtension(folder.File(name), ".qop");
+        return WithExtension(folder.File(name), CurrentEdition(m).FileExtension);
     }
 
     // Another unit on the screen, then the file opened.
@@ -109,11 +110,12 @@ protected:
 
     // A fresh program showing a calculated duct line or single fan of
     // `family`, the settings holding duct shape `shape`.
-    void StartCalculated(int family, int shape, const std::string& appPath = QO_CATALOGUE_DIR)
+    void StartCalculated(int family, int shape, const std::string& appPath = QO_CATALOGUE_DIR, int edition = 0)
     {
         m = Model();
         m.unit.AppPath = appPath;
         m.view.settings.Combo1 = shape;
+        m.view.settings.Combo2 = edition;
         StartProg(m);
         ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
         ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
@@ -418,20 +420,26 @@ TEST_F(OpenedUnit, ADuctLineOpensAsItsOwnShapeWhateverShapeTheSettingsHold)
 // that series list, the same variant list and its variant selected.
 TEST_F(OpenedUnit, ADuctLineRunForBothShapesOpensWithTheSeriesAndVariantsOfThatRun)
 {
+    struct Edition {
+        int index;
+        const char *series, *roundCode;
+    };
+    for (const Edition e : {Edition{0, "Кан. VOV", "VIR"}, Edition{3, "Кан. IQ", "CIQ"}, Edition{5, "Кан. YB", "JO"}})
     for (const bool round : {true, false}) {
-        SCOPED_TRACE(round ? "round variant" : "rectangular variant");
-        ASSERT_NO_FATAL_FAILURE(StartCalculated(3, 2));
+        SCOPED_TRACE(testing::Message() << "edition " << e.index << (round ? ", round variant" : ", rectangular variant"));
+        ASSERT_NO_FATAL_FAILURE(StartCalculated(3, 2, QO_CATALOGUE_DIR, e.index));
         const ListState series = m.view.main.Combo5;
-        ASSERT_EQ(series.SelectedText(), "Кан. VOV");
+        ASSERT_EQ(series.SelectedText(), e.series);
         const std::vector<std::string>& list = m.view.main.List2.List;
-        const auto firstRectangular = std::find_if(list.begin(), list.end(), [](const std::string& line) {
-            return line.find("VIR") == std::string::npos;
+        const auto firstRectangular = std::find_if(list.begin(), list.end(), [&e](const std::string& line) {
+            return line.find(e.roundCode) == std::string::npos;
         });
         ASSERT_NE(firstRectangular, list.begin()) << "no round variant listed";
         ASSERT_NE(firstRectangular, list.end()) << "no rectangular variant listed";
         const int line = round ? static_cast<int>(firstRectangular - list.begin()) - 1 : static_cast<int>(list.size()) - 1;
         SavedVariant saved;
-        ASSERT_NO_FATAL_FAILURE(SaveListedVariant(round ? "both_round" : "both_rectangular", line, saved));
+        ASSERT_NO_FATAL_FAILURE(
+            SaveListedVariant(std::string(round ? "both_round" : "both_rectangular") + std::to_string(e.index), line, saved));
         const int family = m.unit.UnitType;
         ASSERT_EQ(family, round ? 7 : 3);
 
