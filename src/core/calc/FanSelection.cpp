@@ -389,21 +389,36 @@ void FanSelDirect(Model& m, Prompt& prompt)
 
 namespace {
 
-// A ranking table that opens and has a row naming a variant.
+// A ranking table that opens, has a row naming a variant and holds numbers
+// where the selection reads them.
 bool RankingTableRead(const Model& m, const char* table)
 {
     auto rs = m.catalogue.DbFrq ? m.catalogue.DbFrq->OpenRecordset(table) : nullptr;
-    return ScanFirst(rs.get(), RowCounter::Bits16, [](const Recordset& r) { return !r.Field(ranking_column::kVariant).isNull(); },
+    return NumbersRead(rs.get(), RowCounter::Bits16, {ranking_column::kVariant, ranking_column::kRanking})
+        && ScanFirst(rs.get(), RowCounter::Bits16, [](const Recordset& r) { return !r.Field(ranking_column::kVariant).isNull(); },
                      [](const Recordset&) {});
+}
+
+// The fan table holds numbers in every column a fan's limits and curves
+// are read from.
+bool FanTableRead(const Model& m)
+{
+    std::vector<int> columns{fan_column::kLargestFlow, fan_column::kLargestPressure, fan_column::kLargestSpeed};
+    for (int k = 0; k < 5; ++k) {
+        columns.push_back(fan_column::kPressureCurve + k);
+        columns.push_back(fan_column::kEfficiencyCurve + k);
+    }
+    return NumbersRead(m.catalogue.RsFan.get(), RowCounter::Bits8, columns);
 }
 
 } // namespace
 
-std::string UnreadRankingTable(const Model& m)
+UnreadTable UnreadSelectionTable(const Model& m)
 {
+    if (!FanTableRead(m)) return {"Qo.db", "Fans"};
     const int method = m.view.props.Combo2.ListIndex;
-    if ((method == 0 || method == 2) && !RankingTableRead(m, "Dir")) return "Dir";
-    if ((method == 0 || method == 1) && !RankingTableRead(m, "frq")) return "frq";
+    if ((method == 0 || method == 2) && !RankingTableRead(m, "Dir")) return {"Frq.db", "Dir"};
+    if ((method == 0 || method == 1) && !RankingTableRead(m, "frq")) return {"Frq.db", "frq"};
     return {};
 }
 

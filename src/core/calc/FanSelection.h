@@ -31,13 +31,21 @@ void FanSelDirect(Model& m, Prompt& prompt);
 // regulation against its ranking.
 void FanSelFrqOrDir(Model& m, Prompt& prompt);
 
-// The ranking table of Frq.db that the selection method of the properties
-// window (view.props.Combo2) reads and that cannot be read: "Dir" for direct
-// drive, "frq" for frequency regulation (both for the combined method, none
-// for belt drive). A table is not read when it is missing or none of its
-// rows names a variant (a damaged file). Empty when every table the method
-// needs is read.
-std::string UnreadRankingTable(const Model& m);
+// A catalogue table the selection needs and cannot read: its database file
+// ("Qo.db", "Frq.db") and its name; both empty when every table is read.
+struct UnreadTable {
+    std::string file, table;
+    bool operator==(const UnreadTable&) const = default;
+};
+
+// The first table the selection by the method of the properties window
+// (view.props.Combo2) reads and cannot read: the fan table "Fans" of Qo.db
+// (every method), then the ranking tables of Frq.db, "Dir" for direct drive
+// and "frq" for frequency regulation (both for the combined method, none
+// for belt drive). A table is not read when it is missing, when a column
+// whose numbers the selection takes holds a text that is no number, or, for
+// a ranking table, when none of its rows names a variant (a damaged file).
+UnreadTable UnreadSelectionTable(const Model& m);
 
 // Writes the section drops of the circuit (and the streams of a two-tier
 // unit) into the section table, the unit loss and free pressure into the

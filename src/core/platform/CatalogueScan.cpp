@@ -102,8 +102,18 @@ bool MoveToRow(Recordset* rs, int rowNumber)
 double FieldNumber(const Recordset& rs, int field)
 {
     const Variant v = rs.Field(field);
-    if (v.isText() && !ParseNumber(v.toText())) return 0;
-    return v.toDouble();
+    return HoldsNumber(v) ? v.toDouble() : 0;
+}
+
+bool HoldsNumber(const Variant& v) { return !v.isText() || ParseNumber(v.toText()).has_value(); }
+
+bool NumbersRead(Recordset* rs, RowCounter counter, const std::vector<int>& columns)
+{
+    if (!rs) return false;
+    const auto damaged = [&columns](const Recordset& row) {
+        return std::any_of(columns.begin(), columns.end(), [&row](int column) { return !HoldsNumber(row.Field(column)); });
+    };
+    return !ScanFirst(rs, counter, damaged, [](const Recordset&) {});
 }
 
 std::string FieldText(const Recordset& rs, int field) { return rs.Field(field).toText(); }

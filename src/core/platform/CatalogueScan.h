@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/Catalogue.h"
 
@@ -68,6 +69,17 @@ bool MoveToRow(Recordset* rs, int rowNumber);
 // A numeric field as the reader keeps it; Null (and a text that is no number)
 // counts as 0.
 double FieldNumber(const Recordset& rs, int field);
+
+// True when field value v is what a numeric column holds: a number, a text
+// that reads as one, or nothing (Null). A text that is no number is a
+// damaged value, which FieldNumber would read as a valid 0.
+bool HoldsNumber(const Variant& v);
+
+// True when the table is there and every row the counter reaches holds a
+// number (HoldsNumber) in each of `columns`. A reader asks it before it
+// takes the numbers, so that a damaged table is named as damaged rather
+// than read as zeros.
+bool NumbersRead(Recordset* rs, RowCounter counter, const std::vector<int>& columns);
 // A text field; Null gives "".
 std::string FieldText(const Recordset& rs, int field);
 

@@ -42,8 +42,9 @@ const LangText kSettingsFault{"Проверьте параметры по умо
                               "Check the default parameters in the settings! Calculation is stop!"};
 const LangText kSeriesFault{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Расчёт остановлен!",
                             "Database file(s) not found or damaged! Calculation is stop!"};
-const LangText kRankingHead{"Файл базы данных Frq.db испорчен: таблица \"", "The database file Frq.db is damaged: table \""};
-const LangText kRankingTail{"\" не прочитана! Расчёт остановлен!", "\" could not be read! Calculation is stop!"};
+const LangText kDamagedFile{"Файл базы данных ", "The database file "};
+const LangText kDamagedTable{" испорчен: таблица \"", " is damaged: table \""};
+const LangText kDamagedTail{"\" не прочитана! Расчёт остановлен!", "\" could not be read! Calculation is stop!"};
 const LangText kFlowOutOfRange{"Производительность вне допустимых пределов! Расчёт остановлен!",
                                 "Air flow is out of range! Calculation is stop!"};
 const LangText kPressureOutOfRange{"Свободный напор вне допустимых пределов! Расчёт остановлен!",
@@ -174,15 +175,15 @@ bool OverhangAndA1A2(Model& m, Prompt& prompt)
     return true;
 }
 
-// The ranking tables the fan selection reads are read: a damaged Frq.db is
-// named as such before the selection would find no variant in it. False
-// when the run stops.
-bool RankingTablesRead(const Model& m, Prompt& prompt)
+// The catalogue tables the fan selection reads are read: a damaged Qo.db or
+// Frq.db (a table missing, a text where a number belongs) is named as such
+// before the selection would find no variant in it. False when the run stops.
+bool SelectionTablesRead(const Model& m, Prompt& prompt)
 {
-    const std::string table = UnreadRankingTable(m);
-    if (table.empty()) return true;
+    const UnreadTable unread = UnreadSelectionTable(m);
+    if (unread == UnreadTable{}) return true;
     const int lang = m.unit.LangEng;
-    Warn(prompt, std::string(kRankingHead.In(lang)) + table + kRankingTail.In(lang));
+    Warn(prompt, std::string(kDamagedFile.In(lang)) + unread.file + kDamagedTable.In(lang) + unread.table + kDamagedTail.In(lang));
     return false;
 }
 
@@ -193,7 +194,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     m.circuits.AirFlow[1] = static_cast<float>(Val(m.view.main.Text4[1].Text));
     ReLayout(m);
     if (SizeByVelocity(m, prompt) == 0) return Stop(m);
-    if (chkConfig(m, prompt) == 0 || !RankingTablesRead(m, prompt)) return Stop(m);
+    if (chkConfig(m, prompt) == 0 || !SelectionTablesRead(m, prompt)) return Stop(m);
     m.view.main.MousePointerBusy = true;
     m.run.RunPass = 0;
     m.run.InCalc = 1;
@@ -331,11 +332,21 @@ bool OpenSeries(Model& m, Prompt& prompt)
 
 // The duct shape of the run: the settings' (DuctVariant: ChanMode) for the
 // user's run; for the open's run the opened line's own, so that a line is
-// calculated as the family its file holds.
+// calculated as the family its file holds, unless the run lists both shapes,
+// which lists the line's variant among the others as the saved run did.
 std::uint8_t RunDuctShape(const Model& m, RunBy by)
 {
-    if (by == RunBy::User) return m.unit.ChanMode;
+    constexpr std::uint8_t kBothShapes = 2;
+    if (by == RunBy::User || m.unit.ChanMode == kBothShapes) return m.unit.ChanMode;
     return Family(m) == UnitFamily::RoundLine ? 1 : 0;
+}
+
+// The rectangular family of the open's run: an opened rectangular line's
+// own; for a round line, whose series list under the shape "both" holds the
+// rectangular series, the family of that list.
+UnitFamily OpenedRectangularFamily(const Model& m)
+{
+    return Family(m) == UnitFamily::RoundLine ? UnitFamily::RectangularLine : Family(m);
 }
 
 RunOutcome DuctLines(Model& m, Prompt& prompt, RunBy by)
@@ -348,7 +359,7 @@ RunOutcome DuctLines(Model& m, Prompt& prompt, RunBy by)
         if (chkMix(m, prompt) == 0) return Stop(m);
     } else {
         DuctVariant(m);
-        const UnitFamily rectangular = by == RunBy::Open && Family(m) != UnitFamily::RoundLine ? Family(m)
+        const UnitFamily rectangular = by == RunBy::Open ? OpenedRectangularFamily(m)
                                        : m.view.main.mnuU[3].Checked ? UnitFamily::RectangularLine
                                                                      : UnitFamily::SecondRectangularLine;
         m.unit.ChanMode = RunDuctShape(m, by);

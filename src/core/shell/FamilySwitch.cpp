@@ -247,6 +247,17 @@ DuctShape ShapeOfStoredLine(UnitFamily family, DuctShape settings)
     }
 }
 
+// Under the duct shape "both" the series list holds the rectangular
+// series, as the switch's loading leaves it (the round loader first, the
+// rectangular one last) and as the run of both shapes reads it for its
+// rectangular pass; a stored round line, which keeps its shape, shows it too.
+void ShowRectangularSeries(Model& m)
+{
+    m.view.main.Combo5.List = Combo5Entries(UnitFamily::RectangularLine, CurrentEdition(m).Index, m.unit.LangEng);
+    m.view.main.Combo5.ListIndex = -1;
+    SelectFamilyOption(m, 0);
+}
+
 LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
 {
     if (index < 0 || index >= kFamilyCount) return LoadResult::Ok;
@@ -269,6 +280,7 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
     FamilySteps(m, entry);
     for (UnitFamily family : loaders)
         if (RunLoader(m, prompt, family) == LoadResult::Fatal) return LoadResult::Fatal;
+    if (asStored && entry == UnitFamily::RoundLine && settings == DuctShape::Both) ShowRectangularSeries(m);
     SetCaption(m, "");
     // The family's default unit is a new unit: nothing of it is unsaved.
     ClearUnitChanged(m);

@@ -14,7 +14,9 @@ namespace qo {
 LoadResult mnuU_Click(Model& m, Prompt& prompt, int index);
 
 // The switch to the family of an opened project: as the menu, except that a
-// duct line loads in its stored shape whatever shape the settings choose.
+// duct line loads in its stored shape whatever shape the settings choose;
+// under the shape "both" a round line shows the rectangular series list, as
+// the menu's switch leaves it.
 LoadResult LoadStoredFamily(Model& m, Prompt& prompt, int index);
 
 } // namespace qo

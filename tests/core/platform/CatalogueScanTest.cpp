@@ -107,6 +107,31 @@ TEST_F(CatalogueScanTest, CounterWidthLimitsTheRowsWalked)
     EXPECT_EQ(ScanLast(rs.get(), RowCounter::Bits16, {{1, 300}}, [](const Recordset&) {}), 1);
 }
 
+// A number kept as text and an empty field are what a numeric column holds;
+// a text that is no number is damage, found in any row the counter reaches
+// and in any of the columns asked for.
+TEST_F(CatalogueScanTest, ATextWhereANumberBelongsIsDamage)
+{
+    auto coils = db->OpenRecordset("Coils");
+    EXPECT_TRUE(NumbersRead(coils.get(), RowCounter::Bits8, {1, 3, 4, 5, 8}));
+    EXPECT_FALSE(NumbersRead(coils.get(), RowCounter::Bits8, {1, 2})); // the model is a text
+    EXPECT_FALSE(NumbersRead(db->OpenRecordset("Missing").get(), RowCounter::Bits8, {1}));
+    EXPECT_TRUE(NumbersRead(db->OpenRecordset("Empty").get(), RowCounter::Bits8, {0}));
+    cat.Build("T", R"sql(
+        CREATE TABLE Fans (f0 INTEGER, f1 TEXT, f2 INTEGER, f3 REAL);
+        INSERT INTO Fans VALUES (1, '450Z', 9000, 1.5);
+        INSERT INTO Fans VALUES (2, '500Z', '12000', '1,5');
+        INSERT INTO Fans VALUES (3, '630Z', 18000, 'n/a');
+    )sql");
+    auto fans = OpenCatalogue(cat.path(), "T")->OpenRecordset("Fans");
+    EXPECT_TRUE(NumbersRead(fans.get(), RowCounter::Bits8, {0, 2}));
+    EXPECT_FALSE(NumbersRead(fans.get(), RowCounter::Bits8, {2, 3}));
+    for (const auto& [value, number] : {std::pair{Variant(), true}, {Variant(std::int64_t{3}), true}, {Variant(2.5), true},
+                                         {Variant(std::string(" 12")), true}, {Variant(std::string("")), false},
+                                         {Variant(std::string("abc")), false}})
+        EXPECT_EQ(HoldsNumber(value), number) << value.toText();
+}
+
 TEST_F(CatalogueScanTest, MoveToRowAddressesRowsByPosition)
 {
     auto rs = db->OpenRecordset("Coils");

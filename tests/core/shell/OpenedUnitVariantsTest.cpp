@@ -5,6 +5,7 @@
 // named as such.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "channel/VariantList.h"
@@ -13,6 +14,7 @@
 #include "core/support/TempFolder.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
+#include "program/Editions.h"
 #include "project/NameUst.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectInfo.h"
@@ -78,7 +80,7 @@ protected:
         m.view.info.Text3.clear();
         windows.saveAs = folder.File(name);
         mnuSave_Click(m, prompt, windows);
-        return WithExtension(folder.File(name), ".qop");
+        return WithExtension(folder.File(name), CurrentEdition(m).FileExtension);
     }
 
     // Another unit on the screen, then the file opened.
@@ -108,11 +110,12 @@ protected:
 
     // A fresh program showing a calculated duct line or single fan of
     // `family`, the settings holding duct shape `shape`.
-    void StartCalculated(int family, int shape, const std::string& appPath = QO_CATALOGUE_DIR)
+    void StartCalculated(int family, int shape, const std::string& appPath = QO_CATALOGUE_DIR, int edition = 0)
     {
         m = Model();
         m.unit.AppPath = appPath;
         m.view.settings.Combo1 = shape;
+        m.view.settings.Combo2 = edition;
         StartProg(m);
         ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
         ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
@@ -129,9 +132,16 @@ protected:
     // as `name`.
     void SaveLastListedVariant(const std::string& name, SavedVariant& saved)
     {
+        ASSERT_GE(m.view.main.List2.List.size(), 2u);
+        SaveListedVariant(name, static_cast<int>(m.view.main.List2.List.size()) - 1, saved);
+    }
+
+    // Line `line` of the variant list picked, the status naming it, the
+    // unit saved as `name`.
+    void SaveListedVariant(const std::string& name, int line, SavedVariant& saved)
+    {
         saved.list = m.view.main.List2.List;
-        ASSERT_GE(saved.list.size(), 2u);
-        saved.line = static_cast<int>(saved.list.size()) - 1;
+        saved.line = line;
         ASSERT_EQ(SelectVariant(m, prompt, saved.line), VariantShown::Shown);
         StatusUnit(m);
         saved.designation = m.view.main.StatusBar1Panel[1];
@@ -146,6 +156,20 @@ protected:
         EXPECT_EQ(m.run.CalcOk, 1);
         EXPECT_EQ(m.view.main.List2.List, saved.list);
         EXPECT_EQ(m.view.main.List2.ListIndex, saved.line);
+        EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + saved.designation);
+    }
+
+    // The reopened unit calculated in silence under the duct shape "both":
+    // its saved variant selected in the list of both shapes, which holds
+    // the list it was saved with whole, and named in the status.
+    void ExpectReopenedAmongBothShapes(const SavedVariant& saved)
+    {
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+        EXPECT_EQ(m.run.CalcOk, 1);
+        const std::vector<std::string>& list = m.view.main.List2.List;
+        EXPECT_GT(list.size(), saved.list.size());
+        EXPECT_NE(std::search(list.begin(), list.end(), saved.list.begin(), saved.list.end()), list.end());
+        EXPECT_EQ(m.view.main.List2.SelectedText(), saved.list.at(static_cast<std::size_t>(saved.line)));
         EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + saved.designation);
     }
 
@@ -367,6 +391,8 @@ struct ProgramFolder {
 // A duct line is opened as the family its file holds, whatever duct shape
 // the settings hold now: a round line saved under "round" opens under
 // "rectangular" and "both", a rectangular line under "round" and "both".
+// Under "both" its variant is found among the variants of both shapes, as
+// the settings' run lists them.
 TEST_F(OpenedUnit, ADuctLineOpensAsItsOwnShapeWhateverShapeTheSettingsHold)
 {
     struct Case {
@@ -383,7 +409,45 @@ TEST_F(OpenedUnit, ADuctLineOpensAsItsOwnShapeWhateverShapeTheSettingsHold)
 
         m.view.settings.Combo1 = c.openedShape;
         ReopenFromSectional(saved.file, c.family);
+        if (c.openedShape == 2) ExpectReopenedAmongBothShapes(saved);
+        else ExpectReopenedWith(saved);
+    }
+}
+
+// Under the duct shape "both" the run lists the round variants and the
+// rectangular ones after them, the series list showing the rectangular
+// series: a line saved with a variant of either shape picked opens with
+// that series list, the same variant list and its variant selected.
+TEST_F(OpenedUnit, ADuctLineRunForBothShapesOpensWithTheSeriesAndVariantsOfThatRun)
+{
+    struct Edition {
+        int index;
+        const char *series, *roundCode;
+    };
+    for (const Edition e : {Edition{0, "Кан. VOV", "VIR"}, Edition{3, "Кан. IQ", "CIQ"}, Edition{5, "Кан. YB", "JO"}})
+    for (const bool round : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "edition " << e.index << (round ? ", round variant" : ", rectangular variant"));
+        ASSERT_NO_FATAL_FAILURE(StartCalculated(3, 2, QO_CATALOGUE_DIR, e.index));
+        const ListState series = m.view.main.Combo5;
+        ASSERT_EQ(series.SelectedText(), e.series);
+        const std::vector<std::string>& list = m.view.main.List2.List;
+        const auto firstRectangular = std::find_if(list.begin(), list.end(), [&e](const std::string& line) {
+            return line.find(e.roundCode) == std::string::npos;
+        });
+        ASSERT_NE(firstRectangular, list.begin()) << "no round variant listed";
+        ASSERT_NE(firstRectangular, list.end()) << "no rectangular variant listed";
+        const int line = round ? static_cast<int>(firstRectangular - list.begin()) - 1 : static_cast<int>(list.size()) - 1;
+        SavedVariant saved;
+        ASSERT_NO_FATAL_FAILURE(
+            SaveListedVariant(std::string(round ? "both_round" : "both_rectangular") + std::to_string(e.index), line, saved));
+        const int family = m.unit.UnitType;
+        ASSERT_EQ(family, round ? 7 : 3);
+
+        ReopenFromSectional(saved.file, family);
         ExpectReopenedWith(saved);
+        EXPECT_EQ(m.view.main.Combo5.List, series.List);
+        EXPECT_EQ(m.view.main.Combo5.ListIndex, series.ListIndex);
+        EXPECT_FALSE(m.unit.Changed);
     }
 }
 
