@@ -72,6 +72,11 @@ struct PropWindowState {
         Label40, Label41, Label43, Label49, Label51, Label52, Label53, Label54, Label56, Label58, Label59, Label60, Label63,
         Label66, Label67, Label68, Label70, Label72, Label73, Label74, Label76, Label79, Label83, Label85, Label86, Label91,
         Label94, Label96, Label97, Label98, Label105, Label106, Label107, Label108;
+    // Result labels of the mixing and heat-recovery pages.
+    PropControl Label36; // mixed air temperature, degC
+    PropControl Label87; // heat-recovery efficiency, %
+    PropControl Label27; // supply air after the heat recovery, degC
+    PropControl Label62; // heat transferred, kW
 
     ListState TabStrip1;                  // one tab per section; ListIndex = tab index - 1
     std::vector<std::uint8_t> Combo7Pages; // page (Frame1 index) of each element-list entry
@@ -104,12 +109,6 @@ struct PropWindowState {
     std::string Text24 = "55";  // its relative humidity, %
     std::string Text26 = "25";  // process outlet air temperature, degC
     std::string Text27 = "55";  // target relative humidity, %
-
-    // Result labels of the mixing and heat-recovery pages.
-    std::string Label36; // mixed air temperature, degC
-    std::string Label87; // heat-recovery efficiency, %
-    std::string Label27; // supply air after the heat recovery, degC
-    std::string Label62; // heat transferred, kW
 
     // Window-level values of the air-treatment chain.
     std::uint8_t ElmCalcCode = 0;   // result code of the element just calculated
@@ -147,6 +146,7 @@ template <typename State, typename F> void ForEachPropControl(State& p, F&& f)
     f("Label83", p.Label83); f("Label85", p.Label85); f("Label86", p.Label86); f("Label91", p.Label91);
     f("Label94", p.Label94); f("Label96", p.Label96); f("Label97", p.Label97); f("Label98", p.Label98);
     f("Label105", p.Label105); f("Label106", p.Label106); f("Label107", p.Label107); f("Label108", p.Label108);
+    f("Label36", p.Label36); f("Label87", p.Label87); f("Label27", p.Label27); f("Label62", p.Label62);
 }
 
 // The control of that window name, nullptr when PropWindowState has none.

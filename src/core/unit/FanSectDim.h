@@ -11,4 +11,11 @@ namespace qo {
 // (end elements included), lays the unit out again and redraws it.
 void FanSectDim(Model& m);
 
+// The fan sections of a sectional unit as the catalogue gives them, as
+// before a run lengthened them: their length and mass in the section table
+// and the section list, the total mass, the layout and the drawing. Other
+// families, and fan sections already at the catalogue's length, change
+// nothing.
+void CatalogueFanSections(Model& m);
+
 } // namespace qo
