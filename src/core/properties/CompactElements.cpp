@@ -83,7 +83,7 @@ public:
         const std::uint8_t side = m_.circuits.CurSide;
         L_ = std::max(m_.circuits.AirFlow[side], m_.circuits.AirFlowIn[side]);
         e_ = s.ElmNo[sec_][code_ == 1 ? 2 : 1];
-        if (s.SecSide[sec_] != side || e_ == 0 || (m_.run.InCalc == 1 && m_.run.CalcOk == 0)) return;
+        if (s.SecSide[sec_] != side || e_ == 0 || (m_.run.InCalc == 1 && !ResultsValid(m_))) return;
         const float area = s.ElmArea[sec_][1];
         V_ = area == 0 ? 0.0f : VelLF(L_, area);
         ElmtDefaults(m_, prompt_);

@@ -103,12 +103,14 @@ void FanSectDim(Model& m)
         if (length > 1100)
             if (const auto mass = LongMass(m.unit.SizeNo, code, m.sections.SecTier[i])) SetCell(grid, i, 6, std::to_string(*mass));
     }
+    m.sections.FanSectionsSized = true;
     FollowNewLengths(m);
 }
 
 void CatalogueFanSections(Model& m)
 {
-    if (Family(m) != UnitFamily::Sectional || !m.catalogue.RsSec) return;
+    if (!m.sections.FanSectionsSized || !m.catalogue.RsSec) return;
+    m.sections.FanSectionsSized = false;
     GridContents& grid = m.sections.Tables.MSFlexGrid1;
     bool changed = false;
     for (int i = 1; i <= m.sections.NSec; ++i) {
