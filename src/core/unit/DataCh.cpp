@@ -23,6 +23,9 @@ float Velocity(float L, float F) { return F == 0 ? 0.0f : VelLF(L, F); }
 bool ResetSectional(Model& m)
 {
     MainWindowState& w = m.view.main;
+    // The chart of the wheel the properties window shows starts from its
+    // top speed.
+    m.circuits.FanN[0] = static_cast<float>(m.circuits.FanNmax[m.circuits.CurSide]);
     for (TextBoxState& box : w.Text12) box.Text = "0";
     ElmtChart(m);
     // The designation names no fan or motor without a calculation.
@@ -116,9 +119,8 @@ void DataCh(Model& m, Invalidation why)
     // until a run chooses their fans.
     CatalogueFanSections(m);
     // Every result of the last run goes at once with what the windows show
-    // of it; the fan chart starts from the shown wheel's top speed.
+    // of it.
     ClearRunResults(m);
-    m.circuits.FanN[0] = static_cast<float>(m.circuits.FanNmax[m.circuits.CurSide]);
     switch (Family(m)) {
     case UnitFamily::Sectional:
         if (!ResetSectional(m)) return;

@@ -21,10 +21,10 @@ enum class Invalidation { UserChange, Recalculation };
 // enables the properties window's Calculate button; clears the running flag,
 // gives fan sections that a run sized the catalogue's length and mass again
 // (CatalogueFanSections) and clears every result of the run with everything
-// the windows show of it (ClearRunResults), the first side's speed starting
-// again at its wheel's top speed; then by family: a sectional unit resets
-// the throttling boxes and the element composition, shows its designation
-// without fan and motor and
+// the windows show of it (ClearRunResults); then by family: a sectional
+// unit starts the first side's speed again at the shown wheel's top speed,
+// resets the throttling boxes and the element composition, shows its
+// designation without fan and motor and
 // the velocities of the entered flows in the coil and fan sections; a
 // channel unit empties its throttling box, shows its family in the status
 // bar and keeps only the table headers; a compact unit resets its size,

@@ -395,7 +395,9 @@ TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
             EXPECT_EQ(Numbers(shown.all), expected);
             continue;
         }
-        // The uncalculated form on every surface.
+        // The uncalculated form on every surface, and in the model no result
+        // of the run: every part that holds results is as without the run.
+        EXPECT_TRUE(ResultParts(m) == ResultParts(without)) << "a result of the earlier run is kept";
         ExpectUncalculatedStatus(m);
         const Texts& sheets = shown.sheets.texts;
         EXPECT_FALSE(Contains(sheets, "L, дБ(A)") || Contains(sheets, "L, dB(A)")) << "an acoustic table";
