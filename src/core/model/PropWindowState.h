@@ -149,15 +149,17 @@ template <typename State, typename F> void ForEachPropControl(State& p, F&& f)
     f("Label36", p.Label36); f("Label87", p.Label87); f("Label27", p.Label27); f("Label62", p.Label62);
 }
 
-// The controls that show results of a run: the section page's drops, the
-// fan and motor pages, the coil capacities and the cooler's outlet humidity,
-// the humidifier's, mixing and heat-recovery results. f(control) for each.
+// The controls that show results of a run: the section page's drops and
+// velocities of both streams, the fan and motor pages, the coil results with
+// the coils' outlet humidities, the humidifier's, mixing and heat-recovery
+// results. f(control) for each.
 template <typename State, typename F> void ForEachPropResult(State& p, F&& f)
 {
-    for (auto* control : {&p.Label12, &p.Label32, &p.Label51, &p.Label52, &p.Label39, &p.Label54, &p.Label76, &p.Label58,
-                          &p.Label60, &p.Label68, &p.Label73, &p.Label53, &p.Label66, &p.Label72, &p.Label70, &p.Label21,
-                          &p.Label15, &p.Label23, &p.Label41, &p.Label40, &p.Label43, &p.Text3, &p.Text1, &p.Text4,
-                          &p.Label94, &p.Label96, &p.Label105, &p.Label106, &p.Label36, &p.Label87, &p.Label27, &p.Label62})
+    for (auto* control : {&p.Label12, &p.Label19, &p.Label32, &p.Label11, &p.Label51, &p.Label52, &p.Label39, &p.Label54,
+                          &p.Label76, &p.Label58, &p.Label60, &p.Label68, &p.Label73, &p.Label53, &p.Label66, &p.Label72,
+                          &p.Label70, &p.Label21, &p.Label15, &p.Label23, &p.Label97, &p.Label41, &p.Label40, &p.Label43,
+                          &p.Text3, &p.Text1, &p.Text4, &p.Label105, &p.Label83, &p.Label94, &p.Label106, &p.Label96,
+                          &p.Label107, &p.Label36, &p.Label87, &p.Label27, &p.Label62})
         f(*control);
 }
 

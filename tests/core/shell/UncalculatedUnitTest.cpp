@@ -2,13 +2,16 @@
 // wrote into the unit's tables and windows goes with the invalidation.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
 #include "shell/MainLayout.h"
+#include "unit/DataCh.h"
 #include "unit/AirFlowEntry.h"
 
 namespace qo {
@@ -88,6 +91,45 @@ TEST(UncalculatedUnit, TheRecoveryAndMixingResultsLeaveThePropertiesWindow)
         EXPECT_EQ(p.Label27.Shown(), "");
         EXPECT_EQ(p.Label62.Shown(), "");
         EXPECT_EQ(p.Label36.Shown(), "");
+    }
+}
+
+// The invalidation and the family switch empty the same results: every
+// result part and every control that shows a result.
+TEST(UncalculatedUnit, TheInvalidationAndTheFamilySwitchEmptyEveryResult)
+{
+    const std::pair<const char*, std::function<void(Model&)>> operations[] = {
+        {"invalidation", [](Model& m) { DataCh(m); }},
+        {"family switch", [](Model& m) {
+             ScriptedPrompt prompt;
+             mnuU_Click(m, prompt, 8);
+         }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        Model m = test::WizardUnit("10000", "300");
+        RedrawFamily(m, 0);
+        m.run.CalcOk = 1;
+        ForEachPropResult(m.view.props, [](PropControl& c) { c.Text = "77"; });
+        m.view.main.Text2[1].Text = m.view.main.Text3[0].Text = "77";
+        m.view.main.List2.List = {"77"};
+        m.circuits.FanMark = {"800Z", "710Z"};
+        m.series.ListFan[1] = 7;
+        m.series.ListCount = 1;
+        m.series.DutyL = 7;
+        m.unit.FanNo = 7;
+        m.elements.CoilQ[1] = 7;
+        m.sections.SecDP[1] = 7;
+        operation(m);
+        EXPECT_FALSE(ResultsValid(m));
+        ForEachPropResult(m.view.props, [](const PropControl& c) { EXPECT_EQ(c.Shown(), ""); });
+        EXPECT_EQ(m.view.main.Text2[1].Text, "");
+        EXPECT_EQ(m.view.main.Text3[0].Text, "");
+        EXPECT_TRUE(m.view.main.List2.List.empty());
+        // A sectional unit's speed starts again at the shown wheel's top speed.
+        Model fresh;
+        if (Family(m) == UnitFamily::Sectional) fresh.circuits.FanN[0] = static_cast<float>(m.circuits.FanNmax[m.circuits.CurSide]);
+        EXPECT_TRUE(ResultParts(m) == ResultParts(fresh));
     }
 }
 
