@@ -1,5 +1,8 @@
 #include "model/RunResults.h"
 
+#include <tuple>
+#include <type_traits>
+
 #include "model/Model.h"
 
 namespace qo {

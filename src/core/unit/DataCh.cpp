@@ -18,7 +18,7 @@ namespace {
 
 float Velocity(float L, float F) { return F == 0 ? 0.0f : VelLF(L, F); }
 
-// Sectional units: throttling boxes, composition, fan models and the
+// Sectional units: the shown wheel's speed, throttling boxes, composition and the
 // velocities of the entered flows. False when a flow box is not a number.
 bool ResetSectional(Model& m)
 {
