@@ -182,9 +182,6 @@ void PropertiesWindow::ShowModel()
         {"Text18", &p.Text18}, {"Text19", &p.Text19}, {"Text20", &p.Text20}, {"Text24", &p.Text24},
         {"Text25", &p.Text25}, {"Text26", &p.Text26}, {"Text27", &p.Text27}};
     for (const auto& [name, text] : boxes) SetText(RequiredChild<QLineEdit>(this, name), Q(*text));
-    const std::pair<const char*, const std::string*> labels[] = {
-        {"Label36", &p.Label36}, {"Label87", &p.Label87}, {"Label27", &p.Label27}, {"Label62", &p.Label62}};
-    for (const auto& [name, text] : labels) RequiredChild<QLabel>(this, name)->setText(Q(*text));
     RequiredChild<QCheckBox>(this, "Check4")->setChecked(p.Check4 == 1);
     RequiredChild<QPushButton>(this, "Command2")->setEnabled(p.Command2Enabled);
     if (p.MousePointerBusy) setCursor(Qt::WaitCursor);

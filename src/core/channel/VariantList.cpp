@@ -84,7 +84,7 @@ VariantShown ShowDuctVariant(Model& m, Prompt& prompt, int row)
     UstSizeByFan(m, row);
     m.run.HeatChkOff = 0;
     if (dPElementsKan(m).missingModels > 0) prompt.Show(kNoDropModelText, PromptIcon::Exclamation);
-    if (m.run.CalcOk == 1) {
+    if (ResultsValid(m)) {
         m.series.DutyL = m.circuits.AirFlow[0];
         CalculateElements(m, prompt);
     }
@@ -155,7 +155,7 @@ VariantShown PickListedVariant(Model& m, Prompt& prompt, int index)
     const VariantShown shown = SelectVariant(m, prompt, index);
     // The designation file holds the calculated unit's designation, which
     // the picked variant has just replaced.
-    if (shown == VariantShown::Shown && m.run.CalcOk == 1) WriteDesignationFile(m, prompt);
+    if (shown == VariantShown::Shown && ResultsValid(m)) WriteDesignationFile(m, prompt);
     return shown;
 }
 

@@ -242,7 +242,7 @@ int RegulatedFrequency(int runningSpeed, float motorSpeed)
 
 void FanDrawJXO(Model& m, int tableRow)
 {
-    if (m.run.CalcOk == 0) return;
+    if (!ResultsValid(m)) return;
     const int variantRow = std::max(tableRow - 1, 0);
     m.view.main.VariantIdx = static_cast<std::int16_t>(variantRow);
     const auto& fans = m.series.StreamFans[m.circuits.CurSide];

@@ -160,7 +160,7 @@ void GabaritVOV(DuctSketch& s)
             DrawDuctLine(s);
         }
     }
-    if (Family(s.m) == UnitFamily::MiniSupply || s.m.run.CalcOk != 1) return;
+    if (Family(s.m) == UnitFamily::MiniSupply || !ResultsValid(s.m)) return;
     c.pen = {1, LineStyle::Solid};
     Chain chain{s};
     chain.Elements();

@@ -9,8 +9,8 @@
 
 namespace qo {
 
-// The selection results and sound levels of each circuit are its
-// CircuitResults part (model/RunResults.h).
+// The selection results (the selected wheel among them) and sound levels of
+// each circuit are its CircuitResults part (model/RunResults.h).
 struct CircuitData : CircuitResults {
     std::uint8_t CurSide = 0; // the circuit shown or calculated
 
@@ -25,7 +25,6 @@ struct CircuitData : CircuitResults {
     PerSide<std::int32_t> FanLmax{}, FanLim2{}, FanNmax{};
     std::array<PerSide<double>, 5> FanKP{}; // [q^0..q^4][side] static pressure, Pa
     std::array<PerSide<double>, 5> FanKN{}; // [q^0..q^4][side] efficiency, %
-    PerSide<std::string> FanMark{};
 };
 
 } // namespace qo

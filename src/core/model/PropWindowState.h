@@ -72,6 +72,11 @@ struct PropWindowState {
         Label40, Label41, Label43, Label49, Label51, Label52, Label53, Label54, Label56, Label58, Label59, Label60, Label63,
         Label66, Label67, Label68, Label70, Label72, Label73, Label74, Label76, Label79, Label83, Label85, Label86, Label91,
         Label94, Label96, Label97, Label98, Label105, Label106, Label107, Label108;
+    // Result labels of the mixing and heat-recovery pages.
+    PropControl Label36; // mixed air temperature, degC
+    PropControl Label87; // heat-recovery efficiency, %
+    PropControl Label27; // supply air after the heat recovery, degC
+    PropControl Label62; // heat transferred, kW
 
     ListState TabStrip1;                  // one tab per section; ListIndex = tab index - 1
     std::vector<std::uint8_t> Combo7Pages; // page (Frame1 index) of each element-list entry
@@ -104,12 +109,6 @@ struct PropWindowState {
     std::string Text24 = "55";  // its relative humidity, %
     std::string Text26 = "25";  // process outlet air temperature, degC
     std::string Text27 = "55";  // target relative humidity, %
-
-    // Result labels of the mixing and heat-recovery pages.
-    std::string Label36; // mixed air temperature, degC
-    std::string Label87; // heat-recovery efficiency, %
-    std::string Label27; // supply air after the heat recovery, degC
-    std::string Label62; // heat transferred, kW
 
     // Window-level values of the air-treatment chain.
     std::uint8_t ElmCalcCode = 0;   // result code of the element just calculated
@@ -147,6 +146,21 @@ template <typename State, typename F> void ForEachPropControl(State& p, F&& f)
     f("Label83", p.Label83); f("Label85", p.Label85); f("Label86", p.Label86); f("Label91", p.Label91);
     f("Label94", p.Label94); f("Label96", p.Label96); f("Label97", p.Label97); f("Label98", p.Label98);
     f("Label105", p.Label105); f("Label106", p.Label106); f("Label107", p.Label107); f("Label108", p.Label108);
+    f("Label36", p.Label36); f("Label87", p.Label87); f("Label27", p.Label27); f("Label62", p.Label62);
+}
+
+// The controls that show results of a run: the section page's drops and
+// velocities of both streams, the fan and motor pages, the coil results with
+// the coils' outlet humidities, the humidifier's, mixing and heat-recovery
+// results. f(control) for each.
+template <typename State, typename F> void ForEachPropResult(State& p, F&& f)
+{
+    for (auto* control : {&p.Label12, &p.Label19, &p.Label32, &p.Label11, &p.Label51, &p.Label52, &p.Label39, &p.Label54,
+                          &p.Label76, &p.Label58, &p.Label60, &p.Label68, &p.Label73, &p.Label53, &p.Label66, &p.Label72,
+                          &p.Label70, &p.Label21, &p.Label15, &p.Label23, &p.Label97, &p.Label41, &p.Label40, &p.Label43,
+                          &p.Text3, &p.Text1, &p.Text4, &p.Label105, &p.Label83, &p.Label94, &p.Label106, &p.Label96,
+                          &p.Label107, &p.Label36, &p.Label87, &p.Label27, &p.Label62})
+        f(*control);
 }
 
 // The control of that window name, nullptr when PropWindowState has none.

@@ -1,21 +1,58 @@
 #include "model/RunResults.h"
 
+#include <tuple>
+#include <type_traits>
+
 #include "model/Model.h"
 
 namespace qo {
 
+RunResultParts ResultParts(Model& m)
+{
+    return {m.circuits, m.elements, m.sections, m.series, m.unit};
+}
+
+ConstRunResultParts ResultParts(const Model& m)
+{
+    return {m.circuits, m.elements, m.sections, m.series, m.unit};
+}
+
 bool ResultsValid(const Model& m) { return m.run.CalcOk == 1; }
+
+void ClearTableResults(Model& m)
+{
+    GridContents& table = m.sections.Tables.MSFlexGrid1;
+    for (int row = 1; row < table.Rows(); ++row)
+        for (int col : {7, 8})
+            if (col < table.Cols) table.At(row, col).clear();
+}
 
 void ClearRunResults(Model& m)
 {
-    static_cast<CircuitResults&>(m.circuits) = {};
-    static_cast<CoilResults&>(m.elements) = {};
-    static_cast<SectionDrops&>(m.sections) = {};
+    m.run.CalcOk = 0;
+    std::apply([](auto&... part) { ((part = std::remove_reference_t<decltype(part)>{}), ...); }, ResultParts(m));
+
+    MainWindowState& w = m.view.main;
+    for (auto* boxes : {&w.Text2, &w.Text3, &w.Text7, &w.Text9, &w.Text10})
+        for (TextBoxState& box : *boxes) box.Text.clear();
+    // A series unit's length and mass are those of its chosen variant; a
+    // sectional unit's are the catalogue's.
+    if (Family(m) != UnitFamily::Sectional) {
+        w.Text5.Text.clear();
+        w.Text11.Text.clear();
+    }
+    w.List2.List.clear();
+    w.List2.ListIndex = -1;
+    if (m.run.FormFill != 1) ClearTableResults(m);
+    w.Picture3Chart = {};
+    ++w.Picture3Redraws;
     m.view.acoustic.rows.reset();
-    m.view.main.Picture3Chart = {};
-    ++m.view.main.Picture3Redraws;
-    m.view.props.CompactChart = {};
-    ++m.view.props.Picture1Redraws;
+
+    PropWindowState& p = m.view.props;
+    ForEachPropResult(p, [](PropControl& label) { label.Text = ""; });
+    p.Picture1Chart = PropChart::Logo;
+    p.CompactChart = {};
+    ++p.Picture1Redraws;
 }
 
 } // namespace qo

@@ -1,14 +1,17 @@
 #pragma once
 // What a run produces, kept apart from the unit and its inputs: the
 // selection results and sound levels of each fan circuit, the coil results
-// of each element, the section pressure drops, and what the windows show of
-// them (the acoustic levels, the fan charts, the result boxes and labels).
-// The result parts are the bases of the model parts that carry them under
-// their established names (m.circuits.FanN, m.elements.CoilQ,
-// m.sections.SecDP), so that one reset clears them whole.
+// of each element, the section pressure drops, the variant list and its
+// chart's duty point, the chosen series fan, and what the windows show of
+// them (the result boxes and labels, the section table's result columns,
+// the acoustic levels, the fan charts). The result parts are the bases of
+// the model parts that carry them under their established names
+// (m.circuits.FanN, m.elements.CoilQ, m.sections.SecDP, m.series.ListFan,
+// m.unit.FanNo), so that one reset clears them whole.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace qo {
 
@@ -22,6 +25,7 @@ struct CircuitResults {
     PerSide<float> DPint{};         // internal pressure loss, Pa
     PerSide<float> RecDP{};         // heat-recovery drop as seen by each stream, Pa
     PerSide<float> FanN{};          // fan speed, rpm
+    PerSide<std::string> FanMark{}; // wheel of the selected fan ("630Z"); its first two digits give its size class
     PerSide<std::string> MotName{};
     PerSide<float> MotN{};          // motor power, kW
     PerSide<float> MotI{};          // motor current, A
@@ -41,6 +45,8 @@ struct CircuitResults {
     // data; without it the three rows hold no levels and nothing reads them.
     PerSide<Bands> SndIn{}, SndOut{}, SndSur{};
     PerSide<bool> SoundKnown{};
+
+    bool operator==(const CircuitResults&) const = default;
 };
 
 // Per element number 1..50.
@@ -55,23 +61,67 @@ struct CoilResults {
     // quotes: a cooler's lowest reachable outlet temperature, degC, or a
     // heater's admissible temperature rise, K.
     float CoilTLim = 0;
+
+    bool operator==(const CoilResults&) const = default;
 };
 
 // Per section position 1..20.
 struct SectionDrops {
     std::array<float, 21> SecDP{};                 // Pa
     std::array<std::array<float, 4>, 21> SecDP2{}; // Pa, [position][slot 1..3]
+    // The run gave the fan sections the length and mass of its fans
+    // (unit/FanSectDim.h) in place of the catalogue's.
+    bool FanSectionsSized = false;
+
+    bool operator==(const SectionDrops&) const = default;
 };
+
+// The variants the selection of a channel, compact or roof-fan series
+// found, and the duty point of the chart last drawn of one of them.
+struct VariantResults {
+    // ListFan[i] is the catalogue row of line i - 1 of the variant list List2.
+    std::array<std::uint8_t, 31> ListFan{};
+    std::uint8_t ListCount = 0;
+    // m3/s for the channel charts, m3/h for the compact chart; Pa.
+    float DutyL = 0, DutyP = 0;
+
+    bool operator==(const VariantResults&) const = default;
+};
+
+// The series fan the run works with: its catalogue row, which the sound
+// lookups of a channel or compact unit read.
+struct ChosenSeriesFan {
+    std::int16_t FanNo = 0;
+
+    bool operator==(const ChosenSeriesFan&) const = default;
+};
+
+// Every part of the model that holds results of a run, in one list: the
+// reset clears each of them, and a check can compare them whole.
+using RunResultParts = std::tuple<CircuitResults&, CoilResults&, SectionDrops&, VariantResults&, ChosenSeriesFan&>;
+using ConstRunResultParts =
+    std::tuple<const CircuitResults&, const CoilResults&, const SectionDrops&, const VariantResults&, const ChosenSeriesFan&>;
+RunResultParts ResultParts(Model& m);
+ConstRunResultParts ResultParts(const Model& m);
 
 // True while the results are those of the unit as it stands: a run (or a
 // compact unit's variant choice) succeeded and nothing changed since. Every
 // surface shows a result only while this holds.
 bool ResultsValid(const Model& m);
 
-// Empties every result of the last run at once: the circuits' selection
-// results and sound levels, the coil results, the section pressure drops,
-// the acoustic levels and both fan charts. The caller (the invalidation,
-// the family switch, Open and New) clears what the windows show besides.
+// Ends the validity of the results and empties every result of the last
+// run and everything the windows show of them, at once: the result parts
+// above, the result boxes of the main window (pressures, working flow,
+// power, unit length and mass of a series unit), the variant list, the
+// result columns of the section table (pressure drops and streams; unless
+// windows are being filled), the fan chart and acoustic levels, and the
+// properties window's chart box (back to the logo) and result labels
+// (ForEachPropResult). The invalidation and the family switch (and so Open
+// and New) call it.
 void ClearRunResults(Model& m);
+
+// Empties the columns of the section table that a run fills: the pressure
+// drops (7) and the streams (8).
+void ClearTableResults(Model& m);
 
 } // namespace qo

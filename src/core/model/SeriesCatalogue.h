@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "model/RunResults.h"
+
 namespace qo {
 
-struct SeriesCatalogue {
+// The variant list and its chart's duty point (ListFan, ListCount, DutyL,
+// DutyP) are its VariantResults part (model/RunResults.h).
+struct SeriesCatalogue : VariantResults {
     static constexpr int kRows = 55;     // catalogue rows 1..55
     static constexpr int kSizes = 19;    // unit sizes 1..19
     static constexpr int kCodes = 13;    // element codes 0..13
@@ -42,18 +46,12 @@ struct SeriesCatalogue {
     // CatPoly its models may name in CatData column 0).
     std::uint8_t CurveRows = 0;
 
-    // Variant list: ListFan[i] is the catalogue row of line i - 1 of List2.
-    Rows<std::uint8_t, 30> ListFan{};
-    std::uint8_t ListCount = 0;
     std::uint8_t VariantSize = 0; // size index of the variant on display
     // Compact units: the catalogue rows listed in the variant table of each
     // stream, row r of the table at index r - 1 (any number of rows).
     std::array<std::vector<std::uint8_t>, 2> StreamFans{};
     std::array<Rows<std::int16_t, kRows>, 2> CatInt3{}; // raised speed per side and row, rpm (0: none)
     std::uint8_t CoilFlag1 = 0, CoilFlag2 = 0, CoilFlag3 = 0; // cooler, electric heater, water heater in the line
-    // Duty point of the chart last drawn: m3/s for the channel charts, m3/h
-    // for the compact chart; Pa.
-    float DutyL = 0, DutyP = 0;
     std::string SizeText; // size text of a compact unit ("1.0" .. "5.5")
 };
 

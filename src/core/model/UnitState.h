@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "model/RunResults.h"
+
 namespace qo {
 
-struct UnitState {
+// The series fan the run chose (FanNo) is its ChosenSeriesFan part
+// (model/RunResults.h).
+struct UnitState : ChosenSeriesFan {
     std::uint8_t UnitType = 0;  // the UnitFamily (model/UnitFamily.h), as files store it
     std::uint8_t SizeNo = 0;    // sectional unit size (6, 7, 8, 12, 20, 25, 30, 35)
     std::uint8_t ChanSize = 0;  // size index 1..19 of channel and compact units
@@ -20,7 +24,6 @@ struct UnitState {
 
     // Main-window values shared by several operations.
     float CellW = 0, CellH = 0;          // element cell of the duct-line drawing
-    std::int16_t FanNo = 0;              // catalogue row of the current channel/compact fan
     float FanOutArea = 0;                // wheel outlet area, m2
     std::uint8_t SupplyPick = 0, RoundVarCount = 0;
 

@@ -25,7 +25,7 @@ std::string MixingSuffix(const Model& m)
 void StatusUnit(Model& m)
 {
     // A sectional unit names its designation whether or not its results are valid.
-    if (m.run.CalcOk != 1 && Family(m) != UnitFamily::Sectional) {
+    if (!ResultsValid(m) && Family(m) != UnitFamily::Sectional) {
         ShowFamilyInStatus(m);
         return;
     }

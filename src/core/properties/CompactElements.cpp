@@ -83,7 +83,7 @@ public:
         const std::uint8_t side = m_.circuits.CurSide;
         L_ = std::max(m_.circuits.AirFlow[side], m_.circuits.AirFlowIn[side]);
         e_ = s.ElmNo[sec_][code_ == 1 ? 2 : 1];
-        if (s.SecSide[sec_] != side || e_ == 0 || (m_.run.InCalc == 1 && m_.run.CalcOk == 0)) return;
+        if (s.SecSide[sec_] != side || e_ == 0 || (m_.run.InCalc == 1 && !ResultsValid(m_))) return;
         const float area = s.ElmArea[sec_][1];
         V_ = area == 0 ? 0.0f : VelLF(L_, area);
         ElmtDefaults(m_, prompt_);
@@ -281,11 +281,11 @@ private:
     void SupplyAfterRecovery()
     {
         PropWindowState& p = m_.view.props;
-        p.Label87 = SingleText(el_.ElmEff[e_]);
+        p.Label87.Text = SingleText(el_.ElmEff[e_]);
         el_.ElmTw1[e_] = Stored(el_.ElmT1[e_] + (el_.ElmT2[e_] - el_.ElmT1[e_]) * el_.ElmEff[e_] / 100.0, 1);
         p.TCarry = el_.ElmTw1[e_];
-        p.Label27 = SingleText(el_.ElmTw1[e_]);
-        p.Label62 = Format(QRaschet(m_.circuits.AirFlowIn[1] / 3600, p.TCarry, el_.ElmT1[e_]), 1);
+        p.Label27.Text = SingleText(el_.ElmTw1[e_]);
+        p.Label62.Text = Format(QRaschet(m_.circuits.AirFlowIn[1] / 3600, p.TCarry, el_.ElmT1[e_]), 1);
     }
 
     void Mixing()
@@ -293,7 +293,7 @@ private:
         const float p = el_.ElmRows[e_];
         const double tmix = (L_ * el_.ElmT1[e_] * (100 - p) / 100 + L_ * el_.ElmT2[e_] * p / 100) / L_;
         el_.ElmTw1[e_] = Stored(tmix, 1);
-        m_.view.props.Label36 = SingleText(el_.ElmTw1[e_]);
+        m_.view.props.Label36.Text = SingleText(el_.ElmTw1[e_]);
         m_.view.props.TCarry = el_.ElmTw1[e_];
     }
 

@@ -91,7 +91,7 @@ void FillMix(Model& m, std::uint8_t e)
     using E = ElementData;
     PropWindowState& p = m.view.props;
     ShowFields(m, e, {{p.Text6, &E::ElmT1}, {p.Text10, &E::ElmT2}}, {{p.Text11, &E::ElmRows}});
-    p.Label36 = SingleText(m.elements.ElmTw1[e]);
+    p.Label36.Text = SingleText(m.elements.ElmTw1[e]);
 }
 
 void FillRecovery(Model& m, std::uint8_t e, bool withHumidities)

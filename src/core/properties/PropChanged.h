@@ -5,9 +5,9 @@
 namespace qo {
 
 // Unless the windows are being filled (FormFill 1): marks the slot shown for
-// CurSec as edited by the user (ElmUser), invalidates the results (DataCh),
-// empties the coil, mixing and humidifier results on the pages and enables
-// the Calculate button.
+// CurSec as edited by the user (ElmUser) and invalidates the results
+// (DataCh, which empties the results on the pages and enables the Calculate
+// button).
 void PropChanged(Model& m);
 
 } // namespace qo

@@ -71,7 +71,7 @@ RunOutcome NormalEnd(Model& m, Prompt& prompt, RunBy by)
 {
     m.view.main.MousePointerBusy = false;
     m.run.RunOnce = 0;
-    if (m.run.CalcOk == 1 && by == RunBy::User) WriteDesignationFile(m, prompt);
+    if (ResultsValid(m) && by == RunBy::User) WriteDesignationFile(m, prompt);
     return RunOutcome::Ended;
 }
 
@@ -203,7 +203,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     m.run.RunPass = 1;
     if (m.sections.TwoTier != 0) {
         SelectCircuit(m, prompt, 0);
-        if (m.run.CalcOk == 0) {
+        if (!ResultsValid(m)) {
             MsgWork(m, 0);
             return Stop(m);
         }
@@ -225,7 +225,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     m.run.InCalc = 0;
     m.run.RunPass = 0;
     Calculate(m, prompt);
-    if (m.run.CalcOk == 1 && m.run.ElmCalcRun == 1) MsgWork(m, 1);
+    if (ResultsValid(m) && m.run.ElmCalcRun == 1) MsgWork(m, 1);
     NameUst(m);
     ProjectNote(m);
     return NormalEnd(m, prompt, RunBy::User);
@@ -255,7 +255,7 @@ RunOutcome CompactEnd(Model& m, Prompt& prompt, const VariantRowChoice& choose, 
     Calculate(m, prompt);
     const std::uint8_t side = m.circuits.CurSide;
     Frame7_Click(m, side);
-    if (m.run.CalcOk == 1) {
+    if (ResultsValid(m)) {
         const int row = choose(m, side);
         if (row < 1) return Stop(m);
         m.sections.Tables.MSFlexGrid3Row[side] = row;
@@ -294,7 +294,7 @@ RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
     m.circuits.AirFlow[0] = m.circuits.AirFlowIn[0];
     Calculate(m, prompt);
     if (m.sections.TwoTier != 0) {
-        if (m.run.CalcOk == 0) {
+        if (!ResultsValid(m)) {
             MsgWork(m, 0);
             return Stop(m);
         }
@@ -307,7 +307,7 @@ RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
                 return ExhaustSelection(m, prompt, *named, RunBy::Open);
             }
             EnablePickControls(m, false);
-            if (m.run.CalcOk == 1) Warn(prompt, kPickSupply);
+            if (ResultsValid(m)) Warn(prompt, kPickSupply);
             m.unit.SupplyPick = kWaitingForPick;
             return RunOutcome::AwaitingSupplyPick;
         }

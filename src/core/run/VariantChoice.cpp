@@ -76,12 +76,12 @@ void MSFlexGrid3_Click(Model& m, Prompt& prompt, int index)
     m.run.InCalc = 1;
     Elements(m, prompt);
     m.run.InCalc = 0;
-    if (m.run.CalcOk == 1) {
+    if (ResultsValid(m)) {
         FanDrawJXO(m, m.view.main.VariantIdx + 1);
         Elements(m, prompt);
         dPElementsJXO(m, -1);
     }
-    if (m.run.RunPass == 0 && m.run.CalcOk == 1) {
+    if (m.run.RunPass == 0 && ResultsValid(m)) {
         for (int position : GridUnitT8(m)) prompt.Show(kMissingRow + std::to_string(position));
         ChosenSounds(m);
     }

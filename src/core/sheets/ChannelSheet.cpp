@@ -89,7 +89,7 @@ private:
         else out_.Text("Программа подбора вентиляционного оборудования фирмы " + firm);
         out_.EndLine();
         if (edition_ >= 0 && edition_ <= 4) out_.Text(OfficeLine(m_, edition_)).EndLine();
-        if (m_.run.CalcOk == 0) {
+        if (!ResultsValid(m_)) {
             Font(14, true);
             out_.Tab(25).Text(Lang("Внимание! Расчёт не произведён.", "Attention! Selection is not success!")).EndLine();
         } else {
@@ -161,7 +161,7 @@ private:
             out_.Tab(51).Text(Lang("Характеристики нагревателей (охладителей)", "Coils Description")).EndLine();
             Font(8, false);
             // Beside the chart, clear of it.
-            if (m_.run.CalcOk != 0) PrintTTX(m_, out_, c_.rasch, OwnWidth(kSheetPictureWidth));
+            if (ResultsValid(m_)) PrintTTX(m_, out_, c_.rasch, OwnWidth(kSheetPictureWidth));
         }
 
         // The chart area of an uncalculated unit is blank, as the main

@@ -106,7 +106,7 @@ void HeatersAndCoolers(TwoPageSheetWriter& w, Model& m, SheetElementResults& res
         w.SetFont(12, true);
         w.Tab(25).Text("Характеристики нагревателей (охладителей)").EndLine();
         w.SetFont(10, false);
-        if (m.run.CalcOk != 0) PrintTTX(m, w, results);
+        if (ResultsValid(m)) PrintTTX(m, w, results);
     });
 }
 

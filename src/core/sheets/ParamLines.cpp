@@ -57,7 +57,7 @@ std::string ValueText(const SectionBlock& b, int slot, const LineOfValue& line)
     case Value::SecDP: return OneDecimal(PositionValue(b.m.sections.SecDP, b.i));
     case Value::RecDPSupply: return OneDecimal(b.m.circuits.RecDP[0]);
     case Value::RecDPExhaust: return OneDecimal(b.m.circuits.RecDP[1]);
-    case Value::HeatRecovered: return b.m.view.props.Label62;
+    case Value::HeatRecovered: return b.m.view.props.Label62.Shown();
     case Value::WaterAbsorbed: return b.m.view.props.Label107.Shown();
     case Value::AutoHumidifying: return SheetWriter::IntegerPrintForm(b.m.view.props.Check4);
     case Value::Pump: return PumpOfSize(b.m.unit.SizeNo);

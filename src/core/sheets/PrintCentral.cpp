@@ -143,7 +143,7 @@ void TitleBlock(SheetWriter& w, const Model& m, const SheetChoices& choices)
     w.Step([&] {
         w.SetFont(12, true);
         w.Text(ShownDesignation(m)).EndLine();
-        if (m.view.main.mnuRunEnabled || m.run.CalcOk == 1) w.Text(m.view.main.Label4).EndLine();
+        if (m.view.main.mnuRunEnabled || ResultsValid(m)) w.Text(m.view.main.Label4).EndLine();
     });
     w.Step([&] {
         w.SetFont(9, true);

@@ -40,7 +40,7 @@ void TitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choic
                        0.3 * choices.logoWidth, 0.3 * choices.logoHeight);
     });
     w.Step([&] {
-        if (m.view.main.mnuRunEnabled || m.run.CalcOk == 1) w.Text(m.view.main.Label4).EndLine();
+        if (m.view.main.mnuRunEnabled || ResultsValid(m)) w.Text(m.view.main.Label4).EndLine();
     });
     w.Step([&] {
         w.SetFont(10, false);

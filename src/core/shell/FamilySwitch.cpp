@@ -119,15 +119,12 @@ void CommonSteps(Model& m, UnitFamily entry)
     // The previous family's rows, mass and size are not this family's; its
     // loader fills what the family has.
     m.sections.Tables.ClearRows();
-    // Nor are the results of its last run, nor the velocities of its flows.
-    m.run.CalcOk = 0;
+    // Nor are the results of its last run (its listed variants among them:
+    // their catalogue rows belong to the previous series), nor the
+    // velocities of its flows.
     ClearRunResults(m);
     for (auto* boxes : {&m.view.main.Text1, &m.view.main.Text6})
         for (TextBoxState& box : *boxes) box.Text.clear();
-    // Nor are its listed variants: their catalogue rows belong to the
-    // previous series and would be read in the new one.
-    m.series.ListFan = {};
-    m.series.ListCount = 0;
     m.view.main.Text11.Text.clear();
     m.view.main.Combo2.ListIndex = -1;
     m.view.main.Frame7[0].ForeColor = QbColor::White;

@@ -103,13 +103,13 @@ bool RunWithStoredVariants(Model& m, Naming& naming)
 {
     UnheardPrompt unheard;
     const auto named = [&naming](const Model& unit, int side) { return NamedRow(unit, side, naming); };
-    if (RunOpenedUnit(m, unheard, named) != RunOutcome::Ended || m.run.CalcOk != 1) return false;
+    if (RunOpenedUnit(m, unheard, named) != RunOutcome::Ended || !ResultsValid(m)) return false;
     if (Family(m) != UnitFamily::Compact) {
         const int line = NamedLine(m, naming);
         if (line < 0 || SelectVariant(m, unheard, line) != VariantShown::Shown) return false;
         StatusUnit(m);
     }
-    return m.run.CalcOk == 1 && AsStoredText(m.view.main.StatusBar1Panel[1]) == naming.unitName;
+    return ResultsValid(m) && AsStoredText(m.view.main.StatusBar1Panel[1]) == naming.unitName;
 }
 
 bool ChosenFromVariants(UnitFamily family)

@@ -72,7 +72,7 @@ void MixingTemperature(Model& m, std::uint8_t e)
     const float r = m.elements.ElmRows[e];
     const float mixed = m.elements.ElmT1[e] * (100 - r) / 100 + m.elements.ElmT2[e] * r / 100;
     m.elements.ElmTw1[e] = StoredAsShown(mixed, 1);
-    m.view.props.Label36 = SingleText(m.elements.ElmTw1[e]);
+    m.view.props.Label36.Text = SingleText(m.elements.ElmTw1[e]);
     m.view.props.TCarry = m.elements.ElmTw1[e];
 }
 

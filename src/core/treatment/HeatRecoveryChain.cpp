@@ -171,13 +171,13 @@ std::uint8_t HeatRecovery(Model& m, std::uint8_t i, std::uint8_t e)
     m.elements.ElmEff[e] = StoredAsShown(E, 1);
     if (m.elements.ElmEff[e] > cap) m.elements.ElmEff[e] = static_cast<float>(cap);
     // 4., 5. Supply air after the section, carried to a later heater.
-    m.view.props.Label87 = SingleText(m.elements.ElmEff[e]);
+    m.view.props.Label87.Text = SingleText(m.elements.ElmEff[e]);
     m.elements.ElmTw1[e] = StoredAsShown((m.elements.ElmT2[e] - m.elements.ElmT1[e]) * m.elements.ElmEff[e] / 100 + m.elements.ElmT1[e], 1);
     m.view.props.TCarry = m.elements.ElmTw1[e];
-    m.view.props.Label27 = SingleText(m.elements.ElmTw1[e]);
+    m.view.props.Label27.Text = SingleText(m.elements.ElmTw1[e]);
     // 6. Heat transferred, for the entered exhaust flow.
     const double Q = QRaschet(m.circuits.AirFlowIn[1] / 3600, m.view.props.TCarry, m.elements.ElmT1[e]);
-    m.view.props.Label62 = Format(Q, 1);
+    m.view.props.Label62.Text = Format(Q, 1);
     // 7.
     return F == 0 ? kRecoveryFailed : 0;
 }

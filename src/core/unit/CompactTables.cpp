@@ -64,7 +64,7 @@ public:
         EndCodes();
         for (int code : {kFlexibleInsert, kDamper}) EndRows(code);
         Sections();
-        if (m_.run.CalcOk == 1) {
+        if (ResultsValid(m_)) {
             for (int side = 0; side <= (s_.TwoTier != 0 ? 1 : 0); ++side) ChosenVariant(side);
             ThrottlingCaption();
         }
@@ -223,10 +223,10 @@ private:
             const int code = s_.SecType[p];
             const bool found = ScanFirst(rs_, RowCounter::Bits16, [&](const Recordset& r) {
                 return FieldNumber(r, section_column::kSize) == m_.unit.SizeNo && FieldNumber(r, section_column::kCode) == code &&
-                       (m_.run.CalcOk == 0 || static_cast<float>(FieldNumber(r, compact_section_column::kVariantKey)) == key);
+                       (!ResultsValid(m_) || static_cast<float>(FieldNumber(r, compact_section_column::kVariantKey)) == key);
             }, [&](const Recordset& r) { Row(i, code, key, r, length); });
             if (!found) {
-                if (m_.run.CalcOk == 1) missing_.push_back(i);
+                if (ResultsValid(m_)) missing_.push_back(i);
                 MsgWork(m_, 2);
             }
             if (s_.TwoTier != 0) grid.At(i, 8) = (s_.SecStream[p] == 0 ? kSupplyStream : kExhaustStream).In(lang_);
@@ -245,7 +245,7 @@ private:
         const std::string designation = FieldText(r, CompactDesignationColumn(edition));
         std::string name;
         grid.At(i, 0) = std::to_string(i);
-        if (m_.run.CalcOk != 1) {
+        if (!ResultsValid(m_)) {
             name = designation + "." + FieldText(r, compact_section_column::kVariantKey);
             grid.At(i, 1) = std::string(word) + (edition == 5 ? "x.x " : "xx-xx ") + name;
         } else {
@@ -271,7 +271,7 @@ private:
         grid.At(i, 2) = NameOf(r);
         for (int k = 0; k < 4; ++k) grid.At(i, 3 + k) = FieldText(r, section_column::kWidth + k);
         grid.At(i, 7) = code == 13 || code == 14 || code == 57 ? std::string() : Format(s_.SecDP[p], 1);
-        if (m_.run.CalcOk == 0)
+        if (!ResultsValid(m_))
             for (int col = 3; col <= 7; ++col) grid.At(i, col).clear();
         length += static_cast<float>(FieldNumber(r, section_column::kLength));
         mass_ += static_cast<float>(FieldNumber(r, section_column::kMass));

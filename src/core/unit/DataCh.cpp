@@ -8,60 +8,26 @@
 #include "unit/CompactTables.h"
 #include "unit/Designation.h"
 #include "unit/ElementComposition.h"
+#include "unit/FanSectDim.h"
 #include "unit/StatusFamily.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
 
-void ClearTableResults(Model& m)
-{
-    GridContents& table = m.sections.Tables.MSFlexGrid1;
-    for (int row = 1; row < table.Rows(); ++row)
-        for (int col : {7, 8})
-            if (col < table.Cols) table.At(row, col).clear();
-}
-
 namespace {
-
-// The selection results of both sides (static pressure, working air flow,
-// power, pressure loss in the unit, free pressure) and the columns of the
-// section table that the fan selections fill: pressure drops (7) and, for
-// compact units, the stream (8). While windows are filled the table keeps
-// its texts.
-void ClearResults(Model& m)
-{
-    for (auto* boxes : {&m.view.main.Text2, &m.view.main.Text3, &m.view.main.Text7, &m.view.main.Text9,
-                        &m.view.main.Text10})
-        for (TextBoxState& box : *boxes) box.Text.clear();
-    if (m.run.FormFill == 1) return;
-    ClearTableResults(m);
-}
-
-// The properties window shows no results: the chart box holds the edition's
-// logo and the result labels of the section, fan, motor and coil pages are
-// empty (the exhaust column of the section values keeps its text).
-void ClearPropResults(Model& m)
-{
-    PropWindowState& p = m.view.props;
-    p.Picture1Chart = PropChart::Logo;
-    ++p.Picture1Redraws;
-    for (PropControl* label : {&p.Label12, &p.Label32, &p.Label51, &p.Label52, &p.Label39, &p.Label54, &p.Label76, &p.Label58,
-                               &p.Label60, &p.Label68, &p.Label73, &p.Label53, &p.Label66, &p.Label72, &p.Label70, &p.Label21,
-                               &p.Label15, &p.Label23, &p.Label41, &p.Label40, &p.Label43})
-        label->Text = "";
-    p.Command2Enabled = true;
-}
 
 float Velocity(float L, float F) { return F == 0 ? 0.0f : VelLF(L, F); }
 
-// Sectional units: throttling boxes, composition, fan models and the
+// Sectional units: the shown wheel's speed, throttling boxes, composition and the
 // velocities of the entered flows. False when a flow box is not a number.
 bool ResetSectional(Model& m)
 {
     MainWindowState& w = m.view.main;
+    // The chart of the wheel the properties window shows starts from its
+    // top speed.
+    m.circuits.FanN[0] = static_cast<float>(m.circuits.FanNmax[m.circuits.CurSide]);
     for (TextBoxState& box : w.Text12) box.Text = "0";
     ElmtChart(m);
-    m.circuits.FanMark = {};
     // The designation names no fan or motor without a calculation.
     NameUst(m);
     for (int side = 0; side < 2; ++side) {
@@ -121,7 +87,7 @@ void ResetCompact(Model& m, Invalidation why)
 void DataCh(Model& m, Invalidation why)
 {
     MainWindowState& w = m.view.main;
-    const bool hadResults = m.run.CalcOk == 1;
+    const bool hadResults = ResultsValid(m);
     m.run.CalcOk = 0;
     w.Combo6.ListIndex = 0;
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
@@ -148,17 +114,13 @@ void DataCh(Model& m, Invalidation why)
     }
     w.Text6[0].Text.clear();
     w.Text1[0].Text.clear();
-    if (Family(m) != UnitFamily::Sectional) {
-        w.Text5.Text.clear();
-        w.Text11.Text.clear();
-    }
-    ClearPropResults(m);
-    ClearResults(m);
-    // Every result of the last run goes at once, sound levels and coil
-    // results with the drives and drops; the fan chart starts from the
-    // shown wheel's top speed.
+    m.view.props.Command2Enabled = true;
+    // The fan sections are as long and heavy as the catalogue gives them
+    // until a run chooses their fans.
+    CatalogueFanSections(m);
+    // Every result of the last run goes at once with what the windows show
+    // of it.
     ClearRunResults(m);
-    m.circuits.FanN[0] = static_cast<float>(m.circuits.FanNmax[m.circuits.CurSide]);
     switch (Family(m)) {
     case UnitFamily::Sectional:
         if (!ResetSectional(m)) return;
@@ -170,8 +132,6 @@ void DataCh(Model& m, Invalidation why)
     case UnitFamily::Compact: ResetCompact(m, why); break;
     default: break;
     }
-    w.List2.List.clear();
-    w.List2.ListIndex = -1;
     m.view.info.Label2 = OleDateNow();
 }
 

@@ -18,29 +18,23 @@ enum class Invalidation { UserChange, Recalculation };
 // ("Stop!") in red; clears the fan chart area to the edition's back colour
 // and logo and, when there were valid results, asks the unit and duct-line
 // drawings to be painted again;
-// clears the properties window's chart box to the logo and its section,
-// fan, motor and coil result labels; clears the running flag, the result
-// boxes of both sides,
-// the pressure-drop columns of the section table (unless windows are being
-// filled) and every result of the run (ClearRunResults: drives, speeds,
-// motors, pressure drops, coil results, sound levels, acoustic levels, fan
-// charts), the first side's speed starting again at its wheel's top speed;
-// then by family: a sectional unit resets the
-// throttling boxes, the element composition and fan models, shows its
-// designation without fan and motor and the velocities of the entered flows
-// in the coil and fan sections; a channel unit empties its throttling box,
-// shows its family in the status bar and keeps only the table headers; a
-// compact unit resets its size, throttling and velocity boxes, variant tables
-// and mounting, rebuilds its section table without a chosen variant and shows the supply fan as its designation. Last the
-// variant list is emptied and the project date becomes now.
+// enables the properties window's Calculate button; clears the running flag,
+// gives fan sections that a run sized the catalogue's length and mass again
+// (CatalogueFanSections) and clears every result of the run with everything
+// the windows show of it (ClearRunResults); then by family: a sectional
+// unit starts the first side's speed again at the shown wheel's top speed,
+// resets the throttling boxes and the element composition, shows its
+// designation without fan and motor and
+// the velocities of the entered flows in the coil and fan sections; a
+// channel unit empties its throttling box, shows its family in the status
+// bar and keeps only the table headers; a compact unit resets its size,
+// throttling and velocity boxes, variant tables and mounting, rebuilds its
+// section table without a chosen variant and shows the supply fan as its
+// designation. Last the project date becomes now.
 //
 // A sectional unit's air-flow box that is not a number ends the invalidation
 // at that side's velocities: the boxes of that side keep their texts and the
 // project date stays.
 void DataCh(Model& m, Invalidation why = Invalidation::UserChange);
-
-// Empties the columns of the section table that a run fills: the pressure
-// drops (7) and the streams (8).
-void ClearTableResults(Model& m);
 
 } // namespace qo

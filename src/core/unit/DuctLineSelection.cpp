@@ -36,7 +36,7 @@ bool Calculable(int code)
 // results are valid and the element has results.
 void OfferElementResults(Model& m)
 {
-    m.view.main.mnuRaschEnabled = m.run.CalcOk == 1 && Calculable(m.sections.SecType[m.sections.CurSec]);
+    m.view.main.mnuRaschEnabled = ResultsValid(m) && Calculable(m.sections.SecType[m.sections.CurSec]);
 }
 
 const char* KindTip(int code)

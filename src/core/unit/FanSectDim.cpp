@@ -5,7 +5,10 @@
 
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
+#include "platform/CatalogueScan.h"
 #include "unit/DrawU2.h"
+#include "unit/ElementComposition.h"
 #include "unit/Layout.h"
 
 namespace qo {
@@ -72,6 +75,16 @@ float TotalMass(const SectionTables& tables)
     return total;
 }
 
+bool LengthensWithItsFan(int code) { return code == section::kFan || code == section::kFanTopOutlet; }
+
+// The total mass as the tables show it, then the layout and the drawing.
+void FollowNewLengths(Model& m)
+{
+    m.view.main.Text11.Text = SingleText(TotalMass(m.sections.Tables));
+    LayoutXY(m);
+    DrawU2(m);
+}
+
 } // namespace
 
 void FanSectDim(Model& m)
@@ -80,7 +93,7 @@ void FanSectDim(Model& m)
     const bool omb = Settings(m.view.settings).OfficeIndex() == kEditionOmb;
     for (int i = 1; i <= m.sections.NSec; ++i) {
         const int code = m.sections.SecType[i];
-        if (code != section::kFan && code != section::kFanTopOutlet) continue;
+        if (!LengthensWithItsFan(code)) continue;
         const int k = m.sections.SecSide[i] & 1;
         const int wheel = static_cast<int>(Val(m.circuits.FanMark[k].substr(0, 2)));
         const int length = LengthClass(wheel, m.circuits.MotN[k], omb);
@@ -90,11 +103,29 @@ void FanSectDim(Model& m)
         if (length > 1100)
             if (const auto mass = LongMass(m.unit.SizeNo, code, m.sections.SecTier[i])) SetCell(grid, i, 6, std::to_string(*mass));
     }
+    m.sections.FanSectionsSized = true;
+    FollowNewLengths(m);
+}
 
-    m.view.main.Text11.Text = SingleText(TotalMass(m.sections.Tables));
-
-    LayoutXY(m);
-    DrawU2(m);
+void CatalogueFanSections(Model& m)
+{
+    if (!m.sections.FanSectionsSized || !m.catalogue.RsSec) return;
+    m.sections.FanSectionsSized = false;
+    GridContents& grid = m.sections.Tables.MSFlexGrid1;
+    bool changed = false;
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        const int code = m.sections.SecType[i];
+        if (!LengthensWithItsFan(code)) continue;
+        ForEachSectionRow(m.catalogue.RsSec.get(), code, m.unit.SizeNo, [&](const Recordset& r) {
+            const auto length = static_cast<float>(FieldNumber(r, section_column::kLength));
+            if (m.sections.SecL[i] == length) return;
+            m.sections.SecL[i] = length;
+            SetCell(grid, i, 5, FieldText(r, section_column::kLength));
+            SetCell(grid, i, 6, FieldText(r, m.sections.SecTier[i] == 0 ? section_column::kMass : section_column::kUpperMass));
+            changed = true;
+        });
+    }
+    if (changed) FollowNewLengths(m);
 }
 
 } // namespace qo

@@ -11,4 +11,11 @@ namespace qo {
 // (end elements included), lays the unit out again and redraws it.
 void FanSectDim(Model& m);
 
+// After a run sized the fan sections (FanSectionsSized), gives them the
+// length and mass the catalogue gives them, as before the run: in the
+// section table and the section list, with the total mass, the layout and
+// the drawing. Fan sections already at the catalogue's length change
+// nothing.
+void CatalogueFanSections(Model& m);
+
 } // namespace qo

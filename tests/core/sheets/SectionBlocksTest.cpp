@@ -331,7 +331,7 @@ TEST(SectionBlocks, MixingLinesAndHeatRecoveryValues)
     m.elements.ElmT1[5] = 12.5f;
     m.elements.ElmRH1[5] = 55;
     m.circuits.RecDP = {85, 0};
-    m.view.props.Label62 = "14.2";
+    m.view.props.Label62.Text = "14.2";
     OnePage page;
     DrawSectionBlock({m, page.w, 1});
     DrawSectionBlock({m, page.w, 2});

@@ -261,6 +261,11 @@ void SectionalUnit(Model& m)
 
 const UnitCase kUnits[] = {
     {"sectional one tier", 0, 0, SectionalUnit, 8},
+    // Size 25 at 12 000 m3/h and 500 Pa: the run lengthens the fan section.
+    {"sectional long fan section", 0, 0, [](Model& m) {
+         ScriptedPrompt prompt;
+         test::ApplyWizardUnit(m, prompt, "12000", "500", true, 5);
+     }, 8},
     {"sectional two tiers", 0, 0, [](Model& m) {
          SectionalUnit(m);
          test::AddExhaustTier(m, "10000", "300");
@@ -273,6 +278,9 @@ const UnitCase kUnits[] = {
     {"compact two streams", 8, 0, [](Model& m) {
          test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
      }, 4},
+    {"compact with heat recovery and mixing", 8, 0, [](Model& m) {
+         test::ComposeCompact(m, {{3, 0, 0}, {53, 0, 1}, {42, 2, 2}, {12, 0, 3}, {13, 0, 4}, {3, 1, 0}, {13, 1, 3}});
+     }, 0},
     {"roof fan", 4, 0, nullptr, 0},
 };
 
@@ -297,7 +305,7 @@ bool RunToTheEnd(Model& m, Prompt& prompt)
     return outcome == RunOutcome::Ended && m.run.CalcOk == 1;
 }
 
-enum class StepKind { InputChange, Language, Family, Open };
+enum class StepKind { InputChange, ExhaustInputChange, Language, Family, Open };
 
 struct Step {
     const char* name;
@@ -305,6 +313,7 @@ struct Step {
 };
 const Step kSteps[] = {
     {"input change", StepKind::InputChange},
+    {"exhaust flow change", StepKind::ExhaustInputChange},
     {"language switch", StepKind::Language},
     {"family switch", StepKind::Family},
     {"open", StepKind::Open},
@@ -315,9 +324,11 @@ void TakeStep(Model& m, const Step& step, const UnitCase& unit, const ProjectDat
 {
     ScriptedPrompt prompt;
     switch (step.kind) {
-    case StepKind::InputChange: {
-        const int flow = static_cast<int>(std::stof(m.view.main.Text4[0].Text) * 1.07f);
-        EnterAirFlow(m, 0, std::to_string(flow));
+    case StepKind::InputChange:
+    case StepKind::ExhaustInputChange: {
+        const int side = step.kind == StepKind::InputChange ? 0 : 1;
+        const int flow = static_cast<int>(std::stof(m.view.main.Text4[side].Text) * 1.07f);
+        EnterAirFlow(m, side, std::to_string(flow));
         break;
     }
     case StepKind::Language: {
@@ -384,7 +395,9 @@ TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
             EXPECT_EQ(Numbers(shown.all), expected);
             continue;
         }
-        // The uncalculated form on every surface.
+        // The uncalculated form on every surface, and in the model no result
+        // of the run: every part that holds results is as without the run.
+        EXPECT_TRUE(ResultParts(m) == ResultParts(without)) << "a result of the earlier run is kept";
         ExpectUncalculatedStatus(m);
         const Texts& sheets = shown.sheets.texts;
         EXPECT_FALSE(Contains(sheets, "L, дБ(A)") || Contains(sheets, "L, dB(A)")) << "an acoustic table";

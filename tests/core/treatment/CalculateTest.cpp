@@ -305,7 +305,7 @@ TEST_F(MixingChainTest, MixedTemperatureAndItsTransferIntoTheNextHeater)
         EXPECT_EQ(m.elements.ElmRows[e], share) << "the recirculation share stays";
         EXPECT_EQ(m.elements.ElmRows[m.sections.ElmNo[3][1]], 50) << "also of a mixing section not at PosMix";
         EXPECT_FLOAT_EQ(m.elements.ElmTw1[m.sections.ElmNo[3][1]], 0.0f);
-        EXPECT_EQ(m.view.props.Label36, "0");
+        EXPECT_EQ(m.view.props.Label36.Shown(), "0");
         EXPECT_FLOAT_EQ(m.view.props.TCarry, 0.0f);
         // The heater at 2 lies before the last mixing section: no transfer.
         EXPECT_FLOAT_EQ(m.elements.ElmT1[m.sections.ElmNo[2][1]], -26.0f);

@@ -80,10 +80,10 @@ TEST(HeatRecoveryChain, OutletTemperatureHeatAndLabels)
     const float eff = m.elements.ElmEff[1];
     EXPECT_FLOAT_EQ(m.elements.ElmTw1[1], static_cast<float>(RoundFormat((22.0f - -20.0f) * eff / 100 + -20.0f, 1)));
     EXPECT_FLOAT_EQ(m.view.props.TCarry, m.elements.ElmTw1[1]);
-    EXPECT_EQ(m.view.props.Label87, SingleText(eff));
-    EXPECT_EQ(m.view.props.Label27, SingleText(m.elements.ElmTw1[1]));
+    EXPECT_EQ(m.view.props.Label87.Shown(), SingleText(eff));
+    EXPECT_EQ(m.view.props.Label27.Shown(), SingleText(m.elements.ElmTw1[1]));
     // Heat for the entered exhaust flow, density at the outlet temperature.
-    EXPECT_EQ(m.view.props.Label62, Format(QRaschet(9000.0f / 3600, m.elements.ElmTw1[1], -20), 1));
+    EXPECT_EQ(m.view.props.Label62.Shown(), Format(QRaschet(9000.0f / 3600, m.elements.ElmTw1[1], -20), 1));
 }
 
 TEST(HeatRecoveryChain, RecuperatorModelA)

@@ -84,7 +84,9 @@ TEST(DataCh, RunStateAndFanValuesOfTheFirstSide)
     EXPECT_TRUE(m.view.main.mnuRunEnabled);
     EXPECT_TRUE(m.view.main.Toolbar1Button[16].Enabled);
     EXPECT_TRUE(m.view.props.Command3Enabled);
-    EXPECT_EQ(m.circuits.FanN[0], 2200); // the current side's largest speed
+    // No wheel of an axial fan stands in the properties window: its speed is
+    // no longer the run's.
+    EXPECT_EQ(m.circuits.FanN[0], 0);
     // Every other result of the run goes, on both sides: no value of it is
     // left for a surface to show.
     EXPECT_EQ(m.circuits.FanN[1], 0);
@@ -94,6 +96,18 @@ TEST(DataCh, RunStateAndFanValuesOfTheFirstSide)
     EXPECT_EQ(m.circuits.SoundKnown, (CircuitData::PerSide<bool>{false, false}));
     EXPECT_EQ(m.view.main.Text7[0].Text, "");
     EXPECT_NE(m.view.info.Label2, 0); // the project date
+}
+
+TEST(DataCh, ASectionalUnitsSpeedStartsAtTheShownWheelsTopSpeed)
+{
+    Model m;
+    m.run.CalcOk = 1;
+    m.circuits.CurSide = 1;
+    m.circuits.FanNmax = {1500, 2200};
+    m.circuits.FanN = {900, 800};
+    DataCh(m);
+    EXPECT_EQ(m.circuits.FanN[0], 2200); // the current side's largest speed
+    EXPECT_EQ(m.circuits.FanN[1], 0);
 }
 
 TEST(DataCh, SectionalFlowThatIsNoNumberEndsAtThatSide)
