@@ -18,6 +18,7 @@
 #include "ChannelPrintWindow.h"
 #include "ChannelPrinting.h"
 #include "LoadedMainWindow.h"
+#include "QtSheetPages.h"
 #include "SettingsWindow.h"
 #include "SheetPrinters.h"
 #include "SheetWindow.h"
@@ -256,34 +257,42 @@ TEST_F(SheetWindowTest, TheTwoPageSheetOfFiltersAndIntakeSectionsPrintsToPngAndP
 }
 
 // The channel sheet of a calculated duct line in both languages, written to
-// a picture and printed to a PDF file; the drawing pasted on it leaves out
-// the selection mark that the screen shows.
+// a picture and printed to a PDF file; the drawing on it leaves out the
+// selection mark that the screen shows.
 TEST_F(SheetWindowTest, TheChannelSheetOfADuctLinePrintsToPngAndPdf)
 {
     for (int langEng : {0, 1}) {
         SwitchLanguage(langEng);
         CalculatedDuctLine();
         m.sections.CurSec = 3;
-        const QImage printed = window.ChannelSheetPicture(kSheetDrawingPicture);
-        m.sections.CurSec = 0;
-        EXPECT_EQ(window.ChannelSheetPicture(kSheetDrawingPicture), printed);
-        m.sections.CurSec = 3;
         ModelSheetWindows results(prompt);
-        gui::ChannelPrinting printing(m, prompt, results, results,
-                                      [this](const std::string& name) { return window.ChannelSheetPicture(name); }, &window);
+        gui::ChannelPrinting printing(m, prompt, results, results, SheetPictures(m), &window);
         const QString name = QStringLiteral("channel-sheet-duct-line-%1").arg(langEng == 1 ? "en" : "ru");
         const QString pdf = QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name + QStringLiteral(".pdf");
         QFile::remove(pdf);
         printing.Printer().setOutputFormat(QPrinter::PdfFormat);
         printing.Printer().setPageSize(QPageSize(QPageSize::A4));
         printing.AskPdfPath = [pdf](const QString&) { return pdf; };
-        QTimer::singleShot(0, [&printing, name] {
+        QImage shown;
+        QTimer::singleShot(0, [&printing, &shown, name] {
             ASSERT_NE(printing.Window(), nullptr);
-            EXPECT_TRUE(printing.Window()->PagePicture().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name +
-                                                              QStringLiteral(".png")));
+            shown = printing.Window()->PagePicture();
+            EXPECT_TRUE(shown.save(QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name + QStringLiteral(".png")));
             printing.Window()->findChild<QPushButton*>("Command1")->click();
         });
         ASSERT_TRUE(printing.ShowPrintVOV());
+        // Without a selected element the page is the same.
+        m.sections.CurSec = 0;
+        QImage unselected(shown.size(), shown.format());
+        unselected.setDotsPerMeterX(shown.dotsPerMeterX());
+        unselected.setDotsPerMeterY(shown.dotsPerMeterY());
+        unselected.fill(Qt::white);
+        {
+            QtCanvas canvas(unselected, SheetPictures(m));
+            printing.Window()->DrawSheet(canvas);
+        }
+        EXPECT_EQ(unselected, shown);
+        m.sections.CurSec = 3;
         printing.PrintPic();
         EXPECT_TRUE(prompt.shown.empty());
         EXPECT_EQ(m.run.PrnMode, 0);

@@ -89,10 +89,9 @@ TEST(OtherFamiliesBody, AFlowThatIsNoNumberPrintsNought)
         const PrintedSheet d(m);
         EXPECT_FALSE(d.run.error);
         const std::vector<std::string> texts = d.pages.Texts(0);
-        const auto l = std::find(texts.begin(), texts.end(), std::string("L = "));
+        const auto l = std::find(texts.begin(), texts.end(), std::string("L =  0 "));
         ASSERT_NE(l, texts.end());
         EXPECT_EQ(*(l + 1), " 0 ");
-        EXPECT_EQ(*(l + 2), " 0 ");
     }
 }
 
