@@ -11,13 +11,12 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "ChannelPrintWindow.h"
 #include "ChannelPrinting.h"
 #include "LoadedMainWindow.h"
+#include "Poppler.h"
 #include "QtSheetPages.h"
 #include "SettingsWindow.h"
 #include "SheetPrinters.h"
@@ -31,15 +30,7 @@ namespace {
 
 QString SheetOutputPath(const char* name) { return QStringLiteral(QO_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
-// The output of a poppler tool on the file, or nothing when the tool is missing.
-std::optional<QString> Poppler(const char* tool, const QStringList& arguments)
-{
-    if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) return std::nullopt;
-    QProcess process;
-    process.start(QLatin1String(tool), arguments);
-    if (!process.waitForFinished(30000)) return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using test::Poppler;
 
 int PdfPageCount(const QString& path)
 {
@@ -257,8 +248,8 @@ TEST_F(SheetWindowTest, TheTwoPageSheetOfFiltersAndIntakeSectionsPrintsToPngAndP
 }
 
 // The channel sheet of a calculated duct line in both languages, written to
-// a picture and printed to a PDF file; the drawing on it leaves out the
-// selection mark that the screen shows.
+// a picture and printed to a PDF file that holds its texts as text; the
+// drawing on it leaves out the selection mark that the screen shows.
 TEST_F(SheetWindowTest, TheChannelSheetOfADuctLinePrintsToPngAndPdf)
 {
     for (int langEng : {0, 1}) {
@@ -301,6 +292,14 @@ TEST_F(SheetWindowTest, TheChannelSheetOfADuctLinePrintsToPngAndPdf)
         if (pages >= 0) {
             EXPECT_EQ(pages, 1);
         }
+        // The printed page holds its texts as text, the drawing's too.
+        const std::optional<QString> text = Poppler("pdftotext", {pdf, QStringLiteral("-")});
+        if (!text) continue;
+        const bool english = langEng == 1;
+        for (const std::string& part : {std::string(english ? "Input data" : "Исходные данные"),
+                                        std::string(english ? "Picture, dimensions, mass" : "Чертёж, геометрические данные, масса"),
+                                        std::string(english ? "Dimension:" : "Габаритные размеры:"), m.view.main.StatusBar1Panel[1]})
+            EXPECT_TRUE(text->contains(QString::fromStdString(part))) << part;
     }
 }
 

@@ -27,9 +27,13 @@ constexpr int kAcousticHeadingTab = 45;
 // read the same way, so that an empty or mistyped box prints 0.
 float NumberIn(const std::string& text) { return ParseSingle(text).value_or(0.0f); }
 
+// Room kept between two columns of the given and actual data, in average
+// characters of their font.
+constexpr double kColumnGap = 2;
+
 // The left edges of the given and the actual column: at their tabs, or
 // further right where the widest text before them, heading or value, would
-// come within one average character of them, so that the values stand under
+// come closer to them than the column gap, so that the values stand under
 // their headings and apart from their neighbours.
 struct DataColumns {
     double given = 0, actual = 0;
@@ -40,12 +44,12 @@ DataColumns GivenAndActualColumns(SheetWriter& w, const std::string (&captions)[
     Canvas& c = w.Target();
     const auto widest = [&](const std::string (&texts)[2]) { return std::max(c.TextWidth(texts[0]), c.TextWidth(texts[1])); };
     w.SetFont(12, true);
-    const double headingGap = w.ColumnWidth();
+    const double headingGap = kColumnGap * w.ColumnWidth();
     DataColumns at{w.ColumnLeft(21), w.ColumnLeft(30)};
     at.given = std::max(at.given, c.TextWidth("Исходные данные") + headingGap);
     const double givenHeading = c.TextWidth("Задано") + headingGap;
     w.SetFont(9, false);
-    const double valueGap = w.ColumnWidth();
+    const double valueGap = kColumnGap * w.ColumnWidth();
     at.given = std::max(at.given, widest(captions) + valueGap);
     at.actual = std::max({at.actual, at.given + givenHeading, at.given + widest(given) + valueGap});
     return at;
@@ -172,18 +176,21 @@ void OtherFamiliesBody(TwoPageSheetWriter& w, Model& m, SheetWindows windows)
     const double headingsEnd = GivenAndActual(w, m);
     ChosenFan(w, m);
     const double leftBottom = c.CurrentY;
-    double pictureTop = 0;
-    w.Step([&] {
-        w.SetFont(12, true);
-        c.CurrentY = top;
-        // Over the drawing it heads, whose sizes and mass stand under it,
-        // clear of the headings before it.
-        c.CurrentX = std::max(kDrawingLeft, headingsEnd + w.ColumnWidth());
-        w.Text("Общие данные").EndLine().EndLine();
-        pictureTop = c.CurrentY;
-    });
+    // The general data's heading stands on the headings' line, an empty
+    // line above the drawing it heads, over the drawing's left end (whose
+    // sizes and mass stand under it) and clear of the headings before it.
+    w.SetFont(12, true);
+    double pictureTop = top + 2 * w.TH();
+    double drawingLeft = kDrawingLeft;
     // The main window's surface at the sheet's size beside the given data.
-    w.Step([&] { PasteDuctSurface(m, c, UserRect{kDrawingLeft, pictureTop - w.TH(), kSheetPictureWidth, kSheetPictureHeight}); });
+    w.Step([&] {
+        drawingLeft = PasteDuctSurface(m, c, UserRect{kDrawingLeft, pictureTop - w.TH(), kSheetPictureWidth, kSheetPictureHeight});
+    });
+    w.Step([&] {
+        c.CurrentY = top;
+        c.CurrentX = std::max(drawingLeft, headingsEnd + kColumnGap * w.ColumnWidth());
+        w.Text("Общие данные").EndLine().EndLine();
+    });
     w.SetFont(10, false);
     pictureTop += kPictureHalfHeight;
     if (Family(m) == UnitFamily::RoofFan) {

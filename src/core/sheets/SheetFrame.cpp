@@ -57,12 +57,13 @@ std::optional<UserRect> OnThePage(const Canvas& page, const UserRect& box)
 
 } // namespace
 
-void PasteDuctSurface(const Model& m, Canvas& page, const UserRect& box)
+double PasteDuctSurface(const Model& m, Canvas& page, const UserRect& box)
 {
     const std::optional<UserRect> room = OnThePage(page, box);
-    if (!room) return;
+    if (!room) return box.x + box.width;
     ViewCanvas drawing(page, *room, ViewCanvas::ClearMode::KeepBelow);
     PaintSheetDuctSurface(m, drawing);
+    return drawing.DrawnLeft();
 }
 
 void PasteFanChart(const Model& m, Canvas& page, const UserRect& box)

@@ -57,7 +57,8 @@ void PaintSheetDuctSurface(const Model& m, Canvas& picture);
 
 // The main window's duct-line surface drawn onto the page in the box, the
 // box's right edge kept on the page, the page beneath it left as it is.
-void PasteDuctSurface(const Model& m, Canvas& page, const UserRect& box);
+// Gives the leftmost x it drew at (the box's right edge when nothing).
+double PasteDuctSurface(const Model& m, Canvas& page, const UserRect& box);
 // The main window's fan or unit chart drawn onto the page in the box, the
 // box's right edge kept on the page; an uncalculated unit has none.
 void PasteFanChart(const Model& m, Canvas& page, const UserRect& box);

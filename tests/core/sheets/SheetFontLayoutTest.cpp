@@ -284,11 +284,21 @@ struct ChannelSheet {
 
     ChannelSheet(int family, int langEng)
     {
-        m = test::DuctLine(family, {1, 3, 4, 7, 5, 6});
+        // The round line has no cooler and no recuperator.
+        m = family == 7 ? test::DuctLine(family, {1, 2, 3, 5, 6}) : test::DuctLine(family, {1, 3, 4, 7, 5, 6});
         test::FillSheetValues(m);
-        // The drawing cell of the catalogue's loader.
+        // The drawing cell of the catalogue's loader, and the composition
+        // table of the line.
         m.unit.CellW = 500;
         m.unit.CellH = 600;
+        GridContents& grid = m.sections.Tables.MSFlexGrid1;
+        grid.SetHeader("^##|^Обозначение секций|^Наименование|^Ширина, мм|^Высота, мм|^Длина, мм|^Масса, кг|^Потеря давл., Па|^|^", 10);
+        grid.SetRows(m.sections.NSec + 1);
+        for (int r = 1; r <= m.sections.NSec; ++r) {
+            grid.At(r, 0) = std::to_string(r);
+            grid.At(r, 2) = "Элемент";
+            grid.At(r, 5) = "350";
+        }
         m.unit.LangEng = static_cast<std::uint8_t>(langEng);
         m.view.settings.Combo2 = 0;
         m.series.CoilFlag1 = 1;
