@@ -153,8 +153,12 @@ private:
         out_.EndLine();
     }
 
+    // An uncalculated unit has neither chart nor coil results: no heading
+    // stands over the blank, and the drawing follows the inputs.
     void ChartAndCoils()
     {
+        chartY_ = page_.CurrentY;
+        if (!valid_) return;
         const UnitFamily family = Family(m_);
         const bool unit = family == UnitFamily::Monoblock || family == UnitFamily::MiniSupply;
         Font(12, true);
@@ -167,11 +171,9 @@ private:
             out_.Tab(51).Text(Lang("Характеристики нагревателей (охладителей)", "Coils Description")).EndLine();
             Font(8, false);
             // Beside the chart, clear of it.
-            if (valid_) PrintTTX(m_, out_, c_.rasch, kSheetPictureWidth);
+            PrintTTX(m_, out_, c_.rasch, kSheetPictureWidth);
         }
 
-        // The chart area of an uncalculated unit is blank, as the main
-        // window lays it out for the sheet.
         PasteFanChart(m_, page_, UserRect{0, chartY_, kSheetPictureWidth, kSheetPictureHeight});
         chartY_ += HiMetric(kSheetPictureHeight) / 2;
     }

@@ -138,15 +138,16 @@ void EndElements(SheetWriter& w, const GridContents& grid)
     w.EndLine();
 }
 
-// The heaters and coolers with their calculated values.
+// The heaters and coolers with their calculated values; an uncalculated
+// unit has none, and no heading over nothing.
 void HeatersAndCoolers(TwoPageSheetWriter& w, Model& m, SheetElementResults& results)
 {
-    if (!HasCoilBlock(m)) return;
+    if (!HasCoilBlock(m) || !ResultsValid(m)) return;
     w.Step([&] {
         w.SetFont(12, true);
         w.Tab(25).Text("Характеристики нагревателей (охладителей)").EndLine();
         w.SetFont(10, false);
-        if (ResultsValid(m)) PrintTTX(m, w, results);
+        PrintTTX(m, w, results);
     });
 }
 
@@ -193,7 +194,8 @@ void OtherFamiliesBody(TwoPageSheetWriter& w, Model& m, SheetWindows windows)
     });
     w.SetFont(10, false);
     pictureTop += kPictureHalfHeight;
-    if (Family(m) == UnitFamily::RoofFan) {
+    // A roof fan's chart below its picture; an uncalculated one has none.
+    if (Family(m) == UnitFamily::RoofFan && ResultsValid(m)) {
         w.Step([&] {
             PasteFanChart(m, c, UserRect{0, pictureTop, kSheetPictureWidth, kSheetPictureHeight});
             pictureTop += kPictureHalfHeight + 3 * w.TH();

@@ -262,7 +262,9 @@ TEST(ChannelSheet, LogoOfEditionThreeStandsHigherAndFurtherRightWithinThePage)
         }
 }
 
-TEST(ChannelSheet, WithoutResultsWarnsAndLeavesOutCoilResultsAndAcoustics)
+// Without results: the warning, and neither the chart's and the coils'
+// headings over nothing nor the acoustic table; the drawing follows the inputs.
+TEST(ChannelSheet, WithoutResultsWarnsAndLeavesOutChartCoilResultsAndAcoustics)
 {
     Sheet sh;
     sh.m.run.CalcOk = 0;
@@ -271,8 +273,13 @@ TEST(ChannelSheet, WithoutResultsWarnsAndLeavesOutCoilResultsAndAcoustics)
     EXPECT_EQ(warning.font.size, 14);
     EXPECT_TRUE(warning.font.bold);
     EXPECT_FALSE(sh.Has("************"));
-    EXPECT_TRUE(sh.Has("Характеристики нагревателей (охладителей)"));
+    EXPECT_FALSE(sh.Has("Характеристика вентилятора"));
+    EXPECT_FALSE(sh.Has("Характеристики нагревателей (охладителей)"));
+    EXPECT_FALSE(sh.Has("chart text"));
     EXPECT_FALSE(sh.Has("1. L17"));
+    const Drawn& pressure = sh.Text("Свободный напор, Па");
+    const Drawn& drawing = sh.Text("Чертёж, геометрические данные, масса");
+    EXPECT_NEAR(drawing.y1, pressure.y2 + 2 * (drawing.y2 - drawing.y1), 1e-6);
     EXPECT_TRUE(sh.rasch.prnModes.empty());
     EXPECT_FALSE(sh.Has("Акустические данные"));
     EXPECT_TRUE(sh.acoustic.prnModes.empty());

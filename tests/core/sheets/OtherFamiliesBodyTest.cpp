@@ -202,7 +202,8 @@ TEST(OtherFamiliesBody, HeatersAndCoolersByTheCoilFlagsAndTheResults)
         std::vector<int> calculated;
     };
     // Position 2 is a water heater, position 3 a mixing box, 1 and 4 no coil.
-    for (const Case& c : {Case{3, 0, 1, false, {}}, Case{3, 1, 0, true, {}}, Case{3, 1, 1, true, {2, 3}},
+    // Without results no heading stands over nothing.
+    for (const Case& c : {Case{3, 0, 1, false, {}}, Case{3, 1, 0, false, {}}, Case{3, 1, 1, true, {2, 3}},
                           Case{2, 1, 1, true, {2, 3}}, Case{4, 1, 1, false, {}}}) {
         SCOPED_TRACE(c.unitType * 100 + c.coilFlag * 10 + c.calcOk);
         Model m = ChannelUnit(c.unitType, "V-200", {1, 10, 11, 2});
