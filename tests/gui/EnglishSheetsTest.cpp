@@ -14,6 +14,7 @@
 
 #include "LoadedMainWindow.h"
 #include "SettingsWindow.h"
+#include "core/sheets/ChannelSheetOnA4.h"
 #include "charts/FanChartPainter.h"
 #include "platform/RecordingCanvas.h"
 #include "sheets/ChannelSheet.h"
@@ -84,14 +85,8 @@ struct EnglishSheetsTest : test::LoadedMainWindow {
     }
     std::vector<std::string> ChannelTexts()
     {
-        ChannelPrintState s;
-        PrinterPage a4;
-        a4.ScaleWidth = 11340;
-        a4.ScaleHeight = 16271;
-        Form_Activate(s, m, a4);
         RecordingCanvas page(794, 1123);
-        const ChannelSheetContext c{results, results, prompt, 4000, 2000, 46000.5};
-        EXPECT_FALSE(PrintKan(m, s, page, c).has_value());
+        EXPECT_FALSE(test::DrawChannelSheetOnA4(m, page, results, results, prompt).has_value());
         // The sheet's own texts: the fan chart and the drawing drawn on it
         // are the main window's, with the texts they show in either
         // language (the drawing's letters are Cyrillic in both).

@@ -272,6 +272,24 @@ TEST(SheetFontLayout, ABlockGoesOnInABandRightUnderItself)
     EXPECT_NEAR(rows->y1, title->y1 + 3 * (title->y2 - title->y1), 1e-6);
 }
 
+// A duct line as the catalogue's loader and the variant list leave it for
+// the channel sheet: the drawing cell, and the composition table with a row
+// per element of the line, each of the designation given and 350 mm long.
+void LaidOutForTheSheet(Model& m, const std::string& designation)
+{
+    m.unit.CellW = 500;
+    m.unit.CellH = 600;
+    GridContents& grid = m.sections.Tables.MSFlexGrid1;
+    grid.SetHeader("^##|^Обозначение секций|^Наименование|^Ширина, мм|^Высота, мм|^Длина, мм|^Масса, кг|^Потеря давл., Па|^|^", 10);
+    grid.SetRows(m.sections.NSec + 1);
+    for (int r = 1; r <= m.sections.NSec; ++r) {
+        grid.At(r, 0) = std::to_string(r);
+        grid.At(r, 1) = designation;
+        grid.At(r, 2) = "Элемент";
+        grid.At(r, 5) = "350";
+    }
+}
+
 // A duct line or monoblock unit on the channel sheet: a water heater, a
 // cooler and a recuperator in the line, its results valid.
 struct ChannelSheet {
@@ -287,18 +305,7 @@ struct ChannelSheet {
         // The round line has no cooler and no recuperator.
         m = family == 7 ? test::DuctLine(family, {1, 2, 3, 5, 6}) : test::DuctLine(family, {1, 3, 4, 7, 5, 6});
         test::FillSheetValues(m);
-        // The drawing cell of the catalogue's loader, and the composition
-        // table of the line.
-        m.unit.CellW = 500;
-        m.unit.CellH = 600;
-        GridContents& grid = m.sections.Tables.MSFlexGrid1;
-        grid.SetHeader("^##|^Обозначение секций|^Наименование|^Ширина, мм|^Высота, мм|^Длина, мм|^Масса, кг|^Потеря давл., Па|^|^", 10);
-        grid.SetRows(m.sections.NSec + 1);
-        for (int r = 1; r <= m.sections.NSec; ++r) {
-            grid.At(r, 0) = std::to_string(r);
-            grid.At(r, 2) = "Элемент";
-            grid.At(r, 5) = "350";
-        }
+        LaidOutForTheSheet(m, "");
         m.unit.LangEng = static_cast<std::uint8_t>(langEng);
         m.view.settings.Combo2 = 0;
         m.series.CoilFlag1 = 1;
@@ -340,21 +347,11 @@ Model DuctLineForTheSheet(int family, std::initializer_list<int> codes, int lang
     Model m = test::DuctLine(family, codes, family == 7 ? 1 : 0);
     test::FillSheetValues(m);
     m.unit.LangEng = static_cast<std::uint8_t>(langEng);
-    m.unit.CellW = 500;
-    m.unit.CellH = 600;
     m.view.main.StatusBar1Panel[1] = "VIR 200";
     m.view.main.Text11.Text = "8";
     m.view.main.Picture2ScaleWidth = kept.width;
     m.view.main.Picture2ScaleHeight = kept.height;
-    GridContents& grid = m.sections.Tables.MSFlexGrid1;
-    grid.SetHeader("^##|^Обозначение секций|^Наименование|^Ширина, мм|^Высота, мм|^Длина, мм|^Масса, кг|^Потеря давл., Па|^|^", 10);
-    grid.SetRows(m.sections.NSec + 1);
-    for (int r = 1; r <= m.sections.NSec; ++r) {
-        grid.At(r, 0) = std::to_string(r);
-        grid.At(r, 1) = "VIR 200";
-        grid.At(r, 2) = "Элемент";
-        grid.At(r, 5) = "350";
-    }
+    LaidOutForTheSheet(m, "VIR 200");
     return m;
 }
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/channel/ChannelFixture.h"
+#include "core/sheets/ChannelSheetOnA4.h"
 #include "core/sheets/FakeSheetWindows.h"
 #include "core/sheets/RecordingPages.h"
 #include "core/sheets/SheetUnits.h"
 #include "platform/RecordingCanvas.h"
-#include "sheets/ChannelSheet.h"
 #include "sheets/PrintCentral2.h"
 #include "unit/DataCh.h"
 
@@ -90,16 +90,11 @@ TEST(UncalculatedChannelSheet, ShowsTheInputsAndTheComposedLineAndNoValueOfTheRu
     for (const UncalculatedFamily& f : ChannelFamilies()) {
         {
             Model m = InvalidatedUnit(f, 0);
-            ChannelPrintState s;
-            PrinterPage a4;
-            a4.ScaleWidth = 11340;
-            a4.ScaleHeight = 16271;
-            Form_Activate(s, m, a4);
             RecordingCanvas page(794, 1123);
             test::FakeResults rasch;
             test::FakeAcoustic acoustic;
             ScriptedPrompt prompt;
-            EXPECT_FALSE(PrintKan(m, s, page, ChannelSheetContext{rasch, acoustic, prompt, 4000, 2000, 46000.5}));
+            EXPECT_FALSE(test::DrawChannelSheetOnA4(m, page, rasch, acoustic, prompt));
             const std::string found = RunValuesOn(page.Texts(), f);
 
             if (!found.empty()) faults += "family " + std::to_string(f.unitType) + ", channel sheet: " + found + "\n";
