@@ -322,15 +322,8 @@ void ChannelPrintWindow::Command9_Click()
     clipboard->setImage(page_);
 }
 
-void ChannelPrintWindow::PrintKan()
+void ChannelPrintWindow::DrawSheet(Canvas& page)
 {
-    const auto pixels = [](double twips) { return std::max(1, static_cast<int>(std::lround(twips * kPagePixelsPerTwip))); };
-    page_ = QImage(pixels(s_.Picture1.Width), pixels(s_.Picture1.Height), QImage::Format_RGB32);
-    const int dotsPerMeter = static_cast<int>(std::lround(kPagePixelsPerTwip * 1440 / 0.0254));
-    page_.setDotsPerMeterX(dotsPerMeter);
-    page_.setDotsPerMeterY(dotsPerMeter);
-    page_.fill(Qt::white);
-
     ChannelSheetContext context{rasch_, acoustic_, prompt_, 0, 0, OleDateNow()};
     if (pictures_) {
         const QImage logo = pictures_(kLogoPicture);
@@ -340,9 +333,22 @@ void ChannelPrintWindow::PrintKan()
             context.logoHeight = logo.height() * 100000.0 / logo.dotsPerMeterY();
         }
     }
+    qo::PrintKan(m_, s_, page, context);
+}
+
+void ChannelPrintWindow::PrintKan()
+{
+    // The printable page at the page picture's resolution, so that its
+    // texts and lines keep the proportions they have on the printer.
+    const auto pixels = [](double twips) { return std::max(1, static_cast<int>(std::lround(twips * kPagePixelsPerTwip))); };
+    page_ = QImage(pixels(s_.Picture1.ScaleWidth), pixels(s_.Picture1.ScaleHeight), QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(kPagePixelsPerTwip * 1440 / 0.0254));
+    page_.setDotsPerMeterX(dotsPerMeter);
+    page_.setDotsPerMeterY(dotsPerMeter);
+    page_.fill(Qt::white);
     {
         QtCanvas canvas(page_, pictures_);
-        qo::PrintKan(m_, s_, canvas, context);
+        DrawSheet(canvas);
     }
     ShowState();
     viewer_->update();

@@ -4,7 +4,9 @@
 // actual-size buttons, copy, the page display, Print and Cancel, the width
 // toggle and the viewer with its scroll bars. Its state and handlers are the
 // core's (sheets/ChannelPrintWindow.h); the sheet is drawn into the hidden
-// page picture by the core renderer and the viewer paints a part of it.
+// page picture by the core renderer and the viewer paints a part of it. The
+// printer's page is drawn by the same renderer (DrawSheet), so that the
+// printed page is the page the window shows, at the printer's resolution.
 #include <QDialog>
 #include <QImage>
 
@@ -28,8 +30,9 @@ class PageViewerBox;
 
 class ChannelPrintWindow : public QDialog {
 public:
-    // `printer` is the program's printer object; `pictures` gives the main
-    // window's chart and drawing at the sheet's size and the logo.
+    // `printer` is the program's printer object; `pictures` gives the
+    // pictures the sheet pastes by name: the logo, and those the main
+    // window's drawing pastes.
     ChannelPrintWindow(Model& m, Prompt& prompt, QPrinter& printer, SheetElementResults& rasch,
                        SheetAcoustics& acoustic, QtCanvas::PictureSource pictures, QWidget* parent = nullptr);
 
@@ -49,6 +52,9 @@ public:
 
     // Runs the page set-up on the printer: portrait, then its page.
     PrinterPage PrinterPageNow();
+    // Draws the sheet on `page`, a page of the printable page's size: the
+    // page picture, or the printer's page.
+    void DrawSheet(Canvas& page);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -80,7 +86,7 @@ private:
 };
 
 // Pixels of the page picture per twip: the page picture is kept at twice
-// the screen's resolution, so that its printout stays legible.
+// the screen's resolution, so that the zoomed preview stays legible.
 inline constexpr double kPagePixelsPerTwip = 192.0 / 1440.0;
 
 } // namespace qo::gui

@@ -1,7 +1,6 @@
 #include "ChannelPrinting.h"
 
-#include <QPainter>
-
+#include "QtSheetPages.h"
 #include "SheetPrinters.h"
 
 namespace qo::gui {
@@ -46,19 +45,19 @@ void ChannelPrinting::PrintPic()
         printer_.setOutputFileName(path);
     }
     const int copies = std::max(0, std::min(printer_.copyCount(), 255));
-    // The copies are painted here, one page each; the printer makes no more.
+    // The copies are drawn here, one page each; the printer makes no more.
     printer_.setCopyCount(1);
-    QPainter painter;
-    if (copies > 0 && !painter.begin(&printer_)) {
-        prompt_.Show("Принтер не обнаружен. Печать на принтер невозможна!");
-    } else {
-        const QImage& page = window_->PagePicture();
-        const QRectF printable = printer_.pageLayout().paintRectPixels(printer_.resolution());
-        for (int copy = 1; copy <= copies; ++copy) {
-            if (copy > 1) printer_.newPage();
-            painter.drawImage(QRectF(0, 0, printable.width(), printable.height()), page);
+    if (copies > 0) {
+        // The sheet is drawn onto the printer's pages as onto the page
+        // picture: the page the window showed, in the printer's resolution.
+        PrinterPages pages(printer_, pictures_);
+        Canvas& first = pages.StartPage(1);
+        if (!pages.Opened()) {
+            prompt_.Show("Принтер не обнаружен. Печать на принтер невозможна!");
+        } else {
+            for (int copy = 1; copy <= copies; ++copy) window_->DrawSheet(copy == 1 ? first : pages.StartPage(copy));
         }
-        if (painter.isActive()) painter.end();
+        pages.End();
     }
     printer_.setCopyCount(copies);
     m_.run.PrnMode = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The channel-unit print window as the Print command uses it: shown modally
 // (created on first use, gone after Cancel or its close box, kept hidden
-// after Print), and the printing of its page picture.
+// after Print), and the printing of its sheet.
 #include <QPrinter>
 #include <QString>
 #include <functional>
@@ -19,7 +19,7 @@ public:
 
     // Shows the window modally; true when it was left with its Print button.
     bool ShowPrintVOV();
-    // Paints the page picture over the printable page of the printer, once
+    // Draws the window's sheet onto the printable page of the printer, once
     // per copy the printer set-up asked for, each copy on its own page of
     // one document; then the print request is done (PrnMode 0). A printer
     // that cannot be opened is reported. The PDF writer asks for its file at
@@ -41,7 +41,7 @@ private:
     SheetAcoustics& acoustic_;
     QtCanvas::PictureSource pictures_;
     QWidget* parent_;
-    QPrinter printer_{QPrinter::HighResolution};
+    QPrinter printer_; // pens in the pixels of the screen, as the sectional sheets print
     std::unique_ptr<ChannelPrintWindow> window_;
 };
 

@@ -64,9 +64,6 @@ private:
     void PrintPic() override;
 
 public:
-    // The chart and the drawing drawn at the channel sheet's size (the
-    // drawing without the selection mark), and the pictures of PastedPicture.
-    QImage ChannelSheetPicture(const std::string& name) const;
     // A picture that the drawings and the chart paste, in the shown edition.
     QImage PastedPicture(const std::string& name) const;
     // The drawing surface "Picture1" or "Picture2" as it is printed: at its

@@ -9,8 +9,6 @@
 #include "SheetWindow.h"
 #include "drawing/DuctLineDrawing.h"
 #include "drawing/PaintUnit.h"
-#include "sheets/ChannelSheet.h"
-#include "sheets/SheetFrame.h"
 #include "sheets/SheetPages.h"
 
 namespace qo {
@@ -24,7 +22,7 @@ bool MainWindow::ShowPrintVOV()
     if (!channelPrinting_) {
         channelPrinting_ = std::make_unique<gui::ChannelPrinting>(
             m_, prompt_, sheetWindows_, sheetWindows_,
-            [this](const std::string& name) { return ChannelSheetPicture(name); }, this);
+            [this](const std::string& name) { return PastedPicture(name); }, this);
     }
     const bool print = channelPrinting_->ShowPrintVOV();
     ShowModel();
@@ -36,17 +34,6 @@ void MainWindow::PrintPic() { channelPrinting_->PrintPic(); }
 QImage MainWindow::PastedPicture(const std::string& name) const
 {
     return gui::ProgramPicture(name, m_.view.main.Image1Logo);
-}
-
-QImage MainWindow::ChannelSheetPicture(const std::string& name) const
-{
-    const auto pixels = [](double twips) { return static_cast<int>(twips * gui::kPagePixelsPerTwip); };
-    const QSize size(pixels(kSheetPictureWidth), pixels(kSheetPictureHeight));
-    const double dpi = gui::kPagePixelsPerTwip * 1440;
-    if (name == kSheetChartPicture) return Ctl<CanvasPicture>(QStringLiteral("Picture3"))->Rendered(size, dpi);
-    if (name != kSheetDrawingPicture) return PastedPicture(name);
-    // The printed drawing shows the unit without the selection mark.
-    return Ctl<CanvasPicture>(QStringLiteral("Picture2"))->Rendered(size, dpi, [this](Canvas& c) { PaintSheetDuctSurface(m_, c); });
 }
 
 QImage MainWindow::PrintedDrawing(const std::string& surface) const

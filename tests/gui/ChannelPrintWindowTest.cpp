@@ -66,7 +66,9 @@ TEST_F(ChannelPrintWindowTest, OpensOnTheWholePageDrawnAtThePrintersSize)
     EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
     EXPECT_NEAR(s.Picture1.Width, 11906, 10);
     EXPECT_NEAR(s.Picture1.Height, 16838, 10);
-    EXPECT_NEAR(w.PagePicture().width(), s.Picture1.Width * gui::kPagePixelsPerTwip, 1);
+    // The page picture holds the printable page, as the printer's page does.
+    EXPECT_NEAR(w.PagePicture().width(), s.Picture1.ScaleWidth * gui::kPagePixelsPerTwip, 1);
+    EXPECT_NEAR(w.PagePicture().height(), s.Picture1.ScaleHeight * gui::kPagePixelsPerTwip, 1);
     EXPECT_EQ(m.run.PrnMode, 0);
 
     w.Command5_Click();

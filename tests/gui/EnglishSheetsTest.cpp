@@ -14,8 +14,11 @@
 
 #include "LoadedMainWindow.h"
 #include "SettingsWindow.h"
+#include "core/sheets/ChannelSheetOnA4.h"
+#include "charts/FanChartPainter.h"
 #include "platform/RecordingCanvas.h"
 #include "sheets/ChannelSheet.h"
+#include "sheets/SheetFrame.h"
 #include "sheets/ChannelSheetWindows.h"
 #include "sheets/SheetPages.h"
 
@@ -82,15 +85,21 @@ struct EnglishSheetsTest : test::LoadedMainWindow {
     }
     std::vector<std::string> ChannelTexts()
     {
-        ChannelPrintState s;
-        PrinterPage a4;
-        a4.ScaleWidth = 11340;
-        a4.ScaleHeight = 16271;
-        Form_Activate(s, m, a4);
         RecordingCanvas page(794, 1123);
-        const ChannelSheetContext c{results, results, prompt, 4000, 2000, 46000.5};
-        EXPECT_FALSE(PrintKan(m, s, page, c).has_value());
-        return page.Texts();
+        EXPECT_FALSE(test::DrawChannelSheetOnA4(m, page, results, results, prompt).has_value());
+        // The sheet's own texts: the fan chart and the drawing drawn on it
+        // are the main window's, with the texts they show in either
+        // language (the drawing's letters are Cyrillic in both).
+        RecordingCanvas chart(600, 400), drawing(600, 400);
+        PaintFanChart(chart, m.view.main.Picture3Chart);
+        PaintSheetDuctSurface(m, drawing);
+        std::vector<std::string> texts = page.Texts();
+        for (const RecordingCanvas* surface : {&chart, &drawing})
+            for (const std::string& t : surface->Texts()) {
+                const auto at = std::find(texts.begin(), texts.end(), t);
+                if (at != texts.end()) texts.erase(at);
+            }
+        return texts;
     }
     ModelSheetWindows results{prompt};
 };

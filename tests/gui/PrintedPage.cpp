@@ -52,7 +52,7 @@ bool Crosses(const PrintedLine& l, const Inner& box)
 RecordedQtCanvas::RecordedQtCanvas(QPaintDevice& device, std::vector<PrintedPage>& pages, PictureSource pictures)
     : QtCanvas(device, std::move(pictures)), pages_(pages)
 {
-    pages_.push_back(PrintedPage{static_cast<double>(DeviceWidth()), static_cast<double>(DeviceHeight()), {}, {}});
+    pages_.push_back(PrintedPage{static_cast<double>(DeviceWidth()), static_cast<double>(DeviceHeight()), {}, {}, {}});
 }
 
 void RecordedQtCanvas::DrawLine(double x1, double y1, double x2, double y2, Colour colour)
@@ -87,6 +87,21 @@ void RecordedQtCanvas::DrawText(double x, double y, const std::string& text)
         page.texts.push_back({text, left, top, left + inked, top + DeviceLineHeight(), font, Next(page), phrase_});
     }
     QtCanvas::DrawText(x, y, text);
+}
+
+void RecordedQtCanvas::DrawPicture(const std::string& picture, double x, double y, double width, double height)
+{
+    const double x1 = DeviceX(x), y1 = DeviceY(y), x2 = DeviceX(x + width), y2 = DeviceY(y + height);
+    pages_.back().pictures.push_back({picture, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+    QtCanvas::DrawPicture(picture, x, y, width, height);
+}
+
+std::vector<std::string> PicturesPastThePage(const PrintedPage& page)
+{
+    std::vector<std::string> cut;
+    for (const PrintedPicture& p : page.pictures)
+        if (p.x1 < -kEdge || p.y1 < -kEdge || p.x2 > page.width + kEdge || p.y2 > page.height + kEdge) cut.push_back(p.name);
+    return cut;
 }
 
 std::vector<std::string> TextsPastThePage(const PrintedPage& page)

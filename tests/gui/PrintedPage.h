@@ -24,10 +24,17 @@ struct PrintedLine {
     int order = 0;
 };
 
+// A pasted picture's box, device pixels.
+struct PrintedPicture {
+    std::string name;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 struct PrintedPage {
     double width = 0, height = 0; // device pixels
     std::vector<PrintedText> texts;
     std::vector<PrintedLine> lines;
+    std::vector<PrintedPicture> pictures;
 };
 
 // A QtCanvas that records what it paints onto the current page of `pages`.
@@ -39,6 +46,7 @@ protected:
     void DrawLine(double x1, double y1, double x2, double y2, Colour colour) override;
     void DrawBox(double x1, double y1, double x2, double y2, Colour colour, BoxKind kind) override;
     void DrawText(double x, double y, const std::string& text) override;
+    void DrawPicture(const std::string& picture, double x, double y, double width, double height) override;
 
 private:
     std::vector<PrintedPage>& pages_;
@@ -48,6 +56,8 @@ private:
 
 // "text" for every text whose ink passes an edge of its page.
 std::vector<std::string> TextsPastThePage(const PrintedPage& page);
+// "name" for every picture whose box passes an edge of its page.
+std::vector<std::string> PicturesPastThePage(const PrintedPage& page);
 // "first | second" for every two texts whose ink meets, or, on one text
 // line and of different phrases, stands closer than a fifth of the line's
 // height (a text run into the next one).

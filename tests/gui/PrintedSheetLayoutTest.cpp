@@ -7,16 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "ChannelPrintWindow.h"
 #include "EditionLogo.h"
 #include "LoadedMainWindow.h"
+#include "PdfPages.h"
 #include "PrintedPage.h"
 #include "QtSheetPages.h"
 #include "SettingsWindow.h"
@@ -37,36 +35,7 @@ namespace {
 
 using test::PrintedPage;
 
-// The printer's pages, written to a PDF file as the print window writes
-// them, each page recorded.
-class PdfPages : public SheetPages {
-public:
-    PdfPages(const QString& path, QPageLayout::Orientation orientation, QtCanvas::PictureSource pictures)
-        : pictures_(std::move(pictures))
-    {
-        gui::SetUpPrinter(printer_, gui::PdfFileEntry(), orientation);
-        printer_.setOutputFileName(path);
-        twips_ = PrintablePageTwips(printer_);
-    }
-    Canvas& StartPage(int /*page*/) override
-    {
-        if (!canvas_) canvas_ = std::make_unique<test::RecordedQtCanvas>(printer_, pages, pictures_);
-        else {
-            printer_.newPage();
-            pages.push_back(PrintedPage{pages.back().width, pages.back().height, {}, {}});
-        }
-        canvas_->Scale(0, 0, twips_.width(), twips_.height());
-        return *canvas_;
-    }
-    void End() { canvas_.reset(); }
-    std::vector<PrintedPage> pages;
-
-private:
-    QPrinter printer_;
-    QSizeF twips_;
-    QtCanvas::PictureSource pictures_;
-    std::unique_ptr<test::RecordedQtCanvas> canvas_;
-};
+using test::PdfPages;
 
 enum class Unit { OneTier, TwoTier, EighteenSections, CompactOneStream, CompactTwoStreams, Family };
 
@@ -237,29 +206,16 @@ struct PrintedSheets : test::LoadedMainWindow {
             pages.End();
             return pages.pages;
         }
-        // The channel sheet is drawn into the print window's page picture,
-        // which printing pastes over the page.
+        // The channel sheet is drawn onto the printer's page as the print
+        // window draws it, its page set-up the printer's.
+        PdfPages pages(path, QPageLayout::Portrait, SheetPictures(unit));
         ChannelPrintState s;
-        PrinterPage a4;
-        a4.Width = 11906;
-        a4.Height = 16838;
-        a4.ScaleWidth = 11906 - 400;
-        a4.ScaleHeight = 16838 - 400;
-        Form_Activate(s, m, a4);
-        const auto pixels = [](double twips) { return static_cast<int>(std::lround(twips * gui::kPagePixelsPerTwip)); };
-        QImage page(pixels(s.Picture1.Width), pixels(s.Picture1.Height), QImage::Format_RGB32);
-        const int dotsPerMeter = static_cast<int>(std::lround(gui::kPagePixelsPerTwip * 1440 / 0.0254));
-        page.setDotsPerMeterX(dotsPerMeter);
-        page.setDotsPerMeterY(dotsPerMeter);
-        page.fill(Qt::white);
-        std::vector<PrintedPage> pages;
-        {
-            test::RecordedQtCanvas canvas(page, pages, [this](const std::string& name) { return window.ChannelSheetPicture(name); });
-            const ChannelSheetContext context{results, results, prompt, Choices(m).logoWidth, Choices(m).logoHeight, 46000.5};
-            EXPECT_FALSE(PrintKan(m, s, canvas, context).has_value());
-        }
-        page.save(QString(path).replace(QStringLiteral(".pdf"), QStringLiteral(".png")));
-        return pages;
+        Form_Activate(s, unit, PrinterPage{pages.PaperTwips().width(), pages.PaperTwips().height(), 0, 0,
+                                           pages.Twips().width(), pages.Twips().height()});
+        const ChannelSheetContext context{results, results, prompt, Choices(unit).logoWidth, Choices(unit).logoHeight, 46000.5};
+        EXPECT_FALSE(PrintKan(unit, s, pages.StartPage(1), context).has_value());
+        pages.End();
+        return pages.pages;
     }
 };
 

@@ -95,7 +95,7 @@ TEST_F(ReferencePictures, TheChannelSheetOfACalculatedDuctLine)
     ChannelPrintState s;
     Form_Activate(s, m, PrinterPage{});
     const auto pixels = [](double twips) { return static_cast<int>(twips * gui::kPagePixelsPerTwip / 2); };
-    QImage image = White(pixels(s.Picture1.Width), pixels(s.Picture1.Height));
+    QImage image = White(pixels(s.Picture1.ScaleWidth), pixels(s.Picture1.ScaleHeight));
     ModelSheetWindows windows(prompt);
     {
         QtCanvas canvas(image, SheetPictures(m));

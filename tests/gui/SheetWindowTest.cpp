@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "ChannelPrintWindow.h"
 #include "ChannelPrinting.h"
 #include "LoadedMainWindow.h"
+#include "Poppler.h"
+#include "QtSheetPages.h"
 #include "SettingsWindow.h"
 #include "SheetPrinters.h"
 #include "SheetWindow.h"
@@ -30,15 +30,7 @@ namespace {
 
 QString SheetOutputPath(const char* name) { return QStringLiteral(QO_TEST_OUTPUT_DIR "/") + QLatin1String(name); }
 
-// The output of a poppler tool on the file, or nothing when the tool is missing.
-std::optional<QString> Poppler(const char* tool, const QStringList& arguments)
-{
-    if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) return std::nullopt;
-    QProcess process;
-    process.start(QLatin1String(tool), arguments);
-    if (!process.waitForFinished(30000)) return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using test::Poppler;
 
 int PdfPageCount(const QString& path)
 {
@@ -256,34 +248,42 @@ TEST_F(SheetWindowTest, TheTwoPageSheetOfFiltersAndIntakeSectionsPrintsToPngAndP
 }
 
 // The channel sheet of a calculated duct line in both languages, written to
-// a picture and printed to a PDF file; the drawing pasted on it leaves out
-// the selection mark that the screen shows.
+// a picture and printed to a PDF file that holds its texts as text; the
+// drawing on it leaves out the selection mark that the screen shows.
 TEST_F(SheetWindowTest, TheChannelSheetOfADuctLinePrintsToPngAndPdf)
 {
     for (int langEng : {0, 1}) {
         SwitchLanguage(langEng);
         CalculatedDuctLine();
         m.sections.CurSec = 3;
-        const QImage printed = window.ChannelSheetPicture(kSheetDrawingPicture);
-        m.sections.CurSec = 0;
-        EXPECT_EQ(window.ChannelSheetPicture(kSheetDrawingPicture), printed);
-        m.sections.CurSec = 3;
         ModelSheetWindows results(prompt);
-        gui::ChannelPrinting printing(m, prompt, results, results,
-                                      [this](const std::string& name) { return window.ChannelSheetPicture(name); }, &window);
+        gui::ChannelPrinting printing(m, prompt, results, results, SheetPictures(m), &window);
         const QString name = QStringLiteral("channel-sheet-duct-line-%1").arg(langEng == 1 ? "en" : "ru");
         const QString pdf = QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name + QStringLiteral(".pdf");
         QFile::remove(pdf);
         printing.Printer().setOutputFormat(QPrinter::PdfFormat);
         printing.Printer().setPageSize(QPageSize(QPageSize::A4));
         printing.AskPdfPath = [pdf](const QString&) { return pdf; };
-        QTimer::singleShot(0, [&printing, name] {
+        QImage shown;
+        QTimer::singleShot(0, [&printing, &shown, name] {
             ASSERT_NE(printing.Window(), nullptr);
-            EXPECT_TRUE(printing.Window()->PagePicture().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name +
-                                                              QStringLiteral(".png")));
+            shown = printing.Window()->PagePicture();
+            EXPECT_TRUE(shown.save(QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name + QStringLiteral(".png")));
             printing.Window()->findChild<QPushButton*>("Command1")->click();
         });
         ASSERT_TRUE(printing.ShowPrintVOV());
+        // Without a selected element the page is the same.
+        m.sections.CurSec = 0;
+        QImage unselected(shown.size(), shown.format());
+        unselected.setDotsPerMeterX(shown.dotsPerMeterX());
+        unselected.setDotsPerMeterY(shown.dotsPerMeterY());
+        unselected.fill(Qt::white);
+        {
+            QtCanvas canvas(unselected, SheetPictures(m));
+            printing.Window()->DrawSheet(canvas);
+        }
+        EXPECT_EQ(unselected, shown);
+        m.sections.CurSec = 3;
         printing.PrintPic();
         EXPECT_TRUE(prompt.shown.empty());
         EXPECT_EQ(m.run.PrnMode, 0);
@@ -292,6 +292,14 @@ TEST_F(SheetWindowTest, TheChannelSheetOfADuctLinePrintsToPngAndPdf)
         if (pages >= 0) {
             EXPECT_EQ(pages, 1);
         }
+        // The printed page holds its texts as text, the drawing's too.
+        const std::optional<QString> text = Poppler("pdftotext", {pdf, QStringLiteral("-")});
+        if (!text) continue;
+        const bool english = langEng == 1;
+        for (const std::string& part : {std::string(english ? "Input data" : "Исходные данные"),
+                                        std::string(english ? "Picture, dimensions, mass" : "Чертёж, геометрические данные, масса"),
+                                        std::string(english ? "Dimension:" : "Габаритные размеры:"), m.view.main.StatusBar1Panel[1]})
+            EXPECT_TRUE(text->contains(QString::fromStdString(part))) << part;
     }
 }
 

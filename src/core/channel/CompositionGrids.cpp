@@ -1,5 +1,6 @@
 #include "channel/CompositionGrids.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -166,32 +167,54 @@ int ElectricHeater(Model& m, Prompt& prompt, int i, bool round, int size)
     return variant;
 }
 
+// The name the section grid gives element i of the line, by its kind;
+// empty for a kind the line's family does not list.
+std::string ElementName(const Model& m, int i, bool round)
+{
+    const int lang = m.unit.LangEng;
+    const auto e = static_cast<std::size_t>(i);
+    switch (m.sections.SecType[e]) {
+    case duct::kDamper: return kDamper.In(lang);
+    case duct::kFilter: return kFilter.In(lang);
+    case duct::kHeater: return (m.elements.ElmOpt[e][0] == 1 ? kElectricHeater : kHeater).In(lang);
+    case duct::kCooler: return round ? std::string() : kCooler.In(lang);
+    case duct::kFan: return kFan.In(lang);
+    case duct::kSilencer: return kSilencer.In(lang);
+    case duct::kRecuperator: return round ? std::string() : kRecuperator.In(lang);
+    case duct::kMonoblock: return round ? std::string() : m.view.main.Combo5.SelectedText();
+    case duct::kMixing: return round ? std::string() : kMixing.In(lang);
+    case duct::kFan6: return round ? std::string() : kFan.In(lang);
+    case duct::kReturnValve: return round ? kReturnValve.In(lang) : std::string();
+    default: return {};
+    }
+}
+
 ElementRow RectangularRow(Model& m, Prompt& prompt, int i, const Chosen& v)
 {
     SeriesCatalogue& c = m.series;
-    const int lang = m.unit.LangEng;
     const auto e = static_cast<std::size_t>(i);
     const int option0 = m.elements.ElmOpt[e][0];
+    const std::string name = ElementName(m, i, false);
     switch (m.sections.SecType[e]) {
-    case duct::kDamper: return Kind(kDamper.In(lang), 1);
+    case duct::kDamper: return Kind(name, 1);
     case duct::kFilter: {
         static const std::array<const char*, 3> kClass{" G3", " F5", " F7"};
-        return Kind(kFilter.In(lang), m.elements.ElmOpt[e][1] + 1, option0 <= 2 ? kClass[static_cast<std::size_t>(option0)] : "");
+        return Kind(name, m.elements.ElmOpt[e][1] + 1, option0 <= 2 ? kClass[static_cast<std::size_t>(option0)] : "");
     }
     case duct::kHeater:
-        if (option0 == 1) return Kind(kElectricHeater.In(lang), ElectricHeater(m, prompt, i, false, v.size));
-        return Kind(kHeater.In(lang), m.elements.ElmRows[e] == 0 ? 30 : 31);
-    case duct::kCooler: return Kind(kCooler.In(lang), option0 == 0 ? 1 : 2);
+        if (option0 == 1) return Kind(name, ElectricHeater(m, prompt, i, false, v.size));
+        return Kind(name, m.elements.ElmRows[e] == 0 ? 30 : 31);
+    case duct::kCooler: return Kind(name, option0 == 0 ? 1 : 2);
     case duct::kFan: {
         ElementEntry fan = ReadEntry(c, duct::kFan, v.size, 1);
         fan.designation = m.view.main.List2.SelectedText();
         fan.length = v.firstEntry ? CatInt(c, v.row, 7) : CatInt2(c, v.row, 1);
         fan.mass = v.firstEntry ? CatData(c, v.row, 5) : static_cast<float>(CatInt2(c, v.row, 0));
         StoreEntry(c, duct::kFan, v.size, 1, fan);
-        return Kind(kFan.In(lang), 1);
+        return Kind(name, 1);
     }
-    case duct::kSilencer: return Kind(kSilencer.In(lang), 1);
-    case duct::kRecuperator: return Kind(kRecuperator.In(lang), 1);
+    case duct::kSilencer:
+    case duct::kRecuperator: return Kind(name, 1);
     case duct::kMonoblock: {
         ElementEntry block = ReadEntry(c, duct::kMonoblock, v.size, 1);
         block.designation = At(c.CatName, v.row);
@@ -199,7 +222,7 @@ ElementRow RectangularRow(Model& m, Prompt& prompt, int i, const Chosen& v)
         block.length = CatInt(c, v.row, 0);
         StoreEntry(c, duct::kMonoblock, v.size, 1, block);
         const int height = CatInt(c, v.row, 1) + (v.firstEntry ? 120 : 25);
-        ElementRow row = Kind(m.view.main.Combo5.SelectedText(), 1);
+        ElementRow row = Kind(name, 1);
         row.width = std::to_string(CatInt(c, v.row, 2));
         row.height = std::to_string(height);
         return row;
@@ -210,7 +233,7 @@ ElementRow RectangularRow(Model& m, Prompt& prompt, int i, const Chosen& v)
         const auto& side = At(c.SizeTab, v.size);
         mixing.designation = MixingLayoutCode(m, option0) + " " + std::to_string(side[0]) + "-" + std::to_string(side[1]);
         StoreEntry(c, duct::kMixing, v.size, variant, mixing);
-        return Kind(kMixing.In(lang), variant);
+        return Kind(name, variant);
     }
     case duct::kFan6: {
         ElementEntry fan = ReadEntry(c, duct::kFan6, v.size, 1);
@@ -218,7 +241,7 @@ ElementRow RectangularRow(Model& m, Prompt& prompt, int i, const Chosen& v)
         fan.mass = CatData(c, v.row, 5);
         fan.length = CatInt(c, v.row, 7);
         StoreEntry(c, duct::kFan6, v.size, 1, fan);
-        return Kind(kFan.In(lang), 1);
+        return Kind(name, 1);
     }
     default: return {};
     }
@@ -227,22 +250,22 @@ ElementRow RectangularRow(Model& m, Prompt& prompt, int i, const Chosen& v)
 ElementRow RoundRow(Model& m, Prompt& prompt, int i, const Chosen& v)
 {
     SeriesCatalogue& c = m.series;
-    const int lang = m.unit.LangEng;
     const auto e = static_cast<std::size_t>(i);
     const int option0 = m.elements.ElmOpt[e][0];
+    const std::string name = ElementName(m, i, true);
     switch (m.sections.SecType[e]) {
-    case duct::kDamper: return Kind(kDamper.In(lang), 1);
-    case duct::kFilter: return Kind(kFilter.In(lang), 3, " G3");
+    case duct::kDamper: return Kind(name, 1);
+    case duct::kFilter: return Kind(name, 3, " G3");
     case duct::kHeater:
-        if (option0 == 1) return Kind(kElectricHeater.In(lang), ElectricHeater(m, prompt, i, true, v.size));
-        return Kind(kHeater.In(lang), 30);
+        if (option0 == 1) return Kind(name, ElectricHeater(m, prompt, i, true, v.size));
+        return Kind(name, 30);
     case duct::kFan: {
         const std::int16_t side = CatInt(c, v.row, 1);
         StoreEntry(c, duct::kFan, v.size, 1, {At(c.CatName, v.row), CatInt(c, v.row, 0), CatData(c, v.row, 5), side, side});
-        return Kind(kFan.In(lang), 1);
+        return Kind(name, 1);
     }
-    case duct::kSilencer: return Kind(kSilencer.In(lang), option0);
-    case duct::kReturnValve: return Kind(kReturnValve.In(lang), 1);
+    case duct::kSilencer: return Kind(name, option0);
+    case duct::kReturnValve: return Kind(name, 1);
     default: return {};
     }
 }
@@ -341,11 +364,33 @@ std::string HeaterStageList(bool round, int size)
     return stages ? stages->list : "";
 }
 
-void SetCompositionHeader(Model& m)
+void SetCompositionHeader(Model& m) { SetCompositionHeader(m, m.sections.Tables.MSFlexGrid1); }
+
+void SetCompositionHeader(const Model& m, GridContents& grid)
 {
     const UnitFamily f = Family(m);
     const bool line = f == UnitFamily::RectangularLine || f == UnitFamily::SecondRectangularLine;
-    m.sections.Tables.MSFlexGrid1.SetHeader((line ? kLineHeader : kFullHeader).In(m.unit.LangEng), kGridCols);
+    grid.SetHeader((line ? kLineHeader : kFullHeader).In(m.unit.LangEng), kGridCols);
+}
+
+GridContents ComposedGrid(const Model& m)
+{
+    GridContents grid;
+    SetCompositionHeader(m, grid);
+    const UnitFamily f = Family(m);
+    if (f == UnitFamily::MiniSupply || f == UnitFamily::RoofFan) {
+        grid.SetRows(2);
+        grid.At(1, 0) = "1";
+        grid.At(1, 2) = m.view.main.mnuU.at(m.unit.UnitType).Caption;
+        return grid;
+    }
+    const int count = std::min<int>(m.sections.NSec, static_cast<int>(m.sections.SecType.size()) - 1);
+    grid.SetRows(std::max(count, 0) + 1);
+    for (int i = 1; i <= count; ++i) {
+        grid.At(i, 0) = std::to_string(i);
+        grid.At(i, 2) = ElementName(m, i, f == UnitFamily::RoundLine);
+    }
+    return grid;
 }
 
 void GridUnitT136(Model& m, Prompt& prompt) { ListLine(m, prompt, false); }

@@ -15,6 +15,12 @@ namespace qo {
 // and 6 without the width and height captions, the others with them. The
 // variant list sets it before it lists.
 void SetCompositionHeader(Model& m);
+void SetCompositionHeader(const Model& m, GridContents& grid);
+// The section grid of the line as composed, before a variant gives its
+// elements a model: the family's header and one row per element with its
+// number and name (the mini supply unit and the roof fan: one row named by
+// the family), every other cell empty.
+GridContents ComposedGrid(const Model& m);
 
 // Monoblock (1) and rectangular lines (3, 6). Without a selected variant it
 // invalidates the results instead. A monoblock calculates each element

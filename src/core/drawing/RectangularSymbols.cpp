@@ -1,5 +1,8 @@
 #include "drawing/RectangularSymbols.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "drawing/SketchColours.h"
 #include "unit/ChannelLine.h"
 
@@ -19,6 +22,13 @@ struct Rect {
     float gap = 0.03f * s.H; // between adjacent boxes
 
     void Box(float w, Colour colour) { s.BoxBy(x + e, T, w - gap, H, colour); }
+    // A length across the line (along y) as long on the surface along x:
+    // the surface's units may differ in the two directions.
+    float AlongX(float across) const
+    {
+        const double perX = std::abs(s.c.DeviceX(1) - s.c.DeviceX(0)), perY = std::abs(s.c.DeviceY(1) - s.c.DeviceY(0));
+        return perX > 0 ? static_cast<float>(across * perY / perX) : across;
+    }
     void Connector(float xl, Colour colour)
     {
         s.Hatch(true);
@@ -58,7 +68,8 @@ struct Rect {
     // The fan sign: a wheel and two lines converging with the air.
     void FanSign(float xc, float from, float to, bool towardsRight)
     {
-        s.Circle(xc, Y, W / 1.5f);
+        // The wheel stays inside the casing, whatever the cell's proportions.
+        s.Circle(xc, Y, std::min(W / 1.5f, AlongX(0.45f * H)));
         const float wide = H / 7, narrow = H / 18;
         const float a = towardsRight ? wide : narrow, b = towardsRight ? narrow : wide;
         s.Line(from, Y - a, to, Y - b);

@@ -43,13 +43,13 @@ ViewCanvas::ViewCanvas(Canvas& below, const UserRect& rect, ClearMode clear)
              DeviceExtent(below.DeviceY(rect.y), below.DeviceY(rect.y + rect.height))),
       below_(&below), deviceLeft_(std::min(below.DeviceX(rect.x), below.DeviceX(rect.x + rect.width))),
       deviceTop_(std::min(below.DeviceY(rect.y), below.DeviceY(rect.y + rect.height))), clear_(clear),
-      drawnTop_(DeviceHeight())
+      drawnLeft_(DeviceWidth()), drawnTop_(DeviceHeight())
 {
 }
 
 ViewCanvas::ViewCanvas(Canvas& below, ClearMode clear)
     : Canvas(below.DeviceWidth(), below.DeviceHeight()), below_(&below), deviceLeft_(0), deviceTop_(0), clear_(clear),
-      drawnTop_(DeviceHeight())
+      drawnLeft_(DeviceWidth()), drawnTop_(DeviceHeight())
 {
 }
 
@@ -72,6 +72,7 @@ double ViewCanvas::BelowOfDeviceY(double y) const
 void ViewCanvas::Reach(double x1, double y1, double x2, double y2)
 {
     drawnRight_ = std::clamp(std::max(x1, x2), drawnRight_, static_cast<double>(DeviceWidth()));
+    drawnLeft_ = std::clamp(std::min(x1, x2), 0.0, drawnLeft_);
     drawnTop_ = std::clamp(std::min(y1, y2), 0.0, drawnTop_);
 }
 

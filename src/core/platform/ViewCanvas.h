@@ -36,11 +36,12 @@ public:
     // page); the view's state stays.
     void Retarget(Canvas& below) { below_ = &below; }
     Canvas& Below() const { return *below_; }
-    // The rightmost x and the topmost y, in the user units of the canvas
-    // below, at which the view has drawn so far (its left and bottom edges
-    // when it has drawn nothing), so that a page can set its texts clear of
-    // a pasted drawing.
+    // The rightmost x, the leftmost x and the topmost y, in the user units
+    // of the canvas below, at which the view has drawn so far (its left,
+    // right and bottom edges when it has drawn nothing), so that a page can
+    // set its texts clear of a pasted drawing, or over it.
     double DrawnRight() const { return BelowOfDeviceX(drawnRight_); }
+    double DrawnLeft() const { return BelowOfDeviceX(drawnLeft_); }
     double DrawnTop() const { return BelowOfDeviceY(drawnTop_); }
 
 protected:
@@ -71,6 +72,7 @@ private:
     double deviceLeft_, deviceTop_; // the rectangle's corner in device pixels of the canvas below
     ClearMode clear_;
     double drawnRight_ = 0; // device pixels of the view
+    double drawnLeft_;
     double drawnTop_;
 };
 

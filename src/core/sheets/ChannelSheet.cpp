@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "channel/CompositionGrids.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/OleDate.h"
@@ -14,7 +15,6 @@
 #include "sheets/SheetPages.h"
 #include "sheets/SheetTexts.h"
 #include "sheets/ThermalBlock.h"
-#include "unit/OpenedUnitName.h"
 
 namespace qo {
 namespace {
@@ -47,7 +47,7 @@ float BoxNumber(const TextBoxState& box) { return ParseSingle(box.Text).value_or
 class SheetDrawing {
 public:
     SheetDrawing(Model& m, ChannelPrintState& s, Canvas& page, const ChannelSheetContext& c)
-        : m_(m), s_(s), page_(page), c_(c), out_(page, m.unit.LangEng), edition_(SheetEdition(m))
+        : m_(m), s_(s), page_(page), c_(c), out_(page, m.unit.LangEng), edition_(SheetEdition(m)), valid_(ResultsValid(m))
     {
     }
 
@@ -68,9 +68,6 @@ private:
     const char* Lang(const char* ru, const char* en) const { return out_.Lang(ru, en); }
     void Font(double size, bool bold) { out_.SetFont(size, bold); }
     double ScaleWidth() const { return page_.ScaleWidth(); }
-    // A picture's own size on the page: its twips through the page's scale.
-    double OwnWidth(double twips) const { return twips * s_.Picture1.ScaleWidth / s_.Picture1.Width; }
-    double OwnHeight(double twips) const { return twips * s_.Picture1.ScaleHeight / s_.Picture1.Height; }
 
     void PageLine()
     {
@@ -89,7 +86,7 @@ private:
         else out_.Text("Программа подбора вентиляционного оборудования фирмы " + firm);
         out_.EndLine();
         if (edition_ >= 0 && edition_ <= 4) out_.Text(OfficeLine(m_, edition_)).EndLine();
-        if (!ResultsValid(m_)) {
+        if (!valid_) {
             Font(14, true);
             out_.Tab(25).Text(Lang("Внимание! Расчёт не произведён.", "Attention! Selection is not success!")).EndLine();
         } else {
@@ -99,14 +96,15 @@ private:
     }
 
     // Pasted beside the lines above without moving the text position; the
-    // logo of edition 3 stands higher and further right.
+    // logo of edition 3 stands higher and further right, as far as the
+    // page's edges let it.
     void Logo()
     {
         const double w = c_.logoWidth, h = c_.logoHeight;
         const bool qir = edition_ == 3;
         const double x = ScaleWidth() - (qir ? 0.23 : 0.3) * w;
         const double y = page_.CurrentY - (qir ? 5 : 2) * out_.TH();
-        page_.PaintPicture(kLogoPicture, x, y, w / 4, h / 4);
+        PasteLogo(page_, x, y, w / 4, h / 4);
     }
 
     void Project()
@@ -116,10 +114,12 @@ private:
             const std::string label = ShownCaption("frmInfo", "Label1_" + std::to_string(i), m_.unit.LangEng);
             out_.Text(label).Text(" ").Text(m_.view.info.Text1.at(static_cast<std::size_t>(i))).EndLine();
         }
-        const std::string designation = ShownDesignation(m_);
+        // An uncalculated unit has no designation; its line stays empty.
+        const std::string designation = SheetDesignation(m_);
         designationLeft_ = ScaleWidth() - 1.2 * page_.TextWidth(designation);
         page_.CurrentX = designationLeft_;
-        out_.Text(designation).EndLine();
+        if (!designation.empty()) out_.Text(designation);
+        out_.EndLine();
         designationLine_ = out_.TH();
     }
 
@@ -131,8 +131,10 @@ private:
         // that it reaches over them (the status text before a calculation)
         // keeps its line to itself.
         if (designationLeft_ >= out_.ColumnLeft(51) + page_.TextWidth(working)) page_.CurrentY -= designationLine_;
-        if (out_.English()) out_.Text("").Tab(27).Text("Input data").Tab(51).Text(working);
-        else out_.Text("Исходные данные").Tab(27).Text("Заданные данные").Tab(51).Text(working);
+        if (out_.English()) out_.Text("").Tab(27).Text("Input data");
+        else out_.Text("Исходные данные").Tab(27).Text("Заданные данные");
+        // The working data are the run's: an uncalculated unit has none.
+        if (valid_) out_.Tab(51).Text(working);
         out_.EndLine();
 
         const MainWindowState& w = m_.view.main;
@@ -141,14 +143,22 @@ private:
         // The entered flow is read like the working values: a box that holds
         // no number prints 0 rather than failing the sheet.
         out_.Text(ShownCaption("frmQO", "Label2", lang)).Tab(43).Text("L = ").Num(BoxNumber(w.Text4[0]));
-        out_.Tab(81).Num(BoxNumber(w.Text3[0])).EndLine();
+        if (valid_) out_.Tab(81).Num(BoxNumber(w.Text3[0]));
+        out_.EndLine();
         out_.Text(ShownCaption("frmQO", "Label9", lang)).Tab(43).Text("P= ").Text(w.Text13[0].Text);
-        out_.Tab(81).Num(BoxNumber(w.Text10[0])).Text(Lang(" (Дорегулирование ", " (Add. Press.Drop "));
-        out_.Text(w.Text12[0].Text).Text(Lang(" Па)", " Pa)")).EndLine();
+        if (valid_) {
+            out_.Tab(81).Num(BoxNumber(w.Text10[0])).Text(Lang(" (Дорегулирование ", " (Add. Press.Drop "));
+            out_.Text(w.Text12[0].Text).Text(Lang(" Па)", " Pa)"));
+        }
+        out_.EndLine();
     }
 
+    // An uncalculated unit has neither chart nor coil results: no heading
+    // stands over the blank, and the drawing follows the inputs.
     void ChartAndCoils()
     {
+        chartY_ = page_.CurrentY;
+        if (!valid_) return;
         const UnitFamily family = Family(m_);
         const bool unit = family == UnitFamily::Monoblock || family == UnitFamily::MiniSupply;
         Font(12, true);
@@ -161,13 +171,10 @@ private:
             out_.Tab(51).Text(Lang("Характеристики нагревателей (охладителей)", "Coils Description")).EndLine();
             Font(8, false);
             // Beside the chart, clear of it.
-            if (ResultsValid(m_)) PrintTTX(m_, out_, c_.rasch, OwnWidth(kSheetPictureWidth));
+            PrintTTX(m_, out_, c_.rasch, kSheetPictureWidth);
         }
 
-        // The chart area of an uncalculated unit is blank, as the main
-        // window lays it out for the sheet.
-        if (ResultsValid(m_))
-            page_.PaintPicture(kSheetChartPicture, 0, chartY_, OwnWidth(kSheetPictureWidth), OwnHeight(kSheetPictureHeight));
+        PasteFanChart(m_, page_, UserRect{0, chartY_, kSheetPictureWidth, kSheetPictureHeight});
         chartY_ += HiMetric(kSheetPictureHeight) / 2;
     }
 
@@ -179,11 +186,13 @@ private:
         out_.Tab(0).Text(Lang("Чертёж, геометрические данные, масса", "Picture, dimensions, mass")).EndLine();
         out_.EndLine();
         const double drawY = page_.CurrentY;
-        page_.PaintPicture(kSheetDrawingPicture, 0, drawY - out_.TH(), OwnWidth(kSheetPictureWidth),
-                           OwnHeight(kSheetPictureHeight));
+        PasteDuctSurface(m_, page_, UserRect{0, drawY - out_.TH(), kSheetPictureWidth, kSheetPictureHeight});
 
         Font(8.1, false);
-        PrintCompositionTable(out_, m_.sections.Tables.MSFlexGrid1, drawY + HiMetric(kSheetPictureHeight) / 2 - out_.TH());
+        // An uncalculated line lists its elements as composed; the
+        // variant's models, sizes and drops are the run's.
+        const GridContents composition = valid_ ? m_.sections.Tables.MSFlexGrid1 : ComposedGrid(m_);
+        PrintCompositionTable(out_, composition, drawY + HiMetric(kSheetPictureHeight) / 2 - out_.TH());
         EndElements();
     }
 
@@ -224,6 +233,7 @@ private:
     const ChannelSheetContext& c_;
     ChannelSheetWriter out_;
     int edition_;
+    bool valid_; // the run's results are those of the unit as it stands
     double chartY_ = 0;
     double designationLeft_ = 0, designationLine_ = 0; // the designation's left edge and line height
 };

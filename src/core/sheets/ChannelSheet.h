@@ -1,10 +1,12 @@
 #pragma once
 // The data sheet of the monoblock, mini supply, duct-line and roof-fan units,
-// one portrait page drawn into the print window's page picture: page number,
-// program and office lines, logo, project, designation, input and working
-// values, the fan or unit chart with the thermal results beside it, the
-// drawing with its composition table and end elements, the acoustic table
-// and the footer.
+// one portrait page of the printer's printable size, drawn alike into the
+// print window's page picture and onto the printer: page number, program
+// and office lines, logo, project, designation, input and working values,
+// the fan or unit chart with the thermal results beside it, the drawing with
+// its composition table and end elements, the acoustic table and the footer.
+// The chart and the drawing are drawn onto the page as the main window
+// draws them, at the sheet's size.
 #include <optional>
 
 #include "model/Model.h"
@@ -16,11 +18,6 @@
 #include "sheets/SheetWriter.h"
 
 namespace qo {
-
-// The names under which the sheet pastes the main window's fan or unit chart
-// and its drawing, each drawn at the sheet's size (the logo is kLogoPicture).
-inline constexpr const char* kSheetChartPicture = "frmQO.Picture3";
-inline constexpr const char* kSheetDrawingPicture = "frmQO.Picture2";
 
 // What the sheet takes from the platform and the windows it reads.
 struct ChannelSheetContext {
@@ -39,8 +36,9 @@ public:
     void LineStep() override {}
 };
 
-// Draws the sheet on `page`, the page picture of the window state `s`,
-// whose user scale it sets to the page set-up's. PrnMode is 1 while it
+// Draws the sheet on `page` (the page picture of the window state `s`, or
+// the printer's page of the same size), whose user scale it sets to the
+// page set-up's: the printable page in twips. PrnMode is 1 while it
 // draws and 0 afterwards. A step that fails ends the drawing: the error is
 // reported once ("Возможны проблемы с печатью! ", its number and text) and
 // given back.

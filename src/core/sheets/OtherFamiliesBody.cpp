@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charts/FanChartPainter.h"
+#include "channel/CompositionGrids.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
-#include "platform/ViewCanvas.h"
 #include "sheets/AcousticTable.h"
 #include "sheets/CompositionTable.h"
 #include "sheets/SheetFrame.h"
@@ -28,23 +27,76 @@ constexpr int kAcousticHeadingTab = 45;
 // read the same way, so that an empty or mistyped box prints 0.
 float NumberIn(const std::string& text) { return ParseSingle(text).value_or(0.0f); }
 
-void GivenAndActual(SheetWriter& w, const Model& m)
+// Room kept between two columns of the given and actual data, in average
+// characters of their font.
+constexpr double kColumnGap = 2;
+
+// The left edges of the given and the actual column: at their tabs, or
+// further right where the widest text before them, heading or value, would
+// come closer to them than the column gap, so that the values stand under
+// their headings and apart from their neighbours.
+struct DataColumns {
+    double given = 0, actual = 0;
+};
+
+DataColumns GivenAndActualColumns(SheetWriter& w, const std::string (&captions)[2], const std::string (&given)[2])
+{
+    Canvas& c = w.Target();
+    const auto widest = [&](const std::string (&texts)[2]) { return std::max(c.TextWidth(texts[0]), c.TextWidth(texts[1])); };
+    w.SetFont(12, true);
+    const double headingGap = kColumnGap * w.ColumnWidth();
+    DataColumns at{w.ColumnLeft(21), w.ColumnLeft(30)};
+    at.given = std::max(at.given, c.TextWidth("Исходные данные") + headingGap);
+    const double givenHeading = c.TextWidth("Задано") + headingGap;
+    w.SetFont(9, false);
+    const double valueGap = kColumnGap * w.ColumnWidth();
+    at.given = std::max(at.given, widest(captions) + valueGap);
+    at.actual = std::max({at.actual, at.given + givenHeading, at.given + widest(given) + valueGap});
+    return at;
+}
+
+// The given data, and the actual data of a calculated unit (an uncalculated
+// one has none: no column, no throttling). Gives the right end of the
+// headings' line.
+double GivenAndActual(SheetWriter& w, const Model& m)
 {
     const auto& main = m.view.main;
+    const bool valid = ResultsValid(m);
+    Canvas& c = w.Target();
+    const std::string captions[2] = {ShownCaption("frmQO", "Label2", 0), ShownCaption("frmQO", "Label9", 0)};
+    const std::string given[2] = {"L = " + PrintNum(NumberIn(main.Text4[0].Text)), "P= " + main.Text13[0].Text};
+    const std::string actual[2] = {PrintNum(NumberIn(main.Text3[0].Text)), PrintNum(NumberIn(main.Text10[0].Text))};
+    DataColumns at;
+    double headingsEnd = 0;
     w.Step([&] {
+        at = GivenAndActualColumns(w, captions, given);
         w.SetFont(12, true);
-        w.Text("Исходные данные").Tab(21).Text("Задано").Tab(30).Text("Фактически").EndLine();
+        w.Text("Исходные данные");
+        c.CurrentX = at.given;
+        w.Text("Задано");
+        if (valid) {
+            c.CurrentX = at.actual;
+            w.Text("Фактически");
+        }
+        headingsEnd = c.CurrentX;
+        w.EndLine();
         w.SetFont(9, false);
     });
-    w.Step([&] {
-        w.Text(ShownCaption("frmQO", "Label2", 0)).Tab(30).Text("L = ").Num(NumberIn(main.Text4[0].Text));
-        w.Tab(43).Num(NumberIn(main.Text3[0].Text)).EndLine().EndLine();
-    });
-    w.Step([&] {
-        w.Text(ShownCaption("frmQO", "Label9", 0)).Tab(30).Text("P= ").Text(main.Text13[0].Text);
-        w.Tab(43).Num(NumberIn(main.Text10[0].Text)).EndLine();
-        w.Text(" (Дорегулирование ").Text(main.Text12[0].Text).Text(" Па)").EndLine();
-    });
+    for (int row = 0; row < 2; ++row) {
+        w.Step([&] {
+            w.Text(captions[row]);
+            c.CurrentX = at.given;
+            w.Text(given[row]);
+            if (valid) {
+                c.CurrentX = at.actual;
+                w.Text(actual[row]);
+            }
+            w.EndLine();
+            if (row == 0) w.EndLine();
+            else if (valid) w.Text(" (Дорегулирование ").Text(main.Text12[0].Text).Text(" Па)").EndLine();
+        });
+    }
+    return headingsEnd;
 }
 
 // The fan of the variant chosen in the main window's list.
@@ -86,27 +138,16 @@ void EndElements(SheetWriter& w, const GridContents& grid)
     w.EndLine();
 }
 
-// The main window's duct-line surface at the sheet's size beside the given
-// data, its right edge kept on the page, without the selection mark.
-void PasteDrawing(TwoPageSheetWriter& w, const Model& m, double top)
-{
-    Canvas& c = w.Target();
-    const double width = std::min(kSheetPictureWidth, c.ScaleWidth() - kDrawingLeft);
-    if (width <= 0) return;
-    ViewCanvas drawing(c, UserRect{kDrawingLeft, top, width, kSheetPictureHeight * width / kSheetPictureWidth},
-                       ViewCanvas::ClearMode::KeepBelow);
-    PaintSheetDuctSurface(m, drawing);
-}
-
-// The heaters and coolers with their calculated values.
+// The heaters and coolers with their calculated values; an uncalculated
+// unit has none, and no heading over nothing.
 void HeatersAndCoolers(TwoPageSheetWriter& w, Model& m, SheetElementResults& results)
 {
-    if (!HasCoilBlock(m)) return;
+    if (!HasCoilBlock(m) || !ResultsValid(m)) return;
     w.Step([&] {
         w.SetFont(12, true);
         w.Tab(25).Text("Характеристики нагревателей (охладителей)").EndLine();
         w.SetFont(10, false);
-        if (ResultsValid(m)) PrintTTX(m, w, results);
+        PrintTTX(m, w, results);
     });
 }
 
@@ -133,29 +174,39 @@ void OtherFamiliesBody(TwoPageSheetWriter& w, Model& m, SheetWindows windows)
 {
     Canvas& c = w.Target();
     const double top = c.CurrentY;
-    GivenAndActual(w, m);
+    const double headingsEnd = GivenAndActual(w, m);
     ChosenFan(w, m);
     const double leftBottom = c.CurrentY;
-    double pictureTop = 0;
+    // The general data's heading stands on the headings' line, an empty
+    // line above the drawing it heads, over the drawing's left end (whose
+    // sizes and mass stand under it) and clear of the headings before it.
+    w.SetFont(12, true);
+    double pictureTop = top + 2 * w.TH();
+    double drawingLeft = kDrawingLeft;
+    // The main window's surface at the sheet's size beside the given data.
     w.Step([&] {
-        w.SetFont(12, true);
-        c.CurrentY = top;
-        w.Tab(70).Text("Общие данные").EndLine().EndLine();
-        pictureTop = c.CurrentY;
+        drawingLeft = PasteDuctSurface(m, c, UserRect{kDrawingLeft, pictureTop - w.TH(), kSheetPictureWidth, kSheetPictureHeight});
     });
-    w.Step([&] { PasteDrawing(w, m, pictureTop - w.TH()); });
+    w.Step([&] {
+        c.CurrentY = top;
+        c.CurrentX = std::max(drawingLeft, headingsEnd + kColumnGap * w.ColumnWidth());
+        w.Text("Общие данные").EndLine().EndLine();
+    });
     w.SetFont(10, false);
     pictureTop += kPictureHalfHeight;
-    if (Family(m) == UnitFamily::RoofFan) {
+    // A roof fan's chart below its picture; an uncalculated one has none.
+    if (Family(m) == UnitFamily::RoofFan && ResultsValid(m)) {
         w.Step([&] {
-            ViewCanvas chart(c, UserRect{0, pictureTop, std::min(kSheetPictureWidth, c.ScaleWidth()), kSheetPictureHeight},
-                             ViewCanvas::ClearMode::KeepBelow);
-            if (ResultsValid(m)) PaintFanChart(chart, m.view.main.Picture3Chart);
+            PasteFanChart(m, c, UserRect{0, pictureTop, kSheetPictureWidth, kSheetPictureHeight});
             pictureTop += kPictureHalfHeight + 3 * w.TH();
         });
     }
     // The table goes below the given data, clear of its lines.
-    w.Step([&] { PrintCompositionTable(w, m.sections.Tables.MSFlexGrid1, std::max(pictureTop, leftBottom)); });
+    // An uncalculated line lists its elements as composed.
+    w.Step([&] {
+        const GridContents composition = ResultsValid(m) ? m.sections.Tables.MSFlexGrid1 : ComposedGrid(m);
+        PrintCompositionTable(w, composition, std::max(pictureTop, leftBottom));
+    });
     EndElements(w, m.sections.Tables.MSFlexGrid2);
     HeatersAndCoolers(w, m, windows.results);
     Acoustics(w, m, windows.acoustics);

@@ -36,8 +36,8 @@ void TitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choic
         w.Text(TwoPageDesignation(m, choices)).EndLine();
     });
     w.Step([&] {
-        c.PaintPicture(kLogoPicture, c.ScaleWidth() - 0.3 * choices.logoWidth, c.CurrentY - 410,
-                       0.3 * choices.logoWidth, 0.3 * choices.logoHeight);
+        PasteLogo(c, c.ScaleWidth() - 0.3 * choices.logoWidth, c.CurrentY - 410, 0.3 * choices.logoWidth,
+                  0.3 * choices.logoHeight);
     });
     w.Step([&] {
         if (m.view.main.mnuRunEnabled || ResultsValid(m)) w.Text(m.view.main.Label4).EndLine();

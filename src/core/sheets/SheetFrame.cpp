@@ -1,7 +1,12 @@
 #include "sheets/SheetFrame.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "charts/FanChartPainter.h"
 #include "drawing/DuctLineDrawing.h"
 #include "drawing/PaintUnit.h"
+#include "model/RunResults.h"
 
 namespace qo {
 
@@ -31,6 +36,42 @@ DrawnExtent PasteUnitDrawing(const Model& m, Canvas& page, const UserRect& box)
 void PaintSheetDuctSurface(const Model& m, Canvas& picture)
 {
     PaintDuctSurface(m, picture, FittedDuctScale(m, kSheetDuctScale), SelectionMark::Hidden);
+}
+
+void PasteLogo(Canvas& page, double x, double y, double width, double height)
+{
+    x = std::max(0.0, std::min(x, page.ScaleWidth() - width));
+    y = std::max(0.0, std::min(y, page.ScaleHeight() - height));
+    page.PaintPicture(kLogoPicture, x, y, width, height);
+}
+
+namespace {
+
+// The box narrowed, in its own proportions, to end at the page's right edge.
+std::optional<UserRect> OnThePage(const Canvas& page, const UserRect& box)
+{
+    const double width = std::min(box.width, page.ScaleWidth() - box.x);
+    if (width <= 0 || box.width <= 0) return std::nullopt;
+    return UserRect{box.x, box.y, width, box.height * width / box.width};
+}
+
+} // namespace
+
+double PasteDuctSurface(const Model& m, Canvas& page, const UserRect& box)
+{
+    const std::optional<UserRect> room = OnThePage(page, box);
+    if (!room) return box.x + box.width;
+    ViewCanvas drawing(page, *room, ViewCanvas::ClearMode::KeepBelow);
+    PaintSheetDuctSurface(m, drawing);
+    return drawing.DrawnLeft();
+}
+
+void PasteFanChart(const Model& m, Canvas& page, const UserRect& box)
+{
+    const std::optional<UserRect> room = OnThePage(page, box);
+    if (!room || !ResultsValid(m) || !m.view.main.Picture3Chart.shown) return;
+    ViewCanvas chart(page, *room, ViewCanvas::ClearMode::KeepBelow);
+    PaintFanChart(chart, m.view.main.Picture3Chart);
 }
 
 } // namespace qo

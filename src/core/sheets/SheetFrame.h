@@ -41,6 +41,10 @@ inline constexpr double kPastedDrawingHalfHeight = HiMetric(kDrawingHeight) / 2;
 // or unit chart and its duct-line surface, twips.
 inline constexpr double kSheetPictureWidth = 7680, kSheetPictureHeight = 4710;
 
+// The edition's logo pasted in the box from (x, y), width by height, moved
+// as little as needed to stand whole on the page.
+void PasteLogo(Canvas& page, double x, double y, double width, double height);
+
 // The user scale the duct-line surface takes while a sheet pastes it.
 inline constexpr DuctScale kSheetDuctScale{3972, 2424};
 
@@ -50,5 +54,13 @@ inline constexpr DuctScale kSheetDuctScale{3972, 2424};
 // numbers and the frame's texts share one scale whatever scale the screen
 // kept.
 void PaintSheetDuctSurface(const Model& m, Canvas& picture);
+
+// The main window's duct-line surface drawn onto the page in the box, the
+// box's right edge kept on the page, the page beneath it left as it is.
+// Gives the leftmost x it drew at (the box's right edge when nothing).
+double PasteDuctSurface(const Model& m, Canvas& page, const UserRect& box);
+// The main window's fan or unit chart drawn onto the page in the box, the
+// box's right edge kept on the page; an uncalculated unit has none.
+void PasteFanChart(const Model& m, Canvas& page, const UserRect& box);
 
 } // namespace qo

@@ -1,10 +1,13 @@
 #include "sheets/SheetTexts.h"
 
+#include "model/RunResults.h"
+#include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "program/EditionCommands.h"
 #include "model/Settings.h"
 #include "sheets/SheetWriter.h"
 #include "texts/Captions.h"
+#include "unit/OpenedUnitName.h"
 
 namespace qo {
 namespace {
@@ -52,6 +55,13 @@ std::string FooterVersionLine(const Model& m)
     return std::string(f.name) + " Ziz. " + SheetWriter::IntegerPrintForm(ProgramMajorVersion()) + "." +
            SheetWriter::IntegerPrintForm(ProgramMinorVersion()) + "." + std::to_string(ProgramRevision()) + " (" +
            m.unit.UpdZiz + ") " + sentence + kCredit;
+}
+
+std::string SheetDesignation(const Model& m)
+{
+    const UnitFamily f = Family(m);
+    const bool namesTheVariant = f != UnitFamily::Sectional && f != UnitFamily::Compact;
+    return namesTheVariant && !ResultsValid(m) ? std::string() : ShownDesignation(m);
 }
 
 } // namespace qo

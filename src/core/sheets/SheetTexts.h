@@ -18,6 +18,11 @@ std::string ShownCaption(std::string_view window, std::string_view control, int 
 // "TAVO_ZEFA Ziz.  2 . 4 .450 (...) ...".
 std::string FooterVersionLine(const Model& m);
 
+// The unit's designation as the sheets print it, from the main window's
+// status bar. A channel unit's (monoblock, mini supply, duct lines, roof
+// fan) names the variant a run chose: an uncalculated one has none.
+std::string SheetDesignation(const Model& m);
+
 // The edition index of the sheets (the settings window's office list).
 int SheetEdition(const Model& m);
 

@@ -6,7 +6,6 @@
 #include "model/UnitFamily.h"
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetTexts.h"
-#include "unit/OpenedUnitName.h"
 
 namespace qo {
 namespace {
@@ -28,7 +27,7 @@ TwoPageSheetWriter::TwoPageSheetWriter(const Model& m, SheetPages& pages, const 
 std::string TwoPageDesignation(const Model& m, const SheetChoices& choices)
 {
     const auto& main = m.view.main;
-    if (choices.fullDesignation || Family(m) != UnitFamily::Sectional) return ShownDesignation(m);
+    if (choices.fullDesignation || Family(m) != UnitFamily::Sectional) return SheetDesignation(m);
     return main.Combo2.SelectedText() + (main.Combo3.ListIndex == 0 ? "L" : "P");
 }
 

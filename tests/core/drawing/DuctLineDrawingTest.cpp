@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -209,7 +211,12 @@ TEST(DuctLineDrawing, RectangularSymbolsSelectionAndNumbers)
     const double body = 1300 + kCellW / 3;
     EXPECT_NE(FindBox(c, body + e, T, body + e + 2 * kCellW - gap, T + kCellH), nullptr);
     EXPECT_NE(FindBox(c, body + 2 * kCellW + e, T, body + 2 * kCellW + e + kCellW / 3 - gap, T + kCellH), nullptr);
-    EXPECT_NE(FindCircle(c, body + kCellW, Y, kCellW / 1.5), nullptr);
+    // The wheel: two thirds of a cell, but inside the casing, nine tenths of
+    // its height across (the cell is too low for the two thirds).
+    const double perX = std::abs(c.DeviceX(1) - c.DeviceX(0)), perY = std::abs(c.DeviceY(1) - c.DeviceY(0));
+    const double wheel = std::min(kCellW / 1.5, 0.45 * kCellH * perY / perX);
+    EXPECT_LT(wheel, kCellW / 1.5);
+    EXPECT_NE(FindCircle(c, body + kCellW, Y, static_cast<float>(wheel)), nullptr);
     // Numbers half a cell left of each element's right end, above the row.
     const Drawn* one = c.FindText(" 1");
     ASSERT_NE(one, nullptr);

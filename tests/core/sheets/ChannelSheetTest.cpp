@@ -52,6 +52,14 @@ struct Sheet {
         m.sections.NSec = 1;
         m.sections.SecType[1] = 3;
         m.series.CoilFlag3 = 1;
+        // The fan chart of the run: a curve, a tick and a line of its text block.
+        FanChartModel& chart = m.view.main.Picture3Chart;
+        chart.shown = true;
+        chart.Lmax = 2000;
+        chart.Pmax = 500;
+        chart.curves.push_back({QbColor::Red, 3, {{0, 500, 2000, 0}}});
+        chart.flowTicks.push_back({1000, "1000"});
+        chart.lines.push_back("chart text");
         PrinterPage a4;
         a4.ScaleWidth = 11340;
         a4.ScaleHeight = 16271;
@@ -131,11 +139,12 @@ TEST(ChannelSheet, DrawsItsSectionsInOrder)
         EXPECT_GE(at, last) << t;
         last = at;
     }
+    // The chart and the drawing are drawn onto the page, not pasted.
     const std::vector<Drawn> pictures = sh.Pictures();
-    ASSERT_EQ(pictures.size(), 3u);
+    ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].text, kLogoPicture);
-    EXPECT_EQ(pictures[1].text, kSheetChartPicture);
-    EXPECT_EQ(pictures[2].text, kSheetDrawingPicture);
+    EXPECT_LT(sh.IndexOf("Характеристика вентилятора"), sh.IndexOf("chart text"));
+    EXPECT_LT(sh.IndexOf("chart text"), sh.IndexOf("Чертёж, геометрические данные, масса"));
 }
 
 // The data headings share the designation's line, but a designation that
@@ -226,26 +235,36 @@ INSTANTIATE_TEST_SUITE_P(
                       FooterCase{"EnglishOmb", 1, 4, "'OMB'", "OMB_ZEFA  Ziz.  2 . 4 .450 (cat-7) Программа подбора вентоборудования фирмы OMB."}),
     [](const ::testing::TestParamInfo<FooterCase>& info) { return std::string(info.param.name); });
 
-TEST(ChannelSheet, LogoOfEditionThreeStandsHigherAndFurtherRight)
+// The logo of edition 3 stands higher and further right than the others,
+// but never past the page's right or top edge: the edition's place would put
+// its right side beyond the page, and with the warning its top above it.
+TEST(ChannelSheet, LogoOfEditionThreeStandsHigherAndFurtherRightWithinThePage)
 {
-    for (const int edition : {0, 3}) {
-        Sheet sh;
-        sh.m.view.settings.Combo2 = edition;
-        sh.Draw();
-        const Drawn* logo = sh.Picture(kLogoPicture);
-        ASSERT_NE(logo, nullptr);
-        const Drawn& project = sh.Text("Наименование:"); // the line after the logo's place, 10 pt
-        const Drawn& stars = sh.Text("************");
-        const double lineAbove = stars.y2 - stars.y1; // 9 pt line of the empty line before it
-        const double y = project.y1;
-        EXPECT_NEAR(logo->x1, 11340 - (edition == 3 ? 0.23 : 0.3) * 4000, 1e-6);
-        EXPECT_NEAR(logo->y1, y - (edition == 3 ? 5 : 2) * lineAbove, 1e-6);
-        EXPECT_NEAR(logo->x2 - logo->x1, 1000, 1e-6);
-        EXPECT_NEAR(logo->y2 - logo->y1, 500, 1e-6);
-    }
+    for (const int calcOk : {1, 0})
+        for (const int edition : {0, 3}) {
+            Sheet sh;
+            sh.m.run.CalcOk = static_cast<std::uint8_t>(calcOk);
+            sh.m.view.settings.Combo2 = edition;
+            sh.Draw();
+            const Drawn* logo = sh.Picture(kLogoPicture);
+            ASSERT_NE(logo, nullptr);
+            const Drawn& project = sh.Text("Наименование:"); // the line after the logo's place, 10 pt
+            const Drawn& above = sh.Text(calcOk == 1 ? "************" : "Внимание! Расчёт не произведён.");
+            const double lineAbove = above.y2 - above.y1; // the line of the empty line before it
+            const double x = 11340 - (edition == 3 ? 0.23 : 0.3) * 4000;
+            const double y = project.y1 - (edition == 3 ? 5 : 2) * lineAbove;
+            EXPECT_NEAR(logo->x1, std::min(x, 11340 - 1000.0), 1e-6) << edition;
+            EXPECT_NEAR(logo->y1, std::max(y, 0.0), 1e-6) << edition;
+            EXPECT_NEAR(logo->x2 - logo->x1, 1000, 1e-6);
+            EXPECT_NEAR(logo->y2 - logo->y1, 500, 1e-6);
+            EXPECT_LE(logo->x2, 11340 + 1e-6) << edition;
+            EXPECT_GE(logo->y1, -1e-6) << edition;
+        }
 }
 
-TEST(ChannelSheet, WithoutResultsWarnsAndLeavesOutCoilResultsAndAcoustics)
+// Without results: the warning, and neither the chart's and the coils'
+// headings over nothing nor the acoustic table; the drawing follows the inputs.
+TEST(ChannelSheet, WithoutResultsWarnsAndLeavesOutChartCoilResultsAndAcoustics)
 {
     Sheet sh;
     sh.m.run.CalcOk = 0;
@@ -254,8 +273,13 @@ TEST(ChannelSheet, WithoutResultsWarnsAndLeavesOutCoilResultsAndAcoustics)
     EXPECT_EQ(warning.font.size, 14);
     EXPECT_TRUE(warning.font.bold);
     EXPECT_FALSE(sh.Has("************"));
-    EXPECT_TRUE(sh.Has("Характеристики нагревателей (охладителей)"));
+    EXPECT_FALSE(sh.Has("Характеристика вентилятора"));
+    EXPECT_FALSE(sh.Has("Характеристики нагревателей (охладителей)"));
+    EXPECT_FALSE(sh.Has("chart text"));
     EXPECT_FALSE(sh.Has("1. L17"));
+    const Drawn& pressure = sh.Text("Свободный напор, Па");
+    const Drawn& drawing = sh.Text("Чертёж, геометрические данные, масса");
+    EXPECT_NEAR(drawing.y1, pressure.y2 + 2 * (drawing.y2 - drawing.y1), 1e-6);
     EXPECT_TRUE(sh.rasch.prnModes.empty());
     EXPECT_FALSE(sh.Has("Акустические данные"));
     EXPECT_TRUE(sh.acoustic.prnModes.empty());
@@ -290,7 +314,8 @@ TEST(ChannelSheet, MonoblockHasAcoustics)
 TEST(ChannelSheet, BoxesWithoutANumberPrintZero)
 {
     Sheet sh;
-    sh.m.run.CalcOk = 0;
+    sh.m.sections.SecType[1] = 1; // no thermal element, which would need the working flow
+    sh.m.series.CoilFlag3 = 0;
     sh.m.view.main.Text3[0].Text = "";
     sh.m.view.main.Text10[0].Text = "-";
     sh.m.view.main.Text4[0].Text = "12a"; // the entered flow is checked like the working values
@@ -305,25 +330,40 @@ TEST(ChannelSheet, BoxesWithoutANumberPrintZero)
     EXPECT_EQ(t.at(pressure + 2), " 0 ");
 }
 
+// The lines drawn between two texts of the sheet.
+std::vector<Drawn> LinesBetween(const Sheet& sh, const std::string& from, const std::string& to)
+{
+    std::vector<Drawn> lines;
+    bool inside = false;
+    for (const Drawn& d : sh.page.Recorded()) {
+        if (d.kind == Primitive::Text && d.text == from) inside = true;
+        if (d.kind == Primitive::Text && d.text == to) inside = false;
+        if (inside && d.kind == Primitive::Line) lines.push_back(d);
+    }
+    return lines;
+}
+
+// The chart and the drawing are drawn at the sheet's size, 7680 by 4710
+// twips, the chart below its heading, the drawing one line above the line
+// after its heading, which follows two empty 12-pt lines below the chart's
+// half stored height.
 TEST(ChannelSheet, ChartAndDrawingStandAtTheSheetSizeOneBelowTheOther)
 {
     Sheet sh;
     sh.Draw();
-    const Drawn* chart = sh.Picture(kSheetChartPicture);
-    const Drawn* drawing = sh.Picture(kSheetDrawingPicture);
-    ASSERT_NE(chart, nullptr);
-    ASSERT_NE(drawing, nullptr);
     const Drawn& heading = sh.Text("Характеристика вентилятора");
-    EXPECT_NEAR(chart->y1, heading.y2, 1e-6);
-    EXPECT_EQ(chart->x1, 0);
-    EXPECT_NEAR(chart->x2, 7680 * 11340.0 / 11906, 1e-6);
-    EXPECT_NEAR(chart->y2 - chart->y1, 4710 * 16271.0 / 16838, 1e-6);
-    // The drawing's heading follows two empty 12-pt lines below the chart's half height.
-    const double half = 4710 / 1440.0 * 2540 / 2;
     const Drawn& drawingHeading = sh.Text("Чертёж, геометрические данные, масса");
+    const double half = 4710 / 1440.0 * 2540 / 2;
     const double line12 = drawingHeading.y2 - drawingHeading.y1;
-    EXPECT_NEAR(drawingHeading.y1, chart->y1 + half + 2 * line12, 1e-6);
-    EXPECT_NEAR(drawing->y1, drawingHeading.y1 + line12, 1e-6); // one line below and one line up
+    EXPECT_NEAR(drawingHeading.y1, heading.y2 + half + 2 * line12, 1e-6);
+    const auto within = [](const std::vector<Drawn>& lines, double top) {
+        for (const Drawn& l : lines)
+            for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}})
+                if (x < -1e-6 || x > 7680 + 1e-6 || y < top - 1e-6 || y > top + 4710 + 1e-6) return false;
+        return !lines.empty();
+    };
+    EXPECT_TRUE(within(LinesBetween(sh, "Характеристика вентилятора", "Чертёж, геометрические данные, масса"), heading.y2));
+    EXPECT_TRUE(within(LinesBetween(sh, "Чертёж, геометрические данные, масса", "N"), drawingHeading.y2));
 }
 
 TEST(ChannelSheet, CompositionTableColumnsFollowOneAnother)

@@ -8,6 +8,7 @@
 #include "core/channel/ChannelFixture.h"
 #include "core/sheets/FakeSheetWindows.h"
 #include "core/sheets/RecordingPages.h"
+#include "core/sheets/PageLayout.h"
 #include "core/sheets/SheetUnits.h"
 #include "core/support/TextContains.h"
 #include "sheets/PrintCentral2.h"
@@ -89,10 +90,9 @@ TEST(OtherFamiliesBody, AFlowThatIsNoNumberPrintsNought)
         const PrintedSheet d(m);
         EXPECT_FALSE(d.run.error);
         const std::vector<std::string> texts = d.pages.Texts(0);
-        const auto l = std::find(texts.begin(), texts.end(), std::string("L = "));
+        const auto l = std::find(texts.begin(), texts.end(), std::string("L =  0 "));
         ASSERT_NE(l, texts.end());
         EXPECT_EQ(*(l + 1), " 0 ");
-        EXPECT_EQ(*(l + 2), " 0 ");
     }
 }
 
@@ -124,6 +124,59 @@ TEST(OtherFamiliesBody, TheDrawingStandsRightOfTheGivenDataAndTheTableBelowBoth)
     EXPECT_GE(heading->y1, general->y2 + 4710.0 / 1440 * 2540 / 2 - 1);
 }
 
+// In the printed fonts: the headings of the given and actual data and their
+// values stand in columns, each at least a character clear of what stands
+// before it (the tabs alone left them one blank apart), the values
+// under their headings; the general data's heading stands over the drawing.
+TEST(OtherFamiliesBody, TheDataColumnsStandApartAndTheGeneralHeadingOverTheDrawing)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    for (const int unitType : {1, 2, 3, 4, 6, 7}) {
+        SCOPED_TRACE(unitType);
+        Model m = ChannelUnit(unitType, "V-200", {1, 5});
+        m.unit.CellW = 500;
+        m.unit.CellH = 600;
+        m.view.main.Text4[0].Text = "12000";
+        auto pages = RecordingPages::Portrait(test::PageFont::Sheet);
+        FakeSheetWindows windows;
+        EXPECT_FALSE(PrintCentral2(m, pages, SheetChoices{}, windows.Windows()).error);
+        RecordingCanvas& page = *pages.pages.at(0);
+        const auto ink = [&](const std::string& text) {
+            for (const test::Ink& i : test::InkOf(page))
+                if (i.text == text) return i;
+            ADD_FAILURE() << text;
+            return test::Ink{};
+        };
+        const auto charOf = [&](const std::string& text) {
+            const Drawn* d = page.FindText(text);
+            const Font kept = page.font;
+            if (d) page.font = d->font;
+            const double width = page.TextWidth("0");
+            page.font = kept;
+            return width;
+        };
+        const test::Ink inputs = ink("Исходные данные"), given = ink("Задано"), actual = ink("Фактически");
+        const test::Ink general = ink("Общие данные");
+        const test::Ink flow = ink("Производительность, м3/ч"), givenFlow = ink("L =  12000 "), actualFlow = ink(" 12150 ");
+        const double heading = charOf("Задано"), value = charOf(" 12150 ");
+        EXPECT_GE(given.x1 - inputs.x2, heading);
+        EXPECT_GE(actual.x1 - given.x2, heading);
+        EXPECT_GE(general.x1 - actual.x2, heading);
+        EXPECT_GE(givenFlow.x1 - flow.x2, value);
+        EXPECT_GE(actualFlow.x1 - givenFlow.x2, value);
+        // The values under their headings (a number's leading blank aside).
+        EXPECT_NEAR(givenFlow.x1, given.x1, 1e-6);
+        EXPECT_LE(actualFlow.x1 - actual.x1, value);
+        // Something of the drawing stands under the general heading.
+        bool under = false;
+        for (const Drawn& d : page.Recorded())
+            if ((d.kind == Primitive::Line || d.kind == Primitive::Picture) && std::max(d.y1, d.y2) > general.y2 &&
+                std::max(d.x1, d.x2) >= general.x1 && std::min(d.x1, d.x2) <= general.x2)
+                under = true;
+        EXPECT_TRUE(under);
+    }
+}
+
 TEST(OtherFamiliesBody, RoofFanPictureBesideAndChartBelow)
 {
     Model m = ChannelUnit(4, "V-200");
@@ -149,7 +202,8 @@ TEST(OtherFamiliesBody, HeatersAndCoolersByTheCoilFlagsAndTheResults)
         std::vector<int> calculated;
     };
     // Position 2 is a water heater, position 3 a mixing box, 1 and 4 no coil.
-    for (const Case& c : {Case{3, 0, 1, false, {}}, Case{3, 1, 0, true, {}}, Case{3, 1, 1, true, {2, 3}},
+    // Without results no heading stands over nothing.
+    for (const Case& c : {Case{3, 0, 1, false, {}}, Case{3, 1, 0, false, {}}, Case{3, 1, 1, true, {2, 3}},
                           Case{2, 1, 1, true, {2, 3}}, Case{4, 1, 1, false, {}}}) {
         SCOPED_TRACE(c.unitType * 100 + c.coilFlag * 10 + c.calcOk);
         Model m = ChannelUnit(c.unitType, "V-200", {1, 10, 11, 2});

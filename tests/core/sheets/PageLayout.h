@@ -1,7 +1,7 @@
 #pragma once
 // What a reader of a recorded page sees: the ink of each text (its box less
 // leading and trailing blanks), and the texts printed over another text or
-// under a pasted picture.
+// inside a box of the page.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -121,16 +121,12 @@ inline std::vector<std::string> TextsPastTheEdges(RecordingCanvas& page)
     return cut;
 }
 
-// The texts whose ink lies under the pasted picture `name`.
-inline std::vector<std::string> TextsUnderPicture(RecordingCanvas& page, const std::string& name)
+// The texts whose ink lies in the box from (x1, y1) to (x2, y2).
+inline std::vector<std::string> TextsInBox(RecordingCanvas& page, double x1, double y1, double x2, double y2)
 {
     std::vector<std::string> covered;
-    for (const Drawn& p : page.OfKind(Primitive::Picture)) {
-        if (p.text != name) continue;
-        for (const Ink& ink : InkOf(page))
-            if (Meet(ink, std::min(p.x1, p.x2), std::min(p.y1, p.y2), std::max(p.x1, p.x2), std::max(p.y1, p.y2)))
-                covered.push_back(ink.text);
-    }
+    for (const Ink& ink : InkOf(page))
+        if (Meet(ink, x1, y1, x2, y2)) covered.push_back(ink.text);
     return covered;
 }
 

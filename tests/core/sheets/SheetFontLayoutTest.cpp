@@ -272,6 +272,24 @@ TEST(SheetFontLayout, ABlockGoesOnInABandRightUnderItself)
     EXPECT_NEAR(rows->y1, title->y1 + 3 * (title->y2 - title->y1), 1e-6);
 }
 
+// A duct line as the catalogue's loader and the variant list leave it for
+// the channel sheet: the drawing cell, and the composition table with a row
+// per element of the line, each of the designation given and 350 mm long.
+void LaidOutForTheSheet(Model& m, const std::string& designation)
+{
+    m.unit.CellW = 500;
+    m.unit.CellH = 600;
+    GridContents& grid = m.sections.Tables.MSFlexGrid1;
+    grid.SetHeader("^##|^Обозначение секций|^Наименование|^Ширина, мм|^Высота, мм|^Длина, мм|^Масса, кг|^Потеря давл., Па|^|^", 10);
+    grid.SetRows(m.sections.NSec + 1);
+    for (int r = 1; r <= m.sections.NSec; ++r) {
+        grid.At(r, 0) = std::to_string(r);
+        grid.At(r, 1) = designation;
+        grid.At(r, 2) = "Элемент";
+        grid.At(r, 5) = "350";
+    }
+}
+
 // A duct line or monoblock unit on the channel sheet: a water heater, a
 // cooler and a recuperator in the line, its results valid.
 struct ChannelSheet {
@@ -284,8 +302,10 @@ struct ChannelSheet {
 
     ChannelSheet(int family, int langEng)
     {
-        m = test::DuctLine(family, {1, 3, 4, 7, 5, 6});
+        // The round line has no cooler and no recuperator.
+        m = family == 7 ? test::DuctLine(family, {1, 2, 3, 5, 6}) : test::DuctLine(family, {1, 3, 4, 7, 5, 6});
         test::FillSheetValues(m);
+        LaidOutForTheSheet(m, "");
         m.unit.LangEng = static_cast<std::uint8_t>(langEng);
         m.view.settings.Combo2 = 0;
         m.series.CoilFlag1 = 1;
@@ -306,7 +326,13 @@ TEST(SheetFontLayout, TheFanChartCoversNoCoilResultOnTheChannelSheet)
             ChannelSheet sheet(family, langEng);
             const std::string which = "family " + std::to_string(family) + ", language " + std::to_string(langEng);
             ASSERT_FALSE(sheet.rasch.calculated.empty()) << which;
-            EXPECT_EQ(test::TextsUnderPicture(sheet.page, kSheetChartPicture), std::vector<std::string>{}) << which;
+            // The chart's box: from the line after its heading, at the sheet's size.
+            const Drawn* heading = sheet.page.FindText(family == 1 ? "Характеристика установки" : "Характеристика вентилятора");
+            if (langEng == 1) heading = sheet.page.FindText(family == 1 ? "Unit diagram" : "Fan diagram");
+            ASSERT_TRUE(heading) << which;
+            EXPECT_EQ(test::TextsInBox(sheet.page, 0, heading->y2, kSheetPictureWidth, heading->y2 + kSheetPictureHeight),
+                      std::vector<std::string>{})
+                << which;
             EXPECT_EQ(test::TextsOverTexts(sheet.page), std::vector<std::string>{}) << which;
             EXPECT_EQ(test::TextsPastTheEdges(sheet.page), std::vector<std::string>{}) << which;
         }
@@ -321,26 +347,16 @@ Model DuctLineForTheSheet(int family, std::initializer_list<int> codes, int lang
     Model m = test::DuctLine(family, codes, family == 7 ? 1 : 0);
     test::FillSheetValues(m);
     m.unit.LangEng = static_cast<std::uint8_t>(langEng);
-    m.unit.CellW = 500;
-    m.unit.CellH = 600;
     m.view.main.StatusBar1Panel[1] = "VIR 200";
     m.view.main.Text11.Text = "8";
     m.view.main.Picture2ScaleWidth = kept.width;
     m.view.main.Picture2ScaleHeight = kept.height;
-    GridContents& grid = m.sections.Tables.MSFlexGrid1;
-    grid.SetHeader("^##|^Обозначение секций|^Наименование|^Ширина, мм|^Высота, мм|^Длина, мм|^Масса, кг|^Потеря давл., Па|^|^", 10);
-    grid.SetRows(m.sections.NSec + 1);
-    for (int r = 1; r <= m.sections.NSec; ++r) {
-        grid.At(r, 0) = std::to_string(r);
-        grid.At(r, 1) = "VIR 200";
-        grid.At(r, 2) = "Элемент";
-        grid.At(r, 5) = "350";
-    }
+    LaidOutForTheSheet(m, "VIR 200");
     return m;
 }
 
-// The channel sheet of a duct line, its drawing painted into the box where
-// the sheet pastes the main window's surface: no text of the drawing (the
+// The channel sheet of a duct line, its drawing drawn onto the page in the
+// box of the main window's surface: no text of the drawing (the
 // designation, the position numbers, the dimensions and mass) stands over
 // another, nor over the composition table's header, whatever scale the
 // window's surface kept, in both languages and in the editions 0 and 5.
@@ -365,24 +381,9 @@ TEST(SheetFontLayout, TheChannelSheetsDuctLineDrawingPrintsNoTextOverAnother)
                         a4.ScaleHeight = 16271;
                         Form_Activate(s, m, a4);
                         ASSERT_FALSE(PrintKan(m, s, page, ChannelSheetContext{rasch, acoustic, prompt, 4000, 2000, 46000.5}));
-                        const std::vector<Drawn> pictures = page.OfKind(Primitive::Picture);
-                        const Drawn* pasted = nullptr;
-                        for (const Drawn& p : pictures)
-                            if (p.text == kSheetDrawingPicture) pasted = &p;
-                        ASSERT_TRUE(pasted);
-                        // The drawing on a sheet of its own over the page, cleared as the
-                        // picture is cleared when the drawing runs again.
-                        SheetFontCanvas over{794, 1123};
-                        over.Scale(page.ScaleLeft(), page.ScaleTop(), page.ScaleLeft() + page.ScaleWidth(),
-                                   page.ScaleTop() + page.ScaleHeight());
-                        {
-                            ViewCanvas drawing(over, UserRect{pasted->x1, pasted->y1, pasted->x2 - pasted->x1, pasted->y2 - pasted->y1},
-                                               ViewCanvas::ClearMode::ClearBelow);
-                            PaintSheetDuctSurface(m, drawing);
-                        }
-                        ASSERT_TRUE(over.FindText(" 1")) << "no position number";
-                        std::vector<test::Ink> inks = test::InkOf(page);
-                        for (const test::Ink& ink : test::InkSinceLastClear(over)) inks.push_back(ink);
+                        // The drawing is drawn onto the page itself.
+                        ASSERT_TRUE(page.FindText(" 1")) << "no position number";
+                        const std::vector<test::Ink> inks = test::InkOf(page);
                         EXPECT_EQ(test::InksOverInks(inks), std::vector<std::string>{})
                             << "family " << family << ", " << codes.size() << " elements, kept width " << kept.width
                             << ", language " << langEng << ", edition " << edition;

@@ -19,6 +19,7 @@
 #include "charts/FanChartPainter.h"
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
+#include "core/sheets/ChannelSheetOnA4.h"
 #include "core/sheets/RecordingPages.h"
 #include "drawing/DuctLineDrawing.h"
 #include "drawing/PaintUnit.h"
@@ -161,25 +162,17 @@ Printed SheetTexts(const Model& shown)
     }
     Model m = shown;
     ModelSheetWindows windows(prompt);
-    ChannelPrintState state;
-    PrinterPage a4;
-    a4.ScaleWidth = 11340;
-    a4.ScaleHeight = 16271;
-    Form_Activate(state, m, a4);
     RecordingCanvas page(794, 1123);
-    PrintKan(m, state, page, ChannelSheetContext{windows, windows, prompt, 4000, 2000, 46000.5});
+    test::DrawChannelSheetOnA4(m, page, windows, windows, prompt);
     Append(p.texts, page.Texts());
-    // The pasted pictures show what the main window renders for the sheet.
-    for (const Drawn& d : page.OfKind(Primitive::Picture)) {
-        if (d.text == kSheetChartPicture) {
-            p.chartPasted = true;
-            Append(p.texts, ChartArea(m));
-        }
-        if (d.text == kSheetDrawingPicture) {
-            RecordingCanvas drawing(600, 400);
-            PaintSheetDuctSurface(m, drawing);
-            Append(p.texts, drawing.Texts());
-        }
+    // The chart and the drawing are drawn onto the page: their texts are the
+    // page's, and a chart is a line drawn between the chart's heading and the
+    // drawing's.
+    bool inChartArea = false;
+    for (const Drawn& d : page.Recorded()) {
+        if (d.kind == Primitive::Text && (d.text.starts_with("Характеристика ") || d.text.ends_with(" diagram"))) inChartArea = true;
+        if (d.kind == Primitive::Text && (d.text.starts_with("Чертёж") || d.text.starts_with("Picture,"))) inChartArea = false;
+        if (inChartArea && d.kind == Primitive::Line) p.chartPasted = true;
     }
     return p;
 }
