@@ -10,7 +10,7 @@ namespace {
 // A text that ends on the edge, within the rounding of its measure, is on the page.
 constexpr double kEdge = 0.01;
 
-int Next(PrintedPage& page) { return static_cast<int>(page.texts.size() + page.lines.size()); }
+int Next(PrintedPage& page) { return static_cast<int>(page.texts.size() + page.lines.size() + page.circles.size()); }
 
 // The inner part of the ink: a quarter of the height off the top and the
 // foot, a blank's worth at the ends, which a neighbour may touch.
@@ -52,7 +52,7 @@ bool Crosses(const PrintedLine& l, const Inner& box)
 RecordedQtCanvas::RecordedQtCanvas(QPaintDevice& device, std::vector<PrintedPage>& pages, PictureSource pictures)
     : QtCanvas(device, std::move(pictures)), pages_(pages)
 {
-    pages_.push_back(PrintedPage{static_cast<double>(DeviceWidth()), static_cast<double>(DeviceHeight()), {}, {}});
+    pages_.push_back(PrintedPage{static_cast<double>(DeviceWidth()), static_cast<double>(DeviceHeight()), {}, {}, {}});
 }
 
 void RecordedQtCanvas::DrawLine(double x1, double y1, double x2, double y2, Colour colour)
@@ -71,6 +71,13 @@ void RecordedQtCanvas::DrawBox(double x1, double y1, double x2, double y2, Colou
     QtCanvas::DrawBox(x1, y1, x2, y2, colour, kind);
 }
 
+void RecordedQtCanvas::DrawCircle(double x, double y, double radius, Colour colour)
+{
+    PrintedPage& page = pages_.back();
+    page.circles.push_back({DeviceX(x), DeviceY(y), DeviceWidthOf(radius), Next(page)});
+    QtCanvas::DrawCircle(x, y, radius, colour);
+}
+
 void RecordedQtCanvas::DrawText(double x, double y, const std::string& text)
 {
     const double startX = DeviceX(x), startY = DeviceY(y);
@@ -84,10 +91,13 @@ void RecordedQtCanvas::DrawText(double x, double y, const std::string& text)
         const double inked = DeviceTextWidth(text.substr(first, last - first + 1));
         const double left = DeviceX(x) + lead, top = DeviceY(y);
         PrintedPage& page = pages_.back();
-        page.texts.push_back({text, left, top, left + inked, top + DeviceLineHeight(), font, Next(page), phrase_});
+        page.texts.push_back({text, left, top, left + inked, top + DeviceLineHeight(), font, Next(page), phrase_,
+                              DeviceWidthOf(average_.Of(*this))});
     }
     QtCanvas::DrawText(x, y, text);
 }
+
+PageContents ContentsOf(const PrintedPage& page) { return {page.texts, page.lines, page.circles}; }
 
 std::vector<std::string> TextsPastThePage(const PrintedPage& page)
 {
