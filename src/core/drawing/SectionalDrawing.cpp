@@ -31,8 +31,8 @@ void DrawCasing(UnitSketch& s)
 
 // The position number in the colour of its stream (green: both tiers), on
 // an opaque box that keeps it readable over the symbols; the texts after it
-// (filter classes, "DX", the dimensions) are transparent again, so that
-// their boxes cut no line of the drawing.
+// are transparent again, so that the dimensions' boxes cut no line of the
+// drawing.
 void DrawNumber(UnitSketch& s, float top)
 {
     const auto i = static_cast<std::size_t>(s.i);
