@@ -6,6 +6,7 @@
 
 #include "drawing/AirPaths.h"
 #include "drawing/EndReach.h"
+#include "drawing/SectionalDrawing.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "unit/UnitSpan.h"
@@ -273,9 +274,11 @@ void DrawGabarit(UnitSketch& s)
     c.font.size = 7;
     const SectionList& sec = s.s();
     const bool compact = Family(s.m) == UnitFamily::Compact;
-    // The chain stands below the base frame (the feet) with its labels
-    // clear of it, however tall the font stands at the drawing's scale.
-    const float frame = compact ? 50 : 120 + (sec.PosHum != 0 ? 280 : 0);
+    // The chain stands below the base frames (the feet) with its labels
+    // clear of them, however tall the font stands at the drawing's scale.
+    float frame = compact ? 50 : 0;
+    for (int i = 1; i <= sec.NSec && !compact; ++i)
+        if (sec.SecTier[SketchAt(i)] != 1) frame = std::max(frame, BaseFrameOf(s, i).Reach());
     const float labelled = frame + kTextGap + static_cast<float>(c.TextHeight()) + kTick;
     const float below = std::max(compact ? 250.0f : 350.0f + (sec.PosHum != 0 ? 280.0f : 0.0f), labelled);
     const UnitSpan span = OverallSpan(s.m);
