@@ -115,7 +115,7 @@ TEST(DimensionClearance, NoDimensionTextCrossesALineOrHidesOne)
 
 // The units whose labels stand over their symbols: an R22 cooler ("DX"),
 // a class filter ("EU-5") beside a heater, one and two tiers, the latter
-// with the rotary regenerator across both.
+// with the rotary regenerator across both; and the drawings above.
 std::vector<DrawingCase> LabelledCases()
 {
     std::vector<DrawingCase> cases;
@@ -135,6 +135,7 @@ std::vector<DrawingCase> LabelledCases()
             cases.push_back({"one tier" + edition, one});
             cases.push_back({"two tiers" + edition, two});
         }
+    for (DrawingCase& k : DrawingCases()) cases.push_back(std::move(k));
     return cases;
 }
 
