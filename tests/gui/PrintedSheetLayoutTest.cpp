@@ -157,6 +157,9 @@ struct PrintedSheets : test::LoadedMainWindow {
         m.view.settings.Combo3 = langEng;
         window.frmNastr().Combo3_Click();
         window.ShowModel();
+        // The project's data, which the two-page sheet prints under its headings.
+        m.view.info.Text1 = {"Школа", "Заказчик", "Объект", "Адрес"};
+        m.view.info.Text8 = {"Организация", "Отдел", "Иванов", "123", "mail@example.com"};
     }
 
     // The case's unit, calculated in the main window.

@@ -263,19 +263,22 @@ struct Phrase {
     bool bold = true;
     double size = 0;
     double charWidth = 0;
+    std::size_t last = 0; // the index of its last text on the page
 };
 
 inline std::vector<Phrase> PhrasesOf(const PageContents& page)
 {
     std::vector<Phrase> phrases;
     int current = -1;
-    for (const PageText& t : page.texts) {
+    for (std::size_t k = 0; k < page.texts.size(); ++k) {
+        const PageText& t = page.texts[k];
         if (phrases.empty() || t.phrase != current) {
-            phrases.push_back({t.text, t.x1, t.y1, t.x2, t.y2, t.font.bold, t.font.size, t.charWidth});
+            phrases.push_back({t.text, t.x1, t.y1, t.x2, t.y2, t.font.bold, t.font.size, t.charWidth, k});
             current = t.phrase;
             continue;
         }
         Phrase& p = phrases.back();
+        p.last = k;
         p.text += t.text;
         p.x2 = std::max(p.x2, t.x2);
         p.bold = p.bold && t.font.bold;
@@ -299,8 +302,9 @@ inline bool Heading(const Phrase& h, const std::vector<Phrase>& phrases)
 }
 
 // "text" for every heading with no text under it within the next line and
-// a half: the last line of a column or of the page, its block going on
-// elsewhere.
+// a half, whose next text does not go on on its line either (a block whose
+// lines stand in columns beside its title): the last line of a column or
+// of the page, its block going on elsewhere.
 inline std::vector<std::string> HeadingsEndingAColumn(const PageContents& page)
 {
     std::vector<std::string> alone;
@@ -308,10 +312,12 @@ inline std::vector<std::string> HeadingsEndingAColumn(const PageContents& page)
     for (const Phrase& h : phrases) {
         if (!Heading(h, phrases)) continue;
         const double height = h.y2 - h.y1;
-        const bool followed = std::any_of(page.texts.begin(), page.texts.end(), [&](const PageText& o) {
+        const bool under = std::any_of(page.texts.begin(), page.texts.end(), [&](const PageText& o) {
             return o.y1 > h.y1 + height / 2 && o.y1 < h.y2 + 1.5 * height && o.x1 < h.x2 && o.x2 > h.x1;
         });
-        if (!followed) alone.push_back(h.text);
+        const bool besideNext = h.last + 1 < page.texts.size() && page.texts[h.last + 1].x1 > h.x2 &&
+                                std::abs(page.texts[h.last + 1].y1 - h.y1) < height / 2;
+        if (!under && !besideNext) alone.push_back(h.text);
     }
     return alone;
 }
