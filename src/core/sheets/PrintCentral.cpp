@@ -34,8 +34,18 @@ public:
         const double x = X;
         OnePageSheetWriter::LineStep();
         if (X == x && Target().CurrentY + TH() > ColumnFoot()) EndColumn();
-        // A new column that would not fit beside the last starts a new page.
-        if (X != x && ListColumnLeft(X + ColumnStep()) > Target().ScaleWidth()) NextPage();
+        if (X != x) NewColumnOnThisPage();
+    }
+
+    bool KeepInColumn(int lines) override
+    {
+        const int columnLength = columnCounter >= 5 ? 33 : 16;
+        const bool counted = lineCounter % columnLength + lines > columnLength;
+        const bool reaches = Target().CurrentY + lines * TH() > ColumnFoot();
+        // A column too short for the group from its top keeps it where it stands.
+        if ((!counted && !reaches) || lineCounter % columnLength == 0) return false;
+        NextColumn();
+        return true;
     }
 
     // Where the unit drawing stands on the first page.
@@ -70,6 +80,16 @@ private:
         const int columnLength = columnCounter >= 5 ? 33 : 16;
         lineCounter += columnLength - 1 - lineCounter % columnLength;
         OnePageSheetWriter::LineStep();
+    }
+    void NextColumn()
+    {
+        EndColumn();
+        NewColumnOnThisPage();
+    }
+    // A new column that would not fit beside the last starts a new page.
+    void NewColumnOnThisPage()
+    {
+        if (ListColumnLeft(X + ColumnStep()) > Target().ScaleWidth()) NextPage();
     }
     void NextPage()
     {

@@ -288,11 +288,11 @@ inline std::vector<Phrase> PhrasesOf(const PageContents& page)
 }
 
 // A heading: a phrase all in bold of 8 pt or more with a letter in it (a
-// bold number alone marks a position), with no other text within three
-// characters of it on its text line (a label's value).
+// bold number alone marks a position, an exclamation is a message), with
+// no other text within three characters of it on its text line (a label's value).
 inline bool Heading(const Phrase& h, const std::vector<Phrase>& phrases)
 {
-    if (!h.bold || h.size < 8 || !HasLetter(h.text)) return false;
+    if (!h.bold || h.size < 8 || !HasLetter(h.text) || h.text.ends_with('!')) return false;
     const double near = 3 * h.charWidth;
     return std::none_of(phrases.begin(), phrases.end(), [&](const Phrase& o) {
         const double down = std::min(o.y2, h.y2) - std::max(o.y1, h.y1);

@@ -189,6 +189,22 @@ TEST(SheetFontLayout, TheOnePageSheetPrintsNothingOverAnything)
     }
 }
 
+// A block's title, a sub-heading and the exhaust heading go to the next
+// column with the first line under them: no heading ends a column of the
+// one-page sheet's section list, in either language, with or without the
+// unit drawing beside the list.
+TEST(SheetFontLayout, NoHeadingEndsAColumnOfTheOnePageSheet)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    for (int langEng : {0, 1}) {
+        Model m = SheetUnitOfEveryCode(langEng);
+        RecordingPages pages = RecordingPages::Landscape(PageFont::Sheet);
+        PrintCentral(m, pages, test::SheetChoicesAt(46000.5));
+        for (auto& page : pages.pages)
+            EXPECT_EQ(test::HeadingsEndingAColumn(test::ContentsOf(*page)), std::vector<std::string>{}) << "language " << langEng;
+    }
+}
+
 // The texts whose box the half-width rule under the title touches or crosses.
 std::vector<std::string> TextsOnTheTitleRule(const RecordingCanvas& page)
 {
