@@ -302,9 +302,10 @@ inline bool Heading(const Phrase& h, const std::vector<Phrase>& phrases)
 }
 
 // "text" for every heading with no text under it within the next line and
-// a half, whose next text does not go on on its line either (a block whose
-// lines stand in columns beside its title): the last line of a column or
-// of the page, its block going on elsewhere.
+// a half (a rule between closes its block) and whose next text stands
+// neither under it nor on its line beside it (a block whose lines stand in
+// columns beside its title): the last line of a column or of the page, its
+// block going on elsewhere.
 inline std::vector<std::string> HeadingsEndingAColumn(const PageContents& page)
 {
     std::vector<std::string> alone;
@@ -312,12 +313,22 @@ inline std::vector<std::string> HeadingsEndingAColumn(const PageContents& page)
     for (const Phrase& h : phrases) {
         if (!Heading(h, phrases)) continue;
         const double height = h.y2 - h.y1;
-        const bool under = std::any_of(page.texts.begin(), page.texts.end(), [&](const PageText& o) {
+        // A rule between the heading and the text below closes the heading's block.
+        const auto ruled = [&](const PageText& o) {
+            return std::any_of(page.lines.begin(), page.lines.end(), [&](const PageLine& l) {
+                const double y = (l.y1 + l.y2) / 2;
+                return std::abs(l.y1 - l.y2) < 0.01 * height && y > h.y1 + height / 2 && y < o.y1 + height / 4 &&
+                       std::min(l.x1, l.x2) < h.x2 && std::max(l.x1, l.x2) > h.x1;
+            });
+        };
+        const auto below = [&](const PageText& o) {
             return o.y1 > h.y1 + height / 2 && o.y1 < h.y2 + 1.5 * height && o.x1 < h.x2 && o.x2 > h.x1;
-        });
-        const bool besideNext = h.last + 1 < page.texts.size() && page.texts[h.last + 1].x1 > h.x2 &&
-                                std::abs(page.texts[h.last + 1].y1 - h.y1) < height / 2;
-        if (!under && !besideNext) alone.push_back(h.text);
+        };
+        const bool under = std::any_of(page.texts.begin(), page.texts.end(), [&](const PageText& o) { return below(o) && !ruled(o); });
+        // The text printed next: under the heading, or on its line beside it.
+        const PageText* next = h.last + 1 < page.texts.size() ? &page.texts[h.last + 1] : nullptr;
+        const bool nextFollows = next && (below(*next) || (next->x1 > h.x2 && std::abs(next->y1 - h.y1) < height / 2));
+        if (!under && !nextFollows) alone.push_back(h.text);
     }
     return alone;
 }

@@ -192,8 +192,8 @@ TEST(SheetFontLayout, TheOnePageSheetPrintsNothingOverAnything)
 // A block's title, a sub-heading and the exhaust heading go to the next
 // column with the first line under them: no heading ends a column of the
 // one-page sheet's section list, in either language, with or without the
-// unit drawing beside the list.
-TEST(SheetFontLayout, NoHeadingEndsAColumnOfTheOnePageSheet)
+// unit drawing beside the list, nor a column of a band of the two-page sheet.
+TEST(SheetFontLayout, NoHeadingEndsAColumn)
 {
     ASSERT_TRUE(test::SheetFontsInstalled());
     for (int langEng : {0, 1}) {
@@ -203,6 +203,12 @@ TEST(SheetFontLayout, NoHeadingEndsAColumnOfTheOnePageSheet)
         for (auto& page : pages.pages)
             EXPECT_EQ(test::HeadingsEndingAColumn(test::ContentsOf(*page)), std::vector<std::string>{}) << "language " << langEng;
     }
+    Model m = SheetUnitOfEveryCode(0);
+    RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
+    test::FakeSheetWindows windows;
+    PrintCentral2(m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+    for (auto& page : pages.pages)
+        EXPECT_EQ(test::HeadingsEndingAColumn(test::ContentsOf(*page)), std::vector<std::string>{}) << "two-page sheet";
 }
 
 // The texts whose box the half-width rule under the title touches or crosses.
