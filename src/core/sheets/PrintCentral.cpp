@@ -56,11 +56,12 @@ public:
 
 private:
     // The lowest y the current column's lines may reach: the drawing's top
-    // above the drawing, the footer's elsewhere.
+    // above the drawing (a column starting less than a character right of
+    // it counts as above it), the footer's elsewhere.
     double ColumnFoot()
     {
         const double footer = Target().ScaleHeight() - kFooterRoom;
-        const bool overDrawing = page_ == 1 && ListColumnLeft(X) < drawing_.right;
+        const bool overDrawing = page_ == 1 && ListColumnLeft(X - 1) < drawing_.right;
         return overDrawing ? std::min(drawing_.top, footer) : footer;
     }
     // Left edge of a print column in the list's own font, whatever font the

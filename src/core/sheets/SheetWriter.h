@@ -84,9 +84,9 @@ public:
     }
     SheetWriter& Tab(double column);
     // A tab that keeps to the text line: to column n, or, when the position
-    // has passed it or stands less than a blank before it (a label as wide
-    // as its tab in the printed font), one blank on, so that a value stays
-    // on its label's line and apart from it.
+    // has passed it or stands less than an average character's width
+    // before it (a label as wide as its tab in the printed font), that
+    // width on, so that a value stays on its label's line and apart from it.
     SheetWriter& TabOnLine(double column);
     // Ends the text line (a blank line when nothing was printed on it).
     SheetWriter& EndLine();

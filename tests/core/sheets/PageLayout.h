@@ -244,7 +244,9 @@ inline std::vector<std::string> TextsTooClose(const PageContents& page)
             const bool reprint = i.text == j.text && std::abs(i.x1 - j.x1) < 0.5 && std::abs(i.y1 - j.y1) < 0.5;
             if (reprint || i.phrase == j.phrase || !OnOneLine(i, j)) continue;
             const double gap = std::max(j.x1 - i.x2, i.x1 - j.x2);
-            if (gap < std::max(i.charWidth, j.charWidth)) pairs.push_back(i.text + " | " + j.text);
+            // A gap of exactly the width, within the rounding of the measure, is wide enough.
+            const double width = std::max(i.charWidth, j.charWidth);
+            if (gap < width * (1 - 1e-6)) pairs.push_back(i.text + " | " + j.text);
         }
     return pairs;
 }
@@ -350,11 +352,13 @@ inline PageContents ContentsOf(RecordingCanvas& page)
                                          PageLine{d.x2, d.y2, d.x1, d.y2, order}, PageLine{d.x1, d.y2, d.x1, d.y1, order}})
                 contents.lines.push_back(side);
         if (d.kind == Primitive::Circle) contents.circles.push_back({d.x1, d.y1, d.radius, order});
-        Ink ink;
-        if (d.kind != Primitive::Text || !InkOfText(page, d, ink)) continue;
+        if (d.kind != Primitive::Text) continue;
+        // A blank printed between two texts joins them into one phrase.
         if (std::abs(d.x1 - endX) > 1e-6 || std::abs(d.y1 - endY) > 1e-6) ++phrase;
         endX = d.x2;
         endY = d.y1;
+        Ink ink;
+        if (!InkOfText(page, d, ink)) continue;
         page.font = d.font;
         contents.texts.push_back({d.text, ink.x1, ink.y1, ink.x2, ink.y2, d.font, order, phrase, average.Of(page)});
         page.font = kept;

@@ -211,6 +211,52 @@ TEST(SheetFontLayout, NoHeadingEndsAColumn)
         EXPECT_EQ(test::HeadingsEndingAColumn(test::ContentsOf(*page)), std::vector<std::string>{}) << "two-page sheet";
 }
 
+// Every two texts of a text line of both sectional sheets stand at least an
+// average character's width apart: a label and its value, the two streams'
+// values, the acoustic labels and their levels.
+TEST(SheetFontLayout, TheTextsOfALineStandACharacterApart)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    for (int langEng : {0, 1}) {
+        Model m = SheetUnitOfEveryCode(langEng);
+        RecordingPages pages = RecordingPages::Landscape(PageFont::Sheet);
+        PrintCentral(m, pages, test::SheetChoicesAt(46000.5));
+        for (auto& page : pages.pages)
+            EXPECT_EQ(test::TextsTooClose(test::ContentsOf(*page)), std::vector<std::string>{}) << "language " << langEng;
+    }
+    Model m = SheetUnitOfEveryCode(0);
+    RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
+    test::FakeSheetWindows windows;
+    PrintCentral2(m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+    for (auto& page : pages.pages)
+        EXPECT_EQ(test::TextsTooClose(test::ContentsOf(*page)), std::vector<std::string>{}) << "two-page sheet";
+}
+
+// The two-page noise table of a two-stream unit names its supply and its
+// exhaust set, and keeps a character's width between the labels, the
+// levels and the two sets' headers.
+TEST(SheetFontLayout, TheTwoPageNoiseTableNamesItsSetsAndKeepsThemApart)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    Model m = SheetUnitOfEveryCode(0);
+    RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
+    test::FakeSheetWindows windows;
+    PrintCentral2(m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+    RecordingCanvas* tablePage = nullptr;
+    for (auto& page : pages.pages)
+        if (page->FindText("Сведения по шуму")) tablePage = page.get();
+    ASSERT_NE(tablePage, nullptr);
+    test::PageContents table = test::ContentsOf(*tablePage);
+    const double top = tablePage->FindText("Сведения по шуму")->y1;
+    std::erase_if(table.texts, [top](const test::PageText& t) { return t.y1 < top; });
+    const auto below = [&](const std::string& text) {
+        return std::any_of(table.texts.begin(), table.texts.end(), [&](const test::PageText& t) { return t.text == text; });
+    };
+    EXPECT_TRUE(below("Приток"));
+    EXPECT_TRUE(below("Вытяжка"));
+    EXPECT_EQ(test::TextsTooClose(table), std::vector<std::string>{});
+}
+
 // The texts whose box the half-width rule under the title touches or crosses.
 std::vector<std::string> TextsOnTheTitleRule(const RecordingCanvas& page)
 {
