@@ -81,7 +81,19 @@ void CharacteristicsBlock(SheetWriter& w, const Model& m, const SheetChoices& ch
         w.SetFont(14, true);
         w.Text(two ? "Характеристики установки (Прит. / Выт.):" : "Характеристики установки:").EndLine();
         w.SetFont(12, true);
-        w.Text("Задано:").Tab(30).Text("Фактически:").Tab(70).Text("Общие сведения:").EndLine();
+        w.Text("Задано:").Tab(30).Text("Фактически:");
+        // The general data's heading stands over the first of them: the size
+        // (column 89 of the rows) of a sectional unit, else the length and
+        // the mass at column 118 of the rows.
+        if (sectional) {
+            w.Tab(70);
+        } else {
+            w.SetFont(10, false);
+            const double length = w.ColumnLeft(118);
+            w.SetFont(12, true);
+            w.Target().CurrentX = length;
+        }
+        w.Text("Общие сведения:").EndLine();
         w.SetFont(10, false);
     });
     w.Step([&] {

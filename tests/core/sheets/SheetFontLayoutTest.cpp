@@ -203,12 +203,16 @@ TEST(SheetFontLayout, NoHeadingEndsAColumn)
         for (auto& page : pages.pages)
             EXPECT_EQ(test::HeadingsEndingAColumn(test::ContentsOf(*page)), std::vector<std::string>{}) << "language " << langEng;
     }
-    Model m = SheetUnitOfEveryCode(0);
-    RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
-    test::FakeSheetWindows windows;
-    PrintCentral2(m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
-    for (auto& page : pages.pages)
-        EXPECT_EQ(test::HeadingsEndingAColumn(test::ContentsOf(*page)), std::vector<std::string>{}) << "two-page sheet";
+    Model sectional = SheetUnitOfEveryCode(0);
+    Model compact = test::CompactUnit(0);
+    test::FillSheetValues(compact);
+    for (Model* m : {&sectional, &compact}) {
+        RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
+        test::FakeSheetWindows windows;
+        PrintCentral2(*m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+        for (auto& page : pages.pages)
+            EXPECT_EQ(test::HeadingsEndingAColumn(test::ContentsOf(*page)), std::vector<std::string>{}) << "two-page sheet";
+    }
 }
 
 // Every two texts of a text line of both sectional sheets stand at least an
