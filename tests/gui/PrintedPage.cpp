@@ -28,25 +28,6 @@ Inner InnerOf(const PrintedText& t)
 // Texts printed one right after the other touch; their ends may differ by the rounding of the measure.
 bool Overlap(double a1, double a2, double b1, double b2) { return std::min(a2, b2) - std::max(a1, b1) > kEdge; }
 
-bool Crosses(const PrintedLine& l, const Inner& box)
-{
-    // The part of the line inside the box (Liang-Barsky clipping).
-    double t0 = 0, t1 = 1;
-    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1 - box.x1, box.x2 - l.x1, l.y1 - box.y1, box.y2 - l.y1};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double r = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-    }
-    return t1 > t0;
-}
-
 } // namespace
 
 RecordedQtCanvas::RecordedQtCanvas(QPaintDevice& device, std::vector<PrintedPage>& pages, PictureSource pictures)
@@ -132,7 +113,7 @@ std::vector<std::string> TextsCrossedByLines(const PrintedPage& page)
         const Inner box = InnerOf(t);
         for (const PrintedLine& l : page.lines) {
             const bool hidden = !t.font.transparent && t.order > l.order;
-            if (!hidden && Crosses(l, box)) {
+            if (!hidden && LineCrossesBox(l, box.x1, box.y1, box.x2, box.y2)) {
                 crossed.push_back(t.text);
                 break;
             }

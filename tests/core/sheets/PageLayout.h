@@ -175,13 +175,14 @@ struct TextBox {
     }
 };
 
-// A part of the line lies inside the box (Liang-Barsky clipping).
-inline bool LineCrossesBox(const PageLine& l, const TextBox& box)
+// A part of the line lies inside the box from (x1, y1) to (x2, y2)
+// (Liang-Barsky clipping).
+inline bool LineCrossesBox(const PageLine& l, double x1, double y1, double x2, double y2)
 {
     double t0 = 0, t1 = 1;
     const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1 - box.x1, box.x2 - l.x1, l.y1 - box.y1, box.y2 - l.y1};
+    const double q[4] = {l.x1 - x1, x2 - l.x1, l.y1 - y1, y2 - l.y1};
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             if (q[k] < 0) return false;
@@ -214,7 +215,7 @@ inline std::vector<std::string> TextsCrossedByShapes(const PageContents& page)
     for (const PageText& t : page.texts) {
         const TextBox box(t);
         const bool byLine = std::any_of(page.lines.begin(), page.lines.end(), [&](const PageLine& l) {
-            return !Hides(t, l.order) && LineCrossesBox(l, box);
+            return !Hides(t, l.order) && LineCrossesBox(l, box.x1, box.y1, box.x2, box.y2);
         });
         const bool byCircle = std::any_of(page.circles.begin(), page.circles.end(), [&](const PageCircle& c) {
             return !Hides(t, c.order) && CircleCrossesBox(c, box);

@@ -189,51 +189,58 @@ TEST(SheetFontLayout, TheOnePageSheetPrintsNothingOverAnything)
     }
 }
 
-// A block's title, a sub-heading and the exhaust heading go to the next
-// column with the first line under them: no heading ends a column of the
-// one-page sheet's section list, in either language, with or without the
-// unit drawing beside the list, nor a column of a band of the two-page sheet.
-TEST(SheetFontLayout, NoHeadingEndsAColumn)
+// The two-page sheet of the unit as the print window prints it.
+RecordingPages TwoPageSheetOf(Model m)
 {
-    ASSERT_TRUE(test::SheetFontsInstalled());
+    RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
+    test::FakeSheetWindows windows;
+    PrintCentral2(m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+    return pages;
+}
+
+// "sheet: fault" for every fault `check` finds on the pages of the one-page
+// sheet of the unit of every code in both languages, and of the two-page
+// sheet of that unit and of a compact unit.
+std::vector<std::string> FaultsOnTheSectionalSheets(std::vector<std::string> (*check)(const test::PageContents&))
+{
+    std::vector<std::string> faults;
+    const auto take = [&](const std::string& sheet, RecordingPages& pages) {
+        for (auto& page : pages.pages)
+            for (const std::string& fault : check(test::ContentsOf(*page))) faults.push_back(sheet + ": " + fault);
+    };
     for (int langEng : {0, 1}) {
         Model m = SheetUnitOfEveryCode(langEng);
         RecordingPages pages = RecordingPages::Landscape(PageFont::Sheet);
         PrintCentral(m, pages, test::SheetChoicesAt(46000.5));
-        for (auto& page : pages.pages)
-            EXPECT_EQ(test::HeadingsEndingAColumn(test::ContentsOf(*page)), std::vector<std::string>{}) << "language " << langEng;
+        take("one-page, language " + std::to_string(langEng), pages);
     }
-    Model sectional = SheetUnitOfEveryCode(0);
     Model compact = test::CompactUnit(0);
     test::FillSheetValues(compact);
-    for (Model* m : {&sectional, &compact}) {
-        RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
-        test::FakeSheetWindows windows;
-        PrintCentral2(*m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
-        for (auto& page : pages.pages)
-            EXPECT_EQ(test::HeadingsEndingAColumn(test::ContentsOf(*page)), std::vector<std::string>{}) << "two-page sheet";
+    for (const auto& [name, m] : {std::pair{"two-page, sectional", SheetUnitOfEveryCode(0)}, std::pair{"two-page, compact", compact}}) {
+        RecordingPages pages = TwoPageSheetOf(m);
+        take(name, pages);
     }
+    return faults;
+}
+
+// A block's title, a sub-heading and the exhaust heading go to the next
+// column with the first line under them: no heading ends a column of the
+// one-page sheet's section list, in either language, with or without the
+// unit drawing beside the list, nor a column of a band of the two-page
+// sheet; the general data's heading stands over its data.
+TEST(SheetFontLayout, NoHeadingEndsAColumn)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    EXPECT_EQ(FaultsOnTheSectionalSheets(test::HeadingsEndingAColumn), std::vector<std::string>{});
 }
 
 // Every two texts of a text line of both sectional sheets stand at least an
 // average character's width apart: a label and its value, the two streams'
-// values, the acoustic labels and their levels.
+// values, the acoustic labels and their levels, a list column and the drawing.
 TEST(SheetFontLayout, TheTextsOfALineStandACharacterApart)
 {
     ASSERT_TRUE(test::SheetFontsInstalled());
-    for (int langEng : {0, 1}) {
-        Model m = SheetUnitOfEveryCode(langEng);
-        RecordingPages pages = RecordingPages::Landscape(PageFont::Sheet);
-        PrintCentral(m, pages, test::SheetChoicesAt(46000.5));
-        for (auto& page : pages.pages)
-            EXPECT_EQ(test::TextsTooClose(test::ContentsOf(*page)), std::vector<std::string>{}) << "language " << langEng;
-    }
-    Model m = SheetUnitOfEveryCode(0);
-    RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
-    test::FakeSheetWindows windows;
-    PrintCentral2(m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
-    for (auto& page : pages.pages)
-        EXPECT_EQ(test::TextsTooClose(test::ContentsOf(*page)), std::vector<std::string>{}) << "two-page sheet";
+    EXPECT_EQ(FaultsOnTheSectionalSheets(test::TextsTooClose), std::vector<std::string>{});
 }
 
 // The two-page noise table of a two-stream unit names its supply and its
@@ -242,10 +249,7 @@ TEST(SheetFontLayout, TheTextsOfALineStandACharacterApart)
 TEST(SheetFontLayout, TheTwoPageNoiseTableNamesItsSetsAndKeepsThemApart)
 {
     ASSERT_TRUE(test::SheetFontsInstalled());
-    Model m = SheetUnitOfEveryCode(0);
-    RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
-    test::FakeSheetWindows windows;
-    PrintCentral2(m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+    RecordingPages pages = TwoPageSheetOf(SheetUnitOfEveryCode(0));
     RecordingCanvas* tablePage = nullptr;
     for (auto& page : pages.pages)
         if (page->FindText("Сведения по шуму")) tablePage = page.get();
