@@ -10,7 +10,7 @@ namespace {
 // A text that ends on the edge, within the rounding of its measure, is on the page.
 constexpr double kEdge = 0.01;
 
-int Next(PrintedPage& page) { return static_cast<int>(page.texts.size() + page.lines.size()); }
+int Next(PrintedPage& page) { return static_cast<int>(page.texts.size() + page.lines.size() + page.circles.size()); }
 
 // The inner part of the ink: a quarter of the height off the top and the
 // foot, a blank's worth at the ends, which a neighbour may touch.
@@ -28,31 +28,12 @@ Inner InnerOf(const PrintedText& t)
 // Texts printed one right after the other touch; their ends may differ by the rounding of the measure.
 bool Overlap(double a1, double a2, double b1, double b2) { return std::min(a2, b2) - std::max(a1, b1) > kEdge; }
 
-bool Crosses(const PrintedLine& l, const Inner& box)
-{
-    // The part of the line inside the box (Liang-Barsky clipping).
-    double t0 = 0, t1 = 1;
-    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1 - box.x1, box.x2 - l.x1, l.y1 - box.y1, box.y2 - l.y1};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double r = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-    }
-    return t1 > t0;
-}
-
 } // namespace
 
 RecordedQtCanvas::RecordedQtCanvas(QPaintDevice& device, std::vector<PrintedPage>& pages, PictureSource pictures)
     : QtCanvas(device, std::move(pictures)), pages_(pages)
 {
-    pages_.push_back(PrintedPage{static_cast<double>(DeviceWidth()), static_cast<double>(DeviceHeight()), {}, {}, {}});
+    pages_.push_back(PrintedPage{static_cast<double>(DeviceWidth()), static_cast<double>(DeviceHeight()), {}, {}, {}, {}});
 }
 
 void RecordedQtCanvas::DrawLine(double x1, double y1, double x2, double y2, Colour colour)
@@ -71,6 +52,13 @@ void RecordedQtCanvas::DrawBox(double x1, double y1, double x2, double y2, Colou
     QtCanvas::DrawBox(x1, y1, x2, y2, colour, kind);
 }
 
+void RecordedQtCanvas::DrawCircle(double x, double y, double radius, Colour colour)
+{
+    PrintedPage& page = pages_.back();
+    page.circles.push_back({DeviceX(x), DeviceY(y), DeviceWidthOf(radius), Next(page)});
+    QtCanvas::DrawCircle(x, y, radius, colour);
+}
+
 void RecordedQtCanvas::DrawText(double x, double y, const std::string& text)
 {
     const double startX = DeviceX(x), startY = DeviceY(y);
@@ -84,7 +72,8 @@ void RecordedQtCanvas::DrawText(double x, double y, const std::string& text)
         const double inked = DeviceTextWidth(text.substr(first, last - first + 1));
         const double left = DeviceX(x) + lead, top = DeviceY(y);
         PrintedPage& page = pages_.back();
-        page.texts.push_back({text, left, top, left + inked, top + DeviceLineHeight(), font, Next(page), phrase_});
+        page.texts.push_back({text, left, top, left + inked, top + DeviceLineHeight(), font, Next(page), phrase_,
+                              DeviceWidthOf(average_.Of(*this))});
     }
     QtCanvas::DrawText(x, y, text);
 }
@@ -103,6 +92,8 @@ std::vector<std::string> PicturesPastThePage(const PrintedPage& page)
         if (p.x1 < -kEdge || p.y1 < -kEdge || p.x2 > page.width + kEdge || p.y2 > page.height + kEdge) cut.push_back(p.name);
     return cut;
 }
+
+PageContents ContentsOf(const PrintedPage& page) { return {page.texts, page.lines, page.circles}; }
 
 std::vector<std::string> TextsPastThePage(const PrintedPage& page)
 {
@@ -137,7 +128,7 @@ std::vector<std::string> TextsCrossedByLines(const PrintedPage& page)
         const Inner box = InnerOf(t);
         for (const PrintedLine& l : page.lines) {
             const bool hidden = !t.font.transparent && t.order > l.order;
-            if (!hidden && Crosses(l, box)) {
+            if (!hidden && LineCrossesBox(l, box.x1, box.y1, box.x2, box.y2)) {
                 crossed.push_back(t.text);
                 break;
             }

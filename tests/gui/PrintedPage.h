@@ -8,21 +8,12 @@
 #include <vector>
 
 #include "QtCanvas.h"
+#include "core/sheets/PageLayout.h"
 
 namespace qo::test {
 
-struct PrintedText {
-    std::string text;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // the ink: the text's box less its leading and trailing blanks
-    Font font;
-    int order = 0;  // the how-manieth thing painted on its page
-    int phrase = 0; // texts printed one right after the other share their phrase
-};
-
-struct PrintedLine {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int order = 0;
-};
+using PrintedText = PageText; // the ink: the text's box less its leading and trailing blanks
+using PrintedLine = PageLine;
 
 // A pasted picture's box, device pixels.
 struct PrintedPicture {
@@ -35,7 +26,11 @@ struct PrintedPage {
     std::vector<PrintedText> texts;
     std::vector<PrintedLine> lines;
     std::vector<PrintedPicture> pictures;
+    std::vector<PageCircle> circles;
 };
+
+// The page's texts, lines and circles, for the checks every page goes through.
+PageContents ContentsOf(const PrintedPage& page);
 
 // A QtCanvas that records what it paints onto the current page of `pages`.
 class RecordedQtCanvas : public QtCanvas {
@@ -45,6 +40,7 @@ public:
 protected:
     void DrawLine(double x1, double y1, double x2, double y2, Colour colour) override;
     void DrawBox(double x1, double y1, double x2, double y2, Colour colour, BoxKind kind) override;
+    void DrawCircle(double x, double y, double radius, Colour colour) override;
     void DrawText(double x, double y, const std::string& text) override;
     void DrawPicture(const std::string& picture, double x, double y, double width, double height) override;
 
@@ -52,6 +48,7 @@ private:
     std::vector<PrintedPage>& pages_;
     double endX_ = -1, endY_ = -1; // device point where the last text ended
     int phrase_ = 0;
+    AverageCharWidth average_;
 };
 
 // "text" for every text whose ink passes an edge of its page.

@@ -37,7 +37,8 @@ using test::PrintedPage;
 
 using test::PdfPages;
 
-enum class Unit { OneTier, TwoTier, EighteenSections, CompactOneStream, CompactTwoStreams, Family };
+// Long: every section the wizard offers, the R22 cooler and the class filter among them.
+enum class Unit { OneTier, TwoTier, EighteenSections, CompactOneStream, CompactTwoStreams, Family, LongOneTier, LongTwoTier };
 
 // The values the unit prints: as calculated, or the longest of the sample
 // catalogue: the 11 kW motor's 21.5 A current on both circuits; on the
@@ -51,10 +52,12 @@ struct SheetCase {
     int langEng;
     int edition;
     Values values = Values::Calculated;
+    // The sectional and compact units' one- and two-page sheets.
+    bool CentralUnit() const { return family == 0 || family == 8; }
     std::string Name() const
     {
         static const char* const kUnits[] = {"one-tier", "two-tier", "eighteen-sections", "compact-one-stream",
-                                             "compact-two-streams", "family"};
+                                             "compact-two-streams", "family", "long-one-tier", "long-two-tier"};
         std::string name = kUnits[static_cast<int>(unit)];
         if (unit == Unit::Family) name += "-" + std::to_string(family);
         if (values == Values::Longest) name += "-longest";
@@ -107,6 +110,7 @@ std::vector<SheetCase> AllSheets()
             for (int family : {1, 2, 3, 4, 6, 7}) cases.push_back({Unit::Family, family, langEng, edition});
             for (Unit unit : {Unit::TwoTier, Unit::EighteenSections})
                 cases.push_back({unit, 0, langEng, edition, Values::Longest});
+            for (Unit unit : {Unit::LongOneTier, Unit::LongTwoTier}) cases.push_back({unit, 0, langEng, edition});
         }
     return cases;
 }
@@ -122,6 +126,9 @@ struct PrintedSheets : test::LoadedMainWindow {
         m.view.settings.Combo3 = langEng;
         window.frmNastr().Combo3_Click();
         window.ShowModel();
+        // The project's data, which the two-page sheet prints under its headings.
+        m.view.info.Text1 = {"Школа", "Заказчик", "Объект", "Адрес"};
+        m.view.info.Text8 = {"Организация", "Отдел", "Иванов", "123", "mail@example.com"};
     }
 
     // The case's unit, calculated in the main window.
@@ -129,15 +136,24 @@ struct PrintedSheets : test::LoadedMainWindow {
     {
         switch (c.unit) {
         case Unit::OneTier:
-        case Unit::TwoTier: {
+        case Unit::TwoTier:
+        case Unit::LongOneTier:
+        case Unit::LongTwoTier: {
             window.mnuU_Click(0);
             WizardInputs in;
             in.flow = "10000";
             in.pressure = "300";
             in.sizeIndex = 3;
             in.choices.filter = in.choices.heater = in.choices.cooler = true;
+            const bool long_ = c.unit == Unit::LongOneTier || c.unit == Unit::LongTwoTier;
+            if (long_) {
+                // A mixing section takes no exhaust tier above it.
+                in.choices.mixing = c.unit == Unit::LongOneTier;
+                in.choices.freonCooler = in.choices.silencer = true;
+                in.choices.filterClass = FilterClass::EU3and5;
+            }
             ApplyNewUnit(m, prompt, in);
-            if (c.unit == Unit::TwoTier) test::AddExhaustTier(m, "10000", "300");
+            if (c.unit == Unit::TwoTier || c.unit == Unit::LongTwoTier) test::AddExhaustTier(m, "10000", "300");
             window.RunCommand("mnuRun");
             break;
         }
@@ -230,7 +246,7 @@ bool HasText(const PrintedPage& page, const QRegularExpression& pattern, double 
 }
 
 // The faults of one printed page, one a line.
-std::string Faults(const PrintedPage& page, int number, const PrintedPage& first)
+std::string Faults(const PrintedPage& page, int number, const PrintedPage& first, bool sectional)
 {
     std::string faults;
     const auto list = [&](const char* what, const std::vector<std::string>& texts) {
@@ -239,6 +255,12 @@ std::string Faults(const PrintedPage& page, int number, const PrintedPage& first
     list("past the page", test::TextsPastThePage(page));
     list("over another", test::TextsOverTexts(page));
     list("crossed by a line", test::TextsCrossedByLines(page));
+    if (sectional) {
+        const test::PageContents contents = test::ContentsOf(page);
+        list("box crossed by a line or circle", test::TextsCrossedByShapes(contents));
+        list("less than a character apart", test::TextsTooClose(contents));
+        list("heading ending a column", test::HeadingsEndingAColumn(contents));
+    }
     const QRegularExpression mark(QStringLiteral("(Страница|Page)\\s*%1\\b").arg(number));
     if (!HasText(page, mark, 0, page.height)) faults += "  no page mark\n";
     if (!test::RepeatsTheHeader(page, first)) faults += "  no header\n";
@@ -258,7 +280,7 @@ TEST_F(PrintedSheets, EveryPageKeepsItsTextsWholeApartAndMarked)
         const std::vector<PrintedPage> pages = Printed(c, unit);
         if (pages.empty()) faults += c.Name() + ": no page\n";
         for (std::size_t k = 0; k < pages.size(); ++k) {
-            const std::string found = Faults(pages[k], static_cast<int>(k + 1), pages.front());
+            const std::string found = Faults(pages[k], static_cast<int>(k + 1), pages.front(), c.CentralUnit());
             if (!found.empty()) faults += c.Name() + ", page " + std::to_string(k + 1) + ":\n" + found;
         }
     }

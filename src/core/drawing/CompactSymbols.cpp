@@ -1,5 +1,7 @@
 #include "drawing/CompactSymbols.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "drawing/Symbols.h"
@@ -101,10 +103,14 @@ void DrawCompactExchanger(UnitSketch& s)
     }
     const float motorY = y0 + H - (bottom ? 300 : 200);
     s.BoxBy(x1 + (bottom ? 10 : 0), y0 + H - 50, 210, -H / 3, s.outline);
-    s.c.Circle(x1 + 120, motorY, 70, kBlack);
+    // The motor's sign stands in the middle of its circle, which is drawn
+    // round the sign's box where the font stands larger than the circle at
+    // the drawing's scale.
     s.c.font.size = 9;
-    s.c.CurrentX = x1 + 90;
-    s.c.CurrentY = motorY - 64;
+    const double signWidth = s.c.TextWidth("~"), signHeight = s.c.TextHeight();
+    s.c.Circle(x1 + 120, motorY, std::max(70.0, std::hypot(signWidth, signHeight) / 2), kBlack);
+    s.c.CurrentX = x1 + 120 - signWidth / 2;
+    s.c.CurrentY = motorY - signHeight / 2;
     s.c.Print("~");
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "drawing/AirPaths.h"
 #include "drawing/EndReach.h"
+#include "drawing/SectionalDrawing.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "unit/UnitSpan.h"
@@ -52,6 +54,28 @@ struct Dimensioning {
         c.EndLine();
     }
 
+    // The horizontal extent of a section's length label, centred over it.
+    std::pair<double, double> ChainLabel(int i) const
+    {
+        const SectionList& sec = s.s();
+        const double width = c.TextWidth(PrintNum(sec.SecL[SketchAt(i)]));
+        const double middle = (sec.SecX1[SketchAt(i)] + sec.SecX2[SketchAt(i)]) / 2.0;
+        return {middle - width / 2, middle + width / 2};
+    }
+    // An extension line of the chain rises above its tick only where no
+    // length label stands (a label wider than its section reaches past its
+    // ends), so that it crosses no label.
+    void ChainExtension(float x)
+    {
+        const SectionList& sec = s.s();
+        bool under = false;
+        for (int i = 1; i <= sec.NSec; ++i) {
+            const auto [from, to] = ChainLabel(i);
+            if (sec.SecTier[SketchAt(i)] != 1 && x > from - kTick && x < to + kTick) under = true;
+        }
+        Vertical(x, yd + 50, under ? yd - kTick : yd - 200);
+    }
+
     void SectionChain()
     {
         const SectionList& sec = s.s();
@@ -65,12 +89,12 @@ struct Dimensioning {
             const float right = sec.SecX2[SketchAt(i)] + xoff;
             // The first section's extension lines come before its line.
             if (i == 1) {
-                for (float x : {left, right}) Vertical(x, yd + 50, yd - 200);
+                for (float x : {left, right}) ChainExtension(x);
                 c.Line(left, yd, right, yd, kBlack);
                 for (float x : {left, right}) Tick(x, yd);
             } else {
                 c.Line(left, yd, right, yd, kBlack);
-                for (float x : {right, left}) Vertical(x, yd + 50, yd - 200);
+                for (float x : {right, left}) ChainExtension(x);
                 for (float x : {right, left}) Tick(x, yd);
             }
             LabelAbove(sec.SecX1[SketchAt(i)], sec.SecX2[SketchAt(i)], yd - kTick, sec.SecL[SketchAt(i)]);
@@ -250,7 +274,13 @@ void DrawGabarit(UnitSketch& s)
     c.font.size = 7;
     const SectionList& sec = s.s();
     const bool compact = Family(s.m) == UnitFamily::Compact;
-    const float below = compact ? 250 : 350 + (sec.PosHum != 0 ? 280 : 0);
+    // The chain stands below the base frames (the feet) with its labels
+    // clear of them, however tall the font stands at the drawing's scale.
+    float frame = compact ? 50 : 0;
+    for (int i = 1; i <= sec.NSec && !compact; ++i)
+        if (sec.SecTier[SketchAt(i)] != 1) frame = std::max(frame, BaseFrameOf(s, i).Reach());
+    const float labelled = frame + kTextGap + static_cast<float>(c.TextHeight()) + kTick;
+    const float below = std::max(compact ? 250.0f : 350.0f + (sec.PosHum != 0 ? 280.0f : 0.0f), labelled);
     const UnitSpan span = OverallSpan(s.m);
     const EndReach ends = UnitEndReach(s.m, s.view);
     Dimensioning dims{s, c, span, span.xmin - ends.left, span.xmax + ends.right, s.baseY, 0,

@@ -31,8 +31,8 @@ void DrawCasing(UnitSketch& s)
 
 // The position number in the colour of its stream (green: both tiers), on
 // an opaque box that keeps it readable over the symbols; the texts after it
-// (filter classes, "DX", the dimensions) are transparent again, so that
-// their boxes cut no line of the drawing.
+// are transparent again, so that the dimensions' boxes cut no line of the
+// drawing.
 void DrawNumber(UnitSketch& s, float top)
 {
     const auto i = static_cast<std::size_t>(s.i);
@@ -49,29 +49,31 @@ void DrawNumber(UnitSketch& s, float top)
     s.c.font.bold = false;
 }
 
+BaseFrame BaseFrameOf(const UnitSketch& s, int pos)
+{
+    const int code = s.Code(pos);
+    const bool humidifier = s.s().PosHum != 0;
+    const bool small = s.m.unit.SizeNo <= 12;
+    if (code == 42 || code == 43 || code == 44 || code == 55 || code == 56) return {humidifier ? 450.0f : 170.0f, false};
+    if (code == 62 || (humidifier && !small)) return {400, false};
+    return {120, humidifier};
+}
+
 namespace {
 
 // Base frame under a section of the lower tier or of both tiers; small units
 // with a humidifier stand on feet instead of a high frame.
 void DrawBaseFrame(UnitSketch& s)
 {
-    const int code = s.Code(s.i);
-    const bool humidifier = s.s().PosHum != 0;
-    const bool small = s.m.unit.SizeNo <= 12;
-    float height = 120;
-    bool feet = false;
-    if (code == 42 || code == 43 || code == 44 || code == 55 || code == 56) height = humidifier ? 450 : 170;
-    else if (code == 62) height = 400;
-    else if (humidifier && !small) height = 400;
-    else feet = humidifier;
+    const auto [height, feet] = BaseFrameOf(s, s.i);
     const float left = s.x1 + s.inset, bottom = s.y0 + s.H;
     s.Pen(2);
     s.Hatch(false);
     s.BoxBy(left, bottom, s.L - s.inset, height);
     if (!feet) return;
-    const float yb = bottom + 120;
-    s.BoxBy(left, yb, 100, 280);
-    s.BoxBy(s.x2 + 5, yb, -100, 280);
+    const float yb = bottom + height;
+    s.BoxBy(left, yb, 100, BaseFrame::kFeetHeight);
+    s.BoxBy(s.x2 + 5, yb, -100, BaseFrame::kFeetHeight);
     s.c.Line(s.x2 - 195, yb, s.x2 - 95, yb + 200, kBlack);
     s.c.Line(s.x1 + 255, yb, s.x1 + 155, yb + 200, kBlack);
 }

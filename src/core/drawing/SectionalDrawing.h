@@ -14,4 +14,14 @@ void DrawSectionalUnit(UnitSketch& s);
 void DrawCasing(UnitSketch& s);
 void DrawNumber(UnitSketch& s, float top);
 
+// The base frame under a section of the lower tier or of both tiers: its
+// height, mm, and whether the unit stands on feet 280 mm high below it.
+struct BaseFrame {
+    float height;
+    bool feet;
+    float Reach() const { return feet ? height + kFeetHeight : height; }
+    static constexpr float kFeetHeight = 280;
+};
+BaseFrame BaseFrameOf(const UnitSketch& s, int pos);
+
 } // namespace qo

@@ -12,6 +12,18 @@ bool OneOf(int code, std::initializer_list<int> codes) { return std::find(codes.
 
 bool Compact(const UnitSketch& s) { return s.view != UnitView::Sectional; }
 
+// A symbol's label at (x, y) on a box of the surface's back colour, which
+// keeps the symbol's lines out of its letters where the symbol is smaller
+// than the label; the labels after it are transparent again.
+void PrintLabel(UnitSketch& s, const char* text, double x, double y)
+{
+    s.c.CurrentX = x;
+    s.c.CurrentY = y;
+    s.c.font.transparent = false;
+    s.c.Print(text);
+    s.c.font.transparent = true;
+}
+
 // The filter class printed beside the zigzag, by section code.
 const char* FilterClass(const UnitSketch& s)
 {
@@ -49,15 +61,17 @@ void DrawFilterSymbol(UnitSketch& s, float a, float b)
         s.BoxBy(xf + b + 10, s.y0 + 70, -b - 10, s.H - 160);
     }
     const char* cls = FilterClass(s);
-    // The class text stands right of the zigzag, kept within the section so
-    // that a short filter's text does not run under its neighbour's symbol.
-    const double textX = cls ? std::min(xf + s.c.TextWidth("1"), s.x1 + s.L - s.c.TextWidth(cls)) : xf + s.c.TextWidth("1");
-    s.c.CurrentX = std::max(textX, static_cast<double>(s.x1 + s.inset));
-    s.c.CurrentY = s.yc;
     // The tile style's pictogram stands for the class filter and covers the
     // class text; the text is left out there, so that no part of it shows
     // beside the tile where a printer's font is wider than the screen's.
-    if (cls && !s.tiles) s.c.Print(cls);
+    if (cls && !s.tiles) {
+        // The zigzag fills the section's height: the class stands over its
+        // middle on a box of its own, kept within the section so that it
+        // covers no symbol of its neighbour.
+        const double width = s.c.TextWidth(cls);
+        const double x = std::min(xf + (b - width) / 2, s.x1 + s.L - width);
+        PrintLabel(s, cls, std::max(x, static_cast<double>(s.x1 + s.inset)), s.yc - s.c.TextHeight() / 2);
+    }
     if (!s.tiles) return;
     if (!OneOf(s.Code(s.i), {1, 2, 5, 6, 26, 27, 28, 32, 33, 34, 35})) a = s.L / 5;
     s.Tile(cls ? 5 : 4, s.x1 + a + s.inset, s.TY);
@@ -83,9 +97,11 @@ void DrawCoilSymbol(UnitSketch& s, float a, float b, int k)
             return;
         }
         s.LineBy(cx - 70, s.yc, 140, 0, kBlue);
-        s.c.CurrentX = cx - s.c.TextWidth("1");
-        s.c.CurrentY = s.yc + s.H / 3;
-        if (dx) s.c.Print("DX");
+        // Under the circle, above the coil's foot, on a box of its own where
+        // the coil is narrower than the text.
+        const double bottom = s.y0 + s.H - 90 - s.c.TextHeight();
+        const double top = std::max(s.yc + (Compact(s) ? 100.0 : 160.0), std::min(static_cast<double>(s.yc + s.H / 3), bottom));
+        if (dx) PrintLabel(s, "DX", cx - s.c.TextWidth("DX") / 2, top);
         return;
     }
     if (s.tiles) {

@@ -12,6 +12,14 @@ namespace {
 const char* const kBandHeader[] = {"125   250  500   1k     2k    4k     8k  L, дБ(A)",
                                    "125   250  500   1k     2k    4k     8k  L, dB(A)"};
 
+// The exhaust stream's given and working values, eight columns right of
+// the supply stream's: a five-digit flow keeps a character's width clear
+// of its neighbour.
+constexpr int kExhaustGiven = 40;
+constexpr int kExhaustWorking = 58;
+// The acoustic rows' labels, a character's width clear of the first band.
+constexpr int kSoundLabelTab = 123;
+
 // Back onto the text line just ended, so that the next items share it.
 void LineUp(SheetWriter& w) { w.Target().CurrentY -= w.TH(); }
 
@@ -24,7 +32,7 @@ void SoundTable(SheetWriter& w, const Model& m, bool two)
     w.Tab(134).Text(kBandHeader[lang]);
     if (two) w.Tab(180).Text(kBandHeader[lang]);
     for (const SoundTableRow& row : kSoundTableRows) {
-        w.Tab(124).Text(w.Lang(row.onePageRu, row.onePageEn));
+        w.Tab(kSoundLabelTab).Text(w.Lang(row.onePageRu, row.onePageEn));
         const double top = c.CurrentY;
         for (int k = 3; k <= 9; ++k) {
             c.CurrentY = top;
@@ -71,7 +79,7 @@ void DataBlocks(SheetWriter& w, const Model& m, const SheetChoices& choices)
         w.Text(ShownCaption("frmQO", "Label2", lang)).Tab(32).Text(main.Text4[0].Text).Tab(50).Text(main.Text3[0].Text).EndLine();
         if (two) {
             LineUp(w);
-            w.Tab(39).Text(main.Text4[1].Text).Tab(57).Text(main.Text3[1].Text).EndLine();
+            w.Tab(kExhaustGiven).Text(main.Text4[1].Text).Tab(kExhaustWorking).Text(main.Text3[1].Text).EndLine();
         }
         if (sectional) {
             LineUp(w);
@@ -82,13 +90,13 @@ void DataBlocks(SheetWriter& w, const Model& m, const SheetChoices& choices)
         w.Text(ShownCaption("frmQO", "Label9", lang)).Tab(32).Text(main.Text13[0].Text).EndLine();
         if (two) {
             LineUp(w);
-            w.Tab(39).Text(main.Text13[1].Text).EndLine();
+            w.Tab(kExhaustGiven).Text(main.Text13[1].Text).EndLine();
         }
         LineUp(w);
         w.Tab(50).Text(main.Text10[0].Text).EndLine();
         if (two) {
             LineUp(w);
-            w.Tab(57).Text(main.Text10[1].Text).EndLine();
+            w.Tab(kExhaustWorking).Text(main.Text10[1].Text).EndLine();
         }
         LineUp(w);
         w.Tab(82).Text(main.Label14.Caption).Tab(104).Text(main.Text5.Text).EndLine();
@@ -99,7 +107,7 @@ void DataBlocks(SheetWriter& w, const Model& m, const SheetChoices& choices)
         w.Tab(50).Text(main.Text7[0].Text).EndLine();
         if (two) {
             LineUp(w);
-            w.Tab(57).Text(main.Text7[1].Text).EndLine();
+            w.Tab(kExhaustWorking).Text(main.Text7[1].Text).EndLine();
         }
         LineUp(w);
         if (!sectional && m.series.CoilFlag1 == 0) {

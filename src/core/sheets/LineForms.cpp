@@ -23,6 +23,8 @@ void TitleLine(const SectionBlock& b, const std::string& title)
         w.SetBold(true);
         const std::string name = PositionValue(b.m.sections.SecName, b.i);
         lines = WrapText(c, SheetWriter::IntegerPrintForm(b.i) + ". " + name + title, room);
+        // The title goes to the next column with the first line of its block.
+        if (w.KeepInColumn(static_cast<int>(lines.size()) + 1)) w.Tab(w.X);
         if (lines.size() == 1) w.Num(b.i).Text(". ").Text(name).Text(title).EndLine();
         else w.Text(lines.front()).EndLine();
     });
@@ -82,6 +84,8 @@ void PressureDropLine(const SectionBlock& b, DropLabel label)
 
 void SubHeadingHere(SheetWriter& w, const std::string& text)
 {
+    // The sub-heading goes to the next column with the first line under it.
+    if (w.KeepInColumn(2)) w.Tab(w.X);
     w.SetBold(true);
     w.Step([&] { w.Text(text).EndLine(); });
     w.LineStep();

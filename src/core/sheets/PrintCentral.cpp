@@ -34,8 +34,18 @@ public:
         const double x = X;
         OnePageSheetWriter::LineStep();
         if (X == x && Target().CurrentY + TH() > ColumnFoot()) EndColumn();
-        // A new column that would not fit beside the last starts a new page.
-        if (X != x && ListColumnLeft(X + ColumnStep()) > Target().ScaleWidth()) NextPage();
+        if (X != x) NewColumnOnThisPage();
+    }
+
+    bool KeepInColumn(int lines) override
+    {
+        const int columnLength = columnCounter >= 5 ? 33 : 16;
+        const bool counted = lineCounter % columnLength + lines > columnLength;
+        const bool reaches = Target().CurrentY + lines * TH() > ColumnFoot();
+        // A column too short for the group from its top keeps it where it stands.
+        if ((!counted && !reaches) || lineCounter % columnLength == 0) return false;
+        NextColumn();
+        return true;
     }
 
     // Where the unit drawing stands on the first page.
@@ -46,11 +56,12 @@ public:
 
 private:
     // The lowest y the current column's lines may reach: the drawing's top
-    // above the drawing, the footer's elsewhere.
+    // above the drawing (a column starting less than a character right of
+    // it counts as above it), the footer's elsewhere.
     double ColumnFoot()
     {
         const double footer = Target().ScaleHeight() - kFooterRoom;
-        const bool overDrawing = page_ == 1 && ListColumnLeft(X) < drawing_.right;
+        const bool overDrawing = page_ == 1 && ListColumnLeft(X - 1) < drawing_.right;
         return overDrawing ? std::min(drawing_.top, footer) : footer;
     }
     // Left edge of a print column in the list's own font, whatever font the
@@ -70,6 +81,16 @@ private:
         const int columnLength = columnCounter >= 5 ? 33 : 16;
         lineCounter += columnLength - 1 - lineCounter % columnLength;
         OnePageSheetWriter::LineStep();
+    }
+    void NextColumn()
+    {
+        EndColumn();
+        NewColumnOnThisPage();
+    }
+    // A new column that would not fit beside the last starts a new page.
+    void NewColumnOnThisPage()
+    {
+        if (ListColumnLeft(X + ColumnStep()) > Target().ScaleWidth()) NextPage();
     }
     void NextPage()
     {

@@ -24,6 +24,12 @@ bool SectionalBody(const Model& m)
 // Back onto the text line just ended, so that the next items share it.
 void BackOneLine(SheetWriter& w) { w.Target().CurrentY -= w.TH(); }
 
+// The noise table's columns: the row labels, a character's width clear of
+// the first band; the exhaust set 51 columns right of the supply set, a
+// character's width clear of the supply set's "L, дБ(A)".
+constexpr int kNoiseLabelTab = 2;
+constexpr int kExhaustSet = 51;
+
 void TitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choices)
 {
     Canvas& c = w.Target();
@@ -75,7 +81,19 @@ void CharacteristicsBlock(SheetWriter& w, const Model& m, const SheetChoices& ch
         w.SetFont(14, true);
         w.Text(two ? "Характеристики установки (Прит. / Выт.):" : "Характеристики установки:").EndLine();
         w.SetFont(12, true);
-        w.Text("Задано:").Tab(30).Text("Фактически:").Tab(70).Text("Общие сведения:").EndLine();
+        w.Text("Задано:").Tab(30).Text("Фактически:");
+        // The general data's heading stands over the first of them: the size
+        // (column 89 of the rows) of a sectional unit, else the length and
+        // the mass at column 118 of the rows.
+        if (sectional) {
+            w.Tab(70);
+        } else {
+            w.SetFont(10, false);
+            const double length = w.ColumnLeft(118);
+            w.SetFont(12, true);
+            w.Target().CurrentX = length;
+        }
+        w.Text("Общие сведения:").EndLine();
         w.SetFont(10, false);
     });
     w.Step([&] {
@@ -142,19 +160,21 @@ void NoiseTable(TwoPageSheetWriter& w, const Model& m)
         w.SetFont(14, true);
         w.EndLine().Text("Сведения по шуму").EndLine();
         w.SetFont(10, false);
+        // Each set of a two-stream unit under the name of its stream.
+        if (two) w.Tab(14).Text("Приток").Tab(kExhaustSet + 14).Text("Вытяжка").EndLine();
         w.Tab(14).Text(kBandHeader);
-        if (two) w.Tab(60).Text(kBandHeader);
+        if (two) w.Tab(kExhaustSet + 14).Text(kBandHeader);
     });
     for (const SoundTableRow& row : kSoundTableRows) {
         w.Step([&] {
-            w.Tab(4).Text(row.twoPage);
+            w.Tab(kNoiseLabelTab).Text(row.twoPage);
             double top = c.CurrentY;
             for (int b = 3; b <= 9; ++b) {
                 c.CurrentY = top;
                 SoundLevel(w.Tab(5 * b - 1), m, row, 0, b).EndLine();
                 if (two) {
                     c.CurrentY = top;
-                    SoundLevel(w.Tab(5 * b + 45), m, row, 1, b).EndLine();
+                    SoundLevel(w.Tab(kExhaustSet + 5 * b - 1), m, row, 1, b).EndLine();
                 }
                 top = c.CurrentY - w.TH();
             }
@@ -162,7 +182,7 @@ void NoiseTable(TwoPageSheetWriter& w, const Model& m)
             SoundLevel(w.Tab(50), m, row, 0, 0).EndLine();
             if (two) {
                 BackOneLine(w);
-                SoundLevel(w.Tab(97), m, row, 1, 0);
+                SoundLevel(w.Tab(kExhaustSet + 50), m, row, 1, 0);
             }
         });
     }

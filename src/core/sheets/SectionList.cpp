@@ -37,6 +37,8 @@ void ExhaustHeading(SheetWriter& w)
 {
     if (w.OnePage()) {
         w.Tab(w.X);
+        // The heading goes to the next column with the next block's title and first line.
+        if (w.KeepInColumn(3)) w.Tab(w.X);
         w.SetFont(9, true);
         w.Text(w.Lang("Секции вытяжки", "Exhaust")).EndLine();
         w.LineStep();

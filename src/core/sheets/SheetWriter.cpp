@@ -48,10 +48,10 @@ SheetWriter& SheetWriter::Tab(double column)
 
 SheetWriter& SheetWriter::TabOnLine(double column)
 {
-    // At least a blank after what the line holds, so that a label as wide
-    // as its tab does not run into its value.
-    const double blankOn = target_.CurrentX > 0 ? target_.CurrentX + target_.TextWidth(" ") : 0;
-    target_.CurrentX = std::max(ColumnLeft(column), blankOn);
+    // At least an average character's width after what the line holds, so
+    // that a label as wide as its tab stands clearly apart from its value.
+    const double charOn = target_.CurrentX > 0 ? target_.CurrentX + ColumnWidth() : 0;
+    target_.CurrentX = std::max(ColumnLeft(column), charOn);
     return *this;
 }
 

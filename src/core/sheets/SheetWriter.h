@@ -84,9 +84,9 @@ public:
     }
     SheetWriter& Tab(double column);
     // A tab that keeps to the text line: to column n, or, when the position
-    // has passed it or stands less than a blank before it (a label as wide
-    // as its tab in the printed font), one blank on, so that a value stays
-    // on its label's line and apart from it.
+    // has passed it or stands less than an average character's width
+    // before it (a label as wide as its tab in the printed font), that
+    // width on, so that a value stays on its label's line and apart from it.
     SheetWriter& TabOnLine(double column);
     // Ends the text line (a blank line when nothing was printed on it).
     SheetWriter& EndLine();
@@ -131,6 +131,13 @@ public:
     // starts the next one when the group would reach its footer; the
     // one-page sheets print where they stand.
     virtual void KeepOnPage(int /*lines*/) {}
+    // A heading and the first line of its block, `lines` text lines of the
+    // current font in all, are about to be printed from the print position:
+    // a sheet whose column would end before the last of them moves to the
+    // top of the next column first (true; the caller tabs to column X
+    // again), so that a heading never ends a column. The two-page sheet
+    // keeps its groups with KeepOnPage.
+    virtual bool KeepInColumn(int /*lines*/) { return false; }
     // The section list starts below its heading (two-page sheet: the band
     // top one line above the current line).
     virtual void StartSectionColumns();

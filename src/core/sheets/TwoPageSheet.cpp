@@ -1,6 +1,7 @@
 #include "sheets/TwoPageSheet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/OleDate.h"
 #include "model/UnitFamily.h"
@@ -89,6 +90,21 @@ void TwoPageSheetWriter::LineStep()
     const bool full = lowestLine + 7 * th >= foot || (bandTop > 0 && foot - bandTop < blockSize * th / 3.5);
     if (full) StartPage();
     if (blockSize / 4.0 > lineCount) return;
+    NextColumn();
+}
+
+bool TwoPageSheetWriter::KeepInColumn(int lines)
+{
+    // The column holds the lines up to the one that reaches blockSize / 4.
+    const int columnLines = static_cast<int>(std::ceil(blockSize / 4.0));
+    if (lineCount == 0 || lineCount + lines <= columnLines) return false;
+    NextColumn();
+    return true;
+}
+
+void TwoPageSheetWriter::NextColumn()
+{
+    const double th = TH();
     lineCount = 0;
     // The next column reaches as far as the one after it would start.
     if (ColumnLeft(X + 2 * kTwoPageColumnStep) > view.ScaleWidth()) {

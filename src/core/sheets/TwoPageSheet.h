@@ -38,8 +38,12 @@ public:
     void LineStep() override;
 
     void KeepOnPage(int lines) override;
+    // A block's column ends after blockSize / 4 lines (rounded up): a heading
+    // that would end it goes to the next column with its first line.
+    bool KeepInColumn(int lines) override;
 
 private:
+    void NextColumn();
     void Footer();
     void Header();
 

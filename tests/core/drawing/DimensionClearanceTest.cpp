@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/drawing/ReferenceUnits.h"
+#include "core/sheets/PageLayout.h"
 #include "core/support/SheetFontCanvas.h"
 #include "drawing/PaintUnit.h"
 #include "drawing/UnitSketch.h"
@@ -100,15 +101,54 @@ TEST(DimensionClearance, NoDimensionTextCrossesALineOrHidesOne)
                     EXPECT_FALSE(meet && (i.font.size == 7 || j.font.size == 7)) << i.text << " | " << j.text;
                 }
             for (const Drawn& text : texts) {
-                // Only a section number stands on a box of its own.
+                // Only a section number and a symbol's label stand on a box of their own.
                 if (!text.font.transparent) {
-                    EXPECT_EQ(text.font.size, 10) << text.text;
+                    EXPECT_TRUE(text.font.size == 10 || text.text == "DX" || text.text.starts_with("EU-")) << text.text;
                 }
                 if (text.font.size != 7) continue; // the dimensions' font
                 for (const Drawn& line : d.c.OfKind(Primitive::Line))
                     EXPECT_FALSE(Crosses(line, text)) << text.text << " crosses " << line.x1 << "," << line.y1
                                                       << " .. " << line.x2 << "," << line.y2;
             }
+        }
+}
+
+// The units whose labels stand over their symbols: an R22 cooler ("DX"),
+// a class filter ("EU-5") beside a heater, one and two tiers, the latter
+// with the rotary regenerator across both; and the drawings above.
+std::vector<DrawingCase> LabelledCases()
+{
+    std::vector<DrawingCase> cases;
+    for (int office : {0, 3, 5})
+        for (int langEng : {0, 1}) {
+            const std::string edition = " edition " + std::to_string(office) + (langEng == 1 ? " en" : " ru");
+            Model one;
+            test::Compose(one, {{5, 0}, {3, 0}, {12, 0}, {11, 0}, {13, 0}, {15, 0}});
+            DrawU2(one);
+            one.sections.SecType[2] = 7;
+            Model two = TwoTierUnit(office);
+            two.sections.SecType[5] = 11;
+            for (Model* m : {&one, &two}) {
+                m->unit.OfficeIdx = static_cast<std::uint8_t>(office);
+                m->unit.LangEng = static_cast<std::uint8_t>(langEng);
+            }
+            cases.push_back({"one tier" + edition, one});
+            cases.push_back({"two tiers" + edition, two});
+        }
+    for (DrawingCase& k : DrawingCases()) cases.push_back(std::move(k));
+    return cases;
+}
+
+TEST(DimensionClearance, EveryLabelStandsClearOfTheDrawingsLinesAndSymbols)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    for (const DrawingCase& k : LabelledCases())
+        for (const auto& [width, height] : kSurfaces) {
+            SCOPED_TRACE(k.name + " " + std::to_string(width));
+            UnmarkedDrawing d(k.m, width, height);
+            const test::PageContents contents = test::ContentsOf(d.c);
+            EXPECT_EQ(test::TextsCrossedByShapes(contents), std::vector<std::string>{});
+            EXPECT_EQ(test::TextsTooClose(contents), std::vector<std::string>{});
         }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/RecordingCanvas.h"
+#include "sheets/SheetColumns.h"
 
 namespace qo::test {
 
@@ -128,6 +129,238 @@ inline std::vector<std::string> TextsInBox(RecordingCanvas& page, double x1, dou
     for (const Ink& ink : InkOf(page))
         if (Meet(ink, x1, y1, x2, y2)) covered.push_back(ink.text);
     return covered;
+}
+
+// What a page shows, in one unit (device pixels of a printed page, user
+// units of a recorded one): the ink of each text with the font's average
+// character width, the lines (a box as its four sides) and the circles, each
+// with the how-manieth thing painted it was.
+struct PageText {
+    std::string text;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Font font;
+    int order = 0;
+    int phrase = 0; // texts printed one right after the other share their phrase
+    double charWidth = 0;
+};
+
+struct PageLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int order = 0;
+};
+
+struct PageCircle {
+    double x = 0, y = 0, radius = 0;
+    int order = 0;
+};
+
+struct PageContents {
+    std::vector<PageText> texts;
+    std::vector<PageLine> lines;
+    std::vector<PageCircle> circles;
+};
+
+// A text box less a fiftieth of its height all round: a line that only
+// touches the box, within the rounding of the measure, stands clear of it.
+struct TextBox {
+    double x1, y1, x2, y2;
+    explicit TextBox(const PageText& t)
+    {
+        const double margin = (t.y2 - t.y1) / 50;
+        x1 = t.x1 + margin, y1 = t.y1 + margin, x2 = t.x2 - margin, y2 = t.y2 - margin;
+    }
+};
+
+// A part of the line lies inside the box from (x1, y1) to (x2, y2)
+// (Liang-Barsky clipping).
+inline bool LineCrossesBox(const PageLine& l, double x1, double y1, double x2, double y2)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1 - x1, x2 - l.x1, l.y1 - y1, y2 - l.y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+    }
+    return t1 > t0;
+}
+
+// The circle's outline runs through the box: the box's nearest point lies
+// inside the circle and its farthest one outside.
+inline bool CircleCrossesBox(const PageCircle& c, const TextBox& box)
+{
+    const double nearX = std::clamp(c.x, box.x1, box.x2) - c.x, nearY = std::clamp(c.y, box.y1, box.y2) - c.y;
+    const double farX = std::max(std::abs(box.x1 - c.x), std::abs(box.x2 - c.x));
+    const double farY = std::max(std::abs(box.y1 - c.y), std::abs(box.y2 - c.y));
+    return std::hypot(nearX, nearY) < c.radius && std::hypot(farX, farY) > c.radius;
+}
+
+// A text on its own opaque box painted after a shape hides the shape there.
+inline bool Hides(const PageText& t, int shapeOrder) { return !t.font.transparent && t.order > shapeOrder; }
+
+// "text" for every text whose box a line or a circle crosses anywhere.
+inline std::vector<std::string> TextsCrossedByShapes(const PageContents& page)
+{
+    std::vector<std::string> crossed;
+    for (const PageText& t : page.texts) {
+        const TextBox box(t);
+        const bool byLine = std::any_of(page.lines.begin(), page.lines.end(), [&](const PageLine& l) {
+            return !Hides(t, l.order) && LineCrossesBox(l, box.x1, box.y1, box.x2, box.y2);
+        });
+        const bool byCircle = std::any_of(page.circles.begin(), page.circles.end(), [&](const PageCircle& c) {
+            return !Hides(t, c.order) && CircleCrossesBox(c, box);
+        });
+        if (byLine || byCircle) crossed.push_back(t.text);
+    }
+    return crossed;
+}
+
+// Two texts stand on one text line: they share more than half the lower one's height.
+inline bool OnOneLine(const PageText& a, const PageText& b)
+{
+    const double down = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+    return down > 0.5 * std::min(a.y2 - a.y1, b.y2 - b.y1);
+}
+
+// "first | second" for every two texts of one text line, not printed one
+// right after the other, with less than an average character width of the
+// wider font between their inks.
+inline std::vector<std::string> TextsTooClose(const PageContents& page)
+{
+    std::vector<std::string> pairs;
+    for (std::size_t a = 0; a < page.texts.size(); ++a)
+        for (std::size_t b = a + 1; b < page.texts.size(); ++b) {
+            const PageText& i = page.texts[a];
+            const PageText& j = page.texts[b];
+            const bool reprint = i.text == j.text && std::abs(i.x1 - j.x1) < 0.5 && std::abs(i.y1 - j.y1) < 0.5;
+            if (reprint || i.phrase == j.phrase || !OnOneLine(i, j)) continue;
+            const double gap = std::max(j.x1 - i.x2, i.x1 - j.x2);
+            // A gap of exactly the width, within the rounding of the measure, is wide enough.
+            const double width = std::max(i.charWidth, j.charWidth);
+            if (gap < width * (1 - 1e-6)) pairs.push_back(i.text + " | " + j.text);
+        }
+    return pairs;
+}
+
+inline bool HasLetter(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char ch) {
+        return (ch & 0x80) != 0 || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+    });
+}
+
+// The texts of one phrase joined: what was printed one right after the other.
+struct Phrase {
+    std::string text;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool bold = true;
+    double size = 0;
+    double charWidth = 0;
+    std::size_t last = 0; // the index of its last text on the page
+};
+
+inline std::vector<Phrase> PhrasesOf(const PageContents& page)
+{
+    std::vector<Phrase> phrases;
+    int current = -1;
+    for (std::size_t k = 0; k < page.texts.size(); ++k) {
+        const PageText& t = page.texts[k];
+        if (phrases.empty() || t.phrase != current) {
+            phrases.push_back({t.text, t.x1, t.y1, t.x2, t.y2, t.font.bold, t.font.size, t.charWidth, k});
+            current = t.phrase;
+            continue;
+        }
+        Phrase& p = phrases.back();
+        p.last = k;
+        p.text += t.text;
+        p.x2 = std::max(p.x2, t.x2);
+        p.bold = p.bold && t.font.bold;
+        p.size = std::min(p.size, t.font.size);
+    }
+    return phrases;
+}
+
+// A heading: a phrase all in bold of 8 pt or more with a letter in it (a
+// bold number alone marks a position, an exclamation is a message), with
+// no other text within three characters of it on its text line (a label's value).
+inline bool Heading(const Phrase& h, const std::vector<Phrase>& phrases)
+{
+    if (!h.bold || h.size < 8 || !HasLetter(h.text) || h.text.ends_with('!')) return false;
+    const double near = 3 * h.charWidth;
+    return std::none_of(phrases.begin(), phrases.end(), [&](const Phrase& o) {
+        const double down = std::min(o.y2, h.y2) - std::max(o.y1, h.y1);
+        const bool oneLine = down > 0.5 * std::min(o.y2 - o.y1, h.y2 - h.y1);
+        return &o != &h && oneLine && o.x2 > h.x1 - near && o.x1 < h.x2 + near;
+    });
+}
+
+// "text" for every heading with no text under it within the next line and
+// a half (a rule between closes its block) and whose next text stands
+// neither under it nor on its line beside it (a block whose lines stand in
+// columns beside its title): the last line of a column or of the page, its
+// block going on elsewhere.
+inline std::vector<std::string> HeadingsEndingAColumn(const PageContents& page)
+{
+    std::vector<std::string> alone;
+    const std::vector<Phrase> phrases = PhrasesOf(page);
+    for (const Phrase& h : phrases) {
+        if (!Heading(h, phrases)) continue;
+        const double height = h.y2 - h.y1;
+        // A rule between the heading and the text below closes the heading's block.
+        const auto ruled = [&](const PageText& o) {
+            return std::any_of(page.lines.begin(), page.lines.end(), [&](const PageLine& l) {
+                const double y = (l.y1 + l.y2) / 2;
+                return std::abs(l.y1 - l.y2) < 0.01 * height && y > h.y1 + height / 2 && y < o.y1 + height / 4 &&
+                       std::min(l.x1, l.x2) < h.x2 && std::max(l.x1, l.x2) > h.x1;
+            });
+        };
+        const auto below = [&](const PageText& o) {
+            return o.y1 > h.y1 + height / 2 && o.y1 < h.y2 + 1.5 * height && o.x1 < h.x2 && o.x2 > h.x1;
+        };
+        const bool under = std::any_of(page.texts.begin(), page.texts.end(), [&](const PageText& o) { return below(o) && !ruled(o); });
+        // The text printed next: under the heading, or on its line beside it.
+        const PageText* next = h.last + 1 < page.texts.size() ? &page.texts[h.last + 1] : nullptr;
+        const bool nextFollows = next && (below(*next) || (next->x1 > h.x2 && std::abs(next->y1 - h.y1) < height / 2));
+        if (!under && !nextFollows) alone.push_back(h.text);
+    }
+    return alone;
+}
+
+// What the recorded page shows: the ink of its texts, its lines and box
+// sides and its circles, in user units.
+inline PageContents ContentsOf(RecordingCanvas& page)
+{
+    PageContents contents;
+    AverageCharWidth average;
+    const Font kept = page.font;
+    double endX = 0, endY = 0;
+    int phrase = 0, order = 0;
+    for (const Drawn& d : page.Recorded()) {
+        ++order;
+        if (d.kind == Primitive::Line) contents.lines.push_back({d.x1, d.y1, d.x2, d.y2, order});
+        if (d.kind == Primitive::Box)
+            for (const PageLine& side : {PageLine{d.x1, d.y1, d.x2, d.y1, order}, PageLine{d.x2, d.y1, d.x2, d.y2, order},
+                                         PageLine{d.x2, d.y2, d.x1, d.y2, order}, PageLine{d.x1, d.y2, d.x1, d.y1, order}})
+                contents.lines.push_back(side);
+        if (d.kind == Primitive::Circle) contents.circles.push_back({d.x1, d.y1, d.radius, order});
+        if (d.kind != Primitive::Text) continue;
+        // A blank printed between two texts joins them into one phrase.
+        if (std::abs(d.x1 - endX) > 1e-6 || std::abs(d.y1 - endY) > 1e-6) ++phrase;
+        endX = d.x2;
+        endY = d.y1;
+        Ink ink;
+        if (!InkOfText(page, d, ink)) continue;
+        page.font = d.font;
+        contents.texts.push_back({d.text, ink.x1, ink.y1, ink.x2, ink.y2, d.font, order, phrase, average.Of(page)});
+        page.font = kept;
+    }
+    return contents;
 }
 
 } // namespace qo::test

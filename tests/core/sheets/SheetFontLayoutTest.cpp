@@ -189,6 +189,82 @@ TEST(SheetFontLayout, TheOnePageSheetPrintsNothingOverAnything)
     }
 }
 
+// The two-page sheet of the unit as the print window prints it.
+RecordingPages TwoPageSheetOf(Model m)
+{
+    RecordingPages pages = RecordingPages::Portrait(PageFont::Sheet);
+    test::FakeSheetWindows windows;
+    PrintCentral2(m, pages, test::SheetChoicesAt(46000.5), windows.Windows());
+    return pages;
+}
+
+// "sheet: fault" for every fault `check` finds on the pages of the one-page
+// sheet of the unit of every code in both languages, and of the two-page
+// sheet of that unit and of a compact unit.
+std::vector<std::string> FaultsOnTheSectionalSheets(std::vector<std::string> (*check)(const test::PageContents&))
+{
+    std::vector<std::string> faults;
+    const auto take = [&](const std::string& sheet, RecordingPages& pages) {
+        for (auto& page : pages.pages)
+            for (const std::string& fault : check(test::ContentsOf(*page))) faults.push_back(sheet + ": " + fault);
+    };
+    for (int langEng : {0, 1}) {
+        Model m = SheetUnitOfEveryCode(langEng);
+        RecordingPages pages = RecordingPages::Landscape(PageFont::Sheet);
+        PrintCentral(m, pages, test::SheetChoicesAt(46000.5));
+        take("one-page, language " + std::to_string(langEng), pages);
+    }
+    Model compact = test::CompactUnit(0);
+    test::FillSheetValues(compact);
+    for (const auto& [name, m] : {std::pair{"two-page, sectional", SheetUnitOfEveryCode(0)}, std::pair{"two-page, compact", compact}}) {
+        RecordingPages pages = TwoPageSheetOf(m);
+        take(name, pages);
+    }
+    return faults;
+}
+
+// A block's title, a sub-heading and the exhaust heading go to the next
+// column with the first line under them: no heading ends a column of the
+// one-page sheet's section list, in either language, with or without the
+// unit drawing beside the list, nor a column of a band of the two-page
+// sheet; the general data's heading stands over its data.
+TEST(SheetFontLayout, NoHeadingEndsAColumn)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    EXPECT_EQ(FaultsOnTheSectionalSheets(test::HeadingsEndingAColumn), std::vector<std::string>{});
+}
+
+// Every two texts of a text line of both sectional sheets stand at least an
+// average character's width apart: a label and its value, the two streams'
+// values, the acoustic labels and their levels, a list column and the drawing.
+TEST(SheetFontLayout, TheTextsOfALineStandACharacterApart)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    EXPECT_EQ(FaultsOnTheSectionalSheets(test::TextsTooClose), std::vector<std::string>{});
+}
+
+// The two-page noise table of a two-stream unit names its supply and its
+// exhaust set, and keeps a character's width between the labels, the
+// levels and the two sets' headers.
+TEST(SheetFontLayout, TheTwoPageNoiseTableNamesItsSetsAndKeepsThemApart)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    RecordingPages pages = TwoPageSheetOf(SheetUnitOfEveryCode(0));
+    RecordingCanvas* tablePage = nullptr;
+    for (auto& page : pages.pages)
+        if (page->FindText("Сведения по шуму")) tablePage = page.get();
+    ASSERT_NE(tablePage, nullptr);
+    test::PageContents table = test::ContentsOf(*tablePage);
+    const double top = tablePage->FindText("Сведения по шуму")->y1;
+    std::erase_if(table.texts, [top](const test::PageText& t) { return t.y1 < top; });
+    const auto below = [&](const std::string& text) {
+        return std::any_of(table.texts.begin(), table.texts.end(), [&](const test::PageText& t) { return t.text == text; });
+    };
+    EXPECT_TRUE(below("Приток"));
+    EXPECT_TRUE(below("Вытяжка"));
+    EXPECT_EQ(test::TextsTooClose(table), std::vector<std::string>{});
+}
+
 // The texts whose box the half-width rule under the title touches or crosses.
 std::vector<std::string> TextsOnTheTitleRule(const RecordingCanvas& page)
 {

@@ -43,7 +43,7 @@ inline void FillSheetValues(Model& m)
     m.view.info.Text8 = {"Организация", "Отдел", "Иванов", "123", "mail"};
     for (auto* levels : {&m.circuits.SndIn, &m.circuits.SndSur, &m.circuits.SndOut})
         for (auto& bands : *levels)
-            for (std::size_t b = 0; b < bands.size(); ++b) bands[b] = 60.5f + static_cast<float>(b);
+            for (std::size_t b = 0; b < bands.size(); ++b) bands[b] = 60.0f + static_cast<float>(b);
     m.circuits.SoundKnown = {true, true};
     m.circuits.FanDes = {2, 2};
 }
