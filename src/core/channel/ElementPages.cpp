@@ -236,7 +236,7 @@ bool frmPropVOV_SetList(Model& m, ElementList which, int index)
         if (Family(m) != UnitFamily::RectangularLine) break;
         if (m.view.main.Combo5.ListIndex != index) {
             m.view.main.Combo5.ListIndex = index;
-            DataCh(m);
+            DataCh(m, Invalidation::UserChange);
         }
         SeriesName(m);
         MarkChanged(m);

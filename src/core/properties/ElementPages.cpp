@@ -119,8 +119,9 @@ void FillHumidifier(Model& m, std::uint8_t e)
     // A stored heating beyond the rebuilt list falls back to "Нет".
     if (p.Combo9.List.size() < options[1] + 1u) options[1] = 0;
     if (p.Combo10.List.size() < options[2] + 1u) options[2] = 0;
-    SelectCombo9(m, options[1]);
-    SelectCombo10(m, options[2]);
+    // The lists show the stored heatings: filling the page changes nothing.
+    p.Combo9.ListIndex = options[1];
+    p.Combo10.ListIndex = options[2];
 }
 
 void FillElement(Model& m, std::uint8_t e, int slot)

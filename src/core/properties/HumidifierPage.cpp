@@ -10,7 +10,7 @@ void SelectHeating(Model& m, ListControl& list, int index)
 {
     if (list.ListIndex == index) return;
     list.ListIndex = index;
-    if (m.run.RunPass == 0) DataCh(m);
+    if (m.run.RunPass == 0) DataCh(m, Invalidation::UserChange);
 }
 
 } // namespace

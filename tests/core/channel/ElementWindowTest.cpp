@@ -377,21 +377,25 @@ TEST(ElementWindow, RestoreLeavesWhatTheElementDoesNotStore)
     EXPECT_EQ(r.view.vov.c.Combo1.ListIndex, loadedLength);
 }
 
-TEST(ElementWindow, CloseBoxAppliesEscapeDoesNot)
+// Escape and the close box leave a changed page unapplied: the element
+// keeps its values and the opener sees no change.
+TEST(ElementWindow, OnlyOkApplies)
 {
     Model m = DuctLine(3, {7, 5});
-    OpenElement(m, 1);
-    frmPropVOV_SetText(m, F::Text13, "2000");
-    frmPropVOV_Escape(m);
-    EXPECT_FALSE(m.view.vov.Loaded);
-    EXPECT_EQ(m.run.PropGOk, 1);
-    EXPECT_FLOAT_EQ(m.elements.ElmEff[1], 0);
-
+    for (int leave = 0; leave < 2; ++leave) {
+        OpenElement(m, 1);
+        frmPropVOV_SetText(m, F::Text13, "2000");
+        EXPECT_EQ(m.run.PropGOk, 1);
+        frmPropVOV_Leave(m);
+        EXPECT_FALSE(m.view.vov.Loaded);
+        EXPECT_EQ(m.run.PropGOk, 0);
+        EXPECT_FLOAT_EQ(m.elements.ElmEff[1], 0);
+    }
     OpenElement(m, 1);
     frmPropVOV_SetText(m, F::Text13, "2000");
     ScriptedPrompt prompt;
-    frmPropVOV_QueryUnload(m, prompt);
-    EXPECT_EQ(m.run.PropGOk, 0);
+    EXPECT_TRUE(frmPropVOV_Command1_Click(m, prompt));
+    EXPECT_EQ(m.run.PropGOk, 1);
     EXPECT_FLOAT_EQ(m.elements.ElmEff[1], 2000);
 }
 

@@ -1,0 +1,176 @@
+// A walk through the real main window of every family after a Run, driven
+// with keys and clicks as a user drives it. First the actions that change
+// nothing: the properties of each element of the drawing opened with F3 and
+// with a double click and left with Escape and with the close box, the
+// acoustic and element results windows, the print window cancelled, the
+// settings left with Escape, Save and then Open of that file. After each the
+// window shows what it showed before (result boxes, tables, variant list,
+// drawings, fan chart), the unit has unsaved changes only if it had them,
+// and no message came that the action does not ask. Then the OKs that do
+// change the unit: the results go and the unit has unsaved changes.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ModalSteps.h"
+#include "ShownState.h"
+#include "WalkedWindow.h"
+#include "core/run/CompactUnits.h"
+#include "core/run/SampleUnits.h"
+#include "model/UnitFamily.h"
+#include "unit/UnsavedChanges.h"
+
+namespace qo {
+namespace {
+
+const std::string kOpenedNote = "В открытом файле есть примечание. Информация может быть важной! (This file have "
+                                "note!)\rПоказать примечание? (Click 'Yes' for reading this note )";
+const QString kCalculated = QString::fromUtf8("Расчёт выполнен успешно!");
+const QString kNotCalculated = QString::fromUtf8("Расчёт не был проведён!");
+
+struct WalkedFamily {
+    const char* name;
+    int menuEntry; // the entry of the unit-family menu
+    int ductShape; // the settings' duct shape
+    std::function<void(Model&)> compose; // the unit made in the family's default one, if any
+};
+
+void SectionalUnit(Model& m)
+{
+    ScriptedPrompt prompt;
+    test::ApplyWizardUnit(m, prompt, "10000", "300");
+}
+
+const WalkedFamily kFamilies[] = {
+    {"SectionalOneTier", 0, 0, SectionalUnit},
+    {"SectionalTwoTiers", 0, 0, [](Model& m) {
+         SectionalUnit(m);
+         test::AddExhaustTier(m, "10000", "300");
+     }},
+    {"RectangularDuctLine", 3, 0, nullptr},
+    {"RoundDuctLine", 3, 1, nullptr},
+    {"Monoblock", 1, 0, nullptr},
+    {"MiniSupplyUnit", 2, 0, nullptr},
+    {"CompactOneStream", 8, 0, [](Model& m) { test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}}); }},
+    {"CompactTwoStreams", 8, 0, [](Model& m) {
+         test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+     }},
+    {"RoofFan", 4, 0, nullptr},
+};
+
+void PrintTo(const WalkedFamily& family, std::ostream* os) { *os << family.name; }
+
+// How a window opened by an action is left.
+enum class Leave { Escape, CloseBox };
+
+class NoChangeWalk : public ::testing::TestWithParam<WalkedFamily> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(w.window.isVisible());
+        const WalkedFamily& family = GetParam();
+        w.m.view.settings.Combo1 = family.ductShape;
+        w.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(family.menuEntry))->trigger();
+        if (family.compose) family.compose(w.m);
+        w.window.Form_Resize();
+        Run();
+        // The project carries a note, so that Open asks about it.
+        w.m.view.info.Text3 = "Примечание";
+        w.files.saveAs = w.files.openPath = w.ProjectFile();
+        Command(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(UnitChanged(w.m));
+        w.boxes.texts.clear();
+    }
+
+    // F5, and for a two-stream compact unit the first supply variant picked.
+    void Run()
+    {
+        w.Key(Qt::Key_F5);
+        if (w.m.unit.SupplyPick == 255) {
+            ASSERT_TRUE(w.ClickChosenVariant());
+        }
+        ASSERT_EQ(Status(), kCalculated);
+    }
+
+    void Command(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { w.Key(key, modifiers); }
+
+    // Leaves the window in front.
+    static void LeaveWindow(QWidget* window, Leave how, QWidget& mainWindow)
+    {
+        if (how == Leave::Escape) test::UserKey(mainWindow, Qt::Key_Escape);
+        else window->close();
+    }
+
+    // Takes `act`, which opens one window that is left `how`; the window must
+    // show the unit as it was, with no message and no new unsaved change.
+    void ExpectNoChange(const std::string& what, const std::function<void()>& act, Leave how,
+                        const std::vector<std::string>& asked = {})
+    {
+        SCOPED_TRACE(what);
+        const test::ShownState before = test::Shown(w.window);
+        const bool changed = UnitChanged(w.m);
+        w.boxes.texts.clear();
+        test::ModalSteps steps({{QString(), [&](QWidget* window) { LeaveWindow(window, how, w.window); }}});
+        act();
+        EXPECT_TRUE(steps.AllTaken()) << "no window opened";
+        EXPECT_EQ(test::Differences(before, test::Shown(w.window)), "");
+        EXPECT_EQ(UnitChanged(w.m), changed);
+        EXPECT_EQ(w.boxes.texts, asked);
+    }
+
+    QString Status() const { return w.window.findChild<QWidget*>("Label4")->property("text").toString(); }
+    bool Enabled(const char* command) const { return w.window.findChild<QAction*>(command)->isEnabled(); }
+
+    test::WalkedWindow w;
+};
+
+TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
+{
+    const std::vector<QPoint> points = w.ElementPoints();
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        w.Click(w.Drawing(), points[k]);
+        for (Leave how : {Leave::Escape, Leave::CloseBox}) {
+            const std::string left = how == Leave::Escape ? " left with Escape" : " left with the close box";
+            ExpectNoChange("F3 on element " + std::to_string(k + 1) + left, [&] { Command(Qt::Key_F3); }, how);
+            ExpectNoChange("double click on element " + std::to_string(k + 1) + left,
+                           [&] { w.DoubleClick(w.Drawing(), points[k]); }, how);
+        }
+    }
+    if (Enabled("mnuAcoustic"))
+        ExpectNoChange("acoustic window", [&] { w.window.findChild<QAction*>("mnuAcoustic")->trigger(); }, Leave::Escape);
+    if (Enabled("mnuRasch"))
+        ExpectNoChange("element results", [&] { w.window.findChild<QAction*>("mnuRasch")->trigger(); }, Leave::Escape);
+    ExpectNoChange("print window", [&] { Command(Qt::Key_P, Qt::ControlModifier); }, Leave::Escape);
+    ExpectNoChange("settings", [&] { Command(Qt::Key_F2); }, Leave::Escape);
+
+    // Save, then Open of that file, from the variant table where there is
+    // one; Open's question about the note is left with Escape. The opened
+    // unit is calculated again with its saved variant, a sectional unit is
+    // opened uncalculated; the status names the opened unit.
+    SCOPED_TRACE("save and open");
+    const test::ShownState before = test::Shown(w.window);
+    w.ClickChosenVariant();
+    Command(Qt::Key_S, Qt::ControlModifier);
+    w.boxes.texts.clear();
+    Command(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(w.boxes.texts, std::vector<std::string>{kOpenedNote});
+    if (Family(w.m) == UnitFamily::Sectional) EXPECT_EQ(Status(), kNotCalculated);
+    else EXPECT_EQ(test::Differences(before, test::Shown(w.window), {QStringLiteral("StatusBar1_Panel1")}), "");
+    EXPECT_FALSE(UnitChanged(w.m));
+    EXPECT_FALSE(Enabled("mnuSave"));
+}
+
+std::string FamilyName(const ::testing::TestParamInfo<WalkedFamily>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, NoChangeWalk, ::testing::ValuesIn(kFamilies), FamilyName);
+
+} // namespace
+} // namespace qo

@@ -1,0 +1,30 @@
+#pragma once
+// What the main window shows of the unit and its calculation, taken from
+// its widgets as the user sees them: the texts of its boxes, labels and
+// status, the cells of its tables, the variant list with its current row,
+// and the picture of the fan chart. The drawings are left out: their frame
+// is fitted anew at each painting.
+#include <QImage>
+#include <QString>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qo {
+class MainWindow;
+}
+
+namespace qo::test {
+
+struct ShownState {
+    std::vector<std::pair<QString, QString>> texts; // control name, text
+    std::vector<std::pair<QString, QImage>> pictures;
+};
+
+ShownState Shown(const MainWindow& window);
+
+// The first differences between two states, by control, leaving out the
+// controls named in `ignored`; empty when the window shows the same.
+std::string Differences(const ShownState& before, const ShownState& after, const std::vector<QString>& ignored = {});
+
+} // namespace qo::test
