@@ -175,15 +175,9 @@ void MainWindow::mnuInfo_Click()
 
 void MainWindow::ShowOpenedUnit()
 {
-    // Laying the opened unit out draws it and its chart again: Save stays as
-    // Open left it, disabled.
-    const bool save = m_.view.main.mnuSaveEnabled, saveButton = m_.view.main.Toolbar1Button[3].Enabled;
     keepStatus_ = true;
     Form_Resize();
     keepStatus_ = false;
-    m_.view.main.mnuSaveEnabled = save;
-    m_.view.main.Toolbar1Button[3].Enabled = saveButton;
-    ShowModel();
 }
 
 void MainWindow::DesignateAfterRedraw()

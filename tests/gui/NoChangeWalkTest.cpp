@@ -115,13 +115,13 @@ protected:
                         const std::vector<std::string>& asked = {})
     {
         SCOPED_TRACE(what);
-        const test::ShownState before = test::Shown(w.window);
+        const test::ShownState before = test::Shown(w.window, w.m);
         const bool changed = UnitChanged(w.m);
         w.boxes.texts.clear();
         test::ModalSteps steps({{QString(), [&](QWidget* window) { LeaveWindow(window, how, w.window); }}});
         act();
         EXPECT_TRUE(steps.AllTaken()) << "no window opened";
-        EXPECT_EQ(test::Differences(before, test::Shown(w.window)), "");
+        EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
         EXPECT_EQ(UnitChanged(w.m), changed);
         EXPECT_EQ(w.boxes.texts, asked);
     }
@@ -156,14 +156,14 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
     // unit is calculated again with its saved variant, a sectional unit is
     // opened uncalculated; the status names the opened unit.
     SCOPED_TRACE("save and open");
-    const test::ShownState before = test::Shown(w.window);
+    const test::ShownState before = test::Shown(w.window, w.m);
     w.ClickChosenVariant();
     Command(Qt::Key_S, Qt::ControlModifier);
     w.boxes.texts.clear();
     Command(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(w.boxes.texts, std::vector<std::string>{kOpenedNote});
     if (Family(w.m) == UnitFamily::Sectional) EXPECT_EQ(Status(), kNotCalculated);
-    else EXPECT_EQ(test::Differences(before, test::Shown(w.window), {QStringLiteral("StatusBar1_Panel1")}), "");
+    else EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m), {QStringLiteral("StatusBar1_Panel1")}), "");
     EXPECT_FALSE(UnitChanged(w.m));
     EXPECT_FALSE(Enabled("mnuSave"));
 }

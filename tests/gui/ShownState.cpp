@@ -9,6 +9,10 @@
 #include <map>
 
 #include "MainWindow.h"
+#include "drawing/DuctLineDrawing.h"
+#include "drawing/PaintUnit.h"
+#include "model/UnitFamily.h"
+#include "platform/RecordingCanvas.h"
 
 namespace qo::test {
 namespace {
@@ -35,9 +39,20 @@ void TableTexts(ShownState& s, const QTableWidget& table)
 
 constexpr int kShownDifferences = 5;
 
+// Where two pictures differ: the rectangle round the pixels that changed.
+QString ChangedArea(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return QStringLiteral("(another size)");
+    QRect area;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) area |= QRect(x, y, 1, 1);
+    return QStringLiteral("(%1,%2 %3x%4)").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+}
+
 } // namespace
 
-ShownState Shown(const MainWindow& window)
+ShownState Shown(const MainWindow& window, const Model& m)
 {
     ShownState s;
     for (const QLineEdit* box : Own<QLineEdit>(window)) s.texts.emplace_back(box->objectName(), box->text());
@@ -48,6 +63,15 @@ ShownState Shown(const MainWindow& window)
             s.texts.emplace_back(QStringLiteral("%1(%2)").arg(list->objectName()).arg(row), list->item(row)->text());
         s.texts.emplace_back(list->objectName() + QStringLiteral(" current row"), QString::number(list->currentRow()));
     }
+    // Painted at the size of the drawing on the screen, whose frame it keeps.
+    const bool unit = Traits(m).drawing == FamilyDrawing::Unit;
+    const QWidget* surface = window.findChild<const QWidget*>(unit ? QStringLiteral("Picture1") : QStringLiteral("Picture2"));
+    RecordingCanvas drawing(surface->width(), surface->height());
+    if (unit) PaintUnit(m, drawing, SelectionMark::Hidden);
+    else PaintDuctSurface(m, drawing, FittedDuctScale(m, KeptDuctScale(m)), SelectionMark::Hidden);
+    int line = 0;
+    for (const std::string& text : drawing.Texts())
+        s.texts.emplace_back(QStringLiteral("drawing text %1").arg(line++), QString::fromStdString(text));
     auto* chart = window.findChild<QWidget*>(QStringLiteral("Picture3"));
     s.pictures.emplace_back(QStringLiteral("Picture3"), chart->isVisible() ? chart->grab().toImage() : QImage());
     return s;
@@ -74,7 +98,8 @@ std::string Differences(const ShownState& before, const ShownState& after, const
     for (const auto& [name, text] : is)
         if (!was.count(name)) note(name + QStringLiteral(" new \"") + text + QStringLiteral("\""));
     for (std::size_t k = 0; k < std::min(before.pictures.size(), after.pictures.size()); ++k)
-        if (before.pictures[k].second != after.pictures[k].second) note(before.pictures[k].first + QStringLiteral(" repainted otherwise"));
+        if (before.pictures[k].second != after.pictures[k].second)
+            note(before.pictures[k].first + QStringLiteral(" repainted otherwise ") + ChangedArea(before.pictures[k].second, after.pictures[k].second));
     if (count > kShownDifferences) found += "and " + std::to_string(count - kShownDifferences) + " more";
     return found;
 }

@@ -2,8 +2,10 @@
 // What the main window shows of the unit and its calculation, taken from
 // its widgets as the user sees them: the texts of its boxes, labels and
 // status, the cells of its tables, the variant list with its current row,
-// and the picture of the fan chart. The drawings are left out: their frame
-// is fitted anew at each painting.
+// and the picture of the fan chart; the texts the drawing paints (its
+// frame names the variant, its mass and sizes), as the unit's drawing
+// paints them without the selection mark. The drawing's lines are left out:
+// its frame is fitted anew at each painting, a pixel either way.
 #include <QImage>
 #include <QString>
 #include <string>
@@ -12,6 +14,7 @@
 
 namespace qo {
 class MainWindow;
+struct Model;
 }
 
 namespace qo::test {
@@ -21,7 +24,7 @@ struct ShownState {
     std::vector<std::pair<QString, QImage>> pictures;
 };
 
-ShownState Shown(const MainWindow& window);
+ShownState Shown(const MainWindow& window, const Model& m);
 
 // The first differences between two states, by control, leaving out the
 // controls named in `ignored`; empty when the window shows the same.

@@ -297,6 +297,10 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     m = std::move(opened);
     windows.ShowOpenedUnit();
+    // Laying the opened unit out draws its chart again, which offers Save:
+    // nothing of the opened unit is unsaved, so Open ends with Save disabled.
+    m.view.main.mnuSaveEnabled = false;
+    m.view.main.Toolbar1Button[3].Enabled = false;
     if (!m.view.info.Text3.empty() &&
         prompt.Ask({kNoteQuestion, PromptIcon::Information, PromptButtons::YesNo, {}}) == PromptAnswer::Yes)
         windows.ShowProjectInfo();
