@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ModalSteps.h"
+#include "TypedKeys.h"
 #include "ShownState.h"
 #include "WalkedWindow.h"
 #include "core/run/CompactUnits.h"
@@ -126,6 +127,17 @@ protected:
         EXPECT_EQ(w.boxes.texts, asked);
     }
 
+    // The window shows no result of the run: the status says so, the variant
+    // list and the fan chart are empty.
+    void ExpectResultsGone()
+    {
+        EXPECT_EQ(Status(), kNotCalculated);
+        const test::ShownState shown = test::Shown(w.window, w.m);
+        for (const auto& [name, text] : shown.texts)
+            if (name.startsWith(QLatin1String("List2("))) ADD_FAILURE() << "variant still listed: " << text.toStdString();
+        EXPECT_FALSE(w.m.view.main.Picture3Chart.shown);
+    }
+
     QString Status() const { return w.window.findChild<QWidget*>("Label4")->property("text").toString(); }
     bool Enabled(const char* command) const { return w.window.findChild<QAction*>(command)->isEnabled(); }
 
@@ -166,6 +178,52 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
     else EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m), {QStringLiteral("StatusBar1_Panel1")}), "");
     EXPECT_FALSE(UnitChanged(w.m));
     EXPECT_FALSE(Enabled("mnuSave"));
+}
+
+// The OKs that do change the unit: the element or section properties changed
+// and confirmed, and the settings confirmed with another edition. The results
+// go, and the unit's changes wait to be saved.
+TEST_P(NoChangeWalk, AnOkThatChangesTheUnitTakesTheResults)
+{
+    const std::vector<QPoint> points = w.ElementPoints();
+    const UnitFamily family = Family(w.m);
+    // What the properties window of the unit's first element offers to change.
+    std::function<void(QWidget*)> change;
+    if (family == UnitFamily::RectangularLine) change = [](QWidget* window) {
+        window->findChild<QComboBox*>("Combo7")->setCurrentIndex(0); // no flexible inserts
+    };
+    if (family == UnitFamily::Monoblock || family == UnitFamily::MiniSupply) change = [](QWidget* window) {
+        test::ReplaceText(window->findChild<QLineEdit*>("Text2_1"), QStringLiteral("22")); // the heater's outlet air
+    };
+    if (family == UnitFamily::Sectional) change = [](QWidget* window) {
+        window->findChild<QComboBox*>("Combo2")->setCurrentIndex(1); // the other drive method
+    };
+    if (change && !points.empty()) {
+        SCOPED_TRACE("properties changed and confirmed");
+        w.Click(w.Drawing(), points.back());
+        std::vector<std::pair<QString, test::ModalSteps::Act>> windows{{QString(), [&](QWidget* window) {
+            change(window);
+            window->findChild<QPushButton*>("Command1")->click();
+        }}};
+        // Another drive method is described in a window of its own, left with Escape.
+        if (family == UnitFamily::Sectional)
+            windows.emplace_back(QStringLiteral("frmVibor"), [&](QWidget*) { w.Key(Qt::Key_Escape); });
+        test::ModalSteps steps(windows);
+        Command(Qt::Key_F3);
+        EXPECT_TRUE(steps.AllTaken());
+        ExpectResultsGone();
+        EXPECT_TRUE(UnitChanged(w.m));
+        Run();
+    }
+    SCOPED_TRACE("settings confirmed with another edition");
+    test::ModalSteps steps({{QStringLiteral("frmNastr"), [](QWidget* window) {
+                                 auto* editions = window->findChild<QComboBox*>("Combo2");
+                                 editions->setCurrentIndex(editions->currentIndex() == 4 ? 3 : 4);
+                                 window->findChild<QPushButton*>("Command1")->click();
+                             }}});
+    Command(Qt::Key_F2);
+    EXPECT_TRUE(steps.AllTaken());
+    ExpectResultsGone();
 }
 
 std::string FamilyName(const ::testing::TestParamInfo<WalkedFamily>& info) { return info.param.name; }
