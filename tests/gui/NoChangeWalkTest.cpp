@@ -160,6 +160,13 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
         ExpectNoChange("acoustic window", [&] { w.window.findChild<QAction*>("mnuAcoustic")->trigger(); }, Leave::Escape);
     if (Enabled("mnuRasch"))
         ExpectNoChange("element results", [&] { w.window.findChild<QAction*>("mnuRasch")->trigger(); }, Leave::Escape);
+    {
+        SCOPED_TRACE("click and arrow key on the chosen variant");
+        const test::ShownState before = test::Shown(w.window, w.m);
+        if (w.ClickChosenVariant()) w.Key(Qt::Key_Up); // the first row: the key moves nowhere
+        EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
+        EXPECT_FALSE(UnitChanged(w.m));
+    }
     ExpectNoChange("print window", [&] { Command(Qt::Key_P, Qt::ControlModifier); }, Leave::Escape);
     ExpectNoChange("settings", [&] { Command(Qt::Key_F2); }, Leave::Escape);
 
