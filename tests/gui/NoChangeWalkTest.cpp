@@ -42,6 +42,8 @@ struct WalkedFamily {
     int menuEntry; // the entry of the unit-family menu
     int ductShape; // the settings' duct shape
     std::function<void(Model&)> compose; // the unit made in the family's default one, if any
+    bool acoustics = false;      // the acoustic calculation is offered after the run
+    bool elementResults = false; // the element results are offered for the last element clicked
 };
 
 void SectionalUnit(Model& m)
@@ -56,9 +58,9 @@ const WalkedFamily kFamilies[] = {
          SectionalUnit(m);
          test::AddExhaustTier(m, "10000", "300");
      }},
-    {"RectangularDuctLine", 3, 0, nullptr},
-    {"RoundDuctLine", 3, 1, nullptr},
-    {"Monoblock", 1, 0, nullptr},
+    {"RectangularDuctLine", 3, 0, nullptr, true},
+    {"RoundDuctLine", 3, 1, nullptr, true},
+    {"Monoblock", 1, 0, nullptr, true, true},
     {"MiniSupplyUnit", 2, 0, nullptr},
     {"CompactOneStream", 8, 0, [](Model& m) { test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}}); }},
     {"CompactTwoStreams", 8, 0, [](Model& m) {
@@ -156,9 +158,11 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
                            [&] { w.DoubleClick(w.Drawing(), points[k]); }, how);
         }
     }
-    if (Enabled("mnuAcoustic"))
+    ASSERT_EQ(Enabled("mnuAcoustic"), GetParam().acoustics);
+    if (GetParam().acoustics)
         ExpectNoChange("acoustic window", [&] { w.window.findChild<QAction*>("mnuAcoustic")->trigger(); }, Leave::Escape);
-    if (Enabled("mnuRasch"))
+    ASSERT_EQ(Enabled("mnuRasch"), GetParam().elementResults);
+    if (GetParam().elementResults)
         ExpectNoChange("element results", [&] { w.window.findChild<QAction*>("mnuRasch")->trigger(); }, Leave::Escape);
     {
         SCOPED_TRACE("click and arrow key on the chosen variant");
