@@ -5,9 +5,10 @@
 // acoustic and element results windows, the print window cancelled, the
 // settings left with Escape, Save and then Open of that file. After each the
 // window shows what it showed before (result boxes, tables, variant list,
-// drawings, fan chart), the unit has unsaved changes only if it had them,
-// and no message came that the action does not ask. Then the OKs that do
-// change the unit: the results go and the unit has unsaved changes.
+// the drawing's texts, fan chart), the unit has unsaved changes only if it
+// had them, and no message came that the action does not ask. Then the OKs
+// that do change the unit: the results go, and a changed element or section
+// waits to be saved.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -114,8 +115,7 @@ protected:
 
     // Takes `act`, which opens one window that is left `how`; the window must
     // show the unit as it was, with no message and no new unsaved change.
-    void ExpectNoChange(const std::string& what, const std::function<void()>& act, Leave how,
-                        const std::vector<std::string>& asked = {})
+    void ExpectNoChange(const std::string& what, const std::function<void()>& act, Leave how)
     {
         SCOPED_TRACE(what);
         const test::ShownState before = test::Shown(w.window, w.m);
@@ -126,7 +126,7 @@ protected:
         EXPECT_TRUE(steps.AllTaken()) << "no window opened";
         EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
         EXPECT_EQ(UnitChanged(w.m), changed);
-        EXPECT_EQ(w.boxes.texts, asked);
+        EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
     }
 
     // The window shows no result of the run: the status says so, the variant
@@ -193,7 +193,7 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
 
 // The OKs that do change the unit: the element or section properties changed
 // and confirmed, and the settings confirmed with another edition. The results
-// go, and the unit's changes wait to be saved.
+// go, and the changed properties wait to be saved.
 TEST_P(NoChangeWalk, AnOkThatChangesTheUnitTakesTheResults)
 {
     const std::vector<QPoint> points = w.ElementPoints();
