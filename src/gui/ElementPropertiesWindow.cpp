@@ -317,7 +317,7 @@ bool ElementPropertiesWindow::eventFilter(QObject* watched, QEvent* event)
 void ElementPropertiesWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        frmPropVOV_Escape(m_);
+        frmPropVOV_Leave(m_);
         Done();
         return;
     }
@@ -326,7 +326,7 @@ void ElementPropertiesWindow::keyPressEvent(QKeyEvent* event)
 
 void ElementPropertiesWindow::closeEvent(QCloseEvent* event)
 {
-    if (!closing_ && m_.view.vov.Loaded) frmPropVOV_QueryUnload(m_, prompt_);
+    if (!closing_ && m_.view.vov.Loaded) frmPropVOV_Leave(m_);
     closing_ = true;
     event->accept();
 }

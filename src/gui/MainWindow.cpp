@@ -69,6 +69,12 @@ bool IsViewportOf(const QWidget* widget, const char* table)
     return view != nullptr && view->viewport() == widget && view->objectName() == QLatin1String(table);
 }
 
+// A key that only modifies others: it moves no row of a table.
+bool IsModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidget* parent)
@@ -389,18 +395,28 @@ void MainWindow::ConnectVariantTables()
 void MainWindow::MSFlexGrid3_Pick(int side, int row)
 {
     if (showing_ || row < 0) return;
-    m_.sections.Tables.MSFlexGrid3Row[static_cast<std::size_t>(side)] = row + 1;
-    PickVariant(m_, prompt_, side);
+    PickVariantRow(m_, prompt_, side, row + 1);
     ShowModel();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // A key in a variant table repeats the choice for the row it selects.
-    if (event->type() == QEvent::KeyRelease) {
+    // A key in a variant table repeats the choice for the row it selects,
+    // once the table has moved its row. Only a key that went down in the
+    // table counts: the release of a key that answered a message box or ran
+    // a menu shortcut comes to the table without its press.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         for (int side = 0; side < 2; ++side) {
             auto* table = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_%1").arg(side));
-            if (watched == table && table->isEnabled()) MSFlexGrid3_Pick(side, table->currentRow());
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (watched != table || IsModifierKey(key)) continue;
+            if (event->type() == QEvent::KeyPress) {
+                variantKeyDown_ = {table, key};
+                continue;
+            }
+            const bool pressedHere = variantKeyDown_ == std::pair<QObject*, int>{table, key};
+            variantKeyDown_ = {};
+            if (pressedHere && table->isEnabled()) MSFlexGrid3_Pick(side, table->currentRow());
         }
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {

@@ -171,6 +171,8 @@ private:
     // The redraw number of each drawing surface when it was last asked to paint.
     std::map<std::string, std::uint32_t> paintedRedraws_;
     bool ended_ = false;
+    // The variant table and the key last pressed in it, until that key is released.
+    std::pair<QObject*, int> variantKeyDown_{};
     // The scale of the unit drawing as last painted (none before), through
     // which a click on it is read in mm of the unit.
     std::optional<UserScale> picture1Scale_;

@@ -16,7 +16,7 @@
 #include "InfoWindow.h"
 #include "MainWindow.h"
 #include "QtProjectWindows.h"
-#include "core/support/FakeProjectWindows.h"
+#include "ScriptedDialogs.h"
 #include "core/support/TempFolder.h"
 #include "project/Exchange.h"
 
@@ -41,19 +41,7 @@ public:
     std::vector<std::string> urls, copied;
 };
 
-// The file dialogs of a test; the opened unit is shown by the window.
-class ScriptedDialogs : public test::FakeProjectWindows {
-public:
-    explicit ScriptedDialogs(MainWindow& window) : window_(window) {}
-    void ShowOpenedUnit() override
-    {
-        FakeProjectWindows::ShowOpenedUnit();
-        window_.ShowOpenedUnit();
-    }
-
-private:
-    MainWindow& window_;
-};
+using test::ScriptedDialogs;
 
 class ProjectCommandsTest : public ::testing::Test {
 protected:

@@ -21,6 +21,7 @@
 
 #include "MainWindow.h"
 #include "MessageBoxPrompt.h"
+#include "ModalSteps.h"
 #include "NoDesktop.h"
 #include "core/support/FakeProjectWindows.h"
 #include "core/support/TempFolder.h"
@@ -67,32 +68,7 @@ private:
     gui::MessageBoxPrompt boxes;
 };
 
-// Acts on the modal windows of a command as they come up, in order, as a
-// user would: each step waits for the window of its name.
-class ModalSteps {
-public:
-    using Act = std::function<void(QWidget*)>;
-    explicit ModalSteps(std::vector<std::pair<QString, Act>> steps) : steps_(std::move(steps))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start(5);
-    }
-    bool AllTaken() const { return next_ == steps_.size(); }
-
-private:
-    void Poll()
-    {
-        QWidget* window = QApplication::activeModalWidget();
-        if (next_ == steps_.size() || window == nullptr || window->objectName() != steps_[next_].first) return;
-        // The act may open a window of its own: it runs outside this poll.
-        QTimer::singleShot(0, [window, act = steps_[next_].second] { act(window); });
-        ++next_;
-    }
-
-    std::vector<std::pair<QString, Act>> steps_;
-    std::size_t next_ = 0;
-    QTimer timer_;
-};
+using test::ModalSteps;
 
 void Click(QWidget* window, const char* name) { window->findChild<QAbstractButton*>(QLatin1String(name))->click(); }
 

@@ -103,7 +103,8 @@ std::optional<double> ClosestRatio(Model& m, bool beltA, double k)
 void FailedEnd(Model& m)
 {
     m.view.main.ProgressBar1.Value = m.view.main.ProgressBar1.Max;
-    DataCh(m);
+    // The run found nothing: its own results go, the unit is as the user left it.
+    DataCh(m, Invalidation::Recalculation);
 }
 
 // The lowest speed from 500 rpm that meets the system curve, with its pressure.

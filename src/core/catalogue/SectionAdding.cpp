@@ -175,11 +175,11 @@ void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueH
     chkFan(m);
     chkRecup(m);
     m.sections.LayoutOk = 0;
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     Drawing(m);
     // The end elements the user chose stay where the unit, laid out anew, still takes them.
     PrReset(m);
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     host.formResize();
 }
 

@@ -308,7 +308,8 @@ void ListLine(Model& m, Prompt& prompt, bool round)
     Chosen v;
     v.line = m.view.main.List2.ListIndex;
     if (v.line < 0) {
-        DataCh(m);
+        // No variant is chosen: nothing of the unit changed, its results are gone.
+        DataCh(m, Invalidation::Recalculation);
         return;
     }
     v.row = v.line < 30 ? m.series.ListFan[static_cast<std::size_t>(v.line + 1)] : 0;

@@ -80,7 +80,7 @@ void AddDuctElem(Model& m, Prompt& prompt, ChannelWindows& windows)
         m.sections.CurSec = static_cast<std::uint8_t>(k);
         frmPropVOV_Activate(m, prompt);
     }
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     DuctVariant(m);
     if (m.unit.ChanMode == 1) m.unit.UnitType = 7;
     DrawLine(m);
@@ -107,7 +107,7 @@ void ShowChannelElementProperties(Model& m, ChannelWindows& windows)
     }
     windows.ShowElementProperties();
     if (m.run.PropGOk != 1) return;
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     m.sections.ElmSetK[m.sections.CurSec] = 1;
     if (Family(m) != UnitFamily::MiniSupply) DrawLine(m);
 }

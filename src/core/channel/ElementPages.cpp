@@ -236,7 +236,7 @@ bool frmPropVOV_SetList(Model& m, ElementList which, int index)
         if (Family(m) != UnitFamily::RectangularLine) break;
         if (m.view.main.Combo5.ListIndex != index) {
             m.view.main.Combo5.ListIndex = index;
-            DataCh(m);
+            DataCh(m, Invalidation::UserChange);
         }
         SeriesName(m);
         MarkChanged(m);
@@ -308,8 +308,8 @@ LeaveResult frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
         return LeaveResult::Done;
     case F::Text12:
         if (!IsNumeric(text)) return LeaveResult::FocusBack;
+        // The humidity is stored with the page by OK: a window left otherwise changes nothing.
         ApplyClamps(m, {{F::Text12, 20, 80}});
-        m.elements.ElmRH1[m.sections.CurSec] = CByte(*ParseNumber(C(m).Text12));
         CoolerKan(m);
         return LeaveResult::Done;
     case F::Text14:

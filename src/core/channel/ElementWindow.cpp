@@ -205,7 +205,7 @@ bool ApplyPage(Model& m)
     if (!values) return false;
     PutChannelElement(m, m.sections.CurSec, *values);
     m.sections.ElmSetK[m.sections.CurSec] = 1;
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     frmPropVOV_Unload(m);
     return true;
 }
@@ -285,16 +285,13 @@ bool frmPropVOV_Command1_Click(Model& m, Prompt& prompt)
     return false;
 }
 
-void frmPropVOV_QueryUnload(Model& m, Prompt& prompt)
+// Only OK applies: a window left otherwise changes nothing, and its opener
+// sees no change.
+void frmPropVOV_Leave(Model& m)
 {
-    if (m.run.FamLoad == 0) {
-        m.run.PropGOk = 0;
-        if (frmPropVOV_Command1_Click(m, prompt)) return;
-    }
+    m.run.PropGOk = 0;
     frmPropVOV_Unload(m);
 }
-
-void frmPropVOV_Escape(Model& m) { frmPropVOV_Unload(m); }
 
 void frmPropVOV_Check6_Click(Model& m, std::uint8_t value)
 {

@@ -38,11 +38,9 @@ bool frmPropVOV_Activate(Model& m, Prompt& prompt);
 // the window. A field that does not convert shows "Проверьте ваши данные!
 // (Check data!)", stores nothing and keeps the window open (false).
 bool frmPropVOV_Command1_Click(Model& m, Prompt& prompt);
-// The close box: applies the page (a failure is reported, the window closes)
-// with PropGOk cleared, unless a family loader runs.
-void frmPropVOV_QueryUnload(Model& m, Prompt& prompt);
-// Escape: unloads without applying.
-void frmPropVOV_Escape(Model& m);
+// Escape and the close box: the window unloads without applying anything
+// and with PropGOk cleared, so that its opener invalidates nothing.
+void frmPropVOV_Leave(Model& m);
 // The exhaust-fan box: ticked clears and disables the sensor boxes.
 void frmPropVOV_Check6_Click(Model& m, std::uint8_t value);
 // The picture pane: opens or closes it.

@@ -62,13 +62,13 @@ void Combo2_Click(Model& m)
     if (m.run.FileLoad == 1) return;
     FanChart(m);
     Drawing(m);
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     ReLayout(m);
 }
 
 void Combo1_Click(Model& m)
 {
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     // While windows are filled the unit is not laid out; whoever fills them
     // sets the end elements (a loader clears the list, a project file has its own).
     if (m.run.FormFill == 1) return;
@@ -82,7 +82,7 @@ void Combo3_Click(Model& m) { Text4_Change(m, 0); }
 
 void Combo5_Click(Model& m)
 {
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     if (Family(m) != UnitFamily::Monoblock) return;
     ReloadPropVOV(m);
     DrawU2vov(m);
@@ -92,7 +92,7 @@ int Text4_Change(Model& m, int s, int caret)
 {
     if (m.run.FileLoad == 1) return caret;
     std::string& text = m.view.main.Text4[static_cast<std::size_t>(s)].Text;
-    if (caret != kProgramChange) caret = FilterKeys(text, caret, FlowFits, [&] { DataCh(m); });
+    if (caret != kProgramChange) caret = FilterKeys(text, caret, FlowFits, [&] { DataCh(m, Invalidation::UserChange); });
     AirFlowChanged(m, s);
     return caret;
 }
@@ -105,9 +105,9 @@ void Text4_LostFocus(Model& m, int s)
 int Text13_Change(Model& m, int s, int caret)
 {
     std::string& text = m.view.main.Text13[static_cast<std::size_t>(s)].Text;
-    if (caret != kProgramChange) caret = FilterKeys(text, caret, FreePressureFits, [&] { DataCh(m); });
+    if (caret != kProgramChange) caret = FilterKeys(text, caret, FreePressureFits, [&] { DataCh(m, Invalidation::UserChange); });
     StoreFreeP(m, s);
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     return caret;
 }
 

@@ -109,7 +109,8 @@ void FillHumidifier(Model& m, std::uint8_t e)
     PropWindowState& p = m.view.props;
     ShowFields(m, e, {{p.Label105, &E::ElmT1}, {p.Label83, &E::ElmEff}, {p.Label94, &E::ElmT2}},
                {{p.Label106, &E::ElmRH1}, {p.Label96, &E::ElmRH2}});
-    SetCheck4(m, m.elements.ElmOpt[m.sections.CurSec][0]);
+    // The page shows the humidifier as it is stored: filling it changes nothing.
+    ShowCheck4(m, m.elements.ElmOpt[m.sections.CurSec][0]);
     auto& options = m.elements.ElmOpt[m.sections.PosHum];
     if (p.Combo9.ListIndex != -1 && p.Combo10.ListIndex != -1) {
         options[1] = static_cast<std::uint8_t>(p.Combo9.ListIndex);
@@ -119,8 +120,8 @@ void FillHumidifier(Model& m, std::uint8_t e)
     // A stored heating beyond the rebuilt list falls back to "Нет".
     if (p.Combo9.List.size() < options[1] + 1u) options[1] = 0;
     if (p.Combo10.List.size() < options[2] + 1u) options[2] = 0;
-    SelectCombo9(m, options[1]);
-    SelectCombo10(m, options[2]);
+    p.Combo9.ListIndex = options[1];
+    p.Combo10.ListIndex = options[2];
 }
 
 void FillElement(Model& m, std::uint8_t e, int slot)
@@ -223,7 +224,7 @@ void ShowElement(Model& m, int slot)
     p.Frame1[2].Text = m.unit.LangEng == 1 ? "Water Heater" : "Водяной воздухонагреватель";
     const bool humidifier = s.PosHum != 0;
     ShowControls({&p.Label91, &p.Text23, &p.Label97, &p.Label98}, humidifier);
-    if (!humidifier) SetCheck4(m, 0);
+    if (!humidifier) ShowCheck4(m, 0);
 
     FillElement(m, e, slot);
     ShowRowsInUse(p);

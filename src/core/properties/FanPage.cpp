@@ -138,7 +138,7 @@ void FanData(Model& m, std::uint8_t side)
 void Combo2_Click(Model& m, PropertiesHost& host)
 {
     TxtLBL(m, host, static_cast<std::uint8_t>(m.view.props.Combo2.ListIndex));
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     if (m.run.FormFill != 1 && m.unit.LangEng == 0) host.ShowMethodDescription();
 }
 
@@ -161,7 +161,7 @@ void Combo1_Click(Model& m, PropertiesHost& host)
 {
     if (m.run.FormFill == 1) return;
     host.FanChart();
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
 }
 
 } // namespace qo

@@ -10,16 +10,23 @@ void SelectHeating(Model& m, ListControl& list, int index)
 {
     if (list.ListIndex == index) return;
     list.ListIndex = index;
-    if (m.run.RunPass == 0) DataCh(m);
+    if (m.run.RunPass == 0) DataCh(m, Invalidation::UserChange);
 }
 
 } // namespace
+
+void ShowCheck4(Model& m, std::uint8_t value)
+{
+    PropWindowState& p = m.view.props;
+    p.Check4 = value;
+    ShowControls({&p.Frame17, &p.Frame16, &p.Label108, &p.Label107}, value == 1);
+}
 
 void Check4_Click(Model& m)
 {
     PropWindowState& p = m.view.props;
     if (m.sections.PosHum != 0) m.elements.ElmOpt[m.sections.PosHum][0] = p.Check4;
-    ShowControls({&p.Frame17, &p.Frame16, &p.Label108, &p.Label107}, p.Check4 == 1);
+    ShowCheck4(m, p.Check4);
     PropChanged(m);
 }
 

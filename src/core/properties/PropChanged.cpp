@@ -10,7 +10,7 @@ void PropChanged(Model& m)
     const std::uint8_t sec = m.sections.CurSec;
     const int slot = m.sections.SecChg[sec] + 1;
     if (sec >= 1 && sec <= 20 && slot <= 3) m.sections.ElmUser[sec][static_cast<std::size_t>(slot)] = 1;
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
 }
 
 } // namespace qo

@@ -89,13 +89,27 @@ void MSFlexGrid3_Click(Model& m, Prompt& prompt, int index)
     m.view.main.MousePointerBusy = false;
 }
 
-RunOutcome PickVariant(Model& m, Prompt& prompt, int index)
+namespace {
+
+RunOutcome Pick(Model& m, Prompt& prompt, int index, bool anotherVariant)
 {
     const bool waiting = m.unit.SupplyPick == kWaitingForPick;
     MSFlexGrid3_Click(m, prompt, index);
-    MarkUnitChanged(m);
+    if (anotherVariant || waiting) MarkUnitChanged(m);
     if (waiting && index == 0 && m.unit.SupplyPick != kWaitingForPick) return SupplyPicked(m, prompt);
     return waiting ? RunOutcome::AwaitingSupplyPick : RunOutcome::Ended;
+}
+
+} // namespace
+
+RunOutcome PickVariant(Model& m, Prompt& prompt, int index) { return Pick(m, prompt, index, true); }
+
+RunOutcome PickVariantRow(Model& m, Prompt& prompt, int index, int row)
+{
+    int& chosen = m.sections.Tables.MSFlexGrid3Row[static_cast<std::size_t>(index)];
+    const bool again = chosen == row && m.run.CalcOk == 1;
+    chosen = row;
+    return Pick(m, prompt, index, !again);
 }
 
 } // namespace qo

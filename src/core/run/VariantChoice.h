@@ -30,4 +30,10 @@ void MSFlexGrid3_Click(Model& m, Prompt& prompt, int index);
 // run was waiting.
 RunOutcome PickVariant(Model& m, Prompt& prompt, int index);
 
+// The same for a click or key on row `row` (1 = the first variant) of that
+// table: the row becomes the table's current row. The variant already chosen
+// and calculated, chosen again, is taken again but changes nothing Save
+// keeps: the unit is not marked changed.
+RunOutcome PickVariantRow(Model& m, Prompt& prompt, int index, int row);
+
 } // namespace qo

@@ -16,7 +16,12 @@ namespace qo {
 
 namespace {
 
-enum class ElementDefaults { None, Fan, Monoblock };
+// What element 1 of a new unit holds and whether it counts as applied.
+// Fittings: the fan as the element window sets it up, with its flexible
+// inserts (ElmOpt(1, 0)); counted as applied, so that the first showing of
+// the element window shows it instead of applying it at once, which would
+// take the results of a run.
+enum class ElementDefaults { None, Fittings, Fan, Monoblock };
 
 // What each loader does besides what the family table says (its drawing and
 // fan charts).
@@ -37,8 +42,8 @@ struct ChannelFamily {
 // clang-format off
 constexpr ChannelFamily kFamilies[] = {
     // family                              db      type   flow   cells  code opt0 element1                    text12 elec.  restore
-    {UnitFamily::RoundLine,             "VIR",  true,  true,  true,  5,  -1, ElementDefaults::None,      false, false, false},
-    {UnitFamily::RectangularLine,       "VOV",  true,  true,  true,  5,   2, ElementDefaults::None,      false, false, false},
+    {UnitFamily::RoundLine,             "VIR",  true,  true,  true,  5,   2, ElementDefaults::Fittings,  false, false, true},
+    {UnitFamily::RectangularLine,       "VOV",  true,  true,  true,  5,   2, ElementDefaults::Fittings,  false, false, true},
     {UnitFamily::SecondRectangularLine, "VOV",  false, false, true,  12, -1, ElementDefaults::Fan,       true,  false, true},
     {UnitFamily::Monoblock,             "VOV",  false, true,  true,  10, -1, ElementDefaults::Monoblock, false, false, true},
     {UnitFamily::MiniSupply,            "COQ",  false, true,  true,  3,   1, ElementDefaults::None,      false, true,  false},
@@ -86,7 +91,8 @@ void Load(Model& m, const ChannelFamily& f)
     m.run.FormFill = 1;
     if (f.setsUnitType) SetFamily(m, f.family);
     if (auto db = OpenCatalogue(m.unit.AppPath, f.database)) m.catalogue.DbMain = db;
-    DataCh(m);
+    // A new unit: nothing of it is unsaved work.
+    DataCh(m, Invalidation::Recalculation);
     m.run.FamLoad = 1;
     frmPropVOV_Unload(m);
     m.run.FamLoad = 0;
@@ -111,7 +117,8 @@ void Load(Model& m, const ChannelFamily& f)
         frmPropVOV_ElectricHeaterApply(m);
         m.run.FamLoad = 0;
     }
-    if (f.element1 != ElementDefaults::None) SetElement1Defaults(m, f.element1);
+    if (f.element1 == ElementDefaults::Fittings) m.sections.ElmSetK[1] = 1;
+    else if (f.element1 != ElementDefaults::None) SetElement1Defaults(m, f.element1);
     const auto options = Combo5Entries(f.family, CurrentEdition(m).Index, m.unit.LangEng);
     if (!options.empty()) {
         m.view.main.Combo5.List = options;

@@ -79,7 +79,7 @@ void ApplyEditionToTheUnit(Model& m)
     // A size chosen anew runs its handler, which renews the section tables
     // and the drawing and clears the results.
     if (size >= 0) SelectUnitSize(m, size);
-    else DataCh(m);
+    else DataCh(m, Invalidation::UserChange); // the unit is now one of another edition, to be saved in it
     if (Family(m) == UnitFamily::Compact) {
         GridUnitT8(m);
         DrawU2(m);

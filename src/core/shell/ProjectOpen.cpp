@@ -153,7 +153,7 @@ bool RestoreSectional(Model& m, const ProjectData& d)
         m.view.props.Combo1.ListIndex = b.PropCombo1;
         if (m.run.FormFill == 0) {
             FanChart(m);
-            DataCh(m);
+            DataCh(m, Invalidation::Recalculation);
         }
     } else {
         ok = false;
@@ -176,7 +176,7 @@ bool RestoreSectional(Model& m, const ProjectData& d)
         for (std::size_t j = 1; j <= 3; ++j) s.ElmUser[i][j] = 1;
     if (Family(m) == UnitFamily::Compact) GridUnitT8(m);
     else ReLayout(m);
-    DataCh(m);
+    DataCh(m, Invalidation::Recalculation);
     if (Family(m) != UnitFamily::Compact) WorkOutSectionDrops(m);
     return ok;
 }
@@ -297,6 +297,10 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     m = std::move(opened);
     windows.ShowOpenedUnit();
+    // Laying the opened unit out draws its chart again, which offers Save:
+    // nothing of the opened unit is unsaved, so Open ends with Save disabled.
+    m.view.main.mnuSaveEnabled = false;
+    m.view.main.Toolbar1Button[3].Enabled = false;
     if (!m.view.info.Text3.empty() &&
         prompt.Ask({kNoteQuestion, PromptIcon::Information, PromptButtons::YesNo, {}}) == PromptAnswer::Yes)
         windows.ShowProjectInfo();

@@ -10,7 +10,7 @@ namespace qo {
 void AirFlowChanged(Model& m, int s)
 {
     if (m.run.FileLoad == 1) return;
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     const auto side = static_cast<std::size_t>(s);
     if (const std::optional<float> v = ParseSingle(m.view.main.Text4[side].Text)) {
         m.circuits.AirFlowIn[side] = *v;

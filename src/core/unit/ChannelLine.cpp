@@ -53,7 +53,7 @@ ChannelDeleteResult DeleteChannelElement(Model& m, Prompt& prompt)
     if (m.sections.CurSec > m.sections.NSec) m.sections.CurSec = m.sections.NSec;
     if (Family(m) == UnitFamily::RoundLine) DrawU2vir(m);
     else DrawU2vov(m);
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     DuctVariant(m);
     return ChannelDeleteResult::Done;
 }

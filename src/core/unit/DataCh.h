@@ -35,6 +35,7 @@ enum class Invalidation { UserChange, Recalculation };
 // A sectional unit's air-flow box that is not a number ends the invalidation
 // at that side's velocities: the boxes of that side keep their texts and the
 // project date stays.
-void DataCh(Model& m, Invalidation why = Invalidation::UserChange);
+// Every caller says why: a run's own invalidation is never a user change.
+void DataCh(Model& m, Invalidation why);
 
 } // namespace qo

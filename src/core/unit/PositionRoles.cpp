@@ -58,7 +58,7 @@ void chkRecup(Model& m)
         // for a compact unit.
         if (m.view.main.Combo5.ListIndex != 1) {
             m.view.main.Combo5.ListIndex = 1;
-            DataCh(m);
+            DataCh(m, Invalidation::UserChange);
         }
         m.view.main.Combo6.ListIndex = 1;
     }

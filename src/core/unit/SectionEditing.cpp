@@ -144,7 +144,7 @@ EditResult Move(Model& m, int direction)
     else if (!pastTwoTier) m.sections.CurSec = static_cast<std::uint8_t>(plan.neighbour);
     ElPSave(m);
 
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     m.sections.LayoutOk = 0;
     DrawU2(m); // lays the unit out anew
     PrReset(m);
@@ -172,7 +172,7 @@ EditResult mnuDel_Click(Model& m, Prompt& prompt)
     RemoveSectionAt(m, m.sections.CurSec);
     chkRecup(m);
     Drawing(m);
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     ReLayout(m);
     PrReset(m);
     return EditResult::Done;
@@ -192,11 +192,11 @@ void mnuDelAll_Click(Model& m, Prompt& prompt)
         m.sections.SecType[1] = section::kFan;
         m.sections.SecChg[1] = 0;
         ElmtNamCalc(m);
-        DataCh(m);
+        DataCh(m, Invalidation::UserChange);
         ReLayout(m);
     } else {
         m.sections.SecType[1] = 5; // the fan element of a duct line
-        DataCh(m);
+        DataCh(m, Invalidation::UserChange);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/run/SampleUnits.h"
 #include "numbers/Numbers.h"
 #include "properties/FanPage.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -67,6 +68,35 @@ TEST(FanSelBelt, NoSpeedMeetsTheSystem)
     FanSelBelt(m, prompt);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{
                                   "Нет вариантов! Попробуйте увеличить типоразмер установки (размер рабочего колеса вентилятора)."});
+}
+
+// A run that finds no fan or no motor takes its own results back; the unit
+// is as the user left it, with nothing unsaved for Open, New or the close box
+// to ask about.
+TEST(FanSelBelt, AFailedRunIsNoChangeOfTheUnit)
+{
+    struct Case {
+        const char* wheel;
+        float freePressure;
+        const char* message;
+    };
+    for (const Case& c : {Case{"10Z", 300, "Не могу подобрать двигатель ("}, Case{"630Z", 5000, "Нет вариантов!"}}) {
+        SCOPED_TRACE(c.wheel);
+        Model m = BeltUnit(c.wheel, "10000");
+        if (std::string(c.wheel) == "10Z") {
+            m.catalogue.RsFan = nullptr; // keep the 630Z curve: only the motor table decides
+            m.view.props.Combo1.List = {"10Z"};
+        }
+        m.circuits.FreeP[0] = c.freePressure;
+        ClearUnitChanged(m);
+        m.run.CalcOk = 1;
+        ScriptedPrompt prompt;
+        FanSelBelt(m, prompt);
+        ASSERT_EQ(prompt.texts().size(), 1u);
+        EXPECT_EQ(prompt.texts()[0].rfind(c.message, 0), 0u) << prompt.texts()[0];
+        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_FALSE(UnitChanged(m));
+    }
 }
 
 } // namespace

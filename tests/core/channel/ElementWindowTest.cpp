@@ -215,16 +215,25 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
     }
 }
 
-TEST(ElementWindow, CoolerHumidityIsStoredOnLeaving)
+// Leaving the cooler's humidity brings it into its range; the element takes
+// it with the page by OK, and a window left otherwise leaves it as it was.
+TEST(ElementWindow, CoolerHumidityIsStoredByOkOnly)
 {
     Model m = DuctLine(3, {4, 5});
     OpenElement(m, 1);
+    const std::uint8_t stored = m.elements.ElmRH1[1];
     ScriptedPrompt prompt;
     FieldText(m, F::Text12) = "95";
     frmPropVOV_LostFocus(m, prompt, F::Text12);
-    EXPECT_EQ(m.elements.ElmRH1[1], 80);
+    EXPECT_EQ(FieldText(m, F::Text12), "80");
+    EXPECT_EQ(m.elements.ElmRH1[1], stored);
+    frmPropVOV_Leave(m);
+    EXPECT_EQ(m.elements.ElmRH1[1], stored);
+
+    OpenElement(m, 1);
     FieldText(m, F::Text12) = "55.5";
     frmPropVOV_LostFocus(m, prompt, F::Text12);
+    EXPECT_TRUE(frmPropVOV_Command1_Click(m, prompt));
     EXPECT_EQ(m.elements.ElmRH1[1], 56);
 }
 
@@ -377,21 +386,25 @@ TEST(ElementWindow, RestoreLeavesWhatTheElementDoesNotStore)
     EXPECT_EQ(r.view.vov.c.Combo1.ListIndex, loadedLength);
 }
 
-TEST(ElementWindow, CloseBoxAppliesEscapeDoesNot)
+// Escape and the close box leave a changed page unapplied: the element
+// keeps its values and the opener sees no change.
+TEST(ElementWindow, OnlyOkApplies)
 {
     Model m = DuctLine(3, {7, 5});
-    OpenElement(m, 1);
-    frmPropVOV_SetText(m, F::Text13, "2000");
-    frmPropVOV_Escape(m);
-    EXPECT_FALSE(m.view.vov.Loaded);
-    EXPECT_EQ(m.run.PropGOk, 1);
-    EXPECT_FLOAT_EQ(m.elements.ElmEff[1], 0);
-
+    for (int leave = 0; leave < 2; ++leave) {
+        OpenElement(m, 1);
+        frmPropVOV_SetText(m, F::Text13, "2000");
+        EXPECT_EQ(m.run.PropGOk, 1);
+        frmPropVOV_Leave(m);
+        EXPECT_FALSE(m.view.vov.Loaded);
+        EXPECT_EQ(m.run.PropGOk, 0);
+        EXPECT_FLOAT_EQ(m.elements.ElmEff[1], 0);
+    }
     OpenElement(m, 1);
     frmPropVOV_SetText(m, F::Text13, "2000");
     ScriptedPrompt prompt;
-    frmPropVOV_QueryUnload(m, prompt);
-    EXPECT_EQ(m.run.PropGOk, 0);
+    EXPECT_TRUE(frmPropVOV_Command1_Click(m, prompt));
+    EXPECT_EQ(m.run.PropGOk, 1);
     EXPECT_FLOAT_EQ(m.elements.ElmEff[1], 2000);
 }
 

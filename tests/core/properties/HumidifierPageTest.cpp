@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PropTestUnit.h"
+#include "properties/ElementPages.h"
 #include "properties/HumidifierPage.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -39,6 +41,25 @@ TEST(SelectCombo10, InvalidatesOnlyOutsideTheRunsPasses)
     m.run.RunPass = 0;
     SelectCombo10(m, 0);
     EXPECT_EQ(m.run.CalcOk, 0);
+}
+
+// Showing a calculated unit's humidifier page fills its switch and heating
+// lists with what the humidifier holds: nothing of the unit changes.
+TEST(HumidifierPage, FillingThePageChangesNothing)
+{
+    Model m = test::PropUnit({12, 62});
+    m.sections.PosHum = 2;
+    m.sections.CurSec = 2;
+    m.elements.ElmOpt[2] = {1, 0, 0};
+    m.run.CalcOk = 1;
+    const auto edited = m.sections.ElmUser;
+    SelectElement(m, 0);
+    EXPECT_EQ(m.view.props.Check4, 1);
+    EXPECT_TRUE(*m.view.props.Frame17.Visible);
+    EXPECT_EQ(m.view.props.Combo9.ListIndex, 0);
+    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.sections.ElmUser, edited);
+    EXPECT_FALSE(UnitChanged(m));
 }
 
 } // namespace

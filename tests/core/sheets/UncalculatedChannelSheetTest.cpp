@@ -50,7 +50,7 @@ Model InvalidatedUnit(const UncalculatedFamily& f, int edition)
     grid.At(1, 1) = "VIR 200";
     grid.At(1, 2) = "Вентилятор";
     m.view.main.Text4[0].Text = "1500";
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     return m;
 }
 

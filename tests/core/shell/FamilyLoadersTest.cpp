@@ -190,8 +190,8 @@ TEST_P(ChannelDefaults, SetUpOneElementAndTheOptionList)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ChannelDefaults, ::testing::Values(
-    ChannelCase{7, 0, 0, 5, 7, {"Канальный VIR"}},
-    ChannelCase{7, 4, 1, 5, 7, {"Канальный XOG"}},
+    ChannelCase{7, 0, 0, 5, 2, {"Канальный VIR"}},
+    ChannelCase{7, 4, 1, 5, 2, {"Канальный XOG"}},
     ChannelCase{3, 0, 0, 5, 2, {"Кан. VOV", "Кан. GIZ"}},
     ChannelCase{3, 3, 0, 5, 2, {"Кан. IQ", "Кан. IQX"}},
     ChannelCase{3, 5, 0, 5, 2, {"Кан. YB"}},
@@ -248,7 +248,7 @@ TEST_F(LoaderTest, ElementWindowOpenedAndClosedOnTheDefaultElementChangesNothing
             EXPECT_EQ(m.view.vov.c.Text2[0], "-26"); // the page shows the element as it is
             EXPECT_EQ(m.view.vov.c.Text2[1], "20");
         }
-        frmPropVOV_QueryUnload(m, prompt);
+        frmPropVOV_Leave(m);
         EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
         EXPECT_EQ(m.elements.ElmT1[1], before.ElmT1[1]);
         EXPECT_EQ(m.elements.ElmT2[1], before.ElmT2[1]);

@@ -99,7 +99,7 @@ TEST(UncalculatedUnit, TheRecoveryAndMixingResultsLeaveThePropertiesWindow)
 TEST(UncalculatedUnit, TheInvalidationAndTheFamilySwitchEmptyEveryResult)
 {
     const std::pair<const char*, std::function<void(Model&)>> operations[] = {
-        {"invalidation", [](Model& m) { DataCh(m); }},
+        {"invalidation", [](Model& m) { DataCh(m, Invalidation::UserChange); }},
         {"family switch", [](Model& m) {
              ScriptedPrompt prompt;
              mnuU_Click(m, prompt, 8);

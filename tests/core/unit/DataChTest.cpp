@@ -26,7 +26,7 @@ TEST(DataCh, EmptiesResultBoxesAndPressureDropColumns)
 {
     Model m = WithResults();
     const std::string header7 = m.sections.Tables.MSFlexGrid1.At(0, 7);
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     EXPECT_EQ(m.run.CalcOk, 0);
     for (auto* boxes : {&m.view.main.Text2, &m.view.main.Text3, &m.view.main.Text9, &m.view.main.Text10})
         for (const TextBoxState& box : *boxes) EXPECT_EQ(box.Text, "");
@@ -43,13 +43,13 @@ TEST(DataCh, FillingWindowsKeepsTheTableAndTabSwitchKeepsAll)
 {
     Model filling = WithResults();
     filling.run.FormFill = 1;
-    DataCh(filling);
+    DataCh(filling, Invalidation::UserChange);
     EXPECT_EQ(filling.view.main.Text2[0].Text, "");
     EXPECT_EQ(filling.sections.Tables.MSFlexGrid1.At(1, 7), "v");
 
     Model switching = WithResults();
     switching.run.PropTabSw = 1;
-    DataCh(switching);
+    DataCh(switching, Invalidation::UserChange);
     EXPECT_EQ(switching.run.CalcOk, 0);
     EXPECT_EQ(switching.view.main.Text2[0].Text, "123");
     EXPECT_EQ(switching.sections.Tables.MSFlexGrid1.At(1, 7), "v");
@@ -59,7 +59,7 @@ TEST(DataCh, ShortTableHasNoColumnsToEmpty)
 {
     Model m = WithResults();
     m.sections.Tables.MSFlexGrid1.SetHeader("<A|<B", 2);
-    DataCh(m); // no column 7 or 8: nothing to clear, no failure
+    DataCh(m, Invalidation::UserChange); // no column 7 or 8: nothing to clear, no failure
     EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Cols, 2);
 }
 
@@ -79,7 +79,7 @@ TEST(DataCh, RunStateAndFanValuesOfTheFirstSide)
     m.circuits.SndIn[1][1] = 60;
     m.circuits.SoundKnown = {true, true};
     m.view.main.Text7[0].Text = "1.5";
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     EXPECT_EQ(m.run.InCalc, 0);
     EXPECT_TRUE(m.view.main.mnuRunEnabled);
     EXPECT_TRUE(m.view.main.Toolbar1Button[16].Enabled);
@@ -105,7 +105,7 @@ TEST(DataCh, ASectionalUnitsSpeedStartsAtTheShownWheelsTopSpeed)
     m.circuits.CurSide = 1;
     m.circuits.FanNmax = {1500, 2200};
     m.circuits.FanN = {900, 800};
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     EXPECT_EQ(m.circuits.FanN[0], 2200); // the current side's largest speed
     EXPECT_EQ(m.circuits.FanN[1], 0);
 }
@@ -116,7 +116,7 @@ TEST(DataCh, SectionalFlowThatIsNoNumberEndsAtThatSide)
     m.view.main.Text4[0].Text = "5000";
     m.view.main.Text4[1].Text = "";
     m.view.main.Text1[1].Text = "old";
-    DataCh(m);
+    DataCh(m, Invalidation::UserChange);
     EXPECT_EQ(m.view.main.Text12[0].Text, "0");
     EXPECT_FALSE(m.view.main.Text1[0].Text.empty());
     EXPECT_EQ(m.view.main.Text1[1].Text, "old");

@@ -47,7 +47,7 @@ TEST(SampleSections, AUnitOfEverySizeGetsItsDimensionsAndFreeAreas)
         m.catalogue.RsSec = Sections();
         m.unit.SizeNo = static_cast<std::uint8_t>(size);
         ReLayout(m);
-        DataCh(m);
+        DataCh(m, Invalidation::UserChange);
         for (int i = 1; i <= 4; ++i) {
             EXPECT_FALSE(m.sections.SecName[i].empty()) << i;
             EXPECT_GT(m.sections.SecL[i], 0) << i;

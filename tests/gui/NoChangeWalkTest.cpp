@@ -1,0 +1,245 @@
+// A walk through the real main window of every family after a Run, driven
+// with keys and clicks as a user drives it. First the actions that change
+// nothing: the properties of each element of the drawing opened with F3 and
+// with a double click and left with Escape and with the close box, the
+// acoustic and element results windows, the print window cancelled, the
+// settings left with Escape, Save and then Open of that file. After each the
+// window shows what it showed before (result boxes, tables, variant list,
+// the drawing's texts, fan chart), the unit has unsaved changes only if it
+// had them, and no message came that the action does not ask. Then the OKs
+// that do change the unit: the results go, and a changed element or section
+// waits to be saved.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ModalSteps.h"
+#include "TypedKeys.h"
+#include "ShownState.h"
+#include "WalkedWindow.h"
+#include "core/run/CompactUnits.h"
+#include "core/run/SampleUnits.h"
+#include "model/UnitFamily.h"
+#include "unit/UnsavedChanges.h"
+
+namespace qo {
+namespace {
+
+const std::string kOpenedNote = "В открытом файле есть примечание. Информация может быть важной! (This file have "
+                                "note!)\rПоказать примечание? (Click 'Yes' for reading this note )";
+const QString kCalculated = QString::fromUtf8("Расчёт выполнен успешно!");
+const QString kNotCalculated = QString::fromUtf8("Расчёт не был проведён!");
+
+struct WalkedFamily {
+    const char* name;
+    int menuEntry; // the entry of the unit-family menu
+    int ductShape; // the settings' duct shape
+    std::function<void(Model&)> compose; // the unit made in the family's default one, if any
+    bool acoustics = false;      // the acoustic calculation is offered after the run
+    bool elementResults = false; // the element results are offered for the last element clicked
+};
+
+void SectionalUnit(Model& m)
+{
+    ScriptedPrompt prompt;
+    test::ApplyWizardUnit(m, prompt, "10000", "300");
+}
+
+const WalkedFamily kFamilies[] = {
+    {"SectionalOneTier", 0, 0, SectionalUnit},
+    {"SectionalTwoTiers", 0, 0, [](Model& m) {
+         SectionalUnit(m);
+         test::AddExhaustTier(m, "10000", "300");
+     }},
+    {"RectangularDuctLine", 3, 0, nullptr, true},
+    {"RoundDuctLine", 3, 1, nullptr, true},
+    {"Monoblock", 1, 0, nullptr, true, true},
+    {"MiniSupplyUnit", 2, 0, nullptr},
+    {"CompactOneStream", 8, 0, [](Model& m) { test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}}); }},
+    {"CompactTwoStreams", 8, 0, [](Model& m) {
+         test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+     }},
+    {"RoofFan", 4, 0, nullptr},
+};
+
+void PrintTo(const WalkedFamily& family, std::ostream* os) { *os << family.name; }
+
+// How a window opened by an action is left.
+enum class Leave { Escape, CloseBox };
+
+class NoChangeWalk : public ::testing::TestWithParam<WalkedFamily> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(w.window.isVisible());
+        const WalkedFamily& family = GetParam();
+        w.m.view.settings.Combo1 = family.ductShape;
+        w.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(family.menuEntry))->trigger();
+        if (family.compose) family.compose(w.m);
+        w.window.Form_Resize();
+        Run();
+        // The project carries a note, so that Open asks about it.
+        w.m.view.info.Text3 = "Примечание";
+        w.files.saveAs = w.files.openPath = w.ProjectFile();
+        Command(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(UnitChanged(w.m));
+        w.boxes.texts.clear();
+    }
+
+    // F5, and for a two-stream compact unit the first supply variant picked.
+    void Run()
+    {
+        w.Key(Qt::Key_F5);
+        if (w.m.unit.SupplyPick == 255) {
+            ASSERT_TRUE(w.ClickChosenVariant());
+        }
+        ASSERT_EQ(Status(), kCalculated);
+    }
+
+    void Command(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { w.Key(key, modifiers); }
+
+    // Leaves the window in front.
+    static void LeaveWindow(QWidget* window, Leave how, QWidget& mainWindow)
+    {
+        if (how == Leave::Escape) test::UserKey(mainWindow, Qt::Key_Escape);
+        else window->close();
+    }
+
+    // Takes `act`, which opens one window that is left `how`; the window must
+    // show the unit as it was, with no message and no new unsaved change.
+    void ExpectNoChange(const std::string& what, const std::function<void()>& act, Leave how)
+    {
+        SCOPED_TRACE(what);
+        const test::ShownState before = test::Shown(w.window, w.m);
+        const bool changed = UnitChanged(w.m);
+        w.boxes.texts.clear();
+        test::ModalSteps steps({{QString(), [&](QWidget* window) { LeaveWindow(window, how, w.window); }}});
+        act();
+        EXPECT_TRUE(steps.AllTaken()) << "no window opened";
+        EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
+        EXPECT_EQ(UnitChanged(w.m), changed);
+        EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
+    }
+
+    // The window shows no result of the run: the status says so, the variant
+    // list and the fan chart are empty.
+    void ExpectResultsGone()
+    {
+        EXPECT_EQ(Status(), kNotCalculated);
+        const test::ShownState shown = test::Shown(w.window, w.m);
+        for (const auto& [name, text] : shown.texts)
+            if (name.startsWith(QLatin1String("List2("))) ADD_FAILURE() << "variant still listed: " << text.toStdString();
+        EXPECT_FALSE(w.m.view.main.Picture3Chart.shown);
+    }
+
+    QString Status() const { return w.window.findChild<QWidget*>("Label4")->property("text").toString(); }
+    bool Enabled(const char* command) const { return w.window.findChild<QAction*>(command)->isEnabled(); }
+
+    test::WalkedWindow w;
+};
+
+TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
+{
+    const std::vector<QPoint> points = w.ElementPoints();
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        w.Click(w.Drawing(), points[k]);
+        for (Leave how : {Leave::Escape, Leave::CloseBox}) {
+            const std::string left = how == Leave::Escape ? " left with Escape" : " left with the close box";
+            ExpectNoChange("F3 on element " + std::to_string(k + 1) + left, [&] { Command(Qt::Key_F3); }, how);
+            ExpectNoChange("double click on element " + std::to_string(k + 1) + left,
+                           [&] { w.DoubleClick(w.Drawing(), points[k]); }, how);
+        }
+    }
+    ASSERT_EQ(Enabled("mnuAcoustic"), GetParam().acoustics);
+    if (GetParam().acoustics)
+        ExpectNoChange("acoustic window", [&] { w.window.findChild<QAction*>("mnuAcoustic")->trigger(); }, Leave::Escape);
+    ASSERT_EQ(Enabled("mnuRasch"), GetParam().elementResults);
+    if (GetParam().elementResults)
+        ExpectNoChange("element results", [&] { w.window.findChild<QAction*>("mnuRasch")->trigger(); }, Leave::Escape);
+    {
+        SCOPED_TRACE("click and arrow key on the chosen variant");
+        const test::ShownState before = test::Shown(w.window, w.m);
+        if (w.ClickChosenVariant()) w.Key(Qt::Key_Up); // the first row: the key moves nowhere
+        EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
+        EXPECT_FALSE(UnitChanged(w.m));
+    }
+    ExpectNoChange("print window", [&] { Command(Qt::Key_P, Qt::ControlModifier); }, Leave::Escape);
+    ExpectNoChange("settings", [&] { Command(Qt::Key_F2); }, Leave::Escape);
+
+    // Save, then Open of that file, from the variant table where there is
+    // one; Open's question about the note is left with Escape. The opened
+    // unit is calculated again with its saved variant, a sectional unit is
+    // opened uncalculated; the status names the opened unit.
+    SCOPED_TRACE("save and open");
+    const test::ShownState before = test::Shown(w.window, w.m);
+    w.ClickChosenVariant();
+    Command(Qt::Key_S, Qt::ControlModifier);
+    w.boxes.texts.clear();
+    Command(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(w.boxes.texts, std::vector<std::string>{kOpenedNote});
+    if (Family(w.m) == UnitFamily::Sectional) EXPECT_EQ(Status(), kNotCalculated);
+    else EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m), {QStringLiteral("StatusBar1_Panel1")}), "");
+    EXPECT_FALSE(UnitChanged(w.m));
+    EXPECT_FALSE(Enabled("mnuSave"));
+}
+
+// The OKs that do change the unit: the element or section properties changed
+// and confirmed, and the settings confirmed with another edition. The results
+// go, and the changed properties wait to be saved.
+TEST_P(NoChangeWalk, AnOkThatChangesTheUnitTakesTheResults)
+{
+    const std::vector<QPoint> points = w.ElementPoints();
+    const UnitFamily family = Family(w.m);
+    // What the properties window of the unit's first element offers to change.
+    std::function<void(QWidget*)> change;
+    if (family == UnitFamily::RectangularLine) change = [](QWidget* window) {
+        window->findChild<QComboBox*>("Combo7")->setCurrentIndex(0); // no flexible inserts
+    };
+    if (family == UnitFamily::Monoblock || family == UnitFamily::MiniSupply) change = [](QWidget* window) {
+        test::ReplaceText(window->findChild<QLineEdit*>("Text2_1"), QStringLiteral("22")); // the heater's outlet air
+    };
+    if (family == UnitFamily::Sectional) change = [](QWidget* window) {
+        window->findChild<QComboBox*>("Combo2")->setCurrentIndex(1); // the other drive method
+    };
+    if (change && !points.empty()) {
+        SCOPED_TRACE("properties changed and confirmed");
+        w.Click(w.Drawing(), points.back());
+        std::vector<std::pair<QString, test::ModalSteps::Act>> windows{{QString(), [&](QWidget* window) {
+            change(window);
+            window->findChild<QPushButton*>("Command1")->click();
+        }}};
+        // Another drive method is described in a window of its own, left with Escape.
+        if (family == UnitFamily::Sectional)
+            windows.emplace_back(QStringLiteral("frmVibor"), [&](QWidget*) { w.Key(Qt::Key_Escape); });
+        test::ModalSteps steps(windows);
+        Command(Qt::Key_F3);
+        EXPECT_TRUE(steps.AllTaken());
+        ExpectResultsGone();
+        EXPECT_TRUE(UnitChanged(w.m));
+        Run();
+    }
+    SCOPED_TRACE("settings confirmed with another edition");
+    test::ModalSteps steps({{QStringLiteral("frmNastr"), [](QWidget* window) {
+                                 auto* editions = window->findChild<QComboBox*>("Combo2");
+                                 editions->setCurrentIndex(editions->currentIndex() == 4 ? 3 : 4);
+                                 window->findChild<QPushButton*>("Command1")->click();
+                             }}});
+    Command(Qt::Key_F2);
+    EXPECT_TRUE(steps.AllTaken());
+    ExpectResultsGone();
+}
+
+std::string FamilyName(const ::testing::TestParamInfo<WalkedFamily>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, NoChangeWalk, ::testing::ValuesIn(kFamilies), FamilyName);
+
+} // namespace
+} // namespace qo

@@ -1,0 +1,126 @@
+#include "WalkedWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "drawing/PaintUnit.h"
+#include "model/UnitFamily.h"
+#include "platform/RecordingCanvas.h"
+#include "unit/DuctLineSelection.h"
+#include "unit/Selection.h"
+
+namespace qo::test {
+namespace {
+
+// The widget that takes the keys in the window in front. The main window is
+// in front again once its modal windows have closed, as the window manager
+// makes it.
+QWidget* KeyTarget(QWidget& mainWindow)
+{
+    QWidget* front = QApplication::activeModalWidget();
+    if (front == nullptr) {
+        front = &mainWindow;
+        if (QApplication::activeWindow() != front) {
+            front->activateWindow();
+            (void)QTest::qWaitForWindowActive(front);
+        }
+    }
+    QWidget* focus = front->focusWidget();
+    return focus != nullptr ? focus : front;
+}
+
+} // namespace
+
+void UserKey(QWidget& mainWindow, int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyPress(KeyTarget(mainWindow), static_cast<Qt::Key>(key), modifiers);
+    QTest::keyRelease(KeyTarget(mainWindow), static_cast<Qt::Key>(key), modifiers);
+}
+
+PromptAnswer EscapedBoxes::Ask(const PromptMessage& message)
+{
+    texts.push_back(message.text);
+    QTimer::singleShot(0, [this] {
+        if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr && mainWindow != nullptr)
+            UserKey(*mainWindow, Qt::Key_Escape);
+    });
+    return boxes_.Ask(message);
+}
+
+WalkedWindow::WalkedWindow()
+{
+    for (const auto& file : std::filesystem::directory_iterator(QO_CATALOGUE_DIR)) {
+        const std::string extension = file.path().extension().string();
+        if (extension == ".db" || extension == ".ini")
+            std::filesystem::copy_file(file.path(), folder_.File(file.path().filename().string()));
+    }
+    boxes.mainWindow = &window;
+    window.EndProgram = [] {};
+    window.Beep = [] {};
+    window.UseProjectWindows(files);
+    if (window.Form_Load(folder_.path()) != StartUpResult::Ready) return;
+    window.resize(1400, 900);
+    window.show();
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window);
+}
+
+QWidget* WalkedWindow::Drawing() const
+{
+    return window.findChild<QWidget*>(Traits(m).drawing == FamilyDrawing::Unit ? "Picture1" : "Picture2");
+}
+
+std::vector<QPoint> WalkedWindow::ElementPoints() const
+{
+    std::vector<QPoint> points;
+    const QWidget* drawing = Drawing();
+    const SectionList& s = m.sections;
+    const int width = drawing->width(), height = drawing->height();
+    if (Traits(m).drawing == FamilyDrawing::Unit) {
+        RecordingCanvas c(width, height);
+        if (!PaintUnit(m, c)) return points;
+        const UserScale& scale = c.CurrentScale();
+        for (int i = 1; i <= s.NSec; ++i) {
+            const float x = (s.SecX1[i] + s.SecX2[i]) / 2, y = (s.SecY1[i] + s.SecY2[i]) / 2;
+            if (SectionAt(m, x, y) != i) continue; // covered by a section before it
+            points.emplace_back(static_cast<int>((x - scale.left) * width / scale.width),
+                                static_cast<int>((y - scale.top) * height / scale.height));
+        }
+        return points;
+    }
+    if (Traits(m).drawing == FamilyDrawing::None) return points;
+    const double perPixel = m.view.main.Picture2ScaleWidth / std::max(width, 1);
+    for (int i = 1; i <= s.NSec; ++i) {
+        const float left = i == 1 ? s.SecX1[1] : s.SecX2[i - 1];
+        const float x = (left + s.SecX2[i]) / 2;
+        if (DuctElementAt(m, x) == i) points.emplace_back(static_cast<int>(x / perPixel), height / 2);
+    }
+    return points;
+}
+
+void WalkedWindow::Click(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
+
+void WalkedWindow::DoubleClick(QWidget* widget, QPoint at)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+bool WalkedWindow::ClickChosenVariant()
+{
+    for (int side = 0; side < 2; ++side) {
+        auto* table = window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid3_%1").arg(side));
+        if (table == nullptr || !table->isEnabled() || !table->isVisible() || table->rowCount() == 0) continue;
+        Click(table->viewport(), table->visualItemRect(table->item(std::max(table->currentRow(), 0), 0)).center());
+        return true;
+    }
+    return false;
+}
+
+} // namespace qo::test
