@@ -5,8 +5,8 @@
 // are one namespace. A namesake there can make a call pick another file's
 // overload without a warning. So within one folder:
 //   - no two .cpp files define the same name at namespace scope (a function,
-//     variable, type or alias; in an anonymous namespace, static, or not), a
-//     using-declaration of one and the same name apart;
+//     variable, type or alias; in an anonymous namespace, static, or not);
+//     files may declare one alias alike or bring in one name alike;
 //   - no .cpp file has a using-directive at namespace scope, nor leaves a
 //     macro defined.
 // Qualified definitions (Class::Member, ns::Function) are not names of the
@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -166,8 +167,9 @@ private:
     int line_ = 1;
 };
 
-// A name a file gives at namespace scope. `target` tells a using-declaration
-// (the name it brings in) from a definition (empty).
+// A name a file gives at namespace scope. `target` is what a
+// using-declaration brings in or what an alias stands for; empty for a
+// definition.
 struct Given {
     std::string name;
     std::string target;
@@ -236,6 +238,13 @@ std::string DeclaredName(const Statement& s, std::size_t from)
     return s.empty() || !IsIdentifier(s.back().text) || Is(s, s.size() - 2, ":") ? "" : s.back().text;
 }
 
+std::string Joined(const Statement& s, std::size_t from, std::size_t to, const char* separator = " ")
+{
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) text += s[i].text + separator;
+    return text;
+}
+
 void Analyse(const Statement& s, FileNames& out)
 {
     const std::size_t i = SkipPreamble(s);
@@ -246,13 +255,16 @@ void Analyse(const Statement& s, FileNames& out)
     if (first == "using" && Is(s, i + 1, "namespace")) {
         out.faults.push_back("line " + std::to_string(line) + ": a using-directive at namespace scope");
     } else if (first == "using" && Is(s, i + 2, "=")) {
-        out.names.push_back({s[i + 1].text, "", line});
-    } else if (first == "using") {
-        std::string target;
-        for (std::size_t j = i + 1; j < s.size(); ++j) target += s[j].text;
-        out.names.push_back({s.back().text, target, line});
+        out.names.push_back({s[i + 1].text, "=" + Joined(s, i + 3, s.size()), line});
+    } else if (first == "using") { // using a::b, c::d;
+        std::size_t from = i + 1;
+        for (std::size_t j = from; j <= s.size(); ++j) {
+            if (j < s.size() && s[j].text != ",") continue;
+            out.names.push_back({s[j - 1].text, Joined(s, from, j), line});
+            from = j + 1;
+        }
     } else if (first == "namespace" && Is(s, i + 2, "=")) {
-        out.names.push_back({s[i + 1].text, "", line});
+        out.names.push_back({s[i + 1].text, "namespace " + Joined(s, i + 3, s.size()), line});
     } else if (first == "typedef") {
         out.names.push_back({s.back().text, "", line});
     } else if (first == "struct" || first == "class" || first == "union" || first == "enum") {
@@ -282,39 +294,51 @@ bool EndsWithFunctionBody(const Statement& s)
     return false;
 }
 
-// Whether the statement so far opens a namespace: "namespace", "namespace
-// a::b", "inline namespace a", or a linkage block (extern "C").
-bool OpensNamespace(const Statement& s)
+// The name of the namespace that the statement so far opens: "" for an
+// anonymous one ("namespace") and a linkage block (extern "C"), "a::b" for
+// "namespace a::b" and "inline namespace a::b"; nothing when it opens none.
+std::optional<std::string> OpenedNamespace(const Statement& s)
 {
     std::size_t i = s.size();
     while (i > 0 && (IsIdentifier(s[i - 1].text) || s[i - 1].text == ":") && s[i - 1].text != "namespace") --i;
-    if (i > 0 && s[i - 1].text == "namespace") return true;
-    return s.size() == 2 && s[0].text == "extern" && s[1].text == "\"\"";
+    if (i > 0 && s[i - 1].text == "namespace") return Joined(s, i, s.size(), "");
+    if (s.size() == 2 && s[0].text == "extern" && s[1].text == "\"\"") return "";
+    return std::nullopt;
 }
 
+// The names a file gives, each with the named namespaces around it: an
+// anonymous namespace's names are found in the namespace around it.
 FileNames NamesOf(const Source& source)
 {
     FileNames out;
     for (const auto& [macro, line] : source.macros)
         out.faults.push_back("line " + std::to_string(line) + ": the macro " + macro + " stays defined");
+    std::vector<std::string> namespaces;
     Statement statement;
+    const auto analyse = [&] {
+        const std::size_t before = out.names.size();
+        Analyse(statement, out);
+        statement.clear();
+        std::string scope;
+        for (const std::string& name : namespaces)
+            if (!name.empty()) scope += name + "::";
+        for (std::size_t k = before; k < out.names.size(); ++k) out.names[k].name.insert(0, scope);
+    };
     const std::vector<Token>& t = source.tokens;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i].text == ";") {
-            Analyse(statement, out);
-            statement.clear();
+            analyse();
         } else if (t[i].text == "}") {
-            statement.clear(); // the end of a namespace
-        } else if (t[i].text == "{" && OpensNamespace(statement)) {
+            if (!namespaces.empty()) namespaces.pop_back();
+            statement.clear();
+        } else if (const auto opened = t[i].text == "{" ? OpenedNamespace(statement) : std::nullopt) {
+            namespaces.push_back(*opened);
             statement.clear();
         } else if (t[i].text == "{") {
             int depth = 1;
             while (depth > 0 && ++i < t.size()) depth += t[i].text == "{" ? 1 : t[i].text == "}" ? -1 : 0;
             statement.push_back({"{}", t[i - (i == t.size())].line});
-            if (EndsWithFunctionBody(statement)) {
-                Analyse(statement, out);
-                statement.clear();
-            }
+            if (EndsWithFunctionBody(statement)) analyse();
         } else {
             statement.push_back(t[i]);
         }

@@ -13,7 +13,7 @@
 namespace qo {
 namespace {
 
-const char* const kBandHeader = "125   250  500   1k     2k    4k     8k  L, дБ(A)";
+const char* const kBandHeaderLine = "125   250  500   1k     2k    4k     8k  L, дБ(A)";
 
 bool SectionalBody(const Model& m)
 {
@@ -24,7 +24,7 @@ bool SectionalBody(const Model& m)
 // Back onto the text line just ended, so that the next items share it.
 void BackOneLine(SheetWriter& w) { w.Target().CurrentY -= w.TH(); }
 
-void TitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choices)
+void TwoPageTitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choices)
 {
     Canvas& c = w.Target();
     w.Step([&] {
@@ -142,8 +142,8 @@ void NoiseTable(TwoPageSheetWriter& w, const Model& m)
         w.SetFont(14, true);
         w.EndLine().Text("Сведения по шуму").EndLine();
         w.SetFont(10, false);
-        w.Tab(14).Text(kBandHeader);
-        if (two) w.Tab(60).Text(kBandHeader);
+        w.Tab(14).Text(kBandHeaderLine);
+        if (two) w.Tab(60).Text(kBandHeaderLine);
     });
     for (const SoundTableRow& row : kSoundTableRows) {
         w.Step([&] {
@@ -188,7 +188,7 @@ SheetRun PrintCentral2(Model& m, SheetPages& pages, const SheetChoices& choices,
 {
     TwoPageSheetWriter w(m, pages, choices);
     w.StartPage();
-    TitleBlock(w, m, choices);
+    TwoPageTitleBlock(w, m, choices);
     ObjectBlock(w, m);
     if (SectionalBody(m)) {
         SectionalSheet(w, m, choices);
