@@ -381,8 +381,9 @@ bool CheckFolder(const fs::path& folder)
     }
     for (const auto& [name, where] : places) {
         if (where.size() < 2) continue;
-        const bool oneEntity = std::all_of(where.begin(), where.end(), [&](const Place& p) {
-            return !p.given.target.empty() && p.given.target == where.front().given.target;
+        const std::string& first = where.front().given.target;
+        const bool oneEntity = std::all_of(where.begin(), where.end(), [&first](const Place& p) {
+            return !first.empty() && p.given.target == first;
         });
         if (oneEntity) continue;
         std::cout << folder.string() << ": " << name << " is given at file scope in";
