@@ -34,12 +34,12 @@ function(qo_unity_by_folder target batch)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  # g++ 12 at -O3 can stop with an internal compiler error ("in assign_temp")
-  # where it turns a virtual call that returns a class by value into a
-  # guarded direct call to the one implementation it sees in the same unit;
-  # a group brings implementations and their callers together in any folder.
-  # Only that guess is turned off: a call whose target is known is still made
-  # direct.
+  # g++ 12 at -O3 stopped with an internal compiler error ("in assign_temp")
+  # on a call through an interface whose one implementation was in the same
+  # group: speculative devirtualisation turns such a call into a guarded
+  # direct call to that implementation, and a group brings implementations
+  # and their callers together in any folder. Only that guess is turned off:
+  # a call whose target is known is still made direct.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -fno-devirtualize-speculatively)
   endif()
