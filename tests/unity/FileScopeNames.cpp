@@ -273,7 +273,8 @@ void Analyse(const Statement& s, FileNames& out)
         while (j < s.size() && (s[j].text == "class" || s[j].text == "struct" || !IsIdentifier(s[j].text) ||
                                 s[j].text == "alignas"))
             ++j;
-        if (defined && j < s.size()) out.names.push_back({s[j].text, "", s[j].line});
+        const bool qualified = Is(s, j + 1, ":") && Is(s, j + 2, ":"); // Outer::Inner, std::hash<T>
+        if (defined && !qualified && j < s.size()) out.names.push_back({s[j].text, "", s[j].line});
     } else if (const std::string name = DeclaredName(s, i); !name.empty() && !IsMacroName(name)) {
         out.names.push_back({name, "", line});
     }
