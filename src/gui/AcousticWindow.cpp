@@ -11,6 +11,7 @@
 
 #include "CaptionApplier.h"
 #include "FrameColour.h"
+#include "NamedWidgets.h"
 #include "numbers/Numbers.h"
 #include "texts/SoundTexts.h"
 
@@ -19,12 +20,6 @@ namespace {
 
 // Grid columns: the row caption, a line, the two totals, a line, the eight bands.
 constexpr int kCaptionCol = 0, kTotalsCol = 2, kBandsCol = 5, kBands = 8;
-
-QLabel* Named(QLabel* label, const QString& name)
-{
-    label->setObjectName(name);
-    return label;
-}
 
 QFrame* Line(QWidget* parent, int number, QFrame::Shape shape)
 {

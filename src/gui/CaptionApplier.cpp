@@ -10,13 +10,12 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "QtText.h"
 #include "texts/Captions.h"
 
 namespace qo::gui {
 
 namespace {
-
-QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The control of the caption table's row, nullptr when the window has none.
 // The table lists the captions of every window by the window's name, and a
@@ -27,7 +26,7 @@ QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast
 QObject* FindControl(QWidget* window, std::string_view control)
 {
     if (control.empty()) return window;
-    return window->findChild<QObject*>(ToQ(control));
+    return window->findChild<QObject*>(Q(control));
 }
 
 void Apply(QWidget* window, const Caption& c)
@@ -62,7 +61,7 @@ void ApplyCaptionsTo(QWidget* window, int langEng)
 {
     const QString name = window->objectName();
     for (const Caption& c : CaptionsFor(langEng))
-        if (ToQ(c.window) == name) Apply(window, c);
+        if (Q(c.window) == name) Apply(window, c);
 }
 
 } // namespace qo::gui

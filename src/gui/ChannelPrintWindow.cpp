@@ -66,11 +66,11 @@ private:
 namespace {
 
 // Screen pixels of a length in twips.
-int Px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int RoundedPx(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 QRect TwipsRect(double left, double top, double width, double height)
 {
-    return {Px(left), Px(top), Px(width), Px(height)};
+    return {RoundedPx(left), RoundedPx(top), RoundedPx(width), RoundedPx(height)};
 }
 
 template <typename Widget> Widget* Place(Widget* w, const char* name, QRect at)
@@ -80,7 +80,7 @@ template <typename Widget> Widget* Place(Widget* w, const char* name, QRect at)
     return w;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QString& tip, QRect at,
+QPushButton* PlacedButton(QWidget* parent, const char* name, const QString& caption, const QString& tip, QRect at,
                     double points = 0)
 {
     auto* b = Place(new QPushButton(caption, parent), name, at);
@@ -121,17 +121,17 @@ void SetWrapped(QPushButton* button, const std::string& caption)
 // (its scroll bar and the margin) and the client height.
 constexpr double kViewerTop = 120, kViewerBottomRoom = 435, kDesignedHeight = 4890;
 constexpr double kDesignedViewerWidth = 3015, kDesignedViewerHeight = 4335;
-constexpr double kTwipsPerPixel = 15;
+constexpr double kTwipsPerScreenPixel = 15;
 
 // The viewer's size in pixels: 85 % of the screen's room for the window, in
 // the designed proportions, at least the designed size.
 QSize ViewerSize()
 {
-    const QSize designed(Px(kDesignedViewerWidth), Px(kDesignedViewerHeight));
+    const QSize designed(RoundedPx(kDesignedViewerWidth), RoundedPx(kDesignedViewerHeight));
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return designed;
     const QSize room = screen->availableGeometry().size() * 0.85 -
-                       QSize(Px(kPicture2Left + kViewerRightRoom), Px(kViewerTop + kViewerBottomRoom));
+                       QSize(RoundedPx(kPicture2Left + kViewerRightRoom), RoundedPx(kViewerTop + kViewerBottomRoom));
     return designed.scaled(room, Qt::KeepAspectRatio).expandedTo(designed);
 }
 
@@ -154,9 +154,9 @@ void ChannelPrintWindow::Build()
     // The viewer as large as the screen allows, in the page's proportions, so
     // that the sheet can be read; the designed size where the screen is small.
     const QSize viewer = ViewerSize();
-    s_.Picture2.Width = viewer.width() * kTwipsPerPixel;
-    s_.Picture2.Height = viewer.height() * kTwipsPerPixel;
-    setFixedSize(Px(kPicture2Left + kViewerRightRoom) + viewer.width(), viewer.height() + Px(kViewerTop + kViewerBottomRoom));
+    s_.Picture2.Width = viewer.width() * kTwipsPerScreenPixel;
+    s_.Picture2.Height = viewer.height() * kTwipsPerScreenPixel;
+    setFixedSize(RoundedPx(kPicture2Left + kViewerRightRoom) + viewer.width(), viewer.height() + RoundedPx(kViewerTop + kViewerBottomRoom));
 
     auto* frame1 = Place(new QFrame(this), "Frame1", TwipsRect(120, 0, 3135, 2655));
     frame1->setFrameShape(QFrame::StyledPanel);
@@ -166,22 +166,22 @@ void ChannelPrintWindow::Build()
     check1Caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     check1Caption_->setBuddy(check1_);
 
-    command3_ = Button(this, "Command3", {}, {}, TwipsRect(120, 2880, 975, 495));
+    command3_ = PlacedButton(this, "Command3", {}, {}, TwipsRect(120, 2880, 975, 495));
     command3_->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
 
     frame2_ = Place(new QFrame(this), "Frame2", TwipsRect(1200, 2760, 2055, 1455));
     frame2_->setFrameShape(QFrame::StyledPanel);
     frame2_->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
-    command5_ = Button(frame2_, "Command5", QStringLiteral("+"), QStringLiteral("Ближе"), TwipsRect(120, 240, 375, 375), 18);
-    command6_ = Button(frame2_, "Command6", QStringLiteral("-"), QStringLiteral("Дальше"), TwipsRect(600, 240, 375, 375), 13.5);
-    auto* command9 = Button(frame2_, "Command9", QStringLiteral("Copy"), QStringLiteral("Копировать картинку в буфер"),
+    command5_ = PlacedButton(frame2_, "Command5", QStringLiteral("+"), QStringLiteral("Ближе"), TwipsRect(120, 240, 375, 375), 18);
+    command6_ = PlacedButton(frame2_, "Command6", QStringLiteral("-"), QStringLiteral("Дальше"), TwipsRect(600, 240, 375, 375), 13.5);
+    auto* command9 = PlacedButton(frame2_, "Command9", QStringLiteral("Copy"), QStringLiteral("Копировать картинку в буфер"),
                             TwipsRect(1080, 240, 855, 360), 12);
-    command7_ = Button(frame2_, "Command7", {}, QStringLiteral("Показать всё"), TwipsRect(120, 600, 855, 360), 12);
-    auto* command8 = Button(frame2_, "Command8", QStringLiteral("100%"), QStringLiteral("Показать в фактическом масштабе"),
+    command7_ = PlacedButton(frame2_, "Command7", {}, QStringLiteral("Показать всё"), TwipsRect(120, 600, 855, 360), 12);
+    auto* command8 = PlacedButton(frame2_, "Command8", QStringLiteral("100%"), QStringLiteral("Показать в фактическом масштабе"),
                             TwipsRect(1080, 600, 855, 360), 12);
     text1_ = Place(new QLineEdit(frame2_), "Text1", TwipsRect(120, 960, 375, 405));
-    command10_ = Button(frame2_, "Command10", QStringLiteral("<"), QStringLiteral("Страница назад"), TwipsRect(480, 960, 495, 375), 13.5);
-    command11_ = Button(frame2_, "Command11", QStringLiteral(">"), QStringLiteral("Страница вперёд"), TwipsRect(1080, 960, 495, 375), 13.5);
+    command10_ = PlacedButton(frame2_, "Command10", QStringLiteral("<"), QStringLiteral("Страница назад"), TwipsRect(480, 960, 495, 375), 13.5);
+    command11_ = PlacedButton(frame2_, "Command11", QStringLiteral(">"), QStringLiteral("Страница вперёд"), TwipsRect(1080, 960, 495, 375), 13.5);
     text2_ = Place(new QLineEdit(frame2_), "Text2", TwipsRect(1560, 960, 375, 405));
     for (QLineEdit* box : {text1_, text2_}) {
         box->setToolTip(QStringLiteral("Номер страницы"));
@@ -193,18 +193,18 @@ void ChannelPrintWindow::Build()
     }
 
     // Print and Cancel stay at the bottom, the toggle and the scroll bars run along the viewer.
-    const int bottom = height() - Px(kDesignedHeight - 4320);
-    command1_ = Button(this, "Command1", {}, {}, QRect(Px(120), bottom, Px(975), Px(495)));
+    const int bottom = height() - RoundedPx(kDesignedHeight - 4320);
+    command1_ = PlacedButton(this, "Command1", {}, {}, QRect(RoundedPx(120), bottom, RoundedPx(975), RoundedPx(495)));
     command1_->setDefault(true);
-    command2_ = Button(this, "Command2", {}, {}, QRect(Px(2160), bottom, Px(1095), Px(495)));
-    command4_ = Button(this, "Command4", {}, QStringLiteral("Просмотр печати"),
-                       QRect(Px(3360), Px(kViewerTop), Px(375), viewer.height() + Px(360)));
+    command2_ = PlacedButton(this, "Command2", {}, {}, QRect(RoundedPx(2160), bottom, RoundedPx(1095), RoundedPx(495)));
+    command4_ = PlacedButton(this, "Command4", {}, QStringLiteral("Просмотр печати"),
+                       QRect(RoundedPx(3360), RoundedPx(kViewerTop), RoundedPx(375), viewer.height() + RoundedPx(360)));
 
-    const QRect view(QPoint(Px(kPicture2Left), Px(kViewerTop)), viewer);
+    const QRect view(QPoint(RoundedPx(kPicture2Left), RoundedPx(kViewerTop)), viewer);
     viewer_ = Place(new PageViewerBox(s_, page_, this), "Picture2", view);
-    vScroll_ = Place(new QScrollBar(Qt::Vertical, this), "VScroll1", QRect(view.right() + 1 + Px(105), view.top(), Px(255), view.height()));
+    vScroll_ = Place(new QScrollBar(Qt::Vertical, this), "VScroll1", QRect(view.right() + 1 + RoundedPx(105), view.top(), RoundedPx(255), view.height()));
     hScroll_ = Place(new QScrollBar(Qt::Horizontal, this), "HScroll1",
-                     QRect(view.left(), view.bottom() + 1 + Px(105), view.width() + Px(120), Px(255)));
+                     QRect(view.left(), view.bottom() + 1 + RoundedPx(105), view.width() + RoundedPx(120), RoundedPx(255)));
 
     connect(check1_, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -370,7 +370,7 @@ void ChannelPrintWindow::ShowState()
     text1_->setText(QString::fromStdString(s_.Text1));
     text2_->setText(QString::fromStdString(s_.Text2));
     frame2_->setVisible(s_.Frame2Visible);
-    setFixedWidth(Px(s_.Width));
+    setFixedWidth(RoundedPx(s_.Width));
     for (auto [bar, state] : {std::pair{hScroll_, &s_.HScroll1}, std::pair{vScroll_, &s_.VScroll1}}) {
         const QSignalBlocker quiet(bar);
         bar->setRange(state->Min, state->Max);

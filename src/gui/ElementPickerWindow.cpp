@@ -31,7 +31,7 @@ QLabel* Dot(bool shown, QWidget* parent)
     return dot;
 }
 
-void Paint(QLabel* label, QbColor colour)
+void PaintIndicator(QLabel* label, QbColor colour)
 {
     const QColor c = ToQColor(colour);
     label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; }").arg(c.name()));
@@ -167,7 +167,7 @@ void ElementPickerWindow::ShowState()
     all_->setCheckState(p.Check2 == 0 ? Qt::Unchecked : p.Check2 == 1 ? Qt::Checked : Qt::PartiallyChecked);
     exhaust_->setChecked(p.Check5 == 1);
     exhaust_->setEnabled(p.Check5Enabled);
-    for (int l = 1; l <= 4; ++l) Paint(indicators_[static_cast<std::size_t>(l)], p.Label[static_cast<std::size_t>(l)]);
+    for (int l = 1; l <= 4; ++l) PaintIndicator(indicators_[static_cast<std::size_t>(l)], p.Label[static_cast<std::size_t>(l)]);
     showing_ = false;
 }
 

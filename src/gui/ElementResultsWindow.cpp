@@ -102,7 +102,7 @@ void SetTextColour(QWidget* w, const QColor& colour)
     w->setPalette(palette);
 }
 
-int TextWidth(QWidget* w) { return w->sizeHint().width(); }
+int HintWidth(QWidget* w) { return w->sizeHint().width(); }
 
 // Whether a control of the table lies in `owner` (a frame's name, or nullptr
 // for the window itself).
@@ -191,7 +191,7 @@ void ElementResultsWindow::Relayout()
         QWidget* w = controls_.at(p.name);
         w->setGeometry(Px(p.left), Px(p.top), Px(p.width), Px(p.height));
     }
-    auto widen = [](QWidget* w) { w->resize(std::max(w->width(), TextWidth(w)), std::max(w->height(), w->sizeHint().height())); };
+    auto widen = [](QWidget* w) { w->resize(std::max(w->width(), HintWidth(w)), std::max(w->height(), w->sizeHint().height())); };
     for (const Placed& p : kLayout)
         if (p.kind == Kind::Caption) widen(controls_.at(p.name));
     auto placeValues = [&](const char* owner) {

@@ -4,17 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "NamedWidgets.h"
+
 namespace qo {
 
 namespace {
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* Named(QLabel* label, const char* name)
-{
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 } // namespace
 

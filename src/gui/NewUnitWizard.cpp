@@ -17,6 +17,7 @@
 
 #include "KeptGeometry.h"
 #include "TextCaret.h"
+#include "NamedWidgets.h"
 #include "catalogue/WizardTexts.h"
 #include "numbers/Numbers.h"
 #include "numbers/KeyFilter.h"
@@ -43,12 +44,6 @@ constexpr const char* kSizes[] = {"6", "7", "8", "12", "20", "25"};
 constexpr const char* kSides[] = {"Левая", "Правая"};
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-template <typename T> T* Named(T* w, const char* name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 // A check box that enables its type frame while it is ticked.
 QCheckBox* TypeBox(QWidget* parent, const char* name, const char* caption, QGroupBox* frame)

@@ -14,21 +14,14 @@
 
 #include "CanvasBox.h"
 #include "RequiredChild.h"
+#include "NamedWidgets.h"
 
 namespace qo::gui {
 namespace {
 
-template <typename W>
-W* Named(const char* name)
-{
-    auto* w = new W;
-    w->setObjectName(QString::fromUtf8(name));
-    return w;
-}
-
 QLabel* Caption(const char* name, const char* text)
 {
-    auto* label = Named<QLabel>(name);
+    auto* label = NewNamed<QLabel>(name);
     label->setText(QString::fromUtf8(text));
     return label;
 }
@@ -36,7 +29,7 @@ QLabel* Caption(const char* name, const char* text)
 // A value label, framed like a box.
 QLabel* Value(const char* name)
 {
-    auto* label = Named<QLabel>(name);
+    auto* label = NewNamed<QLabel>(name);
     label->setFrameShape(QFrame::StyledPanel);
     label->setMinimumWidth(60);
     return label;
@@ -44,7 +37,7 @@ QLabel* Value(const char* name)
 
 QLineEdit* Box(const char* name, const char* hint = nullptr, bool enabled = true)
 {
-    auto* box = Named<QLineEdit>(name);
+    auto* box = NewNamed<QLineEdit>(name);
     box->setFixedWidth(60);
     if (hint) box->setToolTip(QString::fromUtf8(hint));
     box->setEnabled(enabled);
@@ -53,23 +46,23 @@ QLineEdit* Box(const char* name, const char* hint = nullptr, bool enabled = true
 
 QGroupBox* Frame(const char* name, const char* title)
 {
-    auto* frame = Named<QGroupBox>(name);
+    auto* frame = NewNamed<QGroupBox>(name);
     frame->setTitle(QString::fromUtf8(title));
     return frame;
 }
 
 // One row of a frame: a caption and its value widget.
-struct Row {
+struct CaptionValueRow {
     QWidget* caption;
     QWidget* value;
 };
 
-QGroupBox* FrameOfRows(const char* name, const char* title, std::initializer_list<Row> rows)
+QGroupBox* FrameOfRows(const char* name, const char* title, std::initializer_list<CaptionValueRow> rows)
 {
     QGroupBox* frame = Frame(name, title);
     auto* grid = new QGridLayout(frame);
     int r = 0;
-    for (const Row& row : rows) {
+    for (const CaptionValueRow& row : rows) {
         grid->addWidget(row.caption, r, 0);
         grid->addWidget(row.value, r, 1);
         ++r;
@@ -89,7 +82,7 @@ QHBoxLayout* LeftRow(std::initializer_list<QWidget*> widgets)
 
 QComboBox* List(const char* name, int width = 80)
 {
-    auto* list = Named<QComboBox>(name);
+    auto* list = NewNamed<QComboBox>(name);
     list->setMinimumWidth(width);
     return list;
 }
@@ -229,7 +222,7 @@ QGroupBox* HumidifierPage()
 {
     QGroupBox* page = Frame("Frame1_7", "Увлажнение воздуха");
     auto* layout = new QVBoxLayout(page);
-    auto* automatic = Named<QCheckBox>("Check4");
+    auto* automatic = NewNamed<QCheckBox>("Check4");
     automatic->setText(QString::fromUtf8("Автоматический процесс увлажнения"));
     layout->addWidget(automatic);
     QGroupBox* process = Frame("Frame17", "Воздух (Параметры процесса)");
@@ -297,7 +290,7 @@ QGroupBox* MethodFrame()
 
 QPushButton* Button(const char* name, const char* text)
 {
-    auto* button = Named<QPushButton>(name);
+    auto* button = NewNamed<QPushButton>(name);
     button->setText(QString::fromUtf8(text));
     button->setAutoDefault(false);
     return button;
@@ -308,7 +301,7 @@ QPushButton* Button(const char* name, const char* text)
 void BuildPropertiesLayout(QWidget* window, CanvasBox* chart)
 {
     auto* layout = new QVBoxLayout(window);
-    auto* tabs = Named<QTabBar>("TabStrip1");
+    auto* tabs = NewNamed<QTabBar>("TabStrip1");
     tabs->setExpanding(false);
     layout->addWidget(tabs);
 
@@ -326,7 +319,7 @@ void BuildPropertiesLayout(QWidget* window, CanvasBox* chart)
     left->addStretch();
     body->addLayout(left);
 
-    auto* pages = Named<QStackedWidget>("Frame1");
+    auto* pages = NewNamed<QStackedWidget>("Frame1");
     for (QGroupBox* page : {FanPage(), FilterPage(), HeaterPage(), CoolerPage(), SectionPage(), MixPage(), RecoveryPage(), HumidifierPage()})
         pages->addWidget(page);
     pages->setMinimumWidth(430);

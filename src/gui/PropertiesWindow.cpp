@@ -47,7 +47,7 @@ void SetText(QWidget* control, const QString& text)
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(text);
 }
 
-void ShowList(QComboBox* list, const ListState& state)
+void ShowListBox(QComboBox* list, const ListState& state)
 {
     QStringList items;
     for (const std::string& item : state.List) items << Q(item);
@@ -160,7 +160,7 @@ void PropertiesWindow::ShowModel()
     const std::pair<const char*, const ListState*> lists[] = {{"Combo2", &p.Combo2}, {"Combo4", &p.Combo4}, {"Combo1", &p.Combo1},
                                                                {"Combo5", &p.Combo5}, {"Combo6", &p.Combo6}, {"Combo7", &p.Combo7},
                                                                {"Combo9", &p.Combo9}, {"Combo10", &p.Combo10}};
-    for (const auto& [name, state] : lists) ShowList(RequiredChild<QComboBox>(this, name), *state);
+    for (const auto& [name, state] : lists) ShowListBox(RequiredChild<QComboBox>(this, name), *state);
     // The unit-size list's caption goes with the list, which compact units do not show.
     RequiredChild<QLabel>(this, "Label64")->setVisible(p.Combo4.Visible);
 

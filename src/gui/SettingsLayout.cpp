@@ -17,6 +17,7 @@
 
 #include "CaptionApplier.h"
 #include "RequiredChild.h"
+#include "NamedWidgets.h"
 #include "texts/Captions.h"
 
 namespace qo::gui {
@@ -98,30 +99,22 @@ const DesignText kDesign[] = {
     {"Command1", "Да", nullptr},
 };
 
-template <typename W>
-W* Named(const char* name, QWidget* parent = nullptr)
+QLineEdit* SettingsBox(const char* name, int width = 48)
 {
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QLineEdit* Box(const char* name, int width = 48)
-{
-    auto* e = Named<QLineEdit>(name);
+    auto* e = NewNamed<QLineEdit>(name);
     e->setFixedWidth(width);
     return e;
 }
 
 // A frame with rows of label and box.
-QGroupBox* FrameOfRows(const char* frame, std::initializer_list<std::pair<const char*, const char*>> rows)
+QGroupBox* SettingsFrame(const char* frame, std::initializer_list<std::pair<const char*, const char*>> rows)
 {
-    auto* g = Named<QGroupBox>(frame);
+    auto* g = NewNamed<QGroupBox>(frame);
     auto* grid = new QGridLayout(g);
     int r = 0;
     for (const auto& [label, box] : rows) {
-        grid->addWidget(Named<QLabel>(label), r, 0);
-        grid->addWidget(Box(box), r, 1);
+        grid->addWidget(NewNamed<QLabel>(label), r, 0);
+        grid->addWidget(SettingsBox(box), r, 1);
         ++r;
     }
     return g;
@@ -129,12 +122,12 @@ QGroupBox* FrameOfRows(const char* frame, std::initializer_list<std::pair<const 
 
 QGroupBox* ExecutorFrame()
 {
-    auto* g = Named<QGroupBox>("Frame2");
+    auto* g = NewNamed<QGroupBox>("Frame2");
     auto* grid = new QGridLayout(g);
     const char* labels[] = {"Label8", "Label7", "Label6", "Label5", "lblEmail"};
     for (int i = 0; i < 5; ++i) {
-        grid->addWidget(Named<QLabel>(labels[i]), i, 0);
-        auto* e = Named<QLineEdit>(QStringLiteral("Text1_%1").arg(i).toLatin1().constData());
+        grid->addWidget(NewNamed<QLabel>(labels[i]), i, 0);
+        auto* e = NewNamed<QLineEdit>(QStringLiteral("Text1_%1").arg(i).toLatin1().constData());
         e->setMaxLength(50);
         e->setMinimumWidth(220);
         grid->addWidget(e, i, 1);
@@ -144,38 +137,38 @@ QGroupBox* ExecutorFrame()
 
 QGroupBox* DeviationFrame()
 {
-    auto* g = Named<QGroupBox>("Frame3");
+    auto* g = NewNamed<QGroupBox>("Frame3");
     auto* grid = new QGridLayout(g);
-    grid->addWidget(Named<QLabel>("lblMin"), 0, 1, Qt::AlignHCenter);
-    grid->addWidget(Named<QLabel>("lblMax"), 0, 2, Qt::AlignHCenter);
+    grid->addWidget(NewNamed<QLabel>("lblMin"), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(NewNamed<QLabel>("lblMax"), 0, 2, Qt::AlignHCenter);
     const char* rows[][3] = {{"Label19", "Text3", "Text4"}, {"Label27", "Text20", "Text19"}, {"Label23", "Text16", "Text15"}};
     for (int r = 0; r < 3; ++r) {
-        grid->addWidget(Named<QLabel>(rows[r][0]), r + 1, 0);
-        grid->addWidget(Box(rows[r][1]), r + 1, 1);
-        grid->addWidget(Box(rows[r][2]), r + 1, 2);
+        grid->addWidget(NewNamed<QLabel>(rows[r][0]), r + 1, 0);
+        grid->addWidget(SettingsBox(rows[r][1]), r + 1, 1);
+        grid->addWidget(SettingsBox(rows[r][2]), r + 1, 2);
     }
     return g;
 }
 
 QGroupBox* DefaultsFrame()
 {
-    auto* heater = Named<QGroupBox>("Frame4");
+    auto* heater = NewNamed<QGroupBox>("Frame4");
     auto* heaterRow = new QHBoxLayout(heater);
-    heaterRow->addWidget(FrameOfRows("Frame5", {{"Label2", "Text2"}, {"Label10", "Text5"}}));
-    heaterRow->addWidget(FrameOfRows("Frame6", {{"lblHeaterT1", "Text7"}, {"lblHeaterT2", "Text6"}}));
+    heaterRow->addWidget(SettingsFrame("Frame5", {{"Label2", "Text2"}, {"Label10", "Text5"}}));
+    heaterRow->addWidget(SettingsFrame("Frame6", {{"lblHeaterT1", "Text7"}, {"lblHeaterT2", "Text6"}}));
 
-    auto* cooler = Named<QGroupBox>("Frame7");
+    auto* cooler = NewNamed<QGroupBox>("Frame7");
     auto* coolerRow = new QHBoxLayout(cooler);
-    coolerRow->addWidget(FrameOfRows("Frame9", {{"Label16", "Text11"}, {"Label15", "Text10"}, {"lblPhi", "Text13"}}));
-    coolerRow->addWidget(FrameOfRows("Frame8", {{"lblCoolerT1", "Text8"}, {"lblCoolerT2", "Text9"}}));
-    coolerRow->addWidget(FrameOfRows("Frame10", {{"lblFreonT", "Text12"}}), 0, Qt::AlignTop);
+    coolerRow->addWidget(SettingsFrame("Frame9", {{"Label16", "Text11"}, {"Label15", "Text10"}, {"lblPhi", "Text13"}}));
+    coolerRow->addWidget(SettingsFrame("Frame8", {{"lblCoolerT1", "Text8"}, {"lblCoolerT2", "Text9"}}));
+    coolerRow->addWidget(SettingsFrame("Frame10", {{"lblFreonT", "Text12"}}), 0, Qt::AlignTop);
 
     auto* recirculation = new QHBoxLayout;
-    recirculation->addWidget(Named<QLabel>("Label18"));
-    recirculation->addWidget(Box("Text14"));
+    recirculation->addWidget(NewNamed<QLabel>("Label18"));
+    recirculation->addWidget(SettingsBox("Text14"));
     recirculation->addStretch();
 
-    auto* g = Named<QGroupBox>("Frame1");
+    auto* g = NewNamed<QGroupBox>("Frame1");
     auto* column = new QVBoxLayout(g);
     column->addWidget(heater);
     column->addWidget(cooler);
@@ -185,9 +178,9 @@ QGroupBox* DefaultsFrame()
 
 // A list as wide as the longest entry it can hold in either language, so
 // that it keeps its width whatever it holds and shows every entry whole.
-QComboBox* List(const char* name, std::initializer_list<std::vector<std::string>> entries)
+QComboBox* SettingsList(const char* name, std::initializer_list<std::vector<std::string>> entries)
 {
-    auto* list = Named<QComboBox>(name);
+    auto* list = NewNamed<QComboBox>(name);
     qsizetype longest = 0;
     for (const auto& language : entries)
         for (const std::string& entry : language) longest = std::max(longest, QString::fromStdString(entry).size());
@@ -199,11 +192,11 @@ QComboBox* List(const char* name, std::initializer_list<std::vector<std::string>
 QLayout* ListsRow()
 {
     auto* row = new QGridLayout;
-    row->addWidget(Named<QLabel>("lblCity"), 0, 0);
-    row->addWidget(List("Combo2", {OfficeEntries(), {kAppendedOfficeEntry}}), 0, 1);
-    row->addWidget(List("Combo3", {LanguageEntries()}), 0, 2);
-    row->addWidget(Named<QLabel>("Label25"), 1, 0, 1, 2);
-    row->addWidget(List("Combo1", {DuctShapeEntries(0), DuctShapeEntries(1)}), 1, 2);
+    row->addWidget(NewNamed<QLabel>("lblCity"), 0, 0);
+    row->addWidget(SettingsList("Combo2", {OfficeEntries(), {kAppendedOfficeEntry}}), 0, 1);
+    row->addWidget(SettingsList("Combo3", {LanguageEntries()}), 0, 2);
+    row->addWidget(NewNamed<QLabel>("Label25"), 1, 0, 1, 2);
+    row->addWidget(SettingsList("Combo1", {DuctShapeEntries(0), DuctShapeEntries(1)}), 1, 2);
     return row;
 }
 
@@ -215,19 +208,19 @@ void BuildSettingsControls(QDialog* window)
 
     auto* left = new QVBoxLayout;
     left->addWidget(ExecutorFrame());
-    left->addWidget(FrameOfRows("Frame11", {{"Label24", "Text17"}, {"Label26", "Text18"}}));
+    left->addWidget(SettingsFrame("Frame11", {{"Label24", "Text17"}, {"Label26", "Text18"}}));
     left->addWidget(DeviationFrame());
     left->addLayout(ListsRow());
     left->addStretch();
 
     auto* right = new QVBoxLayout;
     right->addWidget(DefaultsFrame());
-    for (const char* check : {"Check1", "Check3", "Check2", "Check4"}) right->addWidget(Named<QCheckBox>(check));
+    for (const char* check : {"Check1", "Check3", "Check2", "Check4"}) right->addWidget(NewNamed<QCheckBox>(check));
     right->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Named<QPushButton>("Command2"));
-    buttons->addWidget(Named<QPushButton>("Command1"));
+    buttons->addWidget(NewNamed<QPushButton>("Command2"));
+    buttons->addWidget(NewNamed<QPushButton>("Command1"));
     right->addLayout(buttons);
 
     auto* top = new QHBoxLayout(window);

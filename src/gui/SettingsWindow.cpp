@@ -17,6 +17,7 @@
 #include "KeptGeometry.h"
 #include "RequiredChild.h"
 #include "SettingsLayout.h"
+#include "QtText.h"
 #include "texts/Captions.h"
 #include "shell/LanguageSwitch.h"
 #include "settings/SettingsChecks.h"
@@ -27,8 +28,6 @@
 namespace qo::gui {
 
 namespace {
-
-QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 struct ListControl {
     const char* name;
@@ -93,7 +92,7 @@ void SettingsWindow::ApplyCaptions()
 void SettingsWindow::connectControls()
 {
     for (std::string_view name : SettingsTextControls()) {
-        auto* box = RequiredChild<QLineEdit>(this, ToQ(name));
+        auto* box = RequiredChild<QLineEdit>(this, Q(name));
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) { textEdited(box, text); });
     }
     for (const char* name : kChecks) {
@@ -119,7 +118,7 @@ void SettingsWindow::refresh()
 {
     filling_ = true;
     for (std::string_view name : SettingsTextControls()) {
-        auto* box = RequiredChild<QLineEdit>(this, ToQ(name));
+        auto* box = RequiredChild<QLineEdit>(this, Q(name));
         const QString text = QString::fromStdString(*SettingsText(m_.view.settings, name));
         if (box->text() != text) box->setText(text);
     }
@@ -273,7 +272,7 @@ void SettingsWindow::command1Click()
         return;
     }
     if (!r.focus.empty()) {
-        auto* box = RequiredChild<QLineEdit>(this, ToQ(r.focus));
+        auto* box = RequiredChild<QLineEdit>(this, Q(r.focus));
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
     }

@@ -46,7 +46,7 @@ struct Fixture {
     Fixture() { window.EndProgram = [this] { ++ends; }; }
 };
 
-void Type(QWidget* box, const QString& text)
+void PressKeys(QWidget* box, const QString& text)
 {
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -146,14 +146,14 @@ TEST(MainWindow, InputsReachTheModel)
     auto* flow = f.window.findChild<QLineEdit*>("Text4_0");
     flow->setFocus();
     flow->selectAll();
-    Type(flow, QStringLiteral("5x0"));
+    PressKeys(flow, QStringLiteral("5x0"));
     EXPECT_EQ(flow->text(), QStringLiteral("50"));
     EXPECT_EQ(f.m.circuits.AirFlowIn[0], 50);
     EXPECT_EQ(f.m.run.CalcOk, 0);
     auto* pressure = f.window.findChild<QLineEdit*>("Text13_1");
     pressure->setFocus();
     pressure->selectAll();
-    Type(pressure, QStringLiteral("2-5"));
+    PressKeys(pressure, QStringLiteral("2-5"));
     EXPECT_EQ(pressure->text(), QStringLiteral("25"));
     EXPECT_EQ(f.m.circuits.FreeP[1], 25);
     f.window.findChild<QComboBox*>("Combo2")->setCurrentIndex(3);

@@ -22,7 +22,7 @@ namespace qo {
 
 namespace {
 
-using namespace fan_duty;
+using fan_duty::FanPressure, fan_duty::MotorReserveCheck, fan_duty::NetworkFactor, fan_duty::SystemPressure;
 
 // A belt-driven motor keeps a 10 % reserve over the fan's shaft power.
 constexpr float kBeltMotorReserve = 1.1f;

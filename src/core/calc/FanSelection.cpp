@@ -66,7 +66,8 @@ void MotorReserveCheck(Model& m, Prompt& prompt, float least)
 
 namespace {
 
-using namespace fan_duty;
+using fan_duty::Density, fan_duty::FanPressure, fan_duty::MotorReserveCheck, fan_duty::NetworkFactor,
+      fan_duty::SelectionLimit, fan_duty::SystemPressure;
 
 enum class Drive { Frequency, Direct };
 

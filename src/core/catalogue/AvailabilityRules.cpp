@@ -12,12 +12,12 @@ struct FamilyRules {
     bool outdoorRule;            // group 19 refused low while the outdoor box is clear
 };
 
-constexpr FamilyRules kSectional{section::kVerticalOutletCodes, "43, 46, 56", false};
-constexpr FamilyRules kCompact{"2, 5, 6, 57, 14, 18, 25, 27, 30", "43, 46", true};
+constexpr FamilyRules kSectionalRules{section::kVerticalOutletCodes, "43, 46, 56", false};
+constexpr FamilyRules kCompactRules{"2, 5, 6, 57, 14, 18, 25, 27, 30", "43, 46", true};
 
 const FamilyRules& RulesOf(const Model& m)
 {
-    return Family(m) == UnitFamily::Compact ? kCompact : kSectional;
+    return Family(m) == UnitFamily::Compact ? kCompactRules : kSectionalRules;
 }
 
 } // namespace

@@ -32,15 +32,15 @@ constexpr LangText kDamper{"Заслонка", "Damper"}, kFilter{"Фильтр"
 
 // Electric heater stages of one duct size: powers in kW, the catalogue
 // variant of the first (the others follow), the list the message shows.
-struct SizeStages {
+struct SizeStagePowers {
     std::vector<float> powers;
     int firstVariant;
     const char* list;
 };
 
-const std::array<SizeStages, 10>& RectangularStages()
+const std::array<SizeStagePowers, 10>& RectangularStages()
 {
-    static const std::array<SizeStages, 10> kStages{{{{3, 4.5f}, 1, "3, 4.5 кВт(kW)"},
+    static const std::array<SizeStagePowers, 10> kStages{{{{3, 4.5f}, 1, "3, 4.5 кВт(kW)"},
                                                      {{6, 12}, 3, "6, 12 кВт(kW)"},
                                                      {{7.5f, 15, 22.5f}, 5, "7.5, 15, 22.5 кВт(kW)"},
                                                      {{7.5f, 15, 22.5f}, 8, "7.5, 15, 22.5 кВт(kW)"},
@@ -53,9 +53,9 @@ const std::array<SizeStages, 10>& RectangularStages()
     return kStages;
 }
 
-const std::array<SizeStages, 6>& RoundStages()
+const std::array<SizeStagePowers, 6>& RoundStages()
 {
-    static const std::array<SizeStages, 6> kStages{{{{0.5f, 1.5f, 2, 2.5f}, 1, "0.5,1.5, 2, 2.5 кВт (kW)"},
+    static const std::array<SizeStagePowers, 6> kStages{{{{0.5f, 1.5f, 2, 2.5f}, 1, "0.5,1.5, 2, 2.5 кВт (kW)"},
                                                     {{1.5f, 2, 2.5f, 3}, 5, "1.5, 2, 2.5, 3 кВт (kW)"},
                                                     {{2, 3, 4.5f, 6}, 9, "2, 3, 4.5, 6 кВт (kW)"},
                                                     {{3, 6, 9, 12}, 13, "3, 6, 9, 12 кВт (kW)"},
@@ -64,7 +64,7 @@ const std::array<SizeStages, 6>& RoundStages()
     return kStages;
 }
 
-const SizeStages* StagesOf(bool round, int size)
+const SizeStagePowers* StagesOf(bool round, int size)
 {
     if (round) return size >= 1 && size <= 6 ? &RoundStages()[static_cast<std::size_t>(size - 1)] : nullptr;
     return size >= 1 && size <= 10 ? &RectangularStages()[static_cast<std::size_t>(size - 1)] : nullptr;
@@ -146,7 +146,7 @@ std::int16_t CatInt2(const SeriesCatalogue& c, int r, int k)
 void ShowHeaterShortage(Model& m, Prompt& prompt, int i, bool round, int size)
 {
     const bool en = m.unit.LangEng == 1;
-    const SizeStages* stages = StagesOf(round, size);
+    const SizeStagePowers* stages = StagesOf(round, size);
     const std::string need = Format(m.elements.CoilQ[static_cast<std::size_t>(i)], 1);
     const std::string list = stages ? stages->list : "";
     const std::string text = en ? "Heater power is too low. There is need " + need + "кW.\rList heaters: " + list + "\rChange properties!"
@@ -160,7 +160,7 @@ void ShowHeaterShortage(Model& m, Prompt& prompt, int i, bool round, int size)
 
 // The electric heater's stage; a heater without a drop at this size fails
 // the power check.
-int ElectricHeater(Model& m, Prompt& prompt, int i, bool round, int size)
+int ElectricHeaterVariant(Model& m, Prompt& prompt, int i, bool round, int size)
 {
     const int variant = HeaterStageVariant(round, size, m.elements.ElmEff[static_cast<std::size_t>(i)]);
     if (m.sections.SecDP[static_cast<std::size_t>(i)] == 0) ShowHeaterShortage(m, prompt, i, round, size);
@@ -202,7 +202,7 @@ ElementRow RectangularRow(Model& m, Prompt& prompt, int i, const Chosen& v)
         return Kind(name, m.elements.ElmOpt[e][1] + 1, option0 <= 2 ? kClass[static_cast<std::size_t>(option0)] : "");
     }
     case duct::kHeater:
-        if (option0 == 1) return Kind(name, ElectricHeater(m, prompt, i, false, v.size));
+        if (option0 == 1) return Kind(name, ElectricHeaterVariant(m, prompt, i, false, v.size));
         return Kind(name, m.elements.ElmRows[e] == 0 ? 30 : 31);
     case duct::kCooler: return Kind(name, option0 == 0 ? 1 : 2);
     case duct::kFan: {
@@ -257,7 +257,7 @@ ElementRow RoundRow(Model& m, Prompt& prompt, int i, const Chosen& v)
     case duct::kDamper: return Kind(name, 1);
     case duct::kFilter: return Kind(name, 3, " G3");
     case duct::kHeater:
-        if (option0 == 1) return Kind(name, ElectricHeater(m, prompt, i, true, v.size));
+        if (option0 == 1) return Kind(name, ElectricHeaterVariant(m, prompt, i, true, v.size));
         return Kind(name, 30);
     case duct::kFan: {
         const std::int16_t side = CatInt(c, v.row, 1);
@@ -352,7 +352,7 @@ int HeaterStageVariant(bool round, int size, float power)
         for (std::size_t k = 0; k < kEverySize.size(); ++k)
             if (power == kEverySize[k]) return static_cast<int>(k) + 1;
     }
-    const SizeStages* stages = StagesOf(round, size);
+    const SizeStagePowers* stages = StagesOf(round, size);
     if (!stages) return 0;
     for (std::size_t k = 0; k < stages->powers.size(); ++k)
         if (power == stages->powers[k]) return stages->firstVariant + static_cast<int>(k);
@@ -361,7 +361,7 @@ int HeaterStageVariant(bool round, int size, float power)
 
 std::string HeaterStageList(bool round, int size)
 {
-    const SizeStages* stages = StagesOf(round, size);
+    const SizeStagePowers* stages = StagesOf(round, size);
     return stages ? stages->list : "";
 }
 

@@ -32,7 +32,11 @@ namespace qo {
 
 namespace {
 
-using namespace element_texts;
+using element_texts::kCoilDataError, element_texts::kCoolerTooWeakHead, element_texts::kCoolerTooWeakTail,
+      element_texts::kCoolingPower, element_texts::kElectricHeater, element_texts::kFreonCooler,
+      element_texts::kHeaterTooWeakHead, element_texts::kHeaterTooWeakTail, element_texts::kHeatingPower,
+      element_texts::kMixing, element_texts::kRecuperator, element_texts::kWaterCooler,
+      element_texts::kWaterHeater;
 
 // The element cannot do its duty: the failure branch follows.
 struct ElementRefused {};

@@ -1,16 +1,11 @@
 #include "drawing/AirPaths.h"
 
-#include <algorithm>
-#include <initializer_list>
-
+#include "drawing/CodeSets.h"
 #include "drawing/Symbols.h"
 #include "numbers/Numbers.h"
 
 namespace qo {
 namespace {
-
-bool OneOf(int code, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
-
 
 // The fan section of the section's circuit (0 when the circuit has none).
 int CircuitFan(const UnitSketch& s, int pos) { return s.s().FanPos[s.s().SecSide[SketchAt(pos)]]; }

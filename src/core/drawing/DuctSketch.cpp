@@ -6,10 +6,6 @@
 
 namespace qo {
 
-namespace {
-constexpr int kTileEdition = 5; // the edition drawn in the pictogram style
-}
-
 DuctSketch::DuctSketch(const Model& model, Canvas& canvas)
     : m(model), c(canvas), selected(model.sections.CurSec), round(RoundDuctDrawing(model)),
       tiles(model.unit.OfficeIdx == kTileEdition), W(model.unit.CellW), H(model.unit.CellH)

@@ -4,13 +4,12 @@
 #include "drawing/DrawingFit.h"
 #include "drawing/Gabarit.h"
 #include "drawing/SectionalDrawing.h"
+#include "drawing/UnitSketch.h"
 #include "model/UnitFamily.h"
 
 namespace qo {
 
 namespace {
-
-constexpr int kTileEdition = 5; // the edition drawn in the tile style
 
 // Fits, clears and draws one view with its dimensions.
 bool PaintView(const Model& m, Canvas& c, UnitView view, SelectionMark mark)

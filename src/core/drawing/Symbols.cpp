@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "drawing/CodeSets.h"
 #include "drawing/EndReach.h"
 
 namespace qo {
 namespace {
-
-bool OneOf(int code, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
 
 bool Compact(const UnitSketch& s) { return s.view != UnitView::Sectional; }
 

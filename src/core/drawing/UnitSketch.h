@@ -15,6 +15,9 @@ namespace qo {
 // The three unit drawings.
 enum class UnitView { Sectional, CompactSide, CompactBottom };
 
+// The edition whose drawings are in the tile style (UnitSketch::tiles).
+inline constexpr int kTileEdition = 5;
+
 // What a drawing has drawn that its dimensions read.
 struct DrawnMarks {
     std::uint8_t TopConnMark = 0; // 1 top intake, 2 top connection

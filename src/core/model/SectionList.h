@@ -16,6 +16,7 @@ namespace qo {
 constexpr int kMaxSections = 18;   // sectional and compact units
 constexpr int kMaxChannelElements = 10;
 constexpr int kMaxElements = 50;   // element numbers 1..50
+constexpr int kChannelFlags = 11;  // channel-line positions with an ElmSetK entry
 
 template <typename T, std::size_t Rows, std::size_t Cols>
 using Grid = std::array<std::array<T, Cols>, Rows>;
@@ -44,7 +45,7 @@ struct SectionList : SectionDrops {
     std::array<float, 21> SecX1{}, SecX2{}, SecY1{}, SecY2{}; // mm, 1..20
     std::array<Grid<double, 6, 3>, 21> SecAD{};   // [position][coefficient 0..5][slot 0..2]
     std::array<std::uint8_t, 21> SecFlagK{};      // channel lines: drawn marked
-    std::array<std::uint8_t, 12> ElmSetK{};       // channel lines: properties confirmed, 1..11
+    std::array<std::uint8_t, kChannelFlags + 1> ElmSetK{}; // channel lines: properties confirmed, 1..11
 
     // Element slots [position 1..20][slot 1..3].
     Grid<std::uint8_t, 21, 4> ElmNo{};   // element number 1..50, 0 = unused slot

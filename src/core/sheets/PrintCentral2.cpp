@@ -13,7 +13,7 @@
 namespace qo {
 namespace {
 
-const char* const kBandHeader = "125   250  500   1k     2k    4k     8k  L, дБ(A)";
+const char* const kBandHeaderLine = "125   250  500   1k     2k    4k     8k  L, дБ(A)";
 
 bool SectionalBody(const Model& m)
 {
@@ -30,7 +30,7 @@ void BackOneLine(SheetWriter& w) { w.Target().CurrentY -= w.TH(); }
 constexpr int kNoiseLabelTab = 2;
 constexpr int kExhaustSet = 51;
 
-void TitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choices)
+void TwoPageTitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choices)
 {
     Canvas& c = w.Target();
     w.Step([&] {
@@ -162,8 +162,8 @@ void NoiseTable(TwoPageSheetWriter& w, const Model& m)
         w.SetFont(10, false);
         // Each set of a two-stream unit under the name of its stream.
         if (two) w.Tab(14).Text("Приток").Tab(kExhaustSet + 14).Text("Вытяжка").EndLine();
-        w.Tab(14).Text(kBandHeader);
-        if (two) w.Tab(kExhaustSet + 14).Text(kBandHeader);
+        w.Tab(14).Text(kBandHeaderLine);
+        if (two) w.Tab(kExhaustSet + 14).Text(kBandHeaderLine);
     });
     for (const SoundTableRow& row : kSoundTableRows) {
         w.Step([&] {
@@ -208,7 +208,7 @@ SheetRun PrintCentral2(Model& m, SheetPages& pages, const SheetChoices& choices,
 {
     TwoPageSheetWriter w(m, pages, choices);
     w.StartPage();
-    TitleBlock(w, m, choices);
+    TwoPageTitleBlock(w, m, choices);
     ObjectBlock(w, m);
     if (SectionalBody(m)) {
         SectionalSheet(w, m, choices);

@@ -33,19 +33,19 @@ Group GroupOf(int code, int option)
 }
 
 // A print item of a group line: a text or a number in the print form.
-using Item = std::variant<std::string, float>;
+using LineValue = std::variant<std::string, float>;
 
 // One line of a group: what stands at columns A, B and C. A line left open
 // ends with no line break; the next line's tab to column A starts a new one.
 struct GroupLine {
     std::string a;
-    std::optional<Item> b, c;
+    std::optional<LineValue> b, c;
     bool open = false;
 };
 
 GroupLine AtA(std::string a) { return {std::move(a), std::nullopt, std::nullopt, false}; }
-GroupLine AtAB(std::string a, Item b, std::optional<Item> c = std::nullopt) { return {std::move(a), b, c, false}; }
-GroupLine AtAC(std::string a, Item c) { return {std::move(a), std::nullopt, c, false}; }
+GroupLine AtAB(std::string a, LineValue b, std::optional<LineValue> c = std::nullopt) { return {std::move(a), b, c, false}; }
+GroupLine AtAC(std::string a, LineValue c) { return {std::move(a), std::nullopt, c, false}; }
 // A heading left open: the next line's tab to column A starts a new line.
 GroupLine OpenHeading(std::string a) { return {std::move(a), std::nullopt, std::nullopt, true}; }
 
@@ -86,7 +86,7 @@ public:
     }
 
 private:
-    void Put(const Item& item)
+    void Put(const LineValue& item)
     {
         if (const auto* text = std::get_if<std::string>(&item)) out_.Text(*text);
         else out_.Num(std::get<float>(item));
@@ -146,7 +146,7 @@ std::vector<GroupLine> DirectLines(const Model& m, const GroupPrinter& p, int e,
     return lines;
 }
 
-std::vector<GroupLine> RecuperatorLines(const GroupPrinter& p)
+std::vector<GroupLine> RecuperatorGroupLines(const GroupPrinter& p)
 {
     return {p.Title(),
             p.Designation(),
@@ -177,7 +177,7 @@ std::vector<GroupLine> GroupLines(const Model& m, const GroupPrinter& p, Group g
     switch (group) {
     case Group::Water: return WaterLines(m, p, i, code == 4);
     case Group::Direct: return DirectLines(m, p, i, code);
-    case Group::Recuperator: return RecuperatorLines(p);
+    case Group::Recuperator: return RecuperatorGroupLines(p);
     case Group::Mixing: return MixingLines(p);
     case Group::None: break;
     }

@@ -38,7 +38,7 @@ constexpr std::array<HeaterFitRow, 4> kHeaterFit{{
 constexpr float kWarmInlet = 20;
 constexpr float kColdInlet = -60;
 
-float CurveAt(const HeaterCurve& k, float V)
+float HeaterCurveAt(const HeaterCurve& k, float V)
 {
     const double v = V;
     return Sng(k.a * v * v - k.b * v + k.c);
@@ -47,7 +47,7 @@ float CurveAt(const HeaterCurve& k, float V)
 // The reference outlet temperature at one table mean water temperature.
 float AtMeanWater(const HeaterFitRow& row, float tin, float V)
 {
-    return Interpol(CurveAt(row.warmInlet, V), CurveAt(row.coldInlet, V), kWarmInlet, kColdInlet, tin);
+    return Interpol(HeaterCurveAt(row.warmInlet, V), HeaterCurveAt(row.coldInlet, V), kWarmInlet, kColdInlet, tin);
 }
 
 // Row factors per unit size: scale of the reference heater's rise for a
@@ -97,7 +97,7 @@ void CapacityAndWater(Model& m, std::uint8_t e, float L, float tOut, float tIn, 
 }
 
 // The steps of HeaterCalc up to the row count; throws CalcError on failure.
-std::uint8_t ChooseRows(Model& m, float& t1, float& t2, float tw1, float tw2, std::uint8_t i, std::uint8_t j,
+std::uint8_t ChooseHeaterRows(Model& m, float& t1, float& t2, float tw1, float tw2, std::uint8_t i, std::uint8_t j,
                         std::uint8_t e)
 {
     const float L = coil::SectionAirFlow(m, i);
@@ -160,7 +160,7 @@ std::uint8_t HeaterCalc(Model& m, Prompt& prompt, float& t1, float& t2, float& t
         m.elements.CoilFlg[e] = 0;
         // Heating water must cool down through the coil.
         if (!(tw1 > tw2)) throw CalcError("water temperatures reversed");
-        const std::uint8_t rows = ChooseRows(m, t1, t2, tw1, tw2, i, j, e);
+        const std::uint8_t rows = ChooseHeaterRows(m, t1, t2, tw1, tw2, i, j, e);
         if (m.elements.CoilGw[e] <= 0) throw CalcError("no water flow");
         m.elements.CoilDPw[e] = coil::Stored(dPchart(m, prompt, "N1", rows, m.elements.CoilGw[e], e), 1);
         if (m.elements.CoilDPw[e] <= 0) throw CalcError("no water-side drop");

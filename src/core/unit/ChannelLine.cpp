@@ -13,8 +13,6 @@ namespace {
 constexpr LangText kNoFanDelete = {"Вентилятор удалять нельзя!", "You can not delete fan!"};
 constexpr const char* kCheckMix = "Проверьте расположение секции смешения! (Check MIX section!)";
 
-constexpr int kChannelFlags = 11; // positions with an ElmSetK entry
-
 } // namespace
 
 ChannelElement TakeChannelElement(const Model& m, int p)

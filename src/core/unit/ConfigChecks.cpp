@@ -12,7 +12,13 @@ namespace qo {
 
 namespace {
 
-using namespace config_text;
+using config_text::kA1A2Fan, config_text::kA1A2Size, config_text::kCheckPositionPrefix,
+      config_text::kCheckPositionSuffix, config_text::kG3Direct, config_text::kHumidFirstHeating,
+      config_text::kHumidManual, config_text::kHumidSecondHeating, config_text::kN3Size, config_text::kNoFan,
+      config_text::kNoFlowSection, config_text::kNoSecondFan, config_text::kNoVariants,
+      config_text::kRecuperatorAtEnd, config_text::kReserveTiersDiffer, config_text::kSideMixing,
+      config_text::kTopLength, config_text::kTwoTierSize, config_text::kU1Size,
+      config_text::kVerticalOutletPrefix, config_text::kVerticalOutletSuffix, config_text::kWrongConfig;
 using Violation = std::optional<std::string>;
 
 constexpr int kBeltDrive = 3; // entry "Шкивы" of the fan selection method list

@@ -10,7 +10,7 @@ namespace qo {
 
 namespace {
 
-float Drop(float v, int model)
+float ModelDrop(float v, int model)
 {
     if (model <= 0 || model > 255) return 0;
     return dPpoly(v, static_cast<std::uint8_t>(model)).value_or(0.0f);
@@ -101,8 +101,8 @@ private:
         const float v = Velocity(s_.SecSide[static_cast<std::size_t>(i)], Area(i));
         switch (code) {
         case 1: {
-            float filter = Drop(v, FilterModel(s)) * Pollution(i);
-            float heater = Drop(v, Rows(Element(i, 2)) == 2 ? 24 : 25);
+            float filter = ModelDrop(v, FilterModel(s)) * Pollution(i);
+            float heater = ModelDrop(v, Rows(Element(i, 2)) == 2 ? 24 : 25);
             if (filter < 0) filter = 0;
             if (heater < 0) heater = 0;
             s_.SecDP2[static_cast<std::size_t>(i)][1] = filter;
@@ -110,19 +110,19 @@ private:
             dp = heater + filter;
             break;
         }
-        case 3: case 52: dp = Drop(v, FilterModel(s) - (code == 3 ? 3 : 0)) * Pollution(i); break;
-        case 10: dp = Drop(v, 24) * 2.7f; break;
-        case 11: dp = Drop(v, 24) * 2.1f; break;
-        case 12: dp = Drop(v, Rows(Element(i, 1)) == 2 ? 24 : 25); break;
-        case 15: case 41: dp = Drop(v, SilencerModel(sizeNo)); break;
-        case 18: case 53: dp = Drop(v, 50) / 3; break;
+        case 3: case 52: dp = ModelDrop(v, FilterModel(s) - (code == 3 ? 3 : 0)) * Pollution(i); break;
+        case 10: dp = ModelDrop(v, 24) * 2.7f; break;
+        case 11: dp = ModelDrop(v, 24) * 2.1f; break;
+        case 12: dp = ModelDrop(v, Rows(Element(i, 1)) == 2 ? 24 : 25); break;
+        case 15: case 41: dp = ModelDrop(v, SilencerModel(sizeNo)); break;
+        case 18: case 53: dp = ModelDrop(v, 50) / 3; break;
         case 44: Regenerator(i, dp); break;
-        case 48: dp = Drop(v, ElectricHeaterModel(m_.elements.ElmEff[Element(i, 1)], s)); break;
+        case 48: dp = ModelDrop(v, ElectricHeaterModel(m_.elements.ElmEff[Element(i, 1)], s)); break;
         case 49: case 50: case 51: {
             int model = s <= 2 ? 9 : s <= 5 ? 10 : 11;
             if (code == 50) model += 3;
             if (code == 51) model = 15;
-            dp = Drop(v, model) * Pollution(i);
+            dp = ModelDrop(v, model) * Pollution(i);
             break;
         }
         case 42: case 43: case 54: case 55: Recovery(i, RecoveryModel(code, sizeNo), dp); break;
@@ -145,9 +145,9 @@ private:
     void Recovery(int i, int model, float& dp)
     {
         auto& rec = m_.circuits.RecDP;
-        dp = Drop(Velocity(0, Area(i)), model);
+        dp = ModelDrop(Velocity(0, Area(i)), model);
         rec[0] = dp;
-        rec[1] = Drop(Velocity(1, Area(i)), model);
+        rec[1] = ModelDrop(Velocity(1, Area(i)), model);
         const double v = Velocity(1, s_.AreaFan);
         rec[1] = static_cast<float>(rec[1] - 0.0271799826725783 * v * v * v * v + 0.721161357058008 * v * v * v +
                                     0.317101461056154 * v * v + 2.63137868627746 * v + 0.233196793853267);

@@ -11,7 +11,6 @@ namespace qo {
 namespace {
 
 constexpr int kPositions = 20; // positions whose element data the exchange carries
-constexpr int kChannelFlags = 11; // positions with an ElmSetK entry
 
 bool OnTier(const Model& m, int k, int tier) { return m.sections.SecTier[k] == tier || m.sections.SecTier[k] == 2; }
 

@@ -11,10 +11,8 @@
 #include "core/treatment/ChainUnit.h"
 #include "model/AirHelpers.h"
 
-namespace qo {
+namespace qo::test {
 namespace {
-
-using namespace test;
 
 // Names the operations of other parts that the chain left due, in order.
 struct FollowUpLog {
@@ -397,4 +395,4 @@ TEST(CalculateCompactUnit, RunsTheCompactElementCalculationOnly)
 }
 
 } // namespace
-} // namespace qo
+} // namespace qo::test

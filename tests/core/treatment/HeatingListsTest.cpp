@@ -10,10 +10,9 @@
 
 #include "core/treatment/ChainUnit.h"
 
-namespace qo {
+namespace qo::test {
 namespace {
 
-using namespace test;
 using Items = std::vector<std::string>;
 
 TEST(HeatingLists, HeatersBeforeAndAfterTheHumidifier)
@@ -77,4 +76,4 @@ TEST(ChannelCoilWaterFlow, FlowOrNothing)
 }
 
 } // namespace
-} // namespace qo
+} // namespace qo::test

@@ -10,10 +10,8 @@
 #include "treatment/Calculate.h"
 #include "treatment/Psychrometrics.h"
 
-namespace qo {
+namespace qo::test {
 namespace {
-
-using namespace test;
 
 // Heater at 1, humidifier at 2, heater at 3, fan at 4; supply 10000 m3/h.
 Model HumidifierUnit()
@@ -297,4 +295,4 @@ TEST(AutomaticHumidificationChain, SecondHeatingGetsItsThreeDegreesBackInSmallSt
 }
 
 } // namespace
-} // namespace qo
+} // namespace qo::test
