@@ -2,7 +2,10 @@
 // the Print command prints them to PDF, in both languages and the editions
 // 0, 3 and 5, calculated and uncalculated (run, then the air flow changed):
 // every picture stands inside the printable page, no text leaves it or runs
-// into another, and the PDF holds the sheet's texts as text. An uncalculated
+// into another, no line, box side or circle of the drawing or the chart
+// crosses a text, two texts of a line stand a character's width apart, no
+// heading ends a column or the page, and the PDF holds the sheet's texts as
+// text. An uncalculated
 // sheet shows its warning and no working data. The files stay in the build
 // tree to be looked at.
 #include <gtest/gtest.h>
@@ -41,8 +44,9 @@ struct ChannelCase {
 struct PrintedChannelSheets : test::LoadedMainWindow {
     ModelSheetWindows results{prompt};
 
-    // The family in the edition and language, calculated, and for an
-    // uncalculated case its air flow changed afterwards in the window.
+    // The family in the edition and language with the project's data,
+    // calculated, and for an uncalculated case its air flow changed
+    // afterwards in the window.
     void Prepare(const ChannelCase& c)
     {
         m.view.settings.Combo2 = c.edition;
@@ -51,6 +55,9 @@ struct PrintedChannelSheets : test::LoadedMainWindow {
         m.view.settings.Combo3 = c.langEng;
         window.frmNastr().Combo3_Click();
         window.ShowModel();
+        // The project's data, which the two-page sheet prints under its headings.
+        m.view.info.Text1 = {"Школа", "Заказчик", "Объект", "Адрес"};
+        m.view.info.Text8 = {"Организация", "Отдел", "Иванов", "123", "mail@example.com"};
         window.mnuU_Click(c.family);
         window.RunCommand("mnuRun");
         ASSERT_EQ(m.run.CalcOk, 1) << c.Name();
@@ -140,6 +147,10 @@ TEST_F(PrintedChannelSheets, EveryPictureAndTextStandsOnThePageAndReadsAsText)
             for (const std::string& p : test::PicturesPastThePage(page)) found += "  picture past the page: " + p + "\n";
             for (const std::string& t : test::TextsPastThePage(page)) found += "  text past the page: " + t + "\n";
             for (const std::string& t : test::TextsOverTexts(page)) found += "  text over another: " + t + "\n";
+            const test::PageContents contents = test::ContentsOf(page);
+            for (const std::string& t : test::TextsCrossedByShapes(contents)) found += "  box crossed by a line or circle: " + t + "\n";
+            for (const std::string& t : test::TextsTooClose(contents)) found += "  less than a character apart: " + t + "\n";
+            for (const std::string& t : test::HeadingsEndingAColumn(contents)) found += "  heading ending a column: " + t + "\n";
         }
         found += ReadFaults(c, pdf, m);
         if (!found.empty()) faults += c.Name() + ":\n" + found;

@@ -93,7 +93,7 @@ std::vector<std::string> PicturesPastThePage(const PrintedPage& page)
     return cut;
 }
 
-PageContents ContentsOf(const PrintedPage& page) { return {page.texts, page.lines, page.circles}; }
+PageContents ContentsOf(const PrintedPage& page) { return {page.texts, page.lines, page.circles, page.pictures}; }
 
 std::vector<std::string> TextsPastThePage(const PrintedPage& page)
 {

@@ -15,11 +15,7 @@ namespace qo::test {
 using PrintedText = PageText; // the ink: the text's box less its leading and trailing blanks
 using PrintedLine = PageLine;
 
-// A pasted picture's box, device pixels.
-struct PrintedPicture {
-    std::string name;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
+using PrintedPicture = PagePicture; // device pixels
 
 struct PrintedPage {
     double width = 0, height = 0; // device pixels
@@ -29,7 +25,7 @@ struct PrintedPage {
     std::vector<PageCircle> circles;
 };
 
-// The page's texts, lines and circles, for the checks every page goes through.
+// The page's texts, lines, circles and pictures, for the checks every page goes through.
 PageContents ContentsOf(const PrintedPage& page);
 
 // A QtCanvas that records what it paints onto the current page of `pages`.

@@ -1,8 +1,9 @@
 // Every sheet of every family, in both languages and in the editions 0, 3
 // and 5, printed as the print windows print it and read with the font
 // metrics of the device that prints it: no text leaves its page, no two
-// texts meet or run into each other, no line runs through a text, and every
-// page has its header and its page mark. The pages are kept as PDF files in
+// texts meet or run into each other, no line, box side or circle crosses a
+// text, two texts of a line stand a character's width apart, no heading ends
+// a column, and every page has its header and its page mark. The pages are kept as PDF files in
 // the build tree to be looked at.
 #include <gtest/gtest.h>
 
@@ -52,8 +53,6 @@ struct SheetCase {
     int langEng;
     int edition;
     Values values = Values::Calculated;
-    // The sectional and compact units' one- and two-page sheets.
-    bool CentralUnit() const { return family == 0 || family == 8; }
     std::string Name() const
     {
         static const char* const kUnits[] = {"one-tier", "two-tier", "eighteen-sections", "compact-one-stream",
@@ -246,7 +245,7 @@ bool HasText(const PrintedPage& page, const QRegularExpression& pattern, double 
 }
 
 // The faults of one printed page, one a line.
-std::string Faults(const PrintedPage& page, int number, const PrintedPage& first, bool sectional)
+std::string Faults(const PrintedPage& page, int number, const PrintedPage& first)
 {
     std::string faults;
     const auto list = [&](const char* what, const std::vector<std::string>& texts) {
@@ -255,12 +254,10 @@ std::string Faults(const PrintedPage& page, int number, const PrintedPage& first
     list("past the page", test::TextsPastThePage(page));
     list("over another", test::TextsOverTexts(page));
     list("crossed by a line", test::TextsCrossedByLines(page));
-    if (sectional) {
-        const test::PageContents contents = test::ContentsOf(page);
-        list("box crossed by a line or circle", test::TextsCrossedByShapes(contents));
-        list("less than a character apart", test::TextsTooClose(contents));
-        list("heading ending a column", test::HeadingsEndingAColumn(contents));
-    }
+    const test::PageContents contents = test::ContentsOf(page);
+    list("box crossed by a line or circle", test::TextsCrossedByShapes(contents));
+    list("less than a character apart", test::TextsTooClose(contents));
+    list("heading ending a column", test::HeadingsEndingAColumn(contents));
     const QRegularExpression mark(QStringLiteral("(Страница|Page)\\s*%1\\b").arg(number));
     if (!HasText(page, mark, 0, page.height)) faults += "  no page mark\n";
     if (!test::RepeatsTheHeader(page, first)) faults += "  no header\n";
@@ -280,7 +277,7 @@ TEST_F(PrintedSheets, EveryPageKeepsItsTextsWholeApartAndMarked)
         const std::vector<PrintedPage> pages = Printed(c, unit);
         if (pages.empty()) faults += c.Name() + ": no page\n";
         for (std::size_t k = 0; k < pages.size(); ++k) {
-            const std::string found = Faults(pages[k], static_cast<int>(k + 1), pages.front(), c.CentralUnit());
+            const std::string found = Faults(pages[k], static_cast<int>(k + 1), pages.front());
             if (!found.empty()) faults += c.Name() + ", page " + std::to_string(k + 1) + ":\n" + found;
         }
     }

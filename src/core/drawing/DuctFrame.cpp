@@ -1,5 +1,6 @@
 #include "drawing/DuctFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -43,6 +44,9 @@ struct Chain {
         for (double end : {a, b}) Line(end, low, end, high);
         for (double end : {a, b}) Line(end - t, low, end + t, tickTop);
     }
+    // The top of a dimension's letter placed at `y`: never lower than
+    // resting on its dimension line at `lineY`, which would run through it.
+    double LetterTop(double y, double lineY) const { return std::min(y - 0.7 * h1, lineY - h1); }
     void Elements()
     {
         const int n = s.m.sections.NSec;
@@ -50,12 +54,12 @@ struct Chain {
             const double a = i == 1 ? x0 : s.x2[static_cast<std::size_t>(i - 1)];
             const double b = s.x2[static_cast<std::size_t>(i)];
             Dimension(a, b, Yd, 1.03 * Yd, 0.7 * Yd, 0.97 * Yd);
-            PrintAt(a + (b - a) / (i == 1 ? 2.5 : 3.5), 0.97 * Yd - 0.7 * h1, ElmtLetter(i));
+            PrintAt(a + (b - a) / (i == 1 ? 2.5 : 3.5), LetterTop(0.97 * Yd, Yd), ElmtLetter(i));
         }
         if (n <= 1 || n >= static_cast<int>(s.x2.size())) return;
         const double xN = s.x2[static_cast<std::size_t>(n)];
         Dimension(x0, xN, 1.16 * Yd, 1.2 * Yd, Yd, 1.12 * Yd);
-        PrintAt((x0 + xN) / 2, 1.12 * Yd - 0.7 * h1, ElmtLetter(n + 1));
+        PrintAt((x0 + xN) / 2, LetterTop(1.12 * Yd, 1.16 * Yd), ElmtLetter(n + 1));
     }
     // The print position moves to text column `column` (counted from 1 at
     // the surface's left edge in the font's average character width), on

@@ -22,7 +22,7 @@ void DrawCasing(UnitSketch& s)
     s.BoxBy(left, s.y0, width, s.H, s.outline);
     s.Pen(1);
     s.Hatch(true);
-    for (const auto& [y, h] : {std::pair{s.y0 + s.H, -45.0f}, std::pair{s.y0, 45.0f}}) {
+    for (const auto& [y, h] : {std::pair{s.y0 + s.H, -kCasingPanel}, std::pair{s.y0, kCasingPanel}}) {
         if (s.tiles) s.BoxBy(left, y, width, h, kGrey, BoxKind::Filled);
         else s.BoxBy(left, y, width, h, s.outline);
     }

@@ -114,10 +114,13 @@ void DrawCoilSymbol(UnitSketch& s, float a, float b, int k)
 void DrawFanSymbol(UnitSketch& s, float a, float b)
 {
     const float cx = s.x1 + s.L / 2 + b;
-    const float R = s.L / a;
+    // The wheel and its sign keep inside the casing's panels, however short
+    // the section's height against its length; the pictogram keeps its place.
+    const float span = s.L / a;
+    const float R = std::min(span, std::max(0.0f, s.H / 2 - kCasingPanel));
     const int code = s.Code(s.i);
     const bool rec43 = RecoveryKeepsRightward(s);
-    const float tileX = cx - (Compact(s) ? R : R / 1.5f);
+    const float tileX = cx - (Compact(s) ? span : span / 1.5f);
     if (!s.tiles) s.c.Circle(cx, s.yc, R, kBlack);
     const bool chevron = OneOf(code, {1, 13, 29, 31}) || (Compact(s) && code == 57);
     if (chevron) {

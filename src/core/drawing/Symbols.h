@@ -14,8 +14,9 @@ void DrawFilterSymbol(UnitSketch& s, float a, float b);
 // Coil: a box L/b wide and a circle round a point near x1 + a, with a plus
 // (heater) or a minus (cooler, k = 1) and "DX" for direct expansion.
 void DrawCoilSymbol(UnitSketch& s, float a, float b, int k);
-// Fan: a wheel of radius L/a shifted b from the middle, with a direction
-// chevron or an end panel and legs.
+// Fan: a wheel of radius L/a (no more than the casing's half-height less
+// its panel) shifted b from the middle, with a direction chevron or an end
+// panel and legs.
 void DrawFanSymbol(UnitSketch& s, float a, float b);
 // Silencer baffles a from x1; b is their right end from x2 (negative) in the
 // sectional view and their length in the compact views.

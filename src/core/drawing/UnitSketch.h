@@ -12,6 +12,9 @@
 
 namespace qo {
 
+// The depth of a casing's top and bottom panels, mm.
+inline constexpr float kCasingPanel = 45;
+
 // The three unit drawings.
 enum class UnitView { Sectional, CompactSide, CompactBottom };
 

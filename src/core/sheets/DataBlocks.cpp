@@ -9,9 +9,6 @@
 namespace qo {
 namespace {
 
-const char* const kBandHeader[] = {"125   250  500   1k     2k    4k     8k  L, дБ(A)",
-                                   "125   250  500   1k     2k    4k     8k  L, dB(A)"};
-
 // The exhaust stream's given and working values, eight columns right of
 // the supply stream's: a five-digit flow keeps a character's width clear
 // of its neighbour.
@@ -29,8 +26,8 @@ void SoundTable(SheetWriter& w, const Model& m, bool two)
 {
     Canvas& c = w.Target();
     const int lang = w.English() ? 1 : 0;
-    w.Tab(134).Text(kBandHeader[lang]);
-    if (two) w.Tab(180).Text(kBandHeader[lang]);
+    w.Tab(134).Text(kSoundBandHeader[lang]);
+    if (two) w.Tab(180).Text(kSoundBandHeader[lang]);
     for (const SoundTableRow& row : kSoundTableRows) {
         w.Tab(kSoundLabelTab).Text(w.Lang(row.onePageRu, row.onePageEn));
         const double top = c.CurrentY;

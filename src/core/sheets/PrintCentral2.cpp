@@ -13,8 +13,6 @@
 namespace qo {
 namespace {
 
-const char* const kBandHeaderLine = "125   250  500   1k     2k    4k     8k  L, дБ(A)";
-
 bool SectionalBody(const Model& m)
 {
     const UnitFamily f = Family(m);
@@ -162,8 +160,8 @@ void NoiseTable(TwoPageSheetWriter& w, const Model& m)
         w.SetFont(10, false);
         // Each set of a two-stream unit under the name of its stream.
         if (two) w.Tab(14).Text("Приток").Tab(kExhaustSet + 14).Text("Вытяжка").EndLine();
-        w.Tab(14).Text(kBandHeaderLine);
-        if (two) w.Tab(kExhaustSet + 14).Text(kBandHeaderLine);
+        w.Tab(14).Text(kSoundBandHeader[0]);
+        if (two) w.Tab(kExhaustSet + 14).Text(kSoundBandHeader[0]);
     });
     for (const SoundTableRow& row : kSoundTableRows) {
         w.Step([&] {

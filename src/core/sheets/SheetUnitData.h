@@ -40,6 +40,9 @@ inline constexpr SoundTableRow kSoundTableRows[] = {
     {"Всас., дБ", "In., dB", "Всас., дБ", &CircuitData::SndIn},
     {"Окр., дБ", "Sur., dB", "Окр., дБ", &CircuitData::SndSur},
 };
+// The acoustic tables' band header over a stream's levels, Russian and English.
+inline constexpr const char* kSoundBandHeader[] = {"125   250  500   1k     2k    4k     8k  L, дБ(A)",
+                                                   "125   250  500   1k     2k    4k     8k  L, dB(A)"};
 
 // Level k (0 the total, 3..9 the bands) of stream `side` in a row of the
 // acoustic tables, printed at the writer's place: the number, or for a fan

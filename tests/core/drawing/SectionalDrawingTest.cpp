@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/drawing/DrawingProbe.h"
 #include "core/drawing/ReferenceUnits.h"
@@ -94,6 +97,39 @@ TEST(SectionalDrawing, SymbolsOfFilterHeaterAndFan)
     const float L3 = s.SecL[3], fx = s.SecX1[3] + L3 / 2 + 5, r = L3 / 3.4f;
     EXPECT_NE(FindCircle(c, fx, yc, r), nullptr);
     EXPECT_NE(FindLine(c, fx - L3 / 5.5f, yc - H / 7, fx + r, yc - H / 18), nullptr);
+}
+
+// Every wheel and coil circle stands inside its section's casing, between
+// the 45 mm top and bottom panels: the default unit's fan section (1100 mm
+// long, 600 mm high) as well as the taller ones, in the sectional and the
+// compact views.
+TEST(SectionalDrawing, EveryCircleStaysInsideItsCasing)
+{
+    Model lowFan = Unit({{13, 0}});
+    lowFan.sections.SecL[1] = 1100;
+    lowFan.sections.SecH[1] = 600;
+    const std::pair<const char*, Model> units[] = {{"default fan section", lowFan},
+                                                   {"filter, heater, fan", FilterHeaterFan()},
+                                                   {"eighteen sections", test::EighteenSectionTwoTierUnit()},
+                                                   {"compact side", test::CompactUnit(0)},
+                                                   {"compact bottom", test::CompactUnit(1)}};
+    for (const auto& [name, m] : units) {
+        SCOPED_TRACE(name);
+        const RecordingCanvas c = PaintedSectional(m);
+        std::vector<const Drawn*> casings;
+        for (const Drawn& d : c.Recorded())
+            if (d.kind == Primitive::Box && d.pen.width == 2 && d.fill.pattern == FillPattern::Transparent) casings.push_back(&d);
+        for (const Drawn& circle : c.OfKind(Primitive::Circle)) {
+            if (circle.radius <= 30) continue; // the pivots of the damper blades
+            for (const Drawn* casing : casings) {
+                const double top = std::min(casing->y1, casing->y2), bottom = std::max(casing->y1, casing->y2);
+                const double left = std::min(casing->x1, casing->x2), right = std::max(casing->x1, casing->x2);
+                if (circle.x1 < left || circle.x1 > right || circle.y1 < top || circle.y1 > bottom) continue;
+                EXPECT_GE(circle.y1 - circle.radius, top + 45 - 0.01) << "circle at x " << circle.x1;
+                EXPECT_LE(circle.y1 + circle.radius, bottom - 45 + 0.01) << "circle at x " << circle.x1;
+            }
+        }
+    }
 }
 
 TEST(SectionalDrawing, SupplyTierHasAnInletArrowLeftAndAnOutletArrowRight)

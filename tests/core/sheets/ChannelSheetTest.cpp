@@ -8,6 +8,7 @@
 
 #include "core/sheets/FakeSheetWindows.h"
 #include "platform/RecordingCanvas.h"
+#include "sheets/SheetColumns.h"
 #include "sheets/SheetPages.h"
 
 namespace qo {
@@ -370,16 +371,21 @@ TEST(ChannelSheet, CompositionTableColumnsFollowOneAnother)
 {
     Sheet sh;
     sh.Draw();
-    // Column 1's box begins at x = 300; column 0's box ends there, or
-    // begins at the page's left edge when it is wider.
+    // Column 1's box begins at x = 300, further right only when column 0
+    // needs the room; column 0's widest box ends an average character's
+    // width left of it.
     const Drawn& c0 = sh.Text("N");
     const Drawn& c1 = sh.Text("r1c1");
     const Drawn& c2 = sh.Text("r1c2");
-    EXPECT_NEAR(c1.x1, 300, 1e-6);
     const Drawn& widest0 = sh.Text("r1c0");
-    EXPECT_NEAR(c0.x1, std::max(0.0, 300 - 1.3 * (widest0.x2 - widest0.x1)), 1e-6);
+    sh.page.font = c1.font;
+    const double gap = AverageCharWidth().Of(sh.page);
+    const double start = std::max(300.0, widest0.x2 - widest0.x1 + gap);
+    EXPECT_NEAR(c1.x1, start, 1e-6);
+    EXPECT_NEAR(c0.x1, start - gap - (widest0.x2 - widest0.x1), 1e-6);
+    EXPECT_GE(c0.x1, 0);
     const Drawn& widest1 = sh.Text("Designation");
-    EXPECT_NEAR(c2.x1, 300 + 1.3 * (widest1.x2 - widest1.x1), 1e-6);
+    EXPECT_NEAR(c2.x1, start + 1.3 * (widest1.x2 - widest1.x1), 1e-6);
     EXPECT_TRUE(sh.Text("N").font.underline);
     EXPECT_FALSE(c1.font.underline);
     EXPECT_EQ(sh.Text("N").y1, sh.Text("dP").y1);

@@ -154,10 +154,17 @@ struct PageCircle {
     int order = 0;
 };
 
+// A pasted picture's box.
+struct PagePicture {
+    std::string name;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 struct PageContents {
     std::vector<PageText> texts;
     std::vector<PageLine> lines;
     std::vector<PageCircle> circles;
+    std::vector<PagePicture> pictures;
 };
 
 // A text box less a fiftieth of its height all round: a line that only
@@ -287,11 +294,12 @@ inline std::vector<Phrase> PhrasesOf(const PageContents& page)
 }
 
 // A heading: a phrase all in bold of 8 pt or more with a letter in it (a
-// bold number alone marks a position, an exclamation is a message), with
-// no other text within three characters of it on its text line (a label's value).
+// bold number alone marks a position, a phrase with an exclamation is a
+// message), with no other text within three characters of it on its text
+// line (a label's value).
 inline bool Heading(const Phrase& h, const std::vector<Phrase>& phrases)
 {
-    if (!h.bold || h.size < 8 || !HasLetter(h.text) || h.text.ends_with('!')) return false;
+    if (!h.bold || h.size < 8 || !HasLetter(h.text) || h.text.find('!') != std::string::npos) return false;
     const double near = 3 * h.charWidth;
     return std::none_of(phrases.begin(), phrases.end(), [&](const Phrase& o) {
         const double down = std::min(o.y2, h.y2) - std::max(o.y1, h.y1);
@@ -301,10 +309,14 @@ inline bool Heading(const Phrase& h, const std::vector<Phrase>& phrases)
 }
 
 // "text" for every heading with no text under it within the next line and
-// a half (a rule between closes its block) and whose next text stands
-// neither under it nor on its line beside it (a block whose lines stand in
-// columns beside its title): the last line of a column or of the page, its
-// block going on elsewhere.
+// a half (a rule between closes its block), no drawing under it within the
+// next four lines (a line that is not level, a circle or a picture: a
+// drawing the heading names) and whose next text stands neither under it,
+// nor on its text line (a block whose lines stand in columns beside its
+// title, a heading printed at the end of a line that goes on), nor on the
+// next line (a block that starts beside a short heading or under a centred
+// one): the last line of a column or of the page, its block going on
+// elsewhere.
 inline std::vector<std::string> HeadingsEndingAColumn(const PageContents& page)
 {
     std::vector<std::string> alone;
@@ -324,16 +336,29 @@ inline std::vector<std::string> HeadingsEndingAColumn(const PageContents& page)
             return o.y1 > h.y1 + height / 2 && o.y1 < h.y2 + 1.5 * height && o.x1 < h.x2 && o.x2 > h.x1;
         };
         const bool under = std::any_of(page.texts.begin(), page.texts.end(), [&](const PageText& o) { return below(o) && !ruled(o); });
-        // The text printed next: under the heading, or on its line beside it.
+        const auto drawn = [&](double x1, double x2, double top) {
+            return top > h.y1 + height / 2 && top < h.y2 + 4 * height && x1 < h.x2 && x2 > h.x1;
+        };
+        const bool drawing =
+            std::any_of(page.lines.begin(), page.lines.end(), [&](const PageLine& l) {
+                return std::abs(l.y1 - l.y2) >= 0.01 * height &&
+                       drawn(std::min(l.x1, l.x2), std::max(l.x1, l.x2), std::min(l.y1, l.y2));
+            }) ||
+            std::any_of(page.circles.begin(), page.circles.end(),
+                        [&](const PageCircle& c) { return drawn(c.x - c.radius, c.x + c.radius, c.y - c.radius); }) ||
+            std::any_of(page.pictures.begin(), page.pictures.end(),
+                        [&](const PagePicture& p) { return drawn(p.x1, p.x2, p.y1); });
+        // The text printed next: under the heading, on its text line or on the next line.
         const PageText* next = h.last + 1 < page.texts.size() ? &page.texts[h.last + 1] : nullptr;
-        const bool nextFollows = next && (below(*next) || (next->x1 > h.x2 && std::abs(next->y1 - h.y1) < height / 2));
-        if (!under && !nextFollows) alone.push_back(h.text);
+        const bool nextLine = next && next->y1 > h.y1 + height / 2 && next->y1 < h.y2 + 1.5 * height;
+        const bool nextFollows = next && (nextLine || std::abs(next->y1 - h.y1) < height / 2);
+        if (!under && !drawing && !nextFollows) alone.push_back(h.text);
     }
     return alone;
 }
 
 // What the recorded page shows: the ink of its texts, its lines and box
-// sides and its circles, in user units.
+// sides, its circles and its pictures, in user units.
 inline PageContents ContentsOf(RecordingCanvas& page)
 {
     PageContents contents;
@@ -349,6 +374,8 @@ inline PageContents ContentsOf(RecordingCanvas& page)
                                          PageLine{d.x2, d.y2, d.x1, d.y2, order}, PageLine{d.x1, d.y2, d.x1, d.y1, order}})
                 contents.lines.push_back(side);
         if (d.kind == Primitive::Circle) contents.circles.push_back({d.x1, d.y1, d.radius, order});
+        if (d.kind == Primitive::Picture)
+            contents.pictures.push_back({d.text, std::min(d.x1, d.x2), std::min(d.y1, d.y2), std::max(d.x1, d.x2), std::max(d.y1, d.y2)});
         if (d.kind != Primitive::Text) continue;
         // A blank printed between two texts joins them into one phrase.
         if (std::abs(d.x1 - endX) > 1e-6 || std::abs(d.y1 - endY) > 1e-6) ++phrase;
