@@ -61,6 +61,10 @@ struct CoilResults {
     // quotes: a cooler's lowest reachable outlet temperature, degC, or a
     // heater's admissible temperature rise, K.
     float CoilTLim = 0;
+    // The treatment chain worked the elements out since the last reset: the
+    // air states it leaves with the elements (the mixed air, the humidifier's
+    // states, the air after a heat recovery) are results until then.
+    bool ChainWorked = false;
 
     bool operator==(const CoilResults&) const = default;
 };
@@ -72,6 +76,9 @@ struct SectionDrops {
     // The run gave the fan sections the length and mass of its fans
     // (unit/FanSectDim.h) in place of the catalogue's.
     bool FanSectionsSized = false;
+    // The drops above (and the heat recovery's of both streams) were worked
+    // out since the last reset; until then a window shows none.
+    bool DropsWorked = false;
 
     bool operator==(const SectionDrops&) const = default;
 };

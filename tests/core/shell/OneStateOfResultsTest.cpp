@@ -26,7 +26,9 @@
 #include "model/UnitFamily.h"
 #include "platform/RecordingCanvas.h"
 #include "project/ProjectCapture.h"
+#include "properties/ElementPages.h"
 #include "properties/PropCharts.h"
+#include "properties/SectionTabs.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
 #include "sheets/ChannelSheet.h"
@@ -399,6 +401,52 @@ TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
         if (!DrawsTheUnit(m)) {
             EXPECT_TRUE(Contains(sheets, m.unit.LangEng == 0 ? "Внимание! Расчёт не произведён." : "Attention! Selection is not success!"));
         }
+    }
+}
+
+// The result labels of every page of the properties window, as a walk over
+// every section tab and element slot fills them: "name: text" for each
+// result label that shows a text.
+Texts ShownPropResults(Model& m)
+{
+    Texts shown;
+    ScriptedPrompt prompt;
+    for (int tab = 0; tab < m.sections.NSec; ++tab) {
+        m.view.props.TabStrip1.ListIndex = tab;
+        TabStrip1_Click(m, prompt);
+        for (int slot = 0; slot < static_cast<int>(m.view.props.Combo7.List.size()); ++slot) {
+            m.view.props.Combo7.ListIndex = slot;
+            Combo7_Click(m);
+            std::set<const PropControl*> results;
+            ForEachPropResult(m.view.props, [&](const PropControl& c) { results.insert(&c); });
+            ForEachPropControl(m.view.props, [&](const std::string& name, const PropControl& c) {
+                if (results.contains(&c) && !c.Shown().empty())
+                    shown.push_back("tab " + std::to_string(tab + 1) + " slot " + std::to_string(slot) + " " + name + ": " + c.Shown());
+            });
+        }
+    }
+    return shown;
+}
+
+// A page of the properties window opened again after an invalidation shows
+// no result: not the earlier run's, and no zero in place of one.
+TEST(OneStateOfResults, PropertiesPagesOpenedAfterAnInvalidationShowNoResult)
+{
+    for (const UnitCase& unit : kUnits)
+    for (const Step& step : {kSteps[0], kSteps[1]}) {
+        SCOPED_TRACE(testing::Message() << unit.name << ", " << step.name);
+        Model m = Made(unit);
+        if (!DrawsTheUnit(m)) continue;
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(RunToTheEnd(m, prompt));
+        RedrawFamily(m, m.sections.Tables.MSFlexGrid3Row[0]);
+        EXPECT_FALSE(ShownPropResults(m).empty()) << "the pages show the run's results";
+        TakeStep(m, step, unit, CaptureProject(m));
+        ASSERT_EQ(m.run.CalcOk, 0);
+        const Texts shown = ShownPropResults(m);
+        std::string all;
+        for (const std::string& t : shown) all += t + "; ";
+        EXPECT_EQ(all, "");
     }
 }
 
