@@ -13,6 +13,8 @@
 #include <string>
 #include <tuple>
 
+#include "model/MainWindowState.h"
+
 namespace qo {
 
 struct Model;
@@ -116,10 +118,15 @@ ConstRunResultParts ResultParts(const Model& m);
 // surface shows a result only while this holds.
 bool ResultsValid(const Model& m);
 
+// Whether a text box of the main window of that kind (ForEachMainBox) shows
+// a result of the run: the result boxes, and the length and mass of a series
+// unit (a sectional unit's are the catalogue's).
+bool ShowsRunResult(const Model& m, MainBox kind);
+
 // Ends the validity of the results and empties every result of the last
 // run and everything the windows show of them, at once: the result parts
-// above, the result boxes of the main window (pressures, working flow,
-// power, unit length and mass of a series unit), the variant list, the
+// above, the result boxes of the main window (those ForEachMainBox lists
+// that ShowsRunResult names), the variant list, the
 // result columns of the section table (pressure drops and streams; unless
 // windows are being filled), the fan chart and acoustic levels, and the
 // properties window's chart box (back to the logo) and result labels

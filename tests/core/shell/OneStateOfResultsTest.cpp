@@ -14,6 +14,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/FanChartPainter.h"
@@ -65,10 +66,8 @@ void GridTexts(Texts& t, const GridContents& grid)
 Texts MainWindowTexts(const Model& m)
 {
     const MainWindowState& w = m.view.main;
-    Texts t{w.Label4, w.Text5.Text, w.Text11.Text};
-    for (const auto* boxes : {&w.Text1, &w.Text2, &w.Text3, &w.Text4, &w.Text6, &w.Text7, &w.Text9, &w.Text10, &w.Text12,
-                              &w.Text13})
-        for (const TextBoxState& box : *boxes) t.push_back(box.Text);
+    Texts t{w.Label4};
+    ForEachMainBox(w, [&](const std::string&, const TextBoxState& box, MainBox) { t.push_back(box.Text); });
     Append(t, Texts(w.StatusBar1Panel.begin(), w.StatusBar1Panel.end()));
     Append(t, w.List2.List);
     const SectionTables& tables = m.sections.Tables;
@@ -177,6 +176,31 @@ Printed SheetTexts(const Model& shown)
         if (inChartArea && d.kind == Primitive::Line) p.chartPasted = true;
     }
     return p;
+}
+
+// The controls of the properties window that show results of a run, as the
+// model lists them, with their window names: {name, text} for each.
+std::vector<std::pair<std::string, std::string>> PropResults(const PropWindowState& p)
+{
+    std::set<const PropControl*> results;
+    ForEachPropResult(p, [&](const PropControl& c) { results.insert(&c); });
+    std::vector<std::pair<std::string, std::string>> shown;
+    ForEachPropControl(p, [&](const std::string& name, const PropControl& c) {
+        if (results.contains(&c)) shown.emplace_back(name, c.Shown());
+    });
+    return shown;
+}
+
+// The controls of the main window and of the properties window that show
+// results of a run, as the model lists them: "name: text" for each.
+Texts ResultControls(const Model& m)
+{
+    Texts t;
+    ForEachMainBox(m.view.main, [&](const std::string& name, const TextBoxState& box, MainBox kind) {
+        if (ShowsRunResult(m, kind)) t.push_back(name + ": " + box.Text);
+    });
+    for (const auto& [name, text] : PropResults(m.view.props)) t.push_back(name + ": " + text);
+    return t;
 }
 
 struct Surfaces {
@@ -393,6 +417,9 @@ TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
         // The uncalculated form on every surface, and in the model no result
         // of the run: every part that holds results is as without the run.
         EXPECT_TRUE(ResultParts(m) == ResultParts(without)) << "a result of the earlier run is kept";
+        // Every result control the model lists shows what it shows without
+        // the run: nothing, or the family's uncalculated form.
+        EXPECT_EQ(ResultControls(m), ResultControls(without));
         ExpectUncalculatedStatus(m);
         const Texts& sheets = shown.sheets.texts;
         EXPECT_FALSE(Contains(sheets, "L, дБ(A)") || Contains(sheets, "L, dB(A)")) << "an acoustic table";
@@ -417,12 +444,8 @@ Texts ShownPropResults(Model& m)
         for (int slot = 0; slot < static_cast<int>(m.view.props.Combo7.List.size()); ++slot) {
             m.view.props.Combo7.ListIndex = slot;
             Combo7_Click(m);
-            std::set<const PropControl*> results;
-            ForEachPropResult(m.view.props, [&](const PropControl& c) { results.insert(&c); });
-            ForEachPropControl(m.view.props, [&](const std::string& name, const PropControl& c) {
-                if (results.contains(&c) && !c.Shown().empty())
-                    shown.push_back("tab " + std::to_string(tab + 1) + " slot " + std::to_string(slot) + " " + name + ": " + c.Shown());
-            });
+            for (const auto& [name, text] : PropResults(m.view.props))
+                if (!text.empty()) shown.push_back("tab " + std::to_string(tab + 1) + " slot " + std::to_string(slot) + " " + name + ": " + text);
         }
     }
     return shown;
