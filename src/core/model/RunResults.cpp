@@ -36,6 +36,9 @@ void ClearRunResults(Model& m)
 {
     m.run.CalcOk = 0;
     std::apply([](auto&... part) { ((part = std::remove_reference_t<decltype(part)>{}), ...); }, ResultParts(m));
+    // The working flows were the duty points of the selected fans; without
+    // them each side works with its entered flow, as before the first run.
+    m.circuits.AirFlow = m.circuits.AirFlowIn;
 
     MainWindowState& w = m.view.main;
     ForEachMainBox(w, [&](const std::string&, TextBoxState& box, MainBox kind) {

@@ -125,7 +125,7 @@ bool ShowsRunResult(const Model& m, MainBox kind);
 
 // Ends the validity of the results and empties every result of the last
 // run and everything the windows show of them, at once: the result parts
-// above, the result boxes of the main window (those ForEachMainBox lists
+// above, the working flows (the entered flows again), the result boxes of the main window (those ForEachMainBox lists
 // that ShowsRunResult names), the variant list, the
 // result columns of the section table (pressure drops and streams; unless
 // windows are being filled), the fan chart and acoustic levels, and the

@@ -35,6 +35,7 @@
 #include "sheets/ChannelSheet.h"
 #include "sheets/ChannelSheetWindows.h"
 #include "sheets/SheetFrame.h"
+#include "treatment/Calculate.h"
 #include "shell/LanguageSwitch.h"
 #include "shell/MainLayout.h"
 #include "shell/ProjectOpen.h"
@@ -470,6 +471,31 @@ TEST(OneStateOfResults, PropertiesPagesOpenedAfterAnInvalidationShowNoResult)
         std::string all;
         for (const std::string& t : shown) all += t + "; ";
         EXPECT_EQ(all, "");
+    }
+}
+
+// The working flow of each side is the run's duty flow; after an
+// invalidation it is the entered flow again, also on the side whose flow box
+// was not touched, so that the properties window's Calculate works the
+// elements out for the entered flows, as for the unit that never ran.
+TEST(OneStateOfResults, AfterAnInvalidationTheElementsWorkWithTheEnteredFlows)
+{
+    for (const UnitCase& unit : kUnits)
+    for (const Step& step : {kSteps[0], kSteps[1]}) {
+        SCOPED_TRACE(testing::Message() << unit.name << ", " << step.name);
+        Model m = Made(unit);
+        if (Family(m) != UnitFamily::Sectional) continue;
+        Model without = m;
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(RunToTheEnd(m, prompt));
+        without.elements = m.elements;
+        static_cast<CoilResults&>(without.elements) = {};
+        TakeStep(without, step, unit, {});
+        TakeStep(m, step, unit, {});
+        EXPECT_EQ(m.circuits.AirFlow, without.circuits.AirFlow);
+        Command2_Click(m, prompt);
+        Command2_Click(without, prompt);
+        EXPECT_TRUE(static_cast<const CoilResults&>(m.elements) == static_cast<const CoilResults&>(without.elements));
     }
 }
 
