@@ -116,15 +116,9 @@ void MainWindow::ShowModel()
     variants->setCurrentRow(m_.view.main.List2.ListIndex);
     variants->setEnabled(m_.view.main.List2.Enabled);
 
-    const std::pair<const char*, const std::array<TextBoxState, 2>*> boxes[] = {
-        {"Text4", &m_.view.main.Text4}, {"Text13", &m_.view.main.Text13}, {"Text12", &m_.view.main.Text12}, {"Text1", &m_.view.main.Text1},
-        {"Text6", &m_.view.main.Text6}, {"Text7", &m_.view.main.Text7},   {"Text2", &m_.view.main.Text2},   {"Text3", &m_.view.main.Text3},
-        {"Text9", &m_.view.main.Text9}, {"Text10", &m_.view.main.Text10}};
-    for (const auto& [name, pair] : boxes)
-        for (int s = 0; s < 2; ++s)
-            ShowText(Ctl<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(s)), (*pair)[static_cast<std::size_t>(s)]);
-    ShowText(Ctl<QLineEdit>(QStringLiteral("Text5")), m_.view.main.Text5);
-    ShowText(Ctl<QLineEdit>(QStringLiteral("Text11")), m_.view.main.Text11);
+    ForEachMainBox(m_.view.main, [&](const std::string& name, const TextBoxState& box, MainBox) {
+        ShowText(Ctl<QLineEdit>(QString::fromStdString(name)), box);
+    });
 
     const std::pair<const char*, const LabelState*> labels[] = {{"Label7", &m_.view.main.Label7},   {"Label8", &m_.view.main.Label8},
                                                                  {"Label14", &m_.view.main.Label14}, {"Label15", &m_.view.main.Label15},

@@ -116,6 +116,7 @@ void QO_AD(Model& m)
 void dPQO(Model& m, std::uint8_t side)
 {
     SectionList& sec = m.sections;
+    sec.DropsWorked = true;
     m.circuits.DPint[side] = 0;
     for (int i = 1; i <= sec.NSec; ++i) {
         const bool both = sec.SecTier[i] == 2;

@@ -18,7 +18,8 @@ struct CircuitData : CircuitResults {
     PerSide<float> AirFlowIn{}; // required air flow, m3/h
     PerSide<float> FreeP{};     // free pressure, Pa
 
-    // Working air flow at the duty point, m3/h; the flow boxes set it too.
+    // Working air flow at the duty point, m3/h; the flow boxes set it too,
+    // and the reset of a run's results makes it the entered flow again.
     PerSide<float> AirFlow{};
 
     // Data of the selected fan wheel.

@@ -119,4 +119,34 @@ private:
     }
 };
 
+// What a text box of the main window shows.
+enum class MainBox : std::uint8_t {
+    Input,        // entered by the user: air flow, free pressure
+    Derived,      // worked out from the inputs, or set by the family's own reset: throttling, velocities
+    Result,       // a result of the run: pressures, working flow, losses, power
+    SeriesResult, // the length and mass of a series unit's chosen variant; a sectional unit's are the catalogue's
+};
+
+// Every text box of the main window with the window's name of its control
+// and what it shows, in one list: f(name, box, kind) for each. The window
+// shows these boxes; the reset of a run's results clears its results.
+template <typename State, typename F> void ForEachMainBox(State& w, F&& f)
+{
+    const auto sides = [&](const char* name, auto& boxes, MainBox kind) {
+        for (std::size_t s = 0; s < boxes.size(); ++s) f(name + std::string("_") + std::to_string(s), boxes[s], kind);
+    };
+    sides("Text4", w.Text4, MainBox::Input);
+    sides("Text13", w.Text13, MainBox::Input);
+    sides("Text12", w.Text12, MainBox::Derived);
+    sides("Text1", w.Text1, MainBox::Derived);
+    sides("Text6", w.Text6, MainBox::Derived);
+    sides("Text7", w.Text7, MainBox::Result);
+    sides("Text2", w.Text2, MainBox::Result);
+    sides("Text3", w.Text3, MainBox::Result);
+    sides("Text9", w.Text9, MainBox::Result);
+    sides("Text10", w.Text10, MainBox::Result);
+    f(std::string("Text5"), w.Text5, MainBox::SeriesResult);
+    f(std::string("Text11"), w.Text11, MainBox::SeriesResult);
+}
+
 } // namespace qo

@@ -19,6 +19,11 @@ ConstRunResultParts ResultParts(const Model& m)
 
 bool ResultsValid(const Model& m) { return m.run.CalcOk == 1; }
 
+bool ShowsRunResult(const Model& m, MainBox kind)
+{
+    return kind == MainBox::Result || (kind == MainBox::SeriesResult && Family(m) != UnitFamily::Sectional);
+}
+
 void ClearTableResults(Model& m)
 {
     GridContents& table = m.sections.Tables.MSFlexGrid1;
@@ -31,16 +36,14 @@ void ClearRunResults(Model& m)
 {
     m.run.CalcOk = 0;
     std::apply([](auto&... part) { ((part = std::remove_reference_t<decltype(part)>{}), ...); }, ResultParts(m));
+    // The working flows were the duty points of the selected fans; without
+    // them each side works with its entered flow, as before the first run.
+    m.circuits.AirFlow = m.circuits.AirFlowIn;
 
     MainWindowState& w = m.view.main;
-    for (auto* boxes : {&w.Text2, &w.Text3, &w.Text7, &w.Text9, &w.Text10})
-        for (TextBoxState& box : *boxes) box.Text.clear();
-    // A series unit's length and mass are those of its chosen variant; a
-    // sectional unit's are the catalogue's.
-    if (Family(m) != UnitFamily::Sectional) {
-        w.Text5.Text.clear();
-        w.Text11.Text.clear();
-    }
+    ForEachMainBox(w, [&](const std::string&, TextBoxState& box, MainBox kind) {
+        if (ShowsRunResult(m, kind)) box.Text.clear();
+    });
     w.List2.List.clear();
     w.List2.ListIndex = -1;
     if (m.run.FormFill != 1) ClearTableResults(m);

@@ -13,6 +13,8 @@
 #include <string>
 #include <tuple>
 
+#include "model/MainWindowState.h"
+
 namespace qo {
 
 struct Model;
@@ -61,6 +63,10 @@ struct CoilResults {
     // quotes: a cooler's lowest reachable outlet temperature, degC, or a
     // heater's admissible temperature rise, K.
     float CoilTLim = 0;
+    // The treatment chain worked the elements out since the last reset: the
+    // air states it leaves with the elements (the mixed air, the humidifier's
+    // states, the air after a heat recovery) are results until then.
+    bool ChainWorked = false;
 
     bool operator==(const CoilResults&) const = default;
 };
@@ -72,6 +78,9 @@ struct SectionDrops {
     // The run gave the fan sections the length and mass of its fans
     // (unit/FanSectDim.h) in place of the catalogue's.
     bool FanSectionsSized = false;
+    // The drops above (and the heat recovery's of both streams) were worked
+    // out since the last reset; until then a window shows none.
+    bool DropsWorked = false;
 
     bool operator==(const SectionDrops&) const = default;
 };
@@ -109,10 +118,15 @@ ConstRunResultParts ResultParts(const Model& m);
 // surface shows a result only while this holds.
 bool ResultsValid(const Model& m);
 
+// Whether a text box of the main window of that kind (ForEachMainBox) shows
+// a result of the run: the result boxes, and the length and mass of a series
+// unit (a sectional unit's are the catalogue's).
+bool ShowsRunResult(const Model& m, MainBox kind);
+
 // Ends the validity of the results and empties every result of the last
 // run and everything the windows show of them, at once: the result parts
-// above, the result boxes of the main window (pressures, working flow,
-// power, unit length and mass of a series unit), the variant list, the
+// above, the working flows (the entered flows again), the result boxes of the main window (those ForEachMainBox lists
+// that ShowsRunResult names), the variant list, the
 // result columns of the section table (pressure drops and streams; unless
 // windows are being filled), the fan chart and acoustic levels, and the
 // properties window's chart box (back to the logo) and result labels

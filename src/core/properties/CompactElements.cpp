@@ -88,6 +88,7 @@ public:
         V_ = area == 0 ? 0.0f : VelLF(L_, area);
         ElmtDefaults(m_, prompt_);
         m_.sections.SecFlagK[sec_] = 0;
+        el_.ChainWorked = true;
         try {
             Calculate();
         } catch (const Problem&) {

@@ -91,7 +91,7 @@ void FillMix(Model& m, std::uint8_t e)
     using E = ElementData;
     PropWindowState& p = m.view.props;
     ShowFields(m, e, {{p.Text6, &E::ElmT1}, {p.Text10, &E::ElmT2}}, {{p.Text11, &E::ElmRows}});
-    p.Label36.Text = SingleText(m.elements.ElmTw1[e]);
+    p.Label36.Text = m.elements.ChainWorked ? SingleText(m.elements.ElmTw1[e]) : "";
 }
 
 void FillRecovery(Model& m, std::uint8_t e, bool withHumidities)
@@ -107,8 +107,12 @@ void FillHumidifier(Model& m, std::uint8_t e)
 {
     using E = ElementData;
     PropWindowState& p = m.view.props;
-    ShowFields(m, e, {{p.Label105, &E::ElmT1}, {p.Label83, &E::ElmEff}, {p.Label94, &E::ElmT2}},
-               {{p.Label106, &E::ElmRH1}, {p.Label96, &E::ElmRH2}});
+    // The humidifier's air states are the treatment chain's.
+    if (m.elements.ChainWorked)
+        ShowFields(m, e, {{p.Label105, &E::ElmT1}, {p.Label83, &E::ElmEff}, {p.Label94, &E::ElmT2}},
+                   {{p.Label106, &E::ElmRH1}, {p.Label96, &E::ElmRH2}});
+    else
+        for (PropControl* label : {&p.Label105, &p.Label83, &p.Label94, &p.Label106, &p.Label96}) label->Text = "";
     // The page shows the humidifier as it is stored: filling it changes nothing.
     ShowCheck4(m, m.elements.ElmOpt[m.sections.CurSec][0]);
     auto& options = m.elements.ElmOpt[m.sections.PosHum];
@@ -176,6 +180,12 @@ void FillAirFrame(Model& m, int slot)
     const float area = s.ElmArea[sec][static_cast<std::size_t>(slot + 1)];
     const bool twoStreams = s.SecTier[sec] == 2 && s.SecType[s.PosRec] != 46;
     ShowControls({&p.Label11, &p.Label26, &p.Label19}, twoStreams);
+    // Drops not worked out since the last reset are not shown as zeros, and
+    // with them go the velocities of the flows they were worked out for.
+    if (!s.DropsWorked) {
+        for (PropControl* label : {&p.Label32, &p.Label11, &p.Label12, &p.Label19}) label->Text = "";
+        return;
+    }
     if (twoStreams) {
         p.Label32.Text = Format(m.circuits.RecDP[0], 1);
         p.Label11.Text = Format(m.circuits.RecDP[1], 1);

@@ -124,6 +124,7 @@ void Chain::Run()
 {
     // 1.
     m_.run.ElmCalcRun = 1;
+    m_.elements.ChainWorked = true;
     m_.view.props.ElmCalcCode = kNothing;
     ElmtDefaults(m_, prompt_);
     // 2. The direct-drive stage keeps element failures quiet.

@@ -69,6 +69,7 @@ public:
     {
         m_.circuits.DPint = {};
         s_.SecDP = {};
+        s_.DropsWorked = true;
         for (int i = 1; i <= s_.NSec; ++i) {
             const int code = s_.SecType[static_cast<std::size_t>(i)];
             float& dp = s_.SecDP[static_cast<std::size_t>(i)];

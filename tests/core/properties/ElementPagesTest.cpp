@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "PropTestUnit.h"
 #include "properties/ElementPages.h"
 #include "properties/SectionTabs.h"
@@ -125,6 +128,7 @@ TEST_F(ElementPagesTest, AirFrameReadsTheDropOfTheSlotShown)
     m.sections.SecDP2[1][1] = 11;
     m.sections.SecDP2[1][2] = 22;
     m.sections.SecDP2[1][3] = 33;
+    m.sections.DropsWorked = true;
     m.sections.ElmArea[1][2] = 1;
     m.circuits.AirFlow[0] = 7200;
     Show(1, 1);
@@ -133,11 +137,28 @@ TEST_F(ElementPagesTest, AirFrameReadsTheDropOfTheSlotShown)
     EXPECT_FALSE(Visible("Label11"));
 }
 
+// Drops not worked out since the last reset (none yet, or an invalidation
+// reset them) show no zero and no velocity, on one stream and on both.
+TEST_F(ElementPagesTest, AirFrameShowsNothingBeforeTheDropsAreWorkedOut)
+{
+    m.sections.ElmArea[1][2] = 1;
+    m.sections.ElmArea[7][1] = 0.5f;
+    m.circuits.AirFlow = {3600, 7200};
+    Show(1, 1);
+    for (const char* label : {"Label32", "Label12"}) EXPECT_EQ(Text(label), "") << label;
+    m.sections.SecTier[7] = 2;
+    m.sections.PosRec = 7;
+    Show(7, 0);
+    EXPECT_TRUE(Visible("Label11"));
+    for (const char* label : {"Label32", "Label11", "Label12", "Label19"}) EXPECT_EQ(Text(label), "") << label;
+}
+
 TEST_F(ElementPagesTest, RecoveryAcrossBothTiersShowsBothStreams)
 {
     m.sections.SecTier[7] = 2;
     m.sections.PosRec = 7;
     m.circuits.RecDP = {80, 95};
+    m.sections.DropsWorked = true;
     m.circuits.AirFlow = {3600, 7200};
     m.sections.ElmArea[7][1] = 0.5f;
     Show(7, 0);
@@ -169,6 +190,30 @@ TEST_F(ElementPagesTest, HumidifierHeatingBeyondTheRebuiltListFallsBackToNone)
     EXPECT_EQ(m.view.props.Combo9.ListIndex, 0);
     EXPECT_EQ(m.view.props.Combo9.List.front(), "Нет");
     EXPECT_TRUE(Visible("Frame1_7"));
+}
+
+// The mixed air and the humidifier's states are the treatment chain's: empty
+// until the chain worked the elements out, then the elements' values.
+TEST_F(ElementPagesTest, ChainStatesShowOnceTheChainWorkedThemOut)
+{
+    m.sections.PosHum = 8;
+    const auto mix = Elm(9, 1), humidifier = Elm(8, 1);
+    m.elements.ElmTw1[mix] = 12.5f;
+    m.elements.ElmT1[humidifier] = 20;
+    m.elements.ElmEff[humidifier] = 85;
+    m.elements.ElmT2[humidifier] = 14;
+    m.elements.ElmRH1[humidifier] = 10;
+    m.elements.ElmRH2[humidifier] = 90;
+    const std::pair<int, std::vector<std::pair<const char*, const char*>>> pages[] = {
+        {9, {{"Label36", "12.5"}}},
+        {8, {{"Label105", "20"}, {"Label83", "85"}, {"Label94", "14"}, {"Label106", "10"}, {"Label96", "90"}}}};
+    for (bool worked : {false, true}) {
+        m.elements.ChainWorked = worked;
+        for (const auto& [sec, labels] : pages) {
+            Show(sec, 0);
+            for (const auto& [label, value] : labels) EXPECT_EQ(Text(label), worked ? value : "") << label << " " << worked;
+        }
+    }
 }
 
 TEST_F(ElementPagesTest, DuringACalculationTheChartStays)

@@ -14,6 +14,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/FanChartPainter.h"
@@ -26,12 +27,15 @@
 #include "model/UnitFamily.h"
 #include "platform/RecordingCanvas.h"
 #include "project/ProjectCapture.h"
+#include "properties/ElementPages.h"
 #include "properties/PropCharts.h"
+#include "properties/SectionTabs.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
 #include "sheets/ChannelSheet.h"
 #include "sheets/ChannelSheetWindows.h"
 #include "sheets/SheetFrame.h"
+#include "treatment/Calculate.h"
 #include "shell/LanguageSwitch.h"
 #include "shell/MainLayout.h"
 #include "shell/ProjectOpen.h"
@@ -63,10 +67,8 @@ void GridTexts(Texts& t, const GridContents& grid)
 Texts MainWindowTexts(const Model& m)
 {
     const MainWindowState& w = m.view.main;
-    Texts t{w.Label4, w.Text5.Text, w.Text11.Text};
-    for (const auto* boxes : {&w.Text1, &w.Text2, &w.Text3, &w.Text4, &w.Text6, &w.Text7, &w.Text9, &w.Text10, &w.Text12,
-                              &w.Text13})
-        for (const TextBoxState& box : *boxes) t.push_back(box.Text);
+    Texts t{w.Label4};
+    ForEachMainBox(w, [&](const std::string&, const TextBoxState& box, MainBox) { t.push_back(box.Text); });
     Append(t, Texts(w.StatusBar1Panel.begin(), w.StatusBar1Panel.end()));
     Append(t, w.List2.List);
     const SectionTables& tables = m.sections.Tables;
@@ -175,6 +177,31 @@ Printed SheetTexts(const Model& shown)
         if (inChartArea && d.kind == Primitive::Line) p.chartPasted = true;
     }
     return p;
+}
+
+// The controls of the properties window that show results of a run, as the
+// model lists them, with their window names: {name, text} for each.
+std::vector<std::pair<std::string, std::string>> PropResults(const PropWindowState& p)
+{
+    std::set<const PropControl*> results;
+    ForEachPropResult(p, [&](const PropControl& c) { results.insert(&c); });
+    std::vector<std::pair<std::string, std::string>> shown;
+    ForEachPropControl(p, [&](const std::string& name, const PropControl& c) {
+        if (results.contains(&c)) shown.emplace_back(name, c.Shown());
+    });
+    return shown;
+}
+
+// The controls of the main window and of the properties window that show
+// results of a run, as the model lists them: "name: text" for each.
+Texts ResultControls(const Model& m)
+{
+    Texts t;
+    ForEachMainBox(m.view.main, [&](const std::string& name, const TextBoxState& box, MainBox kind) {
+        if (ShowsRunResult(m, kind)) t.push_back(name + ": " + box.Text);
+    });
+    for (const auto& [name, text] : PropResults(m.view.props)) t.push_back(name + ": " + text);
+    return t;
 }
 
 struct Surfaces {
@@ -391,6 +418,9 @@ TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
         // The uncalculated form on every surface, and in the model no result
         // of the run: every part that holds results is as without the run.
         EXPECT_TRUE(ResultParts(m) == ResultParts(without)) << "a result of the earlier run is kept";
+        // Every result control the model lists shows what it shows without
+        // the run: nothing, or the family's uncalculated form.
+        EXPECT_EQ(ResultControls(m), ResultControls(without));
         ExpectUncalculatedStatus(m);
         const Texts& sheets = shown.sheets.texts;
         EXPECT_FALSE(Contains(sheets, "L, дБ(A)") || Contains(sheets, "L, dB(A)")) << "an acoustic table";
@@ -399,6 +429,73 @@ TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
         if (!DrawsTheUnit(m)) {
             EXPECT_TRUE(Contains(sheets, m.unit.LangEng == 0 ? "Внимание! Расчёт не произведён." : "Attention! Selection is not success!"));
         }
+    }
+}
+
+// The result labels of every page of the properties window, as a walk over
+// every section tab and element slot fills them: "name: text" for each
+// result label that shows a text.
+Texts ShownPropResults(Model& m)
+{
+    Texts shown;
+    ScriptedPrompt prompt;
+    for (int tab = 0; tab < m.sections.NSec; ++tab) {
+        m.view.props.TabStrip1.ListIndex = tab;
+        TabStrip1_Click(m, prompt);
+        for (int slot = 0; slot < static_cast<int>(m.view.props.Combo7.List.size()); ++slot) {
+            m.view.props.Combo7.ListIndex = slot;
+            Combo7_Click(m);
+            for (const auto& [name, text] : PropResults(m.view.props))
+                if (!text.empty()) shown.push_back("tab " + std::to_string(tab + 1) + " slot " + std::to_string(slot) + " " + name + ": " + text);
+        }
+    }
+    return shown;
+}
+
+// A page of the properties window opened again after an invalidation shows
+// no result: not the earlier run's, and no zero in place of one.
+TEST(OneStateOfResults, PropertiesPagesOpenedAfterAnInvalidationShowNoResult)
+{
+    for (const UnitCase& unit : kUnits)
+    for (const Step& step : {kSteps[0], kSteps[1]}) {
+        SCOPED_TRACE(testing::Message() << unit.name << ", " << step.name);
+        Model m = Made(unit);
+        if (!DrawsTheUnit(m)) continue;
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(RunToTheEnd(m, prompt));
+        RedrawFamily(m, m.sections.Tables.MSFlexGrid3Row[0]);
+        EXPECT_FALSE(ShownPropResults(m).empty()) << "the pages show the run's results";
+        TakeStep(m, step, unit, CaptureProject(m));
+        ASSERT_EQ(m.run.CalcOk, 0);
+        const Texts shown = ShownPropResults(m);
+        std::string all;
+        for (const std::string& t : shown) all += t + "; ";
+        EXPECT_EQ(all, "");
+    }
+}
+
+// The working flow of each side is the run's duty flow; after an
+// invalidation it is the entered flow again, also on the side whose flow box
+// was not touched, so that the properties window's Calculate works the
+// elements out for the entered flows, as for the unit that never ran.
+TEST(OneStateOfResults, AfterAnInvalidationTheElementsWorkWithTheEnteredFlows)
+{
+    for (const UnitCase& unit : kUnits)
+    for (const Step& step : {kSteps[0], kSteps[1]}) {
+        SCOPED_TRACE(testing::Message() << unit.name << ", " << step.name);
+        Model m = Made(unit);
+        if (Family(m) != UnitFamily::Sectional) continue;
+        Model without = m;
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(RunToTheEnd(m, prompt));
+        without.elements = m.elements;
+        static_cast<CoilResults&>(without.elements) = {};
+        TakeStep(without, step, unit, {});
+        TakeStep(m, step, unit, {});
+        EXPECT_EQ(m.circuits.AirFlow, without.circuits.AirFlow);
+        Command2_Click(m, prompt);
+        Command2_Click(without, prompt);
+        EXPECT_TRUE(static_cast<const CoilResults&>(m.elements) == static_cast<const CoilResults&>(without.elements));
     }
 }
 
