@@ -1,6 +1,6 @@
 // A walk through the real main window of every family after a Run, in
-// Russian and in English, driven with keys and clicks as a user drives it. First the actions that change
-// nothing: the properties of each element of the drawing opened with F3 and
+// Russian and in English, driven with keys and clicks as a user drives it.
+// First the actions that change nothing: the properties of each element of the drawing opened with F3 and
 // with a double click and left with Escape and with the close box, the
 // acoustic and element results windows, the print window cancelled, the
 // settings left with Escape, Save and then Open of that file. After each the
@@ -46,7 +46,7 @@ struct WalkedFamily {
     int ductShape; // the settings' duct shape
     std::function<void(Model&)> compose; // the unit made in the family's default one, if any
     bool acoustics = false;      // the acoustic calculation is offered after the run
-    bool elementResults = false; // the element results are offered for the last element clicked (mini: as the family before left them)
+    bool elementResults = false; // the element results are offered for the last element clicked
 };
 
 void SectionalUnit(Model& m)
