@@ -1,8 +1,8 @@
 // A walk through the real main window of every family after a Run, in
 // Russian and in English, driven with keys and clicks as a user drives it.
-// First the actions that change nothing: the properties of each element of the drawing opened with F3 and
-// with a double click and left with Escape and with the close box, the
-// acoustic and element results windows, the print window cancelled, the
+// First the actions that change nothing: the properties of each element of
+// the drawing opened with F3 and with a double click and left with Escape
+// and with the close box, the acoustic and element results windows, the print window cancelled, the
 // settings left with Escape, Save and then Open of that file. After each the
 // window shows what it showed before (result boxes, tables, variant list,
 // the drawing's texts, fan chart), the unit has unsaved changes only if it
