@@ -1,14 +1,14 @@
-// A walk through the real main window of every family after a Run, in
-// Russian and in English, driven with keys and clicks as a user drives it.
-// First the actions that change nothing: the properties of each element of
-// the drawing opened with F3 and with a double click and left with Escape
-// and with the close box, the acoustic and element results windows, the print window cancelled, the
-// settings left with Escape, Save and then Open of that file. After each the
-// window shows what it showed before (result boxes, tables, variant list,
-// the drawing's texts, fan chart), the unit has unsaved changes only if it
-// had them, and no message came that the action does not ask. Then the OKs
-// that do change the unit: the results go, and a changed element or section
-// waits to be saved.
+// A walk through the real main window of every family after a Run, in Russian
+// and in English, driven with keys and clicks as a user drives it. First the
+// actions that change nothing: the properties of each element of the drawing
+// opened with F3 and with a double click and left with Escape and with the
+// close box, the acoustic and element results windows, the print window
+// cancelled, the settings left with Escape, Save and then Open of that file.
+// After each the window shows what it showed before (result boxes, tables,
+// variant list, the drawing's texts, fan chart), the unit has unsaved changes
+// only if it had them, and no message came that the action does not ask. Then
+// the OKs that do change the unit: the results go, and a changed element or
+// section waits to be saved.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
