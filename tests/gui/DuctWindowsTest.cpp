@@ -3,6 +3,7 @@
 // and the keys of the line drawing.
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -102,6 +104,36 @@ TEST_F(DuctWindowsTest, DoubleClickOpensTheElementPage)
     EXPECT_EQ(m.elements.ElmOpt[2][0], 1);
     EXPECT_FLOAT_EQ(m.elements.ElmT1[2], -30);
     EXPECT_EQ(m.run.CalcOk, 0);
+}
+
+// The fan page of each duct family's line: a round line's fan shows its
+// frame and the series alone, its flexible inserts being hidden; the
+// rectangular and monoblock lines offer the inserts.
+TEST_F(DuctWindowsTest, TheFanPageShowsWhatTheFamilyOffers)
+{
+    struct FanPage {
+        int menuEntry, ductShape;
+        const char* series;
+        bool inserts;
+    };
+    for (const FanPage& page : {FanPage{3, 0, "VOV", true}, FanPage{3, 1, "VIR", false}, FanPage{1, 0, "VOV", true}}) {
+        SCOPED_TRACE(page.series + std::string(page.inserts ? " with inserts" : ""));
+        m.view.settings.Combo1 = page.ductShape;
+        window.mnuU_Click(static_cast<std::uint8_t>(page.menuEntry));
+        // A line of its fan alone, its properties applied once.
+        m.sections.NSec = 1;
+        m.sections.SecType[1] = 5;
+        m.sections.ElmSetK[1] = 1;
+        m.sections.CurSec = 1;
+        Modal([&] { window.ShowChannelElementProperties(); }, [&](QWidget* modal) {
+            EXPECT_EQ(modal->findChild<QGroupBox*>("Frame1_4")->title(), QString::fromUtf8("Вентилятор"));
+            EXPECT_TRUE(modal->findChild<QGroupBox*>("Frame1_4")->isVisible());
+            EXPECT_EQ(modal->findChild<QLineEdit*>("Text1")->text(), page.series);
+            EXPECT_EQ(modal->findChild<QComboBox*>("Combo7")->isVisible(), page.inserts);
+            EXPECT_EQ(modal->findChild<QLabel*>("Label16")->isVisible(), page.inserts);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+    }
 }
 
 TEST_F(DuctWindowsTest, DeleteKeyOnTheLineRemovesTheElement)

@@ -1,7 +1,7 @@
 #pragma once
 // Acts on the modal windows of a command as they come up, in order, as a
 // user would: each step waits for the window of its name (a step without a
-// name takes whatever window comes up).
+// name takes whatever window comes up) to be in front.
 #include <QApplication>
 #include <QString>
 #include <QTimer>
@@ -28,6 +28,8 @@ private:
         QWidget* window = QApplication::activeModalWidget();
         if (next_ == steps_.size() || window == nullptr) return;
         if (!steps_[next_].first.isEmpty() && window->objectName() != steps_[next_].first) return;
+        // A user works a window once it is in front.
+        if (QApplication::activeWindow() != window) return;
         // The act may open a window of its own: it runs outside this poll.
         QTimer::singleShot(0, [window, act = steps_[next_].second] { act(window); });
         ++next_;

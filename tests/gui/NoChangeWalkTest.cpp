@@ -1,14 +1,14 @@
-// A walk through the real main window of every family after a Run, driven
-// with keys and clicks as a user drives it. First the actions that change
-// nothing: the properties of each element of the drawing opened with F3 and
-// with a double click and left with Escape and with the close box, the
-// acoustic and element results windows, the print window cancelled, the
-// settings left with Escape, Save and then Open of that file. After each the
-// window shows what it showed before (result boxes, tables, variant list,
-// the drawing's texts, fan chart), the unit has unsaved changes only if it
-// had them, and no message came that the action does not ask. Then the OKs
-// that do change the unit: the results go, and a changed element or section
-// waits to be saved.
+// A walk through the real main window of every family after a Run, in Russian
+// and in English, driven with keys and clicks as a user drives it. First the
+// actions that change nothing: the properties of each element of the drawing
+// opened with F3 and with a double click and left with Escape and with the
+// close box, the acoustic and element results windows, the print window
+// cancelled, the settings left with Escape, Save and then Open of that file.
+// After each the window shows what it showed before (result boxes, tables,
+// variant list, the drawing's texts, fan chart), the unit has unsaved changes
+// only if it had them, and no message came that the action does not ask. Then
+// the OKs that do change the unit: the results go, and a changed element or
+// section waits to be saved.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ModalSteps.h"
@@ -35,8 +36,9 @@ namespace {
 
 const std::string kOpenedNote = "В открытом файле есть примечание. Информация может быть важной! (This file have "
                                 "note!)\rПоказать примечание? (Click 'Yes' for reading this note )";
-const QString kCalculated = QString::fromUtf8("Расчёт выполнен успешно!");
-const QString kNotCalculated = QString::fromUtf8("Расчёт не был проведён!");
+// The status after a run and after an invalidation, by language.
+const QString kCalculated[] = {QString::fromUtf8("Расчёт выполнен успешно!"), QStringLiteral("Success!")};
+const QString kNotCalculated[] = {QString::fromUtf8("Расчёт не был проведён!"), QStringLiteral("Stop!")};
 
 struct WalkedFamily {
     const char* name;
@@ -72,15 +74,27 @@ const WalkedFamily kFamilies[] = {
 
 void PrintTo(const WalkedFamily& family, std::ostream* os) { *os << family.name; }
 
+// The family walked and the language of the program (1 English).
+using WalkedCase = std::tuple<WalkedFamily, int>;
+
 // How a window opened by an action is left.
 enum class Leave { Escape, CloseBox };
 
-class NoChangeWalk : public ::testing::TestWithParam<WalkedFamily> {
+class NoChangeWalk : public ::testing::TestWithParam<WalkedCase> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(w.window.isVisible());
-        const WalkedFamily& family = GetParam();
+        if (english) {
+            // The language is chosen in the settings, which OK keeps.
+            test::ModalSteps steps({{QStringLiteral("frmNastr"), [](QWidget* window) {
+                                         window->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);
+                                         window->findChild<QPushButton*>("Command1")->click();
+                                     }}});
+            Command(Qt::Key_F2);
+            ASSERT_TRUE(steps.AllTaken());
+            ASSERT_EQ(w.m.unit.LangEng, 1);
+        }
         w.m.view.settings.Combo1 = family.ductShape;
         w.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(family.menuEntry))->trigger();
         if (family.compose) family.compose(w.m);
@@ -95,13 +109,17 @@ protected:
     }
 
     // F5, and for a two-stream compact unit the first supply variant picked.
+    // Only a sectional unit's run leaves its Run command disabled until the
+    // next change, in the menu and on the toolbar alike.
     void Run()
     {
         w.Key(Qt::Key_F5);
         if (w.m.unit.SupplyPick == 255) {
             ASSERT_TRUE(w.ClickChosenVariant());
         }
-        ASSERT_EQ(Status(), kCalculated);
+        ASSERT_EQ(Status(), kCalculated[english]) << ::testing::PrintToString(w.boxes.texts);
+        EXPECT_EQ(Enabled("mnuRun"), Family(w.m) != UnitFamily::Sectional);
+        EXPECT_EQ(Enabled("Toolbar1_Button16"), Enabled("mnuRun"));
     }
 
     void Command(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { w.Key(key, modifiers); }
@@ -133,7 +151,9 @@ protected:
     // list and the fan chart are empty.
     void ExpectResultsGone()
     {
-        EXPECT_EQ(Status(), kNotCalculated);
+        EXPECT_EQ(Status(), kNotCalculated[english]);
+        EXPECT_TRUE(Enabled("mnuRun"));
+        EXPECT_TRUE(Enabled("Toolbar1_Button16"));
         const test::ShownState shown = test::Shown(w.window, w.m);
         for (const auto& [name, text] : shown.texts)
             if (name.startsWith(QLatin1String("List2("))) ADD_FAILURE() << "variant still listed: " << text.toStdString();
@@ -143,6 +163,8 @@ protected:
     QString Status() const { return w.window.findChild<QWidget*>("Label4")->property("text").toString(); }
     bool Enabled(const char* command) const { return w.window.findChild<QAction*>(command)->isEnabled(); }
 
+    const WalkedFamily& family = std::get<0>(GetParam());
+    const int english = std::get<1>(GetParam());
     test::WalkedWindow w;
 };
 
@@ -158,11 +180,16 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
                            [&] { w.DoubleClick(w.Drawing(), points[k]); }, how);
         }
     }
-    ASSERT_EQ(Enabled("mnuAcoustic"), GetParam().acoustics);
-    if (GetParam().acoustics)
+    ASSERT_EQ(Enabled("mnuAcoustic"), family.acoustics);
+    if (family.acoustics)
         ExpectNoChange("acoustic window", [&] { w.window.findChild<QAction*>("mnuAcoustic")->trigger(); }, Leave::Escape);
-    ASSERT_EQ(Enabled("mnuRasch"), GetParam().elementResults);
-    if (GetParam().elementResults)
+    // The mini supply unit keeps the element results command shown or hidden
+    // as the family before it left it (the settings' OK loads a family).
+    const bool elementResults = Enabled("mnuRasch");
+    if (Family(w.m) != UnitFamily::MiniSupply) {
+        ASSERT_EQ(elementResults, family.elementResults);
+    }
+    if (elementResults)
         ExpectNoChange("element results", [&] { w.window.findChild<QAction*>("mnuRasch")->trigger(); }, Leave::Escape);
     {
         SCOPED_TRACE("click and arrow key on the chosen variant");
@@ -185,7 +212,7 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
     w.boxes.texts.clear();
     Command(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(w.boxes.texts, std::vector<std::string>{kOpenedNote});
-    if (Family(w.m) == UnitFamily::Sectional) EXPECT_EQ(Status(), kNotCalculated);
+    if (Family(w.m) == UnitFamily::Sectional) EXPECT_EQ(Status(), kNotCalculated[english]);
     else EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m), {QStringLiteral("StatusBar1_Panel1")}), "");
     EXPECT_FALSE(UnitChanged(w.m));
     EXPECT_FALSE(Enabled("mnuSave"));
@@ -197,16 +224,16 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
 TEST_P(NoChangeWalk, AnOkThatChangesTheUnitTakesTheResults)
 {
     const std::vector<QPoint> points = w.ElementPoints();
-    const UnitFamily family = Family(w.m);
+    const UnitFamily unitFamily = Family(w.m);
     // What the properties window of the unit's first element offers to change.
     std::function<void(QWidget*)> change;
-    if (family == UnitFamily::RectangularLine) change = [](QWidget* window) {
+    if (unitFamily == UnitFamily::RectangularLine) change = [](QWidget* window) {
         window->findChild<QComboBox*>("Combo7")->setCurrentIndex(0); // no flexible inserts
     };
-    if (family == UnitFamily::Monoblock || family == UnitFamily::MiniSupply) change = [](QWidget* window) {
+    if (unitFamily == UnitFamily::Monoblock || unitFamily == UnitFamily::MiniSupply) change = [](QWidget* window) {
         test::ReplaceText(window->findChild<QLineEdit*>("Text2_1"), QStringLiteral("22")); // the heater's outlet air
     };
-    if (family == UnitFamily::Sectional) change = [](QWidget* window) {
+    if (unitFamily == UnitFamily::Sectional) change = [](QWidget* window) {
         window->findChild<QComboBox*>("Combo2")->setCurrentIndex(1); // the other drive method
     };
     if (change && !points.empty()) {
@@ -216,8 +243,9 @@ TEST_P(NoChangeWalk, AnOkThatChangesTheUnitTakesTheResults)
             change(window);
             window->findChild<QPushButton*>("Command1")->click();
         }}};
-        // Another drive method is described in a window of its own, left with Escape.
-        if (family == UnitFamily::Sectional)
+        // Another drive method is described in a window of its own, left with
+        // Escape; in English no description comes.
+        if (unitFamily == UnitFamily::Sectional && !english)
             windows.emplace_back(QStringLiteral("frmVibor"), [&](QWidget*) { w.Key(Qt::Key_Escape); });
         test::ModalSteps steps(windows);
         Command(Qt::Key_F3);
@@ -237,9 +265,13 @@ TEST_P(NoChangeWalk, AnOkThatChangesTheUnitTakesTheResults)
     ExpectResultsGone();
 }
 
-std::string FamilyName(const ::testing::TestParamInfo<WalkedFamily>& info) { return info.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<WalkedCase>& info)
+{
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "English" : "Russian");
+}
 
-INSTANTIATE_TEST_SUITE_P(EveryFamily, NoChangeWalk, ::testing::ValuesIn(kFamilies), FamilyName);
+INSTANTIATE_TEST_SUITE_P(EveryFamily, NoChangeWalk, ::testing::Combine(::testing::ValuesIn(kFamilies), ::testing::Values(0, 1)),
+                         CaseName);
 
 } // namespace
 } // namespace qo

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -19,15 +20,16 @@ namespace {
 
 // The widget that takes the keys in the window in front. The main window is
 // in front again once its modal windows have closed, as the window manager
-// makes it.
+// makes it; without one the focus can stay with a dialog that hid itself,
+// so the main window asks for it directly.
 QWidget* KeyTarget(QWidget& mainWindow)
 {
     QWidget* front = QApplication::activeModalWidget();
     if (front == nullptr) {
         front = &mainWindow;
-        if (QApplication::activeWindow() != front) {
-            front->activateWindow();
-            (void)QTest::qWaitForWindowActive(front);
+        if (QApplication::activeWindow() != front && front->windowHandle() != nullptr) {
+            front->windowHandle()->requestActivate();
+            (void)QTest::qWaitFor([front] { return QApplication::activeWindow() == front; });
         }
     }
     QWidget* focus = front->focusWidget();
