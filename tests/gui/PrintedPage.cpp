@@ -110,7 +110,7 @@ std::vector<std::string> TextsOverTexts(const PrintedPage& page)
         for (std::size_t b = a + 1; b < page.texts.size(); ++b) {
             const PrintedText& i = page.texts[a];
             const PrintedText& j = page.texts[b];
-            const bool reprint = i.text == j.text && std::abs(i.x1 - j.x1) < 0.5 && std::abs(i.y1 - j.y1) < 0.5;
+            const bool reprint = Reprinted(i, j);
             // Lines that only touch are apart: they must share more than a quarter of the lower one's height.
             const double down = std::min(i.y2, j.y2) - std::max(i.y1, j.y1);
             const double lower = std::min(i.y2 - i.y1, j.y2 - j.y1);

@@ -229,6 +229,12 @@ inline std::vector<std::string> TextsCrossedByShapes(const PageContents& page)
 }
 
 // Two texts stand on one text line: they share more than half the lower one's height.
+// The same text printed again over itself (a bold face drawn twice).
+inline bool Reprinted(const PageText& a, const PageText& b)
+{
+    return a.text == b.text && std::abs(a.x1 - b.x1) < 0.5 && std::abs(a.y1 - b.y1) < 0.5;
+}
+
 inline bool OnOneLine(const PageText& a, const PageText& b)
 {
     const double down = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
@@ -245,8 +251,7 @@ inline std::vector<std::string> TextsTooClose(const PageContents& page)
         for (std::size_t b = a + 1; b < page.texts.size(); ++b) {
             const PageText& i = page.texts[a];
             const PageText& j = page.texts[b];
-            const bool reprint = i.text == j.text && std::abs(i.x1 - j.x1) < 0.5 && std::abs(i.y1 - j.y1) < 0.5;
-            if (reprint || i.phrase == j.phrase || !OnOneLine(i, j)) continue;
+            if (Reprinted(i, j) || i.phrase == j.phrase || !OnOneLine(i, j)) continue;
             const double gap = std::max(j.x1 - i.x2, i.x1 - j.x2);
             // A gap of exactly the width, within the rounding of the measure, is wide enough.
             const double width = std::max(i.charWidth, j.charWidth);
