@@ -39,6 +39,16 @@ const std::string kOpenedNote = "В открытом файле есть при�
 // The status after a run and after an invalidation, by language.
 const QString kCalculated[] = {QString::fromUtf8("Расчёт выполнен успешно!"), QStringLiteral("Success!")};
 const QString kNotCalculated[] = {QString::fromUtf8("Расчёт не был проведён!"), QStringLiteral("Stop!")};
+const std::string kDuctLineQuestion[] = {
+    "Перейти к канальной линии? Несохранённые изменения текущей установки будут потеряны.",
+    "Switch to the duct line? Unsaved changes of the current unit will be lost."};
+
+// A change the properties window of one element offers, made in that window.
+using PropertiesChange = std::function<void(QWidget*)>;
+
+void HeaterOutlet(QWidget* window) { test::ReplaceText(window->findChild<QLineEdit*>("Text2_1"), QStringLiteral("22")); }
+void NoFlexibleInserts(QWidget* window) { window->findChild<QComboBox*>("Combo7")->setCurrentIndex(0); }
+void OtherDriveMethod(QWidget* window) { window->findChild<QComboBox*>("Combo2")->setCurrentIndex(1); }
 
 struct WalkedFamily {
     const char* name;
@@ -47,6 +57,8 @@ struct WalkedFamily {
     std::function<void(Model&)> compose; // the unit made in the family's default one, if any
     bool acoustics = false;      // the acoustic calculation is offered after the run
     bool elementResults = false; // the element results are offered for the last element clicked
+    int changedElement = -1;     // the element whose properties are confirmed (-1: the unit has none)
+    PropertiesChange change;     // what is changed there before OK (none: OK with nothing changed)
 };
 
 void SectionalUnit(Model& m)
@@ -56,19 +68,20 @@ void SectionalUnit(Model& m)
 }
 
 const WalkedFamily kFamilies[] = {
-    {"SectionalOneTier", 0, 0, SectionalUnit},
+    {"SectionalOneTier", 0, 0, SectionalUnit, false, false, 2, OtherDriveMethod},
     {"SectionalTwoTiers", 0, 0, [](Model& m) {
          SectionalUnit(m);
          test::AddExhaustTier(m, "10000", "300");
-     }},
-    {"RectangularDuctLine", 3, 0, nullptr, true},
-    {"RoundDuctLine", 3, 1, nullptr, true},
-    {"Monoblock", 1, 0, nullptr, true, true},
-    {"MiniSupplyUnit", 2, 0, nullptr},
-    {"CompactOneStream", 8, 0, [](Model& m) { test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}}); }},
+     }, false, false, 4, OtherDriveMethod},
+    {"RectangularDuctLine", 3, 0, nullptr, true, false, 0, NoFlexibleInserts},
+    {"RoundDuctLine", 3, 1, nullptr, true, false, 0, nullptr},
+    {"Monoblock", 1, 0, nullptr, true, true, 0, HeaterOutlet},
+    {"MiniSupplyUnit", 2, 0, nullptr, false, false, 0, HeaterOutlet},
+    {"CompactOneStream", 8, 0, [](Model& m) { test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}}); },
+     false, false, 1, HeaterOutlet},
     {"CompactTwoStreams", 8, 0, [](Model& m) {
          test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
-     }},
+     }, false, false, 2, HeaterOutlet},
     {"RoofFan", 4, 0, nullptr},
 };
 
@@ -160,6 +173,51 @@ protected:
         EXPECT_FALSE(w.m.view.main.Picture3Chart.shown);
     }
 
+    // F3 on the element the family changes, its change made and confirmed
+    // (a sectional unit's other drive method is described in a window of
+    // its own in Russian, left with Escape). A unit without elements opens
+    // no window.
+    void ConfirmProperties()
+    {
+        SCOPED_TRACE("properties confirmed");
+        const std::vector<QPoint> points = w.ElementPoints();
+        const test::ShownState before = test::Shown(w.window, w.m);
+        std::vector<std::pair<QString, test::ModalSteps::Act>> windows{{QString(), [&](QWidget* window) {
+            if (family.change) family.change(window);
+            window->findChild<QPushButton*>("Command1")->click();
+        }}};
+        if (Family(w.m) == UnitFamily::Sectional && !english)
+            windows.emplace_back(QStringLiteral("frmVibor"), [&](QWidget*) { w.Key(Qt::Key_Escape); });
+        test::ModalSteps steps(windows);
+        if (family.changedElement >= 0) {
+            ASSERT_LT(family.changedElement, static_cast<int>(points.size()));
+            w.Click(w.Drawing(), points[static_cast<std::size_t>(family.changedElement)]);
+        }
+        Command(Qt::Key_F3);
+        EXPECT_EQ(steps.AllTaken(), family.changedElement >= 0);
+        EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
+        if (!family.change) {
+            EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
+            EXPECT_FALSE(UnitChanged(w.m));
+            return;
+        }
+        ExpectResultsGone();
+        EXPECT_TRUE(UnitChanged(w.m));
+        Run();
+    }
+
+    // F2, `act` in the settings window, OK; the messages it brings are kept.
+    void ConfirmSettings(const test::ModalSteps::Act& act)
+    {
+        w.boxes.texts.clear();
+        test::ModalSteps steps({{QStringLiteral("frmNastr"), [&](QWidget* window) {
+                                     act(window);
+                                     window->findChild<QPushButton*>("Command1")->click();
+                                 }}});
+        Command(Qt::Key_F2);
+        EXPECT_TRUE(steps.AllTaken());
+    }
+
     QString Status() const { return w.window.findChild<QWidget*>("Label4")->property("text").toString(); }
     bool Enabled(const char* command) const { return w.window.findChild<QAction*>(command)->isEnabled(); }
 
@@ -218,50 +276,49 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
     EXPECT_FALSE(Enabled("mnuSave"));
 }
 
-// The OKs that do change the unit: the element or section properties changed
-// and confirmed, and the settings confirmed with another edition. The results
-// go, and the changed properties wait to be saved.
+// The OKs. The properties of an element confirmed, changed where its
+// window offers a change: the results go exactly when something was
+// applied. Then the settings confirmed while the unit has unsaved changes:
+// the question declined keeps the unit and its calculation as they were,
+// answered Yes it loads the duct line. Last another edition confirmed with
+// nothing unsaved: no question, and the results go.
 TEST_P(NoChangeWalk, AnOkThatChangesTheUnitTakesTheResults)
 {
-    const std::vector<QPoint> points = w.ElementPoints();
-    const UnitFamily unitFamily = Family(w.m);
-    // What the properties window of the unit's first element offers to change.
-    std::function<void(QWidget*)> change;
-    if (unitFamily == UnitFamily::RectangularLine) change = [](QWidget* window) {
-        window->findChild<QComboBox*>("Combo7")->setCurrentIndex(0); // no flexible inserts
-    };
-    if (unitFamily == UnitFamily::Monoblock || unitFamily == UnitFamily::MiniSupply) change = [](QWidget* window) {
-        test::ReplaceText(window->findChild<QLineEdit*>("Text2_1"), QStringLiteral("22")); // the heater's outlet air
-    };
-    if (unitFamily == UnitFamily::Sectional) change = [](QWidget* window) {
-        window->findChild<QComboBox*>("Combo2")->setCurrentIndex(1); // the other drive method
-    };
-    if (change && !points.empty()) {
-        SCOPED_TRACE("properties changed and confirmed");
-        w.Click(w.Drawing(), points.back());
-        std::vector<std::pair<QString, test::ModalSteps::Act>> windows{{QString(), [&](QWidget* window) {
-            change(window);
-            window->findChild<QPushButton*>("Command1")->click();
-        }}};
-        // Another drive method is described in a window of its own, left with
-        // Escape; in English no description comes.
-        if (unitFamily == UnitFamily::Sectional && !english)
-            windows.emplace_back(QStringLiteral("frmVibor"), [&](QWidget*) { w.Key(Qt::Key_Escape); });
-        test::ModalSteps steps(windows);
-        Command(Qt::Key_F3);
-        EXPECT_TRUE(steps.AllTaken());
-        ExpectResultsGone();
-        EXPECT_TRUE(UnitChanged(w.m));
+    ConfirmProperties();
+    if (!UnitChanged(w.m)) {
+        // Unsaved work for the settings' question: a flow typed, calculated.
+        auto* flow = w.window.findChild<QLineEdit*>("Text4_0");
+        test::ReplaceText(flow, QString::number(flow->text().toInt() + 100));
+        ASSERT_TRUE(UnitChanged(w.m));
         Run();
     }
+    const std::vector<std::string> question{kDuctLineQuestion[english]};
+    {
+        SCOPED_TRACE("settings confirmed, the question declined");
+        const test::ShownState before = test::Shown(w.window, w.m);
+        ConfirmSettings([](QWidget*) {});
+        EXPECT_EQ(w.boxes.texts, question);
+        EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
+        EXPECT_TRUE(UnitChanged(w.m));
+    }
+    {
+        SCOPED_TRACE("settings confirmed, the question answered Yes");
+        w.boxes.yesAnswers = 1;
+        ConfirmSettings([](QWidget*) {});
+        EXPECT_EQ(w.boxes.texts, question);
+        EXPECT_TRUE(Traits(w.m).ductLine);
+        EXPECT_FALSE(UnitChanged(w.m));
+        ExpectResultsGone();
+    }
+    Run();
     SCOPED_TRACE("settings confirmed with another edition");
-    test::ModalSteps steps({{QStringLiteral("frmNastr"), [](QWidget* window) {
-                                 auto* editions = window->findChild<QComboBox*>("Combo2");
-                                 editions->setCurrentIndex(editions->currentIndex() == 4 ? 3 : 4);
-                                 window->findChild<QPushButton*>("Command1")->click();
-                             }}});
-    Command(Qt::Key_F2);
-    EXPECT_TRUE(steps.AllTaken());
+    ConfirmSettings([this](QWidget* window) {
+        test::UserKey(w.window, Qt::Key_A, Qt::ControlModifier); // one more office
+        window->findChild<QComboBox*>("Combo2")->setCurrentIndex(3);
+    });
+    EXPECT_EQ(w.m.view.main.Image1Logo, 3);
+    EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
+    EXPECT_FALSE(UnitChanged(w.m));
     ExpectResultsGone();
 }
 

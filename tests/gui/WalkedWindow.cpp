@@ -1,5 +1,6 @@
 #include "WalkedWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -47,9 +48,13 @@ void UserKey(QWidget& mainWindow, int key, Qt::KeyboardModifiers modifiers)
 PromptAnswer EscapedBoxes::Ask(const PromptMessage& message)
 {
     texts.push_back(message.text);
-    QTimer::singleShot(0, [this] {
-        if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr && mainWindow != nullptr)
-            UserKey(*mainWindow, Qt::Key_Escape);
+    const bool yes = yesAnswers > 0;
+    if (yes) --yesAnswers;
+    QTimer::singleShot(0, [this, yes] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || mainWindow == nullptr) return;
+        if (yes) box->button(QMessageBox::Yes)->click();
+        else UserKey(*mainWindow, Qt::Key_Escape);
     });
     return boxes_.Ask(message);
 }

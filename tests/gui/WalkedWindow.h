@@ -20,13 +20,14 @@ class QTableWidget;
 
 namespace qo::test {
 
-// The program's message boxes, each answered with Escape from the keyboard;
-// the texts asked are kept.
+// The program's message boxes, each answered with Escape from the keyboard
+// unless a Yes is asked for; the texts asked are kept.
 class EscapedBoxes : public Prompt {
 public:
     PromptAnswer Ask(const PromptMessage& message) override;
     std::vector<std::string> texts;
     QWidget* mainWindow = nullptr;
+    int yesAnswers = 0; // the next this many boxes are answered with their Yes button
 
 private:
     gui::MessageBoxPrompt boxes_;
