@@ -46,9 +46,19 @@ const std::string kDuctLineQuestion[] = {
 // A change the properties window of one element offers, made in that window.
 using PropertiesChange = std::function<void(QWidget*)>;
 
-void HeaterOutlet(QWidget* window) { test::ReplaceText(window->findChild<QLineEdit*>("Text2_1"), QStringLiteral("22")); }
+// The heater's outlet air typed, and the box left with Tab, which takes the value.
+void HeaterOutlet(QWidget* window)
+{
+    auto* box = window->findChild<QLineEdit*>("Text2_1");
+    box->setFocus(Qt::OtherFocusReason);
+    test::ReplaceText(box, QStringLiteral("22"));
+    test::Key(box, Qt::Key_Tab);
+}
 void NoFlexibleInserts(QWidget* window) { window->findChild<QComboBox*>("Combo7")->setCurrentIndex(0); }
 void OtherDriveMethod(QWidget* window) { window->findChild<QComboBox*>("Combo2")->setCurrentIndex(1); }
+// The round line's element offers nothing to change: its first OK applies
+// the values the window shows.
+void NothingChanged(QWidget*) {}
 
 struct WalkedFamily {
     const char* name;
@@ -58,7 +68,7 @@ struct WalkedFamily {
     bool acoustics = false;      // the acoustic calculation is offered after the run
     bool elementResults = false; // the element results are offered for the last element clicked
     int changedElement = -1;     // the element whose properties are confirmed (-1: the unit has none)
-    PropertiesChange change;     // what is changed there before OK (none: OK with nothing changed)
+    PropertiesChange change = nullptr; // what is changed there before OK
 };
 
 void SectionalUnit(Model& m)
@@ -74,7 +84,7 @@ const WalkedFamily kFamilies[] = {
          test::AddExhaustTier(m, "10000", "300");
      }, false, false, 4, OtherDriveMethod},
     {"RectangularDuctLine", 3, 0, nullptr, true, false, 0, NoFlexibleInserts},
-    {"RoundDuctLine", 3, 1, nullptr, true, false, 0, nullptr},
+    {"RoundDuctLine", 3, 1, nullptr, true, false, 0, NothingChanged},
     {"Monoblock", 1, 0, nullptr, true, true, 0, HeaterOutlet},
     {"MiniSupplyUnit", 2, 0, nullptr, false, false, 0, HeaterOutlet},
     {"CompactOneStream", 8, 0, [](Model& m) { test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}}); },
@@ -82,7 +92,7 @@ const WalkedFamily kFamilies[] = {
     {"CompactTwoStreams", 8, 0, [](Model& m) {
          test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
      }, false, false, 2, HeaterOutlet},
-    {"RoofFan", 4, 0, nullptr},
+    {"RoofFan", 4, 0, nullptr, false, false, -1, nullptr},
 };
 
 void PrintTo(const WalkedFamily& family, std::ostream* os) { *os << family.name; }
@@ -173,17 +183,17 @@ protected:
         EXPECT_FALSE(w.m.view.main.Picture3Chart.shown);
     }
 
-    // F3 on the element the family changes, its change made and confirmed
-    // (a sectional unit's other drive method is described in a window of
-    // its own in Russian, left with Escape). A unit without elements opens
-    // no window.
+    // F3 on the element the family changes, its change made and confirmed:
+    // the results go. A sectional unit's other drive method is described in
+    // a window of its own in Russian, left with Escape. A unit without
+    // elements opens no window and changes nothing.
     void ConfirmProperties()
     {
         SCOPED_TRACE("properties confirmed");
         const std::vector<QPoint> points = w.ElementPoints();
         const test::ShownState before = test::Shown(w.window, w.m);
         std::vector<std::pair<QString, test::ModalSteps::Act>> windows{{QString(), [&](QWidget* window) {
-            if (family.change) family.change(window);
+            family.change(window);
             window->findChild<QPushButton*>("Command1")->click();
         }}};
         if (Family(w.m) == UnitFamily::Sectional && !english)
@@ -196,7 +206,7 @@ protected:
         Command(Qt::Key_F3);
         EXPECT_EQ(steps.AllTaken(), family.changedElement >= 0);
         EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
-        if (!family.change) {
+        if (family.changedElement < 0) {
             EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
             EXPECT_FALSE(UnitChanged(w.m));
             return;

@@ -21,6 +21,7 @@ void PropFormLoad(Model& m)
     PropWindowState& p = m.view.props;
     ListControl& methods = p.Combo2;
     const int remembered = methods.ListIndex > 0 ? methods.ListIndex : 0;
+    const std::string methodBefore = methods.SelectedText();
     methods.List.clear();
     methods.ListIndex = -1;
     // The size list is a copy of the main window's and keeps its selection:
@@ -41,8 +42,10 @@ void PropFormLoad(Model& m)
     // The two methods of the list; the captions of either never run the wheel list.
     methods.ListIndex = remembered < static_cast<int>(methods.List.size()) ? remembered : 0;
     DriveCaptions(m, static_cast<std::uint8_t>(methods.ListIndex));
-    // The lists filled again in the window's language are no change of the unit.
-    DataCh(m, Invalidation::Recalculation);
+    // The lists filled again are no change of the unit; the results go only
+    // when the method shown is another one (another language, or an added
+    // method the list no longer holds).
+    if (methods.SelectedText() != methodBefore) DataCh(m, Invalidation::Recalculation);
     m.run.FormFill = formFill;
 }
 

@@ -12,6 +12,7 @@
 #include "unit/CompactTables.h"
 #include "unit/DataCh.h"
 #include "unit/DrawU2.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -77,13 +78,17 @@ void ApplyEditionToTheUnit(Model& m)
     }
     ReopenEditionTables(m);
     // A size chosen anew runs its handler, which renews the section tables
-    // and the drawing and clears the results.
+    // and the drawing and clears the results. The edition is the program's
+    // setting, not a change the user made to the unit: whether the unit has
+    // unsaved changes stays as it was.
+    const bool changed = UnitChanged(m);
     if (size >= 0) SelectUnitSize(m, size);
-    else DataCh(m, Invalidation::UserChange); // the unit is now one of another edition, to be saved in it
+    else DataCh(m, Invalidation::Recalculation);
     if (Family(m) == UnitFamily::Compact) {
         GridUnitT8(m);
         DrawU2(m);
     }
+    if (!changed) ClearUnitChanged(m);
 }
 
 } // namespace qo

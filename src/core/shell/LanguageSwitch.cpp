@@ -2,6 +2,7 @@
 
 #include "channel/CompositionGrids.h"
 #include "model/ElementResultsState.h"
+#include "model/RunResults.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "program/Editions.h"
@@ -16,13 +17,16 @@
 namespace qo {
 namespace {
 
-// The properties window's reload has invalidated the results, so the
-// section table shows none of them either; the tables name their columns
+// Results that are still valid were calculated in the language shown (the
+// properties window's reload invalidates them when its method list shows
+// another method, as in another language): their tables stay. Otherwise the
+// section table shows no results either, and the tables name their columns
 // and sections in the language: a sectional or compact unit's are built
 // anew, the duct families' section table (which the invalidation left with
 // its header only) takes the header.
 void RenewSectionTables(Model& m)
 {
+    if (ResultsValid(m)) return;
     ClearTableResults(m);
     const UnitFamily family = Family(m);
     if (family == UnitFamily::Sectional || family == UnitFamily::Compact) Drawing(m);

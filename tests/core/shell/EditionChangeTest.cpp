@@ -11,6 +11,7 @@
 #include "project/NameUst.h"
 #include "run/RunDriver.h"
 #include "unit/CompactTables.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -75,6 +76,22 @@ TEST(EditionChange, ResultsOfTheFirmStayAndThoseOfAnotherEditionAreCleared)
             EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
             EXPECT_EQ(m.run.CalcOk, 1);
         }
+    }
+}
+
+// The edition is the program's setting: a unit saved before it changes has
+// nothing unsaved after it, and an edited one keeps its unsaved changes.
+TEST(EditionChange, TheUnitKeepsItsUnsavedChangesState)
+{
+    for (bool edited : {false, true}) {
+        SCOPED_TRACE(edited);
+        Model m = test::WizardUnit("10000", "300");
+        if (edited) MarkUnitChanged(m);
+        else ClearUnitChanged(m);
+        m.view.settings.Combo2 = 4;
+        ApplyEditionToTheUnit(m);
+        ASSERT_EQ(m.view.main.Image1Logo, 4);
+        EXPECT_EQ(UnitChanged(m), edited);
     }
 }
 

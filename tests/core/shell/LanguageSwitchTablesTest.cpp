@@ -38,6 +38,27 @@ TEST(LanguageSwitchTables, SectionTableFollowsTheLanguage)
     }
 }
 
+// The switch run again in the language already chosen (each showing of the
+// settings window runs it) changes nothing: the results stay with their
+// section table.
+TEST(LanguageSwitchTables, TheSameLanguageKeepsTheResultsAndTheirTable)
+{
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Model m = test::TwoTierUnit("10000", "300");
+        test::NoWindows windows;
+        m.view.settings.Combo3 = language;
+        NastrCombo3Click(m, windows);
+        ScriptedPrompt prompt;
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        const GridContents before = m.sections.Tables.MSFlexGrid1;
+        ASSERT_FALSE(before.At(1, 7).empty());
+        NastrCombo3Click(m, windows);
+        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Cells, before.Cells);
+    }
+}
+
 // The mounting list of a compact unit names its entries in the language the
 // switch chooses, the mounting chosen staying; the other families' option
 // lists keep theirs.
