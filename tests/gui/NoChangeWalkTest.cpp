@@ -108,17 +108,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(w.window.isVisible());
-        if (english) {
-            // The language is chosen in the settings, which OK keeps.
-            test::ModalSteps steps({{QStringLiteral("frmNastr"), [](QWidget* window) {
-                                         window->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);
-                                         window->findChild<QPushButton*>("Command1")->click();
-                                     }}});
-            Command(Qt::Key_F2);
-            ASSERT_TRUE(steps.AllTaken());
-            ASSERT_EQ(w.m.unit.LangEng, 1);
-        }
-        w.m.view.settings.Combo1 = family.ductShape;
+        // The language and the duct shape are chosen in the settings, which OK keeps.
+        test::ModalSteps steps({{QStringLiteral("frmNastr"), [this](QWidget* window) {
+                                     window->findChild<QComboBox*>("Combo3")->setCurrentIndex(english);
+                                     window->findChild<QComboBox*>("Combo1")->setCurrentIndex(family.ductShape);
+                                     window->findChild<QPushButton*>("Command1")->click();
+                                 }}});
+        Command(Qt::Key_F2);
+        ASSERT_TRUE(steps.AllTaken());
+        ASSERT_EQ(w.m.unit.LangEng, english);
         w.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(family.menuEntry))->trigger();
         if (family.compose) family.compose(w.m);
         w.window.Form_Resize();

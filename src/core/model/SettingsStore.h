@@ -41,6 +41,7 @@ struct SettingsStore {
     // key Ctrl+A appends further entries (list indexes 3, 4, 5 select the
     // editions of the other firms).
     std::vector<std::string> Combo2List;
+    bool operator==(const SettingsStore&) const = default;
 };
 
 } // namespace qo

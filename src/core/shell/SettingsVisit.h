@@ -12,8 +12,10 @@ public:
     // is shown, which a restore from minimised repeats): the model as it is
     // now is kept.
     void Begin(const Model& m);
-    // OK: what the visit changed stays.
-    void Accept();
+    // OK: what the visit changed stays. Results calculated with settings
+    // other than those the visit ends with go (the run reads the settings);
+    // the unit itself has no change of its own from them. Once per visit.
+    void Accept(Model& m);
     // Leaving without OK puts back the model as it was when the window
     // opened: the settings, the edition and the language applied on the way,
     // and the unit with its lists and results (what a model copy does not put
@@ -23,6 +25,7 @@ public:
 
 private:
     ModelSnapshot before_;
+    SettingsStore settingsBefore_;
 };
 
 } // namespace qo

@@ -1,8 +1,12 @@
 // A copy of the whole model is put back once, and only when it was taken.
 #include <gtest/gtest.h>
 
+#include "core/run/SampleUnits.h"
 #include "model/ModelSnapshot.h"
+#include "model/RunResults.h"
+#include "run/RunDriver.h"
 #include "shell/SettingsVisit.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -53,9 +57,30 @@ TEST(SettingsVisit, LeavingWithoutOkPutsBackTheModelAsTheVisitBegan)
 
     visit.Begin(m);
     m.view.settings.Combo2 = 3;
-    visit.Accept();
+    visit.Accept(m);
     EXPECT_FALSE(visit.Cancel(m));
     EXPECT_EQ(m.view.settings.Combo2, 3);
+}
+
+// OK keeps the results calculated with the settings it ends with, and takes
+// those calculated with other settings; neither is a change of the unit.
+TEST(SettingsVisit, OkTakesOnlyResultsOfOtherSettings)
+{
+    for (bool settingChanged : {false, true}) {
+        SCOPED_TRACE(settingChanged);
+        Model m = test::WizardUnit("10000", "300");
+        ScriptedPrompt prompt;
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        ClearUnitChanged(m);
+        SettingsVisit visit;
+        visit.Begin(m);
+        if (settingChanged) m.view.settings.Text15 = "20";
+        visit.Accept(m);
+        EXPECT_EQ(ResultsValid(m), !settingChanged);
+        EXPECT_FALSE(UnitChanged(m));
+        visit.Accept(m); // the visit has ended: nothing more happens
+        EXPECT_EQ(ResultsValid(m), !settingChanged);
+    }
 }
 
 } // namespace
