@@ -1,6 +1,7 @@
 // The guard where the application dispatches events: an exception that
 // escapes a handler is reported with the operation's name (or the control
 // that received the event), the program goes on and the unit can be saved.
+#include <QAction>
 #include <QEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include "EventGuard.h"
 #include "LoadedMainWindow.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -54,7 +56,7 @@ struct EventGuardWindow : test::LoadedMainWindow {};
 
 TEST_F(EventGuardWindow, AReportedFaultKeepsTheUnitAndEnablesSave)
 {
-    m.view.main.mnuSaveEnabled = false;
+    ClearUnitChanged(m);
     const auto sections = m.sections.SecType;
     for (int lang : {0, 1}) {
         m.unit.LangEng = static_cast<std::uint8_t>(lang);
@@ -66,8 +68,9 @@ TEST_F(EventGuardWindow, AReportedFaultKeepsTheUnitAndEnablesSave)
             : "Unexpected error in operation \"mnuRun\": array::at\nThe unit is kept; save the project to a file.");
         EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Critical);
     }
-    EXPECT_TRUE(m.view.main.mnuSaveEnabled);
-    EXPECT_TRUE(m.view.main.Toolbar1Button[3].Enabled);
+    EXPECT_TRUE(UnitChanged(m));
+    EXPECT_TRUE(window.findChild<QAction*>("mnuSave")->isEnabled());
+    EXPECT_TRUE(window.findChild<QAction*>("Toolbar1_Button3")->isEnabled());
     EXPECT_EQ(m.sections.SecType, sections);
 }
 

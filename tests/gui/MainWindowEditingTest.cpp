@@ -20,6 +20,7 @@
 #include "SectionCatalogueWindow.h"
 #include "unit/Drawing.h"
 #include "unit/Layout.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -254,6 +255,8 @@ TEST_F(EditingTest, NewUnitKeepsTheProjectNameTypedForIt)
     for (int family : {0, 3}) {
         SCOPED_TRACE(family);
         prompt.answers = {PromptAnswer::No};
+        // The unit built before waits to be saved: New asks first, answered Yes.
+        if (UnitChanged(m)) prompt.answers.push_front(PromptAnswer::Yes);
         const QString name = QString::fromUtf8("Школа %1").arg(family);
         RunModal("mnuNew", [&](QWidget* info) {
             ASSERT_EQ(info->objectName(), QStringLiteral("frmInfo"));

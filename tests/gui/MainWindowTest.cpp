@@ -177,7 +177,6 @@ TEST(MainWindow, ExitQuestionOnlyWithUnsavedChanges)
         ASSERT_EQ(f.window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
         f.window.show();
         if (c.changed) MarkUnitChanged(f.m);
-        f.m.view.main.mnuSaveEnabled = true;
         f.prompt.answers = {c.answer};
         f.window.close();
         ASSERT_EQ(static_cast<int>(f.prompt.shown.size()), c.asked);

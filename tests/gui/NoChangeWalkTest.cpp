@@ -121,8 +121,14 @@ protected:
         if (family.compose) family.compose(w.m);
         w.window.Form_Resize();
         Run();
-        // The project carries a note, so that Open asks about it.
-        w.m.view.info.Text3 = "Примечание";
+        // The project carries a note, typed in its information window, so
+        // that Open asks about it.
+        test::ModalSteps info({{QStringLiteral("frmInfo"), [](QWidget* window) {
+                                    test::Type(window->findChild<QLineEdit*>("Text3"), QString::fromUtf8("Примечание"));
+                                    window->findChild<QPushButton*>("Command1")->click();
+                                }}});
+        w.window.findChild<QAction*>("mnuInfo")->trigger();
+        ASSERT_TRUE(info.AllTaken());
         w.files.saveAs = w.files.openPath = w.ProjectFile();
         Command(Qt::Key_S, Qt::ControlModifier);
         ASSERT_FALSE(UnitChanged(w.m));

@@ -19,6 +19,7 @@
 #include "ScriptedDialogs.h"
 #include "core/support/TempFolder.h"
 #include "project/Exchange.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(ProjectCommandsTest, InformationWindowKeepsItsTextsAndOkNamesTheProject)
         emit name->textEdited(name->text());
         info->findChild<QPushButton*>("Command1")->click();
     });
-    m.view.main.mnuSaveEnabled = false;
+    ClearUnitChanged(m);
     window.RunCommand("mnuInfo");
     EXPECT_EQ(m.view.info.Text1[0], "Объект А");
     EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" _ Объект А")));

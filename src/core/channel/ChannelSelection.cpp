@@ -324,7 +324,6 @@ std::string DuctVariantLine(const Model& m, const DuctLineVariant& v)
 void ChanSelect(Model& m, Prompt& prompt)
 {
     MainWindowState& w = m.view.main;
-    w.mnuSaveEnabled = true;
     if (m.unit.ChanMode != kBothShapes) w.List2.List.clear();
     w.List2.Enabled = true;
     m.circuits.FanN[0] = 0;

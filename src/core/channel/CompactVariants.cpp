@@ -106,7 +106,6 @@ private:
     {
         MainWindowState& w = m_.view.main;
         const Settings settings(m_.view.settings);
-        w.mnuSaveEnabled = true;
         if (settings.ChannelDuctShape() != DuctShape::Both) {
             w.List2.List.clear();
             w.List2.ListIndex = -1;

@@ -117,7 +117,6 @@ std::optional<int> FirstModelWithoutCurve(const Model& m)
 void ListSingleFanModels(Model& m, Prompt& prompt)
 {
     MainWindowState& w = m.view.main;
-    w.mnuSaveEnabled = true;
     w.List2.List.clear();
     w.List2.Enabled = true;
     w.MousePointerBusy = true;

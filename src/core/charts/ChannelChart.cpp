@@ -90,7 +90,6 @@ private:
             nRun_ = cat_.CatInt3[0][static_cast<std::size_t>(R_)];
             q_ = Data(2) / static_cast<float>(nRun_);
         }
-        main.mnuSaveEnabled = true;
         Lmax_ = Data(f_.lmax);
         Pmax_ = Data(f_.pmax);
         L0_ = Data(f_.l0);

@@ -67,7 +67,6 @@ private:
         m_.circuits.FanN[side_] = n;
         q_ = Data(2) / n;
         qn_ = Data(2) / nMotor;
-        m_.view.main.mnuSaveEnabled = true;
         Lmax_ = Data(0);
         chart_.shown = true;
         chart_.Lmax = Lmax_;

@@ -30,7 +30,6 @@ struct MainWindowState {
 
     std::string Label4;                   // status label text
     QbColor Label4Color = QbColor::Black; // status label colour
-    bool mnuSaveEnabled = true;
     bool mnuRunEnabled = true;
     bool mnuAcousticEnabled = false;
     bool mnuRaschEnabled = false;
@@ -41,7 +40,9 @@ struct MainWindowState {
     ControlState mnuAdd, mnuMove0, mnuDel0, mnuProp, mnuPrint, mnuEdit, mnuR, mnuOptions;
     bool mnuRaschVisible = true;
     ControlState Toolbar1;
-    std::array<ControlState, 17> Toolbar1Button{}; // buttons 1..16
+    // Buttons 1..16; Save (button 3) and the menu's Save follow the unit's
+    // unsaved-changes state (unit/UnsavedChanges.h) instead.
+    std::array<ControlState, 17> Toolbar1Button{};
 
     // Input frame and its side selectors, the compact-unit panel.
     ControlState Frame2, Frame6, Frame8;

@@ -11,12 +11,7 @@ void frmInfo_Load(Model& m)
     m.view.info.Text8 = m.view.settings.Text1;
 }
 
-void frmInfo_Command1_Click(Model& m)
-{
-    m.view.main.mnuSaveEnabled = true;
-    m.view.main.Toolbar1Button[3].Enabled = true;
-    NameProjectInCaption(m);
-}
+void frmInfo_Command1_Click(Model& m) { NameProjectInCaption(m); }
 
 void NameProjectInCaption(Model& m) { SetCaption(m, m.view.info.Text1[0]); }
 

@@ -16,7 +16,8 @@ bool mnuNew_Click(Model& m, Prompt& prompt, NewProjectWindows& windows)
         before.Restore(m);
         return false;
     }
-    ClearUnitChanged(m);
+    // The unit the user has just built waits to be saved.
+    MarkUnitChanged(m);
     NameProjectInCaption(m);
     Drawing(m);
     return true;

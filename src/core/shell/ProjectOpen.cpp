@@ -251,8 +251,6 @@ bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     if (ok) unitName = ChooseStoredVariants(m, prompt, unitName);
     // Every family's caption names the project.
     SetCaption(m, info.Text1[0]);
-    m.view.main.mnuSaveEnabled = false;
-    m.view.main.Toolbar1Button[3].Enabled = false;
     m.view.main.StatusBar1Panel[1] = OpenedUnitStatus(unitName);
     // The handlers above dated the project now; it keeps the date it was saved.
     info.Label2 = d.Date;
@@ -297,10 +295,6 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     m = std::move(opened);
     windows.ShowOpenedUnit();
-    // Laying the opened unit out draws its chart again, which offers Save:
-    // nothing of the opened unit is unsaved, so Open ends with Save disabled.
-    m.view.main.mnuSaveEnabled = false;
-    m.view.main.Toolbar1Button[3].Enabled = false;
     if (!m.view.info.Text3.empty() &&
         prompt.Ask({kNoteQuestion, PromptIcon::Information, PromptButtons::YesNo, {}}) == PromptAnswer::Yes)
         windows.ShowProjectInfo();

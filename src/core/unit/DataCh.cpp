@@ -91,8 +91,6 @@ void DataCh(Model& m, Invalidation why)
     m.run.CalcOk = 0;
     w.Combo6.ListIndex = 0;
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
-    w.mnuSaveEnabled = true;
-    w.Toolbar1Button[3].Enabled = true;
     if (why == Invalidation::UserChange) MarkUnitChanged(m);
     w.Label4 = m.unit.LangEng == 0 ? "Расчёт не был проведён!" : "Stop!";
     w.Label4Color = QbColor::LightRed;

@@ -25,13 +25,7 @@ LangText Question(UnitReplacement path)
 
 } // namespace
 
-void MarkUnitChanged(Model& m)
-{
-    m.unit.Changed = true;
-    // A change the user made can be saved, from the menu and the toolbar.
-    m.view.main.mnuSaveEnabled = true;
-    m.view.main.Toolbar1Button[3].Enabled = true;
-}
+void MarkUnitChanged(Model& m) { m.unit.Changed = true; }
 
 void ClearUnitChanged(Model& m) { m.unit.Changed = false; }
 

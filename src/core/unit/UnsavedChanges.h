@@ -1,11 +1,9 @@
 #pragma once
 // Whether the unit has work that is not saved, and the question before a
-// command replaces the unit. Every edit of the unit marks it; a new unit
-// (the family menu, the new-unit wizard), an opened project and a save
-// clear it. Marking enables Save (menu and toolbar), so that the change can
-// be saved; Save's enabled state is no sign of a change the other way: the
-// menu is built with Save enabled and windows that only reload their texts
-// enable it too.
+// command replaces the unit. Every edit of the unit marks it, and so does a
+// unit the new-unit wizard builds; the family menu's default unit, an
+// opened project and a save clear it. It is also Save's enabled state (menu
+// and toolbar): Save is offered exactly while there is work to save.
 #include "model/Model.h"
 #include "platform/Prompt.h"
 

@@ -5,6 +5,7 @@
 
 #include "program/EditionCommands.h"
 #include "shell/StartProg.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -24,13 +25,10 @@ TEST(ProjectInfo, OkEnablesSaveAndNamesTheProject)
         Model m;
         m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
         StartProg(m);
-        m.view.main.mnuSaveEnabled = false;
-        m.view.main.Toolbar1Button[3].Enabled = false;
         m.view.info.Text1[0] = c.name;
         frmInfo_Command1_Click(m);
         EXPECT_EQ(m.view.main.Caption, c.caption);
-        EXPECT_TRUE(m.view.main.mnuSaveEnabled);
-        EXPECT_TRUE(m.view.main.Toolbar1Button[3].Enabled);
+        EXPECT_FALSE(UnitChanged(m)); // nothing typed: nothing to save
     }
 }
 

@@ -96,7 +96,7 @@ TEST_F(NewProject, TheWizardLeftWithoutOkPutsBackTheUnit)
     }
 }
 
-TEST_F(NewProject, ANewUnitBuiltHasNoUnsavedChangesAndNamesTheProject)
+TEST_F(NewProject, ANewUnitBuiltWaitsToBeSavedAndNamesTheProject)
 {
     Edit();
     FakeNewWindows windows(m, prompt);
@@ -104,7 +104,7 @@ TEST_F(NewProject, ANewUnitBuiltHasNoUnsavedChangesAndNamesTheProject)
     EXPECT_TRUE(mnuNew_Click(m, prompt, windows));
     EXPECT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(Family(m), UnitFamily::RoofFan);
-    EXPECT_FALSE(UnitChanged(m));
+    EXPECT_TRUE(UnitChanged(m)); // the unit built is the user's work
     EXPECT_EQ(m.view.info.Text1[0], "Школа");
     EXPECT_NE(m.view.main.Caption.find("Школа"), std::string::npos) << m.view.main.Caption;
 }

@@ -197,8 +197,7 @@ TEST_F(OpenedUnit, OneStreamUnitShowsTheVariantItWasSavedWith)
     EXPECT_EQ(ShownOf(m), saved);
     EXPECT_EQ(m.run.CalcOk, 1);
     EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + name);
-    EXPECT_FALSE(m.view.main.mnuSaveEnabled);
-    EXPECT_FALSE(m.unit.Changed);
+    EXPECT_FALSE(UnitChanged(m));
 }
 
 TEST_F(OpenedUnit, TwoStreamUnitShowsBothVariantsItWasSavedWith)
@@ -300,8 +299,7 @@ TEST_F(OpenedUnit, WithoutItsVariantTheUnitIsShownUncalculated)
     EXPECT_EQ(ShownOf(m), uncalculated);
     EXPECT_EQ(m.run.CalcOk, 0);
     EXPECT_EQ(m.view.main.StatusBar1Panel[1], status);
-    EXPECT_FALSE(m.view.main.mnuSaveEnabled);
-    EXPECT_FALSE(m.unit.Changed);
+    EXPECT_FALSE(UnitChanged(m));
 }
 
 // The variant list of the other families: the variant saved is selected
@@ -316,8 +314,7 @@ TEST_F(OpenedUnit, DuctLinesAndSingleFansShowTheVariantTheyWereSavedWith)
 
         ReopenFromSectional(saved.file, family);
         ExpectReopenedWith(saved);
-        EXPECT_FALSE(m.view.main.mnuSaveEnabled);
-        EXPECT_FALSE(m.unit.Changed);
+        EXPECT_FALSE(UnitChanged(m));
     }
 }
 
@@ -552,8 +549,7 @@ TEST_F(OpenedUnit, APickWritesThePickedVariantsDesignationToItsFile)
 TEST_F(OpenedUnit, APickAfterTheOpenCanBeSavedAndTheCloseBoxAsks)
 {
     const auto savedAndAsked = [this] {
-        EXPECT_TRUE(m.view.main.mnuSaveEnabled);
-        EXPECT_TRUE(m.view.main.Toolbar1Button[3].Enabled);
+        EXPECT_TRUE(UnitChanged(m));
         prompt.shown.clear();
         prompt.answers = {PromptAnswer::No};
         EXPECT_FALSE(Form_Unload(m, prompt));
@@ -564,14 +560,14 @@ TEST_F(OpenedUnit, APickAfterTheOpenCanBeSavedAndTheCloseBoxAsks)
     ASSERT_GE(Variants(m, 0).Rows(), 3);
     Pick(0, 2);
     ReopenFromSectional(Save("compact"));
-    ASSERT_FALSE(m.view.main.Toolbar1Button[3].Enabled);
+    ASSERT_FALSE(UnitChanged(m));
     Pick(0, 1);
     savedAndAsked();
 
     ASSERT_NO_FATAL_FAILURE(StartCalculated(3, 0));
     ASSERT_GE(m.view.main.List2.List.size(), 2u);
     ReopenFromSectional(Save("line"), 3);
-    ASSERT_FALSE(m.view.main.Toolbar1Button[3].Enabled);
+    ASSERT_FALSE(UnitChanged(m));
     PickListedVariant(m, prompt, 1);
     savedAndAsked();
 }

@@ -112,29 +112,26 @@ TEST(StartUp, SampleCatalogueGivesANewProject)
     EXPECT_EQ(m.run.FormFill, 0);
 }
 
-// The exit asks only when an edit would be lost: Save enabled by a run or a
-// chart alone is no reason to ask.
+// The exit asks only when an edit would be lost.
 TEST(StartUp, ExitQuestionOnlyWhileTheUnitHasUnsavedChanges)
 {
     const struct {
-        bool save, changed;
+        bool changed;
         int lang;
         PromptAnswer answer;
         bool ends;
         std::vector<std::string> asked;
     } cases[] = {
-        {false, false, 0, PromptAnswer::No, true, {}},
-        {true, false, 0, PromptAnswer::No, true, {}},
-        {true, false, 1, PromptAnswer::No, true, {}},
-        {true, true, 0, PromptAnswer::No, false, {"Выйти из программы?"}},
-        {true, true, 0, PromptAnswer::Yes, true, {"Выйти из программы?"}},
-        {true, true, 1, PromptAnswer::Yes, true, {"Exit?"}},
-        {true, true, 1, PromptAnswer::No, false, {"Exit?"}},
+        {false, 0, PromptAnswer::No, true, {}},
+        {false, 1, PromptAnswer::No, true, {}},
+        {true, 0, PromptAnswer::No, false, {"Выйти из программы?"}},
+        {true, 0, PromptAnswer::Yes, true, {"Выйти из программы?"}},
+        {true, 1, PromptAnswer::Yes, true, {"Exit?"}},
+        {true, 1, PromptAnswer::No, false, {"Exit?"}},
     };
     for (const auto& c : cases) {
         Model m;
         if (c.changed) MarkUnitChanged(m);
-        m.view.main.mnuSaveEnabled = c.save;
         m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
         ScriptedPrompt prompt;
         prompt.answers = {c.answer};
