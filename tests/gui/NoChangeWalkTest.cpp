@@ -7,8 +7,11 @@
 // After each the window shows what it showed before (result boxes, tables,
 // variant list, the drawing's texts, fan chart), the unit has unsaved changes
 // only if it had them, and no message came that the action does not ask. Then
-// the OKs that do change the unit: the results go, and a changed element or
-// section waits to be saved.
+// the OKs: an element's properties confirmed take the results and wait to be
+// saved; the settings confirmed while there is unsaved work ask first, and
+// declined change nothing, calculation included; another edition confirmed
+// with nothing unsaved asks nothing. Last a unit the new-unit wizard built:
+// the family menu and the settings' OK ask before they replace it.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,6 +42,8 @@ const std::string kOpenedNote = "В открытом файле есть при�
 // The status after a run and after an invalidation, by language.
 const QString kCalculated[] = {QString::fromUtf8("Расчёт выполнен успешно!"), QStringLiteral("Success!")};
 const QString kNotCalculated[] = {QString::fromUtf8("Расчёт не был проведён!"), QStringLiteral("Stop!")};
+const std::string kFamilyQuestion[] = {"Создать новую установку? Несохранённые изменения текущей установки будут потеряны.",
+                                       "Create a new unit? Unsaved changes of the current unit will be lost."};
 const std::string kDuctLineQuestion[] = {
     "Перейти к канальной линии? Несохранённые изменения текущей установки будут потеряны.",
     "Switch to the duct line? Unsaved changes of the current unit will be lost."};
@@ -335,6 +340,82 @@ TEST_P(NoChangeWalk, AnOkThatChangesTheUnitTakesTheResults)
     EXPECT_FALSE(UnitChanged(w.m));
     ExpectResultsGone();
 }
+
+// A unit the new-unit wizard builds is the user's work: Save is offered,
+// and the family menu and the settings' OK ask before they replace it;
+// declined, they change nothing, and Yes replaces it with a unit that has
+// nothing to save.
+class WizardUnitWalk : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(w.window.isVisible());
+        if (english) ConfirmSettings([](QWidget* window) { window->findChild<QComboBox*>("Combo3")->setCurrentIndex(1); });
+        ASSERT_EQ(w.m.unit.LangEng, english);
+    }
+
+    void ConfirmSettings(const test::ModalSteps::Act& act)
+    {
+        test::ModalSteps steps({{QStringLiteral("frmNastr"), [&](QWidget* window) {
+                                     act(window);
+                                     window->findChild<QPushButton*>("Command1")->click();
+                                 }}});
+        w.Key(Qt::Key_F2);
+        EXPECT_TRUE(steps.AllTaken());
+    }
+
+    bool Enabled(const char* command) const { return w.window.findChild<QAction*>(command)->isEnabled(); }
+
+    const int english = GetParam();
+    test::WalkedWindow w;
+};
+
+TEST_P(WizardUnitWalk, TheBuiltUnitIsAskedForBeforeItIsReplaced)
+{
+    const auto click = [](QWidget* window, const char* button) { window->findChild<QPushButton*>(button)->click(); };
+    test::ModalSteps steps({{QStringLiteral("frmInfo"), [&](QWidget* window) { click(window, "Command1"); }},
+                            {QStringLiteral("frmNew"), [&](QWidget* window) {
+                                 for (int page = 0; page < 4; ++page) click(window, "Command8");
+                                 click(window, "Command1");
+                             }}});
+    w.window.findChild<QAction*>("mnuNew")->trigger();
+    ASSERT_TRUE(steps.AllTaken());
+    ASSERT_EQ(Family(w.m), UnitFamily::Sectional);
+    EXPECT_TRUE(UnitChanged(w.m));
+    EXPECT_TRUE(Enabled("mnuSave"));
+    EXPECT_TRUE(Enabled("Toolbar1_Button3"));
+
+    const test::ShownState built = test::Shown(w.window, w.m);
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        const std::string& question;
+    } declined[] = {
+        {"family menu", [&] { w.window.findChild<QAction*>("mnuU_3")->trigger(); }, kFamilyQuestion[english]},
+        {"settings confirmed", [&] { ConfirmSettings([](QWidget*) {}); }, kDuctLineQuestion[english]},
+    };
+    for (const auto& step : declined) {
+        SCOPED_TRACE(step.name);
+        w.boxes.texts.clear();
+        step.act();
+        EXPECT_EQ(w.boxes.texts, std::vector<std::string>{step.question});
+        EXPECT_EQ(test::Differences(built, test::Shown(w.window, w.m)), "");
+        EXPECT_TRUE(UnitChanged(w.m));
+        EXPECT_TRUE(w.window.findChild<QAction*>("mnuU_0")->isChecked());
+    }
+    SCOPED_TRACE("family menu answered Yes");
+    w.boxes.texts.clear();
+    w.boxes.yesAnswers = 1;
+    w.window.findChild<QAction*>("mnuU_3")->trigger();
+    EXPECT_EQ(w.boxes.texts, std::vector<std::string>{kFamilyQuestion[english]});
+    EXPECT_EQ(Family(w.m), UnitFamily::RectangularLine);
+    EXPECT_FALSE(UnitChanged(w.m));
+    EXPECT_FALSE(Enabled("mnuSave"));
+    EXPECT_FALSE(Enabled("Toolbar1_Button3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WizardUnitWalk, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param ? "English" : "Russian"; });
 
 std::string CaseName(const ::testing::TestParamInfo<WalkedCase>& info)
 {
