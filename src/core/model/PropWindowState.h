@@ -21,6 +21,10 @@ struct ListControl : ListState {
     std::string Tag;
 };
 
+// The entry "Шкивы" (belt drive) of the fan-selection method list, which a
+// settings key appends.
+constexpr int kBeltDriveMethod = 3;
+
 // The fan-selection method list as the window is built: two entries, the first chosen.
 inline ListControl FanMethodList()
 {

@@ -33,7 +33,6 @@ namespace qo {
 
 namespace {
 
-constexpr std::uint8_t kBeltDrive = 3;
 constexpr std::uint8_t kReserveFanSection = 46;
 
 const LangText kNothingToSelect{"Для осевых вентиляторов в программе нет подбора. Выберите другое семейство установок.",
@@ -140,14 +139,14 @@ void RaiseFlows(Model& m, float least, int last)
         if (Val(m.view.main.Text4[k].Text) < least) EnterAirFlow(m, k, SingleText(least));
 }
 
-bool BeltDrive(const Model& m) { return m.view.props.Combo2.ListIndex == kBeltDrive; }
+bool BeltDrive(const Model& m) { return m.view.props.Combo2.ListIndex == kBeltDriveMethod; }
 
 // The selection of circuit k by the properties window's method, the list
 // index read again before each test.
 void SelectCircuit(Model& m, Prompt& prompt, int k)
 {
     m.circuits.CurSide = static_cast<std::uint8_t>(k);
-    if (m.view.props.Combo2.ListIndex == kBeltDrive) FanSelBelt(m, prompt);
+    if (m.view.props.Combo2.ListIndex == kBeltDriveMethod) FanSelBelt(m, prompt);
     if (m.view.props.Combo2.ListIndex == 1) FanSelFrq(m, prompt);
     if (m.view.props.Combo2.ListIndex == 2) FanSelDirect(m, prompt);
     if (m.view.props.Combo2.ListIndex == 0) FanSelFrqOrDir(m, prompt);

@@ -16,6 +16,7 @@
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
 #include "shell/FamilySwitch.h"
+#include "shell/OpenedDriveMethod.h"
 #include "shell/OpenedVariants.h"
 #include "texts/LangText.h"
 #include "treatment/ElementNumbering.h"
@@ -295,6 +296,7 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     m = std::move(opened);
     windows.ShowOpenedUnit();
+    ReportOpenedDriveMethod(m, prompt, read.data.UnitName);
     if (!m.view.info.Text3.empty() &&
         prompt.Ask({kNoteQuestion, PromptIcon::Information, PromptButtons::YesNo, {}}) == PromptAnswer::Yes)
         windows.ShowProjectInfo();

@@ -21,8 +21,6 @@ using config_text::kA1A2Fan, config_text::kA1A2Size, config_text::kCheckPosition
       config_text::kVerticalOutletPrefix, config_text::kVerticalOutletSuffix, config_text::kWrongConfig;
 using Violation = std::optional<std::string>;
 
-constexpr int kBeltDrive = 3; // entry "Шкивы" of the fan selection method list
-
 // Code sets of the rules, as the rules write them.
 constexpr CodeSet kNotBehindSilencer{"8-14 31"};       // not downstream of a silencer
 constexpr CodeSet kNotRightOfHumidifier{"13 14 15 41"}; // not right of a humidifier
@@ -56,7 +54,7 @@ private:
     bool IsFirst(int i) const { return m_.sections.SecTier[i] <= 1 && m_.sections.TierFirst[m_.sections.SecTier[i]] == i; }
     bool IsLast(int i) const { return m_.sections.SecTier[i] <= 1 && m_.sections.TierLast[m_.sections.SecTier[i]] == i; }
     bool SupplyWay(int i) const { return m_.sections.SecStream[i] == 0 || twoTierCode_ == 43; }
-    bool BeltDrive() const { return m_.view.props.Combo2.ListIndex == kBeltDrive; }
+    bool BeltDrive() const { return m_.view.props.Combo2.ListIndex == kBeltDriveMethod; }
 
     Violation ByCode(int i) const;
     Violation ByCodeToo(int i) const;
@@ -208,7 +206,7 @@ std::uint8_t chkA1A2(Model& m, Prompt& prompt)
         if (!kA1A2Fans.Contains(m.sections.SecType[i])) continue;
         const int k = m.sections.SecSide[i] & 1;
         const double wheelClass = Val(m.circuits.FanMark[k].substr(0, 2));
-        if ((wheelClass >= 71 || wheelClass == 10) && m.circuits.MotN[k] >= 15.0f && m.view.props.Combo2.ListIndex != kBeltDrive) {
+        if ((wheelClass >= 71 || wheelClass == 10) && m.circuits.MotN[k] >= 15.0f && m.view.props.Combo2.ListIndex != kBeltDriveMethod) {
             Warn(prompt, kA1A2Fan);
             return 0;
         }

@@ -1,5 +1,10 @@
 #include "unit/Designation.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "unit/Exchange.h"
@@ -286,7 +291,56 @@ std::string CompactDesignation(const Model& m)
     return supply.empty() && exhaust.empty() ? std::string() : supply + "+" + exhaust;
 }
 
+// The dot-separated fields of one part of a designation, without its motor
+// suffix ("-7.5x15").
+std::vector<std::string> Fields(const std::string& part)
+{
+    std::vector<std::string> fields(1);
+    for (char c : part.substr(0, part.find('-'))) {
+        if (c == '.') fields.emplace_back();
+        else fields.back() += c;
+    }
+    return fields;
+}
+
+bool AllDigits(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// The drive of one part: a section name, optionally its rows or length,
+// then a letter with the first two characters of the wheel ("Z63", "P63"),
+// and last the fan number (digits, possibly none) of a belt drive or the
+// letter R, N or S of the others.
+DesignatedDrive DriveOfPart(const std::vector<std::string>& f)
+{
+    if (f.size() < 3) return DesignatedDrive::None;
+    const std::string& wheel = f[f.size() - 2];
+    if (wheel.size() != 3 || std::isalpha(static_cast<unsigned char>(wheel[0])) == 0 || !AllDigits(wheel.substr(1)))
+        return DesignatedDrive::None;
+    if (AllDigits(f.back())) return DesignatedDrive::Belt;
+    const bool other = wheel[0] == 'P' && (f.back() == "R" || f.back() == "N" || f.back() == "S");
+    return other ? DesignatedDrive::Other : DesignatedDrive::None;
+}
+
 } // namespace
+
+DesignatedDrive DriveOfDesignation(const std::string& designation)
+{
+    DesignatedDrive drive = DesignatedDrive::None;
+    std::string part;
+    for (std::size_t i = 0; i <= designation.size(); ++i) {
+        if (i < designation.size() && designation[i] != '/' && designation[i] != '+') {
+            part += designation[i];
+            continue;
+        }
+        const DesignatedDrive named = DriveOfPart(Fields(part));
+        if (named == DesignatedDrive::Belt) return named;
+        if (named == DesignatedDrive::Other) drive = named;
+        part.clear();
+    }
+    return drive;
+}
 
 void NameUst(Model& m)
 {

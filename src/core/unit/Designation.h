@@ -14,4 +14,11 @@ namespace qo {
 // Leaves CurSide at the fan circuit of the last fan section. Writes no file.
 void NameUst(Model& m);
 
+// The fan drive a sectional unit's designation names: a belt drive's code
+// reads wheel letter and size, then the fan number or nothing ("V1.Z63.2");
+// the other drives read "P", size and R, N or S ("V1.0.P63.R"). A
+// designation without results names none; a belt-driven fan names Belt.
+enum class DesignatedDrive { None, Belt, Other };
+DesignatedDrive DriveOfDesignation(const std::string& designation);
+
 } // namespace qo

@@ -1,0 +1,128 @@
+// A project file keeps no fan-selection method: a sectional unit saved with a
+// belt drive ("Шкивы") and opened while another method is chosen (the list
+// has lost its added entries, after a language switch or a restart), or the
+// other way round, is opened with the method chosen, and the user is told
+// which. Nothing else changes, and nothing is said when the two agree.
+#include "shell/OpenedDriveMethod.h"
+
+#include <gtest/gtest.h>
+
+#include "core/run/SampleUnits.h"
+#include "core/support/FakeProjectWindows.h"
+#include "core/support/TempFolder.h"
+#include "project/ProjectSave.h"
+#include "properties/PropertiesLoad.h"
+#include "run/RunDriver.h"
+#include "shell/ProjectOpen.h"
+#include "shell/SettingsOperations.h"
+#include "inputs/MainInputs.h"
+#include "unit/Designation.h"
+#include "unit/UnsavedChanges.h"
+
+namespace qo {
+namespace {
+
+TEST(OpenedDriveMethod, TheDesignationNamesTheDrive)
+{
+    const struct {
+        const char* designation;
+        DesignatedDrive drive;
+    } cases[] = {
+        {"DOZ12L/F3/K1.23/V1.0.P63.N-7.5x15", DesignatedDrive::Other},
+        {"DOZ12L/F3/K1.23/V1.0.P63.R-11x15+L/2V1.0.P63.R-11x15/2F3", DesignatedDrive::Other},
+        {"DOZ12L/F3/K1.23/V1.Z63.-3x30", DesignatedDrive::Belt},
+        {"DOZ12L/F3/K1.23/V1.Z63.2-3x30", DesignatedDrive::Belt},
+        {"DOZ12P/V.3.Z63.1-3x30/F3", DesignatedDrive::Belt},
+        {"DOZ12L/F3/K1.23/V1.0.", DesignatedDrive::None}, // not calculated
+        {"DOZ12L/F3/K1.23/V1.0.+L/2V1.0./2F3", DesignatedDrive::None},
+        {"", DesignatedDrive::None},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DriveOfDesignation(c.designation), c.drive) << c.designation;
+}
+
+class OpenedDriveMethodTest : public ::testing::Test {
+protected:
+    // The unit calculated with `method` in the language, and saved.
+    std::string SaveCalculated(int method, int lang)
+    {
+        m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        PropFormLoad(m); // the method list in the language
+        Choose(method);
+        EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        windows.saveAs = folder.File("unit");
+        mnuSave_Click(m, prompt, windows);
+        return folder.File("unit.qop");
+    }
+
+    // The method chosen in the properties window; the belt drive needs the
+    // settings' key first.
+    void Choose(int method)
+    {
+        if (method >= 2) NastrAddDriveMethods(m);
+        m.view.props.Combo2.ListIndex = method;
+    }
+
+    std::vector<std::string> Open(const std::string& file)
+    {
+        prompt.shown.clear();
+        windows.openPath = file;
+        mnuOpen_Click(m, prompt, windows);
+        return prompt.texts();
+    }
+
+    Model m = test::WizardUnit("10000", "300");
+    ScriptedPrompt prompt;
+    test::FakeProjectWindows windows;
+    test::TempFolder folder;
+};
+
+TEST_F(OpenedDriveMethodTest, ABeltDriveOpenedWithAnotherMethodIsReported)
+{
+    const std::string expected[] = {
+        "Установка сохранена с подбором вентилятора «Шкивы», а в свойствах секций выбран другой способ. "
+        "Установка будет рассчитана со способом «Частотное регулирование только при необходимости».",
+        "The unit was saved with the fan selection \"Шкивы\" (belt drive), and the section properties have another "
+        "method chosen. The unit will be calculated with the method \"Frq Regulation Or Direct\"."};
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(lang);
+        const std::string file = SaveCalculated(kBeltDriveMethod, lang);
+        PropFormLoad(m); // the list filled again loses the added methods
+        ASSERT_EQ(m.view.props.Combo2.ListIndex, 0);
+        EXPECT_EQ(Open(file), std::vector<std::string>{expected[lang]});
+        EXPECT_EQ(m.view.props.Combo2.ListIndex, 0);
+    }
+}
+
+TEST_F(OpenedDriveMethodTest, AnotherDriveOpenedWithTheBeltDriveIsReported)
+{
+    const std::string file = SaveCalculated(1, 0);
+    Choose(kBeltDriveMethod);
+    EXPECT_EQ(Open(file), std::vector<std::string>{
+        "Установка сохранена с другим способом подбора вентилятора, а в свойствах секций выбран способ «Шкивы». "
+        "Установка будет рассчитана со способом «Шкивы»."});
+    EXPECT_EQ(m.view.props.Combo2.ListIndex, kBeltDriveMethod);
+}
+
+TEST_F(OpenedDriveMethodTest, NothingIsSaidWhenTheMethodFitsOrNoDriveWasSaved)
+{
+    const struct {
+        int saved, chosen;
+    } cases[] = {{kBeltDriveMethod, kBeltDriveMethod}, {1, 0}, {0, 1}, {2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.saved << " " << c.chosen);
+        const std::string file = SaveCalculated(c.saved, 0);
+        Choose(c.chosen);
+        EXPECT_EQ(Open(file), std::vector<std::string>{});
+        EXPECT_EQ(m.view.props.Combo2.ListIndex, c.chosen);
+    }
+    // A unit saved without results names no drive.
+    ClearUnitChanged(m);
+    SelectUnitSize(m, 2);
+    windows.saveAs = folder.File("uncalculated");
+    mnuSave_Click(m, prompt, windows);
+    Choose(kBeltDriveMethod);
+    EXPECT_EQ(Open(folder.File("uncalculated.qop")), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace qo
