@@ -102,6 +102,24 @@ const WalkedFamily kFamilies[] = {
 
 void PrintTo(const WalkedFamily& family, std::ostream* os) { *os << family.name; }
 
+// F2, `act` in the settings window, OK; the messages that come are kept,
+// those before dropped.
+void ConfirmSettings(test::WalkedWindow& w, const test::ModalSteps::Act& act)
+{
+    w.boxes.texts.clear();
+    test::ModalSteps steps({{QStringLiteral("frmNastr"), [&](QWidget* window) {
+                                 act(window);
+                                 window->findChild<QPushButton*>("Command1")->click();
+                             }}});
+    w.Key(Qt::Key_F2);
+    EXPECT_TRUE(steps.AllTaken());
+}
+
+bool CommandEnabled(const test::WalkedWindow& w, const char* command)
+{
+    return w.window.findChild<QAction*>(command)->isEnabled();
+}
+
 // The family walked and the language of the program (1 English).
 using WalkedCase = std::tuple<WalkedFamily, int>;
 
@@ -114,13 +132,10 @@ protected:
     {
         ASSERT_TRUE(w.window.isVisible());
         // The language and the duct shape are chosen in the settings, which OK keeps.
-        test::ModalSteps steps({{QStringLiteral("frmNastr"), [this](QWidget* window) {
-                                     window->findChild<QComboBox*>("Combo3")->setCurrentIndex(english);
-                                     window->findChild<QComboBox*>("Combo1")->setCurrentIndex(family.ductShape);
-                                     window->findChild<QPushButton*>("Command1")->click();
-                                 }}});
-        Command(Qt::Key_F2);
-        ASSERT_TRUE(steps.AllTaken());
+        ConfirmSettings([this](QWidget* window) {
+            window->findChild<QComboBox*>("Combo3")->setCurrentIndex(english);
+            window->findChild<QComboBox*>("Combo1")->setCurrentIndex(family.ductShape);
+        });
         ASSERT_EQ(w.m.unit.LangEng, english);
         w.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(family.menuEntry))->trigger();
         if (family.compose) family.compose(w.m);
@@ -225,20 +240,9 @@ protected:
         Run();
     }
 
-    // F2, `act` in the settings window, OK; the messages it brings are kept.
-    void ConfirmSettings(const test::ModalSteps::Act& act)
-    {
-        w.boxes.texts.clear();
-        test::ModalSteps steps({{QStringLiteral("frmNastr"), [&](QWidget* window) {
-                                     act(window);
-                                     window->findChild<QPushButton*>("Command1")->click();
-                                 }}});
-        Command(Qt::Key_F2);
-        EXPECT_TRUE(steps.AllTaken());
-    }
-
     QString Status() const { return w.window.findChild<QWidget*>("Label4")->property("text").toString(); }
-    bool Enabled(const char* command) const { return w.window.findChild<QAction*>(command)->isEnabled(); }
+    bool Enabled(const char* command) const { return CommandEnabled(w, command); }
+    void ConfirmSettings(const test::ModalSteps::Act& act) { qo::ConfirmSettings(w, act); }
 
     const WalkedFamily& family = std::get<0>(GetParam());
     const int english = std::get<1>(GetParam());
@@ -350,21 +354,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(w.window.isVisible());
-        if (english) ConfirmSettings([](QWidget* window) { window->findChild<QComboBox*>("Combo3")->setCurrentIndex(1); });
+        if (english) ConfirmSettings(w, [](QWidget* window) { window->findChild<QComboBox*>("Combo3")->setCurrentIndex(1); });
         ASSERT_EQ(w.m.unit.LangEng, english);
     }
 
-    void ConfirmSettings(const test::ModalSteps::Act& act)
-    {
-        test::ModalSteps steps({{QStringLiteral("frmNastr"), [&](QWidget* window) {
-                                     act(window);
-                                     window->findChild<QPushButton*>("Command1")->click();
-                                 }}});
-        w.Key(Qt::Key_F2);
-        EXPECT_TRUE(steps.AllTaken());
-    }
-
-    bool Enabled(const char* command) const { return w.window.findChild<QAction*>(command)->isEnabled(); }
+    bool Enabled(const char* command) const { return CommandEnabled(w, command); }
 
     const int english = GetParam();
     test::WalkedWindow w;
@@ -392,7 +386,7 @@ TEST_P(WizardUnitWalk, TheBuiltUnitIsAskedForBeforeItIsReplaced)
         const std::string& question;
     } declined[] = {
         {"family menu", [&] { w.window.findChild<QAction*>("mnuU_3")->trigger(); }, kFamilyQuestion[english]},
-        {"settings confirmed", [&] { ConfirmSettings([](QWidget*) {}); }, kDuctLineQuestion[english]},
+        {"settings confirmed", [&] { ConfirmSettings(w, [](QWidget*) {}); }, kDuctLineQuestion[english]},
     };
     for (const auto& step : declined) {
         SCOPED_TRACE(step.name);
