@@ -7,6 +7,7 @@
 #include "charts/SeriesCatalogues.h"
 #include "charts/SeriesLoad.h"
 #include "inputs/MainInputs.h"
+#include "model/ResultsReset.h"
 #include "model/Settings.h"
 #include "platform/CatalogueFiles.h"
 #include "program/Editions.h"

@@ -1,6 +1,7 @@
 #include "unit/DataCh.h"
 
 #include "model/AirHelpers.h"
+#include "model/ResultsReset.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/OleDate.h"

@@ -182,7 +182,7 @@ TEST_F(FanDataTest, NoMotorChangesNothing)
 {
     m.circuits.MotRec[1] = 0;
     FanData(m, 1);
-    ForEachPropControl(m.view.props, [](const std::string& name, const PropControl& control) {
+    ForEachPropControl(m.view.props, [](const std::string& name, const PropControl& control, PropRole) {
         EXPECT_FALSE(control.Text || control.Visible || control.Enabled) << name;
     });
 }

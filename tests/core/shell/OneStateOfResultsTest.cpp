@@ -24,6 +24,7 @@
 #include "core/sheets/RecordingPages.h"
 #include "drawing/DuctLineDrawing.h"
 #include "drawing/PaintUnit.h"
+#include "model/ResultsReset.h"
 #include "model/UnitFamily.h"
 #include "platform/RecordingCanvas.h"
 #include "project/ProjectCapture.h"
@@ -113,7 +114,7 @@ Texts FanChartTexts(const Model& m)
 Texts PropertiesTexts(const Model& m)
 {
     Texts t;
-    ForEachPropControl(m.view.props, [&](const std::string&, const PropControl& c) { t.push_back(c.Shown()); });
+    ForEachPropControl(m.view.props, [&](const std::string&, const PropControl& c, PropRole) { t.push_back(c.Shown()); });
     RecordingCanvas chart(600, 400), fan(600, 400);
     PaintPropChart(m, chart);
     FanChartProp(m, fan);
@@ -183,11 +184,9 @@ Printed SheetTexts(const Model& shown)
 // model lists them, with their window names: {name, text} for each.
 std::vector<std::pair<std::string, std::string>> PropResults(const PropWindowState& p)
 {
-    std::set<const PropControl*> results;
-    ForEachPropResult(p, [&](const PropControl& c) { results.insert(&c); });
     std::vector<std::pair<std::string, std::string>> shown;
-    ForEachPropControl(p, [&](const std::string& name, const PropControl& c) {
-        if (results.contains(&c)) shown.emplace_back(name, c.Shown());
+    ForEachPropControl(p, [&](const std::string& name, const PropControl& c, PropRole role) {
+        if (role == PropRole::Result) shown.emplace_back(name, c.Shown());
     });
     return shown;
 }
