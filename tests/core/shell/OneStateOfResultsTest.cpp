@@ -388,15 +388,9 @@ TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
         const std::set<std::string> ran = Numbers(Render(m).all);
         const ProjectData project = CaptureProject(m);
 
-        // The same step without the run: after the unit as it was made, with
-        // the element parameters the run chose (coil rows are part of the
-        // unit's composition) but none of its coil results; for Open in a
-        // program just started.
+        // The same step on the unit as it was made, which never ran; for
+        // Open in a program just started.
         Model without = step.kind == StepKind::Open ? Started(unit.ductShape) : before;
-        if (step.kind != StepKind::Open) {
-            without.elements = m.elements;
-            static_cast<CoilResults&>(without.elements) = {};
-        }
         TakeStep(without, step, unit, project);
         TakeStep(m, step, unit, project);
         const Surfaces shown = Render(m);
@@ -487,8 +481,6 @@ TEST(OneStateOfResults, AfterAnInvalidationTheElementsWorkWithTheEnteredFlows)
         Model without = m;
         ScriptedPrompt prompt;
         ASSERT_TRUE(RunToTheEnd(m, prompt));
-        without.elements = m.elements;
-        static_cast<CoilResults&>(without.elements) = {};
         TakeStep(without, step, unit, {});
         TakeStep(m, step, unit, {});
         EXPECT_EQ(m.circuits.AirFlow, without.circuits.AirFlow);
