@@ -83,6 +83,7 @@ template <typename F> void PropertiesWindow::Run(F&& operation)
 {
     if (showing_) return;
     operation();
+    ShowAirFrame(m_);
     ShowModel();
 }
 

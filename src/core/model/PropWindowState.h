@@ -117,12 +117,14 @@ struct PropWindowState {
     float TCarry = 0;               // temperature carried to a later heater, degC
 };
 
-// What a control of the properties window shows: what the page and its
-// inputs give, or a result of a run (the section page's drops and
-// velocities of both streams, the fan and motor pages, the coil results
-// with the coils' outlet humidities, the humidifier's, mixing and
-// heat-recovery results), which the reset of the results empties.
-enum class PropRole : std::uint8_t { Page, Result };
+// What a control of the properties window shows: the page's own texts and
+// inputs; a value worked out from the flows when the page is shown (the
+// face velocities of both streams), which the reset of the results empties
+// with them, as the flows may have changed, and the page shows again; or a
+// result of a run (the section page's drops of both streams, the fan and
+// motor pages, the coil results with the coils' outlet humidities, the
+// humidifier's, mixing and heat-recovery results), which the reset empties.
+enum class PropRole : std::uint8_t { Page, Derived, Result };
 
 // Every frame, box and label of PropWindowState with the window's name of
 // its control and its role, in one list: f(name, control, role) for each.
@@ -133,6 +135,7 @@ template <typename State, typename F> void ForEachPropControl(State& p, F&& f)
             f(name + std::string("_") + std::to_string(k), controls[k], PropRole::Page);
     };
     const auto page = [&](const char* name, auto& control) { f(std::string(name), control, PropRole::Page); };
+    const auto derived = [&](const char* name, auto& control) { f(std::string(name), control, PropRole::Derived); };
     const auto result = [&](const char* name, auto& control) { f(std::string(name), control, PropRole::Result); };
     array("Frame1", p.Frame1);
     array("Text2", p.Text2);
@@ -145,8 +148,8 @@ template <typename State, typename F> void ForEachPropControl(State& p, F&& f)
     page("Text6", p.Text6); page("Text9", p.Text9); page("Text10", p.Text10); page("Text11", p.Text11);
     page("Text12", p.Text12); page("Text13", p.Text13); page("Text14", p.Text14); page("Text15", p.Text15);
     page("Text16", p.Text16); page("Text17", p.Text17); page("Text23", p.Text23);
-    page("Label1", p.Label1); result("Label11", p.Label11); result("Label12", p.Label12); page("Label14", p.Label14);
-    result("Label15", p.Label15); result("Label19", p.Label19); result("Label21", p.Label21);
+    page("Label1", p.Label1); result("Label11", p.Label11); derived("Label12", p.Label12); page("Label14", p.Label14);
+    result("Label15", p.Label15); derived("Label19", p.Label19); result("Label21", p.Label21);
     result("Label23", p.Label23); page("Label26", p.Label26); result("Label32", p.Label32); page("Label38", p.Label38);
     result("Label39", p.Label39); result("Label40", p.Label40); result("Label41", p.Label41);
     result("Label43", p.Label43); page("Label49", p.Label49); result("Label51", p.Label51);

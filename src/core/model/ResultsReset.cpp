@@ -48,7 +48,9 @@ void ClearShownResults(Model& m)
     m.view.acoustic.rows.reset();
 
     PropWindowState& p = m.view.props;
-    ForEachPropResult(p, [](PropControl& control) { control.Text = ""; });
+    ForEachPropControl(p, [](const std::string&, PropControl& control, PropRole role) {
+        if (role != PropRole::Page) control.Text = "";
+    });
     p.Picture1Chart = PropChart::Logo;
     p.CompactChart = {};
     ++p.Picture1Redraws;

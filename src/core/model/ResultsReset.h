@@ -21,7 +21,9 @@ bool ShowsRunResult(const Model& m, MainBox kind);
 // (those ForEachMainBox lists that ShowsRunResult names), the variant list,
 // the result columns of the section table (unless windows are being
 // filled), the fan chart and acoustic levels, and the properties window's
-// chart box (back to the logo) and result controls (ForEachPropResult). The invalidation and the family switch (and so Open
+// chart box (back to the logo), its result controls and the values worked
+// out from the flows of before (ForEachPropControl's roles Result and
+// Derived). The invalidation and the family switch (and so Open
 // and New) call it.
 void ClearRunResults(Model& m);
 
