@@ -53,9 +53,12 @@ const LangText kPhantomSection{"В установке есть секции, к�
                                "The unit holds sections that are not in the catalogue! Calculation is stop!"};
 constexpr const char* kPickSupply = "Выберите приточную установку. (Select air supply unit)";
 
+// A stopped run is over too: the properties window's Calculate shows its
+// page again at once (RunOnce 0), as after a run that ended.
 RunOutcome Stop(Model& m)
 {
     m.view.main.MousePointerBusy = false;
+    m.run.RunOnce = 0;
     return RunOutcome::Stopped;
 }
 
@@ -432,7 +435,12 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
 
 RunOutcome RunOpenedUnit(Model& m, Prompt& prompt, const VariantRowChoice& choose)
 {
-    if (m.unit.SupplyPick == kWaitingForPick || !RunStarts(m, prompt)) return Stop(m);
+    // A unit waiting for its supply pick is in the middle of its own run.
+    if (m.unit.SupplyPick == kWaitingForPick) {
+        m.view.main.MousePointerBusy = false;
+        return RunOutcome::Stopped;
+    }
+    if (!RunStarts(m, prompt)) return Stop(m);
     switch (Family(m)) {
     case UnitFamily::Compact: return Compact(m, prompt, &choose);
     case UnitFamily::Monoblock: case UnitFamily::RectangularLine: case UnitFamily::SecondRectangularLine:
@@ -455,7 +463,7 @@ void AbandonSupplyPick(Model& m)
     if (m.unit.SupplyPick != kWaitingForPick) return;
     m.unit.SupplyPick = 0;
     EnablePickControls(m, true);
-    m.view.main.MousePointerBusy = false;
+    Stop(m);
 }
 
 } // namespace qo
