@@ -32,7 +32,9 @@ void chkRecup(Model& m)
     if (reserveFan || offLowerTier == 0) {
         m.view.add.Check1 = 0;
         m.sections.TwoTier = 0;
-        m.view.main.Label18.Visible = m.view.main.Label20.Visible = m.view.main.Combo1.Visible = m.view.main.Label1.Visible = false;
+        // The lower tier's service-side list keeps its caption (Label1):
+        // the list stays, one tier or two.
+        m.view.main.Label18.Visible = m.view.main.Label20.Visible = m.view.main.Combo1.Visible = false;
         if (reserveFan) {
             m.sections.TwoTier = 1;
             // The reserve fan carries the supply air flow.
@@ -42,7 +44,7 @@ void chkRecup(Model& m)
         m.sections.TwoTier = 1;
         m.view.main.Frame7[0].Visible = m.view.main.Frame7[1].Visible = true;
         m.view.main.Label20.Visible = false;
-        m.view.main.Frame8.Visible = m.view.main.Label18.Visible = m.view.main.Label1.Visible = true;
+        m.view.main.Frame8.Visible = m.view.main.Label18.Visible = true;
     }
 
     if (m.sections.Pos45 != 0 && m.sections.PosRec == 0) m.sections.PosRec = m.sections.Pos45;

@@ -164,5 +164,21 @@ TEST_F(NewProject, ANewSectionalUnitsPagesShowTheVelocitiesOfItsSections)
     expectVelocities(11000);
 }
 
+// The caption of the lower tier's service side stays beside its list after
+// New, and in the families switched to after it.
+TEST_F(NewProject, ANewUnitKeepsTheCaptionOfTheLowerServiceSide)
+{
+    ASSERT_TRUE(m.view.main.Label1.Visible);
+    SectionalWizard wizard(m, prompt);
+    prompt.answers = {PromptAnswer::No}; // separate sections
+    ASSERT_TRUE(mnuNew_Click(m, prompt, wizard));
+    ASSERT_GT(m.sections.NSec, 1);
+    EXPECT_TRUE(m.view.main.Label1.Visible);
+    for (int family : {8, 0}) {
+        ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
+        EXPECT_TRUE(m.view.main.Label1.Visible) << family;
+    }
+}
+
 } // namespace
 } // namespace qo
