@@ -158,8 +158,12 @@ void MainWindow::mnuProp_Click()
 void MainWindow::SelectCurrentRow()
 {
     auto* grid = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1"));
+    const int selectedRow = grid->currentRow();
     gui::FillSectionGrids(m_.sections.Tables, *grid, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
-    if (m_.sections.CurSec >= 1 && m_.sections.CurSec <= grid->rowCount()) grid->setCurrentCell(m_.sections.CurSec - 1, 0);
+    // The table selects the section the drawing outlines; without one the
+    // row the user selected stays.
+    const int row = m_.sections.CurSec >= 1 ? m_.sections.CurSec - 1 : selectedRow;
+    if (row >= 0 && row < grid->rowCount()) grid->setCurrentCell(row, 0);
 }
 
 void MainWindow::MSFlexGrid1_MouseDown(QMouseEvent* event)
