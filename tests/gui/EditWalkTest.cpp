@@ -1,0 +1,219 @@
+// A walk of edits through the real main window, in Russian and in English:
+// in every family with the element properties window, a value typed and a
+// choice made on an element's page after a Run, the window then closed by
+// OK, by its close box and by Escape (a choice made twice comes back to where
+// it was before Escape). OK and the close box apply the page:
+// the results go and the unit waits to be saved; Escape applies nothing and
+// keeps the results. After each, the page opened again shows what the
+// element stores, and no message came.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ModalSteps.h"
+#include "TypedKeys.h"
+#include "WalkedWindow.h"
+#include "channel/DuctComposition.h"
+#include "channel/ElementPicker.h"
+#include "core/channel/ChannelFixture.h"
+#include "unit/ChannelLine.h"
+#include "numbers/Numbers.h"
+#include "unit/UnsavedChanges.h"
+
+namespace qo {
+namespace {
+
+const QString kCalculated[] = {QString::fromUtf8("Расчёт выполнен успешно!"), QStringLiteral("Success!")};
+
+// An edit of one element's page: the element it is made on, the change the
+// user makes in the shown window, and the value as the element stores it
+// and as the page shows it.
+struct Edit {
+    const char* name;
+    int code;
+    std::function<void(QWidget*)> change;
+    std::function<QString(const Model&, int)> stored;
+    std::function<QString(QWidget*)> shown;
+};
+
+QLineEdit* Box(QWidget* window, const char* name) { return window->findChild<QLineEdit*>(name); }
+
+// The heater's outlet air typed a degree lower, and the field left with Tab.
+const Edit kHeaterOutlet{
+    "heater outlet typed",
+    duct::kHeater,
+    [](QWidget* window) {
+        QLineEdit* box = Box(window, "Text2_1");
+        box->setFocus(Qt::OtherFocusReason);
+        test::ReplaceText(box, QString::number(box->text().toDouble() - 1));
+        test::Key(box, Qt::Key_Tab);
+    },
+    [](const Model& m, int p) { return QString::fromStdString(SingleText(m.elements.ElmT2[p])); },
+    [](QWidget* window) { return Box(window, "Text2_1")->text(); }};
+
+// The other heater kind chosen.
+const Edit kHeaterType{
+    "heater kind chosen", duct::kHeater,
+    [](QWidget* window) {
+        for (const char* name : {"Option3_0", "Option3_1"}) {
+            auto* option = window->findChild<QRadioButton*>(name);
+            if (!option->isChecked()) {
+                option->click();
+                return;
+            }
+        }
+    },
+    [](const Model& m, int p) { return QString::number(m.elements.ElmOpt[p][0]); },
+    [](QWidget* window) { return QString::number(window->findChild<QRadioButton*>("Option3_1")->isChecked() ? 1 : 0); }};
+
+// The fan's flexible inserts changed.
+const Edit kFanInserts{
+    "fan inserts chosen", duct::kFan,
+    [](QWidget* window) {
+        auto* list = window->findChild<QComboBox*>("Combo7");
+        list->setCurrentIndex((list->currentIndex() + 1) % list->count());
+    },
+    [](const Model& m, int p) { return QString::number(m.elements.ElmOpt[p][0]); },
+    [](QWidget* window) { return QString::number(window->findChild<QComboBox*>("Combo7")->currentIndex()); }};
+
+Edit OnCode(Edit edit, int code)
+{
+    edit.code = code;
+    return edit;
+}
+
+struct EditedFamily {
+    const char* name;
+    int menuEntry;
+    int ductShape;
+    bool withHeater; // a heater put in front of the fan of a duct line
+    std::vector<Edit> edits;
+};
+
+const EditedFamily kFamilies[] = {
+    {"Monoblock", 1, 0, false, {OnCode(kHeaterOutlet, duct::kMonoblock)}},
+    {"MiniSupplyUnit", 2, 0, false, {kHeaterOutlet}},
+    {"RectangularDuctLine", 3, 0, true, {kHeaterOutlet, kHeaterType, kFanInserts}},
+    {"RoundDuctLine", 3, 1, true, {kHeaterOutlet, kHeaterType}},
+};
+
+void PrintTo(const EditedFamily& family, std::ostream* os) { *os << family.name; }
+
+enum class Leave { Ok, CloseBox, Escape };
+const char* LeaveName(Leave how) { return how == Leave::Ok ? "OK" : how == Leave::CloseBox ? "close box" : "Escape"; }
+
+using EditedCase = std::tuple<EditedFamily, int>;
+
+class EditWalk : public ::testing::TestWithParam<EditedCase> {
+protected:
+    void SetUp() override
+    {
+        if (english) {
+            test::ModalSteps steps({{QStringLiteral("frmNastr"), [](QWidget* window) {
+                                         window->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);
+                                         window->findChild<QPushButton*>("Command1")->click();
+                                     }}});
+            w.Key(Qt::Key_F2);
+            ASSERT_TRUE(steps.AllTaken());
+        }
+        w.m.view.settings.Combo1 = family.ductShape;
+        w.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(family.menuEntry))->trigger();
+        if (family.withHeater) {
+            ScriptedPrompt prompt;
+            test::FakeChannelWindows picker(w.m, prompt);
+            picker.pick = [](Model& m) { frmElem_SetCheck1(m, kHeaterKind, 1, true); };
+            AddDuctElem(w.m, prompt, picker);
+        }
+        w.window.Form_Resize();
+    }
+
+    // F5; whether the unit is calculated (an electric heater may lack the power).
+    bool Run()
+    {
+        w.Key(Qt::Key_F5);
+        w.boxes.texts.clear();
+        return Status() == kCalculated[english];
+    }
+
+    // The window of the element at `p` opened with F3 and worked by `act`.
+    void Open(int p, const std::function<void(QWidget*)>& act)
+    {
+        w.Click(w.Drawing(), w.ElementPoints().at(static_cast<std::size_t>(p - 1)));
+        test::ModalSteps steps({{QStringLiteral("frmPropVOV"), act}});
+        w.Key(Qt::Key_F3);
+        EXPECT_TRUE(steps.AllTaken()) << "the element window did not open";
+    }
+
+    void LeaveWindow(QWidget* window, Leave how)
+    {
+        if (how == Leave::Ok) window->findChild<QPushButton*>("Command1")->click();
+        if (how == Leave::CloseBox) window->close();
+        if (how == Leave::Escape) test::UserKey(w.window, Qt::Key_Escape);
+    }
+
+    int Position(int code) const
+    {
+        for (int p = 1; p <= w.m.sections.NSec; ++p)
+            if (w.m.sections.SecType[p] == code) return p;
+        return 0;
+    }
+
+    QString Status() const { return w.window.findChild<QWidget*>("Label4")->property("text").toString(); }
+
+    const EditedFamily& family = std::get<0>(GetParam());
+    const int english = std::get<1>(GetParam());
+    test::WalkedWindow w;
+};
+
+TEST_P(EditWalk, OkAndTheCloseBoxApplyEscapeKeeps)
+{
+    for (const Edit& edit : family.edits) {
+        const int p = Position(edit.code);
+        ASSERT_NE(p, 0) << edit.name;
+        for (Leave how : {Leave::Ok, Leave::CloseBox, Leave::Escape}) {
+            SCOPED_TRACE(std::string(edit.name) + ", left with " + LeaveName(how));
+            const bool calculated = Run();
+            // Escape comes after the close box has put back what the OK before it changed.
+            if (how == Leave::Escape) {
+                ASSERT_TRUE(calculated);
+            }
+            ClearUnitChanged(w.m);
+            const QString before = edit.stored(w.m, p);
+            Open(p, [&](QWidget* window) {
+                edit.change(window);
+                LeaveWindow(window, how);
+            });
+            const bool applied = how != Leave::Escape;
+            EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
+            EXPECT_EQ(edit.stored(w.m, p) != before, applied);
+            EXPECT_EQ(Status() == kCalculated[english], calculated && !applied);
+            EXPECT_EQ(UnitChanged(w.m), applied);
+            QString shown;
+            Open(p, [&](QWidget* window) {
+                shown = edit.shown(window);
+                LeaveWindow(window, Leave::Escape);
+            });
+            EXPECT_EQ(shown, edit.stored(w.m, p));
+            EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
+        }
+    }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<EditedCase>& info)
+{
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "English" : "Russian");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamilyWithTheElementWindow, EditWalk,
+                         ::testing::Combine(::testing::ValuesIn(kFamilies), ::testing::Values(0, 1)), CaseName);
+
+} // namespace
+} // namespace qo
