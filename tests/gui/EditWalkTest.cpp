@@ -1,4 +1,4 @@
-// A walk of edits through the real main window, in Russian and in English:
+// Walks of edits through the real main window, in Russian and in English:
 // in every family with the element properties window, a value typed and a
 // choice made on an element's page after a Run, the window then closed by
 // OK, by its close box and by Escape (a choice made twice comes back to where
@@ -7,12 +7,15 @@
 // keeps the results. After each, the page opened again shows what the
 // element stores, and no message came.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -24,6 +27,11 @@
 #include "channel/DuctComposition.h"
 #include "channel/ElementPicker.h"
 #include "core/channel/ChannelFixture.h"
+#include "core/run/SampleUnits.h"
+#include "model/SectionCodes.h"
+#include "treatment/ElementNumbering.h"
+#include "unit/ConfigMessages.h"
+#include "unit/PositionRoles.h"
 #include "unit/ChannelLine.h"
 #include "numbers/Numbers.h"
 #include "unit/UnsavedChanges.h"
@@ -112,18 +120,24 @@ const char* LeaveName(Leave how) { return how == Leave::Ok ? "OK" : how == Leave
 
 using EditedCase = std::tuple<EditedFamily, int>;
 
+// The program switched to English in the settings, which OK keeps.
+void ChooseEnglish(test::WalkedWindow& w)
+{
+    test::ModalSteps steps({{QStringLiteral("frmNastr"), [](QWidget* window) {
+                                 window->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);
+                                 window->findChild<QPushButton*>("Command1")->click();
+                             }}});
+    w.Key(Qt::Key_F2);
+    ASSERT_TRUE(steps.AllTaken());
+}
+
+QString Status(const test::WalkedWindow& w) { return w.window.findChild<QWidget*>("Label4")->property("text").toString(); }
+
 class EditWalk : public ::testing::TestWithParam<EditedCase> {
 protected:
     void SetUp() override
     {
-        if (english) {
-            test::ModalSteps steps({{QStringLiteral("frmNastr"), [](QWidget* window) {
-                                         window->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);
-                                         window->findChild<QPushButton*>("Command1")->click();
-                                     }}});
-            w.Key(Qt::Key_F2);
-            ASSERT_TRUE(steps.AllTaken());
-        }
+        if (english) ChooseEnglish(w);
         w.m.view.settings.Combo1 = family.ductShape;
         w.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(family.menuEntry))->trigger();
         if (family.withHeater) {
@@ -166,7 +180,7 @@ protected:
         return 0;
     }
 
-    QString Status() const { return w.window.findChild<QWidget*>("Label4")->property("text").toString(); }
+    QString Status() const { return qo::Status(w); }
 
     const EditedFamily& family = std::get<0>(GetParam());
     const int english = std::get<1>(GetParam());
@@ -206,6 +220,84 @@ TEST_P(EditWalk, OkAndTheCloseBoxApplyEscapeKeeps)
         }
     }
 }
+
+// A sectional unit with a spray humidifier before its fan. The box
+// "Автоматический процесс увлажнения" counts as soon as it is clicked: it is
+// ticked on the humidifier's page and the window left with Escape from every
+// page; the results go, the humidifier's page shows the box as the run takes
+// it, and the run refuses a ticked box without its heatings.
+class HumidifierBoxWalk : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        if (english) ChooseEnglish(w);
+        w.window.findChild<QAction*>(QStringLiteral("mnuU_0"))->trigger();
+        ScriptedPrompt prompt;
+        test::ApplyWizardUnit(w.m, prompt, "10000", "300");
+        SectionList& s = w.m.sections;
+        int fan = 1;
+        while (fan < s.NSec && s.SecType[fan] != section::kFan) ++fan;
+        for (int i = s.NSec; i >= fan; --i) {
+            s.SecType[i + 1] = s.SecType[i];
+            s.SecTier[i + 1] = s.SecTier[i];
+        }
+        s.SecType[fan] = section::kHumidifier;
+        ++s.NSec;
+        s.LayoutOk = 0;
+        ElmtNamCalc(w.m);
+        chkRecup(w.m);
+        w.window.Form_Resize();
+    }
+
+    // The properties window of section `p` opened with F3 and worked by `act` on its tab bar.
+    void Open(int p, const std::function<void(QWidget*, QTabBar*)>& act)
+    {
+        w.Click(w.Drawing(), w.ElementPoints().at(static_cast<std::size_t>(p - 1)));
+        test::ModalSteps steps({{QStringLiteral("frmProp"), [&](QWidget* window) { act(window, window->findChild<QTabBar*>("TabStrip1")); }}});
+        w.Key(Qt::Key_F3);
+        EXPECT_TRUE(steps.AllTaken()) << "the properties window did not open";
+    }
+
+    const int english = GetParam();
+    test::WalkedWindow w;
+};
+
+TEST_P(HumidifierBoxWalk, ThePageShowsTheBoxTheRunTakes)
+{
+    const int humidifier = w.m.sections.PosHum;
+    ASSERT_NE(humidifier, 0);
+    w.Key(Qt::Key_F5);
+    ASSERT_EQ(Status(w), kCalculated[english]) << ::testing::PrintToString(w.boxes.texts);
+    for (int page = 1; page <= w.m.sections.NSec; ++page) {
+        SCOPED_TRACE("ticked, then Escape from the page of section " + std::to_string(page));
+        const bool ticked = w.m.view.props.Check4 == 0;
+        Open(page, [&](QWidget* window, QTabBar* tabs) {
+            tabs->setCurrentIndex(humidifier - 1);
+            window->findChild<QCheckBox*>("Check4")->click();
+            tabs->setCurrentIndex(page - 1);
+            test::UserKey(w.window, Qt::Key_Escape);
+        });
+        EXPECT_EQ(w.m.view.props.Check4, ticked ? 1 : 0);
+        EXPECT_NE(Status(w), kCalculated[english]);
+        EXPECT_TRUE(UnitChanged(w.m));
+        bool shown = !ticked;
+        Open(page, [&](QWidget* window, QTabBar* tabs) {
+            tabs->setCurrentIndex(humidifier - 1);
+            shown = window->findChild<QCheckBox*>("Check4")->isChecked();
+            test::UserKey(w.window, Qt::Key_Escape);
+        });
+        EXPECT_EQ(shown, ticked);
+        EXPECT_EQ(w.m.view.props.Check4, ticked ? 1 : 0);
+        w.boxes.texts.clear();
+        w.Key(Qt::Key_F5);
+        EXPECT_EQ(Status(w) == kCalculated[english], !ticked) << ::testing::PrintToString(w.boxes.texts);
+        const bool refused = std::find(w.boxes.texts.begin(), w.boxes.texts.end(), std::string(config_text::kHumidFirstHeating)) != w.boxes.texts.end();
+        EXPECT_EQ(refused, ticked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HumidifierBoxWalk, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param ? "English" : "Russian"; });
 
 std::string CaseName(const ::testing::TestParamInfo<EditedCase>& info)
 {
