@@ -36,7 +36,7 @@
 #include "numbers/Numbers.h"
 #include "unit/UnsavedChanges.h"
 
-namespace qo {
+namespace qo::edit_walk {
 namespace {
 
 const QString kCalculated[] = {QString::fromUtf8("Расчёт выполнен успешно!"), QStringLiteral("Success!")};
@@ -180,7 +180,7 @@ protected:
         return 0;
     }
 
-    QString Status() const { return qo::Status(w); }
+    QString Status() const { return edit_walk::Status(w); }
 
     const EditedFamily& family = std::get<0>(GetParam());
     const int english = std::get<1>(GetParam());
@@ -308,4 +308,4 @@ INSTANTIATE_TEST_SUITE_P(EveryFamilyWithTheElementWindow, EditWalk,
                          ::testing::Combine(::testing::ValuesIn(kFamilies), ::testing::Values(0, 1)), CaseName);
 
 } // namespace
-} // namespace qo
+} // namespace qo::edit_walk

@@ -293,9 +293,11 @@ TEST(ElementWindow, ApplyValidatesEverythingBeforeStoring)
     EXPECT_TRUE(m.view.vov.Loaded);
 }
 
-TEST(ElementWindow, WaterHeaterNeedsInletAboveOutlet)
+// A water heater's water cools down on the way through; a cooler does not
+// warm the air.
+TEST(ElementWindow, CoilsNeedTheirTemperaturesInOrder)
 {
-    Model m = DuctLine(3, {3, 5});
+    Model m = DuctLine(3, {3, 4, 5});
     OpenElement(m, 1);
     FieldText(m, F::Text5_0) = "70";
     FieldText(m, F::Text5_1) = "70";
@@ -305,6 +307,13 @@ TEST(ElementWindow, WaterHeaterNeedsInletAboveOutlet)
     EXPECT_TRUE(frmPropVOV_Command1_Click(m, prompt));
     EXPECT_FLOAT_EQ(m.elements.ElmTw1[1], 95);
     EXPECT_FLOAT_EQ(m.elements.ElmTw2[1], 70);
+
+    OpenElement(m, 2);
+    FieldText(m, F::Text7_0) = "28.5";
+    FieldText(m, F::Text7_1) = "35";
+    EXPECT_FALSE(frmPropVOV_Command1_Click(m, prompt));
+    EXPECT_FLOAT_EQ(m.elements.ElmT2[2], 0);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>(2, "Проверьте ваши данные! (Check data!)"));
 }
 
 TEST(ElementWindow, ReapplyingASilencerKeepsItsLength)
@@ -467,19 +476,6 @@ TEST(ElementWindow, TheCloseBoxAppliesAChangedPageOnly)
         EXPECT_TRUE(m.view.vov.Loaded);
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Проверьте ваши данные! (Check data!)"});
     }
-}
-
-// OK refuses a cooler that would warm the air.
-TEST(ElementWindow, OkRefusesACoolerOutletAboveItsInlet)
-{
-    Model m = DuctLine(3, {4, 5});
-    OpenElement(m, 1);
-    FieldText(m, F::Text7_0) = "28.5";
-    FieldText(m, F::Text7_1) = "35";
-    ScriptedPrompt prompt;
-    EXPECT_FALSE(frmPropVOV_Command1_Click(m, prompt));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Проверьте ваши данные! (Check data!)"});
-    EXPECT_FLOAT_EQ(m.elements.ElmT2[1], 0);
 }
 
 TEST(ElementWindow, DoubleClickOpensAndConfirms)
