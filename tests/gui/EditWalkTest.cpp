@@ -296,6 +296,49 @@ TEST_P(HumidifierBoxWalk, ThePageShowsTheBoxTheRunTakes)
     }
 }
 
+// The box goes with the humidifier: moved, or with a section before it
+// deleted, the humidifier's page shows the box the run takes; the
+// humidifier deleted, the run no longer asks for its heatings.
+TEST_P(HumidifierBoxWalk, TheBoxGoesWithTheHumidifier)
+{
+    const int humidifier = w.m.sections.PosHum;
+    Open(humidifier, [&](QWidget* window, QTabBar*) {
+        window->findChild<QCheckBox*>("Check4")->click();
+        test::UserKey(w.window, Qt::Key_Escape);
+    });
+    ASSERT_EQ(w.m.view.props.Check4, 1);
+    // The humidifier moved left and back, then the section before it deleted.
+    const std::pair<const char*, std::function<int()>> changes[] = {{"mnuMoveL", [&] { return w.m.sections.PosHum; }},
+                                                                     {"mnuMoveR", [&] { return w.m.sections.PosHum; }},
+                                                                     {"mnuDel", [&] { return w.m.sections.PosHum - 1; }}};
+    for (const auto& [command, section] : changes) {
+        SCOPED_TRACE(command);
+        w.Click(w.Drawing(), w.ElementPoints().at(static_cast<std::size_t>(section() - 1)));
+        const int humidifierBefore = w.m.sections.PosHum;
+
+        w.window.findChild<QAction*>(command)->trigger();
+        ASSERT_NE(w.m.sections.PosHum, humidifierBefore) << "the humidifier kept its place";
+        const bool taken = w.m.view.props.Check4 == 1;
+        w.boxes.texts.clear();
+        w.Key(Qt::Key_F5);
+        const bool refused = std::find(w.boxes.texts.begin(), w.boxes.texts.end(), std::string(config_text::kHumidFirstHeating)) != w.boxes.texts.end();
+        EXPECT_EQ(refused, taken);
+        bool shown = !taken;
+        Open(w.m.sections.PosHum, [&](QWidget* window, QTabBar*) {
+            shown = window->findChild<QCheckBox*>("Check4")->isChecked();
+            test::UserKey(w.window, Qt::Key_Escape);
+        });
+        EXPECT_EQ(shown, taken);
+        EXPECT_TRUE(shown) << "the tick was lost";
+    }
+    w.Click(w.Drawing(), w.ElementPoints().at(static_cast<std::size_t>(w.m.sections.PosHum - 1)));
+    w.window.findChild<QAction*>("mnuDel")->trigger();
+    ASSERT_EQ(w.m.sections.PosHum, 0);
+    w.boxes.texts.clear();
+    w.Key(Qt::Key_F5);
+    EXPECT_EQ(Status(w), kCalculated[english]) << ::testing::PrintToString(w.boxes.texts);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, HumidifierBoxWalk, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) { return info.param ? "English" : "Russian"; });
 
