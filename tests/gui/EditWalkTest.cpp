@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "channel/DuctComposition.h"
 #include "channel/ElementPicker.h"
 #include "core/channel/ChannelFixture.h"
+#include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 #include "model/SectionCodes.h"
 #include "treatment/ElementNumbering.h"
@@ -226,11 +228,31 @@ TEST_P(EditWalk, OkAndTheCloseBoxApplyEscapeKeeps)
 // ticked on the humidifier's page and the window left with Escape from every
 // page; the results go, the humidifier's page shows the box as the run takes
 // it, and the run refuses a ticked box without its heatings.
-class HumidifierBoxWalk : public ::testing::TestWithParam<int> {
+class PropertiesWalk : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
         if (english) ChooseEnglish(w);
+    }
+
+    // The properties window of section `p` opened with F3 and worked by `act` on its tab bar.
+    void Open(int p, const std::function<void(QWidget*, QTabBar*)>& act)
+    {
+        w.Click(w.Drawing(), w.ElementPoints().at(static_cast<std::size_t>(p - 1)));
+        test::ModalSteps steps({{QStringLiteral("frmProp"), [&](QWidget* window) { act(window, window->findChild<QTabBar*>("TabStrip1")); }}});
+        w.Key(Qt::Key_F3);
+        EXPECT_TRUE(steps.AllTaken()) << "the properties window did not open";
+    }
+
+    const int english = GetParam();
+    test::WalkedWindow w;
+};
+
+class HumidifierBoxWalk : public PropertiesWalk {
+protected:
+    void SetUp() override
+    {
+        PropertiesWalk::SetUp();
         w.window.findChild<QAction*>(QStringLiteral("mnuU_0"))->trigger();
         ScriptedPrompt prompt;
         test::ApplyWizardUnit(w.m, prompt, "10000", "300");
@@ -248,18 +270,6 @@ protected:
         chkRecup(w.m);
         w.window.Form_Resize();
     }
-
-    // The properties window of section `p` opened with F3 and worked by `act` on its tab bar.
-    void Open(int p, const std::function<void(QWidget*, QTabBar*)>& act)
-    {
-        w.Click(w.Drawing(), w.ElementPoints().at(static_cast<std::size_t>(p - 1)));
-        test::ModalSteps steps({{QStringLiteral("frmProp"), [&](QWidget* window) { act(window, window->findChild<QTabBar*>("TabStrip1")); }}});
-        w.Key(Qt::Key_F3);
-        EXPECT_TRUE(steps.AllTaken()) << "the properties window did not open";
-    }
-
-    const int english = GetParam();
-    test::WalkedWindow w;
 };
 
 TEST_P(HumidifierBoxWalk, ThePageShowsTheBoxTheRunTakes)
@@ -339,8 +349,57 @@ TEST_P(HumidifierBoxWalk, TheBoxGoesWithTheHumidifier)
     EXPECT_EQ(Status(w), kCalculated[english]) << ::testing::PrintToString(w.boxes.texts);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, HumidifierBoxWalk, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return info.param ? "English" : "Russian"; });
+// A one-stream compact unit with a DX cooler: its outlet typed above its
+// inlet is refused when the box is left, whichever way the window is then
+// left or run; the cooler keeps what it stored, the page shows it again, and
+// a run calculates only that.
+TEST_P(PropertiesWalk, ACompactCoolerThatWouldWarmTheAirIsRefused)
+{
+    const std::string refused = "Ошибка в параметрах охладителя!";
+    w.window.findChild<QAction*>(QStringLiteral("mnuU_8"))->trigger();
+    test::ComposeCompact(w.m, {{3, 0, 0}, {11, 0, 1}, {12, 0, 2}, {13, 0, 3}});
+    w.window.Form_Resize();
+    const int cooler = 2;
+    const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> leaves = {
+        {"Escape", [&](QWidget*) { test::UserKey(w.window, Qt::Key_Escape); }},
+        {"close box", [](QWidget* window) { window->close(); }},
+        {"OK", [](QWidget* window) { window->findChild<QPushButton*>("Command1")->click(); }},
+        {"the window's Run", [&](QWidget* window) {
+             QTest::mouseClick(window->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+             window->findChild<QPushButton*>("Command1")->click();
+         }}};
+    for (const auto& [name, leave] : leaves) {
+        SCOPED_TRACE(std::string("outlet 35, then ") + name);
+        w.Key(Qt::Key_F5);
+        ASSERT_EQ(Status(w), kCalculated[english]) << ::testing::PrintToString(w.boxes.texts);
+        const std::uint8_t e = w.m.sections.ElmNo[cooler][1];
+        const float outlet = w.m.elements.ElmT2[e];
+        ASSERT_LT(outlet, w.m.elements.ElmT1[e]);
+        w.boxes.texts.clear();
+        Open(cooler, [&](QWidget* window, QTabBar*) {
+            auto* box = window->findChild<QLineEdit*>("Text8_1");
+            box->setFocus(Qt::OtherFocusReason);
+            test::ReplaceText(box, QStringLiteral("35"));
+            test::Key(box, Qt::Key_Tab);
+            leave(window);
+        });
+        ASSERT_FALSE(w.boxes.texts.empty());
+        EXPECT_EQ(w.boxes.texts.front(), refused);
+        EXPECT_FLOAT_EQ(w.m.elements.ElmT2[e], outlet);
+        EXPECT_EQ(Status(w), kCalculated[english]) << ::testing::PrintToString(w.boxes.texts);
+        QString shown;
+        Open(cooler, [&](QWidget* window, QTabBar*) {
+            shown = window->findChild<QLineEdit*>("Text8_1")->text();
+            test::UserKey(w.window, Qt::Key_Escape);
+        });
+        EXPECT_EQ(shown, QString::fromStdString(SingleText(outlet)));
+    }
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<int>& info) { return info.param ? "English" : "Russian"; }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HumidifierBoxWalk, ::testing::Values(0, 1), LanguageName);
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PropertiesWalk, ::testing::Values(0, 1), LanguageName);
 
 std::string CaseName(const ::testing::TestParamInfo<EditedCase>& info)
 {
