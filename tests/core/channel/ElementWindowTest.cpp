@@ -451,23 +451,20 @@ TEST(ElementWindow, TheCloseBoxAppliesAChangedPageOnly)
         m.run.CalcOk = 1;
         const ChannelElement stored = TakeChannelElement(m, 1);
 
-        OpenElement(m, 1);
-        frmPropVOV_LostFocus(m, prompt, c.field);
-        EXPECT_TRUE(frmPropVOV_QueryUnload(m, prompt));
-        EXPECT_FALSE(m.view.vov.Loaded);
-        EXPECT_EQ(m.run.PropGOk, 0);
-        EXPECT_EQ(m.run.CalcOk, 1);
-        EXPECT_TRUE(TakeChannelElement(m, 1) == stored);
-
-        OpenElement(m, 1);
-        frmPropVOV_SetText(m, c.field, c.typed);
-        frmPropVOV_LostFocus(m, prompt, c.field);
-        ASSERT_EQ(FieldText(m, c.field), c.shown);
-        EXPECT_TRUE(frmPropVOV_QueryUnload(m, prompt));
-        EXPECT_FALSE(m.view.vov.Loaded);
-        EXPECT_EQ(m.run.PropGOk, 1);
-        EXPECT_EQ(m.run.CalcOk, 0);
-        EXPECT_FALSE(TakeChannelElement(m, 1) == stored);
+        // The field only left, then a value typed and left.
+        for (const bool typed : {false, true}) {
+            OpenElement(m, 1);
+            if (typed) frmPropVOV_SetText(m, c.field, c.typed);
+            frmPropVOV_LostFocus(m, prompt, c.field);
+            if (typed) {
+                ASSERT_EQ(FieldText(m, c.field), c.shown);
+            }
+            EXPECT_TRUE(frmPropVOV_QueryUnload(m, prompt));
+            EXPECT_FALSE(m.view.vov.Loaded);
+            EXPECT_EQ(m.run.PropGOk, typed ? 1 : 0);
+            EXPECT_EQ(m.run.CalcOk, typed ? 0 : 1);
+            EXPECT_EQ(TakeChannelElement(m, 1) == stored, !typed);
+        }
         OpenElement(m, 1);
         EXPECT_EQ(FieldText(m, c.field), c.shown);
 
