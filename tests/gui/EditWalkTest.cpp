@@ -56,18 +56,23 @@ struct Edit {
 
 QLineEdit* Box(QWidget* window, const char* name) { return window->findChild<QLineEdit*>(name); }
 
-// The heater's outlet air typed a degree lower, and the field left with Tab.
-const Edit kHeaterOutlet{
-    "heater outlet typed",
-    duct::kHeater,
-    [](QWidget* window) {
-        QLineEdit* box = Box(window, "Text2_1");
-        box->setFocus(Qt::OtherFocusReason);
-        test::ReplaceText(box, QString::number(box->text().toDouble() - 1));
-        test::Key(box, Qt::Key_Tab);
-    },
-    [](const Model& m, int p) { return QString::fromStdString(SingleText(m.elements.ElmT2[p])); },
-    [](QWidget* window) { return Box(window, "Text2_1")->text(); }};
+// The heater's outlet air typed a degree lower; the field left with Tab or
+// still being typed in when the window is left.
+void TypeHeaterOutlet(QWidget* window, bool tab)
+{
+    QLineEdit* box = Box(window, "Text2_1");
+    box->setFocus(Qt::OtherFocusReason);
+    test::ReplaceText(box, QString::number(box->text().toDouble() - 1));
+    if (tab) test::Key(box, Qt::Key_Tab);
+}
+QString StoredHeaterOutlet(const Model& m, int p) { return QString::fromStdString(SingleText(m.elements.ElmT2[p])); }
+QString ShownHeaterOutlet(QWidget* window) { return Box(window, "Text2_1")->text(); }
+
+const Edit kHeaterOutlet{"heater outlet typed", duct::kHeater, [](QWidget* window) { TypeHeaterOutlet(window, true); },
+                         StoredHeaterOutlet, ShownHeaterOutlet};
+const Edit kHeaterOutletInTyping{"heater outlet typed, not left", duct::kHeater,
+                                 [](QWidget* window) { TypeHeaterOutlet(window, false); }, StoredHeaterOutlet,
+                                 ShownHeaterOutlet};
 
 // The other heater kind chosen.
 const Edit kHeaterType{
@@ -110,8 +115,8 @@ struct EditedFamily {
 
 const EditedFamily kFamilies[] = {
     {"Monoblock", 1, 0, false, {OnCode(kHeaterOutlet, duct::kMonoblock)}},
-    {"MiniSupplyUnit", 2, 0, false, {kHeaterOutlet}},
-    {"RectangularDuctLine", 3, 0, true, {kHeaterOutlet, kHeaterType, kFanInserts}},
+    {"MiniSupplyUnit", 2, 0, false, {kHeaterOutlet, kHeaterOutletInTyping}},
+    {"RectangularDuctLine", 3, 0, true, {kHeaterOutlet, kHeaterOutletInTyping, kHeaterType, kFanInserts}},
     {"RoundDuctLine", 3, 1, true, {kHeaterOutlet, kHeaterType}},
 };
 
