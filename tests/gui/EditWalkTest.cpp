@@ -373,8 +373,9 @@ TEST_P(PropertiesWalk, ACompactCoolerThatWouldWarmTheAirIsRefused)
              QTest::mouseClick(window->findChild<QPushButton*>("Command3"), Qt::LeftButton);
              window->findChild<QPushButton*>("Command1")->click();
          }}};
-    for (const auto& [name, leave] : leaves) {
+    for (const auto& [name, leaveWindow] : leaves) {
         SCOPED_TRACE(std::string("outlet 35, then ") + name);
+        const std::function<void(QWidget*)>& leave = leaveWindow;
         w.Key(Qt::Key_F5);
         ASSERT_EQ(Status(w), kCalculated[english]) << ::testing::PrintToString(w.boxes.texts);
         const std::uint8_t e = w.m.sections.ElmNo[cooler][1];

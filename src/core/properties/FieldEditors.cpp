@@ -144,7 +144,8 @@ BoxCheck ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const st
         else if (lowerTested && v < f.lo) text = BoundText(f.lo);
     }
     // A cooler does not warm the air: such a pair is refused and nothing is stored.
-    if (editor.falling && *ParseNumber(*PropBoxText(m, editor.group[1].box)) > *ParseNumber(*PropBoxText(m, editor.group[0].box))) {
+    const auto value = [&](const Field& f) { return *ParseNumber(*PropBoxText(m, f.box)); };
+    if (editor.falling && value(editor.group[1]) > value(editor.group[0])) {
         ShowError(m, prompt, editor.error);
         return BoxCheck::FocusBack;
     }
