@@ -4,6 +4,8 @@
 
 #include "catalogue/CatalogueMessages.h"
 #include "catalogue/SectionAdding.h"
+#include "model/Settings.h"
+#include "treatment/ElementDefaults.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {
@@ -174,6 +176,12 @@ TEST_F(AddingFixture, AddedSectionsStartWithoutTheDeletedSectionsEdits)
 {
     Unit({{3, 0, 0, 800}, {23, 0, 800, 2000}, {13, 0, 2000, 3200}});
     for (int i = 1; i <= 3; ++i) m.sections.ElmUser[i] = {0, 1, 1, 1};
+    // What the deleted sections' elements were edited to.
+    for (int e = 1; e <= 6; ++e) {
+        m.elements.ElmT1[e] = -28;
+        m.elements.ElmT2[e] = 25;
+        m.elements.ElmRH1[e] = 55;
+    }
     prompt.answers = {PromptAnswer::Yes};
     mnuDelAll_Click(m, prompt);
     MarkIn(CatalogueTreeId::Lower, {{5, 12, "N1 Нагреватель"}, {5, 10, "C1 Охладитель"}});
@@ -181,6 +189,12 @@ TEST_F(AddingFixture, AddedSectionsStartWithoutTheDeletedSectionsEdits)
     ASSERT_EQ(Codes(), (std::vector<int>{13, 12, 10}));
     for (int i = 2; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) EXPECT_EQ(m.sections.ElmUser[i][j], 0) << "position " << i << " slot " << j;
+    ElmtDefaults(m, prompt);
+    const Settings settings(m.view.settings);
+    const std::uint8_t cooler = m.sections.ElmNo[3][1];
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[cooler], settings.CoolerAirIn().value);
+    EXPECT_FLOAT_EQ(m.elements.ElmT2[cooler], settings.CoolerAirOut().value);
+    EXPECT_EQ(m.elements.ElmRH1[cooler], settings.CoolerInletHumidity().value);
 }
 
 TEST_F(AddingFixture, AReplacedTwoTierSectionStartsWithoutTheReplacedOnesEdits)
