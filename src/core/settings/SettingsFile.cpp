@@ -8,6 +8,7 @@
 #include "platform/Cp1251.h"
 #include "texts/Captions.h"
 #include "settings/SettingsFields.h"
+#include "settings/SettingsRanges.h"
 
 namespace qo {
 
@@ -145,9 +146,17 @@ void AppendOfficesUpTo(SettingsStore& store, int index)
     while (static_cast<int>(store.Combo2List.size()) <= index) store.Combo2List.push_back(kAppendedOfficeEntry);
 }
 
+// A text item outside its box's range is read as one that cannot be converted.
+bool WithinRange(const SettingsLine& line, const std::string& item)
+{
+    const SettingsRange* range = SettingsRangeOf(line.control);
+    return !range || InSettingsRange(*range, item);
+}
+
 // Puts one value item into its control; false when it cannot be converted.
 bool PutValue(const SettingsLine& line, const std::string& item, SettingsStore& store, const SettingsListSelected& selected)
 {
+    if ((line.item == Item::AsRead || line.item == Item::AsNumber) && !WithinRange(line, item)) return false;
     switch (line.item) {
     case Item::AsRead: *SettingsText(store, line.control) = item; return true;
     case Item::AsNumber: {
@@ -229,14 +238,6 @@ std::string SettingsFileBytes(const SettingsStore& store)
         text += "\r\n";
     }
     return Utf8ToCp1251(text);
-}
-
-std::vector<std::string_view> SettingsNumberControls()
-{
-    std::vector<std::string_view> controls;
-    for (const SettingsLine& line : kLines)
-        if (line.item == Item::AsNumber) controls.push_back(line.control);
-    return controls;
 }
 
 FileWriteResult WriteSettingsFile(const std::string& path, const SettingsStore& store)
