@@ -54,18 +54,26 @@ TEST(NewUnitWizardWindow, FlowBoxTakesBackALetter)
     EXPECT_FALSE(forward->isEnabled());
 }
 
+// The wizard shown over the sectional units' sizes; the combining question
+// is answered No.
+struct SectionalWizard : ::testing::Test {
+    SectionalWizard()
+    {
+        m.view.main.Combo2.List = {"DOZ6", "DOZ7", "DOZ8", "DOZ12"};
+        prompt.answers = {PromptAnswer::No};
+        w.show();
+    }
+    Model m;
+    ScriptedPrompt prompt;
+    NewUnitWizardWindow w{m, prompt, WizardHost{}};
+    QPushButton* forward = w.findChild<QPushButton*>("Command8");
+};
+
 // The flow box takes what the main window's flow box takes: at most five
 // characters of a number above 0, so that OK hands the main window a flow it
 // shows whole.
-TEST(NewUnitWizardWindow, FlowBoxTakesWhatTheMainFlowBoxTakes)
+TEST_F(SectionalWizard, FlowBoxTakesWhatTheMainFlowBoxTakes)
 {
-    Model m;
-    m.view.main.Combo2.List = {"DOZ6", "DOZ7", "DOZ8", "DOZ12"};
-    ScriptedPrompt prompt;
-    prompt.answers = {PromptAnswer::No};
-    NewUnitWizardWindow w(m, prompt, WizardHost{});
-    w.show();
-    auto* forward = w.findChild<QPushButton*>("Command8");
     forward->click(); // page 1
     auto* flow = w.findChild<QLineEdit*>("Text1");
     const struct {
@@ -83,15 +91,8 @@ TEST(NewUnitWizardWindow, FlowBoxTakesWhatTheMainFlowBoxTakes)
     EXPECT_EQ(m.circuits.AirFlowIn[0], 99999.0f);
 }
 
-TEST(NewUnitWizardWindow, OkBuildsTheSectionList)
+TEST_F(SectionalWizard, OkBuildsTheSectionList)
 {
-    Model m;
-    m.view.main.Combo2.List = {"DOZ6", "DOZ7", "DOZ8", "DOZ12"};
-    ScriptedPrompt prompt;
-    prompt.answers = {PromptAnswer::No};
-    NewUnitWizardWindow w(m, prompt, WizardHost{});
-    w.show();
-    auto* forward = w.findChild<QPushButton*>("Command8");
     for (int k = 0; k < 4; ++k) forward->click();
     w.findChild<QCheckBox*>("Check5")->click(); // silencer
     w.findChild<QPushButton*>("Command1")->click();

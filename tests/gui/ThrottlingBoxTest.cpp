@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "LoadedMainWindow.h"
 #include "TypedKeys.h"
 #include "core/run/CompactUnits.h"
