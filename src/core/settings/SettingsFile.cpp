@@ -146,17 +146,11 @@ void AppendOfficesUpTo(SettingsStore& store, int index)
     while (static_cast<int>(store.Combo2List.size()) <= index) store.Combo2List.push_back(kAppendedOfficeEntry);
 }
 
-// A text item outside its box's range is read as one that cannot be converted.
-bool WithinRange(const SettingsLine& line, const std::string& item)
-{
-    const SettingsRange* range = SettingsRangeOf(line.control);
-    return !range || InSettingsRange(*range, item);
-}
-
 // Puts one value item into its control; false when it cannot be converted.
 bool PutValue(const SettingsLine& line, const std::string& item, SettingsStore& store, const SettingsListSelected& selected)
 {
-    if ((line.item == Item::AsRead || line.item == Item::AsNumber) && !WithinRange(line, item)) return false;
+    // A text its box cannot hold is read as one that cannot be converted.
+    if ((line.item == Item::AsRead || line.item == Item::AsNumber) && !SettingsTextFits(line.control, item)) return false;
     switch (line.item) {
     case Item::AsRead: *SettingsText(store, line.control) = item; return true;
     case Item::AsNumber: {

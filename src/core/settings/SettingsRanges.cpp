@@ -1,5 +1,6 @@
 #include "settings/SettingsRanges.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "numbers/Numbers.h"
@@ -61,6 +62,14 @@ bool InSettingsRange(const SettingsRange& range, const std::string& text)
 {
     const std::optional<double> v = ParseNumber(text);
     return v && *v >= range.lower && *v <= range.upper;
+}
+
+bool SettingsTextFits(std::string_view control, const std::string& text)
+{
+    if (const SettingsRange* range = SettingsRangeOf(control)) return InSettingsRange(*range, text);
+    if (control.substr(0, 6) != "Text1_") return true;
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return characters <= kExecutorLineLength;
 }
 
 } // namespace qo

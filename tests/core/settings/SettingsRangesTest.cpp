@@ -86,6 +86,28 @@ TEST(SettingsRanges, TheReaderTakesTheBoundsAndFailsAtTheLineOfAValueBeyondThem)
     }
 }
 
+// The executor's lines hold at most 50 characters, as their boxes do.
+TEST(SettingsRanges, TheReaderTakesExecutorLinesOfFiftyCharactersAndNoLonger)
+{
+    const std::string fifty(50, 'x');
+    for (int k = 0; k < 5; ++k) {
+        const std::string control = "Text1_" + std::to_string(k);
+        SettingsStore s = test::DefaultSettingsStore();
+        *SettingsText(s, control) = "";
+        EXPECT_TRUE(ReadBack(s).ok) << control;
+        *SettingsText(s, control) = fifty;
+        EXPECT_TRUE(ReadBack(s).ok) << control;
+        std::string cyrillic;
+        for (int i = 0; i < 50; ++i) cyrillic += "ж"; // 50 characters of two bytes each
+        *SettingsText(s, control) = cyrillic;
+        EXPECT_TRUE(ReadBack(s).ok) << control;
+        *SettingsText(s, control) = cyrillic + "ж";
+        const SettingsReadResult read = ReadBack(s);
+        EXPECT_FALSE(read.ok) << control;
+        EXPECT_EQ(read.failedLine, 3 + k) << control;
+    }
+}
+
 TEST(SettingsRanges, TheMessagesOfABoxDifferByLanguage)
 {
     SettingsStore s = test::DefaultSettingsStore();
