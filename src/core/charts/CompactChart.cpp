@@ -1,6 +1,7 @@
 #include "charts/CompactChart.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "charts/ChartScale.h"
@@ -8,6 +9,7 @@
 #include "model/AirHelpers.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueBounds.h"
 #include "texts/LangText.h"
 #include "unit/ElementPressureDrops.h"
 
@@ -102,8 +104,13 @@ private:
         ChartDots system{QbColor::LightGreen, {}};
         bool runningEnded = false, referenceEnded = false, found = false;
         float previousMotor = chart_.Pmax; // the first segment reaches back to the top of the plot
+        // The march steps 1 m3/h at a time up to `last`; a range single
+        // precision cannot step through (or no number) is not marched, and
+        // the chart has no duty point.
         const float last = Lmax_ * q_;
-        for (float x = 0; x <= last; x += 1) {
+        const std::int32_t steps = last >= 0 && last < kLongestMarch ? static_cast<std::int32_t>(last) : -1;
+        for (std::int32_t step = 0; step <= steps; ++step) {
+            const auto x = static_cast<float>(step);
             const float L = x / q_;
             Flow() = L;
             float P = static_cast<float>(AscendingPolynomial(cat_.CatPoly[static_cast<std::size_t>(R_)], x));

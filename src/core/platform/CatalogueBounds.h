@@ -1,0 +1,58 @@
+#pragma once
+// What a catalogue may hold where a reader takes a number, and why; every
+// other value is damage of its file and table, named as such and never
+// used. The columns are those of platform/CatalogueColumns.h and
+// platform/SeriesColumns.h.
+#include <functional>
+#include <vector>
+
+#include "platform/Catalogue.h"
+
+namespace qo {
+
+// 2^24: from here on a flow marched in steps of 1 m3/h in single precision
+// stops advancing (x + 1 == x).
+constexpr double kLongestMarch = 16777216.0;
+
+enum class ValueBound {
+    // A curve coefficient: any sign, but a finite number that single
+    // precision holds, the width the catalogue keeps its numbers in.
+    Coefficient,
+    // A flow, pressure, speed, power, current, mass, dimension or ranking:
+    // as a coefficient, and never negative, which no such quantity is.
+    Amount,
+    // A fan's largest flow, m3/h: as an amount, and below kLongestMarch,
+    // which the march along the fan curve could not pass; no fan comes
+    // near it.
+    LargestFlow,
+};
+
+// True when number v is within `bound`.
+bool ValueFits(double v, ValueBound bound);
+
+// True when field value v holds a number within `bound`: a number, or a
+// text that reads as one; an empty field (Null) holds none.
+bool FieldFits(const Variant& v, ValueBound bound);
+
+// One column a reader takes a number from, with its bound.
+struct BoundColumn {
+    int column;
+    ValueBound bound;
+};
+
+// True when a fan curve (pressure or power by flow) gives a finite value
+// that is not negative everywhere inside the fan's flow range, from no flow
+// up to (not including) its largest flow, where a pressure curve may end at
+// zero. Checked at even steps of the range.
+bool CurveHoldsInFlowRange(const std::function<double(double)>& curve, double largestFlow);
+
+// The columns of the catalogue tables the selections read, with their bounds.
+
+// "Fans" (Qo): the fan's limits are amounts, the curves coefficients; the
+// pressure curve is checked within the fan's flow range besides.
+const std::vector<BoundColumn>& FanTableBounds();
+
+// "frq" and "Dir" (Frq): the variant number and its ranking are amounts.
+const std::vector<BoundColumn>& RankingTableBounds();
+
+} // namespace qo
