@@ -10,6 +10,7 @@
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "platform/CatalogueBounds.h"
+#include "program/MsgWork.h"
 #include "texts/LangText.h"
 #include "unit/ElementPressureDrops.h"
 
@@ -41,6 +42,12 @@ public:
     void Run()
     {
         Prepare();
+        // A march single precision cannot step through has no duty point:
+        // the side has no valid result, rather than a chart of zeros.
+        if (!(Last() < kLongestMarch)) {
+            MsgWork(m_, 0);
+            return;
+        }
         March();
         Throttled();
         ResultFields();
@@ -84,6 +91,9 @@ private:
         fanCode_ = fanPos < m_.sections.SecType.size() ? m_.sections.SecType[fanPos] : 0;
     }
 
+    // The flow at the reference speed where the march ends.
+    float Last() const { return Lmax_ * q_; }
+
     float Pe(float L) const
     {
         const float v = rho20_ * L;
@@ -104,11 +114,10 @@ private:
         ChartDots system{QbColor::LightGreen, {}};
         bool runningEnded = false, referenceEnded = false, found = false;
         float previousMotor = chart_.Pmax; // the first segment reaches back to the top of the plot
-        // The march steps 1 m3/h at a time up to `last`; a range single
-        // precision cannot step through (or no number) is not marched, and
-        // the chart has no duty point.
-        const float last = Lmax_ * q_;
-        const std::int32_t steps = last >= 0 && last < kLongestMarch ? static_cast<std::int32_t>(last) : -1;
+        // The march steps 1 m3/h at a time, counted in whole steps, up to
+        // the last flow at the reference speed (below kLongestMarch).
+        const float last = Last();
+        const std::int32_t steps = last >= 0 ? static_cast<std::int32_t>(last) : -1;
         for (std::int32_t step = 0; step <= steps; ++step) {
             const auto x = static_cast<float>(step);
             const float L = x / q_;

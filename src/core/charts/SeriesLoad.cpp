@@ -103,6 +103,9 @@ int Row(const Record& rec, int r, int last)
 // them the fan's largest flow.
 ValueBound DataBound(int k) { return k == 0 ? ValueBound::LargestFlow : ValueBound::Amount; }
 
+// A compact fan's largest flow, largest pressure and reference speed.
+ValueBound CompactDataBound(int k) { return k == 2 ? ValueBound::Speed : DataBound(k); }
+
 // Each fan's curves (pressure, and power where the table has one) hold
 // within its flow range, CatData[r][0]; a curve that does not is damage
 // of its table.
@@ -279,10 +282,10 @@ void LoadCompact(SeriesCatalogue& c, Database& db, Recordset* motors)
         const Record motor(*motors, "Engine");
         c.CatData[r][3] = motor.Single(motor_column::kPower, ValueBound::Amount);
         c.CatData[r][4] = motor.Single(motor_column::kCurrent, ValueBound::Amount);
-        c.CatData[r][6] = motor.Single(motor_column::kSpeed, ValueBound::Amount);
+        c.CatData[r][6] = motor.Single(motor_column::kSpeed, ValueBound::Speed);
         ToRecord(fans.get(), rec, c.CatInt[r][1]);
         const Record fan(*fans, "Fan");
-        for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(compact_curve_column::kData + k, DataBound(k));
+        for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(compact_curve_column::kData + k, CompactDataBound(k));
         for (int k = 0; k <= 6; ++k) {
             c.CatPoly[r][k] = fan.Number(compact_curve_column::kCurve + k);
             if (k <= 4) c.CatPoly2[r][k] = fan.Number(compact_curve_column::kSecondCurve + k);

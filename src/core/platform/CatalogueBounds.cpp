@@ -20,7 +20,8 @@ bool ValueFits(double v, ValueBound bound)
     switch (bound) {
     case ValueBound::Coefficient: return true;
     case ValueBound::Amount: return v >= 0;
-    case ValueBound::LargestFlow: return v >= 0 && v < kLongestMarch;
+    case ValueBound::LargestFlow: return v > 0 && v < kLongestMarch;
+    case ValueBound::Speed: return v > 0 && v < kFastestSpeed;
     }
     return false;
 }
@@ -48,7 +49,7 @@ const std::vector<BoundColumn>& FanTableBounds()
         using namespace fan_column;
         std::vector<BoundColumn> c{{kLargestFlow, ValueBound::LargestFlow},
                                    {kLargestPressure, ValueBound::Amount},
-                                   {kLargestSpeed, ValueBound::Amount}};
+                                   {kLargestSpeed, ValueBound::Speed}};
         for (int k = 0; k < 5; ++k) {
             c.push_back({kPressureCurve + k, ValueBound::Coefficient});
             c.push_back({kEfficiencyCurve + k, ValueBound::Coefficient});

@@ -14,6 +14,10 @@ namespace qo {
 // stops advancing (x + 1 == x).
 constexpr double kLongestMarch = 16777216.0;
 
+// 2^16 rpm: the selections walk a fan's speed 1 rpm at a time up to its
+// largest speed; no fan wheel comes within a tenth of this speed.
+constexpr double kFastestSpeed = 65536.0;
+
 enum class ValueBound {
     // A curve coefficient: any sign, but a finite number that single
     // precision holds, the width the catalogue keeps its numbers in.
@@ -21,10 +25,13 @@ enum class ValueBound {
     // A flow, pressure, speed, power, current, mass, dimension or ranking:
     // as a coefficient, and never negative, which no such quantity is.
     Amount,
-    // A fan's largest flow, m3/h: as an amount, and below kLongestMarch,
-    // which the march along the fan curve could not pass; no fan comes
-    // near it.
+    // A fan's largest flow, m3/h: above 0, since the fan curve is walked
+    // in steps of a part of it, and below kLongestMarch, which the march
+    // along the fan curve could not pass; no fan comes near it.
     LargestFlow,
+    // A fan's or motor's speed, rpm: above 0, since the charts divide by
+    // it, and below kFastestSpeed.
+    Speed,
 };
 
 // True when number v is within `bound`.

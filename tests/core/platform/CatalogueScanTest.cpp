@@ -144,7 +144,7 @@ TEST_F(CatalogueScanTest, ATextOrAnEmptyFieldWhereANumberBelongsIsDamage)
 
 // A number no catalogue holds is damage: beyond single precision or not
 // finite anywhere; negative where the column holds an amount; a largest flow
-// that the march along the fan curve could not pass.
+// or a speed that the walks could not pass, or none.
 TEST(CatalogueBounds, ValuesBeyondTheirBoundAreRefused)
 {
     struct Case {
@@ -159,6 +159,8 @@ TEST(CatalogueBounds, ValuesBeyondTheirBoundAreRefused)
         {Variant(0.0), ValueBound::Amount, true},              {Variant(-0.5), ValueBound::Amount, false},
         {Variant(std::string("-3")), ValueBound::Amount, false}, {Variant(), ValueBound::Amount, false},
         {Variant(16777215.0), ValueBound::LargestFlow, true},  {Variant(16777216.0), ValueBound::LargestFlow, false},
+        {Variant(0.0), ValueBound::LargestFlow, false},        {Variant(2950.0), ValueBound::Speed, true},
+        {Variant(0.0), ValueBound::Speed, false},              {Variant(65536.0), ValueBound::Speed, false},
     };
     for (const Case& c : cases) EXPECT_EQ(FieldFits(c.value, c.bound), c.fits) << c.value.toText();
 }

@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Sectional, DamagedCatalogue, ::testing::Values(
     CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f2 = 1e300;", 0, 0},
     CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f3 = -1000;", 0, 0},
     CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f4 = 'fast';", 0, 0},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f4 = 16000000;", 0, 0}, // a speed the walks step through for ever
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f2 = 0;", 0, 0},        // a fan without a flow range
     CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f6 = -1;", 0, 0}, // the pressure falls below 0 inside the flow range
     CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f12 = 1e300;", 0, 0},
     CatalogueDamage{"Frq", "frq", "DROP TABLE \"frq\";", 0, 0},
@@ -135,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Compact, DamagedCatalogue, ::testing::Values(
     CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f6 = -1000;", 8, 0}, // a curve below 0 at no flow
     CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f14 = 'x';", 8, 0},
     CatalogueDamage{"JXO", "Engine", "UPDATE \"Engine\" SET f2 = -1;", 8, 0},
+    CatalogueDamage{"JXO", "Engine", "UPDATE \"Engine\" SET f3 = 0;", 8, 0}, // a motor that does not turn
     CatalogueDamage{"JXO", "JXO", "DROP TABLE \"JXO\";", 8, 0}), CaseName);
 
 // The duct lines, in either shape and in both: the series that the family
