@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "charts/ChartScale.h"
@@ -99,29 +100,51 @@ int Row(const Record& rec, int r, int last)
     return r;
 }
 
-// The numeric columns of a fan row (CatData) are amounts, the first of
-// them the fan's largest flow.
-ValueBound DataBound(int k) { return k == 0 ? ValueBound::LargestFlow : ValueBound::Amount; }
+// The column of a fan row (CatData) that holds the fan's largest flow: the
+// first for the duct lines, the monoblocks and the compact fans, the third
+// for the mini supply units, the second for the roof fans. The row's other
+// numbers are amounts.
+struct FanRow {
+    int largestFlow;
+    ValueBound Bound(int k) const { return k == largestFlow ? ValueBound::LargestFlow : ValueBound::Amount; }
+};
+constexpr FanRow kLineFanRow{0};
+constexpr FanRow kMiniRow{2};
+constexpr FanRow kRoofRow{1};
 
-// A compact fan's largest flow, largest pressure and reference speed.
-ValueBound CompactDataBound(int k) { return k == 2 ? ValueBound::Speed : DataBound(k); }
+// A compact fan's largest flow, largest pressure and reference speed, by
+// which its chart divides the motor's speed.
+ValueBound CompactDataBound(int k) { return k == 2 ? ValueBound::Speed : kLineFanRow.Bound(k); }
 
-// Each fan's curves (pressure, and power where the table has one) hold
-// within its flow range, CatData[r][0]; a curve that does not is damage
-// of its table.
-void CheckCurves(const SeriesCatalogue& c, int rows, const std::string& table, bool descending, bool power)
+// How a series keeps its fans' curves.
+struct CurveForm {
+    const char* table;      // the curve table, named when a curve fails
+    bool descending;        // the pressure curve's coefficients, highest power first (else lowest first)
+    bool power;             // CatPoly2 holds a power (or efficiency) curve
+    FanRow row;             // where the fan row keeps its largest flow
+    bool curveFromColumn0;  // a model names its curve record in CatData column 0 (else its own row)
+};
+
+// Each fan's curves hold within its flow range; a curve that does not is
+// damage of its table. A model naming a curve record the table does not
+// hold is reported by the selection, not here.
+void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
 {
-    for (std::size_t r = 1; r <= static_cast<std::size_t>(rows); ++r) {
-        const auto& pressure = c.CatPoly[r];
-        const auto& second = c.CatPoly2[r];
-        const auto pressureAt = [&](double L) { return descending ? DescendingPolynomial(pressure, L) : AscendingPolynomial(pressure, L); };
-        // The channel series' power is a quadratic, highest power first.
-        const auto powerAt = [&](double L) {
-            return descending ? (second[0] * L + second[1]) * L + second[2] : AscendingPolynomial(second, L);
+    for (int r = 1; r <= rows; ++r) {
+        const std::optional<int> curve = form.curveFromColumn0 ? SingleFanCurveRow(c, r) : std::optional<int>(r);
+        if (!curve) continue;
+        const auto& pressure = c.CatPoly[static_cast<std::size_t>(*curve)];
+        const auto& second = c.CatPoly2[static_cast<std::size_t>(*curve)];
+        const auto pressureAt = [&](double L) {
+            return form.descending ? DescendingPolynomial(pressure, L) : AscendingPolynomial(pressure, L);
         };
-        const double largestFlow = c.CatData[r][0];
-        if (!CurveHoldsInFlowRange(pressureAt, largestFlow) || (power && !CurveHoldsInFlowRange(powerAt, largestFlow)))
-            throw TableFailure{table};
+        // The duct series' power is a quadratic, highest power first.
+        const auto powerAt = [&](double L) {
+            return form.descending ? (second[0] * L + second[1]) * L + second[2] : AscendingPolynomial(second, L);
+        };
+        const double largestFlow = c.CatData[static_cast<std::size_t>(r)][static_cast<std::size_t>(form.row.largestFlow)];
+        if (!CurveHoldsInFlowRange(pressureAt, largestFlow) || (form.power && !CurveHoldsInFlowRange(powerAt, largestFlow)))
+            throw TableFailure{form.table};
     }
 }
 
@@ -176,7 +199,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
             chanSize = SizeOfRow(1, r, c, chanSize);
             const int s = rec.Index(static_cast<double>(chanSize), 1, SeriesCatalogue::kSizes);
             c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
-            for (int k = 0; k <= 6; ++k) c.CatData[r][k] = rec.Single(kData + k, DataBound(k));
+            for (int k = 0; k <= 6; ++k) c.CatData[r][k] = rec.Single(kData + k, kLineFanRow.Bound(k));
             c.CatInt[r][0] = rec.IntegerField(kLength);
             c.CatInt[r][1] = rec.IntegerField(kHeight);
             c.CatInt[r][2] = rec.IntegerField(kWidth);
@@ -187,7 +210,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
             using namespace round_fan_column;
             Row(rec, r, SeriesCatalogue::kSizes);
             c.SizeTab[r][0] = rec.Integer(rec.Number(kDiameterLess1) + 1);
-            for (int k = 0; k <= 5; ++k) c.CatData[r][k] = rec.Single(kData + k, DataBound(k));
+            for (int k = 0; k <= 5; ++k) c.CatData[r][k] = rec.Single(kData + k, kLineFanRow.Bound(k));
             for (int k = 0; k <= 2; ++k) c.CatInt[r][k] = rec.IntegerField(kIntegers + k);
             c.CatName[r] = rec.Text(NameColumn(edition, kName3, kName4, kName5, kName));
             break;
@@ -198,7 +221,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
             const int s = rec.IndexField(kSizeIndex, 1, SeriesCatalogue::kSizes);
             c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
             for (int k = 0; k <= 9; ++k) {
-                c.CatData[r][k] = rec.Single(kData + k, DataBound(k));
+                c.CatData[r][k] = rec.Single(kData + k, kLineFanRow.Bound(k));
                 c.CatInt[r][k] = rec.IntegerField(kIntegers + k);
                 if (unitType == 3 && k <= 1) c.CatInt2[r][k] = rec.IntegerField(kSecondSeries + k);
             }
@@ -217,7 +240,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
         const int second = unitType == 7 ? round_curve_column::kSecondCurve : curve_column::kSecondCurve;
         for (int k = 0; k <= 2; ++k) c.CatPoly2[r][k] = rec.Number(second + k);
     });
-    CheckCurves(c, rows, curveTable, true, unitType != 1);
+    CheckCurves(c, rows, {curveTable, true, unitType != 1, kLineFanRow, false});
     ElementAndSoundPasses(c, db, unitType, edition);
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
@@ -245,7 +268,7 @@ void LoadSingleFans(SeriesCatalogue& c, Database& db, int unitType, int edition)
         const int data = mini ? mini_column::kData : roof_column::kData;
         const int integers = mini ? mini_column::kIntegers : roof_column::kIntegers;
         for (int k = 0; k <= 8; ++k) {
-            c.CatData[r][k] = rec.Single(data + k, ValueBound::Amount);
+            c.CatData[r][k] = rec.Single(data + k, (mini ? kMiniRow : kRoofRow).Bound(k));
             if (k <= 5) c.CatInt[r][k] = rec.IntegerField(integers + k);
         }
         // The mini units have no names of edition 5.
@@ -254,6 +277,7 @@ void LoadSingleFans(SeriesCatalogue& c, Database& db, int unitType, int edition)
                  : NameColumn(edition, roof_column::kName3, roof_column::kName4, roof_column::kName5, roof_column::kName);
         c.CatName[r] = rec.Text(name);
     });
+    CheckCurves(c, rows, {curveTable, true, false, mini ? kMiniRow : kRoofRow, true});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 
@@ -291,7 +315,7 @@ void LoadCompact(SeriesCatalogue& c, Database& db, Recordset* motors)
             if (k <= 4) c.CatPoly2[r][k] = fan.Number(compact_curve_column::kSecondCurve + k);
         }
     });
-    CheckCurves(c, rows, "Fan", false, true);
+    CheckCurves(c, rows, {"Fan", false, true, kLineFanRow, false});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 

@@ -262,8 +262,9 @@ MemoryDatabase SingleFans(const char* series, const char* curve, int rows)
 {
     MemoryDatabase db;
     for (int r = 1; r <= rows; ++r) {
-        db.tables[series].push_back(Rec(21, {{1, T("M")}, {2, static_cast<double>(r)}, {11, 11.0}, {12, 12.0},
-                                             {13, 505.0}, {14, 315.0}}));
+        // Fields 3 and 4: the largest flow of a roof fan and of a mini supply unit.
+        db.tables[series].push_back(Rec(21, {{1, T("M")}, {2, static_cast<double>(r)}, {3, 1000.0}, {4, 1000.0},
+                                             {11, 11.0}, {12, 12.0}, {13, 505.0}, {14, 315.0}}));
         db.tables[curve].push_back(Rec(9, {{8, 300.0 + r}}));
     }
     return db;
@@ -306,6 +307,23 @@ TEST(SingleFanSeries, TwentyModelsAreRefused)
     EXPECT_FALSE(load.whole);
     EXPECT_EQ(load.table, "COQ");
     EXPECT_EQ(c.CatRows, 0);
+}
+
+// A model's curve is the record it names, checked over the model's own flow
+// range: a curve below zero there, or a mini supply unit without a largest
+// flow, is damage; a record the table does not hold is left to the selection.
+TEST(SingleFanSeries, TheNamedCurveHoldsWithinTheModelsFlowRange)
+{
+    auto db = SingleFans("COQ", "FanCOQ", 2);
+    db.tables["FanCOQ"][0][7] = Variant(-1.0); // record 1: 301 - L Pa, named by model 1 up to 1000 m3/h
+    SeriesCatalogue c;
+    EXPECT_EQ(LoadInto(c, db, 2).table, "FanCOQ");
+    db.tables["COQ"][0][4] = Variant(250.0);   // up to 250 m3/h it holds
+    EXPECT_TRUE(LoadInto(c, db, 2).whole);
+    db.tables["COQ"][0][2] = Variant(9.0);     // a record the table does not hold
+    EXPECT_TRUE(LoadInto(c, db, 2).whole);
+    db.tables["COQ"][1][4] = Variant(0.0);
+    EXPECT_EQ(LoadInto(c, db, 2).table, "COQ");
 }
 
 MemoryDatabase CompactDatabase()

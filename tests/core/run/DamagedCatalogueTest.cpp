@@ -148,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(DuctLines, DamagedCatalogue, ::testing::Values(
     CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f2 = NULL;", 3, 2},
     CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f2 = 1e300;", 3, 2},
     CatalogueDamage{"VIR", "VIR", "UPDATE \"VIR\" SET f2 = -1000;", 3, 2},
+    CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f5 = -10;", 3, 2}, // a pressure below 0 at no flow
     CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f2 = 1e300;", 7, 1},
     CatalogueDamage{"VOV", "Fan", "DROP TABLE \"Fan\";", 7, 2},
     CatalogueDamage{"VOV", "Fan", "UPDATE \"Fan\" SET f2 = 1e300;", 7, 2},
@@ -163,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(SingleFans, DamagedCatalogue, ::testing::Values(
     CatalogueDamage{"COQ", "FanCOQ", "UPDATE \"FanCOQ\" SET f2 = 1e300;", 2, 0},
     CatalogueDamage{"COQ", "COQ", "UPDATE \"COQ\" SET f4 = -1000;", 2, 0},
     CatalogueDamage{"QJDY", "FanDY", "UPDATE \"FanDY\" SET f2 = 1e300;", 4, 0},
-    CatalogueDamage{"QJDY", "DY", "UPDATE \"DY\" SET f3 = NULL;", 4, 0}), CaseName);
+    CatalogueDamage{"COQ", "FanCOQ", "UPDATE \"FanCOQ\" SET f7 = -1000;", 2, 0}, // a pressure falling below 0
+    CatalogueDamage{"QJDY", "FanDY", "UPDATE \"FanDY\" SET f2 = 1e300;", 4, 0},
+    CatalogueDamage{"QJDY", "DY", "UPDATE \"DY\" SET f3 = NULL;", 4, 0},
+    CatalogueDamage{"QJDY", "DY", "UPDATE \"DY\" SET f3 = 0;", 4, 0}), CaseName);
 
 } // namespace
 } // namespace qo
