@@ -24,6 +24,7 @@
 #include "run/SizeCheck.h"
 #include "run/UnitChoices.h"
 #include "run/VariantChoice.h"
+#include "texts/FaultText.h"
 #include "texts/LangText.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/ChannelLine.h"
@@ -45,9 +46,6 @@ const LangText kSettingsFault{"Проверьте параметры по умо
                               "Check the default parameters in the settings! Calculation is stop!"};
 const LangText kSeriesFault{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Расчёт остановлен!",
                             "Database file(s) not found or damaged! Calculation is stop!"};
-const LangText kDamagedFile{"Файл базы данных ", "The database file "};
-const LangText kDamagedTable{" испорчен: таблица \"", " is damaged: table \""};
-const LangText kDamagedTail{"\" не прочитана! Расчёт остановлен!", "\" could not be read! Calculation is stop!"};
 const LangText kFlowOutOfRange{"Производительность вне допустимых пределов! Расчёт остановлен!",
                                 "Air flow is out of range! Calculation is stop!"};
 const LangText kPressureOutOfRange{"Свободный напор вне допустимых пределов! Расчёт остановлен!",
@@ -178,13 +176,6 @@ bool OverhangAndA1A2(Model& m, Prompt& prompt)
     return true;
 }
 
-// Names table `table` of catalogue file `file` as damaged; the run stops.
-void WarnDamagedTable(const Model& m, Prompt& prompt, const std::string& file, const std::string& table)
-{
-    const int lang = m.unit.LangEng;
-    Warn(prompt, std::string(kDamagedFile.In(lang)) + file + kDamagedTable.In(lang) + table + kDamagedTail.In(lang));
-}
-
 // The catalogue tables the fan selection reads are read: a damaged Qo.db or
 // Frq.db (a table missing, a value where a number within its bound belongs)
 // is named as such before the selection would find no variant in it, or
@@ -193,7 +184,7 @@ bool SelectionTablesRead(const Model& m, Prompt& prompt)
 {
     const UnreadTable unread = UnreadSelectionTable(m);
     if (unread == UnreadTable{}) return true;
-    WarnDamagedTable(m, prompt, unread.file, unread.table);
+    Warn(prompt, DamagedTableText(m.unit.LangEng, unread.file, unread.table));
     return false;
 }
 
@@ -343,7 +334,7 @@ bool OpenSeries(Model& m, Prompt& prompt)
     const SeriesLoad load = FanChartVOV(m);
     if (load.whole) return true;
     m.catalogue.DbMain = previous;
-    WarnDamagedTable(m, prompt, name + ".db", load.table);
+    Warn(prompt, DamagedTableText(m.unit.LangEng, name + ".db", load.table));
     return false;
 }
 
