@@ -100,28 +100,12 @@ int Row(const Record& rec, int r, int last)
     return r;
 }
 
-// The column of a fan row (CatData) that holds the fan's largest flow: the
-// first for the duct lines, the monoblocks and the compact fans, the third
-// for the mini supply units, the second for the roof fans. The row's other
-// numbers are amounts.
-struct FanRow {
-    int largestFlow;
-    ValueBound Bound(int k) const { return k == largestFlow ? ValueBound::LargestFlow : ValueBound::Amount; }
-};
-constexpr FanRow kLineFanRow{0};
-constexpr FanRow kMiniRow{2};
-constexpr FanRow kRoofRow{1};
-
-// A compact fan's largest flow, largest pressure and reference speed, by
-// which its chart divides the motor's speed.
-ValueBound CompactDataBound(int k) { return k == 2 ? ValueBound::Speed : kLineFanRow.Bound(k); }
-
 // How a series keeps its fans' curves.
 struct CurveForm {
     const char* table;      // the curve table, named when a curve fails
     bool descending;        // the pressure curve's coefficients, highest power first (else lowest first)
     bool power;             // CatPoly2 holds a power (or efficiency) curve
-    FanRow row;             // where the fan row keeps its largest flow
+    SeriesFanRow row;       // where the fan row keeps its largest flow
     bool curveFromColumn0;  // a model names its curve record in CatData column 0 (else its own row)
 };
 
@@ -268,7 +252,7 @@ void LoadSingleFans(SeriesCatalogue& c, Database& db, int unitType, int edition)
         const int data = mini ? mini_column::kData : roof_column::kData;
         const int integers = mini ? mini_column::kIntegers : roof_column::kIntegers;
         for (int k = 0; k <= 8; ++k) {
-            c.CatData[r][k] = rec.Single(data + k, (mini ? kMiniRow : kRoofRow).Bound(k));
+            c.CatData[r][k] = rec.Single(data + k, (mini ? kMiniFanRow : kRoofFanRow).Bound(k));
             if (k <= 5) c.CatInt[r][k] = rec.IntegerField(integers + k);
         }
         // The mini units have no names of edition 5.
@@ -277,7 +261,7 @@ void LoadSingleFans(SeriesCatalogue& c, Database& db, int unitType, int edition)
                  : NameColumn(edition, roof_column::kName3, roof_column::kName4, roof_column::kName5, roof_column::kName);
         c.CatName[r] = rec.Text(name);
     });
-    CheckCurves(c, rows, {curveTable, true, false, mini ? kMiniRow : kRoofRow, true});
+    CheckCurves(c, rows, {curveTable, true, false, mini ? kMiniFanRow : kRoofFanRow, true});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 
@@ -309,13 +293,13 @@ void LoadCompact(SeriesCatalogue& c, Database& db, Recordset* motors)
         c.CatData[r][6] = motor.Single(motor_column::kSpeed, ValueBound::Speed);
         ToRecord(fans.get(), rec, c.CatInt[r][1]);
         const Record fan(*fans, "Fan");
-        for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(compact_curve_column::kData + k, CompactDataBound(k));
+        for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(compact_curve_column::kData + k, kCompactFanRow.Bound(k));
         for (int k = 0; k <= 6; ++k) {
             c.CatPoly[r][k] = fan.Number(compact_curve_column::kCurve + k);
             if (k <= 4) c.CatPoly2[r][k] = fan.Number(compact_curve_column::kSecondCurve + k);
         }
     });
-    CheckCurves(c, rows, {"Fan", false, true, kLineFanRow, false});
+    CheckCurves(c, rows, {"Fan", false, true, kCompactFanRow, false});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 

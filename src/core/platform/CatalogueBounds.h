@@ -55,6 +55,23 @@ bool CurveHoldsInFlowRange(const std::function<double(double)>& curve, double la
 
 // The columns of the catalogue tables the selections read, with their bounds.
 
+// A fan row of a series catalogue (CatData, platform/SeriesColumns.h): its
+// numbers are amounts; one of them is the fan's largest flow, and a compact
+// fan's row holds its reference speed, by which its chart scales the
+// motor's speed.
+struct SeriesFanRow {
+    int largestFlow;
+    int speed; // -1: none bounded as a speed
+    constexpr ValueBound Bound(int k) const
+    {
+        return k == largestFlow ? ValueBound::LargestFlow : k == speed ? ValueBound::Speed : ValueBound::Amount;
+    }
+};
+constexpr SeriesFanRow kLineFanRow{0, -1};    // the duct lines and the monoblocks
+constexpr SeriesFanRow kCompactFanRow{0, 2};  // "Fan" of the compact units
+constexpr SeriesFanRow kMiniFanRow{2, -1};    // the mini supply units
+constexpr SeriesFanRow kRoofFanRow{1, -1};    // the roof fans
+
 // "Fans" (Qo): the fan's limits are amounts, the curves coefficients; the
 // pressure curve is checked within the fan's flow range besides.
 const std::vector<BoundColumn>& FanTableBounds();
