@@ -14,7 +14,12 @@ void chkRecup(Model& m)
     m.view.main.Combo1.Visible = m.view.main.Label20.Visible = false;
     m.view.main.Combo4.Visible = m.view.main.Label19.Visible = false;
     m.view.main.Frame7[1].Visible = m.view.main.Frame8.Visible = false;
-    if (m.sections.NSec == 1) return;
+    // The automatic humidification goes with the humidifier: a unit without
+    // one has the box clear, so that no run asks for its heatings.
+    if (m.sections.NSec == 1) {
+        m.view.props.Check4 = 0;
+        return;
+    }
 
     int offLowerTier = 0;
     for (int i = 1; i <= m.sections.NSec; ++i) {
@@ -27,6 +32,8 @@ void chkRecup(Model& m)
         if (code == section::kHumidifier) m.sections.PosHum = pos;
         if (section::kMixingCodes.Contains(code)) m.sections.PosMix = pos;
     }
+
+    if (m.sections.PosHum == 0) m.view.props.Check4 = 0;
 
     const bool reserveFan = m.sections.PosRec != 0 && m.sections.SecType[m.sections.PosRec] == section::kReserveFan;
     if (reserveFan || offLowerTier == 0) {
