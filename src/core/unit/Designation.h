@@ -1,6 +1,8 @@
 #pragma once
 // The unit designation: the one-line code of the configured unit that the
 // status panel shows, the mail request sends and the data sheets print.
+#include <string>
+
 #include "model/Model.h"
 
 namespace qo {
