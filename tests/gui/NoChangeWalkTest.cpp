@@ -191,6 +191,7 @@ protected:
         EXPECT_TRUE(steps.AllTaken()) << "no window opened";
         EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
         EXPECT_EQ(UnitChanged(w.m), changed);
+        ExpectSaveOfferedExactlyWhenChanged();
         EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
     }
 
@@ -237,12 +238,22 @@ protected:
         }
         ExpectResultsGone();
         EXPECT_TRUE(UnitChanged(w.m));
+        ExpectSaveOfferedExactlyWhenChanged();
         Run();
     }
 
     QString Status() const { return w.window.findChild<QWidget*>("Label4")->property("text").toString(); }
     bool Enabled(const char* command) const { return CommandEnabled(w, command); }
-    void ConfirmSettings(const test::ModalSteps::Act& act) { qo::ConfirmSettings(w, act); }
+    void ConfirmSettings(const test::ModalSteps::Act& act)
+    {
+        qo::ConfirmSettings(w, act);
+        ExpectSaveOfferedExactlyWhenChanged();
+    }
+    void ExpectSaveOfferedExactlyWhenChanged() const
+    {
+        EXPECT_EQ(Enabled("mnuSave"), UnitChanged(w.m));
+        EXPECT_EQ(Enabled("Toolbar1_Button3"), UnitChanged(w.m));
+    }
 
     const WalkedFamily& family = std::get<0>(GetParam());
     const int english = std::get<1>(GetParam());
