@@ -173,7 +173,7 @@ void SettingsWindow::Visit()
     directDriveEnabled_ = RequiredChild<QWidget>(this, "Text15")->isEnabled();
     exec();
     // OK and leaving without OK have ended the visit; any other way out keeps the changes.
-    visit_.Accept(m_);
+    visit_.Accept(m_, prompt_);
 }
 
 void SettingsWindow::showEvent(QShowEvent* event)
@@ -267,7 +267,7 @@ void SettingsWindow::command1Click()
 {
     const SettingsOkResult r = NastrCommand1Click(m_, prompt_, *this);
     if (r.accepted) {
-        visit_.Accept(m_);
+        visit_.Accept(m_, prompt_);
         accept();
         return;
     }

@@ -16,7 +16,7 @@
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
 #include "shell/FamilySwitch.h"
-#include "shell/OpenedDriveMethod.h"
+#include "shell/DriveMethodNotes.h"
 #include "shell/OpenedVariants.h"
 #include "texts/LangText.h"
 #include "treatment/ElementNumbering.h"

@@ -1,6 +1,7 @@
 #include "shell/SettingsVisit.h"
 
 #include "model/RunResults.h"
+#include "shell/DriveMethodNotes.h"
 #include "unit/DataCh.h"
 
 namespace qo {
@@ -9,13 +10,15 @@ void SettingsVisit::Begin(const Model& m)
 {
     before_.Take(m);
     settingsBefore_ = m.view.settings;
+    beltDriveBefore_ = BeltDriveChosen(m);
 }
 
-void SettingsVisit::Accept(Model& m)
+void SettingsVisit::Accept(Model& m, Prompt& prompt)
 {
     if (!before_.Taken()) return;
     before_.Drop();
     if (m.view.settings != settingsBefore_ && ResultsValid(m)) DataCh(m, Invalidation::Recalculation);
+    ReportDroppedBeltDrive(m, prompt, beltDriveBefore_);
 }
 
 bool SettingsVisit::Cancel(Model& m) { return before_.Restore(m); }

@@ -3,6 +3,7 @@
 // without OK (Escape, the close box).
 #include "model/Model.h"
 #include "model/ModelSnapshot.h"
+#include "platform/Prompt.h"
 
 namespace qo {
 
@@ -14,8 +15,11 @@ public:
     void Begin(const Model& m);
     // OK: what the visit changed stays. Results calculated with settings
     // other than those the visit ends with go (the run reads the settings);
-    // the unit itself has no change of its own from them. Once per visit.
-    void Accept(Model& m);
+    // the unit itself has no change of its own from them. A sectional unit
+    // whose method "Шкивы" the visit has taken from the properties window's
+    // list (its refill drops the added methods) is calculated with another
+    // method from now on: the user is told which. Once per visit.
+    void Accept(Model& m, Prompt& prompt);
     // Leaving without OK puts back the model as it was when the window
     // opened: the settings, the edition and the language applied on the way,
     // and the unit with its lists and results (what a model copy does not put
@@ -26,6 +30,7 @@ public:
 private:
     ModelSnapshot before_;
     SettingsStore settingsBefore_;
+    bool beltDriveBefore_ = false;
 };
 
 } // namespace qo

@@ -45,6 +45,7 @@ TEST(ModelSnapshot, ADroppedCopyKeepsTheChanges)
 TEST(SettingsVisit, LeavingWithoutOkPutsBackTheModelAsTheVisitBegan)
 {
     Model m;
+    ScriptedPrompt prompt;
     m.view.settings.Combo2 = 0;
     SettingsVisit visit;
     visit.Begin(m);
@@ -57,7 +58,7 @@ TEST(SettingsVisit, LeavingWithoutOkPutsBackTheModelAsTheVisitBegan)
 
     visit.Begin(m);
     m.view.settings.Combo2 = 3;
-    visit.Accept(m);
+    visit.Accept(m, prompt);
     EXPECT_FALSE(visit.Cancel(m));
     EXPECT_EQ(m.view.settings.Combo2, 3);
 }
@@ -75,10 +76,10 @@ TEST(SettingsVisit, OkTakesOnlyResultsOfOtherSettings)
         SettingsVisit visit;
         visit.Begin(m);
         if (settingChanged) m.view.settings.Text15 = "20";
-        visit.Accept(m);
+        visit.Accept(m, prompt);
         EXPECT_EQ(ResultsValid(m), !settingChanged);
         EXPECT_FALSE(UnitChanged(m));
-        visit.Accept(m); // the visit has ended: nothing more happens
+        visit.Accept(m, prompt); // the visit has ended: nothing more happens
         EXPECT_EQ(ResultsValid(m), !settingChanged);
     }
 }

@@ -2,8 +2,9 @@
 // belt drive ("Шкивы") and opened while another method is chosen (the list
 // has lost its added entries, after a language switch or a restart), or the
 // other way round, is opened with the method chosen, and the user is told
-// which. Nothing else changes, and nothing is said when the two agree.
-#include "shell/OpenedDriveMethod.h"
+// which. Nothing else changes, and nothing is said when the two agree. A
+// settings visit whose refill of the list takes "Шкивы" away says so too.
+#include "shell/DriveMethodNotes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "run/RunDriver.h"
 #include "shell/ProjectOpen.h"
 #include "shell/SettingsOperations.h"
+#include "shell/SettingsVisit.h"
 #include "inputs/MainInputs.h"
 #include "unit/Designation.h"
 #include "unit/UnsavedChanges.h"
@@ -22,7 +24,7 @@
 namespace qo {
 namespace {
 
-TEST(OpenedDriveMethod, TheDesignationNamesTheDrive)
+TEST(DriveMethodNotes, TheDesignationNamesTheDrive)
 {
     const struct {
         const char* designation;
@@ -40,7 +42,7 @@ TEST(OpenedDriveMethod, TheDesignationNamesTheDrive)
     for (const auto& c : cases) EXPECT_EQ(DriveOfDesignation(c.designation), c.drive) << c.designation;
 }
 
-class OpenedDriveMethodTest : public ::testing::Test {
+class DriveMethodNotesTest : public ::testing::Test {
 protected:
     // The unit calculated with `method` in the language, and saved.
     std::string SaveCalculated(int method, int lang)
@@ -76,7 +78,7 @@ protected:
     test::TempFolder folder;
 };
 
-TEST_F(OpenedDriveMethodTest, ABeltDriveOpenedWithAnotherMethodIsReported)
+TEST_F(DriveMethodNotesTest, ABeltDriveOpenedWithAnotherMethodIsReported)
 {
     const std::string expected[] = {
         "Установка сохранена с подбором вентилятора «Шкивы», а в свойствах секций выбран другой способ. "
@@ -93,7 +95,7 @@ TEST_F(OpenedDriveMethodTest, ABeltDriveOpenedWithAnotherMethodIsReported)
     }
 }
 
-TEST_F(OpenedDriveMethodTest, AnotherDriveOpenedWithTheBeltDriveIsReported)
+TEST_F(DriveMethodNotesTest, AnotherDriveOpenedWithTheBeltDriveIsReported)
 {
     const std::string file = SaveCalculated(1, 0);
     Choose(kBeltDriveMethod);
@@ -103,7 +105,7 @@ TEST_F(OpenedDriveMethodTest, AnotherDriveOpenedWithTheBeltDriveIsReported)
     EXPECT_EQ(m.view.props.Combo2.ListIndex, kBeltDriveMethod);
 }
 
-TEST_F(OpenedDriveMethodTest, NothingIsSaidWhenTheMethodFitsOrNoDriveWasSaved)
+TEST_F(DriveMethodNotesTest, NothingIsSaidWhenTheMethodFitsOrNoDriveWasSaved)
 {
     const struct {
         int saved, chosen;
@@ -122,6 +124,37 @@ TEST_F(OpenedDriveMethodTest, NothingIsSaidWhenTheMethodFitsOrNoDriveWasSaved)
     mnuSave_Click(m, prompt, windows);
     Choose(kBeltDriveMethod);
     EXPECT_EQ(Open(folder.File("uncalculated.qop")), std::vector<std::string>{});
+}
+
+// The settings window's OK after its showing has filled the method list
+// again; leaving without OK puts the method back and says nothing.
+TEST_F(DriveMethodNotesTest, ASettingsVisitThatTakesTheBeltDriveSaysSo)
+{
+    const std::string dropped[] = {
+        "Способ подбора вентилятора «Шкивы» больше не предлагается в свойствах секций. Установка будет рассчитана со "
+        "способом «Частотное регулирование только при необходимости».",
+        "The fan selection method \"Шкивы\" (belt drive) is no longer offered in the section properties. The unit "
+        "will be calculated with the method \"Frq Regulation Or Direct\"."};
+    for (int lang : {0, 1})
+        for (int method : {1, kBeltDriveMethod}) {
+            SCOPED_TRACE(testing::Message() << lang << " " << method);
+            m.unit.LangEng = static_cast<std::uint8_t>(lang);
+            PropFormLoad(m);
+            Choose(method);
+            SettingsVisit visit;
+            visit.Begin(m);
+            PropFormLoad(m); // as the window's showing does
+            prompt.shown.clear();
+            visit.Accept(m, prompt);
+            const bool told = method == kBeltDriveMethod;
+            EXPECT_EQ(prompt.texts(), told ? std::vector<std::string>{dropped[lang]} : std::vector<std::string>{});
+
+            Choose(method);
+            visit.Begin(m);
+            PropFormLoad(m);
+            ASSERT_TRUE(visit.Cancel(m));
+            EXPECT_EQ(m.view.props.Combo2.ListIndex, method);
+        }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The fan-selection method an opened sectional unit is calculated with.
+// The notes that tell the user which fan-selection method a sectional unit
+// will be calculated with, where it is not the method the user last saw.
 #include <string>
 
 #include "model/Model.h"
@@ -16,5 +17,14 @@ namespace qo {
 // chosen), the user is told which method the opened unit is calculated
 // with. Nothing is changed.
 void ReportOpenedDriveMethod(const Model& m, Prompt& prompt, const std::string& savedUnitName);
+
+// The properties window's list, filled again (each showing of the settings
+// window does it), drops the added methods: when "Шкивы" was chosen before
+// (`beltDriveBefore`) and is no longer, the user is told which method a
+// sectional unit is calculated with from now on.
+void ReportDroppedBeltDrive(const Model& m, Prompt& prompt, bool beltDriveBefore);
+
+// Whether the properties window has "Шкивы" chosen.
+bool BeltDriveChosen(const Model& m);
 
 } // namespace qo

@@ -1,4 +1,4 @@
-#include "shell/OpenedDriveMethod.h"
+#include "shell/DriveMethodNotes.h"
 
 #include "model/UnitFamily.h"
 #include "texts/LangText.h"
@@ -17,21 +17,36 @@ const LangText kSavedWithoutBelt = {
     "Установка будет рассчитана со способом «",
     "The unit was saved with another fan selection method, and the section properties have \"Шкивы\" (belt drive) "
     "chosen. The unit will be calculated with the method \""};
+const LangText kBeltDriveDropped = {
+    "Способ подбора вентилятора «Шкивы» больше не предлагается в свойствах секций. Установка будет рассчитана со "
+    "способом «",
+    "The fan selection method \"Шкивы\" (belt drive) is no longer offered in the section properties. The unit will "
+    "be calculated with the method \""};
 const LangText kMethodEnd = {"».", "\"."};
 
+// The note `lead` ends with the method chosen.
+void TellMethod(const Model& m, Prompt& prompt, const LangText& lead)
+{
+    prompt.Show(std::string(lead.In(m.unit.LangEng)) + m.view.props.Combo2.SelectedText() + kMethodEnd.In(m.unit.LangEng),
+                PromptIcon::Information);
+}
+
 } // namespace
+
+bool BeltDriveChosen(const Model& m) { return m.view.props.Combo2.ListIndex == kBeltDriveMethod; }
 
 void ReportOpenedDriveMethod(const Model& m, Prompt& prompt, const std::string& savedUnitName)
 {
     if (Family(m) != UnitFamily::Sectional) return;
-    const ListControl& methods = m.view.props.Combo2;
-    const bool beltChosen = methods.ListIndex == kBeltDriveMethod;
     const DesignatedDrive saved = DriveOfDesignation(savedUnitName);
     const bool beltSaved = saved == DesignatedDrive::Belt;
-    if (saved == DesignatedDrive::None || beltSaved == beltChosen) return;
-    const LangText& text = beltSaved ? kSavedWithBelt : kSavedWithoutBelt;
-    prompt.Show(std::string(text.In(m.unit.LangEng)) + methods.SelectedText() + kMethodEnd.In(m.unit.LangEng),
-                PromptIcon::Information);
+    if (saved == DesignatedDrive::None || beltSaved == BeltDriveChosen(m)) return;
+    TellMethod(m, prompt, beltSaved ? kSavedWithBelt : kSavedWithoutBelt);
+}
+
+void ReportDroppedBeltDrive(const Model& m, Prompt& prompt, bool beltDriveBefore)
+{
+    if (beltDriveBefore && !BeltDriveChosen(m) && Family(m) == UnitFamily::Sectional) TellMethod(m, prompt, kBeltDriveDropped);
 }
 
 } // namespace qo
