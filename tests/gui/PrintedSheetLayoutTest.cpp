@@ -258,6 +258,7 @@ std::string Faults(const PrintedPage& page, int number, const PrintedPage& first
     list("box crossed by a line or circle", test::TextsCrossedByShapes(contents));
     list("less than a character apart", test::TextsTooClose(contents));
     list("heading ending a column", test::HeadingsEndingAColumn(contents));
+    list("hidden by a later box", test::HiddenByLaterBoxes(contents));
     const QRegularExpression mark(QStringLiteral("(Страница|Page)\\s*%1\\b").arg(number));
     if (!HasText(page, mark, 0, page.height)) faults += "  no page mark\n";
     if (!test::RepeatsTheHeader(page, first)) faults += "  no header\n";

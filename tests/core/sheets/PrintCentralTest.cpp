@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/run/CompactUnits.h"
 #include "core/sheets/RecordingPages.h"
 #include "core/sheets/SheetUnits.h"
 #include "core/support/TextContains.h"
@@ -73,6 +74,30 @@ TEST(OnePageSheet, StatusLineOnlyWhenRunIsEnabledOrTheResultsStand)
             EXPECT_EQ(pages.pages[0]->FindText("Расчёт выполнен успешно!") != nullptr, runEnabled || calcOk == 1);
         }
     }
+}
+
+// An uncalculated sectional or compact unit prints its input and overall
+// data, and neither the working data nor the acoustic data, nor their
+// headings, in both languages.
+TEST(OnePageSheet, AnUncalculatedUnitHasNoWorkingOrAcousticHeading)
+{
+    const Model units[] = {test::SheetUnit(), test::CompactUnit({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}})};
+    for (const Model& unit : units)
+        for (const int lang : {0, 1}) {
+            Model m = unit;
+            test::FillSheetValues(m); // the working values a run leaves in the window
+            m.unit.SizeNo = unit.unit.SizeNo;
+            m.unit.LangEng = static_cast<std::uint8_t>(lang);
+            m.run.CalcOk = 0;
+            SCOPED_TRACE(std::to_string(m.unit.UnitType) + (lang == 1 ? " en" : " ru"));
+            RecordingPages pages = RecordingPages::Landscape();
+            EXPECT_FALSE(PrintCentral(m, pages, OnePageChoices()).error);
+            const std::vector<std::string> texts = pages.Texts(0);
+            const auto printed = [&](const char* text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+            EXPECT_TRUE(printed(lang == 1 ? "Overall data:" : "Общие данные:"));
+            for (const char* heading : {"Рабочие параметры:", "Working Data:", "Акустические данные:", "Acoustic data:", "12150", "310"})
+                EXPECT_FALSE(printed(heading)) << heading;
+        }
 }
 
 // The sheet of an opened unit names its designation, not the words of the open.
