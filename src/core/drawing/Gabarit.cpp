@@ -54,11 +54,30 @@ struct Dimensioning {
         c.EndLine();
     }
 
+    // The font size of a section's length label: the drawing's, or smaller
+    // where the label would leave less than a digit's width of its section
+    // free (a short section at a sheet's scale), so that two such labels side
+    // by side stand a character apart.
+    double ChainLabelSize(int i) const
+    {
+        constexpr double kSmallestSize = 4, kStep = 0.25;
+        const float length = s.s().SecL[SketchAt(i)];
+        const std::string text = PrintNum(length);
+        const double kept = c.font.size;
+        const double room = length - c.TextWidth("0");
+        while (c.TextWidth(text) > room && c.font.size > kSmallestSize) c.font.size -= kStep;
+        const double size = c.font.size;
+        c.font.size = kept;
+        return size;
+    }
     // The horizontal extent of a section's length label, centred over it.
     std::pair<double, double> ChainLabel(int i) const
     {
         const SectionList& sec = s.s();
+        const double kept = c.font.size;
+        c.font.size = ChainLabelSize(i);
         const double width = c.TextWidth(PrintNum(sec.SecL[SketchAt(i)]));
+        c.font.size = kept;
         const double middle = (sec.SecX1[SketchAt(i)] + sec.SecX2[SketchAt(i)]) / 2.0;
         return {middle - width / 2, middle + width / 2};
     }
@@ -97,7 +116,10 @@ struct Dimensioning {
                 for (float x : {right, left}) ChainExtension(x);
                 for (float x : {right, left}) Tick(x, yd);
             }
+            const double kept = c.font.size;
+            c.font.size = ChainLabelSize(i);
             LabelAbove(sec.SecX1[SketchAt(i)], sec.SecX2[SketchAt(i)], yd - kTick, sec.SecL[SketchAt(i)]);
+            c.font.size = kept;
         }
     }
 

@@ -1,5 +1,6 @@
 #include "drawing/SectionalDrawing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "drawing/AirPaths.h"
@@ -36,14 +37,16 @@ void DrawCasing(UnitSketch& s)
 // are transparent again, so that the dimensions' boxes cut no line of the
 // drawing. A number whose box is wider than its casing (a short section at a
 // sheet's scale) drops its blanks and is set smaller, so that its box stays
-// within its own section and covers no neighbour's number.
+// within its own section, a character apart from its neighbour's number.
 void DrawNumber(UnitSketch& s, float top)
 {
     constexpr double kSize = 10, kSmallestSize = 5, kStep = 0.5;
     const auto i = static_cast<std::size_t>(s.i);
-    const double room = s.L - s.inset;
     s.c.font.size = kSize;
     s.c.font.bold = true;
+    // Within the casing, and a digit's width short of where the next
+    // section's number starts.
+    const double room = std::min<double>(s.L - s.inset, s.L - s.c.TextWidth("0"));
     std::string number = PrintNum(static_cast<float>(s.i));
     if (s.c.TextWidth(number) > room) number = std::to_string(s.i);
     while (s.c.TextWidth(number) > room && s.c.font.size > kSmallestSize) s.c.font.size -= kStep;

@@ -223,24 +223,6 @@ std::vector<std::string> FaultsOnTheSectionalSheets(std::vector<std::string> (*c
     return faults;
 }
 
-// A two-tier unit of size 12 whose filters and heaters are 300 mm long:
-// supply below (filter EU5, filter EU3, heater, cooler, fan, silencer), a
-// rotary regenerator across both tiers, exhaust above (filter EU3,
-// heater, fan, silencer), so that two-digit numbers stand on short sections.
-Model NarrowSectionsUnit(int langEng)
-{
-    Model m;
-    test::Compose(m, {{7, 0}, {3, 0}, {12, 0}, {10, 0}, {13, 0}, {15, 0}, {44, 2}, {3, 1}, {12, 1}, {13, 1}, {15, 1}});
-    std::vector<std::vector<Variant>> rows;
-    for (int code : {3, 7, 10, 12, 13, 15, 44})
-        rows.push_back(test::SectionFields(12, code, "K" + std::to_string(code), code == 3 || code == 12 ? 300 : 1000, 100));
-    m.catalogue.RsSec = MakeMemoryRecordset(std::move(rows));
-    DrawU2(m);
-    test::FillSheetValues(m);
-    m.unit.LangEng = static_cast<std::uint8_t>(langEng);
-    return m;
-}
-
 // A position number wider than its section at the sheet's scale is set
 // smaller within it: the ground of no number covers another text, on both
 // sectional sheets in both languages; nor does any box on them hide what
@@ -250,7 +232,8 @@ TEST(SheetFontLayout, NoNumberCoversItsNeighbourOnShortSections)
     ASSERT_TRUE(test::SheetFontsInstalled());
     std::vector<std::string> faults;
     for (int langEng : {0, 1}) {
-        const Model m = NarrowSectionsUnit(langEng);
+        Model m = test::NarrowSectionsUnit();
+        m.unit.LangEng = static_cast<std::uint8_t>(langEng);
         RecordingPages onePage = RecordingPages::Landscape(PageFont::Sheet);
         PrintCentral(m, onePage, test::SheetChoicesAt(46000.5));
         RecordingPages twoPage = TwoPageSheetOf(m);
