@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 #include "core/run/CompactUnits.h"
@@ -170,8 +171,13 @@ TEST(OnePageSheet, ColumnsPastTheRightEdgeGoOnOnAFurtherPage)
     ASSERT_EQ(wide.pages.size(), 1u);
     const std::vector<std::string> wideTexts = wide.Texts(0);
     std::multiset<std::string> all(wideTexts.begin(), wideTexts.end()), spread;
-    // The footers, page numbers and the headers of the further pages aside.
-    const auto frame = [](const std::string& t) { return Contains(t, "Ziz.") || Contains(t, "Страница "); };
+    // The footers, page numbers and the headers of the further pages aside,
+    // and the block titles printed whole (" 11 . K26 ..."): a title printed
+    // again where its block goes on in the next column.
+    const std::regex wholeTitle("^ [0-9]+ \\. .+");
+    const auto frame = [&](const std::string& t) {
+        return Contains(t, "Ziz.") || Contains(t, "Страница ") || std::regex_match(t, wholeTitle);
+    };
     for (std::size_t k = 0; k < narrow.pages.size(); ++k) {
         const std::vector<std::string> texts = narrow.Texts(k);
         for (std::size_t i = k > 0 ? 1 : 0; i < texts.size(); ++i)

@@ -246,6 +246,28 @@ TEST(SheetFontLayout, NoNumberCoversItsNeighbourOnShortSections)
     EXPECT_EQ(FaultsOnTheSectionalSheets(test::HiddenByLaterBoxes), std::vector<std::string>{});
 }
 
+// A block that goes on in the next column of the one-page sheet's section
+// list prints its title again at that column's top: every column starts
+// with a title or a heading in bold, in both languages, for the unit of
+// short sections and the unit of every code.
+TEST(SheetFontLayout, EveryColumnOfTheSectionListStartsWithATitle)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    for (int langEng : {0, 1})
+        for (Model m : {test::NarrowSectionsUnit(), SheetUnitOfEveryCode(langEng)}) {
+            m.unit.LangEng = static_cast<std::uint8_t>(langEng);
+            RecordingPages pages = RecordingPages::Landscape(PageFont::Sheet);
+            PrintCentral(m, pages, test::SheetChoicesAt(46000.5));
+            RecordingCanvas& page = *pages.pages.at(0);
+            const Drawn* heading = page.FindText(langEng == 1 ? "Supply" : "Секции притока");
+            ASSERT_NE(heading, nullptr);
+            std::vector<std::string> untitled;
+            for (const Drawn& d : page.OfKind(Primitive::Text))
+                if (std::abs(d.y1 - heading->y1) < 1e-6 && !d.font.bold) untitled.push_back(d.text);
+            EXPECT_EQ(untitled, std::vector<std::string>{}) << "language " << langEng << ", " << int{m.sections.NSec} << " sections";
+        }
+}
+
 // A block's title, a sub-heading and the exhaust heading go to the next
 // column with the first line under them: no heading ends a column of the
 // one-page sheet's section list, in either language, with or without the
