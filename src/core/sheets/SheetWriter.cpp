@@ -55,7 +55,6 @@ void SheetWriter::RepeatBlockTitle()
     target_.Print(blockTitle_);
     target_.EndLine();
     target_.font = kept;
-    LineStep();
 }
 
 SheetWriter& SheetWriter::Tab(double column)

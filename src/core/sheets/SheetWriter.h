@@ -184,7 +184,8 @@ protected:
 
 private:
     void Keep(std::exception_ptr error);
-    // Prints the owed title on its own line at column X and counts the line.
+    // Prints the owed title on its own line at column X, over the column's
+    // count of block lines, so that the column flow stays as it was.
     void RepeatBlockTitle();
 
     Canvas& target_;
