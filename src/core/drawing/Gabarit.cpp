@@ -303,11 +303,15 @@ void DrawGabarit(UnitSketch& s)
         if (sec.SecTier[SketchAt(i)] != 1) frame = std::max(frame, BaseFrameOf(s, i).Reach());
     const float labelled = frame + kTextGap + static_cast<float>(c.TextHeight()) + kTick;
     const float below = std::max(compact ? 250.0f : 350.0f + (sec.PosHum != 0 ? 280.0f : 0.0f), labelled);
+    // Under the lowest section of the chain: a section wider than the first
+    // (the bottom view of a compact unit) reaches further down.
+    float lowest = sec.SecY2[SketchAt(sec.TierFirst[0])];
+    for (int i = 1; i <= sec.NSec; ++i)
+        if (sec.SecTier[SketchAt(i)] != 1) lowest = std::max(lowest, sec.SecY2[SketchAt(i)]);
     const UnitSpan span = OverallSpan(s.m);
     const EndReach ends = UnitEndReach(s.m, s.view);
     Dimensioning dims{s, c, span, span.xmin - ends.left, span.xmax + ends.right, s.baseY, 0,
-                      static_cast<float>(RoundHalfEven(sec.SecY2[sec.TierFirst[0]] + below)), compact ? 10.0f : 27.5f,
-                      c.TextHeight()};
+                      static_cast<float>(RoundHalfEven(lowest + below)), compact ? 10.0f : 27.5f, c.TextHeight()};
     dims.SectionChain();
     dims.OverallLength();
     dims.OverallHeight();
