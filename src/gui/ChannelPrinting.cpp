@@ -53,7 +53,7 @@ void ChannelPrinting::PrintPic()
         PrinterPages pages(printer_, pictures_);
         Canvas& first = pages.StartPage(1);
         if (!pages.Opened()) {
-            prompt_.Show("Принтер не обнаружен. Печать на принтер невозможна!");
+            prompt_.Show(PrintFailedText(printer_, m_.unit.LangEng, "Принтер не обнаружен. Печать на принтер невозможна!"));
         } else {
             for (int copy = 1; copy <= copies; ++copy) window_->DrawSheet(copy == 1 ? first : pages.StartPage(copy));
         }

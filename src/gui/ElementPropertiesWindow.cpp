@@ -298,20 +298,23 @@ void ElementPropertiesWindow::ShowState()
 
 bool ElementPropertiesWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !showing_ && !closing_) {
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        const auto field = fields_.find(edit);
-        if (field != fields_.end() && m_.view.vov.Loaded) {
-            if (frmPropVOV_LostFocus(m_, prompt_, field->second) == LeaveResult::FocusBack) {
-                QTimer::singleShot(0, edit, [edit] {
-                    edit->setFocus();
-                    edit->selectAll();
-                });
-            }
-            ShowState();
-        }
-    }
+    if (event->type() == QEvent::FocusOut && !showing_ && !closing_) FieldLeft(qobject_cast<QLineEdit*>(watched));
     return QDialog::eventFilter(watched, event);
+}
+
+bool ElementPropertiesWindow::FieldLeft(QLineEdit* edit)
+{
+    const auto field = fields_.find(edit);
+    if (field == fields_.end() || !m_.view.vov.Loaded) return true;
+    const bool accepted = frmPropVOV_LostFocus(m_, prompt_, field->second) == LeaveResult::Done;
+    if (!accepted) {
+        QTimer::singleShot(0, edit, [edit] {
+            edit->setFocus();
+            edit->selectAll();
+        });
+    }
+    ShowState();
+    return accepted;
 }
 
 void ElementPropertiesWindow::keyPressEvent(QKeyEvent* event)
@@ -324,9 +327,18 @@ void ElementPropertiesWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+// The close box takes the page as OK would: the field being typed in is
+// checked first, as leaving it for OK checks it; a refused field or page
+// keeps the window open.
 void ElementPropertiesWindow::closeEvent(QCloseEvent* event)
 {
-    if (!closing_ && m_.view.vov.Loaded) frmPropVOV_Leave(m_);
+    if (!closing_ && m_.view.vov.Loaded) {
+        if (!FieldLeft(qobject_cast<QLineEdit*>(focusWidget())) || !frmPropVOV_QueryUnload(m_, prompt_)) {
+            ShowState();
+            event->ignore();
+            return;
+        }
+    }
     closing_ = true;
     event->accept();
 }

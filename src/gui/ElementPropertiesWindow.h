@@ -39,6 +39,9 @@ private:
     QLabel* Caption(QWidget* parent, const char* name);
     void BuildPages();
     void Done(); // the window was unloaded by the core: close it
+    // Runs the leave check of a page field; false when the field was refused
+    // and takes the focus back. Anything but a page field is accepted.
+    bool FieldLeft(QLineEdit* edit);
 
     Model& m_;
     Prompt& prompt_;

@@ -22,6 +22,7 @@
 #include "ClickableImage.h"
 #include "EditionLogo.h"
 #include "RequiredChild.h"
+#include "inputs/MainInputs.h"
 
 namespace qo {
 namespace {
@@ -139,8 +140,8 @@ QWidget* InputFrame(QWidget* parent)
     auto* layout = new QHBoxLayout(frame);
     NarrowSides(layout);
     layout->addWidget(CaptionColumn(frame, kInputRows, 5));
-    layout->addWidget(SideColumn(frame, "Frame7_0", "Приток", kInputRows, 5, 0, 5));
-    layout->addWidget(SideColumn(frame, "Frame7_1", "Вытяжка", kInputRows, 5, 1, 5));
+    layout->addWidget(SideColumn(frame, "Frame7_0", "Приток", kInputRows, 5, 0, kInputBoxLength));
+    layout->addWidget(SideColumn(frame, "Frame7_1", "Вытяжка", kInputRows, 5, 1, kInputBoxLength));
     return frame;
 }
 

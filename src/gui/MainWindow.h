@@ -126,7 +126,7 @@ private:
     void BeepOnce();
     void DesignateAfterRedraw(); // the designation follows a redraw of the unit drawing
     void EditDone(EditResult result);
-    void SelectCurrentRow();
+    void SelectCurrentRow(); // fills the section tables and selects the row of the section the drawing outlines
     void MSFlexGrid1_MouseDown(QMouseEvent* event);
     void Picture1_KeyDown(QKeyEvent* event);
     bool Picture1_Event(QEvent* event); // true when the event was handled

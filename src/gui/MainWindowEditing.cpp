@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTableWidget>
 
 #include <functional>
@@ -106,8 +107,13 @@ void MainWindow::mnuNew_Click()
 {
     NewProjectSteps steps([this] { frmInfo().exec(); },
                           [this] { return ShowNewUnitWizard(this, m_, prompt_, WizardHost{[this](int family) { mnuU_Click(family); }}); });
+    const QPointer<QWidget> focus = focusWidget();
     const bool built = qo::mnuNew_Click(m_, prompt_, steps);
     if (ended_) return;
+    // The wizard hides itself, which leaves no window in front: the main
+    // window takes the keys back where they were.
+    activateWindow();
+    if (focus) focus->setFocus();
     if (!built) {
         ShowModel();
         Form_Resize();
@@ -152,8 +158,12 @@ void MainWindow::mnuProp_Click()
 void MainWindow::SelectCurrentRow()
 {
     auto* grid = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1"));
+    const int selectedRow = grid->currentRow();
     gui::FillSectionGrids(m_.sections.Tables, *grid, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
-    if (m_.sections.CurSec >= 1 && m_.sections.CurSec <= grid->rowCount()) grid->setCurrentCell(m_.sections.CurSec - 1, 0);
+    // The table selects the section the drawing outlines; without one the
+    // row the user selected stays.
+    const int row = m_.sections.CurSec >= 1 ? m_.sections.CurSec - 1 : selectedRow;
+    if (row >= 0 && row < grid->rowCount()) grid->setCurrentCell(row, 0);
 }
 
 void MainWindow::MSFlexGrid1_MouseDown(QMouseEvent* event)

@@ -153,11 +153,7 @@ void MainWindow::ShowModel()
         if (row >= 0 && row < table->rowCount()) table->setCurrentCell(row, 0);
         else table->setCurrentCell(-1, -1);
     }
-    // Refilling the section table keeps the row the user selected.
-    auto* sections = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1"));
-    const int selectedRow = sections->currentRow();
-    gui::FillSectionGrids(m_.sections.Tables, *sections, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
-    if (selectedRow >= 0 && selectedRow < sections->rowCount()) sections->setCurrentCell(selectedRow, 0);
+    SelectCurrentRow();
     auto* chart = Ctl<QWidget>(QStringLiteral("Picture3"));
     QPalette chartPalette = chart->palette();
     // The empty chart area shows the edition's colour, as the frames around it do.

@@ -119,6 +119,7 @@ void NewUnitWizardWindow::BuildPages()
     QGroupBox* p1 = Page(1, kPages[1].caption, kPages[1].hint);
     auto* form1 = new QFormLayout;
     flow_ = Named(new QLineEdit("10000", p1), "Text1");
+    flow_->setMaxLength(kInputBoxLength);
     pressure_ = Named(new QLineEdit("300", p1), "Text2");
     size_ = Named(new QComboBox(p1), "Combo1");
     for (const char* s : kSizes) size_->addItem(U(s));
@@ -231,10 +232,11 @@ void NewUnitWizardWindow::Combo1_Click()
 
 void NewUnitWizardWindow::Text1_Edited()
 {
-    // A character that leaves no number is taken back, as Backspace would.
+    // A character that leaves no flow the main window's flow box takes is
+    // taken back, as Backspace would.
     const QString typed = flow_->text();
     std::string text = typed.toStdString();
-    const int caret = FilterKeys(text, CaretToBytes(typed, flow_->cursorPosition()), IsNumberText);
+    const int caret = FilterKeys(text, CaretToBytes(typed, flow_->cursorPosition()), FlowFits);
     if (text == typed.toStdString()) return;
     flow_->setText(QString::fromStdString(text));
     flow_->setCursorPosition(CaretFromBytes(text, caret));

@@ -83,6 +83,7 @@ template <typename F> void PropertiesWindow::Run(F&& operation)
 {
     if (showing_) return;
     operation();
+    ShowAirFrame(m_);
     ShowModel();
 }
 
@@ -165,7 +166,7 @@ void PropertiesWindow::ShowModel()
     RequiredChild<QLabel>(this, "Label64")->setVisible(p.Combo4.Visible);
 
     auto* pages = RequiredChild<QStackedWidget>(this, "Frame1");
-    ForEachPropControl(p, [&](const std::string& name, const PropControl& control) {
+    ForEachPropControl(p, [&](const std::string& name, const PropControl& control, PropRole) {
         auto* widget = RequiredChild<QWidget>(this, Q(name));
         if (control.Text) SetText(widget, Q(*control.Text));
         if (control.Enabled) widget->setEnabled(*control.Enabled);

@@ -18,6 +18,7 @@
 #include "CaptionApplier.h"
 #include "RequiredChild.h"
 #include "NamedWidgets.h"
+#include "settings/SettingsRanges.h"
 #include "texts/Captions.h"
 
 namespace qo::gui {
@@ -128,7 +129,7 @@ QGroupBox* ExecutorFrame()
     for (int i = 0; i < 5; ++i) {
         grid->addWidget(NewNamed<QLabel>(labels[i]), i, 0);
         auto* e = NewNamed<QLineEdit>(QStringLiteral("Text1_%1").arg(i).toLatin1().constData());
-        e->setMaxLength(50);
+        e->setMaxLength(kExecutorLineLength);
         e->setMinimumWidth(220);
         grid->addWidget(e, i, 1);
     }

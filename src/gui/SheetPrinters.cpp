@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include "texts/LangText.h"
+#include "texts/PrintTexts.h"
 
 namespace qo::gui {
 
@@ -33,6 +34,12 @@ bool PrinterDriverMissing(const QString& name)
     if (name == PdfFileEntry()) return false;
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     return info.isNull() || info.makeAndModel().isEmpty();
+}
+
+std::string PrintFailedText(const QPrinter& printer, int langEng, const std::string& printerFailed)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat) return PdfNotWrittenText(langEng, printer.outputFileName().toStdString());
+    return printerFailed;
 }
 
 void SetUpPrinter(QPrinter& printer, const QString& name, QPageLayout::Orientation orientation)

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class QPrinter;
 class QWidget;
@@ -24,6 +25,10 @@ int CurrentPrinterIndex(const QStringList& names);
 // A platform printer whose driver the platform does not know (the PDF
 // entry always has one).
 bool PrinterDriverMissing(const QString& name);
+
+// The message of a print whose pages could not be opened on the printer:
+// for a PDF writer the file that could not be written; otherwise `printerFailed`.
+std::string PrintFailedText(const QPrinter& printer, int langEng, const std::string& printerFailed);
 
 // Sets printer up for the list entry name: that printer, or a PDF file
 // writer for the PDF entry; A4 paper in the orientation.

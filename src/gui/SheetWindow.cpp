@@ -274,7 +274,8 @@ void SheetWindow::Command2_Click()
     const bool opened = pages.Opened();
     pages.End();
     if (!opened || printer_.printerState() == QPrinter::Error) {
-        prompt_.Show(kPrintFailed.In(lang) + printers_->currentText().toStdString(), PromptIcon::Exclamation);
+        prompt_.Show(gui::PrintFailedText(printer_, lang, kPrintFailed.In(lang) + printers_->currentText().toStdString()),
+                     PromptIcon::Exclamation);
         return;
     }
     ReportError(run);

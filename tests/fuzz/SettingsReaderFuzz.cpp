@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     qo::SettingsStore store;
     qo::ParseSettingsFile(bytes, store, [](qo::SettingsList) {});
-    qo::CheckSettingsForOk(store);
+    qo::CheckSettingsForOk(store, 0);
     const qo::Settings settings(store);
     static_cast<void>(settings.HeaterAirIn());
     static_cast<void>(settings.HeaterAirOut());

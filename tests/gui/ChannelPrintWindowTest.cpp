@@ -276,5 +276,23 @@ TEST(ChannelSheetPicture, DuctLineWithThermalBlockAndAcousticTable)
     EXPECT_TRUE(w.PagePicture().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/channel_sheet.png")));
 }
 
+// A PDF file in a folder that cannot be written is named, in the language,
+// as a file not written; no printer is missing.
+TEST_F(ChannelPrintWindowTest, APdfFileThatCannotBeWrittenIsNamedWithItsPlace)
+{
+    const QString file = QStringLiteral("/nonexistent-folder/sheet.pdf");
+    printing.AskPdfPath = [&](const QString&) { return file; };
+    for (int lang : {0, 1}) {
+        m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        prompt.shown.clear();
+        ASSERT_TRUE(ShowAndPress("Command1"));
+        printing.PrintPic();
+        EXPECT_EQ(m.run.PrnMode, 0);
+        const std::string expected = lang ? "The PDF file could not be written: /nonexistent-folder/sheet.pdf"
+                                          : "Не удалось записать файл PDF: /nonexistent-folder/sheet.pdf";
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{expected});
+    }
+}
+
 } // namespace
 } // namespace qo

@@ -106,9 +106,9 @@ void CheckNoEmptyRows(MainWindow& window)
     }
 }
 
-// The captions of the two streams ("Приток" over the supply results, "Прит.
-// нижн." beside the lower tier's side list) show as the model has them: only
-// for a two-tier unit.
+// The captions of the streams show as the model has them: "Приток" over the
+// supply results only for a two-tier unit, "Прит. нижн." beside the lower
+// tier's side list with the list, one tier or two.
 void CheckTierCaptions(MainWindow& window, const Model& m, const PanelCase& c)
 {
     const std::pair<const char*, const LabelState*> captions[] = {
@@ -116,7 +116,7 @@ void CheckTierCaptions(MainWindow& window, const Model& m, const PanelCase& c)
     for (const auto& [name, state] : captions) EXPECT_EQ(window.findChild<QLabel*>(name)->isVisible(), state->Visible) << name;
     const auto* supply = window.findChild<QLabel*>("Label18");
     EXPECT_EQ(supply->isVisible(), c.twoTier);
-    EXPECT_EQ(window.findChild<QLabel*>("Label1")->isVisible(), c.twoTier);
+    EXPECT_TRUE(window.findChild<QLabel*>("Label1")->isVisible());
     EXPECT_EQ(supply->text().toStdString(), c.language == 1 ? "Supply" : "Приток");
 }
 

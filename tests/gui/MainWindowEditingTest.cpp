@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTest>
 #include <QTreeWidget>
+#include <QLabel>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -245,6 +247,40 @@ TEST_F(EditingTest, WizardBuildsANewUnit)
     EXPECT_EQ(m.sections.SecType[2], 15);
     EXPECT_EQ(Grid()->rowCount(), 2);
     EXPECT_EQ(ToolbarCommand(1), "mnuNew");
+}
+
+// After New the main window is in front with the keys, as before it: the
+// Run key works without a click; and the caption of the lower tier's
+// service side stays beside its list, for this family and the next.
+TEST_F(EditingTest, AfterNewTheWindowTakesTheKeysAndKeepsItsCaptions)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* lowerSide = window.findChild<QLabel*>("Label1");
+    ASSERT_TRUE(lowerSide->isVisible());
+    prompt.answers = {PromptAnswer::No}; // separate sections
+    RunModal("mnuNew", [&](QWidget* info) {
+        WhenWizardShows([&](QWidget* wizard) {
+            auto* forward = wizard->findChild<QPushButton*>("Command8");
+            for (int page = 0; page < 4; ++page) forward->click();
+            wizard->findChild<QAbstractButton*>("Check5")->click(); // silencer
+            wizard->findChild<QPushButton*>("Command1")->click();
+        });
+        info->close();
+    });
+    ASSERT_GT(m.sections.NSec, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 500));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), &window);
+    EXPECT_TRUE(lowerSide->isVisible());
+    EXPECT_EQ(lowerSide->text(), QString::fromUtf8("Прит. нижн."));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(m.run.CalcOk, 1) << "F5 ran nothing";
+
+    window.RunCommand("mnuU_8");
+    EXPECT_TRUE(lowerSide->isVisible());
 }
 
 // The project named in the information window keeps its name in the caption

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 
 #include "NewUnitWizard.h"
+#include "TypedKeys.h"
 
 namespace qo {
 namespace {
@@ -53,15 +54,45 @@ TEST(NewUnitWizardWindow, FlowBoxTakesBackALetter)
     EXPECT_FALSE(forward->isEnabled());
 }
 
-TEST(NewUnitWizardWindow, OkBuildsTheSectionList)
-{
+// The wizard shown over the sectional units' sizes; the combining question
+// is answered No.
+struct SectionalWizard : ::testing::Test {
+    SectionalWizard()
+    {
+        m.view.main.Combo2.List = {"DOZ6", "DOZ7", "DOZ8", "DOZ12"};
+        prompt.answers = {PromptAnswer::No};
+        w.show();
+    }
     Model m;
-    m.view.main.Combo2.List = {"DOZ6", "DOZ7", "DOZ8", "DOZ12"};
     ScriptedPrompt prompt;
-    prompt.answers = {PromptAnswer::No};
-    NewUnitWizardWindow w(m, prompt, WizardHost{});
-    w.show();
-    auto* forward = w.findChild<QPushButton*>("Command8");
+    NewUnitWizardWindow w{m, prompt, WizardHost{}};
+    QPushButton* forward = w.findChild<QPushButton*>("Command8");
+};
+
+// The flow box takes what the main window's flow box takes: at most five
+// characters of a number above 0, so that OK hands the main window a flow it
+// shows whole.
+TEST_F(SectionalWizard, FlowBoxTakesWhatTheMainFlowBoxTakes)
+{
+    forward->click(); // page 1
+    auto* flow = w.findChild<QLineEdit*>("Text1");
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"999999999999", "99999"}, {"0", ""}, {"-50", "50"}, {"4500", "4500"}, {"12,5", "12,5"}};
+    for (const auto& c : cases) {
+        test::ReplaceText(flow, QString::fromUtf8(c.typed));
+        EXPECT_EQ(flow->text().toStdString(), c.kept) << c.typed;
+    }
+    test::ReplaceText(flow, "999999999999");
+    for (int k = 0; k < 3; ++k) forward->click();
+    w.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(m.view.main.Text4[0].Text, "99999");
+    EXPECT_EQ(m.circuits.AirFlowIn[0], 99999.0f);
+}
+
+TEST_F(SectionalWizard, OkBuildsTheSectionList)
+{
     for (int k = 0; k < 4; ++k) forward->click();
     w.findChild<QCheckBox*>("Check5")->click(); // silencer
     w.findChild<QPushButton*>("Command1")->click();

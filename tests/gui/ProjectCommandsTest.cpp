@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include "MainWindow.h"
 #include "QtProjectWindows.h"
 #include "ScriptedDialogs.h"
+#include "core/run/CompactUnits.h"
 #include "core/support/TempFolder.h"
 #include "project/Exchange.h"
 
@@ -89,6 +92,27 @@ TEST_F(ProjectCommandsTest, SaveStartAnewAndOpenShowTheSameUnit)
     EXPECT_FALSE(window.findChild<QAction*>("Toolbar1_Button3")->isEnabled());
     EXPECT_TRUE(window.findChild<QLabel*>("StatusBar1_Panel1")->text().startsWith(QStringLiteral("Открыта установка: ")));
     EXPECT_EQ(dialogs.openedShown, 1);
+}
+
+// The section table and the drawing select one section: the one the model
+// holds, before a save and after the open of the saved unit alike.
+TEST_F(ProjectCommandsTest, OpenSelectsOneSectionInTheTableAndOnTheDrawing)
+{
+    window.mnuU_Click(8);
+    test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+    window.Form_Resize();
+    auto* table = window.findChild<QTableWidget*>("MSFlexGrid1");
+    table->show();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(2, 1)).center());
+    ASSERT_EQ(m.sections.CurSec, 3);
+    ASSERT_EQ(table->currentRow(), 2);
+    dialogs.saveAs = folder.File("compact");
+    window.RunCommand("mnuSave");
+
+    prompt.answers = {PromptAnswer::Yes};
+    dialogs.openPath = folder.File("compact.qop");
+    window.RunCommand("mnuOpen");
+    EXPECT_EQ(table->currentRow(), m.sections.CurSec - 1) << "the drawing outlines section " << int{m.sections.CurSec};
 }
 
 TEST_F(ProjectCommandsTest, InformationWindowKeepsItsTextsAndOkNamesTheProject)

@@ -3,7 +3,9 @@
 // air flow empties the page and leaves the edition's logo in the chart box.
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -14,6 +16,7 @@
 #include "PropertiesWindow.h"
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
+#include "model/AirHelpers.h"
 #include "numbers/Numbers.h"
 #include "unit/Layout.h"
 #include "unit/AirFlowEntry.h"
@@ -61,6 +64,33 @@ TEST_F(PropertiesRunWindowTest, BeltDriveRunShowsBeltTypeAndRatioAndAChangeEmpti
             EXPECT_EQ(Label(w, label), QString()) << label;
         EXPECT_EQ(m.view.props.Picture1Chart, PropChart::Logo);
         Save(w, "PropertiesAfterFlowChange");
+    });
+}
+
+// An entry of the page shown empties the results, not the face velocity,
+// which the working flow and the slot give: the page shows it on, for the
+// entered flow.
+TEST_F(PropertiesRunWindowTest, AnEntryKeepsTheFaceVelocityOfThePage)
+{
+    OpenProperties([&](gui::PropertiesWindow& w) {
+        w.findChild<QPushButton*>("Command3")->click();
+        w.findChild<QTabBar*>("TabStrip1")->setCurrentIndex(1);
+        ASSERT_EQ(m.sections.SecType[m.sections.CurSec], 8);
+        w.findChild<QComboBox*>("Combo7")->setCurrentIndex(1); // the cooler
+        const QString velocity = Label(w, "Label12");
+        ASSERT_FALSE(velocity.isEmpty());
+        ASSERT_FALSE(Label(w, "Label32").isEmpty());
+
+        auto* outlet = w.findChild<QLineEdit*>("Text8_1");
+        outlet->setText(QStringLiteral("14"));
+        emit outlet->textEdited(QStringLiteral("14"));
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(outlet, &left);
+        ASSERT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(Label(w, "Label32"), QString()) << "the drop of the run";
+        // The working flow is the entered one again.
+        const float area = m.sections.ElmArea[m.sections.CurSec][2];
+        EXPECT_EQ(Label(w, "Label12").toStdString(), Format(VelLF(m.circuits.AirFlowIn[0], area), 1));
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "catalogue/NewUnitWizard.h"
 #include "core/shell/SettingsTestSupport.h"
 #include "core/support/TempFolder.h"
+#include "model/UnitFamily.h"
 #include "platform/AtomicFile.h"
 
 namespace qo {
@@ -170,6 +172,26 @@ TEST(SettingsAndUnit, OkWithAnotherEditionKeepsTheUnitInTheNewEditionsSizeList)
         EXPECT_EQ(p.m.run.CalcOk, 1);
         EXPECT_EQ(p.m.view.main.Label4, c.to == 5 ? "Подбор проведён!" : kSuccess[lang]);
         EXPECT_EQ(p.status().rfind(std::string(c.size) + "P", 0), 0u) << p.status();
+    }
+}
+
+// OK with a duct shape loads its duct line in place of the sectional unit:
+// its section table names the duct line's columns at once, before a run.
+TEST(SettingsAndUnit, OkWithADuctShapeShowsTheDuctLinesSectionTable)
+{
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(lang);
+        Program p(lang, 0);
+        ASSERT_TRUE(p.started);
+        ASSERT_TRUE(p.calculatedUnit());
+        p.prompt.answers = {PromptAnswer::Yes}; // the unit may go
+        p.withSettings([&](QWidget& settings) {
+            In<QComboBox>(settings, "Combo1")->setCurrentIndex(0); // rectangular
+            In<QPushButton>(settings, "Command1")->click();
+        });
+        ASSERT_EQ(Family(p.m), UnitFamily::RectangularLine);
+        const auto* table = p.window.findChild<QTableWidget*>("MSFlexGrid1");
+        EXPECT_EQ(table->horizontalHeaderItem(1)->text(), lang == 0 ? QString::fromUtf8("Обозначение секций") : QString::fromUtf8("Short Name"));
     }
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "TypedKeys.h"
+#include "core/settings/SettingsRangeCases.h"
 #include "core/shell/SettingsTestSupport.h"
 #include "core/support/TempFolder.h"
 #include "platform/AtomicFile.h"
@@ -142,8 +143,9 @@ TEST_F(SettingsWindowTest, OkRefusalsKeepTheWindowOpenAndTheFileUnchanged)
     struct Case { const char* control; const char* text; const char* message; } cases[] = {
         {"Text17", "-5", "Дорегулирование должно быть в пределах 0...400!"},
         {"Text18", "401", "Дорегулирование должно быть в пределах 0...400!"},
-        {"Text5", "-28", "Температура воздуха на входе в нагреватель должна быть меньше температуры выхода!"},
-        {"Text19", "", "Значение должно быть числом!"},
+        {"Text2", "19", "Температура воздуха на входе в нагреватель должна быть меньше температуры выхода!"},
+        {"Text19", "", "Значение поля \"Доп. откл. от тр. параметров, %: Малые изолированные установки, max\" должно "
+                       "быть числом в пределах 0...100!"},
     };
     for (const Case& c : cases) {
         control<QPushButton>("Command2")->click();
@@ -154,6 +156,41 @@ TEST_F(SettingsWindowTest, OkRefusalsKeepTheWindowOpenAndTheFileUnchanged)
         EXPECT_TRUE(window.isVisible()) << c.control;
         EXPECT_EQ(fileBytes(), before) << c.control;
     }
+    EXPECT_TRUE(families.empty());
+}
+
+// Every box that can be typed into (the direct-drive deviations after
+// Ctrl+Z), just beyond either end of its range, in both languages: OK names
+// the box, keeps the window open with the focus in the box and writes nothing.
+TEST_F(SettingsWindowTest, OkRefusesEveryBoxBeyondItsRangeNamingTheBox)
+{
+    window.Combo3_Click();
+    window.show();
+    QApplication::processEvents();
+    Key(control<QComboBox>("Combo3"), Qt::Key_Z, Qt::ControlModifier);
+    const std::string before = fileBytes();
+    int typed = 0;
+    for (int lang : {0, 1}) {
+        control<QComboBox>("Combo3")->setCurrentIndex(lang);
+        for (const test::RangeCase& c : test::kRangeCases) {
+            QLineEdit* box = control(c.control);
+            if (!box->isEnabled()) continue; // filled only from the file or by the defaults
+            ++typed;
+            const QString kept = box->text();
+            for (const char* outside : {c.below, c.above}) {
+                prompt.shown.clear();
+                ReplaceText(box, QString::fromUtf8(outside));
+                control<QPushButton>("Command1")->click();
+                ASSERT_EQ(prompt.texts().size(), 1u) << c.control << "=" << outside;
+                EXPECT_NE(prompt.texts()[0].find(lang ? c.en : c.ru), std::string::npos) << prompt.texts()[0];
+                EXPECT_TRUE(window.isVisible());
+                EXPECT_EQ(window.focusWidget(), box) << c.control;
+            }
+            ReplaceText(box, kept);
+        }
+    }
+    EXPECT_EQ(typed, 2 * 16);
+    EXPECT_EQ(fileBytes(), before);
     EXPECT_TRUE(families.empty());
 }
 

@@ -311,7 +311,7 @@ TEST_F(SheetWindowTest, APdfFileThatCannotBeWrittenIsReportedAndTheWindowStays)
     sheet.AskPdfPath = [] { return QStringLiteral("/nonexistent-folder/sheet.pdf"); };
     sheet.Command2_Click();
     EXPECT_FALSE(sheet.Printed());
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Печать не удалась: PDF"});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Не удалось записать файл PDF: /nonexistent-folder/sheet.pdf"});
     // Cancelling the file choice prints nothing and says nothing.
     sheet.AskPdfPath = [] { return QString(); };
     sheet.Command2_Click();

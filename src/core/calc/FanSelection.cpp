@@ -13,6 +13,7 @@
 #include "model/AirHelpers.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueBounds.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/MsgWork.h"
@@ -395,21 +396,27 @@ namespace {
 bool RankingTableRead(const Model& m, const char* table)
 {
     auto rs = m.catalogue.DbFrq ? m.catalogue.DbFrq->OpenRecordset(table) : nullptr;
-    return NumbersRead(rs.get(), RowCounter::Bits16, {ranking_column::kVariant, ranking_column::kRanking})
+    return NumbersRead(rs.get(), RowCounter::Bits16, RankingTableBounds())
         && ScanFirst(rs.get(), RowCounter::Bits16, [](const Recordset& r) { return !r.Field(ranking_column::kVariant).isNull(); },
                      [](const Recordset&) {});
 }
 
-// The fan table holds numbers in every column a fan's limits and curves
-// are read from.
+// The fan table holds numbers within their bounds in every column a fan's
+// limits and curves are read from, and each fan's pressure curve holds
+// within its flow range.
 bool FanTableRead(const Model& m)
 {
-    std::vector<int> columns{fan_column::kLargestFlow, fan_column::kLargestPressure, fan_column::kLargestSpeed};
-    for (int k = 0; k < 5; ++k) {
-        columns.push_back(fan_column::kPressureCurve + k);
-        columns.push_back(fan_column::kEfficiencyCurve + k);
-    }
-    return NumbersRead(m.catalogue.RsFan.get(), RowCounter::Bits8, columns);
+    Recordset* fans = m.catalogue.RsFan.get();
+    if (!NumbersRead(fans, RowCounter::Bits8, FanTableBounds())) return false;
+    const auto curveFails = [](const Recordset& row) {
+        const auto pressure = [&row](double q) {
+            double p = 0;
+            for (int k = 4; k >= 0; --k) p = p * q + FieldNumber(row, fan_column::kPressureCurve + k);
+            return p;
+        };
+        return !CurveHoldsInFlowRange(pressure, FieldNumber(row, fan_column::kLargestFlow));
+    };
+    return !ScanFirst(fans, RowCounter::Bits8, curveFails, [](const Recordset&) {});
 }
 
 } // namespace

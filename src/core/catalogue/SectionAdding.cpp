@@ -23,12 +23,20 @@ bool IsFanGroupTag(const std::string& tag) { return tag == "1" || tag == "6" || 
 // A code-45 section is added beside these two-tier sections instead of replacing them.
 constexpr CodeSet kKeptBesideTwoTierMixing{"42 44 55 56"};
 
+// A position that takes a new section: its element slots start from the
+// design values, not from the edits of a section that stood there before.
+void PlaceSection(Model& m, int position, int code)
+{
+    m.sections.SecType[position] = static_cast<std::uint8_t>(code);
+    m.sections.ElmUser[position] = {};
+}
+
 // Appends a section on a tier; false when the list is full.
 bool Append(Model& m, int code, int tier)
 {
     if (m.sections.NSec >= kMaxSections) return false;
     ++m.sections.NSec;
-    m.sections.SecType[m.sections.NSec] = static_cast<std::uint8_t>(code);
+    PlaceSection(m, m.sections.NSec, code);
     m.sections.SecTier[m.sections.NSec] = static_cast<std::uint8_t>(tier);
     SecPosX(m, tier);
     return true;
@@ -77,7 +85,7 @@ bool RebuildAroundS4(Model& m, Prompt& prompt)
         {section::kReserveFan, 2, 0}, {section::kFan, 0, 0}, {section::kFan, 1, 1}, {section::kReserveFanDamper, 2, 0}};
     for (int i = 1; i <= 4; ++i) {
         const Row& row = kRows[i - 1];
-        m.sections.SecType[i] = row.type;
+        PlaceSection(m, i, row.type);
         m.sections.SecTier[i] = row.tier;
         m.sections.SecSide[i] = row.side;
         m.sections.SecStream[i] = 0;
@@ -104,7 +112,7 @@ bool AddBothTiers(Model& m, Prompt& prompt, const CatalogueTree& tree, bool& ove
         if (m.sections.PosRec != 0 && !(code == section::kTwoTierMixing && kKeptBesideTwoTierMixing.Contains(rec))) {
             for (int j = 1; j <= m.sections.NSec; ++j)
                 if (m.sections.SecShift[j] == 1) m.sections.SecX1[j] += kReplaceShift;
-            m.sections.SecType[m.sections.PosRec] = static_cast<std::uint8_t>(code);
+            PlaceSection(m, m.sections.PosRec, code);
             m.sections.SecFrom = 255;
             prompt.Show(std::string(kRecuperatorReplaced) + tree.Node(k).text + ")!", PromptIcon::Exclamation);
             return false;

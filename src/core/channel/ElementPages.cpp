@@ -304,6 +304,11 @@ LeaveResult frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
             prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
             return LeaveResult::Done;
         }
+        // A cooler does not warm the air: an outlet above the inlet goes back to the user.
+        if (*ParseNumber(C(m).Text7[1]) > *ParseNumber(C(m).Text7[0])) {
+            prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
+            return LeaveResult::FocusBack;
+        }
         CoolerKan(m);
         return LeaveResult::Done;
     case F::Text12:

@@ -110,6 +110,8 @@ std::optional<ChannelElement> PageValues(const Model& m)
         const auto tw1 = SingleOf(w.PageVariant == 1 ? c.Text3 : c.Text8[0]), tw2 = SingleOf(c.Text8[1]);
         const auto rh1 = ByteOf(c.Text12);
         if (!all(t1, t2, tw1, tw2, rh1)) return std::nullopt;
+        // A cooler does not warm the air.
+        if (*t2 > *t1) return std::nullopt;
         e.Opt[0] = w.PageVariant; e.T1 = *t1; e.T2 = *t2; e.Tw1 = *tw1; e.Tw2 = *tw2; e.RH1 = *rh1;
         break;
     }
@@ -194,6 +196,19 @@ bool ApplyRestoredValues(Model& m)
     }
     default: return true;
     }
+}
+
+// Whether the page holds something the element at CurSec does not: a value
+// of its own, or a field that does not convert. The heater's power follows
+// from its temperatures (and a run writes its own), so it alone is no change.
+bool PageChanged(const Model& m)
+{
+    const std::optional<ChannelElement> page = PageValues(m);
+    if (!page) return true;
+    ChannelElement stored = TakeChannelElement(m, m.sections.CurSec);
+    const int code = m.sections.SecType[m.sections.CurSec];
+    if (code == duct::kHeater || code == duct::kMonoblock) stored.Eff = page->Eff;
+    return !(*page == stored);
 }
 
 // Stores the page for the element at CurSec, marks it applied, invalidates
@@ -285,8 +300,17 @@ bool frmPropVOV_Command1_Click(Model& m, Prompt& prompt)
     return false;
 }
 
-// Only OK applies: a window left otherwise changes nothing, and its opener
-// sees no change.
+bool frmPropVOV_QueryUnload(Model& m, Prompt& prompt)
+{
+    if (!m.view.vov.Loaded || !PageChanged(m)) {
+        frmPropVOV_Leave(m);
+        return true;
+    }
+    if (!frmPropVOV_Command1_Click(m, prompt)) return false;
+    m.run.PropGOk = 1;
+    return true;
+}
+
 void frmPropVOV_Leave(Model& m)
 {
     m.run.PropGOk = 0;

@@ -38,8 +38,13 @@ bool frmPropVOV_Activate(Model& m, Prompt& prompt);
 // the window. A field that does not convert shows "Проверьте ваши данные!
 // (Check data!)", stores nothing and keeps the window open (false).
 bool frmPropVOV_Command1_Click(Model& m, Prompt& prompt);
-// Escape and the close box: the window unloads without applying anything
-// and with PropGOk cleared, so that its opener invalidates nothing.
+// The close box: a page that differs from the stored element is applied as
+// OK applies it, with PropGOk set so that its opener takes the change; a
+// page that does not convert shows OK's message and the window stays open
+// (false). A page without a change is left as Escape leaves it.
+bool frmPropVOV_QueryUnload(Model& m, Prompt& prompt);
+// Escape: the window unloads without applying anything and with PropGOk
+// cleared, so that its opener invalidates nothing.
 void frmPropVOV_Leave(Model& m);
 // The exhaust-fan box: ticked clears and disables the sensor boxes.
 void frmPropVOV_Check6_Click(Model& m, std::uint8_t value);

@@ -5,12 +5,14 @@
 #include "channel/CompositionGrids.h"
 #include "channel/RaschTeplo.h"
 #include "charts/SeriesCatalogues.h"
+#include "charts/SeriesLoad.h"
 #include "charts/SizeByFan.h"
 #include "model/UnitFamily.h"
 #include "platform/CatalogueFiles.h"
 #include "program/MsgWork.h"
 #include "project/NameUst.h"
 #include "project/StatusUnit.h"
+#include "texts/FaultText.h"
 #include "texts/LangText.h"
 #include "unit/ChannelLine.h"
 #include "unit/DrawU2.h"
@@ -42,12 +44,22 @@ void RecodeFans(Model& m, int from, int to)
         if (m.sections.SecType[static_cast<std::size_t>(i)] == from) m.sections.SecType[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(to);
 }
 
-// Opens the series of the variant's duct shape and moves the line to its family.
-bool OpenVariantSeries(Model& m, const std::string& line)
+// Opens the series of the variant's duct shape and moves the line to its
+// family. A series file that does not open leaves the line as it was and is
+// reported; one that cannot be read whole as well, naming the file and the
+// table. False when the variant cannot be shown.
+bool OpenVariantSeries(Model& m, Prompt& prompt, const std::string& line)
 {
     const bool round = RoundVariant(line);
-    auto db = OpenCatalogue(m.unit.AppPath, round ? "VIR" : "VOV");
-    if (!db) return false;
+    const std::string name = round ? "VIR" : "VOV";
+    auto db = OpenCatalogue(m.unit.AppPath, name);
+    if (!db) {
+        prompt.Show(kSeriesMissing.In(m.unit.LangEng), PromptIcon::Exclamation);
+        return false;
+    }
+    const UnitFamily family = Family(m);
+    const auto previous = m.catalogue.DbMain;
+    const auto codes = m.sections.SecType;
     m.catalogue.DbMain = db;
     if (round) {
         SetFamily(m, UnitFamily::RoundLine);
@@ -58,8 +70,13 @@ bool OpenVariantSeries(Model& m, const std::string& line)
         SetFamily(m, UnitFamily::SecondRectangularLine);
         RecodeFans(m, duct::kFan, duct::kFan6);
     }
-    FanChartVOV(m);
-    return true;
+    const SeriesLoad load = FanChartVOV(m);
+    if (load.whole) return true;
+    SetFamily(m, family);
+    m.catalogue.DbMain = previous;
+    m.sections.SecType = codes;
+    prompt.Show(DamagedTableText(m.unit.LangEng, name + ".db", load.table), PromptIcon::Exclamation);
+    return false;
 }
 
 void CalculateElements(Model& m, Prompt& prompt)
@@ -76,10 +93,7 @@ void CalculateElements(Model& m, Prompt& prompt)
 // the element drops they settle.
 VariantShown ShowDuctVariant(Model& m, Prompt& prompt, int row)
 {
-    if (!OpenVariantSeries(m, m.view.main.List2.SelectedText())) {
-        prompt.Show(kSeriesMissing.In(m.unit.LangEng), PromptIcon::Exclamation);
-        return VariantShown::Refused;
-    }
+    if (!OpenVariantSeries(m, prompt, m.view.main.List2.SelectedText())) return VariantShown::Refused;
     ShowVariantChart(m, prompt);
     UstSizeByFan(m, row);
     m.run.HeatChkOff = 0;

@@ -10,7 +10,7 @@ namespace qo {
 enum class VariantShown {
     Shown,           // the variant is shown; the window lays itself out again
     VelocityWarning, // a monoblock variant too fast for the unit: the message was shown, nothing else follows
-    Refused,         // no variant at that line, or its series file cannot be opened (message shown)
+    Refused,         // no variant at that line, or its series file cannot be opened or read whole (message shown)
 };
 
 // List2_Click: shows the variant of the selected line (List2.ListIndex) and

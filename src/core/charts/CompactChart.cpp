@@ -1,6 +1,7 @@
 #include "charts/CompactChart.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "charts/ChartScale.h"
@@ -8,6 +9,8 @@
 #include "model/AirHelpers.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueBounds.h"
+#include "program/MsgWork.h"
 #include "texts/LangText.h"
 #include "unit/ElementPressureDrops.h"
 
@@ -39,6 +42,12 @@ public:
     void Run()
     {
         Prepare();
+        // A march single precision cannot step through has no duty point:
+        // the side has no valid result, rather than a chart of zeros.
+        if (!(Last() < kLongestMarch)) {
+            MsgWork(m_, 0);
+            return;
+        }
         March();
         Throttled();
         ResultFields();
@@ -82,6 +91,9 @@ private:
         fanCode_ = fanPos < m_.sections.SecType.size() ? m_.sections.SecType[fanPos] : 0;
     }
 
+    // The flow at the reference speed where the march ends.
+    float Last() const { return Lmax_ * q_; }
+
     float Pe(float L) const
     {
         const float v = rho20_ * L;
@@ -102,8 +114,12 @@ private:
         ChartDots system{QbColor::LightGreen, {}};
         bool runningEnded = false, referenceEnded = false, found = false;
         float previousMotor = chart_.Pmax; // the first segment reaches back to the top of the plot
-        const float last = Lmax_ * q_;
-        for (float x = 0; x <= last; x += 1) {
+        // The march steps 1 m3/h at a time, counted in whole steps, up to
+        // the last flow at the reference speed (below kLongestMarch).
+        const float last = Last();
+        const std::int32_t steps = last >= 0 ? static_cast<std::int32_t>(last) : -1;
+        for (std::int32_t step = 0; step <= steps; ++step) {
+            const auto x = static_cast<float>(step);
             const float L = x / q_;
             Flow() = L;
             float P = static_cast<float>(AscendingPolynomial(cat_.CatPoly[static_cast<std::size_t>(R_)], x));

@@ -10,9 +10,9 @@
 namespace qo {
 namespace {
 
-bool Load(Model& m, int family, Recordset* motors)
+SeriesLoad Load(Model& m, int family, Recordset* motors)
 {
-    return LoadSeries(m.series, m.unit.ChanSize, m.catalogue.DbMain.get(), family, CurrentEdition(m).Index, motors).whole;
+    return LoadSeries(m.series, m.unit.ChanSize, m.catalogue.DbMain.get(), family, CurrentEdition(m).Index, motors);
 }
 
 constexpr const char* kHeaterVelocityLow[] = {"Скорость в электронагревателе слишком мала!", "Velocity (e/heater) is too low!"};
@@ -31,10 +31,10 @@ ChannelChartOutcome Draw(Model& m)
 
 } // namespace
 
-bool FanChartVOV(Model& m) { return Load(m, m.unit.UnitType, nullptr); }
-bool FanChartCOQ(Model& m) { return Load(m, 2, nullptr); }
-bool FanChartDY(Model& m) { return Load(m, 4, nullptr); }
-bool FanChartJXO(Model& m) { return Load(m, 8, m.catalogue.RsEngineD.get()); }
+SeriesLoad FanChartVOV(Model& m) { return Load(m, m.unit.UnitType, nullptr); }
+SeriesLoad FanChartCOQ(Model& m) { return Load(m, 2, nullptr); }
+SeriesLoad FanChartDY(Model& m) { return Load(m, 4, nullptr); }
+SeriesLoad FanChartJXO(Model& m) { return Load(m, 8, m.catalogue.RsEngineD.get()); }
 
 void FanDraw(Model& m)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Fan and size catalogues of the duct-line, mini-supply, roof-fan and
 // compact series, and the fan charts drawn from them.
+#include "charts/SeriesLoad.h"
 #include "model/Model.h"
 #include "platform/Prompt.h"
 
@@ -8,12 +9,12 @@ namespace qo {
 
 // Series catalogue loaders of the channel families (1, 3, 6, 7 by UnitType),
 // the mini supply units, the roof fans and the compact units, read from
-// DbMain (the compact units' motor table is RsEngineD). Each returns false,
-// changing nothing, when its series cannot be read whole.
-bool FanChartVOV(Model& m);
-bool FanChartCOQ(Model& m);
-bool FanChartDY(Model& m);
-bool FanChartJXO(Model& m);
+// DbMain (the compact units' motor table is RsEngineD). Each changes
+// nothing when its series cannot be read whole, and names the table.
+SeriesLoad FanChartVOV(Model& m);
+SeriesLoad FanChartCOQ(Model& m);
+SeriesLoad FanChartDY(Model& m);
+SeriesLoad FanChartJXO(Model& m);
 
 // The fan chart of the open family on Picture3 (monoblock, mini supply,
 // rectangular and round duct lines, roof fans) for the current variant, as

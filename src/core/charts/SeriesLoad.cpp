@@ -4,10 +4,13 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include "charts/ChartScale.h"
 #include "charts/SizeByFan.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueBounds.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "platform/SeriesColumns.h"
@@ -29,17 +32,14 @@ class Record {
 public:
     Record(const Recordset& rs, std::string table) : rs_(rs), table_(std::move(table)) {}
 
-    bool HoldsNumber(int f) const
+    bool HoldsNumber(int f) const { return qo::HoldsNumber(rs_.Field(f)); }
+    // A number within its bound (platform/CatalogueBounds.h).
+    double Number(int f, ValueBound bound = ValueBound::Coefficient) const
     {
-        const Variant v = rs_.Field(f);
-        return v.isNumber() || (v.isText() && ParseNumber(v.toText()));
-    }
-    double Number(int f) const
-    {
-        if (!HoldsNumber(f)) Fail();
+        if (!FieldFits(rs_.Field(f), bound)) Fail();
         return FieldNumber(rs_, f);
     }
-    float Single(int f) const { return static_cast<float>(Number(f)); }
+    float Single(int f, ValueBound bound = ValueBound::Coefficient) const { return static_cast<float>(Number(f, bound)); }
     std::int16_t Integer(double v) const
     {
         const double r = RoundHalfEven(v);
@@ -100,6 +100,38 @@ int Row(const Record& rec, int r, int last)
     return r;
 }
 
+// How a series keeps its fans' curves.
+struct CurveForm {
+    const char* table;      // the curve table, named when a curve fails
+    bool descending;        // the pressure curve's coefficients, highest power first (else lowest first)
+    bool power;             // CatPoly2 holds a power (or efficiency) curve
+    SeriesFanRow row;       // where the fan row keeps its largest flow
+    bool curveFromColumn0;  // a model names its curve record in CatData column 0 (else its own row)
+};
+
+// Each fan's curves hold within its flow range; a curve that does not is
+// damage of its table. A model naming a curve record the table does not
+// hold is reported by the selection, not here.
+void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
+{
+    for (int r = 1; r <= rows; ++r) {
+        const std::optional<int> curve = form.curveFromColumn0 ? SingleFanCurveRow(c, r) : std::optional<int>(r);
+        if (!curve) continue;
+        const auto& pressure = c.CatPoly[static_cast<std::size_t>(*curve)];
+        const auto& second = c.CatPoly2[static_cast<std::size_t>(*curve)];
+        const auto pressureAt = [&](double L) {
+            return form.descending ? DescendingPolynomial(pressure, L) : AscendingPolynomial(pressure, L);
+        };
+        // The duct series' power is a quadratic, highest power first.
+        const auto powerAt = [&](double L) {
+            return form.descending ? (second[0] * L + second[1]) * L + second[2] : AscendingPolynomial(second, L);
+        };
+        const double largestFlow = c.CatData[static_cast<std::size_t>(r)][static_cast<std::size_t>(form.row.largestFlow)];
+        if (!CurveHoldsInFlowRange(pressureAt, largestFlow) || (form.power && !CurveHoldsInFlowRange(powerAt, largestFlow)))
+            throw TableFailure{form.table};
+    }
+}
+
 std::int16_t SizeTenth(const Record& rec, int f) { return rec.Integer(rec.Number(f) / 10); }
 
 // Element table, sound table and band factors of the channel series.
@@ -115,7 +147,7 @@ void ElementAndSoundPasses(SeriesCatalogue& c, Database& db, int unitType, int e
                                             round_mass_column::kDesignation5, kDesignation)
                                : NameColumn(edition, kDesignation3, kDesignation4, kDesignation5, kDesignation);
         c.CatStr3[t][v][n] = rec.Text(name);
-        c.MassF5[t][v][n] = rec.Single(kMass);
+        c.MassF5[t][v][n] = rec.Single(kMass, ValueBound::Amount);
         if (round && rec.HoldsNumber(round_mass_column::kWidth)) c.MassF7[t][v][n] = rec.IntegerField(round_mass_column::kWidth);
         if (round && rec.HoldsNumber(round_mass_column::kHeight)) c.MassF8[t][v][n] = rec.IntegerField(round_mass_column::kHeight);
         c.MassF6[t][v][n] = rec.IntegerField(kLength);
@@ -151,7 +183,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
             chanSize = SizeOfRow(1, r, c, chanSize);
             const int s = rec.Index(static_cast<double>(chanSize), 1, SeriesCatalogue::kSizes);
             c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
-            for (int k = 0; k <= 6; ++k) c.CatData[r][k] = rec.Single(kData + k);
+            for (int k = 0; k <= 6; ++k) c.CatData[r][k] = rec.Single(kData + k, kLineFanRow.Bound(k));
             c.CatInt[r][0] = rec.IntegerField(kLength);
             c.CatInt[r][1] = rec.IntegerField(kHeight);
             c.CatInt[r][2] = rec.IntegerField(kWidth);
@@ -162,7 +194,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
             using namespace round_fan_column;
             Row(rec, r, SeriesCatalogue::kSizes);
             c.SizeTab[r][0] = rec.Integer(rec.Number(kDiameterLess1) + 1);
-            for (int k = 0; k <= 5; ++k) c.CatData[r][k] = rec.Single(kData + k);
+            for (int k = 0; k <= 5; ++k) c.CatData[r][k] = rec.Single(kData + k, kLineFanRow.Bound(k));
             for (int k = 0; k <= 2; ++k) c.CatInt[r][k] = rec.IntegerField(kIntegers + k);
             c.CatName[r] = rec.Text(NameColumn(edition, kName3, kName4, kName5, kName));
             break;
@@ -173,7 +205,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
             const int s = rec.IndexField(kSizeIndex, 1, SeriesCatalogue::kSizes);
             c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
             for (int k = 0; k <= 9; ++k) {
-                c.CatData[r][k] = rec.Single(kData + k);
+                c.CatData[r][k] = rec.Single(kData + k, kLineFanRow.Bound(k));
                 c.CatInt[r][k] = rec.IntegerField(kIntegers + k);
                 if (unitType == 3 && k <= 1) c.CatInt2[r][k] = rec.IntegerField(kSecondSeries + k);
             }
@@ -192,6 +224,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
         const int second = unitType == 7 ? round_curve_column::kSecondCurve : curve_column::kSecondCurve;
         for (int k = 0; k <= 2; ++k) c.CatPoly2[r][k] = rec.Number(second + k);
     });
+    CheckCurves(c, rows, {curveTable, true, unitType != 1, kLineFanRow, false});
     ElementAndSoundPasses(c, db, unitType, edition);
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
@@ -219,7 +252,7 @@ void LoadSingleFans(SeriesCatalogue& c, Database& db, int unitType, int edition)
         const int data = mini ? mini_column::kData : roof_column::kData;
         const int integers = mini ? mini_column::kIntegers : roof_column::kIntegers;
         for (int k = 0; k <= 8; ++k) {
-            c.CatData[r][k] = rec.Single(data + k);
+            c.CatData[r][k] = rec.Single(data + k, (mini ? kMiniFanRow : kRoofFanRow).Bound(k));
             if (k <= 5) c.CatInt[r][k] = rec.IntegerField(integers + k);
         }
         // The mini units have no names of edition 5.
@@ -228,6 +261,7 @@ void LoadSingleFans(SeriesCatalogue& c, Database& db, int unitType, int edition)
                  : NameColumn(edition, roof_column::kName3, roof_column::kName4, roof_column::kName5, roof_column::kName);
         c.CatName[r] = rec.Text(name);
     });
+    CheckCurves(c, rows, {curveTable, true, false, mini ? kMiniFanRow : kRoofFanRow, true});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 
@@ -254,17 +288,18 @@ void LoadCompact(SeriesCatalogue& c, Database& db, Recordset* motors)
         c.CatName[rec.IndexField(compact_fan_column::kNumber, 1, SeriesCatalogue::kRows)] = rec.Text(compact_fan_column::kName);
         ToRecord(motors, rec, c.CatInt[r][2]);
         const Record motor(*motors, "Engine");
-        c.CatData[r][3] = motor.Single(motor_column::kPower);
-        c.CatData[r][4] = motor.Single(motor_column::kCurrent);
-        c.CatData[r][6] = motor.Single(motor_column::kSpeed);
+        c.CatData[r][3] = motor.Single(motor_column::kPower, ValueBound::Amount);
+        c.CatData[r][4] = motor.Single(motor_column::kCurrent, ValueBound::Amount);
+        c.CatData[r][6] = motor.Single(motor_column::kSpeed, ValueBound::Speed);
         ToRecord(fans.get(), rec, c.CatInt[r][1]);
         const Record fan(*fans, "Fan");
-        for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(compact_curve_column::kData + k);
+        for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(compact_curve_column::kData + k, kCompactFanRow.Bound(k));
         for (int k = 0; k <= 6; ++k) {
             c.CatPoly[r][k] = fan.Number(compact_curve_column::kCurve + k);
             if (k <= 4) c.CatPoly2[r][k] = fan.Number(compact_curve_column::kSecondCurve + k);
         }
     });
+    CheckCurves(c, rows, {"Fan", false, true, kCompactFanRow, false});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 

@@ -13,6 +13,10 @@ namespace qo {
 // Caret of a change the program made: such a change is not key-filtered.
 inline constexpr int kProgramChange = -1;
 
+// The most characters the input boxes of the main window hold; the new-unit
+// wizard's flow box, which fills the supply flow box, holds as many.
+inline constexpr int kInputBoxLength = 5;
+
 void Combo1_Click(Model& m); // service side of the upper tier
 void Combo2_Click(Model& m); // unit size
 void Combo3_Click(Model& m); // service side of the lower tier

@@ -117,57 +117,66 @@ struct PropWindowState {
     float TCarry = 0;               // temperature carried to a later heater, degC
 };
 
+// What a control of the properties window shows: the page's own texts and
+// inputs; a value worked out from the flows when the page is shown (the
+// face velocities of both streams), which the reset of the results empties
+// with them, as the flows may have changed, and the page shows again; or a
+// result of a run (the section page's drops of both streams, the fan and
+// motor pages, the coil results with the coils' outlet humidities, the
+// humidifier's, mixing and heat-recovery results), which the reset empties.
+enum class PropRole : std::uint8_t { Page, Derived, Result };
+
 // Every frame, box and label of PropWindowState with the window's name of
-// its control, in one list: f(name, control) for each.
+// its control and its role, in one list: f(name, control, role) for each.
 template <typename State, typename F> void ForEachPropControl(State& p, F&& f)
 {
     const auto array = [&](const char* name, auto& controls) {
-        for (std::size_t k = 0; k < controls.size(); ++k) f(name + std::string("_") + std::to_string(k), controls[k]);
+        for (std::size_t k = 0; k < controls.size(); ++k)
+            f(name + std::string("_") + std::to_string(k), controls[k], PropRole::Page);
     };
+    const auto page = [&](const char* name, auto& control) { f(std::string(name), control, PropRole::Page); };
+    const auto derived = [&](const char* name, auto& control) { f(std::string(name), control, PropRole::Derived); };
+    const auto result = [&](const char* name, auto& control) { f(std::string(name), control, PropRole::Result); };
     array("Frame1", p.Frame1);
     array("Text2", p.Text2);
     array("Text5", p.Text5);
     array("Text7", p.Text7);
     array("Text8", p.Text8);
-    f("Frame3", p.Frame3); f("Frame4", p.Frame4); f("Frame5", p.Frame5); f("Frame6", p.Frame6); f("Frame8", p.Frame8);
-    f("Frame14", p.Frame14); f("Frame16", p.Frame16); f("Frame17", p.Frame17);
-    f("Text1", p.Text1); f("Text3", p.Text3);
-    f("Text4", p.Text4); f("Text6", p.Text6); f("Text9", p.Text9); f("Text10", p.Text10); f("Text11", p.Text11);
-    f("Text12", p.Text12); f("Text13", p.Text13); f("Text14", p.Text14); f("Text15", p.Text15); f("Text16", p.Text16);
-    f("Text17", p.Text17); f("Text23", p.Text23); f("Label1", p.Label1); f("Label11", p.Label11);
-    f("Label12", p.Label12); f("Label14", p.Label14); f("Label15", p.Label15); f("Label19", p.Label19);
-    f("Label21", p.Label21); f("Label23", p.Label23); f("Label26", p.Label26); f("Label32", p.Label32);
-    f("Label38", p.Label38); f("Label39", p.Label39); f("Label40", p.Label40); f("Label41", p.Label41);
-    f("Label43", p.Label43); f("Label49", p.Label49); f("Label51", p.Label51); f("Label52", p.Label52);
-    f("Label53", p.Label53); f("Label54", p.Label54); f("Label56", p.Label56); f("Label58", p.Label58);
-    f("Label59", p.Label59); f("Label60", p.Label60); f("Label63", p.Label63); f("Label66", p.Label66);
-    f("Label67", p.Label67); f("Label68", p.Label68); f("Label70", p.Label70); f("Label72", p.Label72);
-    f("Label73", p.Label73); f("Label74", p.Label74); f("Label76", p.Label76); f("Label79", p.Label79);
-    f("Label83", p.Label83); f("Label85", p.Label85); f("Label86", p.Label86); f("Label91", p.Label91);
-    f("Label94", p.Label94); f("Label96", p.Label96); f("Label97", p.Label97); f("Label98", p.Label98);
-    f("Label105", p.Label105); f("Label106", p.Label106); f("Label107", p.Label107); f("Label108", p.Label108);
-    f("Label36", p.Label36); f("Label87", p.Label87); f("Label27", p.Label27); f("Label62", p.Label62);
+    page("Frame3", p.Frame3); page("Frame4", p.Frame4); page("Frame5", p.Frame5); page("Frame6", p.Frame6);
+    page("Frame8", p.Frame8); page("Frame14", p.Frame14); page("Frame16", p.Frame16); page("Frame17", p.Frame17);
+    result("Text1", p.Text1); result("Text3", p.Text3); result("Text4", p.Text4);
+    page("Text6", p.Text6); page("Text9", p.Text9); page("Text10", p.Text10); page("Text11", p.Text11);
+    page("Text12", p.Text12); page("Text13", p.Text13); page("Text14", p.Text14); page("Text15", p.Text15);
+    page("Text16", p.Text16); page("Text17", p.Text17); page("Text23", p.Text23);
+    page("Label1", p.Label1); result("Label11", p.Label11); derived("Label12", p.Label12); page("Label14", p.Label14);
+    result("Label15", p.Label15); derived("Label19", p.Label19); result("Label21", p.Label21);
+    result("Label23", p.Label23); page("Label26", p.Label26); result("Label32", p.Label32); page("Label38", p.Label38);
+    result("Label39", p.Label39); result("Label40", p.Label40); result("Label41", p.Label41);
+    result("Label43", p.Label43); page("Label49", p.Label49); result("Label51", p.Label51);
+    result("Label52", p.Label52); result("Label53", p.Label53); result("Label54", p.Label54); page("Label56", p.Label56);
+    result("Label58", p.Label58); page("Label59", p.Label59); result("Label60", p.Label60); page("Label63", p.Label63);
+    result("Label66", p.Label66); page("Label67", p.Label67); result("Label68", p.Label68); result("Label70", p.Label70);
+    result("Label72", p.Label72); result("Label73", p.Label73); page("Label74", p.Label74); result("Label76", p.Label76);
+    page("Label79", p.Label79); result("Label83", p.Label83); page("Label85", p.Label85); page("Label86", p.Label86);
+    page("Label91", p.Label91); result("Label94", p.Label94); result("Label96", p.Label96); result("Label97", p.Label97);
+    page("Label98", p.Label98); result("Label105", p.Label105); result("Label106", p.Label106);
+    result("Label107", p.Label107); page("Label108", p.Label108);
+    result("Label36", p.Label36); result("Label87", p.Label87); result("Label27", p.Label27); result("Label62", p.Label62);
 }
 
-// The controls that show results of a run: the section page's drops and
-// velocities of both streams, the fan and motor pages, the coil results with
-// the coils' outlet humidities, the humidifier's, mixing and heat-recovery
-// results. f(control) for each.
+// The controls that show results of a run (PropRole::Result): f(control) for each.
 template <typename State, typename F> void ForEachPropResult(State& p, F&& f)
 {
-    for (auto* control : {&p.Label12, &p.Label19, &p.Label32, &p.Label11, &p.Label51, &p.Label52, &p.Label39, &p.Label54,
-                          &p.Label76, &p.Label58, &p.Label60, &p.Label68, &p.Label73, &p.Label53, &p.Label66, &p.Label72,
-                          &p.Label70, &p.Label21, &p.Label15, &p.Label23, &p.Label97, &p.Label41, &p.Label40, &p.Label43,
-                          &p.Text3, &p.Text1, &p.Text4, &p.Label105, &p.Label83, &p.Label94, &p.Label106, &p.Label96,
-                          &p.Label107, &p.Label36, &p.Label87, &p.Label27, &p.Label62})
-        f(*control);
+    ForEachPropControl(p, [&](const std::string&, auto& control, PropRole role) {
+        if (role == PropRole::Result) f(control);
+    });
 }
 
 // The control of that window name, nullptr when PropWindowState has none.
 template <typename State> auto FindPropControl(State& p, const std::string& name) -> decltype(&p.Label1)
 {
     decltype(&p.Label1) found = nullptr;
-    ForEachPropControl(p, [&](const std::string& n, auto& control) {
+    ForEachPropControl(p, [&](const std::string& n, auto& control, PropRole) {
         if (found == nullptr && n == name) found = &control;
     });
     return found;

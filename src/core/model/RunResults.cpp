@@ -1,8 +1,5 @@
 #include "model/RunResults.h"
 
-#include <tuple>
-#include <type_traits>
-
 #include "model/Model.h"
 
 namespace qo {
@@ -18,44 +15,5 @@ ConstRunResultParts ResultParts(const Model& m)
 }
 
 bool ResultsValid(const Model& m) { return m.run.CalcOk == 1; }
-
-bool ShowsRunResult(const Model& m, MainBox kind)
-{
-    return kind == MainBox::Result || (kind == MainBox::SeriesResult && Family(m) != UnitFamily::Sectional);
-}
-
-void ClearTableResults(Model& m)
-{
-    GridContents& table = m.sections.Tables.MSFlexGrid1;
-    for (int row = 1; row < table.Rows(); ++row)
-        for (int col : {7, 8})
-            if (col < table.Cols) table.At(row, col).clear();
-}
-
-void ClearRunResults(Model& m)
-{
-    m.run.CalcOk = 0;
-    std::apply([](auto&... part) { ((part = std::remove_reference_t<decltype(part)>{}), ...); }, ResultParts(m));
-    // The working flows were the duty points of the selected fans; without
-    // them each side works with its entered flow, as before the first run.
-    m.circuits.AirFlow = m.circuits.AirFlowIn;
-
-    MainWindowState& w = m.view.main;
-    ForEachMainBox(w, [&](const std::string&, TextBoxState& box, MainBox kind) {
-        if (ShowsRunResult(m, kind)) box.Text.clear();
-    });
-    w.List2.List.clear();
-    w.List2.ListIndex = -1;
-    if (m.run.FormFill != 1) ClearTableResults(m);
-    w.Picture3Chart = {};
-    ++w.Picture3Redraws;
-    m.view.acoustic.rows.reset();
-
-    PropWindowState& p = m.view.props;
-    ForEachPropResult(p, [](PropControl& label) { label.Text = ""; });
-    p.Picture1Chart = PropChart::Logo;
-    p.CompactChart = {};
-    ++p.Picture1Redraws;
-}
 
 } // namespace qo

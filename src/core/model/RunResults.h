@@ -2,18 +2,15 @@
 // What a run produces, kept apart from the unit and its inputs: the
 // selection results and sound levels of each fan circuit, the coil results
 // of each element, the section pressure drops, the variant list and its
-// chart's duty point, the chosen series fan, and what the windows show of
-// them (the result boxes and labels, the section table's result columns,
-// the acoustic levels, the fan charts). The result parts are the bases of
-// the model parts that carry them under their established names
+// chart's duty point and the chosen series fan. The result parts are the
+// bases of the model parts that carry them under their established names
 // (m.circuits.FanN, m.elements.CoilQ, m.sections.SecDP, m.series.ListFan,
-// m.unit.FanNo), so that one reset clears them whole.
+// m.unit.FanNo), so that one reset clears them whole
+// (model/ResultsReset.h, which also empties what the windows show of them).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <tuple>
-
-#include "model/MainWindowState.h"
 
 namespace qo {
 
@@ -117,25 +114,5 @@ ConstRunResultParts ResultParts(const Model& m);
 // compact unit's variant choice) succeeded and nothing changed since. Every
 // surface shows a result only while this holds.
 bool ResultsValid(const Model& m);
-
-// Whether a text box of the main window of that kind (ForEachMainBox) shows
-// a result of the run: the result boxes, and the length and mass of a series
-// unit (a sectional unit's are the catalogue's).
-bool ShowsRunResult(const Model& m, MainBox kind);
-
-// Ends the validity of the results and empties every result of the last
-// run and everything the windows show of them, at once: the result parts
-// above, the working flows (the entered flows again), the result boxes of the main window (those ForEachMainBox lists
-// that ShowsRunResult names), the variant list, the
-// result columns of the section table (pressure drops and streams; unless
-// windows are being filled), the fan chart and acoustic levels, and the
-// properties window's chart box (back to the logo) and result labels
-// (ForEachPropResult). The invalidation and the family switch (and so Open
-// and New) call it.
-void ClearRunResults(Model& m);
-
-// Empties the columns of the section table that a run fills: the pressure
-// drops (7) and the streams (8).
-void ClearTableResults(Model& m);
 
 } // namespace qo

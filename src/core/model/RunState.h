@@ -7,7 +7,7 @@ namespace qo {
 struct RunState {
     std::uint8_t CalcOk = 0;     // results are valid
     std::uint8_t InCalc = 0;     // 0 none, 1 sectional run or belt drive, 2 frequency, 3 direct drive
-    std::uint8_t RunOnce = 0;    // 1 from the start of a run to its normal end
+    std::uint8_t RunOnce = 0;    // 1 from the start of a run to its end, normal or stopped
     std::uint8_t RunPass = 0;    // 0, 1, 2 through the passes of a run
     std::uint8_t ElmCalcRun = 0; // 1 after a Calculate step without element problems
     std::uint8_t dPWarn = 0;     // a water-side or element warning was shown in this run

@@ -105,13 +105,14 @@ double FieldNumber(const Recordset& rs, int field)
     return HoldsNumber(v) ? v.toDouble() : 0;
 }
 
-bool HoldsNumber(const Variant& v) { return !v.isText() || ParseNumber(v.toText()).has_value(); }
+bool HoldsNumber(const Variant& v) { return v.isNumber() || (v.isText() && ParseNumber(v.toText()).has_value()); }
 
-bool NumbersRead(Recordset* rs, RowCounter counter, const std::vector<int>& columns)
+bool NumbersRead(Recordset* rs, RowCounter counter, const std::vector<BoundColumn>& columns)
 {
     if (!rs) return false;
     const auto damaged = [&columns](const Recordset& row) {
-        return std::any_of(columns.begin(), columns.end(), [&row](int column) { return !HoldsNumber(row.Field(column)); });
+        return std::any_of(columns.begin(), columns.end(),
+                           [&row](const BoundColumn& c) { return !FieldFits(row.Field(c.column), c.bound); });
     };
     return !ScanFirst(rs, counter, damaged, [](const Recordset&) {});
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Catalogue.h"
+#include "platform/CatalogueBounds.h"
 
 namespace qo {
 
@@ -70,16 +71,16 @@ bool MoveToRow(Recordset* rs, int rowNumber);
 // counts as 0.
 double FieldNumber(const Recordset& rs, int field);
 
-// True when field value v is what a numeric column holds: a number, a text
-// that reads as one, or nothing (Null). A text that is no number is a
-// damaged value, which FieldNumber would read as a valid 0.
+// True when field value v is what a numeric column holds: a number or a
+// text that reads as one. An empty field (Null) and a text that is no
+// number are damaged values, which FieldNumber would read as a valid 0.
 bool HoldsNumber(const Variant& v);
 
 // True when the table is there and every row the counter reaches holds a
-// number (HoldsNumber) in each of `columns`. A reader asks it before it
-// takes the numbers, so that a damaged table is named as damaged rather
-// than read as zeros.
-bool NumbersRead(Recordset* rs, RowCounter counter, const std::vector<int>& columns);
+// number within its bound (FieldFits) in each of `columns`. A reader asks it
+// before it takes the numbers, so that a damaged table is named as damaged
+// rather than read as zeros or as values no catalogue holds.
+bool NumbersRead(Recordset* rs, RowCounter counter, const std::vector<BoundColumn>& columns);
 // A text field; Null gives "".
 std::string FieldText(const Recordset& rs, int field);
 

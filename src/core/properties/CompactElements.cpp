@@ -116,16 +116,19 @@ private:
     }
 
     // The element's temperatures (the water's for a water coil) are checked
-    // before anything is computed or converted from them.
+    // before anything is computed or converted from them; a cooler whose
+    // outlet lies above its inlet would warm the air and is refused too.
     void CheckTemperatures()
     {
         const Kind kind = KindOf(code_);
         const bool water = kind == Kind::WaterHeater || kind == Kind::WaterCooler;
-        for (float t : {el_.ElmT1[e_], el_.ElmT2[e_], water ? el_.ElmTw1[e_] : 0.0f, water ? el_.ElmTw2[e_] : 0.0f}) {
-            if (TemperatureFits(t)) continue;
-            temperatureBeyondRange_ = true;
-            throw Problem{};
-        }
+        const bool cooler = kind == Kind::WaterCooler || kind == Kind::FreonCooler;
+        bool fits = !(cooler && el_.ElmT2[e_] > el_.ElmT1[e_]);
+        for (float t : {el_.ElmT1[e_], el_.ElmT2[e_], water ? el_.ElmTw1[e_] : 0.0f, water ? el_.ElmTw2[e_] : 0.0f})
+            fits = fits && TemperatureFits(t);
+        if (fits) return;
+        temperaturesRefused_ = true;
+        throw Problem{};
     }
 
     float Flow() const { return L_ / 3600; }
@@ -329,7 +332,7 @@ private:
     void Report()
     {
         const int lang = m_.unit.LangEng;
-        if (temperatureBeyondRange_) {
+        if (temperaturesRefused_) {
             Warn(kCoilError.In(lang));
             return;
         }
@@ -377,7 +380,7 @@ private:
     std::uint8_t code_ = 0, e_ = 0;
     float L_ = 0, V_ = 0, t1_ = 0, tmax_ = 0;
     ChannelCoolerStatus status_ = ChannelCoolerStatus::Reachable;
-    bool temperatureBeyondRange_ = false;
+    bool temperaturesRefused_ = false;
 };
 
 } // namespace

@@ -25,7 +25,8 @@ std::string ElectricHeaterSteps(std::uint8_t chanSize);
 // recovery, whose supply air then leaves at the outdoor temperature) and its
 // section flagged (SecFlagK); once the side lists a variant and no run is in
 // progress, the failure is reported by its kind and the status shows the
-// element problem.
+// element problem. Temperatures beyond any box's range, and a cooler whose
+// outlet lies above its inlet, fail with the general coil message.
 void RaschElJXO(Model& m, Prompt& prompt, std::uint8_t section);
 
 } // namespace qo

@@ -180,20 +180,18 @@ void FillAirFrame(Model& m, int slot)
     const float area = s.ElmArea[sec][static_cast<std::size_t>(slot + 1)];
     const bool twoStreams = s.SecTier[sec] == 2 && s.SecType[s.PosRec] != 46;
     ShowControls({&p.Label11, &p.Label26, &p.Label19}, twoStreams);
-    // Drops not worked out since the last reset are not shown as zeros, and
-    // with them go the velocities of the flows they were worked out for.
-    if (!s.DropsWorked) {
-        for (PropControl* label : {&p.Label32, &p.Label11, &p.Label12, &p.Label19}) label->Text = "";
-        return;
-    }
+    // The face velocities follow from the working flows (the entered ones
+    // until a run) and the slot's area alone; drops not worked out since the
+    // last reset are not shown as zeros.
+    const bool drops = s.DropsWorked;
     if (twoStreams) {
-        p.Label32.Text = Format(m.circuits.RecDP[0], 1);
-        p.Label11.Text = Format(m.circuits.RecDP[1], 1);
+        p.Label32.Text = drops ? Format(m.circuits.RecDP[0], 1) : "";
+        p.Label11.Text = drops ? Format(m.circuits.RecDP[1], 1) : "";
         p.Label12.Text = VelocityText(m.circuits.AirFlow[0], area);
         p.Label19.Text = VelocityText(m.circuits.AirFlow[1], area);
     } else {
         // The slot's own drop: SecDP2 counts slots from 1.
-        p.Label32.Text = Format(s.SecDP2[sec][static_cast<std::size_t>(slot + 1)], 1);
+        p.Label32.Text = drops ? Format(s.SecDP2[sec][static_cast<std::size_t>(slot + 1)], 1) : "";
         p.Label12.Text = VelocityText(m.circuits.AirFlow[s.SecSide[sec] & 1], area);
     }
 }
@@ -249,6 +247,14 @@ void ShowElement(Model& m, int slot)
 }
 
 } // namespace
+
+void ShowAirFrame(Model& m)
+{
+    const SectionList& s = m.sections;
+    const int slot = m.view.props.Combo7.ListIndex;
+    if (s.CurSec < 1 || s.CurSec > 20 || slot < 0 || slot > 2) return;
+    if (s.ElmNo[s.CurSec][static_cast<std::size_t>(slot + 1)] != 0) FillAirFrame(m, slot);
+}
 
 void Combo7_Click(Model& m)
 {

@@ -34,6 +34,8 @@ namespace {
 // The throttling row of the main window shows a sectional unit's throttled
 // circuits. The other families show their own throttling there (the fan
 // chart's result, the compact variant's), which the fan page leaves alone.
+// The boxes only show a run's result: they stay disabled, as built, so that
+// no family shows a box that takes typing the run would overwrite.
 void ThrottlingRow(Model& m, bool shown)
 {
     if (Family(m) != UnitFamily::Sectional) return;
@@ -41,7 +43,6 @@ void ThrottlingRow(Model& m, bool shown)
     const auto& thrP = m.circuits.ThrP;
     main.Label16.Visible = shown && (thrP[0] != 0 || thrP[1] != 0);
     main.Text12[0].Visible = shown && thrP[0] != 0;
-    main.Text12[0].Enabled = !main.Text12[0].Visible;
     main.Text12[1].Visible = shown && thrP[1] != 0 && m.sections.TwoTier == 1;
 }
 

@@ -25,13 +25,14 @@ struct Editor {
     std::vector<Field> group; // boxes clamped and stored together, in this order
     ErrorPath error;
     bool checking = false;    // mixing: a value out of range is sent back, not clamped
+    bool falling = false;     // a cooler: the outlet (second box) may not lie above the inlet (first)
 };
 
 const std::vector<Editor> kEditors = {
     {{{"Text2_0", -60, 20, Slot::T1}, {"Text2_1", 5, 100, Slot::T2}}, ErrorPath::HeaterMsg},
     {{{"Text23", 10, 100, Slot::RH1}}, ErrorPath::HeaterMsg},
     {{{"Text5_0", 60, 160, Slot::Tw1}, {"Text5_1", 40, 90, Slot::Tw2}}, ErrorPath::HeaterWater},
-    {{{"Text8_0", 15, 35, Slot::T1}, {"Text8_1", 8, 35, Slot::T2}}, ErrorPath::CoolerAir},
+    {{{"Text8_0", 15, 35, Slot::T1}, {"Text8_1", 8, 35, Slot::T2}}, ErrorPath::CoolerAir, false, true},
     {{{"Text9", 20, 80, Slot::RH1}}, ErrorPath::Silent},
     {{{"Text16", -40, 40, Slot::T1}}, ErrorPath::RecupMsg},
     {{{"Text14", 10, 100, Slot::RH1}}, ErrorPath::RecupMsg},
@@ -141,6 +142,12 @@ BoxCheck ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const st
         const bool lowerTested = !(electricHeater && std::string(f.box) == "Text2_1");
         if (v > f.hi) text = BoundText(f.hi);
         else if (lowerTested && v < f.lo) text = BoundText(f.lo);
+    }
+    // A cooler does not warm the air: such a pair is refused and nothing is stored.
+    const auto value = [&](const Field& f) { return *ParseNumber(*PropBoxText(m, f.box)); };
+    if (editor.falling && value(editor.group[1]) > value(editor.group[0])) {
+        ShowError(m, prompt, editor.error);
+        return BoxCheck::FocusBack;
     }
     for (const Field& f : editor.group) {
         if (!Store(m, e, f.slot, *PropBoxText(m, f.box))) {

@@ -27,9 +27,10 @@ enum class BoxCheck { Accepted, FocusBack }; // FocusBack: focus into the box, w
 // slot shown, shows the group's message and changes nothing; otherwise each
 // value beyond its range is replaced in the box by the bound it crossed, the
 // values as the boxes show them are stored (the humidifier's are not), and
-// the element is marked. A mixing box out of its range is sent back and
-// nothing is stored; a value in range is stored and the element marked.
-// Boxes of no editor are accepted unchanged.
+// the element is marked. A cooler outlet above its inlet shows the cooler's
+// message, stores nothing and sends the focus back. A mixing box out of its
+// range is sent back and nothing is stored; a value in range is stored and
+// the element marked. Boxes of no editor are accepted unchanged.
 BoxCheck PropTextLostFocus(Model& m, Prompt& prompt, const std::string& box);
 
 } // namespace qo

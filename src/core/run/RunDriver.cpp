@@ -1,5 +1,6 @@
 #include "run/RunDriver.h"
 
+#include <memory>
 #include <string>
 
 #include "calc/BeltDrive.h"
@@ -7,8 +8,10 @@
 #include "calc/RunCalculate.h"
 #include "channel/VariantSelections.h"
 #include "charts/SeriesCatalogues.h"
+#include "charts/SeriesLoad.h"
 #include "inputs/MainInputs.h"
 #include "model/AirHelpers.h"
+#include "model/SeriesCatalogue.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
@@ -21,6 +24,7 @@
 #include "run/SizeCheck.h"
 #include "run/UnitChoices.h"
 #include "run/VariantChoice.h"
+#include "texts/FaultText.h"
 #include "texts/LangText.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/ChannelLine.h"
@@ -42,9 +46,6 @@ const LangText kSettingsFault{"Проверьте параметры по умо
                               "Check the default parameters in the settings! Calculation is stop!"};
 const LangText kSeriesFault{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Расчёт остановлен!",
                             "Database file(s) not found or damaged! Calculation is stop!"};
-const LangText kDamagedFile{"Файл базы данных ", "The database file "};
-const LangText kDamagedTable{" испорчен: таблица \"", " is damaged: table \""};
-const LangText kDamagedTail{"\" не прочитана! Расчёт остановлен!", "\" could not be read! Calculation is stop!"};
 const LangText kFlowOutOfRange{"Производительность вне допустимых пределов! Расчёт остановлен!",
                                 "Air flow is out of range! Calculation is stop!"};
 const LangText kPressureOutOfRange{"Свободный напор вне допустимых пределов! Расчёт остановлен!",
@@ -53,9 +54,12 @@ const LangText kPhantomSection{"В установке есть секции, к�
                                "The unit holds sections that are not in the catalogue! Calculation is stop!"};
 constexpr const char* kPickSupply = "Выберите приточную установку. (Select air supply unit)";
 
+// A stopped run is over too: the properties window's Calculate shows its
+// page again at once (RunOnce 0), as after a run that ended.
 RunOutcome Stop(Model& m)
 {
     m.view.main.MousePointerBusy = false;
+    m.run.RunOnce = 0;
     return RunOutcome::Stopped;
 }
 
@@ -176,14 +180,14 @@ bool OverhangAndA1A2(Model& m, Prompt& prompt)
 }
 
 // The catalogue tables the fan selection reads are read: a damaged Qo.db or
-// Frq.db (a table missing, a text where a number belongs) is named as such
-// before the selection would find no variant in it. False when the run stops.
+// Frq.db (a table missing, a value where a number within its bound belongs)
+// is named as such before the selection would find no variant in it, or
+// another. False when the run stops.
 bool SelectionTablesRead(const Model& m, Prompt& prompt)
 {
     const UnreadTable unread = UnreadSelectionTable(m);
     if (unread == UnreadTable{}) return true;
-    const int lang = m.unit.LangEng;
-    Warn(prompt, std::string(kDamagedFile.In(lang)) + unread.file + kDamagedTable.In(lang) + unread.table + kDamagedTail.In(lang));
+    Warn(prompt, DamagedTableText(m.unit.LangEng, unread.file, unread.table));
     return false;
 }
 
@@ -317,18 +321,55 @@ RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
 }
 
 // Opens the duct-line series of the current family as DbMain and loads its
-// catalogue; false (DbMain kept) when the file cannot be opened.
+// catalogue; false (DbMain and the catalogue kept) when the file cannot be
+// opened or its series cannot be read whole, which names the file and the
+// table.
 bool OpenSeries(Model& m, Prompt& prompt)
 {
-    auto db = OpenCatalogue(m.unit.AppPath, Family(m) == UnitFamily::RoundLine ? "VIR" : "VOV");
+    const std::string name = Family(m) == UnitFamily::RoundLine ? "VIR" : "VOV";
+    auto db = OpenCatalogue(m.unit.AppPath, name);
     if (!db) {
         Warn(prompt, kSeriesFault.In(m.unit.LangEng));
         return false;
     }
+    const auto previous = m.catalogue.DbMain;
     m.catalogue.DbMain = db;
-    FanChartVOV(m);
-    return true;
+    const SeriesLoad load = FanChartVOV(m);
+    if (load.whole) return true;
+    m.catalogue.DbMain = previous;
+    Warn(prompt, DamagedTableText(m.unit.LangEng, name + ".db", load.table));
+    return false;
 }
+
+// What a duct-line run changes before its selections: the family of the
+// shape it selects, the open series and its catalogue. A run that stops on a
+// series it cannot read puts the unit back as the run found it, so that no
+// shape is left out in silence and no list shows the other shape's variants.
+class DuctRunStart {
+public:
+    explicit DuctRunStart(const Model& m)
+        : family_(Family(m)), db_(m.catalogue.DbMain), series_(std::make_unique<SeriesCatalogue>(m.series)),
+          chanSize_(m.unit.ChanSize)
+    {
+    }
+    RunOutcome Stopped(Model& m) const
+    {
+        SetFamily(m, family_);
+        m.catalogue.DbMain = db_;
+        m.series = *series_;
+        m.unit.ChanSize = chanSize_;
+        DataCh(m, Invalidation::Recalculation);
+        m.view.main.List2.List.clear();
+        m.view.main.List2.ListIndex = -1;
+        return Stop(m);
+    }
+
+private:
+    UnitFamily family_;
+    std::shared_ptr<Database> db_;
+    std::unique_ptr<SeriesCatalogue> series_;
+    std::uint8_t chanSize_;
+};
 
 // The duct shape of the run: the settings' (DuctVariant: ChanMode) for the
 // user's run; for the open's run the opened line's own, so that a line is
@@ -355,6 +396,7 @@ RunOutcome DuctLines(Model& m, Prompt& prompt, RunBy by)
     RaiseFlows(m, least, 0);
     m.view.main.List2.List.clear();
     m.view.main.List2.ListIndex = -1;
+    const DuctRunStart start(m);
     if (Family(m) == UnitFamily::Monoblock) {
         if (chkMix(m, prompt) == 0) return Stop(m);
     } else {
@@ -368,14 +410,14 @@ RunOutcome DuctLines(Model& m, Prompt& prompt, RunBy by)
         case 1: SetFamily(m, UnitFamily::RoundLine); break;
         case 2:
             SetFamily(m, UnitFamily::RoundLine);
-            if (!OpenSeries(m, prompt)) return Stop(m);
+            if (!OpenSeries(m, prompt)) return start.Stopped(m);
             ChanSelect(m, prompt);
             SetFamily(m, rectangular);
             break;
         default: break;
         }
     }
-    if (!OpenSeries(m, prompt)) return Stop(m);
+    if (!OpenSeries(m, prompt)) return start.Stopped(m);
     ChanSelect(m, prompt);
     return NormalEnd(m, prompt, by);
 }
@@ -432,7 +474,12 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
 
 RunOutcome RunOpenedUnit(Model& m, Prompt& prompt, const VariantRowChoice& choose)
 {
-    if (m.unit.SupplyPick == kWaitingForPick || !RunStarts(m, prompt)) return Stop(m);
+    // A unit waiting for its supply pick is in the middle of its own run.
+    if (m.unit.SupplyPick == kWaitingForPick) {
+        m.view.main.MousePointerBusy = false;
+        return RunOutcome::Stopped;
+    }
+    if (!RunStarts(m, prompt)) return Stop(m);
     switch (Family(m)) {
     case UnitFamily::Compact: return Compact(m, prompt, &choose);
     case UnitFamily::Monoblock: case UnitFamily::RectangularLine: case UnitFamily::SecondRectangularLine:
@@ -455,7 +502,7 @@ void AbandonSupplyPick(Model& m)
     if (m.unit.SupplyPick != kWaitingForPick) return;
     m.unit.SupplyPick = 0;
     EnablePickControls(m, true);
-    m.view.main.MousePointerBusy = false;
+    Stop(m);
 }
 
 } // namespace qo

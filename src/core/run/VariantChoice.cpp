@@ -107,7 +107,7 @@ RunOutcome PickVariant(Model& m, Prompt& prompt, int index) { return Pick(m, pro
 RunOutcome PickVariantRow(Model& m, Prompt& prompt, int index, int row)
 {
     int& chosen = m.sections.Tables.MSFlexGrid3Row[static_cast<std::size_t>(index)];
-    const bool again = chosen == row && m.run.CalcOk == 1;
+    const bool again = chosen == row && ResultsValid(m);
     chosen = row;
     return Pick(m, prompt, index, !again);
 }

@@ -1,9 +1,12 @@
 #include "settings/SettingsChecks.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/Settings.h"
-#include "numbers/Numbers.h"
 #include "settings/SettingsFields.h"
-#include "settings/SettingsFile.h"
+#include "settings/SettingsRanges.h"
+#include "texts/SettingsTexts.h"
 
 namespace qo {
 
@@ -28,64 +31,46 @@ const OrderCheck kOrderChecks[] = {
      "Температура воды на входе в охладитель должна быть меньше температуры выхода!"},
 };
 
+// The throttling boxes keep the window's established message, which names
+// their range.
 const char* const kThrottlingMessage = "Дорегулирование должно быть в пределах 0...400!";
-const NumberSetting kThrottlings[] = {&Settings::PermittedThrottlingDuctLines, &Settings::PermittedThrottlingCompactUnits};
-const char* const kNotANumberMessage = "Значение должно быть числом!";
 
-struct FieldBounds {
-    std::string_view control;
-    std::optional<double> lower;
-    double upper;
-};
-
-const FieldBounds kValidators[] = {
-    {"Text2", -60, 20}, {"Text5", 5, 100}, {"Text7", 60, 160}, {"Text6", 40, 90},
-    {"Text11", 15, 35}, {"Text10", 8, 35}, {"Text13", 20, 80}, {"Text14", 0, 100},
-    {"Text3", std::nullopt, 90}, {"Text4", std::nullopt, 100},
-    {"Text15", std::nullopt, 300}, {"Text16", std::nullopt, 300},
-};
-
-std::optional<float> SingleOf(const SettingsStore& store, std::string_view control)
+std::string RangeMessage(const SettingsRange& range, int langEng)
 {
-    return ParseSingle(*SettingsText(store, control));
+    if (range.control == "Text17" || range.control == "Text18") return kThrottlingMessage;
+    return SettingsRangeText(range.control, range.lower, range.upper, langEng);
 }
+
+// The boxes whose validator checks the value when the focus leaves them.
+const std::string_view kValidated[] = {"Text2", "Text5", "Text7",  "Text6", "Text11", "Text10",
+                                       "Text13", "Text14", "Text3", "Text4", "Text15", "Text16"};
 
 } // namespace
 
-std::optional<SettingsRefusal> CheckSettingsForOk(const SettingsStore& store)
+std::optional<SettingsRefusal> CheckSettingsForOk(const SettingsStore& store, int langEng)
 {
-    // A text that is no number fails the check it takes part in.
+    // Each box within its range first, so that the message names the box;
+    // then the pairs that must keep their order.
+    for (std::string_view control : SettingsTextControls()) {
+        const SettingsRange* range = SettingsRangeOf(control);
+        if (range && !InSettingsRange(*range, *SettingsText(store, control)))
+            return SettingsRefusal{RangeMessage(*range, langEng), control};
+    }
     const Settings settings(store);
-    for (const OrderCheck& c : kOrderChecks) {
-        const auto a = (settings.*c.lower)(), b = (settings.*c.upper)();
-        if (!a.Ok() || !b.Ok() || a.value >= b.value) return SettingsRefusal{c.message, {}};
-    }
-    for (NumberSetting throttling : kThrottlings) {
-        const auto v = (settings.*throttling)();
-        if (!v.Ok() || v.value < 0 || v.value > 400) return SettingsRefusal{kThrottlingMessage, {}};
-    }
-    // A value the file keeps as a number must be one, or the next start
-    // could not read the file back.
-    for (std::string_view control : SettingsNumberControls())
-        if (!SingleOf(store, control)) return SettingsRefusal{kNotANumberMessage, control};
+    for (const OrderCheck& c : kOrderChecks)
+        if ((settings.*c.lower)().value >= (settings.*c.upper)().value) return SettingsRefusal{c.message, {}};
     return std::nullopt;
 }
 
 bool HasFieldValidator(std::string_view control)
 {
-    for (const FieldBounds& b : kValidators)
-        if (b.control == control) return true;
-    return false;
+    return std::find(std::begin(kValidated), std::end(kValidated), control) != std::end(kValidated);
 }
 
 bool FieldValueGood(std::string_view control, const std::string& text)
 {
-    for (const FieldBounds& b : kValidators) {
-        if (b.control != control) continue;
-        const auto v = ParseNumber(text);
-        return v && *v <= b.upper && (!b.lower || *v >= *b.lower);
-    }
-    return true;
+    const SettingsRange* range = SettingsRangeOf(control);
+    return !HasFieldValidator(control) || !range || InSettingsRange(*range, text);
 }
 
 } // namespace qo

@@ -14,12 +14,14 @@ struct SettingsRefusal {
     std::string_view control; // the box to put the focus into; empty: leave the focus
 };
 
-// The first check of OK that fails, or nullopt when all pass.
-std::optional<SettingsRefusal> CheckSettingsForOk(const SettingsStore& store);
+// The first check of OK that fails, or nullopt when all pass: a box outside
+// its range (the message in the language, 0 Russian, 1 English, names the
+// box and takes the focus there), then the pairs of temperatures in order.
+std::optional<SettingsRefusal> CheckSettingsForOk(const SettingsStore& store, int langEng);
 
 // Whether the control has a validator that runs when the focus leaves it.
 bool HasFieldValidator(std::string_view control);
-// A validator's verdict: the text is a number within the control's bounds
+// A validator's verdict: the text is a number within the control's range
 // (inclusive). Controls without a validator accept everything.
 bool FieldValueGood(std::string_view control, const std::string& text);
 

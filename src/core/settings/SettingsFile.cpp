@@ -8,6 +8,7 @@
 #include "platform/Cp1251.h"
 #include "texts/Captions.h"
 #include "settings/SettingsFields.h"
+#include "settings/SettingsRanges.h"
 
 namespace qo {
 
@@ -148,6 +149,8 @@ void AppendOfficesUpTo(SettingsStore& store, int index)
 // Puts one value item into its control; false when it cannot be converted.
 bool PutValue(const SettingsLine& line, const std::string& item, SettingsStore& store, const SettingsListSelected& selected)
 {
+    // A text its box cannot hold is read as one that cannot be converted.
+    if ((line.item == Item::AsRead || line.item == Item::AsNumber) && !SettingsTextFits(line.control, item)) return false;
     switch (line.item) {
     case Item::AsRead: *SettingsText(store, line.control) = item; return true;
     case Item::AsNumber: {
@@ -229,14 +232,6 @@ std::string SettingsFileBytes(const SettingsStore& store)
         text += "\r\n";
     }
     return Utf8ToCp1251(text);
-}
-
-std::vector<std::string_view> SettingsNumberControls()
-{
-    std::vector<std::string_view> controls;
-    for (const SettingsLine& line : kLines)
-        if (line.item == Item::AsNumber) controls.push_back(line.control);
-    return controls;
 }
 
 FileWriteResult WriteSettingsFile(const std::string& path, const SettingsStore& store)

@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/SettingsStore.h"
 #include "platform/AtomicFile.h"
@@ -41,8 +40,8 @@ inline constexpr std::size_t kSettingsFileMaxBytes = 64 * 1024;
 std::string SettingsFilePath(const std::string& appPath);
 
 // Reads the file into the store line by line. On a failure (no file, a
-// missing line or item, a value that is no number, a list index the list
-// does not hold) the values read before it stay in the store. An office
+// missing line or item, a value that is no number or lies outside its box's
+// range, a list index the list does not hold) the values read before it stay in the store. An office
 // index from 3 on appends the entries of the hidden key Ctrl+A that it needs.
 SettingsReadResult ReadSettingsFile(const std::string& path, SettingsStore& store, const SettingsListSelected& selected);
 // The same from the file's bytes.
@@ -55,10 +54,6 @@ std::string SettingsEntryText(std::string_view typed);
 // The file's bytes for the store's present values. A double quote or a line
 // break in a text value would corrupt the file, so they are left out.
 std::string SettingsFileBytes(const SettingsStore& store);
-
-// The text boxes that the file keeps as numbers: a text that is no number
-// there makes the next reading fail.
-std::vector<std::string_view> SettingsNumberControls();
 
 // Writes the file whole (through a temporary file and a rename).
 FileWriteResult WriteSettingsFile(const std::string& path, const SettingsStore& store);

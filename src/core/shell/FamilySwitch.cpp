@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "channel/CompositionGrids.h"
 #include "charts/SeriesCatalogues.h"
 #include "charts/SeriesLoad.h"
 #include "inputs/MainInputs.h"
+#include "model/ResultsReset.h"
 #include "model/Settings.h"
 #include "platform/CatalogueFiles.h"
 #include "program/Editions.h"
@@ -278,6 +280,9 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
     for (UnitFamily family : loaders)
         if (RunLoader(m, prompt, family) == LoadResult::Fatal) return LoadResult::Fatal;
     if (asStored && entry == UnitFamily::RoundLine && settings == DuctShape::Both) ShowRectangularSeries(m);
+    // The section table of a series family names its own columns from the
+    // start, not the previous family's (a run names them again).
+    if (!Traits(m).sectionList && Family(m) != UnitFamily::AxialFan) SetCompositionHeader(m);
     SetCaption(m, "");
     // The family's default unit is a new unit: nothing of it is unsaved.
     ClearUnitChanged(m);

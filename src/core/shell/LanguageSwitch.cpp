@@ -2,6 +2,7 @@
 
 #include "channel/CompositionGrids.h"
 #include "model/ElementResultsState.h"
+#include "model/ResultsReset.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "program/Editions.h"

@@ -23,8 +23,9 @@ public:
 // the wizard's series switched to and the project texts typed on the way
 // (what a model copy does not put back: model/ModelSnapshot.h). A unit built
 // has no unsaved changes; the caption names the project, and the section
-// tables are filled and the unit drawn (Drawing). True when a new unit was
-// built.
+// tables are filled and the unit drawn (Drawing); a sectional unit's
+// elements, free areas, designation and velocities are worked out for its
+// new sections (DataCh). True when a new unit was built.
 bool mnuNew_Click(Model& m, Prompt& prompt, NewProjectWindows& windows);
 
 } // namespace qo

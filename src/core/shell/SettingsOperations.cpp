@@ -100,7 +100,7 @@ void NastrCombo2Click(Model& m, ShellWindows& windows)
 
 SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& windows)
 {
-    if (const auto refusal = CheckSettingsForOk(m.view.settings)) {
+    if (const auto refusal = CheckSettingsForOk(m.view.settings, m.unit.LangEng)) {
         prompt.Show(refusal->message, PromptIcon::Exclamation);
         return {false, refusal->control};
     }

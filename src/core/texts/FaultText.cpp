@@ -8,12 +8,20 @@ namespace {
 const LangText kHead{"Непредвиденная ошибка в операции ", "Unexpected error in operation "};
 const LangText kKept{"Установка сохранена в программе; сохраните проект в файл.",
                      "The unit is kept; save the project to a file."};
+const LangText kDamagedFile{"Файл базы данных ", "The database file "};
+const LangText kDamagedTable{" испорчен: таблица \"", " is damaged: table \""};
+const LangText kDamagedTail{"\" не прочитана! Расчёт остановлен!", "\" could not be read! Calculation is stop!"};
 
 } // namespace
 
 std::string UnexpectedFaultText(int langEng, const std::string& operation, const std::string& what)
 {
     return kHead.In(langEng) + ("\"" + operation + "\": " + what + "\n") + kKept.In(langEng);
+}
+
+std::string DamagedTableText(int langEng, const std::string& fileName, const std::string& table)
+{
+    return kDamagedFile.In(langEng) + fileName + kDamagedTable.In(langEng) + table + kDamagedTail.In(langEng);
 }
 
 } // namespace qo

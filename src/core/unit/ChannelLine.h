@@ -28,6 +28,7 @@ struct ChannelElement {
     float T1 = 0, T2 = 0, Tw1 = 0, Tw2 = 0, I1 = 0, I2 = 0, Eff = 0;
     std::uint8_t B1 = 0, RH1 = 0, RH2 = 0, Rows = 0;
     std::uint8_t Opt[3] = {0, 0, 0};
+    friend bool operator==(const ChannelElement&, const ChannelElement&) = default;
 };
 ChannelElement TakeChannelElement(const Model& m, int p);
 void PutChannelElement(Model& m, int p, const ChannelElement& v);

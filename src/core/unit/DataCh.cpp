@@ -1,6 +1,8 @@
 #include "unit/DataCh.h"
 
 #include "model/AirHelpers.h"
+#include "model/ResultsReset.h"
+#include "model/SectionCodes.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/OleDate.h"
@@ -18,9 +20,27 @@ namespace {
 
 float Velocity(float L, float F) { return F == 0 ? 0.0f : VelLF(L, F); }
 
-// Sectional units: the shown wheel's speed, throttling boxes, composition and the
-// velocities of the entered flows. False when a flow box is not a number.
-bool ResetSectional(Model& m)
+// The element calculation leaves in ElmRows the row count it chose for a
+// coil (and 0 for the other elements): a result, which the designation and
+// the section drops read. Only a mixing element's entry, its recirculation
+// share, is the user's. (An opened unit keeps the rows its file holds until
+// a calculation chooses them again.)
+void ForgetChosenRows(Model& m)
+{
+    const SectionList& s = m.sections;
+    for (int i = 1; i <= s.NSec; ++i)
+        for (int j = 1; j < 4; ++j) {
+            const std::uint8_t e = s.ElmNo[i][j];
+            const bool mixing = j == 1 && section::kMixingCodes.Contains(s.SecType[i]);
+            if (e != 0 && !mixing) m.elements.ElmRows[e] = 0;
+        }
+}
+
+// Sectional units: the shown wheel's speed, throttling boxes, composition,
+// the coil rows when the element calculation chose them since the last
+// reset, and the velocities of the entered flows. False when a flow box is
+// not a number.
+bool ResetSectional(Model& m, bool chainWorked)
 {
     MainWindowState& w = m.view.main;
     // The chart of the wheel the properties window shows starts from its
@@ -28,7 +48,8 @@ bool ResetSectional(Model& m)
     m.circuits.FanN[0] = static_cast<float>(m.circuits.FanNmax[m.circuits.CurSide]);
     for (TextBoxState& box : w.Text12) box.Text = "0";
     ElmtChart(m);
-    // The designation names no fan or motor without a calculation.
+    if (chainWorked) ForgetChosenRows(m);
+    // The designation names no fan, motor or coil rows without a calculation.
     NameUst(m);
     for (int side = 0; side < 2; ++side) {
         const auto L = ParseSingle(w.Text4[side].Text);
@@ -120,10 +141,11 @@ void DataCh(Model& m, Invalidation why)
     CatalogueFanSections(m);
     // Every result of the last run goes at once with what the windows show
     // of it.
+    const bool chainWorked = m.elements.ChainWorked;
     ClearRunResults(m);
     switch (Family(m)) {
     case UnitFamily::Sectional:
-        if (!ResetSectional(m)) return;
+        if (!ResetSectional(m, chainWorked)) return;
         break;
     case UnitFamily::Monoblock: case UnitFamily::MiniSupply: case UnitFamily::RectangularLine:
     case UnitFamily::RoofFan: case UnitFamily::SecondRectangularLine: case UnitFamily::RoundLine:

@@ -147,7 +147,8 @@ private:
         const std::string& mark = m_.circuits.FanMark[side];
         const std::string firstTwo = mark.substr(0, 2);
         switch (drive) {
-        case 4: text_ += (mark.empty() ? std::string() : mark.substr(mark.size() - 1)) + firstTwo + "." + m_.view.props.Label73.Shown(); break;
+        // A belt drive ends with the number of the selected fan, as its fan page shows it.
+        case 4: text_ += (mark.empty() ? std::string() : mark.substr(mark.size() - 1)) + firstTwo + "." + std::to_string(m_.circuits.FanB24[side]); break;
         case 1: text_ += "P" + firstTwo + ".R"; break;
         case 2: text_ += "P" + firstTwo + ".N"; break;
         case 3: text_ += "P" + firstTwo + ".S"; break;

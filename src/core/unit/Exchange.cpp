@@ -77,8 +77,9 @@ void ElPSave(Model& m)
         std::swap(m.sections.ElmUser[a][j], m.sections.ElmUser[c][j]);
         std::swap(snapshot[a][j], snapshot[c][j]);
     }
-    // A duct line keeps an element's first option at entry 0 of its row.
-    if (!sectional) std::swap(m.elements.ElmOpt[a][0], m.elements.ElmOpt[c][0]);
+    // Entry 0 of a row belongs to the position: a duct line's element's first
+    // option, the humidifier's automatic-process box of a sectional unit.
+    std::swap(m.elements.ElmOpt[a][0], m.elements.ElmOpt[c][0]);
 
     if (sectional) ElmtNamCalc(m);
 

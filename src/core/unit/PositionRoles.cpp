@@ -14,7 +14,12 @@ void chkRecup(Model& m)
     m.view.main.Combo1.Visible = m.view.main.Label20.Visible = false;
     m.view.main.Combo4.Visible = m.view.main.Label19.Visible = false;
     m.view.main.Frame7[1].Visible = m.view.main.Frame8.Visible = false;
-    if (m.sections.NSec == 1) return;
+    // The automatic humidification goes with the humidifier: a unit without
+    // one has the box clear, so that no run asks for its heatings.
+    if (m.sections.NSec == 1) {
+        m.view.props.Check4 = 0;
+        return;
+    }
 
     int offLowerTier = 0;
     for (int i = 1; i <= m.sections.NSec; ++i) {
@@ -28,11 +33,15 @@ void chkRecup(Model& m)
         if (section::kMixingCodes.Contains(code)) m.sections.PosMix = pos;
     }
 
+    if (m.sections.PosHum == 0) m.view.props.Check4 = 0;
+
     const bool reserveFan = m.sections.PosRec != 0 && m.sections.SecType[m.sections.PosRec] == section::kReserveFan;
     if (reserveFan || offLowerTier == 0) {
         m.view.add.Check1 = 0;
         m.sections.TwoTier = 0;
-        m.view.main.Label18.Visible = m.view.main.Label20.Visible = m.view.main.Combo1.Visible = m.view.main.Label1.Visible = false;
+        // The lower tier's service-side list keeps its caption (Label1):
+        // the list stays, one tier or two.
+        m.view.main.Label18.Visible = m.view.main.Label20.Visible = m.view.main.Combo1.Visible = false;
         if (reserveFan) {
             m.sections.TwoTier = 1;
             // The reserve fan carries the supply air flow.
@@ -42,7 +51,7 @@ void chkRecup(Model& m)
         m.sections.TwoTier = 1;
         m.view.main.Frame7[0].Visible = m.view.main.Frame7[1].Visible = true;
         m.view.main.Label20.Visible = false;
-        m.view.main.Frame8.Visible = m.view.main.Label18.Visible = m.view.main.Label1.Visible = true;
+        m.view.main.Frame8.Visible = m.view.main.Label18.Visible = true;
     }
 
     if (m.sections.Pos45 != 0 && m.sections.PosRec == 0) m.sections.PosRec = m.sections.Pos45;

@@ -59,6 +59,8 @@ void RemoveSectionAt(Model& m, int cur)
         m.sections.SecShift[i] = m.sections.SecShift[i + 1];
         m.sections.SecX1[i] = m.sections.SecX1[i + 1];
         m.sections.SecY1[i] = m.sections.SecY1[i + 1];
+        // The humidifier's automatic-process box is kept by position.
+        m.elements.ElmOpt[i][0] = m.elements.ElmOpt[i + 1][0];
         for (int j = 1; j <= 3; ++j) {
             const bool kept = j <= m.sections.SecNElm[i + 1];
             const int number = m.sections.ElmNo[i + 1][j];

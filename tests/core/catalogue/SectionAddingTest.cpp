@@ -4,6 +4,9 @@
 
 #include "catalogue/CatalogueMessages.h"
 #include "catalogue/SectionAdding.h"
+#include "model/Settings.h"
+#include "treatment/ElementDefaults.h"
+#include "unit/SectionEditing.h"
 
 namespace qo {
 namespace {
@@ -165,6 +168,43 @@ TEST_F(AddingFixture, UpperFanReplacementClearsTheUsersEdits)
     EXPECT_EQ(m.sections.ElmUser[2][1] + m.sections.ElmUser[2][2] + m.sections.ElmUser[2][3], 0);
     EXPECT_EQ(m.sections.ElmUser[1][1], 1);
     EXPECT_EQ(prompt.texts().size(), 1u);
+}
+
+// Sections added after "Удалить все секции" start from the design values:
+// the edit marks the deleted sections left on their positions go.
+TEST_F(AddingFixture, AddedSectionsStartWithoutTheDeletedSectionsEdits)
+{
+    Unit({{3, 0, 0, 800}, {23, 0, 800, 2000}, {13, 0, 2000, 3200}});
+    for (int i = 1; i <= 3; ++i) m.sections.ElmUser[i] = {0, 1, 1, 1};
+    // What the deleted sections' elements were edited to.
+    for (int e = 1; e <= 6; ++e) {
+        m.elements.ElmT1[e] = -28;
+        m.elements.ElmT2[e] = 25;
+        m.elements.ElmRH1[e] = 55;
+    }
+    prompt.answers = {PromptAnswer::Yes};
+    mnuDelAll_Click(m, prompt);
+    MarkIn(CatalogueTreeId::Lower, {{5, 12, "N1 Нагреватель"}, {5, 10, "C1 Охладитель"}});
+    Add();
+    ASSERT_EQ(Codes(), (std::vector<int>{13, 12, 10}));
+    for (int i = 2; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(m.sections.ElmUser[i][j], 0) << "position " << i << " slot " << j;
+    ElmtDefaults(m, prompt);
+    const Settings settings(m.view.settings);
+    const std::uint8_t cooler = m.sections.ElmNo[3][1];
+    EXPECT_FLOAT_EQ(m.elements.ElmT1[cooler], settings.CoolerAirIn().value);
+    EXPECT_FLOAT_EQ(m.elements.ElmT2[cooler], settings.CoolerAirOut().value);
+    EXPECT_EQ(m.elements.ElmRH1[cooler], settings.CoolerInletHumidity().value);
+}
+
+TEST_F(AddingFixture, AReplacedTwoTierSectionStartsWithoutTheReplacedOnesEdits)
+{
+    Unit({{3, 0, 0, 800}, {42, 2, 800, 2000}, {13, 0, 2000, 3200}, {13, 1, 2000, 3200}}, 1);
+    m.sections.ElmUser[2] = {0, 1, 1, 1};
+    MarkIn(CatalogueTreeId::Both, {{8, 43, "R2 Рекуператор"}});
+    Add();
+    EXPECT_EQ(m.sections.SecType[2], 43);
+    EXPECT_EQ(m.sections.ElmUser[2][1] + m.sections.ElmUser[2][2] + m.sections.ElmUser[2][3], 0);
 }
 
 TEST_F(AddingFixture, SectionLimitStopsTheTreeAndIsReportedOnce)

@@ -9,6 +9,7 @@
 #include "core/channel/ChannelFixture.h"
 #include "model/AirHelpers.h"
 #include "numbers/Numbers.h"
+#include "unit/ChannelLine.h"
 
 namespace qo {
 namespace {
@@ -195,6 +196,9 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
         {"cooler air in 40", 4, -1, F::Text7_0, {{F::Text7_0, "40"}}, {{F::Text7_0, "35"}}, LeaveResult::Done, {}},
         {"cooler air out 5", 4, -1, F::Text7_1, {{F::Text7_1, "5"}}, {{F::Text7_1, "8"}}, LeaveResult::Done, {}},
         {"cooler air other empty", 4, -1, F::Text7_1, {{F::Text7_0, ""}}, {}, LeaveResult::Done, {cooler}},
+        {"cooler air out above in", 4, -1, F::Text7_1, {{F::Text7_0, "28.5"}, {F::Text7_1, "30"}}, {{F::Text7_1, "30"}}, LeaveResult::FocusBack, {cooler}},
+        {"cooler air in below out", 4, -1, F::Text7_0, {{F::Text7_0, "18"}, {F::Text7_1, "20"}}, {{F::Text7_0, "18"}}, LeaveResult::FocusBack, {cooler}},
+        {"cooler air out at in", 4, -1, F::Text7_1, {{F::Text7_0, "20"}, {F::Text7_1, "20"}}, {{F::Text7_1, "20"}}, LeaveResult::Done, {}},
         {"cooler humidity 95", 4, -1, F::Text12, {{F::Text12, "95"}}, {{F::Text12, "80"}}, LeaveResult::Done, {}},
         {"cooler humidity 10", 4, -1, F::Text12, {{F::Text12, "10"}}, {{F::Text12, "20"}}, LeaveResult::Done, {}},
         {"mixing outdoor -60", 11, -1, F::Text14, {{F::Text14, "-60"}}, {{F::Text14, "-50"}}, LeaveResult::Done, {}},
@@ -289,9 +293,11 @@ TEST(ElementWindow, ApplyValidatesEverythingBeforeStoring)
     EXPECT_TRUE(m.view.vov.Loaded);
 }
 
-TEST(ElementWindow, WaterHeaterNeedsInletAboveOutlet)
+// A water heater's water cools down on the way through; a cooler does not
+// warm the air.
+TEST(ElementWindow, CoilsNeedTheirTemperaturesInOrder)
 {
-    Model m = DuctLine(3, {3, 5});
+    Model m = DuctLine(3, {3, 4, 5});
     OpenElement(m, 1);
     FieldText(m, F::Text5_0) = "70";
     FieldText(m, F::Text5_1) = "70";
@@ -301,6 +307,13 @@ TEST(ElementWindow, WaterHeaterNeedsInletAboveOutlet)
     EXPECT_TRUE(frmPropVOV_Command1_Click(m, prompt));
     EXPECT_FLOAT_EQ(m.elements.ElmTw1[1], 95);
     EXPECT_FLOAT_EQ(m.elements.ElmTw2[1], 70);
+
+    OpenElement(m, 2);
+    FieldText(m, F::Text7_0) = "28.5";
+    FieldText(m, F::Text7_1) = "35";
+    EXPECT_FALSE(frmPropVOV_Command1_Click(m, prompt));
+    EXPECT_FLOAT_EQ(m.elements.ElmT2[2], 0);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>(2, "Проверьте ваши данные! (Check data!)"));
 }
 
 TEST(ElementWindow, ReapplyingASilencerKeepsItsLength)
@@ -386,9 +399,9 @@ TEST(ElementWindow, RestoreLeavesWhatTheElementDoesNotStore)
     EXPECT_EQ(r.view.vov.c.Combo1.ListIndex, loadedLength);
 }
 
-// Escape and the close box leave a changed page unapplied: the element
-// keeps its values and the opener sees no change.
-TEST(ElementWindow, OnlyOkApplies)
+// Escape leaves a changed page unapplied: the element keeps its values and
+// the opener sees no change.
+TEST(ElementWindow, EscapeAppliesNothing)
 {
     Model m = DuctLine(3, {7, 5});
     for (int leave = 0; leave < 2; ++leave) {
@@ -406,6 +419,60 @@ TEST(ElementWindow, OnlyOkApplies)
     EXPECT_TRUE(frmPropVOV_Command1_Click(m, prompt));
     EXPECT_EQ(m.run.PropGOk, 1);
     EXPECT_FLOAT_EQ(m.elements.ElmEff[1], 2000);
+}
+
+// The close box applies a page the user changed, as OK does: the element
+// takes what the page shows, the results go and the opener sees the change.
+// A page left as it was keeps everything, however its fields were left; a
+// page that cannot be stored keeps the window open with OK's message.
+TEST(ElementWindow, TheCloseBoxAppliesAChangedPageOnly)
+{
+    const struct {
+        const char* name;
+        int family, code;
+        F field;
+        const char* typed;
+        const char* shown; // after the field's leave check
+    } cases[] = {
+        {"monoblock block outlet", 1, 10, F::Text2_1, "22", "22"},
+        {"mini supply heater outlet", 2, 3, F::Text2_1, "100", "40"},
+        {"rectangular line heater outlet", 3, 3, F::Text2_1, "22", "22"},
+        {"rectangular line cooler outlet", 3, 4, F::Text7_1, "18", "18"},
+        {"round line recuperator flow", 7, 7, F::Text13, "2000", "2000"},
+        {"monoblock mixing share", 1, 11, F::Text11, "30", "30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = DuctLine(c.family, {c.code, 5});
+        ScriptedPrompt prompt;
+        m.sections.ElmSetK[1] = 0;
+        if (c.family == 2) frmPropVOV_ElectricHeaterApply(m);
+        else ASSERT_TRUE(frmPropVOV_Activate(m, prompt));
+        m.run.CalcOk = 1;
+        const ChannelElement stored = TakeChannelElement(m, 1);
+
+        // The field only left, then a value typed and left.
+        for (const bool typed : {false, true}) {
+            OpenElement(m, 1);
+            if (typed) frmPropVOV_SetText(m, c.field, c.typed);
+            frmPropVOV_LostFocus(m, prompt, c.field);
+            if (typed) {
+                ASSERT_EQ(FieldText(m, c.field), c.shown);
+            }
+            EXPECT_TRUE(frmPropVOV_QueryUnload(m, prompt));
+            EXPECT_FALSE(m.view.vov.Loaded);
+            EXPECT_EQ(m.run.PropGOk, typed ? 1 : 0);
+            EXPECT_EQ(m.run.CalcOk, typed ? 0 : 1);
+            EXPECT_EQ(TakeChannelElement(m, 1) == stored, !typed);
+        }
+        OpenElement(m, 1);
+        EXPECT_EQ(FieldText(m, c.field), c.shown);
+
+        FieldText(m, c.field) = "";
+        EXPECT_FALSE(frmPropVOV_QueryUnload(m, prompt));
+        EXPECT_TRUE(m.view.vov.Loaded);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Проверьте ваши данные! (Check data!)"});
+    }
 }
 
 TEST(ElementWindow, DoubleClickOpensAndConfirms)

@@ -6,6 +6,7 @@
 
 #include "channel/VariantList.h"
 #include "core/channel/DuctSelectionFixture.h"
+#include "core/support/TempCatalogue.h"
 #include "platform/Prompt.h"
 #include "unit/ChannelLine.h"
 
@@ -61,6 +62,33 @@ TEST(VariantList, TheVariantsDuctShapeChoosesTheFamilyAndTheFanCode)
         EXPECT_EQ(f.m.unit.UnitType, entry3 ? 3 : 6);
         EXPECT_EQ(f.m.sections.SecType[3], entry3 ? duct::kFan : duct::kFan6);
         EXPECT_TRUE(prompt.shown.empty());
+    }
+}
+
+// The other shape's series, damaged since the run listed its variant: the
+// pick names the file and the table, and the line stays in its family with
+// its fan code and its series, rather than showing the variant from the
+// series of the other shape.
+TEST(VariantList, APickFromADamagedSeriesIsNamedAndChangesNothing)
+{
+    for (int lang : {0, 1}) {
+        test::DuctSeries f = SampleLine(false);
+        test::TempCatalogue folder;
+        folder.CopySample("VIR");
+        folder.Build("VIR", R"(UPDATE "Fan" SET f2 = 1e300;)");
+        f.m.unit.AppPath = folder.path();
+        f.m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        const std::string model = f.m.series.CatName[1];
+        const auto db = f.m.catalogue.DbMain;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(SelectVariant(f.m, prompt, 1), VariantShown::Refused);
+        ASSERT_EQ(prompt.texts().size(), 1u);
+        EXPECT_EQ(prompt.texts()[0], lang == 0 ? "Файл базы данных VIR.db испорчен: таблица \"Fan\" не прочитана! Расчёт остановлен!"
+                                               : "The database file VIR.db is damaged: table \"Fan\" could not be read! Calculation is stop!");
+        EXPECT_EQ(f.m.unit.UnitType, 6);
+        EXPECT_EQ(f.m.sections.SecType[3], duct::kFan6);
+        EXPECT_EQ(f.m.series.CatName[1], model);
+        EXPECT_EQ(f.m.catalogue.DbMain, db);
     }
 }
 

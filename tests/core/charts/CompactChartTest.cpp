@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "charts/CompactChart.h"
 #include "model/AirHelpers.h"
@@ -56,6 +57,21 @@ TEST(CompactChart, NothingWithoutValidResults)
     FanDrawJXO(c.m, 1);
     EXPECT_FALSE(c.Chart().shown);
     EXPECT_EQ(c.m.view.main.Text3[0].Text, "keep");
+}
+
+// A march to 2^24 m3/h or beyond (or to no number) would never end, since
+// x + 1 == x in single precision there: the side gets no chart and no valid
+// result instead, and the call returns.
+TEST(CompactChart, AMarchSinglePrecisionCannotStepThroughIsNotMarched)
+{
+    for (float largestFlow : {16777216.0f, std::numeric_limits<float>::infinity()}) {
+        CompactChartUnit c;
+        c.m.series.CatData[2][0] = largestFlow;
+        FanDrawJXO(c.m, 1);
+        EXPECT_FALSE(c.Chart().shown);
+        EXPECT_EQ(c.m.run.CalcOk, 0);
+        EXPECT_EQ(c.m.series.DutyL, 0);
+    }
 }
 
 TEST(CompactChart, AnOrdinaryVariantRunsAtTheMotorSpeedWithinTheAllowedThrottling)

@@ -16,6 +16,7 @@ using test::Table;
 Variant T(const char* s) { return Variant(std::string(s)); }
 
 // A rectangular-line row: name, largest flow, size index, cross-section mm.
+// Its curves (RectangularLine) hold above zero up to the largest flow.
 test::Fields LineRow(const char* name, double lmax, int size, int side1, int side2)
 {
     return Rec(24, {{1, T(name)}, {2, lmax}, {9, static_cast<double>(size)}, {12, static_cast<double>(side1)},
@@ -35,7 +36,7 @@ MemoryDatabase RectangularLine(int rows)
     MemoryDatabase db;
     for (int r = 1; r <= rows; ++r) {
         db.tables["VOV"].push_back(LineRow("VOV", 1000.0 * r, 1 + (r - 1) % 19, 455, 445));
-        db.tables["Fan"].push_back(Rec(12, {{6, -1e-4}, {8, 400.0 + r}, {9, 1e-5}, {10, 0.1}, {11, 100.0}}));
+        db.tables["Fan"].push_back(Rec(12, {{6, -1e-5}, {8, 400.0 + r}, {9, 1e-5}, {10, 0.1}, {11, 100.0}}));
     }
     AddElementTables(db);
     return db;
@@ -63,7 +64,7 @@ TEST(ChannelSeries, FillsRowsSizesCurvesElementsAndSound)
     EXPECT_EQ(c.CatInt2[2][0], 31);
     EXPECT_EQ(c.CatInt2[2][1], 650);
     EXPECT_DOUBLE_EQ(c.CatPoly[2][6], 402);
-    EXPECT_DOUBLE_EQ(c.CatPoly[2][4], -1e-4);
+    EXPECT_DOUBLE_EQ(c.CatPoly[2][4], -1e-5);
     EXPECT_DOUBLE_EQ(c.CatPoly2[2][2], 100);
     EXPECT_EQ(c.CatStr3[1][1][1], "KL1");
     EXPECT_FLOAT_EQ(c.MassF5[1][1][1], 13);
@@ -106,7 +107,7 @@ TEST(ChannelSeries, TheRoundLineFillsDiametersAndACubicAfterARectangularLoad)
     auto rect = RectangularLine(3);
     MemoryDatabase round;
     round.tables["VIR"] = {Rec(14, {{1, T("VIR 100")}, {2, 300.0}, {7, 5.0}, {8, 350.0}, {10, 99.0}, {11, T("CIQ 100")}})};
-    round.tables["Fan"] = {Rec(9, {{2, -0.004}, {5, 350.0}, {6, 20.0}, {8, 2e-5}})};
+    round.tables["Fan"] = {Rec(9, {{2, -1e-5}, {5, 350.0}, {6, 20.0}, {8, 2e-5}})};
     AddElementTables(round);
     round.tables["Mass"][0][7] = Variant(std::string("wide"));
     round.tables["Mass"][0][8] = Variant(160.0);
@@ -116,7 +117,7 @@ TEST(ChannelSeries, TheRoundLineFillsDiametersAndACubicAfterARectangularLoad)
     ASSERT_TRUE(LoadInto(c, round, 7).whole);
     EXPECT_EQ(c.SizeTab[1][0], 100);
     EXPECT_EQ(c.SizeTab[1][1], 44); // the rectangular value stays
-    EXPECT_DOUBLE_EQ(c.CatPoly[1][3], -0.004);
+    EXPECT_DOUBLE_EQ(c.CatPoly[1][3], -1e-5);
     EXPECT_DOUBLE_EQ(c.CatPoly[1][6], 350);
     for (int k = 0; k <= 2; ++k) EXPECT_DOUBLE_EQ(c.CatPoly[1][k], 0);
     EXPECT_DOUBLE_EQ(c.CatPoly2[1][0], 20);
@@ -131,7 +132,7 @@ TEST(ChannelSeries, MonoblockSizesComeFromTheRowMap)
 {
     MemoryDatabase db;
     for (int r = 1; r <= 11; ++r) {
-        db.tables["BJX"].push_back(Rec(18, {{1, T("BJX")}, {12, 400.0 + 100 * r}, {13, 200.0}, {14, 1000.0}, {15, T("PUL")}}));
+        db.tables["BJX"].push_back(Rec(18, {{1, T("BJX")}, {2, 1000.0}, {12, 400.0 + 100 * r}, {13, 200.0}, {14, 1000.0}, {15, T("PUL")}}));
         db.tables["FanBJX"].push_back(Rec(9, {{8, 450.0}}));
     }
     AddElementTables(db);
@@ -235,7 +236,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"integer beyond 16 bits", "VOV", [](MemoryDatabase& db) { db.tables["VOV"][0][13] = Variant(40000.0); }},
         FailureCase{"element code 14", "Mass", [](MemoryDatabase& db) { db.tables["Mass"][0][2] = Variant(14.0); }},
         FailureCase{"sound key 24", "Acoustic", [](MemoryDatabase& db) { db.tables["Acoustic"][0][1] = Variant(24.0); }},
-        FailureCase{"band row 13", "SGa", [](MemoryDatabase& db) { db.tables["SGa"][0][2] = Variant(13.0); }}));
+        FailureCase{"band row 13", "SGa", [](MemoryDatabase& db) { db.tables["SGa"][0][2] = Variant(13.0); }},
+        // Values no catalogue holds: beyond single precision, a negative
+        // amount, a largest flow no march passes, and curves that fall
+        // below zero inside the fan's flow range.
+        FailureCase{"coefficient beyond single precision", "Fan", [](MemoryDatabase& db) { db.tables["Fan"][1][3] = Variant(1e300); }},
+        FailureCase{"negative pressure", "VOV", [](MemoryDatabase& db) { db.tables["VOV"][0][3] = Variant(-1000.0); }},
+        FailureCase{"negative mass", "Mass", [](MemoryDatabase& db) { db.tables["Mass"][0][5] = Variant(-5.0); }},
+        FailureCase{"largest flow 2^24", "VOV", [](MemoryDatabase& db) { db.tables["VOV"][2][2] = Variant(16777216.0); }},
+        FailureCase{"pressure below zero", "Fan", [](MemoryDatabase& db) { db.tables["Fan"][2][6] = Variant(-1e-4); }},
+        FailureCase{"power below zero", "Fan", [](MemoryDatabase& db) { db.tables["Fan"][0][11] = Variant(-100.0); }}));
 
 TEST(ChannelSeries, TwoElementRecordsWithOneKeyTakeTheLater)
 {
@@ -252,8 +262,9 @@ MemoryDatabase SingleFans(const char* series, const char* curve, int rows)
 {
     MemoryDatabase db;
     for (int r = 1; r <= rows; ++r) {
-        db.tables[series].push_back(Rec(21, {{1, T("M")}, {2, static_cast<double>(r)}, {11, 11.0}, {12, 12.0},
-                                             {13, 505.0}, {14, 315.0}}));
+        // Fields 3 and 4: the largest flow of a roof fan and of a mini supply unit.
+        db.tables[series].push_back(Rec(21, {{1, T("M")}, {2, static_cast<double>(r)}, {3, 1000.0}, {4, 1000.0},
+                                             {11, 11.0}, {12, 12.0}, {13, 505.0}, {14, 315.0}}));
         db.tables[curve].push_back(Rec(9, {{8, 300.0 + r}}));
     }
     return db;
@@ -298,6 +309,23 @@ TEST(SingleFanSeries, TwentyModelsAreRefused)
     EXPECT_EQ(c.CatRows, 0);
 }
 
+// A model's curve is the record it names, checked over the model's own flow
+// range: a curve below zero there, or a mini supply unit without a largest
+// flow, is damage; a record the table does not hold is left to the selection.
+TEST(SingleFanSeries, TheNamedCurveHoldsWithinTheModelsFlowRange)
+{
+    auto db = SingleFans("COQ", "FanCOQ", 2);
+    db.tables["FanCOQ"][0][7] = Variant(-1.0); // record 1: 301 - L Pa, named by model 1 up to 1000 m3/h
+    SeriesCatalogue c;
+    EXPECT_EQ(LoadInto(c, db, 2).table, "FanCOQ");
+    db.tables["COQ"][0][4] = Variant(250.0);   // up to 250 m3/h it holds
+    EXPECT_TRUE(LoadInto(c, db, 2).whole);
+    db.tables["COQ"][0][2] = Variant(9.0);     // a record the table does not hold
+    EXPECT_TRUE(LoadInto(c, db, 2).whole);
+    db.tables["COQ"][1][4] = Variant(0.0);
+    EXPECT_EQ(LoadInto(c, db, 2).table, "COQ");
+}
+
 MemoryDatabase CompactDatabase()
 {
     MemoryDatabase db;
@@ -340,7 +368,7 @@ TEST(CompactSeries, AssemblesRowsFromModelsFansAndMotors)
 TEST(CompactSeries, AMotorBeyondTheTableRefusesTheLoad)
 {
     auto db = CompactDatabase();
-    auto motors = MakeMemoryRecordset({Rec(9, {{2, 0.25}})});
+    auto motors = MakeMemoryRecordset({Rec(9, {{2, 0.25}, {3, 2700.0}})});
     SeriesCatalogue c;
     const SeriesLoad load = LoadInto(c, db, 8, 0, motors.get());
     EXPECT_FALSE(load.whole);

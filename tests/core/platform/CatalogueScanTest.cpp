@@ -1,10 +1,12 @@
 // The row-walking rules every catalogue reader follows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/support/TempCatalogue.h"
+#include "platform/CatalogueBounds.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueScan.h"
 
@@ -107,16 +109,24 @@ TEST_F(CatalogueScanTest, CounterWidthLimitsTheRowsWalked)
     EXPECT_EQ(ScanLast(rs.get(), RowCounter::Bits16, {{1, 300}}, [](const Recordset&) {}), 1);
 }
 
-// A number kept as text and an empty field are what a numeric column holds;
-// a text that is no number is damage, found in any row the counter reaches
+// A number kept as text is what a numeric column holds; an empty field and
+// a text that is no number are damage, found in any row the counter reaches
 // and in any of the columns asked for.
-TEST_F(CatalogueScanTest, ATextWhereANumberBelongsIsDamage)
+std::vector<BoundColumn> Coefficients(std::initializer_list<int> columns)
+{
+    std::vector<BoundColumn> bound;
+    for (int column : columns) bound.push_back({column, ValueBound::Coefficient});
+    return bound;
+}
+
+TEST_F(CatalogueScanTest, ATextOrAnEmptyFieldWhereANumberBelongsIsDamage)
 {
     auto coils = db->OpenRecordset("Coils");
-    EXPECT_TRUE(NumbersRead(coils.get(), RowCounter::Bits8, {1, 3, 4, 5, 8}));
-    EXPECT_FALSE(NumbersRead(coils.get(), RowCounter::Bits8, {1, 2})); // the model is a text
-    EXPECT_FALSE(NumbersRead(db->OpenRecordset("Missing").get(), RowCounter::Bits8, {1}));
-    EXPECT_TRUE(NumbersRead(db->OpenRecordset("Empty").get(), RowCounter::Bits8, {0}));
+    EXPECT_TRUE(NumbersRead(coils.get(), RowCounter::Bits8, Coefficients({3, 4, 6, 7})));
+    EXPECT_FALSE(NumbersRead(coils.get(), RowCounter::Bits8, Coefficients({3, 5}))); // a coefficient is Null
+    EXPECT_FALSE(NumbersRead(coils.get(), RowCounter::Bits8, Coefficients({1, 2}))); // the model is a text
+    EXPECT_FALSE(NumbersRead(db->OpenRecordset("Missing").get(), RowCounter::Bits8, Coefficients({1})));
+    EXPECT_TRUE(NumbersRead(db->OpenRecordset("Empty").get(), RowCounter::Bits8, Coefficients({0})));
     cat.Build("T", R"sql(
         CREATE TABLE Fans (f0 INTEGER, f1 TEXT, f2 INTEGER, f3 REAL);
         INSERT INTO Fans VALUES (1, '450Z', 9000, 1.5);
@@ -124,12 +134,45 @@ TEST_F(CatalogueScanTest, ATextWhereANumberBelongsIsDamage)
         INSERT INTO Fans VALUES (3, '630Z', 18000, 'n/a');
     )sql");
     auto fans = OpenCatalogue(cat.path(), "T")->OpenRecordset("Fans");
-    EXPECT_TRUE(NumbersRead(fans.get(), RowCounter::Bits8, {0, 2}));
-    EXPECT_FALSE(NumbersRead(fans.get(), RowCounter::Bits8, {2, 3}));
-    for (const auto& [value, number] : {std::pair{Variant(), true}, {Variant(std::int64_t{3}), true}, {Variant(2.5), true},
+    EXPECT_TRUE(NumbersRead(fans.get(), RowCounter::Bits8, Coefficients({0, 2})));
+    EXPECT_FALSE(NumbersRead(fans.get(), RowCounter::Bits8, Coefficients({2, 3})));
+    for (const auto& [value, number] : {std::pair{Variant(), false}, {Variant(std::int64_t{3}), true}, {Variant(2.5), true},
                                          {Variant(std::string(" 12")), true}, {Variant(std::string("")), false},
                                          {Variant(std::string("abc")), false}})
         EXPECT_EQ(HoldsNumber(value), number) << value.toText();
+}
+
+// A number no catalogue holds is damage: beyond single precision or not
+// finite anywhere; negative where the column holds an amount; a largest flow
+// or a speed that the walks could not pass, or none.
+TEST(CatalogueBounds, ValuesBeyondTheirBoundAreRefused)
+{
+    struct Case {
+        Variant value;
+        ValueBound bound;
+        bool fits;
+    };
+    const Case cases[] = {
+        {Variant(-1e30), ValueBound::Coefficient, true},      {Variant(1e300), ValueBound::Coefficient, false},
+        {Variant(std::string("1e39")), ValueBound::Coefficient, false},
+        {Variant(std::string("inf")), ValueBound::Coefficient, false},
+        {Variant(0.0), ValueBound::Amount, true},              {Variant(-0.5), ValueBound::Amount, false},
+        {Variant(std::string("-3")), ValueBound::Amount, false}, {Variant(), ValueBound::Amount, false},
+        {Variant(16777215.0), ValueBound::LargestFlow, true},  {Variant(16777216.0), ValueBound::LargestFlow, false},
+        {Variant(0.0), ValueBound::LargestFlow, false},        {Variant(2950.0), ValueBound::Speed, true},
+        {Variant(0.0), ValueBound::Speed, false},              {Variant(65536.0), ValueBound::Speed, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FieldFits(c.value, c.bound), c.fits) << c.value.toText();
+}
+
+// A curve is checked from no flow up to its largest flow, where a pressure
+// curve may end at zero; below zero or no number inside the range is damage.
+TEST(CatalogueBounds, ACurveHoldsInsideItsFlowRange)
+{
+    EXPECT_TRUE(CurveHoldsInFlowRange([](double L) { return 600 - 0.000266667 * L * L; }, 1500));
+    EXPECT_FALSE(CurveHoldsInFlowRange([](double L) { return 600 - 0.0004 * L * L; }, 1500));
+    EXPECT_FALSE(CurveHoldsInFlowRange([](double L) { return L < 700 ? 100.0 : std::nan(""); }, 1500));
+    EXPECT_FALSE(CurveHoldsInFlowRange([](double) { return -1.0; }, 0));
 }
 
 TEST_F(CatalogueScanTest, MoveToRowAddressesRowsByPosition)

@@ -99,7 +99,7 @@ TEST(NameUst, FanAndDriveCodes)
         m.sections.SecSide[2] = static_cast<std::uint8_t>(c.side);
         m.circuits.FanDes[0] = static_cast<std::uint8_t>(c.drive);
         m.view.main.mnuRunEnabled = c.runDone ? true : false;
-        m.view.props.Label73.Text = "7";
+        m.circuits.FanB24[0] = 7;
         NameUst(m);
         EXPECT_EQ(m.view.main.StatusBar1Panel[1], c.expected);
         EXPECT_EQ(m.circuits.CurSide, c.side);
@@ -282,6 +282,20 @@ TEST(NameUst, BeltDriveEndsWithTheNumberTheFanPageShows)
     m.view.main.mnuRunEnabled = true;
     FanData(m, 0);
     EXPECT_EQ(m.view.props.Label73.Shown(), "2");
+    EXPECT_EQ(Designated(m), "XL/K1/G1/F/V.Z63.2/K2/G2");
+}
+
+// One unit, one designation: the fan number comes from the run's results,
+// whether or not the fan page was shown (or emptied) since.
+TEST(NameUst, BeltDriveNamesItsFanNumberWithoutTheFanPage)
+{
+    Model m = SupplyUnit();
+    m.sections.SecType[2] = 13;
+    m.circuits.FanDes[0] = 4;
+    m.circuits.FanB24[0] = 2;
+    m.view.main.mnuRunEnabled = true;
+    EXPECT_EQ(Designated(m), "XL/K1/G1/F/V.Z63.2/K2/G2");
+    m.view.props.Label73.Text = "";
     EXPECT_EQ(Designated(m), "XL/K1/G1/F/V.Z63.2/K2/G2");
 }
 

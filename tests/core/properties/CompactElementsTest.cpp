@@ -198,6 +198,25 @@ TEST(CompactElements, TemperaturesBeyondRangeFailWithTheCoilMessage)
     }
 }
 
+// A cooler whose outlet lies above its inlet (from a file) would warm the
+// air: it fails with the coil message, never with a negative power.
+TEST(CompactElements, ACoolerThatWouldWarmTheAirFails)
+{
+    for (int code : {10, 11}) {
+        SCOPED_TRACE(code);
+        Unit u(code);
+        u.el().ElmT1[1] = 28.5f;
+        u.el().ElmT2[1] = 35;
+        u.el().ElmTw1[1] = 7;
+        u.el().ElmTw2[1] = 12;
+        u.el().ElmRH1[1] = 43;
+        u.Run();
+        EXPECT_EQ(u.prompt.texts(), std::vector<std::string>{"Ошибка в расчёте параметров теплообменников. Проверьте данные!"});
+        EXPECT_EQ(u.m.sections.SecFlagK[1], 1);
+        EXPECT_FALSE(u.el().CoilQ[1] < 0);
+    }
+}
+
 TEST(CompactElements, WaterHeaterInReachGetsItsRowsWaterFlowAndKv)
 {
     Unit u(12);

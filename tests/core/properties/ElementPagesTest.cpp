@@ -138,19 +138,23 @@ TEST_F(ElementPagesTest, AirFrameReadsTheDropOfTheSlotShown)
 }
 
 // Drops not worked out since the last reset (none yet, or an invalidation
-// reset them) show no zero and no velocity, on one stream and on both.
-TEST_F(ElementPagesTest, AirFrameShowsNothingBeforeTheDropsAreWorkedOut)
+// reset them) show no zero, on one stream and on both; the face velocities,
+// which the flows and the slot's area alone give, show all the same.
+TEST_F(ElementPagesTest, AirFrameShowsTheVelocitiesBeforeTheDropsAreWorkedOut)
 {
     m.sections.ElmArea[1][2] = 1;
     m.sections.ElmArea[7][1] = 0.5f;
     m.circuits.AirFlow = {3600, 7200};
     Show(1, 1);
-    for (const char* label : {"Label32", "Label12"}) EXPECT_EQ(Text(label), "") << label;
+    EXPECT_EQ(Text("Label32"), "");
+    EXPECT_EQ(Text("Label12"), "1.0");
     m.sections.SecTier[7] = 2;
     m.sections.PosRec = 7;
     Show(7, 0);
     EXPECT_TRUE(Visible("Label11"));
-    for (const char* label : {"Label32", "Label11", "Label12", "Label19"}) EXPECT_EQ(Text(label), "") << label;
+    for (const char* label : {"Label32", "Label11"}) EXPECT_EQ(Text(label), "") << label;
+    EXPECT_EQ(Text("Label12"), "2.0");
+    EXPECT_EQ(Text("Label19"), "4.0");
 }
 
 TEST_F(ElementPagesTest, RecoveryAcrossBothTiersShowsBothStreams)

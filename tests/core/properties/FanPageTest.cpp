@@ -13,17 +13,17 @@ struct CaptionCase {
     std::string label56;   // "" hidden
     std::string label59;
     bool throttlingRow, speedRatio, wheels;
-    bool label16, text12_0, text12_0Enabled, text12_1;
+    bool label16, text12_0, text12_1;
 };
 
 TEST(DriveCaptions, ByMethod)
 {
     const CaptionCase cases[] = {
-        {3, 0, 0, 0, "Тип ремня", "No, кВт", false, true, true, false, false, true, false},
-        {1, 0, 0, 0, "f, Гц", "No, кВт", false, false, false, false, false, true, false},
-        {2, 0, 120, 1, "", "No (Nзаз), кВт", true, false, false, true, false, true, true},
-        {0, 50, 0, 0, "", "No, кВт", true, false, false, true, true, false, false},
-        {4, 50, 50, 1, "Тип ремня", "No, кВт", false, false, false, false, false, true, false},
+        {3, 0, 0, 0, "Тип ремня", "No, кВт", false, true, true, false, false, false},
+        {1, 0, 0, 0, "f, Гц", "No, кВт", false, false, false, false, false, false},
+        {2, 0, 120, 1, "", "No (Nзаз), кВт", true, false, false, true, false, true},
+        {0, 50, 0, 0, "", "No, кВт", true, false, false, true, true, false},
+        {4, 50, 50, 1, "Тип ремня", "No, кВт", false, false, false, false, false, false},
     };
     for (const CaptionCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -45,7 +45,7 @@ TEST(DriveCaptions, ByMethod)
         EXPECT_EQ(p.Combo1.Visible, c.wheels);
         EXPECT_EQ(m.view.main.Label16.Visible, c.label16);
         EXPECT_EQ(m.view.main.Text12[0].Visible, c.text12_0);
-        EXPECT_EQ(m.view.main.Text12[0].Enabled, c.text12_0Enabled);
+        EXPECT_FALSE(m.view.main.Text12[0].Enabled); // shown or hidden, it only shows the run's throttling
         EXPECT_EQ(m.view.main.Text12[1].Visible, c.text12_1);
     }
 }
@@ -182,7 +182,7 @@ TEST_F(FanDataTest, NoMotorChangesNothing)
 {
     m.circuits.MotRec[1] = 0;
     FanData(m, 1);
-    ForEachPropControl(m.view.props, [](const std::string& name, const PropControl& control) {
+    ForEachPropControl(m.view.props, [](const std::string& name, const PropControl& control, PropRole) {
         EXPECT_FALSE(control.Text || control.Visible || control.Enabled) << name;
     });
 }

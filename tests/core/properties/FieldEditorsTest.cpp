@@ -48,9 +48,12 @@ TEST_F(FieldEditorsTest, ClampsToTheBoundsAndStoresWhatTheBoxShows)
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         On(c.sec);
         // The partner of a pair holds a valid value.
-        for (const char* box : {"Text2_0", "Text2_1", "Text5_0", "Text5_1", "Text8_0", "Text8_1"}) *PropBoxText(m, box) = "20";
+        for (const char* box : {"Text2_0", "Text2_1", "Text5_0", "Text5_1"}) *PropBoxText(m, box) = "20";
         *PropBoxText(m, "Text5_0") = "95";
         *PropBoxText(m, "Text5_1") = "70";
+        // The cooler's partner leaves the air cooler than it came in.
+        *PropBoxText(m, "Text8_0") = "35";
+        *PropBoxText(m, "Text8_1") = "8";
         m.sections.ElmUser[c.sec][1] = 0;
         EXPECT_EQ(Leave(c.box, c.typed), BoxCheck::Accepted);
         EXPECT_EQ(*PropBoxText(m, c.box), c.shown);
@@ -67,6 +70,32 @@ TEST_F(FieldEditorsTest, ClampsToTheBoundsAndStoresWhatTheBoxShows)
         EXPECT_EQ(m.run.CalcOk, 0);
         EXPECT_TRUE(prompt.shown.empty());
     }
+}
+
+// A cooler does not warm the air: an outlet above the inlet, typed in
+// either box, is refused with the cooler's message, goes back to the user
+// and is not stored; the results stay.
+TEST_F(FieldEditorsTest, ACoolerOutletAboveItsInletIsRefused)
+{
+    for (const char* box : {"Text8_0", "Text8_1"}) {
+        SCOPED_TRACE(box);
+        On(3);
+        m.elements.ElmT1[E()] = 28.5f;
+        m.elements.ElmT2[E()] = 20;
+        m.sections.ElmUser[3][1] = 0;
+        prompt.shown.clear();
+        *PropBoxText(m, "Text8_0") = "28.5";
+        *PropBoxText(m, "Text8_1") = "20";
+        EXPECT_EQ(Leave(box, std::string(box) == "Text8_0" ? "18" : "35"), BoxCheck::FocusBack);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя!"});
+        EXPECT_FLOAT_EQ(m.elements.ElmT1[E()], 28.5f);
+        EXPECT_FLOAT_EQ(m.elements.ElmT2[E()], 20);
+        EXPECT_EQ(m.sections.ElmUser[3][1], 0);
+        EXPECT_EQ(m.run.CalcOk, 1);
+    }
+    // The outlet at the inlet's temperature is taken.
+    EXPECT_EQ(Leave("Text8_1", "28.5"), BoxCheck::Accepted);
+    EXPECT_FLOAT_EQ(m.elements.ElmT2[E()], 28.5f);
 }
 
 TEST_F(FieldEditorsTest, NotANumberGoesBackWithNoMessage)

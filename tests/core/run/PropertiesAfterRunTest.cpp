@@ -2,11 +2,14 @@
 // way and the page after it; a change after the run empties its results.
 #include <gtest/gtest.h>
 
+#include "core/properties/PropTestUnit.h"
 #include "core/run/SampleUnits.h"
 #include "numbers/Numbers.h"
 #include "platform/RecordingCanvas.h"
 #include "properties/PropCharts.h"
 #include "properties/ElementPages.h"
+#include "properties/FieldEditors.h"
+#include "properties/PropCalculate.h"
 #include "properties/SectionTabs.h"
 #include "run/PropertiesRun.h"
 #include "run/RunDriver.h"
@@ -116,6 +119,31 @@ TEST(PropertiesAfterRun, FanPageShownAgainAfterAChangeStaysEmpty)
                                      &p.Label68, &p.Label73, &p.Label53, &p.Label66, &p.Label72, &p.Label70})
         EXPECT_EQ(label->Shown(), "") << "a fan value without a selected fan";
     EXPECT_EQ(DutyMarks(m), 0);
+}
+
+// "Расчёт элементов" after a run that stopped (here at the configuration
+// check) shows on the page what it worked out at once, as after a run that
+// ended: the cooler's capacity, water flow and water drop.
+TEST(PropertiesAfterRun, ElementCalculationAfterAStoppedRunShowsItsResultsAtOnce)
+{
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "ended");
+        Model m = test::WizardUnit("10000", "300");
+        if (stopped) --m.sections.NSec; // no fan section
+        ScriptedPrompt prompt;
+        ASSERT_EQ(mnuRun_Click(m, prompt), stopped ? RunOutcome::Stopped : RunOutcome::Ended);
+        SelectTab(m, prompt, 1);
+        ASSERT_EQ(m.sections.SecType[m.sections.CurSec], 8);
+        SelectElement(m, 1);
+        *PropBoxText(m, "Text8_1") = "14";
+        PropTextChange(m, "Text8_1");
+        ASSERT_EQ(PropTextLostFocus(m, prompt, "Text8_1"), BoxCheck::Accepted);
+        ASSERT_EQ(m.view.props.Text1.Shown(), "");
+        test::RecordingHost host;
+        PropCalculate(m, prompt, host);
+        PropWindowState& p = m.view.props;
+        for (const PropControl* result : {&p.Text1, &p.Label41, &p.Label40}) EXPECT_NE(result->Shown(), "");
+    }
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 namespace qo {
 namespace {
 
-TEST(RunDriver, StopsLeaveTheRunFlagAndTheDefaultPointer)
+// A stopped run is over: the running flag is down, as after a run that ended.
+TEST(RunDriver, StopsEndTheRunAndLeaveTheDefaultPointer)
 {
     struct Case {
         const char* what;
@@ -27,7 +28,7 @@ TEST(RunDriver, StopsLeaveTheRunFlagAndTheDefaultPointer)
         ScriptedPrompt prompt;
         EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
         EXPECT_EQ(prompt.texts().size(), 1u);
-        EXPECT_EQ(m.run.RunOnce, 1);
+        EXPECT_EQ(m.run.RunOnce, 0);
         EXPECT_FALSE(m.view.main.MousePointerBusy);
         EXPECT_EQ(m.view.main.Label4, "Расчёт не был проведён!");
     }

@@ -26,7 +26,7 @@ TEST(DamagedSettings, EveryCorpusFileIsReadOrRefusedWhole)
         if (read.ok) {
             const Settings settings(store);
             EXPECT_LE(static_cast<int>(settings.ChannelDuctShape()), static_cast<int>(DuctShape::None));
-            EXPECT_NO_THROW(CheckSettingsForOk(store));
+            EXPECT_NO_THROW(CheckSettingsForOk(store, 0));
         } else {
             EXPECT_GE(read.failedLine, 1);
         }

@@ -11,69 +11,66 @@
 namespace qo {
 namespace {
 
-SettingsStore Defaults()
-{
-    Model m;
-    m.view.settings.Combo2List = {"Москва", "Санкт-Петербург", "Новосибирск"};
-    test::NoWindows windows;
-    NastrCommand2Click(m, windows);
-    return m.view.settings;
-}
-
 const char* const kHeaterAir = "Температура воздуха на входе в нагреватель должна быть меньше температуры выхода!";
 const char* const kHeaterWater = "Температура воды на входе в нагреватель должна быть больше температуры выхода!";
 const char* const kCoolerAir = "Температура воздуха на входе в охладитель должна быть больше температуры выхода!";
 const char* const kCoolerWater = "Температура воды на входе в охладитель должна быть меньше температуры выхода!";
 const char* const kThrottling = "Дорегулирование должно быть в пределах 0...400!";
-const char* const kNumber = "Значение должно быть числом!";
+// The refusal of a box outside its range, in Russian.
+std::string Range(const char* name, const char* range)
+{
+    return std::string("Значение поля \"") + name + "\" должно быть числом в пределах " + range + "!";
+}
 
 TEST(SettingsChecks, DefaultsPass)
 {
-    EXPECT_FALSE(CheckSettingsForOk(Defaults()));
+    EXPECT_FALSE(CheckSettingsForOk(test::DefaultSettingsStore(), 0));
 }
 
 TEST(SettingsChecks, OkRefusesWithTheFirstFailingCheck)
 {
+    const std::string heaterAirIn = Range("Нагреватель, воздух: tвх", "-60...20");
     struct Case {
         std::vector<std::pair<const char*, const char*>> values;
-        const char* message; // nullptr: passes
+        std::string message; // empty: passes
         const char* focus = "";
     } cases[] = {
         {{{"Text2", "20"}, {"Text5", "20"}}, kHeaterAir},
-        {{{"Text2", "19.9"}, {"Text5", "20"}}, nullptr},
-        {{{"Text2", "abc"}}, kHeaterAir},
-        {{{"Text6", "95"}}, kHeaterWater},
-        {{{"Text6", "95"}, {"Text7", "95,5"}}, nullptr},
+        {{{"Text2", "19.9"}, {"Text5", "20"}}, ""},
+        {{{"Text2", "abc"}}, heaterAirIn, "Text2"},
+        {{{"Text6", "90"}, {"Text7", "90"}}, kHeaterWater},
+        {{{"Text6", "89"}, {"Text7", "89,5"}}, ""},
         {{{"Text10", "28,5"}}, kCoolerAir},
         {{{"Text8", "12"}}, kCoolerWater},
-        {{{"Text8", ""}}, kCoolerWater},
-        {{{"Text2", "30"}, {"Text8", "12"}}, kHeaterAir}, // checks run in order
-        {{{"Text17", "400"}, {"Text18", "400"}}, nullptr},
-        {{{"Text17", "400.5"}}, kThrottling},
-        {{{"Text18", "401"}}, kThrottling},
-        {{{"Text17", "-1"}}, kThrottling}, // the message says 0...400
-        {{{"Text18", "-0.5"}}, kThrottling},
-        {{{"Text17", "0"}, {"Text18", "0"}}, nullptr},
-        {{{"Text17", "x"}}, kThrottling},
-        {{{"Text19", ""}}, kNumber, "Text19"},
-        {{{"Text20", "5%"}}, kNumber, "Text20"},
-        {{{"Text13", "сорок"}}, kNumber, "Text13"},
-        {{{"Text14", "1e2"}}, nullptr},
+        {{{"Text8", ""}}, Range("Охладитель, вода: t1", "1...30"), "Text8"},
+        {{{"Text2", "15"}, {"Text5", "10"}, {"Text8", "12"}}, kHeaterAir}, // checks run in order
+        {{{"Text2", "30"}, {"Text8", "12"}}, heaterAirIn, "Text2"},      // a box outside its range first
+        {{{"Text17", "400"}, {"Text18", "400"}}, ""},
+        {{{"Text17", "400.5"}}, kThrottling, "Text17"},
+        {{{"Text18", "401"}}, kThrottling, "Text18"},
+        {{{"Text17", "-1"}}, kThrottling, "Text17"}, // the message says 0...400
+        {{{"Text18", "-0.5"}}, kThrottling, "Text18"},
+        {{{"Text17", "0"}, {"Text18", "0"}}, ""},
+        {{{"Text17", "x"}}, kThrottling, "Text17"},
+        {{{"Text19", ""}}, Range("Доп. откл. от тр. параметров, %: Малые изолированные установки, max", "0...100"), "Text19"},
+        {{{"Text20", "5%"}}, Range("Доп. откл. от тр. параметров, %: Малые изолированные установки, min", "0...90"), "Text20"},
+        {{{"Text13", "сорок"}}, Range("Охладитель, воздух: φ1, %", "20...80"), "Text13"},
+        {{{"Text14", "1e2"}}, ""},
         // Beyond single precision: the file could not be read back.
-        {{{"Text19", "1e39"}}, kNumber, "Text19"},
-        {{{"Text14", "-9e99"}}, kNumber, "Text14"},
-        // Boxes kept as read need no number.
-        {{{"Text3", "много"}, {"Text16", ""}}, nullptr},
+        {{{"Text19", "1e39"}}, Range("Доп. откл. от тр. параметров, %: Малые изолированные установки, max", "0...100"), "Text19"},
+        {{{"Text14", "-9e99"}}, Range("Процент рециркуляции, %", "0...100"), "Text14"},
+        // The boxes kept as read hold numbers too.
+        {{{"Text3", "много"}, {"Text16", ""}}, Range("Доп. откл. от тр. параметров, %: Канальные установки, min", "0...90"), "Text3"},
     };
     for (const Case& c : cases) {
-        SettingsStore s = Defaults();
+        SettingsStore s = test::DefaultSettingsStore();
         std::string what;
         for (const auto& [control, value] : c.values) {
             *SettingsText(s, control) = value;
             what += std::string(control) + "=" + value + " ";
         }
-        const auto refusal = CheckSettingsForOk(s);
-        if (!c.message) {
+        const auto refusal = CheckSettingsForOk(s, 0);
+        if (c.message.empty()) {
             EXPECT_FALSE(refusal) << what << refusal->message;
             continue;
         }
@@ -96,9 +93,9 @@ TEST(SettingsChecks, FieldValidatorsKeepTheirInclusiveBounds)
         {"Text11", "15", true}, {"Text11", "35.5", false}, {"Text10", "8", true}, {"Text10", "7.9", false},
         {"Text13", "80", true}, {"Text13", "80.001", false}, {"Text13", "20", true},
         {"Text14", "0", true}, {"Text14", "-1", false}, {"Text14", "100", true},
-        {"Text3", "90", true}, {"Text3", "91", false}, {"Text3", "-1000", true}, {"Text3", "", false},
+        {"Text3", "90", true}, {"Text3", "91", false}, {"Text3", "-1000", false}, {"Text3", "", false},
         {"Text4", "100", true}, {"Text4", "100.5", false},
-        {"Text15", "300", true}, {"Text15", "301", false}, {"Text16", "-5", true}, {"Text16", "x", false},
+        {"Text15", "300", true}, {"Text15", "301", false}, {"Text16", "-5", false}, {"Text16", "x", false},
         // Boxes without a validator accept anything.
         {"Text17", "x", true}, {"Text19", "", true}, {"Text1_0", "", true},
     };

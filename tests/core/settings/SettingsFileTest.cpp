@@ -86,7 +86,7 @@ TEST(SettingsFile, WrittenFileReadsBackIdentically)
     SettingsStore s = LoadedStore();
     s.Combo2List.push_back("SALMIK");
     s.Text1 = {"ООО Вентиляция, Москва", "Отдел продаж", "Иванов И. И.", "+7 000 000-00-00", "a@b.example"};
-    s.Text3 = "12"; s.Text4 = "abc"; s.Text15 = "7,5"; s.Text16 = "";
+    s.Text3 = "12"; s.Text4 = "020"; s.Text15 = "7,5"; s.Text16 = "0";
     s.Text2 = "-30.5"; s.Text5 = "22"; s.Text7 = "130"; s.Text6 = "60"; s.Text11 = "30";
     s.Text10 = "12"; s.Text13 = "50"; s.Text8 = "6"; s.Text9 = "11"; s.Text12 = "4";
     s.Text14 = "0"; s.Text17 = "400"; s.Text18 = "0.25"; s.Text19 = "15"; s.Text20 = "3";
@@ -98,7 +98,7 @@ TEST(SettingsFile, WrittenFileReadsBackIdentically)
     ASSERT_TRUE(ParseSettingsFile(bytes, back, {}).ok);
     EXPECT_EQ(SettingsFileBytes(back), bytes);
     EXPECT_EQ(back.Text1, s.Text1);
-    EXPECT_EQ(back.Text4, "abc"); // kept as read
+    EXPECT_EQ(back.Text4, "020"); // kept as read
     EXPECT_EQ(back.Text15, "7,5");
     EXPECT_EQ(back.Combo2, 3);
     EXPECT_EQ(back.Combo3, 1);

@@ -3,6 +3,7 @@
 // database is missing.
 #include <gtest/gtest.h>
 
+#include "channel/CompositionGrids.h"
 #include "core/shell/LoaderFixture.h"
 #include "core/support/TempCatalogue.h"
 #include "platform/CatalogueScan.h"
@@ -50,6 +51,11 @@ TEST_P(FamilySwitchCases, LoadsTheFamilyOfTheEntryAndDuctShape)
     else if (Traits(c.family).chart == FamilyChart::None) EXPECT_EQ(m.view.main.Text11.Text, "");
     else EXPECT_NE(m.view.main.Text11.Text, sectionalMass);
     EXPECT_EQ(m.view.main.Combo2.ListIndex, sectional ? 0 : -1);
+    // A series family's section table names its own columns, not the
+    // sectional unit's.
+    if (!Traits(c.family).sectionList && c.family != UnitFamily::AxialFan) {
+        EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Cells.at(0), ComposedGrid(m).Cells.at(0));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, FamilySwitchCases, ::testing::Values(

@@ -6,7 +6,14 @@
 
 #include <functional>
 
+#include "core/run/SampleUnits.h"
 #include "core/shell/LoaderFixture.h"
+#include "model/AirHelpers.h"
+#include "numbers/Numbers.h"
+#include "properties/ElementPages.h"
+#include "properties/SectionTabs.h"
+#include "run/RunDriver.h"
+#include "unit/ElementComposition.h"
 #include "unit/AirFlowEntry.h"
 #include "model/UnitFamily.h"
 #include "shell/StartProg.h"
@@ -107,6 +114,70 @@ TEST_F(NewProject, ANewUnitBuiltHasNoUnsavedChangesAndNamesTheProject)
     EXPECT_FALSE(UnitChanged(m));
     EXPECT_EQ(m.view.info.Text1[0], "Школа");
     EXPECT_NE(m.view.main.Caption.find("Школа"), std::string::npos) << m.view.main.Caption;
+}
+
+// The wizard's OK for filter, heater and cooler and the fan.
+class SectionalWizard : public NewProjectWindows {
+public:
+    SectionalWizard(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+    void ShowProjectInfo() override {}
+    bool BuildNewUnit() override
+    {
+        test::ApplyWizardUnit(m_, prompt_, "10000", "300");
+        return true;
+    }
+
+private:
+    Model& m_;
+    Prompt& prompt_;
+};
+
+// Every element page of a new unit, before its first run and after a run
+// and a change of the flow, shows the face velocity of the entered flow
+// through its own slot, and no drop until one is worked out; the main
+// window's velocities are those of the new sections.
+TEST_F(NewProject, ANewSectionalUnitsPagesShowTheVelocitiesOfItsSections)
+{
+    SectionalWizard wizard(m, prompt);
+    prompt.answers = {PromptAnswer::No}; // separate sections
+    ASSERT_TRUE(mnuNew_Click(m, prompt, wizard));
+    const auto expectVelocities = [&](float flow) {
+        EXPECT_EQ(m.view.main.Text1[0].Text, Format(VelLF(flow, Fmin(m, m.unit.SizeNo)), 1));
+        for (int tab = 0; tab < m.sections.NSec; ++tab) {
+            SelectTab(m, prompt, tab);
+            const std::uint8_t sec = m.sections.CurSec;
+            for (int slot = 0; slot < static_cast<int>(m.view.props.Combo7.List.size()) && slot < 3; ++slot) {
+                if (m.sections.ElmNo[sec][static_cast<std::size_t>(slot + 1)] == 0) continue;
+                SelectElement(m, slot);
+                SCOPED_TRACE(testing::Message() << "section " << int{sec} << ", slot " << slot);
+                const float area = m.sections.ElmArea[sec][static_cast<std::size_t>(slot + 1)];
+                EXPECT_GT(area, 0);
+                EXPECT_EQ(m.view.props.Label12.Shown(), Format(VelLF(flow, area), 1));
+                EXPECT_EQ(m.view.props.Label32.Shown(), "");
+            }
+        }
+    };
+    expectVelocities(10000);
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    EnterAirFlow(m, 0, "11000");
+    SelectTab(m, prompt, 1);
+    expectVelocities(11000);
+}
+
+// The caption of the lower tier's service side stays beside its list after
+// New, and in the families switched to after it.
+TEST_F(NewProject, ANewUnitKeepsTheCaptionOfTheLowerServiceSide)
+{
+    ASSERT_TRUE(m.view.main.Label1.Visible);
+    SectionalWizard wizard(m, prompt);
+    prompt.answers = {PromptAnswer::No}; // separate sections
+    ASSERT_TRUE(mnuNew_Click(m, prompt, wizard));
+    ASSERT_GT(m.sections.NSec, 1);
+    EXPECT_TRUE(m.view.main.Label1.Visible);
+    for (int family : {8, 0}) {
+        ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
+        EXPECT_TRUE(m.view.main.Label1.Visible) << family;
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "core/sheets/RecordingPages.h"
 #include "drawing/DuctLineDrawing.h"
 #include "drawing/PaintUnit.h"
+#include "model/ResultsReset.h"
 #include "model/UnitFamily.h"
 #include "platform/RecordingCanvas.h"
 #include "project/ProjectCapture.h"
@@ -113,7 +114,7 @@ Texts FanChartTexts(const Model& m)
 Texts PropertiesTexts(const Model& m)
 {
     Texts t;
-    ForEachPropControl(m.view.props, [&](const std::string&, const PropControl& c) { t.push_back(c.Shown()); });
+    ForEachPropControl(m.view.props, [&](const std::string&, const PropControl& c, PropRole) { t.push_back(c.Shown()); });
     RecordingCanvas chart(600, 400), fan(600, 400);
     PaintPropChart(m, chart);
     FanChartProp(m, fan);
@@ -183,11 +184,9 @@ Printed SheetTexts(const Model& shown)
 // model lists them, with their window names: {name, text} for each.
 std::vector<std::pair<std::string, std::string>> PropResults(const PropWindowState& p)
 {
-    std::set<const PropControl*> results;
-    ForEachPropResult(p, [&](const PropControl& c) { results.insert(&c); });
     std::vector<std::pair<std::string, std::string>> shown;
-    ForEachPropControl(p, [&](const std::string& name, const PropControl& c) {
-        if (results.contains(&c)) shown.emplace_back(name, c.Shown());
+    ForEachPropControl(p, [&](const std::string& name, const PropControl& c, PropRole role) {
+        if (role == PropRole::Result) shown.emplace_back(name, c.Shown());
     });
     return shown;
 }
@@ -389,15 +388,9 @@ TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
         const std::set<std::string> ran = Numbers(Render(m).all);
         const ProjectData project = CaptureProject(m);
 
-        // The same step without the run: after the unit as it was made, with
-        // the element parameters the run chose (coil rows are part of the
-        // unit's composition) but none of its coil results; for Open in a
-        // program just started.
+        // The same step on the unit as it was made, which never ran; for
+        // Open in a program just started.
         Model without = step.kind == StepKind::Open ? Started(unit.ductShape) : before;
-        if (step.kind != StepKind::Open) {
-            without.elements = m.elements;
-            static_cast<CoilResults&>(without.elements) = {};
-        }
         TakeStep(without, step, unit, project);
         TakeStep(m, step, unit, project);
         const Surfaces shown = Render(m);
@@ -488,8 +481,6 @@ TEST(OneStateOfResults, AfterAnInvalidationTheElementsWorkWithTheEnteredFlows)
         Model without = m;
         ScriptedPrompt prompt;
         ASSERT_TRUE(RunToTheEnd(m, prompt));
-        without.elements = m.elements;
-        static_cast<CoilResults&>(without.elements) = {};
         TakeStep(without, step, unit, {});
         TakeStep(m, step, unit, {});
         EXPECT_EQ(m.circuits.AirFlow, without.circuits.AirFlow);

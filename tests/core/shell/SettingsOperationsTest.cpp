@@ -205,6 +205,17 @@ TEST_F(SettingsOperations, AnUnreadableFileIsNamedWithTheReason)
     EXPECT_EQ(m.sections.SecType[1], 14);
 }
 
+// A deviation that would reach the selections as a flow band beyond any
+// whole number: start-up ends as with any unreadable settings file.
+TEST_F(SettingsOperations, AValueBeyondItsRangeFailsStartUpAsAnUnreadableFile)
+{
+    writeIni(defaultsWith("\"Отклонение макс=\",\"10\"", "\"Отклонение макс=\",\"-1000000000000\""));
+    EditionProgram program(m, prompt);
+    EXPECT_EQ(Form_Load(m, prompt, folder.path(), program), StartUpResult::SettingsFailed);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{kReadFailed});
+    EXPECT_EQ(m.view.settings.Text3, "40"); // as built: the value was not taken
+}
+
 TEST_F(SettingsOperations, CtrlAAppendsOneSalmikEntryPerPress)
 {
     ASSERT_FALSE(NastrFormLoad(m, prompt, log).ok);

@@ -6,6 +6,7 @@
 
 #include "numbers/Numbers.h"
 #include "platform/Cp1251.h"
+#include "shell/SettingsOperations.h"
 #include "shell/ShellWindows.h"
 
 namespace qo::test {
@@ -68,5 +69,15 @@ struct NoWindows : ShellWindows {
     void mnuU_Click(std::int16_t) override {}
     void ApplyCaptions() override {}
 };
+
+// The store after the defaults button, with the offices of the default firm.
+inline SettingsStore DefaultSettingsStore()
+{
+    Model m;
+    m.view.settings.Combo2List = {"Москва", "Санкт-Петербург", "Новосибирск"};
+    NoWindows windows;
+    NastrCommand2Click(m, windows);
+    return m.view.settings;
+}
 
 } // namespace qo::test

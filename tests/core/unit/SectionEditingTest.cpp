@@ -218,6 +218,41 @@ TEST(Exchange, ElementsTravelWithTheirSectionsAndCoilResultsAreCleared)
     EXPECT_EQ(m.sections.SecTier[4], 0);
 }
 
+// The humidifier's automatic-process box is kept by position: it goes with
+// the humidifier when sections move or one before it is deleted, and a unit
+// left without a humidifier has it clear.
+TEST(Editing, TheHumidifiersBoxGoesWithTheHumidifier)
+{
+    Model m;
+    Prepare(m, {{3, 0}, {12, 0}, {62, 0}, {13, 0}});
+    chkRecup(m);
+    ASSERT_EQ(m.sections.PosHum, 3);
+    m.elements.ElmOpt[3][0] = 1;
+    m.view.props.Check4 = 1;
+    m.sections.SecFrom = 3;
+    m.sections.CurSec = 1;
+    ElPSave(m);
+    chkRecup(m);
+    ASSERT_EQ(m.sections.PosHum, 1);
+    EXPECT_EQ(m.elements.ElmOpt[1][0], 1);
+    EXPECT_EQ(m.elements.ElmOpt[3][0], 0);
+
+    m.sections.SecFrom = 1;
+    m.sections.CurSec = 2;
+    ElPSave(m);
+    ASSERT_EQ(Codes(m), (std::vector<int>{12, 62, 3, 13}));
+    m.sections.CurSec = 1;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
+    ASSERT_EQ(m.sections.PosHum, 1);
+    EXPECT_EQ(m.elements.ElmOpt[1][0], 1);
+    EXPECT_EQ(m.view.props.Check4, 1);
+
+    ASSERT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
+    EXPECT_EQ(m.sections.PosHum, 0);
+    EXPECT_EQ(m.view.props.Check4, 0);
+}
+
 TEST(Exchange, CompactUnitsCarryTheirElementsByNumberToo)
 {
     Model m;

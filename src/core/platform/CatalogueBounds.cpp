@@ -1,0 +1,69 @@
+#include "platform/CatalogueBounds.h"
+
+#include <cmath>
+#include <limits>
+
+#include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
+
+namespace qo {
+
+namespace {
+
+constexpr int kCurveSteps = 64;
+
+} // namespace
+
+bool ValueFits(double v, ValueBound bound)
+{
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+    switch (bound) {
+    case ValueBound::Coefficient: return true;
+    case ValueBound::Amount: return v >= 0;
+    case ValueBound::LargestFlow: return v > 0 && v < kLongestMarch;
+    case ValueBound::Speed: return v > 0 && v < kFastestSpeed;
+    }
+    return false;
+}
+
+bool FieldFits(const Variant& v, ValueBound bound)
+{
+    if (v.isNumber()) return ValueFits(v.toDouble(), bound);
+    if (!v.isText()) return false;
+    const auto number = ParseNumber(v.toText());
+    return number && ValueFits(*number, bound);
+}
+
+bool CurveHoldsInFlowRange(const std::function<double(double)>& curve, double largestFlow)
+{
+    for (int k = 0; k < kCurveSteps; ++k) {
+        const double value = curve(largestFlow * k / kCurveSteps);
+        if (!std::isfinite(value) || value < 0) return false;
+    }
+    return true;
+}
+
+const std::vector<BoundColumn>& FanTableBounds()
+{
+    static const std::vector<BoundColumn> columns = [] {
+        using namespace fan_column;
+        std::vector<BoundColumn> c{{kLargestFlow, ValueBound::LargestFlow},
+                                   {kLargestPressure, ValueBound::Amount},
+                                   {kLargestSpeed, ValueBound::Speed}};
+        for (int k = 0; k < 5; ++k) {
+            c.push_back({kPressureCurve + k, ValueBound::Coefficient});
+            c.push_back({kEfficiencyCurve + k, ValueBound::Coefficient});
+        }
+        return c;
+    }();
+    return columns;
+}
+
+const std::vector<BoundColumn>& RankingTableBounds()
+{
+    static const std::vector<BoundColumn> columns{{ranking_column::kVariant, ValueBound::Amount},
+                                                  {ranking_column::kRanking, ValueBound::Amount}};
+    return columns;
+}
+
+} // namespace qo

@@ -1,0 +1,56 @@
+#include "texts/SettingsTexts.h"
+
+#include "texts/LangText.h"
+
+namespace qo {
+namespace {
+
+struct BoxName {
+    std::string_view control;
+    LangText name;
+};
+
+const BoxName kBoxNames[] = {
+    {"Text17", {"Допускаемое дросселирование, Па: Канальные установки", "Allowable Pressure Loss, Pa: Channel Units"}},
+    {"Text18", {"Допускаемое дросселирование, Па: Малые изолированные установки",
+                "Allowable Pressure Loss, Pa: Small Channel Units"}},
+    {"Text3", {"Доп. откл. от тр. параметров, %: Канальные установки, min", "Deviation, %: Channel Units, min"}},
+    {"Text4", {"Доп. откл. от тр. параметров, %: Канальные установки, max", "Deviation, %: Channel Units, max"}},
+    {"Text20", {"Доп. откл. от тр. параметров, %: Малые изолированные установки, min",
+                "Deviation, %: Small Channel Units, min"}},
+    {"Text19", {"Доп. откл. от тр. параметров, %: Малые изолированные установки, max",
+                "Deviation, %: Small Channel Units, max"}},
+    {"Text16", {"Доп. откл. от тр. параметров, %: Центральные кондиционеры, min", "Deviation, %: AHU, min"}},
+    {"Text15", {"Доп. откл. от тр. параметров, %: Центральные кондиционеры, max", "Deviation, %: AHU, max"}},
+    {"Text2", {"Нагреватель, воздух: tвх", "Heating, Air: tin"}},
+    {"Text5", {"Нагреватель, воздух: tвых", "Heating, Air: tout"}},
+    {"Text7", {"Нагреватель, вода: t1", "Heating, Water: t1"}},
+    {"Text6", {"Нагреватель, вода: t2", "Heating, Water: t2"}},
+    {"Text11", {"Охладитель, воздух: tвх", "Cooling, Air: tin"}},
+    {"Text10", {"Охладитель, воздух: tвых", "Cooling, Air: tout"}},
+    {"Text13", {"Охладитель, воздух: φ1, %", "Cooling, Air: φ1, %"}},
+    {"Text8", {"Охладитель, вода: t1", "Cooling, Water: t1"}},
+    {"Text9", {"Охладитель, вода: t2", "Cooling, Water: t2"}},
+    {"Text12", {"Охладитель, фреон R22: t", "Cooling, DX, R22: t"}},
+    {"Text14", {"Процент рециркуляции, %", "Recirculation, %"}},
+};
+
+const LangText kRangeHead{"Значение поля \"", "The value of \""};
+const LangText kRangeMiddle{"\" должно быть числом в пределах ", "\" must be a number within "};
+
+} // namespace
+
+std::string SettingsBoxName(std::string_view control, int langEng)
+{
+    for (const BoxName& b : kBoxNames)
+        if (b.control == control) return b.name.In(langEng);
+    return {};
+}
+
+std::string SettingsRangeText(std::string_view control, int lower, int upper, int langEng)
+{
+    return kRangeHead.In(langEng) + SettingsBoxName(control, langEng) + kRangeMiddle.In(langEng) +
+           std::to_string(lower) + "..." + std::to_string(upper) + "!";
+}
+
+} // namespace qo

@@ -1,0 +1,17 @@
+#pragma once
+// The texts of the settings window's refusals: the name of each number box as
+// its captions read (frame, row, column) and the message of a value outside
+// the box's range, in Russian and English.
+#include <string>
+#include <string_view>
+
+namespace qo {
+
+// The box's name in the language (0 Russian, 1 English); "" for a name the
+// table does not hold.
+std::string SettingsBoxName(std::string_view control, int langEng);
+
+// "The value of "<name>" must be a number within <lower>...<upper>!"
+std::string SettingsRangeText(std::string_view control, int lower, int upper, int langEng);
+
+} // namespace qo

@@ -1,0 +1,175 @@
+// A damaged catalogue file, whichever family reads it: a table dropped, or a
+// text, an empty field, a value beyond any catalogue's range or a negative
+// amount where the selection reads a number. Choosing the family and running
+// it (F5) ends within a time limit with a message naming the file and the
+// table, reports no success and leaves the unit as it was before the step
+// that read the damage: the family switch refuses the family, or the run
+// stops.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/shell/LoaderFixture.h"
+#include "core/support/TempCatalogue.h"
+#include "core/support/Watchdog.h"
+#include "run/RunDriver.h"
+#include "shell/StartProg.h"
+
+namespace qo {
+namespace {
+
+struct CatalogueDamage {
+    const char* db;
+    const char* table;
+    const char* sql; // what happened to the table
+    int entry;       // the unit-family menu entry that reads it
+    int ductShape;   // the settings' duct shape: 0 rectangular, 1 round, 2 both
+};
+
+constexpr const char* kDatabases[] = {"Qo", "Frq", "JXO", "VOV", "VIR", "COQ", "QJDY"};
+
+// What the user sees of the unit: its family, its sections and its series.
+struct ShownUnit {
+    std::uint8_t family;
+    std::uint8_t sections;
+    std::array<std::uint8_t, 22> codes;
+    std::string firstModel;
+    std::uint8_t models;
+    explicit ShownUnit(const Model& m)
+        : family(m.unit.UnitType), sections(m.sections.NSec), codes{}, firstModel(m.series.CatName[1]),
+          models(m.series.CatRows)
+    {
+        for (std::size_t i = 0; i < codes.size() && i < m.sections.SecType.size(); ++i) codes[i] = m.sections.SecType[i];
+    }
+    bool operator==(const ShownUnit&) const = default;
+};
+
+class DamagedCatalogue : public test::LoaderTest, public ::testing::WithParamInterface<CatalogueDamage> {
+protected:
+    // One folder of sample databases for every case; a case spoils its own
+    // copy and the next case copies the sample back.
+    static void SetUpTestSuite()
+    {
+        folder_ = std::make_unique<test::TempCatalogue>();
+        for (const char* db : kDatabases) folder_->CopySample(db);
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+    void TearDown() override { folder_->CopySample(GetParam().db); }
+
+    // The one message: it names the file and the table, and no success is reported.
+    void ExpectNamedDamage(const CatalogueDamage& d) const
+    {
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        const std::string& text = prompt.shown[0].text;
+        EXPECT_NE(text.find(std::string(d.db) + ".db"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string("\"") + d.table + "\""), std::string::npos) << text;
+        EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
+        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
+    }
+
+    static std::unique_ptr<test::TempCatalogue> folder_;
+};
+
+std::unique_ptr<test::TempCatalogue> DamagedCatalogue::folder_;
+
+TEST_P(DamagedCatalogue, IsNamedAndTheUnitStays)
+{
+    const CatalogueDamage d = GetParam();
+    folder_->Build(d.db, d.sql);
+    m.unit.AppPath = folder_->path();
+    m.view.settings.Combo1 = d.ductShape;
+    const test::Watchdog watchdog(std::string("the case of ") + d.db + " " + d.sql, std::chrono::seconds(60));
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    ASSERT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+    m.view.props.Combo2.ListIndex = 0; // the sectional selection reads both rankings
+    const ShownUnit before(m);
+    if (d.entry != 0) {
+        const LoadResult load = mnuU_Click(m, prompt, d.entry);
+        ASSERT_NE(load, LoadResult::Fatal);
+        if (load == LoadResult::Refused) {
+            ExpectNamedDamage(d);
+            EXPECT_TRUE(ShownUnit(m) == before);
+            return;
+        }
+        ASSERT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+    }
+    const ShownUnit loaded(m);
+    EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
+    ExpectNamedDamage(d);
+    EXPECT_TRUE(ShownUnit(m) == loaded);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<CatalogueDamage>& info)
+{
+    return std::string(info.param.db) + "_" + std::to_string(info.index);
+}
+
+// The sectional units: the fan table and the two rankings. (A main
+// catalogue without its fan table is refused by the family switch as the
+// end of the program.)
+INSTANTIATE_TEST_SUITE_P(Sectional, DamagedCatalogue, ::testing::Values(
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f5 = NULL;", 0, 0},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f2 = 1e300;", 0, 0},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f3 = -1000;", 0, 0},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f4 = 'fast';", 0, 0},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f4 = 16000000;", 0, 0}, // a speed the walks step through for ever
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f2 = 0;", 0, 0},        // a fan without a flow range
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f6 = -1;", 0, 0}, // the pressure falls below 0 inside the flow range
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f12 = 1e300;", 0, 0},
+    CatalogueDamage{"Frq", "frq", "DROP TABLE \"frq\";", 0, 0},
+    CatalogueDamage{"Frq", "frq", "UPDATE \"frq\" SET f2 = NULL;", 0, 0},
+    CatalogueDamage{"Frq", "frq", "UPDATE \"frq\" SET f2 = 1e300;", 0, 0},
+    CatalogueDamage{"Frq", "frq", "UPDATE \"frq\" SET f2 = -1000;", 0, 0},
+    CatalogueDamage{"Frq", "frq", "UPDATE \"frq\" SET f1 = 'first';", 0, 0},
+    CatalogueDamage{"Frq", "Dir", "UPDATE \"Dir\" SET f1 = NULL WHERE f0 = 2;", 0, 0},
+    CatalogueDamage{"Frq", "Dir", "UPDATE \"Dir\" SET f2 = -5;", 0, 0}), CaseName);
+
+// The compact units: the fan, motor and size tables of JXO.
+INSTANTIATE_TEST_SUITE_P(Compact, DamagedCatalogue, ::testing::Values(
+    CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f3 = 1e300;", 8, 0},
+    CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f3 = 16777216;", 8, 0}, // a flow no march in steps of 1 m3/h passes
+    CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f4 = -1000;", 8, 0},
+    CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f7 = NULL;", 8, 0},
+    CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f6 = -1000;", 8, 0}, // a curve below 0 at no flow
+    CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f14 = 'x';", 8, 0},
+    CatalogueDamage{"JXO", "Engine", "UPDATE \"Engine\" SET f2 = -1;", 8, 0},
+    CatalogueDamage{"JXO", "Engine", "UPDATE \"Engine\" SET f3 = 0;", 8, 0}, // a motor that does not turn
+    CatalogueDamage{"JXO", "JXO", "DROP TABLE \"JXO\";", 8, 0}), CaseName);
+
+// The duct lines, in either shape and in both: the series that the family
+// switch loads, and the other shape's that the run reads.
+INSTANTIATE_TEST_SUITE_P(DuctLines, DamagedCatalogue, ::testing::Values(
+    CatalogueDamage{"VIR", "Fan", "DROP TABLE \"Fan\";", 3, 2},
+    CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f2 = 'x';", 3, 2},
+    CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f2 = NULL;", 3, 2},
+    CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f2 = 1e300;", 3, 2},
+    CatalogueDamage{"VIR", "VIR", "UPDATE \"VIR\" SET f2 = -1000;", 3, 2},
+    CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f5 = -10;", 3, 2}, // a pressure below 0 at no flow
+    CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f2 = 1e300;", 7, 1},
+    CatalogueDamage{"VOV", "Fan", "DROP TABLE \"Fan\";", 7, 2},
+    CatalogueDamage{"VOV", "Fan", "UPDATE \"Fan\" SET f2 = 1e300;", 7, 2},
+    CatalogueDamage{"VOV", "VOV", "UPDATE \"VOV\" SET f3 = -1000;", 7, 2},
+    CatalogueDamage{"VOV", "Fan", "UPDATE \"Fan\" SET f2 = 1e300;", 3, 0},
+    CatalogueDamage{"VOV", "Mass", "UPDATE \"Mass\" SET f5 = -5;", 3, 0},
+    CatalogueDamage{"VOV", "FanBJX", "UPDATE \"FanBJX\" SET f2 = 1e300;", 1, 0},
+    CatalogueDamage{"VOV", "BJX", "UPDATE \"BJX\" SET f2 = -1000;", 1, 0},
+    CatalogueDamage{"VOV", "DIJ", "UPDATE \"DIJ\" SET f4 = NULL;", 6, 0}), CaseName);
+
+// The mini supply units and the roof fans.
+INSTANTIATE_TEST_SUITE_P(SingleFans, DamagedCatalogue, ::testing::Values(
+    CatalogueDamage{"COQ", "FanCOQ", "UPDATE \"FanCOQ\" SET f2 = 1e300;", 2, 0},
+    CatalogueDamage{"COQ", "COQ", "UPDATE \"COQ\" SET f4 = -1000;", 2, 0},
+    CatalogueDamage{"QJDY", "FanDY", "UPDATE \"FanDY\" SET f2 = 1e300;", 4, 0},
+    CatalogueDamage{"COQ", "FanCOQ", "UPDATE \"FanCOQ\" SET f7 = -1000;", 2, 0}, // a pressure falling below 0
+    CatalogueDamage{"QJDY", "FanDY", "UPDATE \"FanDY\" SET f2 = 1e300;", 4, 0},
+    CatalogueDamage{"QJDY", "DY", "UPDATE \"DY\" SET f3 = NULL;", 4, 0},
+    CatalogueDamage{"QJDY", "DY", "UPDATE \"DY\" SET f3 = 0;", 4, 0}), CaseName);
+
+} // namespace
+} // namespace qo

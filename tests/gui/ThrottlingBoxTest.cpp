@@ -1,0 +1,50 @@
+// The box "Дорегулирование, Па" shows the throttling a run left; a run writes
+// its own value there, so nothing typed into it would be taken. It takes no
+// typing in any family that shows it, also after the sectional unit's fan
+// page had enabled it while it was hidden, and after a run.
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "LoadedMainWindow.h"
+#include "TypedKeys.h"
+#include "core/run/CompactUnits.h"
+
+namespace qo {
+namespace {
+
+using ThrottlingBox = test::LoadedMainWindow;
+
+void ExpectNoTyping(MainWindow& window, const Model& m, int family)
+{
+    auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text12_0"));
+    ASSERT_TRUE(box);
+    const QString shown = box->text();
+    test::Type(box, QStringLiteral("abc-50"));
+    EXPECT_FALSE(box->isEnabled()) << family;
+    EXPECT_EQ(box->text(), shown) << family;
+    EXPECT_EQ(box->text().toStdString(), m.view.main.Text12[0].Text) << family;
+}
+
+TEST_F(ThrottlingBox, TakesNoTypingInAnyFamilyThatShowsIt)
+{
+    for (int family : {8, 1, 2, 3, 4, 6, 7}) {
+        window.mnuU_Click(static_cast<std::int16_t>(family));
+        ASSERT_TRUE(m.view.main.Text12[0].Visible) << family;
+        ExpectNoTyping(window, m, family);
+    }
+}
+
+TEST_F(ThrottlingBox, ACompactUnitsRunLeavesItShowingTheRunsThrottling)
+{
+    window.mnuU_Click(8);
+    test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+    window.RunCommand("mnuRun");
+    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_TRUE(m.view.main.Text12[0].Visible);
+    ExpectNoTyping(window, m, 8);
+}
+
+} // namespace
+} // namespace qo
