@@ -2,7 +2,10 @@
 // table of a one-stream unit, the supply pick of a two-stream unit and then
 // its exhaust table, with the section tables and the compact chart of the
 // chosen variants. The pictures are saved into the build tree to be looked at.
+#include <QApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QTimer>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -15,6 +18,8 @@
 #include "charts/FanChartPainter.h"
 #include "core/run/CompactUnits.h"
 #include "shell/StartProg.h"
+#include "drawing/PaintUnit.h"
+#include "platform/RecordingCanvas.h"
 
 namespace qo {
 namespace {
@@ -143,6 +148,37 @@ TEST(CompactRunWindow, ANewUnitEndsTheWaitForTheSupplyPick)
     EXPECT_TRUE(w.m.view.main.Toolbar1.Enabled);
     w.window.RunCommand("mnuRun");
     EXPECT_EQ(w.m.run.CalcOk, 1);
+}
+
+} // namespace
+} // namespace qo
+namespace qo {
+namespace {
+
+// A compact unit run, its second variant picked, then the section catalogue
+// opened (F7) and left with No: the sections drawn are laid out from the
+// extents they now have, so that the height dimension reads the box drawn
+// and the width dimension the section's width.
+TEST(CompactRunWindow, TheCataloguesNoLeavesTheDrawingAndItsDimensionsAlike)
+{
+    Window w(0);
+    w.window.RunCommand("mnuRun");
+    ASSERT_GE(w.Table(0)->rowCount(), 3);
+    emit w.Table(0)->cellClicked(2, 0);
+    QTimer::singleShot(0, [] {
+        QWidget* catalogue = QApplication::activeModalWidget();
+        ASSERT_NE(catalogue, nullptr);
+        catalogue->findChild<QPushButton*>("Command2")->click();
+    });
+    w.window.RunCommand("mnuAdd");
+    const SectionList& s = w.m.sections;
+    RecordingCanvas c(1500, 900);
+    ASSERT_TRUE(PaintUnit(w.m, c, SelectionMark::Hidden));
+    for (int i = 1; i <= s.NSec; ++i) {
+        EXPECT_EQ(s.SecY2[i] - s.SecY1[i], s.SecH[i]) << i;
+        EXPECT_NE(c.FindText(std::to_string(static_cast<int>(s.SecH[i]))), nullptr) << i;
+        EXPECT_NE(c.FindText(" x" + std::to_string(static_cast<int>(s.SecW[i])) + "(b)"), nullptr) << i;
+    }
 }
 
 } // namespace

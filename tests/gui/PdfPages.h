@@ -29,7 +29,7 @@ public:
         if (!canvas_) canvas_ = std::make_unique<RecordedQtCanvas>(printer_, pages, pictures_);
         else {
             printer_.newPage();
-            pages.push_back(PrintedPage{pages.back().width, pages.back().height, {}, {}, {}, {}});
+            pages.push_back(PrintedPage{pages.back().width, pages.back().height, {}, {}, {}, {}, {}, {}});
         }
         canvas_->Scale(0, 0, twips_.width(), twips_.height());
         return *canvas_;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,7 @@ std::vector<ChannelCase> ChannelCases()
 std::string ReadFaults(const ChannelCase& c, const QString& pdf, const Model& m)
 {
     const std::optional<QString> text = test::Poppler("pdftotext", {pdf, QStringLiteral("-")});
-    if (!text) return {};
+    if (!text) return "  pdftotext did not read the file (poppler-utils, scripts/setup.sh)\n";
     std::string faults;
     const bool english = c.langEng == 1 && c.edition != 5;
     const auto expect = [&](const char* what, bool present) {
@@ -136,6 +137,7 @@ std::string ReadFaults(const ChannelCase& c, const QString& pdf, const Model& m)
 
 TEST_F(PrintedChannelSheets, EveryPictureAndTextStandsOnThePageAndReadsAsText)
 {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "poppler-utils (scripts/setup.sh)";
     gui::UseSheetFonts();
     std::string faults;
     for (const ChannelCase& c : ChannelCases()) {
@@ -151,6 +153,7 @@ TEST_F(PrintedChannelSheets, EveryPictureAndTextStandsOnThePageAndReadsAsText)
             for (const std::string& t : test::TextsCrossedByShapes(contents)) found += "  box crossed by a line or circle: " + t + "\n";
             for (const std::string& t : test::TextsTooClose(contents)) found += "  less than a character apart: " + t + "\n";
             for (const std::string& t : test::HeadingsEndingAColumn(contents)) found += "  heading ending a column: " + t + "\n";
+            for (const std::string& t : test::HiddenByLaterBoxes(contents)) found += "  hidden by a later box: " + t + "\n";
         }
         found += ReadFaults(c, pdf, m);
         if (!found.empty()) faults += c.Name() + ":\n" + found;

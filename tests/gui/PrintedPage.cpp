@@ -10,7 +10,11 @@ namespace {
 // A text that ends on the edge, within the rounding of its measure, is on the page.
 constexpr double kEdge = 0.01;
 
-int Next(PrintedPage& page) { return static_cast<int>(page.texts.size() + page.lines.size() + page.circles.size()); }
+int Next(PrintedPage& page)
+{
+    return static_cast<int>(page.texts.size() + page.lines.size() + page.circles.size() + page.covers.size() +
+                            page.points.size());
+}
 
 // The inner part of the ink: a quarter of the height off the top and the
 // foot, a blank's worth at the ends, which a neighbour may touch.
@@ -33,7 +37,7 @@ bool Overlap(double a1, double a2, double b1, double b2) { return std::min(a2, b
 RecordedQtCanvas::RecordedQtCanvas(QPaintDevice& device, std::vector<PrintedPage>& pages, PictureSource pictures)
     : QtCanvas(device, std::move(pictures)), pages_(pages)
 {
-    pages_.push_back(PrintedPage{static_cast<double>(DeviceWidth()), static_cast<double>(DeviceHeight()), {}, {}, {}, {}});
+    pages_.push_back(PrintedPage{static_cast<double>(DeviceWidth()), static_cast<double>(DeviceHeight()), {}, {}, {}, {}, {}, {}});
 }
 
 void RecordedQtCanvas::DrawLine(double x1, double y1, double x2, double y2, Colour colour)
@@ -49,6 +53,8 @@ void RecordedQtCanvas::DrawBox(double x1, double y1, double x2, double y2, Colou
     const double l = DeviceX(x1), t = DeviceY(y1), r = DeviceX(x2), b = DeviceY(y2);
     for (const PrintedLine& side : {PrintedLine{l, t, r, t}, PrintedLine{r, t, r, b}, PrintedLine{r, b, l, b}, PrintedLine{l, b, l, t}})
         page.lines.push_back({side.x1, side.y1, side.x2, side.y2, Next(page)});
+    if (kind == BoxKind::Filled)
+        page.covers.push_back({std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), Next(page), {}});
     QtCanvas::DrawBox(x1, y1, x2, y2, colour, kind);
 }
 
@@ -59,12 +65,22 @@ void RecordedQtCanvas::DrawCircle(double x, double y, double radius, Colour colo
     QtCanvas::DrawCircle(x, y, radius, colour);
 }
 
+void RecordedQtCanvas::DrawPoint(double x, double y, Colour colour)
+{
+    PrintedPage& page = pages_.back();
+    page.points.push_back({DeviceX(x), DeviceY(y), 0, Next(page)});
+    QtCanvas::DrawPoint(x, y, colour);
+}
+
 void RecordedQtCanvas::DrawText(double x, double y, const std::string& text)
 {
     const double startX = DeviceX(x), startY = DeviceY(y);
     if (std::abs(startX - endX_) > 0.01 || std::abs(startY - endY_) > 0.01) ++phrase_;
     endX_ = startX + DeviceTextWidth(text);
     endY_ = startY;
+    if (!font.transparent)
+        pages_.back().covers.push_back({std::min(startX, endX_), startY, std::max(startX, endX_), startY + DeviceLineHeight(),
+                                        Next(pages_.back()), text});
     const std::size_t first = text.find_first_not_of(' ');
     if (first != std::string::npos) {
         const std::size_t last = text.find_last_not_of(' ');
@@ -93,7 +109,10 @@ std::vector<std::string> PicturesPastThePage(const PrintedPage& page)
     return cut;
 }
 
-PageContents ContentsOf(const PrintedPage& page) { return {page.texts, page.lines, page.circles, page.pictures}; }
+PageContents ContentsOf(const PrintedPage& page)
+{
+    return {page.texts, page.lines, page.circles, page.pictures, page.covers, page.points};
+}
 
 std::vector<std::string> TextsPastThePage(const PrintedPage& page)
 {

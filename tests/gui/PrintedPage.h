@@ -23,6 +23,8 @@ struct PrintedPage {
     std::vector<PrintedLine> lines;
     std::vector<PrintedPicture> pictures;
     std::vector<PageCircle> circles;
+    std::vector<PageCover> covers;
+    std::vector<PageCircle> points;
 };
 
 // The page's texts, lines, circles and pictures, for the checks every page goes through.
@@ -37,6 +39,7 @@ protected:
     void DrawLine(double x1, double y1, double x2, double y2, Colour colour) override;
     void DrawBox(double x1, double y1, double x2, double y2, Colour colour, BoxKind kind) override;
     void DrawCircle(double x, double y, double radius, Colour colour) override;
+    void DrawPoint(double x, double y, Colour colour) override;
     void DrawText(double x, double y, const std::string& text) override;
     void DrawPicture(const std::string& picture, double x, double y, double width, double height) override;
 

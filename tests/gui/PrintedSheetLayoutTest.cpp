@@ -39,7 +39,18 @@ using test::PrintedPage;
 using test::PdfPages;
 
 // Long: every section the wizard offers, the R22 cooler and the class filter among them.
-enum class Unit { OneTier, TwoTier, EighteenSections, CompactOneStream, CompactTwoStreams, Family, LongOneTier, LongTwoTier };
+// NarrowSections: two-digit numbers on 300 mm sections.
+enum class Unit {
+    OneTier,
+    TwoTier,
+    EighteenSections,
+    CompactOneStream,
+    CompactTwoStreams,
+    Family,
+    LongOneTier,
+    LongTwoTier,
+    NarrowSections
+};
 
 // The values the unit prints: as calculated, or the longest of the sample
 // catalogue: the 11 kW motor's 21.5 A current on both circuits; on the
@@ -56,7 +67,8 @@ struct SheetCase {
     std::string Name() const
     {
         static const char* const kUnits[] = {"one-tier", "two-tier", "eighteen-sections", "compact-one-stream",
-                                             "compact-two-streams", "family", "long-one-tier", "long-two-tier"};
+                                             "compact-two-streams", "family", "long-one-tier", "long-two-tier",
+                                             "narrow-sections"};
         std::string name = kUnits[static_cast<int>(unit)];
         if (unit == Unit::Family) name += "-" + std::to_string(family);
         if (values == Values::Longest) name += "-longest";
@@ -109,7 +121,7 @@ std::vector<SheetCase> AllSheets()
             for (int family : {1, 2, 3, 4, 6, 7}) cases.push_back({Unit::Family, family, langEng, edition});
             for (Unit unit : {Unit::TwoTier, Unit::EighteenSections})
                 cases.push_back({unit, 0, langEng, edition, Values::Longest});
-            for (Unit unit : {Unit::LongOneTier, Unit::LongTwoTier}) cases.push_back({unit, 0, langEng, edition});
+            for (Unit unit : {Unit::LongOneTier, Unit::LongTwoTier, Unit::NarrowSections}) cases.push_back({unit, 0, langEng, edition});
         }
     return cases;
 }
@@ -157,6 +169,7 @@ struct PrintedSheets : test::LoadedMainWindow {
             break;
         }
         case Unit::EighteenSections:
+        case Unit::NarrowSections:
             return;
         case Unit::CompactOneStream:
         case Unit::CompactTwoStreams:
@@ -179,13 +192,15 @@ struct PrintedSheets : test::LoadedMainWindow {
         EXPECT_EQ(m.run.CalcOk, 1) << c.Name();
     }
 
-    // The unit the case prints: the window's, or the eighteen sections of
-    // every kind with the values of a calculation, in the window's settings.
+    // The unit the case prints: the window's, or a fixture (the eighteen
+    // sections of every kind, the short sections) with the values of a
+    // calculation, in the window's settings.
     Model& Printing(const SheetCase& c)
     {
-        Model& unit = c.unit == Unit::EighteenSections ? fixture : m;
-        if (c.unit == Unit::EighteenSections) {
-            fixture = test::EighteenSectionSheetUnit();
+        const bool fixed = c.unit == Unit::EighteenSections || c.unit == Unit::NarrowSections;
+        Model& unit = fixed ? fixture : m;
+        if (fixed) {
+            fixture = c.unit == Unit::EighteenSections ? test::EighteenSectionSheetUnit() : test::NarrowSectionsSheetUnit();
             fixture.unit.LangEng = m.unit.LangEng;
             fixture.view.settings = m.view.settings;
             fixture.view.main.Image1Logo = m.view.main.Image1Logo;
@@ -258,6 +273,7 @@ std::string Faults(const PrintedPage& page, int number, const PrintedPage& first
     list("box crossed by a line or circle", test::TextsCrossedByShapes(contents));
     list("less than a character apart", test::TextsTooClose(contents));
     list("heading ending a column", test::HeadingsEndingAColumn(contents));
+    list("hidden by a later box", test::HiddenByLaterBoxes(contents));
     const QRegularExpression mark(QStringLiteral("(Страница|Page)\\s*%1\\b").arg(number));
     if (!HasText(page, mark, 0, page.height)) faults += "  no page mark\n";
     if (!test::RepeatsTheHeader(page, first)) faults += "  no header\n";

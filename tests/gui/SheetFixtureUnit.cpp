@@ -6,4 +6,6 @@ namespace qo::test {
 
 Model EighteenSectionSheetUnit() { return SheetUnit(); }
 
+Model NarrowSectionsSheetUnit() { return NarrowSectionsUnit(); }
+
 } // namespace qo::test

@@ -46,26 +46,87 @@ private:
     bool InPlot(double x, double p) const { return x >= 0 && x <= FlowEnd() && p >= 0 && p <= PressureEnd(); }
 
     // From -0.1 Lmax to 1.15 Lmax and from 1.12 Pmax down to -0.11 Pmax, or
-    // further up and down where the pressure caption over the pressure axis
-    // and the two text rows under the flow axis (the tick values and the
-    // flow caption) need more room in the surface's font.
+    // further up and down where the pressure caption over the pressure axis,
+    // the text block in the upper right corner (raised clear of what the
+    // chart draws under it) and the two text rows under the flow axis (the
+    // tick values and the flow caption) need more room in the surface's font.
     void SetScale()
     {
         const double left = -0.1 * ch_.Lmax, right = 1.15 * ch_.Lmax;
         double above = 0.12 * ch_.Pmax, below = 0.11 * ch_.Pmax;
         c_.Scale(left, -above, right, Y(-below));
+        // The block's width is along the flow axis, which the room above and below leaves as it is.
+        block_ = BlockAcross();
+        const double highest = HighestFrom(block_.boxLeft);
         // The text height is a share of the scale's height, which grows with
         // the room above and below the plot.
         const double share = TH() / (ch_.Pmax + above + below);
-        if (!(share > 0 && share < 0.2)) return; // no scale, or no room to win
-        for (int pass = 0; pass < 8; ++pass) {
-            const double th = share * (ch_.Pmax + above + below);
-            above = std::max(above, 0.05 * ch_.Pmax + kRowsAbove * th);
-            below = std::max(below, kRowsBelow * th);
+        if (share > 0 && share < 0.2) {
+            for (int pass = 0; pass < 8; ++pass) {
+                const double th = share * (ch_.Pmax + above + below);
+                above = std::max({above, 0.05 * ch_.Pmax + kRowsAbove * th, -BlockTop(th, highest) + kBlockClearance * th});
+                below = std::max(below, kRowsBelow * th);
+            }
+            c_.Scale(left, -above, right, Y(-below));
         }
-        c_.Scale(left, -above, right, Y(-below));
+        block_.top = BlockTop(TH(), highest);
     }
     static constexpr double kRowsAbove = 1.2, kRowsBelow = 2.7;
+    // The gap, in text lines, between the text block and what stands under it or the surface's top.
+    static constexpr double kBlockClearance = 0.3;
+
+    // The text block and the legend in the upper right corner: moved left as
+    // far as their widest text needs, their white ground from boxLeft to the
+    // surface's right edge; legendOver moves the legend's lines left.
+    struct TextBlock {
+        double left = 0, boxLeft = 0, legendOver = 0;
+        double rows = 0; // its height in text lines
+        double top = 0;
+    };
+    TextBlock BlockAcross() const
+    {
+        const double right = c_.ScaleLeft() + c_.ScaleWidth(), margin = TW("1");
+        TextBlock b;
+        double widest = 0, legendLeft = right;
+        for (const std::string& line : ch_.lines) widest = std::max(widest, TW(line));
+        for (const ChartLegendLine& entry : ch_.legend) {
+            b.legendOver = std::max(b.legendOver, entry.x2 + TW(entry.text) + margin - right);
+            legendLeft = std::min(legendLeft, static_cast<double>(entry.x1));
+        }
+        b.left = std::min(0.75 * ch_.Lmax, right - margin - widest);
+        b.boxLeft = std::min(b.left, legendLeft - b.legendOver) - margin / 2;
+        b.rows = static_cast<double>(ch_.lines.size()) + (ch_.legend.empty() ? 0 : 0.8 * static_cast<double>(ch_.legend.size()) - 0.3);
+        return b;
+    }
+    // The block's top at the text height th: a line and a fifth over the
+    // plot, or higher where it would reach down to the highest pressure
+    // drawn under it.
+    double BlockTop(double th, double highest) const
+    {
+        return std::min(-1.2 * th, Y(highest) - (block_.rows + kBlockClearance) * th);
+    }
+    // The highest pressure that a curve, a dot, a mark or a duty line
+    // reaches at the flows from x on, within the plot area; 0 for none.
+    double HighestFrom(double x) const
+    {
+        double highest = 0;
+        const auto reach = [&](double p) { highest = std::max(highest, std::min(p, PressureEnd())); };
+        for (const ChartCurve& curve : ch_.curves)
+            for (const ChartSegment& s : curve.segments) {
+                if (std::max(s.x1, s.x2) < x || std::min(s.x1, s.x2) > FlowEnd()) continue;
+                if (s.x1 >= x) reach(s.p1);
+                if (s.x2 >= x) reach(s.p2);
+                if ((s.x1 < x) != (s.x2 < x)) reach(s.p1 + (s.p2 - s.p1) * (x - s.x1) / (s.x2 - s.x1));
+            }
+        for (const ChartDots& dots : ch_.dots)
+            for (const ChartDot& d : dots.dots)
+                if (d.x >= x && InPlot(d.x, d.p)) reach(d.p);
+        for (const ChartMark& mark : ch_.marks)
+            if (mark.x + mark.radius >= x) reach(mark.p);
+        if (ch_.dutyFlow >= x) reach(ch_.dutyPressure);
+        return highest;
+    }
+    TextBlock block_;
 
     // A line of the chart, the part of it within the plot area.
     void PlotLine(double x1, double p1, double x2, double p2, Colour colour)
@@ -121,26 +182,15 @@ private:
 
     void Texts()
     {
-        // The text block and the legend stand in the upper right corner, whole
-        // within the chart (moved left as far as their widest text needs) and
-        // on a white ground that the curves do not cross.
+        // The text block and the legend on a white ground that the curves do not cross.
         const double right = c_.ScaleLeft() + c_.ScaleWidth(), margin = TW("1");
-        double widest = 0, legendOver = 0, legendLeft = right;
-        for (const std::string& line : ch_.lines) widest = std::max(widest, TW(line));
-        for (const ChartLegendLine& entry : ch_.legend) {
-            legendOver = std::max(legendOver, entry.x2 + TW(entry.text) + margin - right);
-            legendLeft = std::min(legendLeft, static_cast<double>(entry.x1));
-        }
-        const double left = std::min(0.75 * ch_.Lmax, right - margin - widest);
-        const double top = -1.2 * TH();
-        const double linesBottom = top + static_cast<double>(ch_.lines.size()) * TH();
-        const double bottom = linesBottom + (ch_.legend.empty() ? 0 : (0.8 * static_cast<double>(ch_.legend.size()) - 0.3) * TH());
+        const double top = block_.top;
         c_.pen = Pen{};
-        c_.Box(std::min(left, legendLeft - legendOver) - margin / 2, top - margin / 4, right, bottom, QbColor::White, BoxKind::Filled);
+        c_.Box(block_.boxLeft, top - margin / 4, right, top + block_.rows * TH(), QbColor::White, BoxKind::Filled);
 
         c_.CurrentY = top;
         for (const std::string& line : ch_.lines) {
-            c_.CurrentX = left;
+            c_.CurrentX = block_.left;
             c_.Print(line);
             c_.EndLine();
         }
@@ -148,7 +198,7 @@ private:
         for (const ChartLegendLine& entry : ch_.legend) {
             c_.pen.width = entry.width;
             const double y = c_.CurrentY;
-            c_.Line(entry.x1 - legendOver, y, entry.x2 - legendOver, y, entry.colour);
+            c_.Line(entry.x1 - block_.legendOver, y, entry.x2 - block_.legendOver, y, entry.colour);
             c_.CurrentY = y - TH() / 2;
             c_.Print(entry.text);
             c_.EndLine();

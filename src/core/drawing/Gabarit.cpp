@@ -54,11 +54,30 @@ struct Dimensioning {
         c.EndLine();
     }
 
+    // The font size of a section's length label: the drawing's, or smaller
+    // where the label would leave less than a digit's width of its section
+    // free (a short section at a sheet's scale), so that two such labels side
+    // by side stand a character apart.
+    double ChainLabelSize(int i) const
+    {
+        constexpr double kSmallestSize = 4, kStep = 0.25;
+        const float length = s.s().SecL[SketchAt(i)];
+        const std::string text = PrintNum(length);
+        const double kept = c.font.size;
+        const double room = length - c.TextWidth("0");
+        while (c.TextWidth(text) > room && c.font.size > kSmallestSize) c.font.size -= kStep;
+        const double size = c.font.size;
+        c.font.size = kept;
+        return size;
+    }
     // The horizontal extent of a section's length label, centred over it.
     std::pair<double, double> ChainLabel(int i) const
     {
         const SectionList& sec = s.s();
+        const double kept = c.font.size;
+        c.font.size = ChainLabelSize(i);
         const double width = c.TextWidth(PrintNum(sec.SecL[SketchAt(i)]));
+        c.font.size = kept;
         const double middle = (sec.SecX1[SketchAt(i)] + sec.SecX2[SketchAt(i)]) / 2.0;
         return {middle - width / 2, middle + width / 2};
     }
@@ -97,7 +116,10 @@ struct Dimensioning {
                 for (float x : {right, left}) ChainExtension(x);
                 for (float x : {right, left}) Tick(x, yd);
             }
+            const double kept = c.font.size;
+            c.font.size = ChainLabelSize(i);
             LabelAbove(sec.SecX1[SketchAt(i)], sec.SecX2[SketchAt(i)], yd - kTick, sec.SecL[SketchAt(i)]);
+            c.font.size = kept;
         }
     }
 
@@ -281,11 +303,15 @@ void DrawGabarit(UnitSketch& s)
         if (sec.SecTier[SketchAt(i)] != 1) frame = std::max(frame, BaseFrameOf(s, i).Reach());
     const float labelled = frame + kTextGap + static_cast<float>(c.TextHeight()) + kTick;
     const float below = std::max(compact ? 250.0f : 350.0f + (sec.PosHum != 0 ? 280.0f : 0.0f), labelled);
+    // Under the lowest section of the chain: a section wider than the first
+    // (the bottom view of a compact unit) reaches further down.
+    float lowest = sec.SecY2[SketchAt(sec.TierFirst[0])];
+    for (int i = 1; i <= sec.NSec; ++i)
+        if (sec.SecTier[SketchAt(i)] != 1) lowest = std::max(lowest, sec.SecY2[SketchAt(i)]);
     const UnitSpan span = OverallSpan(s.m);
     const EndReach ends = UnitEndReach(s.m, s.view);
     Dimensioning dims{s, c, span, span.xmin - ends.left, span.xmax + ends.right, s.baseY, 0,
-                      static_cast<float>(RoundHalfEven(sec.SecY2[sec.TierFirst[0]] + below)), compact ? 10.0f : 27.5f,
-                      c.TextHeight()};
+                      static_cast<float>(RoundHalfEven(lowest + below)), compact ? 10.0f : 27.5f, c.TextHeight()};
     dims.SectionChain();
     dims.OverallLength();
     dims.OverallHeight();

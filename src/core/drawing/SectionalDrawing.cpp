@@ -1,5 +1,8 @@
 #include "drawing/SectionalDrawing.h"
 
+#include <algorithm>
+#include <string>
+
 #include "drawing/AirPaths.h"
 #include "drawing/SectionalEnds.h"
 #include "drawing/SectionalSymbols.h"
@@ -32,17 +35,26 @@ void DrawCasing(UnitSketch& s)
 // The position number in the colour of its stream (green: both tiers), on
 // an opaque box that keeps it readable over the symbols; the texts after it
 // are transparent again, so that the dimensions' boxes cut no line of the
-// drawing.
+// drawing. A number whose box is wider than its casing (a short section at a
+// sheet's scale) drops its blanks and is set smaller, so that its box stays
+// within its own section, a character apart from its neighbour's number.
 void DrawNumber(UnitSketch& s, float top)
 {
+    constexpr double kSize = 10, kSmallestSize = 5, kStep = 0.5;
     const auto i = static_cast<std::size_t>(s.i);
-    s.c.font.size = 10;
+    s.c.font.size = kSize;
     s.c.font.bold = true;
+    // Within the casing, and a digit's width short of where the next
+    // section's number starts.
+    const double room = std::min<double>(s.L - s.inset, s.L - s.c.TextWidth("0"));
+    std::string number = PrintNum(static_cast<float>(s.i));
+    if (s.c.TextWidth(number) > room) number = std::to_string(s.i);
+    while (s.c.TextWidth(number) > room && s.c.font.size > kSmallestSize) s.c.font.size -= kStep;
     s.c.CurrentX = s.x1 + s.inset;
     s.c.CurrentY = top;
     s.c.ForeColor = s.s().SecTier[i] == 2 ? kGreen : s.s().SecStream[i] == 1 ? kRed : kBlue;
     s.c.font.transparent = false;
-    s.PrintNumber(static_cast<float>(s.i));
+    s.c.Print(number);
     s.c.font.transparent = true;
     s.c.ForeColor = kBlack;
     s.c.font.size = 6.75;

@@ -1,5 +1,7 @@
 #include "drawing/SectionalSymbols.h"
 
+#include <algorithm>
+
 #include "drawing/Symbols.h"
 #include "numbers/Numbers.h"
 
@@ -72,17 +74,23 @@ void DrawSprayChamber(UnitSketch& s)
     if (s.tiles) {
         s.Tile(19, x1 + L / 3, s.TY);
     } else {
+        // The rows stand 300 mm apart, closer in a casing too low for that:
+        // the lowest row's arrows end above the bottom panel.
+        constexpr float kRowStep = 300, kRise = 100;
+        const float step = std::min(kRowStep, (H / 1.3f - kRise - kCasingPanel) / 2);
         for (float pipe : {x1 + L / 1.5f, x1 + L / 3}) {
             const float dir = pipe > x1 + L / 2 ? -150.0f : 150.0f; // the right pipe sprays to the left
             s.LineBy(pipe, y0 + H, 0, -H / 1.3f, s.outline);
             for (int k = 1; k <= 3; ++k) {
-                const float y = y0 + H - H / 1.3f + (k - 1) * 300;
-                for (float rise : {-100.0f, 0.0f, 100.0f}) s.LineBy(pipe, y, dir, rise, s.outline);
+                const float y = y0 + H - H / 1.3f + static_cast<float>(k - 1) * step;
+                for (float rise : {-kRise, 0.0f, kRise}) s.LineBy(pipe, y, dir, rise, s.outline);
             }
         }
-        for (int k = 1; k <= 21; ++k) {
-            s.LineBy(s.x2, y0 + k * H / 25, -120, 70, s.outline);
-            s.LineBy(s.x2 - 50, y0 + k * H / 25, -120, 70, s.outline);
+        // The droplet eliminator's strokes, down to the bottom panel.
+        constexpr float kStrokeDrop = 70;
+        for (int k = 1; k <= 21 && y0 + static_cast<float>(k) * H / 25 + kStrokeDrop <= y0 + H - kCasingPanel; ++k) {
+            s.LineBy(s.x2, y0 + static_cast<float>(k) * H / 25, -120, kStrokeDrop, s.outline);
+            s.LineBy(s.x2 - 50, y0 + static_cast<float>(k) * H / 25, -120, kStrokeDrop, s.outline);
         }
     }
     s.c.pen.style = LineStyle::Dash;

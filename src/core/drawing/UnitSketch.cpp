@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
-
-#include "numbers/Numbers.h"
+#include <string>
 
 namespace qo {
 
@@ -45,8 +44,6 @@ void UnitSketch::Tile(int number, float x, float y)
     const float left = std::clamp(x, x1 + inset, x1 + L - size);
     c.PaintPicture(TileName(number), left, y + (T - size) / 2, size, size);
 }
-
-void UnitSketch::PrintNumber(float v) { c.Print(PrintNum(v)); }
 
 std::string TileName(int number) { return "ImageList5:" + std::to_string(number); }
 

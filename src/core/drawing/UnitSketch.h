@@ -75,8 +75,6 @@ struct UnitSketch {
     // shorter than that, as large as the section's casing takes it and kept
     // within it, so that it never lies over a neighbouring section.
     void Tile(int number, float x, float y);
-    // Prints a number as the drawings print numbers (" 12 ").
-    void PrintNumber(float v);
 };
 
 // The name under which PaintPicture asks for pictogram n of the tile style.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/RunResults.h"
 #include "model/UnitFamily.h"
 #include "sheets/SheetTexts.h"
 #include "sheets/SheetUnitData.h"
@@ -57,15 +58,20 @@ void DataBlocks(SheetWriter& w, const Model& m, const SheetChoices& choices)
     w.Step([&] { two = TwoStreams(m); });
     const auto& main = m.view.main;
     const bool sectional = Family(m) == UnitFamily::Sectional;
+    // The working data and the levels are the run's: an uncalculated unit
+    // has none, and their headings are left out with them.
+    const bool valid = ResultsValid(m);
     w.Step([&] {
         w.SetFont(12, true);
         w.Text(two ? w.Lang("Исходные данные (Прит. / Выт.):", "Input data (Sup. / Exh.):")
                    : w.Lang("Исходные данные:", "Input data:"))
             .EndLine();
         w.SetFont(10, true);
-        w.Text(w.Lang("Заданные данные:", "Input data:")).Tab(41).Text(w.Lang("Рабочие параметры:", "Working Data:"));
-        w.Tab(70).Text(w.Lang("Общие данные:", "Overall data:")).Tab(115);
-        w.Text(w.Lang("Акустические данные:", "Acoustic data:")).EndLine();
+        w.Text(w.Lang("Заданные данные:", "Input data:"));
+        if (valid) w.Tab(41).Text(w.Lang("Рабочие параметры:", "Working Data:"));
+        w.Tab(70).Text(w.Lang("Общие данные:", "Overall data:"));
+        if (valid) w.Tab(115).Text(w.Lang("Акустические данные:", "Acoustic data:"));
+        w.EndLine();
         w.SetFont(8, false);
     });
     const double top = c.CurrentY;
@@ -73,10 +79,14 @@ void DataBlocks(SheetWriter& w, const Model& m, const SheetChoices& choices)
     // its line and the next goes back onto it, so the two streams stand
     // side by side.
     w.Step([&] {
-        w.Text(ShownCaption("frmQO", "Label2", lang)).Tab(32).Text(main.Text4[0].Text).Tab(50).Text(main.Text3[0].Text).EndLine();
+        w.Text(ShownCaption("frmQO", "Label2", lang)).Tab(32).Text(main.Text4[0].Text);
+        if (valid) w.Tab(50).Text(main.Text3[0].Text);
+        w.EndLine();
         if (two) {
             LineUp(w);
-            w.Tab(kExhaustGiven).Text(main.Text4[1].Text).Tab(kExhaustWorking).Text(main.Text3[1].Text).EndLine();
+            w.Tab(kExhaustGiven).Text(main.Text4[1].Text);
+            if (valid) w.Tab(kExhaustWorking).Text(main.Text3[1].Text);
+            w.EndLine();
         }
         if (sectional) {
             LineUp(w);
@@ -89,9 +99,11 @@ void DataBlocks(SheetWriter& w, const Model& m, const SheetChoices& choices)
             LineUp(w);
             w.Tab(kExhaustGiven).Text(main.Text13[1].Text).EndLine();
         }
-        LineUp(w);
-        w.Tab(50).Text(main.Text10[0].Text).EndLine();
-        if (two) {
+        if (valid) {
+            LineUp(w);
+            w.Tab(50).Text(main.Text10[0].Text).EndLine();
+        }
+        if (valid && two) {
             LineUp(w);
             w.Tab(kExhaustWorking).Text(main.Text10[1].Text).EndLine();
         }
@@ -100,9 +112,11 @@ void DataBlocks(SheetWriter& w, const Model& m, const SheetChoices& choices)
     });
     w.Step([&] {
         w.Text(PowerLabel(m, lang)).EndLine();
-        LineUp(w);
-        w.Tab(50).Text(main.Text7[0].Text).EndLine();
-        if (two) {
+        if (valid) {
+            LineUp(w);
+            w.Tab(50).Text(main.Text7[0].Text).EndLine();
+        }
+        if (valid && two) {
             LineUp(w);
             w.Tab(kExhaustWorking).Text(main.Text7[1].Text).EndLine();
         }
@@ -119,8 +133,7 @@ void DataBlocks(SheetWriter& w, const Model& m, const SheetChoices& choices)
     if (choices.prices) w.Step([&] { w.Tab(82).Text(w.Lang("Цена", "Price")).EndLine(); });
     const double below = c.CurrentY;
     c.CurrentY = top;
-    // An uncalculated unit has no levels: its acoustic column stays empty.
-    if (ResultsValid(m)) w.Step([&] { SoundTable(w, m, two); });
+    if (valid) w.Step([&] { SoundTable(w, m, two); });
     c.CurrentY = std::max(c.CurrentY, below);
     if (sectional) w.Step([&] { w.Text(ShownCaption("frmProp", "Frame8", lang)).Tab(50).Text(SelectionMethod(m)).EndLine(); });
     w.EndLine();

@@ -15,6 +15,7 @@ void TitleLine(const SectionBlock& b, const std::string& title)
     SheetWriter& w = b.w;
     Canvas& c = w.Target();
     std::vector<std::string> lines;
+    w.CloseBlock();
     w.Step([&] {
         w.Tab(w.X);
         // The next column of the list starts where its lines in normal
@@ -23,10 +24,16 @@ void TitleLine(const SectionBlock& b, const std::string& title)
         w.SetBold(true);
         const std::string name = PositionValue(b.m.sections.SecName, b.i);
         lines = WrapText(c, SheetWriter::IntegerPrintForm(b.i) + ". " + name + title, room);
-        // The title goes to the next column with the first line of its block.
-        if (w.KeepInColumn(static_cast<int>(lines.size()) + 1)) w.Tab(w.X);
+        // The title goes to the next column with the first line of its
+        // block, where the lines in normal weight start.
+        if (w.KeepInColumn(static_cast<int>(lines.size()) + 1)) {
+            w.SetBold(false);
+            w.Tab(w.X);
+            w.SetBold(true);
+        }
         if (lines.size() == 1) w.Num(b.i).Text(". ").Text(name).Text(title).EndLine();
         else w.Text(lines.front()).EndLine();
+        w.OpenBlock(lines.front());
     });
     // A title wider than its column goes on on the lines below it.
     for (std::size_t k = 1; k < lines.size(); ++k) {

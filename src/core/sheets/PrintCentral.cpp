@@ -34,7 +34,9 @@ public:
         const double x = X;
         OnePageSheetWriter::LineStep();
         if (X == x && Target().CurrentY + TH() > ColumnFoot()) EndColumn();
-        if (X != x) NewColumnOnThisPage();
+        if (X == x) return;
+        NewColumnOnThisPage();
+        OweBlockTitle();
     }
 
     bool KeepInColumn(int lines) override
@@ -45,6 +47,7 @@ public:
         // A column too short for the group from its top keeps it where it stands.
         if ((!counted && !reaches) || lineCounter % columnLength == 0) return false;
         NextColumn();
+        OweBlockTitle();
         return true;
     }
 

@@ -35,6 +35,7 @@ void ListHeading(const Model& m, SheetWriter& w)
 
 void ExhaustHeading(SheetWriter& w)
 {
+    w.CloseBlock();
     if (w.OnePage()) {
         w.Tab(w.X);
         // The heading goes to the next column with the next block's title and first line.
@@ -75,6 +76,7 @@ void PrintSectionList(const Model& m, SheetWriter& w)
         w.Step([&] { exhaustFollows = SupplyEndsAt(m, i); });
         if (exhaustFollows) ExhaustHeading(w);
     }
+    w.CloseBlock();
 }
 
 } // namespace qo

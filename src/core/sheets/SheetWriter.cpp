@@ -37,8 +37,29 @@ double SheetWriter::RoomInColumn() const
     return ColumnLeft(X + ColumnStep()) - target_.CurrentX - target_.TextWidth(" ");
 }
 
+void SheetWriter::CloseBlock()
+{
+    blockTitle_.clear();
+    titleOwed_ = false;
+}
+
+void SheetWriter::RepeatBlockTitle()
+{
+    titleOwed_ = false;
+    const Font kept = target_.font;
+    // Where the block's lines in normal weight stand, as the title's first print did.
+    target_.font = titleFont_;
+    target_.font.bold = false;
+    target_.CurrentX = ColumnLeft(X);
+    target_.font.bold = true;
+    target_.Print(blockTitle_);
+    target_.EndLine();
+    target_.font = kept;
+}
+
 SheetWriter& SheetWriter::Tab(double column)
 {
+    if (titleOwed_ && column == X) RepeatBlockTitle();
     const double left = ColumnLeft(column);
     // A position already past the column (beyond rounding) continues on the next line.
     if (target_.CurrentX > left + 1e-6 * ColumnWidth()) target_.EndLine();

@@ -142,6 +142,19 @@ public:
     // top one line above the current line).
     virtual void StartSectionColumns();
 
+    // The block whose title line (its first, in bold) has just been printed;
+    // a block that goes on in the next column of the one-page sheet prints
+    // the title again at that column's top, at the first tab to column X,
+    // so that no column starts with lines whose block it does not name.
+    // OpenBlock takes the title in the current font; CloseBlock: what
+    // follows belongs to no block.
+    void OpenBlock(const std::string& title)
+    {
+        blockTitle_ = title;
+        titleFont_ = target_.font;
+    }
+    void CloseBlock();
+
     // Two-page sheet: a band below a black rule across the page at the lowest
     // line; X restarts at 1 and the print position stands at the rule's right
     // end, one line above the lowest line, so that the first tab to column X
@@ -165,14 +178,24 @@ public:
 
     static std::string IntegerPrintForm(long long value);
 
+protected:
+    // The block goes on in a new column: its title is owed there.
+    void OweBlockTitle() { titleOwed_ = !blockTitle_.empty(); }
+
 private:
     void Keep(std::exception_ptr error);
+    // Prints the owed title on its own line at column X, over the column's
+    // count of block lines, so that the column flow stays as it was.
+    void RepeatBlockTitle();
 
     Canvas& target_;
     SheetKind kind_;
     bool english_;
     AverageCharWidth average_;
     std::optional<SheetError> pendingError_;
+    std::string blockTitle_;
+    Font titleFont_;
+    bool titleOwed_ = false;
 };
 
 // The one-page sheet's line step: columns of 16 lines from the column top,

@@ -80,21 +80,31 @@ void TwoPageSheetWriter::KeepOnPage(int lines)
     if (view.CurrentY + (lines + 3) * th > view.ScaleHeight()) StartPage();
 }
 
+bool TwoPageSheetWriter::FullAt(double lowest) const
+{
+    const double th = TH();
+    const double foot = view.ScaleHeight() - 1.8 * th;
+    // The block-size test means something only for a band opened on this page.
+    return lowest + 7 * th >= foot || (bandTop > 0 && foot - bandTop < blockSize * th / 3.5);
+}
+
 void TwoPageSheetWriter::LineStep()
 {
     ++lineCount;
     MarkLowestLine();
-    const double th = TH();
-    const double foot = view.ScaleHeight() - 1.8 * th;
-    // The block-size test means something only for a band opened on this page.
-    const bool full = lowestLine + 7 * th >= foot || (bandTop > 0 && foot - bandTop < blockSize * th / 3.5);
-    if (full) StartPage();
+    if (FullAt(lowestLine)) StartPage();
     if (blockSize / 4.0 > lineCount) return;
     NextColumn();
 }
 
 bool TwoPageSheetWriter::KeepInColumn(int lines)
 {
+    // A heading whose line step would start the next page goes there first
+    // with the lines under it.
+    if (FullAt(std::max(lowestLine, view.CurrentY + TH()))) {
+        StartPage();
+        return true;
+    }
     // The column holds the lines up to the one that reaches blockSize / 4.
     const int columnLines = static_cast<int>(std::ceil(blockSize / 4.0));
     if (lineCount == 0 || lineCount + lines <= columnLines) return false;

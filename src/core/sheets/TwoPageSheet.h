@@ -39,11 +39,16 @@ public:
 
     void KeepOnPage(int lines) override;
     // A block's column ends after blockSize / 4 lines (rounded up): a heading
-    // that would end it goes to the next column with its first line.
+    // that would end it goes to the next column with its first line, and
+    // one whose line step would start the next page goes to that page.
     bool KeepInColumn(int lines) override;
 
 private:
     void NextColumn();
+    // The line step's rule: the page is full when its lowest line reaches
+    // `lowest` (seven lines above the foot), or when the band opened on it
+    // is too short for the block's size.
+    bool FullAt(double lowest) const;
     void Footer();
     void Header();
 

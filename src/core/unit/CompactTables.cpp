@@ -265,9 +265,15 @@ private:
         }
         s_.ElmName[p][1] = FieldText(r, section_column::kDesignation);
         s_.SecName[p] = name;
-        s_.SecW[p] = static_cast<float>(FieldNumber(r, section_column::kWidth));
-        s_.SecH[p] = static_cast<float>(FieldNumber(r, section_column::kHeight));
-        s_.SecL[p] = static_cast<float>(FieldNumber(r, section_column::kLength));
+        const float width = static_cast<float>(FieldNumber(r, section_column::kWidth));
+        const float height = static_cast<float>(FieldNumber(r, section_column::kHeight));
+        const float sectionLength = static_cast<float>(FieldNumber(r, section_column::kLength));
+        // Other extents of the section (another size) are laid out anew, so
+        // that the drawing's boxes and its dimensions read the same extents.
+        if (s_.SecW[p] != width || s_.SecH[p] != height || s_.SecL[p] != sectionLength) s_.LayoutOk = 0;
+        s_.SecW[p] = width;
+        s_.SecH[p] = height;
+        s_.SecL[p] = sectionLength;
         grid.At(i, 2) = NameOf(r);
         for (int k = 0; k < 4; ++k) grid.At(i, 3 + k) = FieldText(r, section_column::kWidth + k);
         grid.At(i, 7) = code == 13 || code == 14 || code == 57 ? std::string() : Format(s_.SecDP[p], 1);

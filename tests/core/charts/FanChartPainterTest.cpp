@@ -4,6 +4,7 @@
 
 #include "charts/FanChartPainter.h"
 #include "core/charts/ChartPlotArea.h"
+#include "core/sheets/PageLayout.h"
 #include "charts/RoofFanPicturePainter.h"
 #include "drawing/UnitSketch.h"
 #include "platform/RecordingCanvas.h"
@@ -104,6 +105,22 @@ TEST(FanChartPainter, KeepsCurvesInThePlotAreaAndCaptionsOutsideIt)
     std::size_t systemDots = 0;
     for (const Drawn& d : c.OfKind(Primitive::Point)) systemDots += d.colour == Colour(QbColor::LightRed);
     EXPECT_EQ(systemDots, 1u);
+}
+
+// A system curve and dots that rise into the upper right corner, under the
+// text block and the legend: the block stands above them, and its white
+// ground hides none of them, on a surface of the window's size as on a
+// sheet's smaller one.
+TEST(FanChartPainter, TheTextBlockHidesNoCurve)
+{
+    FanChartModel chart = SmallChart();
+    chart.curves.push_back({QbColor::LightGreen, 3, {{600, 200, 900, 380}, {900, 380, 1040, 480}}});
+    chart.dots.push_back({QbColor::LightRed, {{800, 300}, {900, 420}, {1000, 500}}});
+    for (const auto& [width, height] : {std::pair{1000, 1000}, {640, 480}, {400, 300}, {300, 200}}) {
+        RecordingCanvas c(width, height);
+        PaintFanChart(c, chart);
+        EXPECT_EQ(test::HiddenByLaterBoxes(test::ContentsOf(c)), std::vector<std::string>{}) << width << " x " << height;
+    }
 }
 
 TEST(FanChartPainter, AChartNotShownPaintsNothing)

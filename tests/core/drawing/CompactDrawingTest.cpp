@@ -2,6 +2,7 @@
 
 #include "core/drawing/DrawingProbe.h"
 #include "core/drawing/ReferenceUnits.h"
+#include "core/sheets/PageLayout.h"
 #include "drawing/PaintUnit.h"
 
 namespace qo {
@@ -62,6 +63,22 @@ TEST(CompactDrawing, BottomViewTitleStandsAtTheVisibleLeftEdge)
     EXPECT_NE(c.FindText("500"), nullptr);
     EXPECT_NE(c.FindText(" x700(b)"), nullptr);
     EXPECT_NE(c.FindText(" 700 "), nullptr) << "the width at the left";
+}
+
+// A section wider than the first (the fan, 900 mm) in the bottom view: the
+// length labels of the chain stand below every section's box, clear of it.
+TEST(CompactDrawing, TheChainStandsBelowTheWidestSectionOfTheBottomView)
+{
+    Model m = CompactUnit(1);
+    m.sections.SecW[3] = 900;
+    m.sections.LayoutOk = 0;
+    DrawU2(m);
+    RecordingCanvas c = PaintedCompact(m);
+    for (int i = 1; i <= 3; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        for (const std::string& text : test::TextsInBox(c, m.sections.SecX1[k], m.sections.SecY1[k], m.sections.SecX2[k], m.sections.SecY2[k]))
+            EXPECT_TRUE(text != " 600 " && text != " 500 " && text != " 800 ") << i << ": " << text;
+    }
 }
 
 TEST(CompactDrawing, WithoutAFanSectionTheSectionsAreDrawnWithoutDimensions)

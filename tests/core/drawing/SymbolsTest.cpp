@@ -137,6 +137,27 @@ TEST(SectionalSymbols, AShortSectionKeepsItsClassTextAndPictogramsWithinItself)
     }
 }
 
+// The spray humidifier's pipes and their three rows of spray arrows stand
+// inside its casing, above its bottom panel (the pipes rise from the
+// casing's foot), in the casing heights of the
+// sizes 6, 8, 12 and 25: the rows come closer in a low casing.
+TEST(SectionalSymbols, TheSprayRowsStayInsideTheHumidifier)
+{
+    for (const float height : {600.0f, 800.0f, 1000.0f, 1400.0f}) {
+        Model m = HandUnit({{62, 0, 0, 0, 1200}});
+        m.sections.SecH[1] = height;
+        RecordingCanvas c;
+        c.Scale(0, 0, 20000, 20000);
+        UnitSketch s(m, c);
+        s.Take(1, 0);
+        DrawSectionalSymbol(s);
+        for (const Drawn& l : c.OfKind(Primitive::Line))
+            for (const double y : {l.y1, l.y2})
+                EXPECT_TRUE((y >= s.y0 - 1e-3 && y <= s.y0 + height - kCasingPanel + 1e-3) || y == s.y0 + height)
+                    << height << ": " << y;
+    }
+}
+
 TEST(TierArrows, RecoveryCodeColoursTheUpperTierArrowsRed)
 {
     // Lower tier 1..2 (supply), upper tier 3..4 carried by the supply stream

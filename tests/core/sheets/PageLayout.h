@@ -160,11 +160,21 @@ struct PagePicture {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// A box painted over what the page had there: a filled box, or the ground
+// of a text printed on its own box (`text` names it), whole with its blanks.
+struct PageCover {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int order = 0;
+    std::string text;
+};
+
 struct PageContents {
     std::vector<PageText> texts;
     std::vector<PageLine> lines;
     std::vector<PageCircle> circles;
     std::vector<PagePicture> pictures;
+    std::vector<PageCover> covers;
+    std::vector<PageCircle> points; // the dots set one by one: their centres
 };
 
 // A text box less a fiftieth of its height all round: a line that only
@@ -226,6 +236,38 @@ inline std::vector<std::string> TextsCrossedByShapes(const PageContents& page)
         if (byLine || byCircle) crossed.push_back(t.text);
     }
     return crossed;
+}
+
+// What a box painted later hides: "ground | text" for every text whose ink
+// the ground of a later text meets, "box | text" for every text whose ink a
+// later filled box meets, and "box | line" for every line or dot that runs
+// into a later filled box. A text's ground may hide lines: it keeps a number
+// readable over the symbols it stands on.
+inline std::vector<std::string> HiddenByLaterBoxes(const PageContents& page)
+{
+    std::vector<std::string> hidden;
+    for (const PageCover& cover : page.covers) {
+        const std::string name = cover.text.empty() ? "box" : "ground of '" + cover.text + "'";
+        for (const PageText& t : page.texts) {
+            if (t.order >= cover.order) continue;
+            const Ink ink{t.text, t.x1, t.y1, t.x2, t.y2};
+            const double margin = (t.y2 - t.y1) / 50;
+            if (Meet(ink, cover.x1 + margin, cover.y1 + margin, cover.x2 - margin, cover.y2 - margin))
+                hidden.push_back(name + " | " + t.text);
+        }
+        if (!cover.text.empty()) continue;
+        const double margin = std::min(cover.x2 - cover.x1, cover.y2 - cover.y1) / 50;
+        const bool line = std::any_of(page.lines.begin(), page.lines.end(), [&](const PageLine& l) {
+            return l.order < cover.order &&
+                   LineCrossesBox(l, cover.x1 + margin, cover.y1 + margin, cover.x2 - margin, cover.y2 - margin);
+        });
+        const bool dot = std::any_of(page.points.begin(), page.points.end(), [&](const PageCircle& p) {
+            return p.order < cover.order && p.x > cover.x1 + margin && p.x < cover.x2 - margin && p.y > cover.y1 + margin &&
+                   p.y < cover.y2 - margin;
+        });
+        if (line || dot) hidden.push_back(name + " | line");
+    }
+    return hidden;
 }
 
 // Two texts stand on one text line: they share more than half the lower one's height.
@@ -374,14 +416,18 @@ inline PageContents ContentsOf(RecordingCanvas& page)
     for (const Drawn& d : page.Recorded()) {
         ++order;
         if (d.kind == Primitive::Line) contents.lines.push_back({d.x1, d.y1, d.x2, d.y2, order});
+        if (d.kind == Primitive::Box && d.box == BoxKind::Filled)
+            contents.covers.push_back({std::min(d.x1, d.x2), std::min(d.y1, d.y2), std::max(d.x1, d.x2), std::max(d.y1, d.y2), order, {}});
         if (d.kind == Primitive::Box)
             for (const PageLine& side : {PageLine{d.x1, d.y1, d.x2, d.y1, order}, PageLine{d.x2, d.y1, d.x2, d.y2, order},
                                          PageLine{d.x2, d.y2, d.x1, d.y2, order}, PageLine{d.x1, d.y2, d.x1, d.y1, order}})
                 contents.lines.push_back(side);
         if (d.kind == Primitive::Circle) contents.circles.push_back({d.x1, d.y1, d.radius, order});
+        if (d.kind == Primitive::Point) contents.points.push_back({d.x1, d.y1, 0, order});
         if (d.kind == Primitive::Picture)
             contents.pictures.push_back({d.text, std::min(d.x1, d.x2), std::min(d.y1, d.y2), std::max(d.x1, d.x2), std::max(d.y1, d.y2)});
         if (d.kind != Primitive::Text) continue;
+        if (!d.font.transparent) contents.covers.push_back({d.x1, d.y1, d.x2, d.y2, order, d.text});
         // A blank printed between two texts joins them into one phrase.
         if (std::abs(d.x1 - endX) > 1e-6 || std::abs(d.y1 - endY) > 1e-6) ++phrase;
         endX = d.x2;

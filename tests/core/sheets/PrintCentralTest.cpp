@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
+#include "core/run/CompactUnits.h"
 #include "core/sheets/RecordingPages.h"
 #include "core/sheets/SheetUnits.h"
 #include "core/support/TextContains.h"
@@ -73,6 +75,30 @@ TEST(OnePageSheet, StatusLineOnlyWhenRunIsEnabledOrTheResultsStand)
             EXPECT_EQ(pages.pages[0]->FindText("Расчёт выполнен успешно!") != nullptr, runEnabled || calcOk == 1);
         }
     }
+}
+
+// An uncalculated sectional or compact unit prints its input and overall
+// data, and neither the working data nor the acoustic data, nor their
+// headings, in both languages.
+TEST(OnePageSheet, AnUncalculatedUnitHasNoWorkingOrAcousticHeading)
+{
+    const Model units[] = {test::SheetUnit(), test::CompactUnit({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}})};
+    for (const Model& unit : units)
+        for (const int lang : {0, 1}) {
+            Model m = unit;
+            test::FillSheetValues(m); // the working values a run leaves in the window
+            m.unit.SizeNo = unit.unit.SizeNo;
+            m.unit.LangEng = static_cast<std::uint8_t>(lang);
+            m.run.CalcOk = 0;
+            SCOPED_TRACE(std::to_string(m.unit.UnitType) + (lang == 1 ? " en" : " ru"));
+            RecordingPages pages = RecordingPages::Landscape();
+            EXPECT_FALSE(PrintCentral(m, pages, OnePageChoices()).error);
+            const std::vector<std::string> texts = pages.Texts(0);
+            const auto printed = [&](const char* text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+            EXPECT_TRUE(printed(lang == 1 ? "Overall data:" : "Общие данные:"));
+            for (const char* heading : {"Рабочие параметры:", "Working Data:", "Акустические данные:", "Acoustic data:", "12150", "310"})
+                EXPECT_FALSE(printed(heading)) << heading;
+        }
 }
 
 // The sheet of an opened unit names its designation, not the words of the open.
@@ -145,8 +171,13 @@ TEST(OnePageSheet, ColumnsPastTheRightEdgeGoOnOnAFurtherPage)
     ASSERT_EQ(wide.pages.size(), 1u);
     const std::vector<std::string> wideTexts = wide.Texts(0);
     std::multiset<std::string> all(wideTexts.begin(), wideTexts.end()), spread;
-    // The footers, page numbers and the headers of the further pages aside.
-    const auto frame = [](const std::string& t) { return Contains(t, "Ziz.") || Contains(t, "Страница "); };
+    // The footers, page numbers and the headers of the further pages aside,
+    // and the block titles printed whole (" 11 . K26 ..."): a title printed
+    // again where its block goes on in the next column.
+    const std::regex wholeTitle("^ [0-9]+ \\. .+");
+    const auto frame = [&](const std::string& t) {
+        return Contains(t, "Ziz.") || Contains(t, "Страница ") || std::regex_match(t, wholeTitle);
+    };
     for (std::size_t k = 0; k < narrow.pages.size(); ++k) {
         const std::vector<std::string> texts = narrow.Texts(k);
         for (std::size_t i = k > 0 ? 1 : 0; i < texts.size(); ++i)

@@ -223,6 +223,51 @@ std::vector<std::string> FaultsOnTheSectionalSheets(std::vector<std::string> (*c
     return faults;
 }
 
+// A position number wider than its section at the sheet's scale is set
+// smaller within it: the ground of no number covers another text, on both
+// sectional sheets in both languages; nor does any box on them hide what
+// was printed before it.
+TEST(SheetFontLayout, NoNumberCoversItsNeighbourOnShortSections)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    std::vector<std::string> faults;
+    for (int langEng : {0, 1}) {
+        Model m = test::NarrowSectionsUnit();
+        m.unit.LangEng = static_cast<std::uint8_t>(langEng);
+        RecordingPages onePage = RecordingPages::Landscape(PageFont::Sheet);
+        PrintCentral(m, onePage, test::SheetChoicesAt(46000.5));
+        RecordingPages twoPage = TwoPageSheetOf(m);
+        for (RecordingPages* pages : {&onePage, &twoPage})
+            for (auto& page : pages->pages)
+                for (const std::string& fault : test::HiddenByLaterBoxes(test::ContentsOf(*page)))
+                    faults.push_back(std::to_string(langEng) + ": " + fault);
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(FaultsOnTheSectionalSheets(test::HiddenByLaterBoxes), std::vector<std::string>{});
+}
+
+// A block that goes on in the next column of the one-page sheet's section
+// list prints its title again at that column's top: every column starts
+// with a title or a heading in bold, in both languages, for the unit of
+// short sections and the unit of every code.
+TEST(SheetFontLayout, EveryColumnOfTheSectionListStartsWithATitle)
+{
+    ASSERT_TRUE(test::SheetFontsInstalled());
+    for (int langEng : {0, 1})
+        for (Model m : {test::NarrowSectionsUnit(), SheetUnitOfEveryCode(langEng)}) {
+            m.unit.LangEng = static_cast<std::uint8_t>(langEng);
+            RecordingPages pages = RecordingPages::Landscape(PageFont::Sheet);
+            PrintCentral(m, pages, test::SheetChoicesAt(46000.5));
+            RecordingCanvas& page = *pages.pages.at(0);
+            const Drawn* heading = page.FindText(langEng == 1 ? "Supply" : "Секции притока");
+            ASSERT_NE(heading, nullptr);
+            std::vector<std::string> untitled;
+            for (const Drawn& d : page.OfKind(Primitive::Text))
+                if (std::abs(d.y1 - heading->y1) < 1e-6 && !d.font.bold) untitled.push_back(d.text);
+            EXPECT_EQ(untitled, std::vector<std::string>{}) << "language " << langEng << ", " << int{m.sections.NSec} << " sections";
+        }
+}
+
 // A block's title, a sub-heading and the exhaust heading go to the next
 // column with the first line under them: no heading ends a column of the
 // one-page sheet's section list, in either language, with or without the

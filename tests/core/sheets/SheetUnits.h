@@ -55,4 +55,22 @@ inline Model SheetUnit()
     return m;
 }
 
+// A two-tier unit of size 12 whose filters and heaters are 300 mm long:
+// supply below (filter EU5, filter EU3, heater, cooler, fan, silencer), a
+// rotary regenerator across both tiers, exhaust above (filter EU3, heater,
+// fan, silencer): the numbers 10 and 11 stand on the exhaust tier's 300 mm
+// sections.
+inline Model NarrowSectionsUnit()
+{
+    Model m;
+    Compose(m, {{7, 0}, {3, 0}, {12, 0}, {10, 0}, {13, 0}, {15, 0}, {44, 2}, {3, 1}, {12, 1}, {13, 1}, {15, 1}});
+    std::vector<std::vector<Variant>> rows;
+    for (int code : {3, 7, 10, 12, 13, 15, 44})
+        rows.push_back(SectionFields(12, code, "K" + std::to_string(code), code == 3 || code == 12 ? 300 : 1000, 100));
+    m.catalogue.RsSec = MakeMemoryRecordset(std::move(rows));
+    DrawU2(m);
+    FillSheetValues(m);
+    return m;
+}
+
 } // namespace qo::test
