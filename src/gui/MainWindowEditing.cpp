@@ -55,9 +55,10 @@ void MainWindow::languageSwitch() { frmNastr().Combo3_Click(); }
 
 void MainWindow::formResize() { Form_Resize(); }
 
+// Adding invalidates the calculation through the edit that adds; a window
+// left without adding keeps it.
 void MainWindow::mnuAdd_Click()
 {
-    m_.run.CalcOk = 0;
     if (Traits(m_).sectionList) {
         ShowSectionCatalogue(this, m_, prompt_, *this);
         SelectCurrentRow();

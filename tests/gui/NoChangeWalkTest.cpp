@@ -2,16 +2,18 @@
 // and in English, driven with keys and clicks as a user drives it. First the
 // actions that change nothing: the properties of each element of the drawing
 // opened with F3 and with a double click and left with Escape and with the
-// close box, the acoustic and element results windows, the print window
-// cancelled, the settings left with Escape, Save and then Open of that file.
-// After each the window shows what it showed before (result boxes, tables,
-// variant list, the drawing's texts, fan chart), the unit has unsaved changes
-// only if it had them, and no message came that the action does not ask. Then
-// the OKs: an element's properties confirmed take the results and wait to be
-// saved; the settings confirmed while there is unsaved work ask first, and
-// declined change nothing, calculation included; another edition confirmed
-// with nothing unsaved asks nothing. Last a unit the new-unit wizard built:
-// the family menu and the settings' OK ask before they replace it.
+// close box, the acoustic and element results windows, the section catalogue
+// or element picker left without adding, the print window cancelled, the
+// settings left with Escape, Save and then Open of that file. After each the
+// window shows what it showed before (result boxes, tables, variant list, the
+// drawing's texts, fan chart), the results are as valid as they were, the
+// unit has unsaved changes only if it had them, and no message came that the
+// action does not ask. Then the OKs: an element's properties confirmed take
+// the results and wait to be saved; the settings confirmed while there is
+// unsaved work ask first, and declined change nothing, calculation included;
+// another edition confirmed with nothing unsaved asks nothing. Last a unit
+// the new-unit wizard built: the family menu and the settings' OK ask before
+// they replace it.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include "WalkedWindow.h"
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
+#include "model/RunResults.h"
 #include "model/UnitFamily.h"
 #include "unit/UnsavedChanges.h"
 
@@ -185,11 +188,13 @@ protected:
         SCOPED_TRACE(what);
         const test::ShownState before = test::Shown(w.window, w.m);
         const bool changed = UnitChanged(w.m);
+        const bool valid = ResultsValid(w.m);
         w.boxes.texts.clear();
         test::ModalSteps steps({{QString(), [&](QWidget* window) { LeaveWindow(window, how, w.window); }}});
         act();
         EXPECT_TRUE(steps.AllTaken()) << "no window opened";
         EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
+        EXPECT_EQ(ResultsValid(w.m), valid);
         EXPECT_EQ(UnitChanged(w.m), changed);
         ExpectSaveOfferedExactlyWhenChanged();
         EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
@@ -289,6 +294,11 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
         if (w.ClickChosenVariant()) w.Key(Qt::Key_Up); // the first row: the key moves nowhere
         EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
         EXPECT_FALSE(UnitChanged(w.m));
+    }
+    // The section catalogue or the duct-line element picker, left without adding.
+    if (Enabled("mnuAdd")) {
+        ExpectNoChange("add command left with Escape", [&] { Command(Qt::Key_F7); }, Leave::Escape);
+        ExpectNoChange("add command left with the close box", [&] { Command(Qt::Key_F7); }, Leave::CloseBox);
     }
     ExpectNoChange("print window", [&] { Command(Qt::Key_P, Qt::ControlModifier); }, Leave::Escape);
     ExpectNoChange("settings", [&] { Command(Qt::Key_F2); }, Leave::Escape);
