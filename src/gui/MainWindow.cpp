@@ -222,8 +222,6 @@ StartUpResult MainWindow::Form_Load(const std::string& appPath, std::function<bo
 
 void MainWindow::mnuU_Click(int index)
 {
-    // A new unit ends a compact run that waits for its supply pick.
-    AbandonSupplyPick(m_);
     LoadResult loaded = LoadResult::Ok;
     RunNamed("mnuU_" + std::to_string(index), [&] { loaded = qo::mnuU_Click(m_, prompt_, index); });
     if (loaded == LoadResult::Fatal) {
@@ -265,8 +263,6 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuAcoustic", [this] { mnuAcoustic_Click(); }},
         {"mnuRasch", [this] { mnuRasch_Click(); }},
     };
-    // A new or opened project, like a new unit, ends a compact run's wait.
-    if (command == "mnuNew" || command == "mnuOpen") AbandonSupplyPick(m_);
     const auto handler = handlers.find(command);
     if (handler != handlers.end()) RunNamed(command, handler->second);
     ShowModel();

@@ -1,5 +1,6 @@
 #pragma once
 // Flags of the program's state and of a calculation run.
+#include <array>
 #include <cstdint>
 
 namespace qo {
@@ -23,6 +24,12 @@ struct RunState {
     std::uint8_t PropElmSw = 0;  // the properties window switches its element page
     std::uint8_t HeatChkOff = 0; // 1: the element calculation skips its water-heater coil check (set by the variant list)
     std::uint8_t PrnMode = 0;    // the channel data sheet is printed from the main window's pictures
+
+    // The wait for the supply pick of a two-stream compact unit disables the
+    // controls it holds (run/PickControls.h); whether each was enabled
+    // before, so that the end of the wait gives back what was there (all of
+    // them, as the family switch leaves them, until a wait holds them).
+    std::array<bool, 8> PickHeldWereEnabled{true, true, true, true, true, true, true, true};
 };
 
 } // namespace qo

@@ -20,6 +20,7 @@
 #include "program/MsgWork.h"
 #include "project/NameUst.h"
 #include "properties/CompactElements.h"
+#include "run/PickControls.h"
 #include "run/RunChecks.h"
 #include "run/SizeCheck.h"
 #include "run/UnitChoices.h"
@@ -234,18 +235,6 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     return NormalEnd(m, prompt, RunBy::User);
 }
 
-// The controls the pick of the supply unit holds: toolbar, input frame,
-// mounting and upper-side lists, and the menus Print, Edit, Calculations, Options.
-void EnablePickControls(Model& m, bool enabled)
-{
-    MainWindowState& w = m.view.main;
-    for (ControlState* c : {static_cast<ControlState*>(&w.Toolbar1), static_cast<ControlState*>(&w.Frame2),
-                            static_cast<ControlState*>(&w.Combo5), static_cast<ControlState*>(&w.Combo4),
-                            static_cast<ControlState*>(&w.mnuPrint), static_cast<ControlState*>(&w.mnuEdit),
-                            static_cast<ControlState*>(&w.mnuR), static_cast<ControlState*>(&w.mnuOptions)})
-        c->Enabled = enabled;
-}
-
 // Takes the row `choose` names in the variant table of the side being
 // selected; the first row when the user picks, or the row of the variant a
 // reopened unit had.
@@ -273,7 +262,6 @@ int FirstRow(const Model&, int) { return 1; }
 // The exhaust of a two-stream unit, once its supply is chosen.
 RunOutcome ExhaustSelection(Model& m, Prompt& prompt, const VariantRowChoice& choose, RunBy by)
 {
-    EnablePickControls(m, true);
     m.view.main.MSFlexGrid3[0].Enabled = false;
     m.circuits.CurSide = 1;
     m.run.RunPass = 2;
@@ -309,7 +297,7 @@ RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
                 MSFlexGrid3_Click(m, prompt, 0);
                 return ExhaustSelection(m, prompt, *named, RunBy::Open);
             }
-            EnablePickControls(m, false);
+            HoldPickControls(m);
             if (ResultsValid(m)) Warn(prompt, kPickSupply);
             m.unit.SupplyPick = kWaitingForPick;
             return RunOutcome::AwaitingSupplyPick;
@@ -493,6 +481,7 @@ RunOutcome RunOpenedUnit(Model& m, Prompt& prompt, const VariantRowChoice& choos
 RunOutcome SupplyPicked(Model& m, Prompt& prompt)
 {
     if (m.unit.SupplyPick == kWaitingForPick) return RunOutcome::AwaitingSupplyPick;
+    ReleasePickControls(m);
     return ExhaustSelection(m, prompt, FirstRow, RunBy::User);
 }
 
@@ -500,7 +489,7 @@ void AbandonSupplyPick(Model& m)
 {
     if (m.unit.SupplyPick != kWaitingForPick) return;
     m.unit.SupplyPick = 0;
-    EnablePickControls(m, true);
+    ReleasePickControls(m);
     Stop(m);
 }
 

@@ -44,11 +44,13 @@ RunOutcome RunOpenedUnit(Model& m, Prompt& prompt, const VariantRowChoice& choos
 
 // The second phase of a two-stream compact run, once the user picked the
 // supply unit in the supply variant table (SupplyPick set by that pick):
-// re-enables the controls, fixes the supply choice and selects the exhaust.
+// gives the controls the wait held back their states, fixes the supply
+// choice and selects the exhaust.
 RunOutcome SupplyPicked(Model& m, Prompt& prompt);
 
 // Ends a compact run that waits for its supply pick without selecting the
-// exhaust (the window closes or a new unit replaces the old one).
+// exhaust (a new unit replaces the old one): the controls the wait held get
+// back their states. Nothing when no run waits.
 void AbandonSupplyPick(Model& m);
 
 } // namespace qo

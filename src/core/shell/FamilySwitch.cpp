@@ -13,6 +13,7 @@
 #include "platform/CatalogueFiles.h"
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
+#include "run/RunDriver.h"
 #include "shell/LoaderTexts.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/UnsavedChanges.h"
@@ -275,6 +276,8 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
         prompt.Show(unreadable, PromptIcon::Exclamation);
         return LoadResult::Refused;
     }
+    // The new unit ends a compact run that waits for its supply pick.
+    AbandonSupplyPick(m);
     CommonSteps(m, entry);
     FamilySteps(m, entry);
     for (UnitFamily family : loaders)

@@ -1,0 +1,192 @@
+// The wait of a two-stream compact unit for the pick of its supply unit, in
+// the real main window, in Russian and in English. The wait holds the
+// toolbar, the input frame, two lists and the menus Print, Edit,
+// Calculations and Options; the other entries of the project menu stay
+// usable. Save there writes the unit as it stands and leaves the unit saved
+// until the pick, which the file does not hold. A command that would replace
+// the unit and is declined keeps the wait; the commands the wait holds run
+// nothing; the pick gives every held control back the state it had.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModalSteps.h"
+#include "WalkedWindow.h"
+#include "core/run/CompactUnits.h"
+#include "unit/UnsavedChanges.h"
+
+namespace qo {
+namespace {
+
+constexpr int kWaiting = 255;
+
+// A supply fan, a recuperator across both streams, a filter, a heater and
+// the exhaust fan and filter; `recuperator` 54 is the suspended one.
+void ComposeTwoStreams(Model& m, int recuperator)
+{
+    test::ComposeCompact(m, {{3, 0, 0}, {recuperator, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+}
+
+class SupplyPickWait : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(w.window.isVisible());
+        test::ModalSteps settings({{QStringLiteral("frmNastr"), [](QWidget* window) {
+                                        window->findChild<QComboBox*>("Combo3")->setCurrentIndex(GetParam());
+                                        window->findChild<QAbstractButton*>("Command1")->click();
+                                    }}});
+        w.Key(Qt::Key_F2);
+        ASSERT_TRUE(settings.AllTaken());
+        w.window.findChild<QAction*>(QStringLiteral("mnuU_8"))->trigger();
+    }
+
+    // The unit composed as the section catalogue composes it, which is the
+    // user's work, then F5 up to the wait.
+    void RunToTheWait(int recuperator = 42)
+    {
+        ComposeTwoStreams(w.m, recuperator);
+        MarkUnitChanged(w.m);
+        w.window.Form_Resize();
+        w.Key(Qt::Key_F5);
+        ASSERT_EQ(w.m.unit.SupplyPick, kWaiting);
+        w.boxes.texts.clear();
+    }
+
+    bool Enabled(const char* action) const { return w.window.findChild<QAction*>(action)->isEnabled(); }
+    QTableWidget* Table(int side) const
+    {
+        return w.window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid3_%1").arg(side));
+    }
+
+    // Still waiting, with what the wait holds held and the supply table open.
+    void ExpectWaiting() const
+    {
+        EXPECT_EQ(w.m.unit.SupplyPick, kWaiting);
+        EXPECT_FALSE(w.window.findChild<QWidget*>("Toolbar1")->isEnabled());
+        EXPECT_FALSE(w.window.findChild<QWidget*>("Frame2")->isEnabled());
+        EXPECT_TRUE(Table(0)->isEnabled());
+        EXPECT_GE(Table(0)->rowCount(), 2);
+    }
+
+    // The pick ends the wait: the exhaust side is selected, the run ends.
+    void PickAndExpectTheRunDone()
+    {
+        ASSERT_TRUE(w.ClickChosenVariant());
+        EXPECT_NE(w.m.unit.SupplyPick, kWaiting);
+        EXPECT_EQ(w.m.run.CalcOk, 1);
+        EXPECT_GE(Table(1)->rowCount(), 1);
+        EXPECT_FALSE(Table(0)->isEnabled());
+        EXPECT_TRUE(w.window.findChild<QWidget*>("Toolbar1")->isEnabled());
+    }
+
+    test::WalkedWindow w;
+};
+
+// The project menu's Save stays usable during the wait. It writes the unit's
+// inputs and no supply pick: afterwards nothing is unsaved, Save is offered
+// nowhere and the caption names the project as before; the pick is the next
+// change. The file opens again as the unit was written: uncalculated.
+TEST_P(SupplyPickWait, SaveWritesTheUnitAsItStandsAndThePickIsTheNextChange)
+{
+    RunToTheWait();
+    const QString caption = w.window.windowTitle();
+    ASSERT_TRUE(Enabled("mnuSave"));
+    w.files.saveAs = w.ProjectFile();
+    w.Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(std::filesystem::exists(w.ProjectFile()));
+    EXPECT_FALSE(UnitChanged(w.m));
+    EXPECT_FALSE(Enabled("mnuSave"));
+    EXPECT_FALSE(Enabled("Toolbar1_Button3"));
+    EXPECT_EQ(w.window.windowTitle(), caption);
+    w.Key(Qt::Key_S, Qt::ControlModifier); // offers nothing: one dialog so far
+    EXPECT_EQ(w.files.filters.size(), 1U);
+    ExpectWaiting();
+
+    PickAndExpectTheRunDone();
+    EXPECT_TRUE(UnitChanged(w.m));
+    EXPECT_TRUE(Enabled("mnuSave"));
+    EXPECT_TRUE(Enabled("Toolbar1_Button3"));
+
+    w.boxes.yesAnswers = 1; // the unsaved pick may go
+    w.files.openPath = w.ProjectFile();
+    w.Key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(w.m.run.CalcOk, 0);
+    EXPECT_FALSE(UnitChanged(w.m));
+    EXPECT_FALSE(Enabled("mnuSave"));
+    EXPECT_EQ(w.window.windowTitle(), caption);
+}
+
+// A command that would put another unit in place, declined at its question
+// or at its file dialog, keeps the wait; so do the commands the wait holds
+// (settings, print, run, section catalogue, properties), which run nothing.
+TEST_P(SupplyPickWait, WhatDoesNotReplaceTheUnitKeepsTheWait)
+{
+    RunToTheWait();
+    const std::vector<std::pair<const char*, std::function<void()>>> commands{
+        {"Open declined", [&] { w.Key(Qt::Key_O, Qt::ControlModifier); }},
+        {"Open's file dialog cancelled",
+         [&] {
+             w.boxes.yesAnswers = 1;
+             w.files.openPath.reset();
+             w.Key(Qt::Key_O, Qt::ControlModifier);
+         }},
+        {"New declined", [&] { w.window.findChild<QAction*>("mnuNew")->trigger(); }},
+        {"family menu declined", [&] { w.window.findChild<QAction*>("mnuU_0")->trigger(); }},
+        {"settings", [&] { w.Key(Qt::Key_F2); }},
+        {"print", [&] { w.Key(Qt::Key_P, Qt::ControlModifier); }},
+        {"run", [&] { w.Key(Qt::Key_F5); }},
+        {"section catalogue", [&] { w.Key(Qt::Key_F7); }},
+        {"properties", [&] { w.Key(Qt::Key_F3); }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* front = QApplication::activeModalWidget(); front != nullptr && front->objectName() != "") {
+                opened = front->objectName();
+                front->close();
+            }
+        });
+        command();
+        EXPECT_EQ(opened, QString());
+        ExpectWaiting();
+        EXPECT_TRUE(UnitChanged(w.m));
+    }
+    PickAndExpectTheRunDone();
+}
+
+// The unit with the suspended recuperator keeps its mounting list disabled
+// through the wait and after the pick; every other held control is as it was.
+TEST_P(SupplyPickWait, ThePickGivesTheHeldControlsBackAsTheyWere)
+{
+    ComposeTwoStreams(w.m, 54);
+    MarkUnitChanged(w.m);
+    w.window.Form_Resize();
+    const MainWindowState before = w.m.view.main;
+    w.Key(Qt::Key_F5);
+    ASSERT_EQ(w.m.unit.SupplyPick, kWaiting);
+    ASSERT_FALSE(w.m.view.main.Combo5.Enabled);
+    PickAndExpectTheRunDone();
+    const MainWindowState& after = w.m.view.main;
+    EXPECT_FALSE(after.Combo5.Enabled);
+    EXPECT_FALSE(w.window.findChild<QComboBox*>("Combo5")->isEnabled());
+    for (auto held : {&MainWindowState::Toolbar1, &MainWindowState::Frame2, &MainWindowState::mnuPrint,
+                      &MainWindowState::mnuEdit, &MainWindowState::mnuR, &MainWindowState::mnuOptions})
+        EXPECT_EQ((after.*held).Enabled, (before.*held).Enabled);
+    EXPECT_EQ(after.Combo4.Enabled, before.Combo4.Enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SupplyPickWait, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param ? "English" : "Russian"; });
+
+} // namespace
+} // namespace qo
