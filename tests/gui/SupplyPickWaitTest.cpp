@@ -6,6 +6,7 @@
 // until the pick, which the file does not hold. A command that would replace
 // the unit and is declined keeps the wait; the commands the wait holds run
 // nothing; the pick gives every held control back the state it had.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -125,8 +126,8 @@ TEST_P(SupplyPickWait, SaveWritesTheUnitAsItStandsAndThePickIsTheNextChange)
     EXPECT_EQ(w.window.windowTitle(), caption);
 }
 
-// A command that would put another unit in place, declined at its question
-// or at its file dialog, keeps the wait; so do the commands the wait holds
+// A command that would put another unit in place, declined at its question,
+// its file dialog or its wizard, keeps the wait; so do the commands the wait holds
 // (settings, print, run, section catalogue, properties), which run nothing.
 TEST_P(SupplyPickWait, WhatDoesNotReplaceTheUnitKeepsTheWait)
 {
@@ -161,6 +162,17 @@ TEST_P(SupplyPickWait, WhatDoesNotReplaceTheUnitKeepsTheWait)
         ExpectWaiting();
         EXPECT_TRUE(UnitChanged(w.m));
     }
+    // New, its question answered Yes, its wizard switched to another series
+    // and left: the unit and its wait come back.
+    w.boxes.yesAnswers = 1;
+    test::ModalSteps wizard({{QStringLiteral("frmInfo"), [&](QWidget*) { test::UserKey(w.window, Qt::Key_Escape); }},
+                             {QStringLiteral("frmNew"), [&](QWidget* window) {
+                                  window->findChild<QAbstractButton*>("Option10_4")->click();
+                                  test::UserKey(w.window, Qt::Key_Escape);
+                              }}});
+    w.window.findChild<QAction*>("mnuNew")->trigger();
+    ASSERT_TRUE(wizard.AllTaken());
+    ExpectWaiting();
     PickAndExpectTheRunDone();
 }
 
