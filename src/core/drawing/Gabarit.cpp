@@ -98,12 +98,10 @@ struct Dimensioning {
     void SectionChain()
     {
         const SectionList& sec = s.s();
-        const bool bottomView = s.view == UnitView::CompactBottom;
         for (int i = 1; i <= sec.NSec; ++i) {
-            const float shift = bottomView ? 150 : 0;
             const SectionRow row = s.Row(i);
-            ybottom = std::max(ybottom, row.bottom - shift);
-            ytop = std::min(ytop, row.top - shift);
+            ybottom = std::max(ybottom, row.bottom);
+            ytop = std::min(ytop, row.top);
             if (sec.SecTier[SketchAt(i)] == 1) continue;
             const float left = (i == 1 ? span.xmin : sec.SecX1[SketchAt(i)]) + xoff;
             const float right = sec.SecX2[SketchAt(i)] + xoff;

@@ -21,11 +21,23 @@ struct SectionRow {
     float top = 0, bottom = 0;
 };
 
+// The fan section the tiers of a compact unit's drawing are measured by:
+// circuit 0's, else circuit 1's (0 when the unit has none).
+int ReferenceFan(const Model& m);
+
+// How far the upper tier of a compact unit's drawing stands above the base
+// line (negative, mm): the reference fan's height, or seen from below its
+// width and 300 mm; 0 beside the reference fan's width or height when the
+// unit has none.
+float UpperTierOffset(const Model& m, bool fromBelow);
+
 // Section i's row in a drawing whose lower tier starts at baseY: a section of
 // the lower tier below that line, of the upper tier above it, spanning both
-// tiers across it; as high as the section, or as wide seen from below (the
-// bottom view of a compact unit). A tier the layout does not know gives an
-// empty row at baseY.
+// tiers across it, as high as the section. Seen from below (the bottom view
+// of a compact unit) every row is as wide as its section, and the upper tier
+// and the sections spanning both stand on the row the view draws them on,
+// UpperTierOffset above the base line. A tier the layout does not know gives
+// an empty row at baseY.
 SectionRow RowOf(const Model& m, int i, float baseY, bool fromBelow);
 
 // The drawing the main window shows: the bottom view when a compact unit's

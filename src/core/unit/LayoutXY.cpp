@@ -117,9 +117,22 @@ void FindTierEnds(Model& m)
 
 } // namespace
 
+int ReferenceFan(const Model& m) { return m.sections.FanPos[0] != 0 ? m.sections.FanPos[0] : m.sections.FanPos[1]; }
+
+float UpperTierOffset(const Model& m, bool fromBelow)
+{
+    const auto p = static_cast<std::size_t>(ReferenceFan(m));
+    if (p >= m.sections.SecW.size() || p >= m.sections.SecH.size()) return fromBelow ? -300 : 0;
+    return static_cast<float>(RoundHalfEven(fromBelow ? -m.sections.SecW[p] - 300 : -m.sections.SecH[p]));
+}
+
 SectionRow RowOf(const Model& m, int i, float baseY, bool fromBelow)
 {
     const float h = fromBelow ? m.sections.SecW[i] : m.sections.SecH[i];
+    if (fromBelow && (m.sections.SecTier[i] == 1 || m.sections.SecTier[i] == 2)) {
+        const float top = baseY + UpperTierOffset(m, true);
+        return {top, top + h};
+    }
     switch (m.sections.SecTier[i]) {
     case 0: return {baseY, baseY + h};
     case 1: return {baseY - h, baseY};

@@ -188,3 +188,27 @@ TEST(CompactDrawing, EachViewIsPaintedTheSameWhicheverViewWasLaidOutAndPaintedBe
 
 } // namespace
 } // namespace qo
+
+namespace qo {
+namespace {
+
+// The bottom view's height line right of the unit and the width line left of
+// it span the casings as drawn (450 to 1150), and the feet's line runs on
+// from the casings' bottom.
+TEST(CompactDrawing, TheBottomViewsDimensionsSpanTheCasingsAsDrawn)
+{
+    const RecordingCanvas c = PaintedCompact(CompactUnit(1));
+    ASSERT_NE(FindBox(c, 621, 450, 1100, 1150), nullptr);
+    int spanning = 0;
+    bool feet = false;
+    for (const Drawn& d : c.OfKind(Primitive::Line)) {
+        if (!test::Near(d.x1, d.x2) || (d.x1 > 0 && d.x1 < 1900)) continue;
+        if (test::Near(std::min(d.y1, d.y2), 450) && test::Near(std::max(d.y1, d.y2), 1150)) ++spanning;
+        if (test::Near(std::min(d.y1, d.y2), 1150) && test::Near(std::max(d.y1, d.y2), 1200)) feet = true;
+    }
+    EXPECT_EQ(spanning, 2) << "the height line on the right, the width line on the left";
+    EXPECT_TRUE(feet);
+}
+
+} // namespace
+} // namespace qo

@@ -225,11 +225,18 @@ TEST(DimXY, PlacesTheTiersAroundTheBaseLine)
     m.view.main.Combo6.ListIndex = 1; // no bottom view for a sectional unit
     DimXY(m);
     EXPECT_FLOAT_EQ(m.sections.SecY2[1], 1800);
-    m.unit.UnitType = 8; // a compact unit's bottom view: heights from the widths, base line 450
+    // A compact unit's bottom view: heights from the widths, base line 450,
+    // the upper tier and the spanning section the fan's width and 300 mm
+    // above it, as the view draws them.
+    m.unit.UnitType = 8;
+    m.sections.FanPos[0] = 2;
     DimXY(m);
     EXPECT_FLOAT_EQ(m.sections.SecY1[1], 450);
     EXPECT_FLOAT_EQ(m.sections.SecY2[1], 1650);
-    EXPECT_FLOAT_EQ(m.sections.SecY1[2], -750);
+    for (int i : {2, 3}) {
+        EXPECT_FLOAT_EQ(m.sections.SecY1[i], -1050) << i;
+        EXPECT_FLOAT_EQ(m.sections.SecY2[i], 150) << i;
+    }
     m.view.main.Combo6.ListIndex = 0; // its side view, base line 471
     DimXY(m);
     EXPECT_FLOAT_EQ(m.sections.SecY1[1], 471);
