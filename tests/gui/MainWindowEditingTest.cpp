@@ -87,6 +87,29 @@ TEST_F(EditingTest, AddingThroughTheCatalogueFillsTheSectionTable)
     EXPECT_TRUE(prompt.shown.empty());
 }
 
+// "Да" with no section marked (a section only looked at, with a single
+// click) adds nothing: the calculation stays and nothing waits to be saved.
+TEST_F(EditingTest, ConfirmingTheCatalogueWithNothingMarkedKeepsTheCalculation)
+{
+    window.RunCommand("mnuRun");
+    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_FALSE(UnitChanged(m));
+    const int before = m.sections.NSec;
+    RunModal("mnuAdd", [](QWidget* modal) {
+        auto* catalogue = qobject_cast<SectionCatalogueWindow*>(modal);
+        ASSERT_NE(catalogue, nullptr);
+        QTreeWidget* lower = catalogue->Tree(CatalogueTreeId::Lower);
+        QTreeWidgetItem* leaf = lower->findItems(QString::fromUtf8("F3 Фильтр кассетный"), Qt::MatchRecursive).value(0);
+        ASSERT_NE(leaf, nullptr);
+        emit lower->itemClicked(leaf, 0);
+        catalogue->findChild<QPushButton*>("Command1")->click();
+    });
+    EXPECT_EQ(m.sections.NSec, before);
+    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_FALSE(UnitChanged(m));
+    EXPECT_FALSE(window.findChild<QAction*>("mnuSave")->isEnabled());
+}
+
 TEST_F(EditingTest, AddCommandOfTheToolbarOpensTheCatalogue)
 {
     const int before = m.sections.NSec;

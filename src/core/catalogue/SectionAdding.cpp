@@ -125,6 +125,15 @@ bool AddBothTiers(Model& m, Prompt& prompt, const CatalogueTree& tree, bool& ove
     return false;
 }
 
+// Whether any of the three trees has a section marked to be added.
+bool AnySectionMarked(const SectionCatalogue& s)
+{
+    for (const CatalogueTree& t : s.trees.tree)
+        for (int k = 2; k <= t.Count(); ++k)
+            if (t.Marked(k) && t.IsSectionNode(k)) return true;
+    return false;
+}
+
 } // namespace
 
 void SecPosX(Model& m, int tier)
@@ -151,6 +160,12 @@ void SecPosX(Model& m, int tier)
 
 void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueHost& host)
 {
+    // Nothing marked: the sections are as they were, and so is the
+    // calculation (end elements are stored as their boxes are clicked).
+    if (!AnySectionMarked(s)) {
+        host.formResize();
+        return;
+    }
     int fanLower = 0, fanUpper = 0, fans = 0;
     for (int i = 1; i <= m.sections.NSec; ++i) {
         if (!section::kFanCodes.Contains(m.sections.SecType[i])) continue;

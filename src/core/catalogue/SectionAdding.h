@@ -16,7 +16,8 @@ void SecPosX(Model& m, int tier);
 // The "Да" button: adds the marked sections of the three trees, at most 18
 // positions in all, then renumbers the elements, finds the fan and special
 // positions again, invalidates the results and redraws the unit. The
-// end-element options stay where the new unit still takes them.
+// end-element options stay where the new unit still takes them. With
+// nothing marked the unit and its results stay as they are.
 void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueHost& host);
 
 } // namespace qo

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "unit/Drawing.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -223,7 +224,11 @@ void PrReset(Model& m)
 void ClickEndElementBox(Model& m, int index, std::uint8_t value)
 {
     if (index < 0 || index > 7) return;
-    m.sections.EndOpt[index][m.sections.TabTier] = value;
+    std::uint8_t& option = m.sections.EndOpt[index][m.sections.TabTier];
+    if (option == value) return;
+    option = value;
+    // The end elements are part of the unit a project keeps.
+    MarkUnitChanged(m);
     Drawing(m);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "unit/EndElementRules.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -103,13 +104,18 @@ TEST(EndElementRules, UpperTabOfAReserveFanUnitHidesTheLeftPlace)
     EXPECT_EQ(m.sections.EndOpt[1][0], 1);
 }
 
+// A click stores the box's value and waits to be saved; a box set to the
+// value it holds (as the window does when it shows a tier) changes nothing.
 TEST(EndElementRules, BoxClickStoresForTheTierShown)
 {
     Model m;
     m.sections.TabTier = 1;
+    ClickEndElementBox(m, 5, 0);
+    EXPECT_FALSE(UnitChanged(m));
     ClickEndElementBox(m, 5, 1);
     EXPECT_EQ(m.sections.EndOpt[5][1], 1);
     EXPECT_EQ(m.sections.EndOpt[5][0], 0);
+    EXPECT_TRUE(UnitChanged(m));
 }
 
 } // namespace
