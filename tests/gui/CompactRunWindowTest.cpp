@@ -3,6 +3,7 @@
 // its exhaust table, with the section tables and the compact chart of the
 // chosen variants. The pictures are saved into the build tree to be looked at.
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
@@ -178,6 +179,44 @@ TEST(CompactRunWindow, TheCataloguesNoLeavesTheDrawingAndItsDimensionsAlike)
         EXPECT_EQ(s.SecY2[i] - s.SecY1[i], s.SecH[i]) << i;
         EXPECT_NE(c.FindText(std::to_string(static_cast<int>(s.SecH[i]))), nullptr) << i;
         EXPECT_NE(c.FindText(" x" + std::to_string(static_cast<int>(s.SecW[i])) + "(b)"), nullptr) << i;
+    }
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+// A run, its second variant picked, then the view list switched to the
+// bottom view and back, in both languages: each view is drawn as laid out in
+// it, the boxes over the rows its dimensions measure: the fan's height by
+// the drawn width (the width seen from below, the height from the side), and
+// every section's length below its box.
+TEST(CompactRunWindow, TheViewChosenAfterAVariantPickIsDrawnAsItsDimensionsMeasure)
+{
+    for (int lang : {0, 1}) {
+        Window w(lang);
+        w.window.RunCommand("mnuRun");
+        ASSERT_GE(w.Table(0)->rowCount(), 2);
+        emit w.Table(0)->cellClicked(1, 0);
+        const SectionList& s = w.m.sections;
+        const auto fan = static_cast<std::size_t>(s.FanPos[0]);
+        for (const int view : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << lang << ", view " << view);
+            w.window.findChild<QComboBox*>(QStringLiteral("Combo6"))->setCurrentIndex(view);
+            ASSERT_EQ(w.m.view.main.Combo6.ListIndex, view);
+            RecordingCanvas c(1500, 900);
+            ASSERT_TRUE(PaintUnit(w.m, c, SelectionMark::Hidden));
+            const float across = view == 1 ? s.SecW[fan] : s.SecH[fan], top = view == 1 ? 450 : 471;
+            EXPECT_NE(c.FindText(" x" + std::to_string(static_cast<int>(view == 1 ? across : s.SecW[fan])) + "(b)"), nullptr);
+            for (int i = 1; i <= s.NSec; ++i) {
+                EXPECT_EQ(s.SecY2[i] - s.SecY1[i], view == 1 ? s.SecW[i] : s.SecH[i]) << i;
+                const Drawn* label = c.FindText(" " + std::to_string(static_cast<int>(s.SecL[i])) + " ");
+                ASSERT_NE(label, nullptr) << i;
+                EXPECT_GT(label->y1, top + across) << i;
+            }
+        }
     }
 }
 

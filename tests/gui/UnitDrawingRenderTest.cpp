@@ -75,7 +75,6 @@ struct Started {
         m.sections = unit.sections;
         m.view.main.Combo5.ListIndex = unit.view.main.Combo5.ListIndex;
         m.view.main.Combo6.ListIndex = unit.view.main.Combo6.ListIndex;
-        m.view.main.DrawY0 = unit.view.main.DrawY0;
         m.view.main.Text5 = unit.view.main.Text5;
         window.ShowModel();
         const QImage shown = window.grab().toImage();

@@ -67,14 +67,10 @@ bool HasConnection(const UnitSketch& s, int code)
 
 } // namespace
 
-int ReferenceFan(const Model& m) { return m.sections.FanPos[0] != 0 ? m.sections.FanPos[0] : m.sections.FanPos[1]; }
-
 float TierOffset(const UnitSketch& s, int tier)
 {
     if (tier == 0) return 0;
-    const auto p = SketchAt(ReferenceFan(s.m));
-    if (s.view == UnitView::CompactBottom) return static_cast<float>(RoundHalfEven(-s.s().SecW[p] - 300));
-    return static_cast<float>(RoundHalfEven(-s.s().SecH[p]));
+    return UpperTierOffset(s.m, s.view == UnitView::CompactBottom);
 }
 
 void DrawSectionArrow(UnitSketch& s)

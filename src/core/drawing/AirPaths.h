@@ -5,10 +5,6 @@
 
 namespace qo {
 
-// The fan section the tiers are measured by: circuit 0's, else circuit 1's
-// (0 when the unit has none).
-int ReferenceFan(const Model& m);
-
 // The tier offset of the view: 0 on the lower tier, the reference fan's
 // height (bottom view: its width and 300 mm) above it for the upper tier and
 // for sections spanning both tiers.

@@ -44,7 +44,7 @@ ConnectionLook LookOfConnection(const UnitSketch& s)
 // Code 53 in the side view: boxes on the section's layout rectangle.
 void DrawNestedBoxes(UnitSketch& s)
 {
-    const float top = s.s().SecY1[SketchAt(s.i)], bottom = s.s().SecY2[SketchAt(s.i)];
+    const auto [top, bottom] = s.Row(s.i);
     const ConnectionLook look = LookOfConnection(s);
     const auto inner = [&](float side, float atTop, float atBottom) {
         s.c.Box(s.x1 + side, top + atTop, s.x2 - side, bottom - atBottom, kBlack, BoxKind::Outline);

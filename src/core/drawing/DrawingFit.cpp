@@ -5,6 +5,7 @@
 #include "drawing/EndReach.h"
 #include "drawing/Gabarit.h"
 #include "numbers/Numbers.h"
+#include "unit/Layout.h"
 
 namespace qo {
 
@@ -50,11 +51,12 @@ void FitDrawing(const Model& m, Canvas& c, UnitView view)
     const ViewFrame& frame = FrameOf(view);
     const EndReach ends = UnitEndReach(m, view);
     const SectionList& s = m.sections;
-    Extent e{s.SecX1[1], 0, s.SecY1[1], s.SecY2[1]};
+    const auto row = [&](int i) { return RowOf(m, i, frame.baseY, view == UnitView::CompactBottom); };
+    Extent e{s.SecX1[1], 0, row(1).top, row(1).bottom};
     for (int i = 1; i <= s.NSec; ++i) {
         e.left = std::min(e.left, s.SecX1[i]);
-        e.top = std::min(e.top, s.SecY1[i]);
-        e.bottom = std::max(e.bottom, s.SecY2[i]);
+        e.top = std::min(e.top, row(i).top);
+        e.bottom = std::max(e.bottom, row(i).bottom);
     }
     const float unitLeft = e.left - ends.left;
     e.left -= frame.marginLeft + ends.left;

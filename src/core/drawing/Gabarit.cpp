@@ -98,11 +98,10 @@ struct Dimensioning {
     void SectionChain()
     {
         const SectionList& sec = s.s();
-        const bool bottomView = s.view == UnitView::CompactBottom;
         for (int i = 1; i <= sec.NSec; ++i) {
-            const float shift = bottomView ? 150 : 0;
-            ybottom = std::max(ybottom, sec.SecY2[SketchAt(i)] - shift);
-            ytop = std::min(ytop, sec.SecY1[SketchAt(i)] - shift);
+            const SectionRow row = s.Row(i);
+            ybottom = std::max(ybottom, row.bottom);
+            ytop = std::min(ytop, row.top);
             if (sec.SecTier[SketchAt(i)] == 1) continue;
             const float left = (i == 1 ? span.xmin : sec.SecX1[SketchAt(i)]) + xoff;
             const float right = sec.SecX2[SketchAt(i)] + xoff;
@@ -305,9 +304,9 @@ void DrawGabarit(UnitSketch& s)
     const float below = std::max(compact ? 250.0f : 350.0f + (sec.PosHum != 0 ? 280.0f : 0.0f), labelled);
     // Under the lowest section of the chain: a section wider than the first
     // (the bottom view of a compact unit) reaches further down.
-    float lowest = sec.SecY2[SketchAt(sec.TierFirst[0])];
+    float lowest = s.Row(sec.TierFirst[0]).bottom;
     for (int i = 1; i <= sec.NSec; ++i)
-        if (sec.SecTier[SketchAt(i)] != 1) lowest = std::max(lowest, sec.SecY2[SketchAt(i)]);
+        if (sec.SecTier[SketchAt(i)] != 1) lowest = std::max(lowest, s.Row(i).bottom);
     const UnitSpan span = OverallSpan(s.m);
     const EndReach ends = UnitEndReach(s.m, s.view);
     Dimensioning dims{s, c, span, span.xmin - ends.left, span.xmax + ends.right, s.baseY, 0,

@@ -104,7 +104,7 @@ void DrawSectionalUnit(UnitSketch& s)
         s.TY = static_cast<float>(RoundHalfEven(s.baseY + s.d + fanHeight / 3));
         DrawCasing(s);
         DrawSectionalSymbol(s);
-        DrawNumber(s, sec.SecY1[SketchAt(i)] + s.inset);
+        DrawNumber(s, s.Row(i).top + s.inset);
         if (tier != 1) DrawBaseFrame(s);
         DrawSectionArrow(s);
         DrawSectionTopConnection(s);

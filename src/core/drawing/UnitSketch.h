@@ -9,6 +9,7 @@
 #include "drawing/SketchColours.h"
 #include "model/Model.h"
 #include "platform/Canvas.h"
+#include "unit/Layout.h"
 
 namespace qo {
 
@@ -55,6 +56,10 @@ struct UnitSketch {
     const SectionList& s() const { return m.sections; }
     int Code(int pos) const { return m.sections.SecType[SketchAt(pos)]; }
     int RecoveryCode() const { return m.sections.PosRec != 0 ? Code(m.sections.PosRec) : 0; }
+
+    // The row of section `pos` in this view, from the unit alone: what
+    // the layout last derived for the view then shown is not read.
+    SectionRow Row(int pos) const { return RowOf(m, static_cast<int>(SketchAt(pos)), baseY, view == UnitView::CompactBottom); }
 
     // Sets the section i as the one being drawn, on the row of tier offset d.
     void Take(int pos, float tierOffset);

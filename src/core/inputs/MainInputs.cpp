@@ -32,7 +32,7 @@ struct ListHandler {
 const ListHandler kLists[] = {
     {"Combo1", &MainWindowState::Combo1, Combo1_Click}, {"Combo2", &MainWindowState::Combo2, Combo2_Click},
     {"Combo3", &MainWindowState::Combo3, Combo3_Click}, {"Combo4", &MainWindowState::Combo4, Combo4_Click},
-    {"Combo5", &MainWindowState::Combo5, Combo5_Click}, {"Combo6", &MainWindowState::Combo6, nullptr},
+    {"Combo5", &MainWindowState::Combo5, Combo5_Click}, {"Combo6", &MainWindowState::Combo6, Combo6_Click},
 };
 
 void StoreFreeP(Model& m, int s)
@@ -86,6 +86,14 @@ void Combo5_Click(Model& m)
     if (Family(m) != UnitFamily::Monoblock) return;
     ReloadPropVOV(m);
     DrawU2vov(m);
+}
+
+// The sections' rows, which the pointer is looked up in, become those of the
+// view now chosen, and the drawing shows it.
+void Combo6_Click(Model& m)
+{
+    DimXY(m);
+    DrawU2(m);
 }
 
 int Text4_Change(Model& m, int s, int caret)

@@ -22,6 +22,7 @@ void Combo2_Click(Model& m); // unit size
 void Combo3_Click(Model& m); // service side of the lower tier
 void Combo4_Click(Model& m); // service side of the upper tier on the compact-unit panel
 void Combo5_Click(Model& m); // option of the family
+void Combo6_Click(Model& m); // view of the compact-unit drawing
 
 // What the flow and free-pressure boxes take, however the text arrives
 // (typed, pasted, dropped, from a file): a number that single precision

@@ -88,7 +88,6 @@ struct MainWindowState {
     // fits it to the line and the window keeps what the frame left; the
     // duct-line loaders derive the element cell size from it.
     float Picture2ScaleWidth = 6000, Picture2ScaleHeight = 2400;
-    float DrawY0 = 0; // base line of the unit drawing in mm, set by the drawing
     // Redraw numbers of the unit drawing (Picture1), the duct-line drawing or
     // roof-fan picture (Picture2) and the fan chart (Picture3): a redraw counts one up, and the window paints the surface
     // again when its number has changed since it last painted it.

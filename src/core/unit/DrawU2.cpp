@@ -16,9 +16,6 @@ bool HasFanSection(const Model& m) { return m.sections.FanPos[0] != 0 || m.secti
 void DrawU2(Model& m)
 {
     if (m.run.FormFill == 1) return;
-    // The base line first: the layout measures the sections' heights from it.
-    if (Family(m) == UnitFamily::Compact) m.view.main.DrawY0 = m.view.main.Combo6.ListIndex == 1 ? 450.0f : 471.0f;
-    else m.view.main.DrawY0 = 1000.0f;
     if (m.sections.LayoutOk == 0) ReLayout(m);
     // A compact unit without a fan section is drawn without dimensions, so
     // its length stays as it was.

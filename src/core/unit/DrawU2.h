@@ -8,9 +8,8 @@
 namespace qo {
 
 // Does nothing while windows are being filled. For a sectional unit it first
-// re-lays the unit out when the layout is stale, sets the drawing base line
-// (1000; a compact unit 471 for the side view, 450 for the bottom view) and
-// asks for the unit drawing (Picture1) to be painted again.
+// re-lays the unit out when the layout is stale, then shows the overall
+// length and asks for the unit drawing (Picture1) to be painted again.
 void DrawU2(Model& m);
 
 // Ask for the rectangular and the round duct-line drawing (Picture2) to be

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "unit/Exchange.h"
 
@@ -116,18 +117,46 @@ void FindTierEnds(Model& m)
 
 } // namespace
 
+int ReferenceFan(const Model& m) { return m.sections.FanPos[0] != 0 ? m.sections.FanPos[0] : m.sections.FanPos[1]; }
+
+float UpperTierOffset(const Model& m, bool fromBelow)
+{
+    const auto p = static_cast<std::size_t>(ReferenceFan(m));
+    if (p >= m.sections.SecW.size() || p >= m.sections.SecH.size()) return fromBelow ? -300 : 0;
+    return static_cast<float>(RoundHalfEven(fromBelow ? -m.sections.SecW[p] - 300 : -m.sections.SecH[p]));
+}
+
+SectionRow RowOf(const Model& m, int i, float baseY, bool fromBelow)
+{
+    const float h = fromBelow ? m.sections.SecW[i] : m.sections.SecH[i];
+    if (fromBelow && (m.sections.SecTier[i] == 1 || m.sections.SecTier[i] == 2)) {
+        const float top = baseY + UpperTierOffset(m, true);
+        return {top, top + h};
+    }
+    switch (m.sections.SecTier[i]) {
+    case 0: return {baseY, baseY + h};
+    case 1: return {baseY - h, baseY};
+    case 2: return {baseY - h / 2, baseY + h / 2};
+    default: return {baseY, baseY};
+    }
+}
+
+bool ShownFromBelow(const Model& m) { return Family(m) == UnitFamily::Compact && m.view.main.Combo6.ListIndex == 1; }
+
+float ShownBaseLine(const Model& m)
+{
+    if (Family(m) != UnitFamily::Compact) return 1000;
+    return ShownFromBelow(m) ? 450 : 471;
+}
+
 void DimXY(Model& m)
 {
-    const float y0 = m.view.main.DrawY0;
+    const float baseY = ShownBaseLine(m);
+    const bool fromBelow = ShownFromBelow(m);
     for (int i = 1; i <= m.sections.NSec; ++i) {
-        const float h = m.view.main.Combo6.ListIndex == 1 ? m.sections.SecW[i] : m.sections.SecH[i];
-        switch (m.sections.SecTier[i]) {
-        case 0: m.sections.SecY1[i] = y0; break;
-        case 1: m.sections.SecY1[i] = y0 - h; break;
-        case 2: m.sections.SecY1[i] = y0 - h / 2; break;
-        default: break;
-        }
-        m.sections.SecY2[i] = m.sections.SecY1[i] + h;
+        const SectionRow row = RowOf(m, i, baseY, fromBelow);
+        m.sections.SecY1[i] = row.top;
+        m.sections.SecY2[i] = row.bottom;
         m.sections.SecX2[i] = m.sections.SecX1[i] + m.sections.SecL[i];
     }
 }

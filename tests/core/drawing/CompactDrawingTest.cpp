@@ -148,3 +148,67 @@ TEST(CompactDrawing, BottomViewMixingDamperBoxesAreCentred)
 
 } // namespace
 } // namespace qo
+
+namespace qo {
+namespace {
+
+// What the last painting drew, from its clearing of the surface on.
+std::vector<Drawn> LastPainting(const RecordingCanvas& c)
+{
+    const std::vector<Drawn>& all = c.Recorded();
+    auto from = all.end();
+    while (from != all.begin() && (from - 1)->kind != Primitive::Clear) --from;
+    return {from == all.begin() ? from : from - 1, all.end()};
+}
+
+// The view list has no handler: a switch shows at the next painting, with no
+// new layout in between. Each view is painted from the unit alone, the same
+// as when the unit was laid out in it, whatever the surface showed before.
+TEST(CompactDrawing, EachViewIsPaintedTheSameWhicheverViewWasLaidOutAndPaintedBefore)
+{
+    for (const int view : {1, 0}) {
+        SCOPED_TRACE(view);
+        Model switched = CompactUnit(1 - view);
+        RecordingCanvas c(1000, 500);
+        ASSERT_TRUE(PaintUnit(switched, c));
+        switched.view.main.Combo6.ListIndex = view;
+        ASSERT_TRUE(PaintUnit(switched, c));
+        const RecordingCanvas alone = PaintedCompact(CompactUnit(view));
+        EXPECT_EQ(c.CurrentScale(), alone.CurrentScale());
+        const std::vector<Drawn> seen = LastPainting(c), expected = LastPainting(alone);
+        ASSERT_EQ(seen.size(), expected.size());
+        for (std::size_t k = 0; k < seen.size(); ++k) {
+            const Drawn &a = seen[k], &b = expected[k];
+            EXPECT_TRUE(a.kind == b.kind && a.text == b.text && test::Near(a.x1, b.x1) && test::Near(a.y1, b.y1) &&
+                        test::Near(a.x2, b.x2) && test::Near(a.y2, b.y2))
+                << k << ": " << a.text << " (" << a.x1 << ", " << a.y1 << ") vs " << b.text << " (" << b.x1 << ", " << b.y1 << ")";
+        }
+    }
+}
+
+} // namespace
+} // namespace qo
+
+namespace qo {
+namespace {
+
+// The bottom view's height line right of the unit and the width line left of
+// it span the casings as drawn (450 to 1150), and the feet's line runs on
+// from the casings' bottom.
+TEST(CompactDrawing, TheBottomViewsDimensionsSpanTheCasingsAsDrawn)
+{
+    const RecordingCanvas c = PaintedCompact(CompactUnit(1));
+    ASSERT_NE(FindBox(c, 621, 450, 1100, 1150), nullptr);
+    int spanning = 0;
+    bool feet = false;
+    for (const Drawn& d : c.OfKind(Primitive::Line)) {
+        if (!test::Near(d.x1, d.x2) || (d.x1 > 0 && d.x1 < 1900)) continue;
+        if (test::Near(std::min(d.y1, d.y2), 450) && test::Near(std::max(d.y1, d.y2), 1150)) ++spanning;
+        if (test::Near(std::min(d.y1, d.y2), 1150) && test::Near(std::max(d.y1, d.y2), 1200)) feet = true;
+    }
+    EXPECT_EQ(spanning, 2) << "the height line on the right, the width line on the left";
+    EXPECT_TRUE(feet);
+}
+
+} // namespace
+} // namespace qo

@@ -211,7 +211,6 @@ TEST(DimXY, PlacesTheTiersAroundTheBaseLine)
 {
     Model m;
     Compose(m, {{3, 0, 0}, {13, 1, 0}, {44, 2, 1000}});
-    m.view.main.DrawY0 = 1000;
     for (int i = 1; i <= 3; ++i) {
         m.sections.SecL[i] = 500;
         m.sections.SecH[i] = 800;
@@ -223,10 +222,25 @@ TEST(DimXY, PlacesTheTiersAroundTheBaseLine)
     EXPECT_FLOAT_EQ(m.sections.SecY1[2], 200);
     EXPECT_FLOAT_EQ(m.sections.SecY1[3], 600);
     EXPECT_FLOAT_EQ(m.sections.SecX2[3], 1500);
-    m.view.main.Combo6.ListIndex = 1; // bottom view: heights from the widths
+    m.view.main.Combo6.ListIndex = 1; // no bottom view for a sectional unit
     DimXY(m);
-    EXPECT_FLOAT_EQ(m.sections.SecY2[1], 2200);
-    EXPECT_FLOAT_EQ(m.sections.SecY1[2], -200);
+    EXPECT_FLOAT_EQ(m.sections.SecY2[1], 1800);
+    // A compact unit's bottom view: heights from the widths, base line 450,
+    // the upper tier and the spanning section the fan's width and 300 mm
+    // above it, as the view draws them.
+    m.unit.UnitType = 8;
+    m.sections.FanPos[0] = 2;
+    DimXY(m);
+    EXPECT_FLOAT_EQ(m.sections.SecY1[1], 450);
+    EXPECT_FLOAT_EQ(m.sections.SecY2[1], 1650);
+    for (int i : {2, 3}) {
+        EXPECT_FLOAT_EQ(m.sections.SecY1[i], -1050) << i;
+        EXPECT_FLOAT_EQ(m.sections.SecY2[i], 150) << i;
+    }
+    m.view.main.Combo6.ListIndex = 0; // its side view, base line 471
+    DimXY(m);
+    EXPECT_FLOAT_EQ(m.sections.SecY1[1], 471);
+    EXPECT_FLOAT_EQ(m.sections.SecY2[1], 1271);
 }
 
 TEST(PosShift, LeavesTheUnitAloneWithS4DuringARunOrWithOneSection)
