@@ -44,10 +44,10 @@ ConnectionLook LookOfConnection(const UnitSketch& s)
 // Code 53 in the side view: boxes on the section's layout rectangle.
 void DrawNestedBoxes(UnitSketch& s)
 {
-    const auto [top, bottom] = s.Row(s.i);
+    const SectionRow row = s.Row(s.i);
     const ConnectionLook look = LookOfConnection(s);
     const auto inner = [&](float side, float atTop, float atBottom) {
-        s.c.Box(s.x1 + side, top + atTop, s.x2 - side, bottom - atBottom, kBlack, BoxKind::Outline);
+        s.c.Box(s.x1 + side, row.top + atTop, s.x2 - side, row.bottom - atBottom, kBlack, BoxKind::Outline);
     };
     s.c.pen.style = LineStyle::Dot;
     inner(100, 100, 100);
