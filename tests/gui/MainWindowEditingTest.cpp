@@ -65,6 +65,20 @@ struct EditingTest : test::LoadedMainWindow {
         window.RunCommand(command);
         EXPECT_TRUE(reached) << command;
     }
+    // In the section catalogue: the cassette filter of the lower tier
+    // clicked once (looked at) or twice (marked), then "Да".
+    enum class Click { Single, Double };
+    static void ClickFilterAndConfirm(QWidget* modal, Click click)
+    {
+        auto* catalogue = qobject_cast<SectionCatalogueWindow*>(modal);
+        ASSERT_NE(catalogue, nullptr);
+        QTreeWidget* lower = catalogue->Tree(CatalogueTreeId::Lower);
+        QTreeWidgetItem* leaf = lower->findItems(QString::fromUtf8("F3 Фильтр кассетный"), Qt::MatchRecursive).value(0);
+        ASSERT_NE(leaf, nullptr);
+        if (click == Click::Double) emit lower->itemDoubleClicked(leaf, 0);
+        else emit lower->itemClicked(leaf, 0);
+        catalogue->findChild<QPushButton*>("Command1")->click();
+    }
 };
 
 TEST_F(EditingTest, AddingThroughTheCatalogueFillsTheSectionTable)
@@ -72,15 +86,7 @@ TEST_F(EditingTest, AddingThroughTheCatalogueFillsTheSectionTable)
     ASSERT_EQ(Grid()->rowCount(), m.sections.NSec);
     const int before = m.sections.NSec;
     m.run.CalcOk = 1;
-    RunModal("mnuAdd", [](QWidget* modal) {
-        auto* catalogue = qobject_cast<SectionCatalogueWindow*>(modal);
-        ASSERT_NE(catalogue, nullptr);
-        QTreeWidget* lower = catalogue->Tree(CatalogueTreeId::Lower);
-        QTreeWidgetItem* leaf = lower->findItems(QString::fromUtf8("F3 Фильтр кассетный"), Qt::MatchRecursive).value(0);
-        ASSERT_NE(leaf, nullptr);
-        emit lower->itemDoubleClicked(leaf, 0);
-        catalogue->findChild<QPushButton*>("Command1")->click();
-    });
+    RunModal("mnuAdd", [](QWidget* modal) { ClickFilterAndConfirm(modal, Click::Double); });
     EXPECT_EQ(m.sections.NSec, before + 1);
     EXPECT_EQ(Grid()->rowCount(), m.sections.NSec);
     EXPECT_EQ(m.run.CalcOk, 0);
@@ -95,15 +101,7 @@ TEST_F(EditingTest, ConfirmingTheCatalogueWithNothingMarkedKeepsTheCalculation)
     ASSERT_EQ(m.run.CalcOk, 1);
     ASSERT_FALSE(UnitChanged(m));
     const int before = m.sections.NSec;
-    RunModal("mnuAdd", [](QWidget* modal) {
-        auto* catalogue = qobject_cast<SectionCatalogueWindow*>(modal);
-        ASSERT_NE(catalogue, nullptr);
-        QTreeWidget* lower = catalogue->Tree(CatalogueTreeId::Lower);
-        QTreeWidgetItem* leaf = lower->findItems(QString::fromUtf8("F3 Фильтр кассетный"), Qt::MatchRecursive).value(0);
-        ASSERT_NE(leaf, nullptr);
-        emit lower->itemClicked(leaf, 0);
-        catalogue->findChild<QPushButton*>("Command1")->click();
-    });
+    RunModal("mnuAdd", [](QWidget* modal) { ClickFilterAndConfirm(modal, Click::Single); });
     EXPECT_EQ(m.sections.NSec, before);
     EXPECT_EQ(m.run.CalcOk, 1);
     EXPECT_FALSE(UnitChanged(m));
