@@ -27,9 +27,9 @@ struct MainMenus {
 };
 
 // Whether the command or menu of that name is offered: it (unless hidden)
-// and every menu it stands in are enabled, as the menu bar shows them. Every other route to a
-// command (toolbar, shortcut, the drawings' keys, clicks and pop-ups) is
-// held exactly when its menu does not offer it.
+// and every menu it stands in are enabled, as the menu bar shows them. Every
+// other route to a command (toolbar, shortcut, the drawings' keys, clicks
+// and pop-ups) is held exactly when its menu does not offer it.
 bool Offers(const MainMenus& menus, const std::string& name);
 
 // Whether a key press is the shortcut of one of the menu commands.

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ModalSteps.h"
@@ -278,11 +279,11 @@ TEST_P(SupplyPickWait, EveryRouteToAChangeIsHeldWhileTheRunWaits)
     }
     w.Click(drawing, points[1]); // the drawing takes the keys
     for (const Qt::KeyboardModifiers shift : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ControlModifier}})
-        for (const auto& [key, code] : {std::pair{Qt::Key_Delete, kKeyDelete}, std::pair{Qt::Key_Left, kKeyLeft},
-                                        std::pair{Qt::Key_Right, kKeyRight}}) {
-            if (DrawingKeyCommand(code, shift == Qt::ControlModifier ? kShiftCtrl : 0) == nullptr) continue;
-            const QKeySequence pressed(QKeyCombination(shift, key));
-            walk("the drawing's " + pressed.toString(), true, [&] { w.Key(key, shift); });
+        for (const std::pair<Qt::Key, int>& key : {std::pair{Qt::Key_Delete, kKeyDelete}, std::pair{Qt::Key_Left, kKeyLeft},
+                                                   std::pair{Qt::Key_Right, kKeyRight}}) {
+            if (DrawingKeyCommand(key.second, shift == Qt::ControlModifier ? kShiftCtrl : 0) == nullptr) continue;
+            const QKeySequence pressed(QKeyCombination(shift, key.first));
+            walk("the drawing's " + pressed.toString(), true, [&] { w.Key(key.first, shift); });
         }
     auto* table = w.window.findChild<QTableWidget*>("MSFlexGrid1");
     for (int row = 0; row < table->rowCount(); ++row)
