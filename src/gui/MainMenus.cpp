@@ -107,6 +107,23 @@ void BuildToolbar(QToolBar* toolbar, MainMenus& built, const CommandHandler& com
 
 } // namespace
 
+bool Offers(const MainMenus& menus, const std::string& name)
+{
+    for (std::string at = name; !at.empty();) {
+        const auto item = menus.items.find(at);
+        const auto menu = menus.menus.find(at);
+        const QAction* action = item != menus.items.end()  ? item->second
+                                : menu != menus.menus.end() ? menu->second->menuAction()
+                                                            : nullptr;
+        // A hidden action is disabled by Qt whatever its state: a hidden
+        // command (New, Help) is reached by its other routes alone.
+        if (action == nullptr || (action->isVisible() && !action->isEnabled())) return false;
+        const auto parent = menus.parents.find(at);
+        at = parent != menus.parents.end() ? parent->second : std::string();
+    }
+    return true;
+}
+
 bool IsMenuShortcut(const MainMenus& menus, const QKeyEvent& key)
 {
     const QKeySequence pressed(key.keyCombination());
@@ -131,6 +148,7 @@ MainMenus BuildMainMenus(QMenuBar* bar, QToolBar* toolbar, const CommandHandler&
             parent->addSeparator();
             continue;
         }
+        if (item.parent != nullptr) built.parents[item.name] = item.parent;
         QAction* action = nullptr;
         if (item.submenu) {
             QMenu* menu = parent != nullptr ? parent->addMenu(QString::fromUtf8(item.caption))

@@ -19,11 +19,18 @@ class QAction;
 namespace qo {
 
 struct MainMenus {
-    std::map<std::string, QAction*> items; // commands by menu name
-    std::map<std::string, QMenu*> menus;   // menu titles by menu name
-    std::array<QAction*, 9> mnuU{};        // unit-family entries
-    std::array<QAction*, 17> buttons{};    // toolbar buttons 1..16 (separators too)
+    std::map<std::string, QAction*> items;       // commands by menu name
+    std::map<std::string, QMenu*> menus;         // menu titles by menu name
+    std::map<std::string, std::string> parents;  // the menu each command or menu stands in; none for the menu bar's
+    std::array<QAction*, 9> mnuU{};              // unit-family entries
+    std::array<QAction*, 17> buttons{};          // toolbar buttons 1..16 (separators too)
 };
+
+// Whether the command or menu of that name is offered: it (unless hidden)
+// and every menu it stands in are enabled, as the menu bar shows them. Every
+// other route to a command (toolbar, shortcut, the drawings' keys, clicks
+// and pop-ups) is held exactly when its menu does not offer it.
+bool Offers(const MainMenus& menus, const std::string& name);
 
 // Whether a key press is the shortcut of one of the menu commands.
 bool IsMenuShortcut(const MainMenus& menus, const QKeyEvent& key);
@@ -34,7 +41,7 @@ using FamilyHandler = std::function<void(int index)>;
 // Builds the menu tree into `bar` and the buttons into `toolbar`. A menu
 // item runs `command` with its name when it is triggered; a family entry
 // runs `family` with its index; a toolbar button runs `command` with the
-// name of its command whatever the state of that command's menu item.
+// name of its command, which the handler runs only when Offers holds.
 MainMenus BuildMainMenus(QMenuBar* bar, QToolBar* toolbar, const CommandHandler& command, const FamilyHandler& family);
 
 // The command a toolbar button runs; empty for separators and other indexes.

@@ -263,8 +263,9 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuAcoustic", [this] { mnuAcoustic_Click(); }},
         {"mnuRasch", [this] { mnuRasch_Click(); }},
     };
+    // A command its menu does not offer runs by no route.
     const auto handler = handlers.find(command);
-    if (handler != handlers.end()) RunNamed(command, handler->second);
+    if (handler != handlers.end() && Offers(menus_, command)) RunNamed(command, handler->second);
     ShowModel();
 }
 

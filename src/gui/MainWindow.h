@@ -128,6 +128,11 @@ private:
     void EditDone(EditResult result);
     void SelectCurrentRow(); // fills the section tables and selects the row of the section the drawing outlines
     void MSFlexGrid1_MouseDown(QMouseEvent* event);
+    // The menu `name` as a pop-up at `at`, when the menu bar offers it.
+    void PopUp(const char* name, QPointF at);
+    // A key on a drawing that runs an edit command its menu does not offer
+    // is held.
+    bool DrawingKeyHeld(const QKeyEvent& event) const;
     void Picture1_KeyDown(QKeyEvent* event);
     bool Picture1_Event(QEvent* event); // true when the event was handled
     void Picture1_Paint();

@@ -2,7 +2,6 @@
 // the roof-fan picture, painted from the model; the duct-line drawing keeps
 // the scale its frame left and reads the clicks and the pointer through it.
 #include <QHelpEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -33,7 +32,7 @@ void MainWindow::Picture2_MouseDown(QMouseEvent* event)
     const int button = event->button() == Qt::LeftButton ? kLeftButton : event->button() == Qt::RightButton ? kRightButton : 4;
     const bool popup = qo::Picture2_MouseDown(m_, button, Picture2_UserX(event->position()));
     ShowModel();
-    if (popup) menus_.menus.at("mnuR")->popup(event->globalPosition().toPoint());
+    if (popup) PopUp("mnuR", event->globalPosition());
 }
 
 void MainWindow::Picture2_ToolTip(QHelpEvent* event)

@@ -173,11 +173,24 @@ void MainWindow::MSFlexGrid1_MouseDown(QMouseEvent* event)
     int row = grid->rowAt(event->position().toPoint().y());
     if (row < 0) row = grid->currentRow();
     if (row >= 0) MSFlexGrid1_Select(m_, row + 1);
-    if (event->button() == Qt::RightButton) menus_.menus.at("mnuEdit")->popup(event->globalPosition().toPoint());
+    if (event->button() == Qt::RightButton) PopUp("mnuEdit", event->globalPosition());
+}
+
+void MainWindow::PopUp(const char* name, QPointF at)
+{
+    if (Offers(menus_, name)) menus_.menus.at(name)->popup(at.toPoint());
+}
+
+bool MainWindow::DrawingKeyHeld(const QKeyEvent& event) const
+{
+    const char* command = DrawingKeyCommand(KeyCode(event), ShiftState(event.modifiers()));
+    return command != nullptr && !Offers(menus_, command);
 }
 
 // The unit drawing: its painting, its keys, selection by a left click, the
-// edit pop-up menu on the right button and the properties on a double click.
+// edit pop-up menu on the right button and the properties on a double click;
+// the pop-up, the keys' edits and the properties only while the menu bar
+// offers them.
 bool MainWindow::Picture1_Event(QEvent* event)
 {
     switch (event->type()) {
@@ -193,7 +206,7 @@ bool MainWindow::Picture1_Event(QEvent* event)
             return true;
         }
         if (click->button() != Qt::RightButton) return false;
-        menus_.menus.at("mnuEdit")->popup(click->globalPosition().toPoint());
+        PopUp("mnuEdit", click->globalPosition());
         return true;
     }
     default: return false;
@@ -202,11 +215,11 @@ bool MainWindow::Picture1_Event(QEvent* event)
 
 // The duct-line drawing: its keys, selection by click, the calculations
 // pop-up menu on the right button, the kind of element as its tooltip and
-// the element's properties on a double click.
+// the element's properties (the Properties command) on a double click.
 bool MainWindow::Picture2_Event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonDblClick: ShowChannelElementProperties(); return true;
+    case QEvent::MouseButtonDblClick: RunCommand("mnuProp"); return true;
     case QEvent::MouseButtonPress: Picture2_MouseDown(static_cast<QMouseEvent*>(event)); return true;
     case QEvent::ToolTip: Picture2_ToolTip(static_cast<QHelpEvent*>(event)); return true;
     case QEvent::KeyPress: Picture2_KeyDown(static_cast<QKeyEvent*>(event)); return true;
@@ -216,12 +229,14 @@ bool MainWindow::Picture2_Event(QEvent* event)
 
 void MainWindow::Picture2_KeyDown(QKeyEvent* event)
 {
+    if (DrawingKeyHeld(*event)) return;
     EditDone(qo::Picture2_KeyDown(m_, prompt_, KeyCode(*event), ShiftState(event->modifiers())));
     ShowModel();
 }
 
 void MainWindow::Picture1_KeyDown(QKeyEvent* event)
 {
+    if (DrawingKeyHeld(*event)) return;
     EditDone(qo::Picture1_KeyDown(m_, prompt_, KeyCode(*event), ShiftState(event->modifiers())));
     ShowModel();
 }

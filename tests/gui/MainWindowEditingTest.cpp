@@ -94,18 +94,20 @@ TEST_F(EditingTest, AddingThroughTheCatalogueFillsTheSectionTable)
 }
 
 // "Да" with no section marked (a section only looked at, with a single
-// click) adds nothing: the calculation stays and nothing waits to be saved.
+// click) adds nothing: the calculation stays, nothing waits to be saved and
+// Save is offered as the run left it.
 TEST_F(EditingTest, ConfirmingTheCatalogueWithNothingMarkedKeepsTheCalculation)
 {
     window.RunCommand("mnuRun");
     ASSERT_EQ(m.run.CalcOk, 1);
     ASSERT_FALSE(UnitChanged(m));
+    ASSERT_TRUE(window.findChild<QAction*>("mnuSave")->isEnabled());
     const int before = m.sections.NSec;
     RunModal("mnuAdd", [](QWidget* modal) { ClickFilterAndConfirm(modal, Click::Single); });
     EXPECT_EQ(m.sections.NSec, before);
     EXPECT_EQ(m.run.CalcOk, 1);
     EXPECT_FALSE(UnitChanged(m));
-    EXPECT_FALSE(window.findChild<QAction*>("mnuSave")->isEnabled());
+    EXPECT_TRUE(window.findChild<QAction*>("mnuSave")->isEnabled());
 }
 
 TEST_F(EditingTest, AddCommandOfTheToolbarOpensTheCatalogue)

@@ -7,9 +7,10 @@
 // settings left with Escape, Save and then Open of that file. After each the
 // window shows what it showed before (result boxes, tables, variant list, the
 // drawing's texts, fan chart), the results are as valid as they were, the
-// unit has unsaved changes only if it had them, and no message came that the
-// action does not ask. Then the OKs: an element's properties confirmed take
-// the results and wait to be saved; the settings confirmed while there is
+// unit has unsaved changes only if it had them, Save is offered only if it
+// was, and no message came that the action does not ask. Every run offers
+// Save. Then the OKs: an element's properties confirmed take the results and
+// wait to be saved; the settings confirmed while there is
 // unsaved work ask first, and declined change nothing, calculation included;
 // another edition confirmed with nothing unsaved asks nothing. Last a unit
 // the new-unit wizard built: the family menu and the settings' OK ask before
@@ -160,7 +161,8 @@ protected:
 
     // F5, and for a two-stream compact unit the first supply variant picked.
     // Only a sectional unit's run leaves its Run command disabled until the
-    // next change, in the menu and on the toolbar alike.
+    // next change, in the menu and on the toolbar alike. The calculated unit
+    // can be saved.
     void Run()
     {
         w.Key(Qt::Key_F5);
@@ -170,6 +172,7 @@ protected:
         ASSERT_EQ(Status(), kCalculated[english]) << ::testing::PrintToString(w.boxes.texts);
         EXPECT_EQ(Enabled("mnuRun"), Family(w.m) != UnitFamily::Sectional);
         EXPECT_EQ(Enabled("Toolbar1_Button16"), Enabled("mnuRun"));
+        ExpectSaveOffered(true);
     }
 
     void Command(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { w.Key(key, modifiers); }
@@ -188,6 +191,7 @@ protected:
         SCOPED_TRACE(what);
         const test::ShownState before = test::Shown(w.window, w.m);
         const bool changed = UnitChanged(w.m);
+        const bool saveOffered = Enabled("mnuSave");
         const bool valid = ResultsValid(w.m);
         w.boxes.texts.clear();
         test::ModalSteps steps({{QString(), [&](QWidget* window) { LeaveWindow(window, how, w.window); }}});
@@ -196,7 +200,7 @@ protected:
         EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
         EXPECT_EQ(ResultsValid(w.m), valid);
         EXPECT_EQ(UnitChanged(w.m), changed);
-        ExpectSaveOfferedExactlyWhenChanged();
+        ExpectSaveOffered(saveOffered);
         EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
     }
 
@@ -243,21 +247,25 @@ protected:
         }
         ExpectResultsGone();
         EXPECT_TRUE(UnitChanged(w.m));
-        ExpectSaveOfferedExactlyWhenChanged();
+        ExpectSaveOffered(true);
         Run();
     }
 
     QString Status() const { return w.window.findChild<QWidget*>("Label4")->property("text").toString(); }
     bool Enabled(const char* command) const { return CommandEnabled(w, command); }
+    // The settings confirmed: declined, they keep the calculated unit, which
+    // can be saved; taken, they load another unit or invalidate, which
+    // offers Save too.
     void ConfirmSettings(const test::ModalSteps::Act& act)
     {
         qo::ConfirmSettings(w, act);
-        ExpectSaveOfferedExactlyWhenChanged();
+        ExpectSaveOffered(true);
     }
-    void ExpectSaveOfferedExactlyWhenChanged() const
+    // Save in the menu and on the toolbar alike.
+    void ExpectSaveOffered(bool offered) const
     {
-        EXPECT_EQ(Enabled("mnuSave"), UnitChanged(w.m));
-        EXPECT_EQ(Enabled("Toolbar1_Button3"), UnitChanged(w.m));
+        EXPECT_EQ(Enabled("mnuSave"), offered);
+        EXPECT_EQ(Enabled("Toolbar1_Button3"), offered);
     }
 
     const WalkedFamily& family = std::get<0>(GetParam());
@@ -369,7 +377,7 @@ TEST_P(NoChangeWalk, AnOkThatChangesTheUnitTakesTheResults)
 // A unit the new-unit wizard builds is the user's work: Save is offered,
 // and the family menu and the settings' OK ask before they replace it;
 // declined, they change nothing, and Yes replaces it with a unit that has
-// nothing to save.
+// no unsaved work, which Save offers all the same.
 class WizardUnitWalk : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
@@ -425,8 +433,8 @@ TEST_P(WizardUnitWalk, TheBuiltUnitIsAskedForBeforeItIsReplaced)
     EXPECT_EQ(w.boxes.texts, std::vector<std::string>{kFamilyQuestion[english]});
     EXPECT_EQ(Family(w.m), UnitFamily::RectangularLine);
     EXPECT_FALSE(UnitChanged(w.m));
-    EXPECT_FALSE(Enabled("mnuSave"));
-    EXPECT_FALSE(Enabled("Toolbar1_Button3"));
+    EXPECT_TRUE(Enabled("mnuSave"));
+    EXPECT_TRUE(Enabled("Toolbar1_Button3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WizardUnitWalk, ::testing::Values(0, 1),

@@ -5,29 +5,74 @@
 // usable. Save there writes the unit as it stands and leaves the unit saved
 // until the pick, which the file does not hold. A command that would replace
 // the unit and is declined keeps the wait; the commands the wait holds run
-// nothing; the pick gives every held control back the state it had.
+// nothing, by whatever route they are reached; the pick gives every held
+// control back the state it had.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ModalSteps.h"
+#include "ShownState.h"
 #include "WalkedWindow.h"
 #include "core/run/CompactUnits.h"
+#include "unit/Selection.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
 
 constexpr int kWaiting = 255;
+
+// Whether the menu bar offers an action: it (unless hidden, which Qt shows
+// as disabled) and every menu it stands in are enabled.
+bool MenuOffers(const QAction* action)
+{
+    if (action->isVisible() && !action->isEnabled()) return false;
+    for (const QObject* holder : action->associatedObjects())
+        if (const auto* menu = qobject_cast<const QMenu*>(holder); menu != nullptr && !MenuOffers(menu->menuAction()))
+            return false;
+    return true;
+}
+
+// The windows and pop-ups that come up while it lives, by name, each closed
+// as it comes (a message box is left to the walked window's answer).
+class ComingWindows {
+public:
+    ComingWindows()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Take(); });
+        timer_.start(5);
+    }
+    // Takes what is up now: a pop-up a route left open, a window in front.
+    void Take()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr) {
+            names.push_back(QStringLiteral("pop-up ") + popup->objectName());
+            popup->close();
+        }
+        if (QWidget* front = QApplication::activeModalWidget(); front != nullptr && !front->objectName().isEmpty()) {
+            names.push_back(front->objectName());
+            front->close();
+        }
+    }
+    QStringList names;
+
+private:
+    QTimer timer_;
+};
 
 // A supply fan, a recuperator across both streams, a filter, a heater and
 // the exhaust fan and filter; `recuperator` 54 is the suspended one.
@@ -173,6 +218,80 @@ TEST_P(SupplyPickWait, WhatDoesNotReplaceTheUnitKeepsTheWait)
     w.window.findChild<QAction*>("mnuNew")->trigger();
     ASSERT_TRUE(wizard.AllTaken());
     ExpectWaiting();
+    PickAndExpectTheRunDone();
+}
+
+// Every route of the main window to a change, walked from the window's own
+// lists while the unit waits: each command of its menus triggered and its
+// shortcut pressed, each toolbar button clicked, each section of the drawing
+// double-clicked and right-clicked, each key that runs an edit on the drawing
+// pressed there, and each row of the section table right-clicked. A route whose menu the wait holds
+// runs nothing: no window, no pop-up, no message. The others, their windows
+// left and their questions declined, change nothing either: the wait holds
+// through the walk, the window shows the unit as before, and the pick then
+// ends the run.
+TEST_P(SupplyPickWait, EveryRouteToAChangeIsHeldWhileTheRunWaits)
+{
+    RunToTheWait();
+    const test::ShownState before = test::Shown(w.window, w.m);
+    // `quiet`: nothing is to come up, as from a route the wait holds.
+    const auto walk = [&](const QString& route, bool quiet, const std::function<void()>& act) {
+        SCOPED_TRACE(route.toStdString());
+        w.boxes.texts.clear();
+        ComingWindows coming;
+        act();
+        QApplication::processEvents();
+        coming.Take();
+        if (quiet) {
+            EXPECT_EQ(coming.names.join(", ").toStdString(), "");
+            EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
+        }
+        ExpectWaiting();
+        EXPECT_TRUE(UnitChanged(w.m)); // a question declined keeps the unit's work
+    };
+
+    auto* toolbar = w.window.findChild<QToolBar*>("Toolbar1");
+    for (QAction* action : w.window.findChildren<QAction*>()) {
+        const QString name = action->objectName();
+        if (name.startsWith(QLatin1String("Toolbar1_Button"))) {
+            if (action->isSeparator()) continue;
+            QWidget* button = toolbar->widgetForAction(action);
+            walk(name + " clicked", true, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+            continue;
+        }
+        if (!name.startsWith(QLatin1String("mnu"))) continue;
+        const bool held = !MenuOffers(action);
+        walk(name + " triggered", held, [&] { action->trigger(); });
+        const QKeySequence shortcut = action->shortcut();
+        if (shortcut.isEmpty()) continue;
+        walk(name + " by " + shortcut.toString(), held, [&] {
+            w.Key(shortcut[0].key(), shortcut[0].keyboardModifiers());
+        });
+    }
+
+    QWidget* drawing = w.Drawing();
+    const std::vector<QPoint> points = w.ElementPoints();
+    ASSERT_GE(points.size(), 4U);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const QString section = QStringLiteral("section %1 ").arg(k + 1);
+        walk(section + "double-clicked", true, [&] { w.DoubleClick(drawing, points[k]); });
+        walk(section + "right-clicked", true, [&] { QTest::mouseClick(drawing, Qt::RightButton, {}, points[k]); });
+    }
+    w.Click(drawing, points[1]); // the drawing takes the keys
+    for (const Qt::KeyboardModifiers shift : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ControlModifier}})
+        for (const std::pair<Qt::Key, int>& key : {std::pair{Qt::Key_Delete, kKeyDelete}, std::pair{Qt::Key_Left, kKeyLeft},
+                                                   std::pair{Qt::Key_Right, kKeyRight}}) {
+            if (DrawingKeyCommand(key.second, shift == Qt::ControlModifier ? kShiftCtrl : 0) == nullptr) continue;
+            const QKeySequence pressed(QKeyCombination(shift, key.first));
+            walk("the drawing's " + pressed.toString(), true, [&] { w.Key(key.first, shift); });
+        }
+    auto* table = w.window.findChild<QTableWidget*>("MSFlexGrid1");
+    for (int row = 0; row < table->rowCount(); ++row)
+        walk(QStringLiteral("section table row %1 right-clicked").arg(row + 1), true, [&] {
+            QTest::mouseClick(table->viewport(), Qt::RightButton, {}, table->visualItemRect(table->item(row, 0)).center());
+        });
+
+    EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
     PickAndExpectTheRunDone();
 }
 

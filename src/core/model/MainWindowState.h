@@ -30,6 +30,13 @@ struct MainWindowState {
 
     std::string Label4;                   // status label text
     QbColor Label4Color = QbColor::Black; // status label colour
+    // Save offered, in the menu and as toolbar button 3: every invalidation
+    // (and so the start, New, the wizard, a family switch and every run),
+    // the project information window's OK and every change the user makes
+    // (unit/UnsavedChanges.h) offer it; the end of Open and a save withdraw
+    // it until one of those comes. It asks nothing: the questions before a
+    // unit is replaced follow the unsaved work alone.
+    bool mnuSaveEnabled = false;
     bool mnuRunEnabled = true;
     bool mnuAcousticEnabled = false;
     bool mnuRaschEnabled = false;
@@ -40,8 +47,7 @@ struct MainWindowState {
     ControlState mnuAdd, mnuMove0, mnuDel0, mnuProp, mnuPrint, mnuEdit, mnuR, mnuOptions;
     bool mnuRaschVisible = true;
     ControlState Toolbar1;
-    // Buttons 1..16; Save (button 3) and the menu's Save follow the unit's
-    // unsaved-changes state (unit/UnsavedChanges.h) instead.
+    // Buttons 1..16; Save (button 3) shows mnuSaveEnabled instead.
     std::array<ControlState, 17> Toolbar1Button{};
 
     // Input frame and its side selectors, the compact-unit panel.

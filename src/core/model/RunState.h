@@ -26,7 +26,7 @@ struct RunState {
     std::uint8_t PrnMode = 0;    // the channel data sheet is printed from the main window's pictures
 
     // The wait for the supply pick of a two-stream compact unit disables the
-    // controls it holds (run/PickControls.h); whether each was enabled
+    // controls it holds (unit/SupplyPickWait.h); whether each was enabled
     // before, so that the end of the wait gives back what was there (all of
     // them, as the family switch leaves them, until a wait holds them).
     std::array<bool, 8> PickHeldWereEnabled{true, true, true, true, true, true, true, true};

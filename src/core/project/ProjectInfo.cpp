@@ -11,7 +11,11 @@ void frmInfo_Load(Model& m)
     m.view.info.Text8 = m.view.settings.Text1;
 }
 
-void frmInfo_Command1_Click(Model& m) { NameProjectInCaption(m); }
+void frmInfo_Command1_Click(Model& m)
+{
+    m.view.main.mnuSaveEnabled = true;
+    NameProjectInCaption(m);
+}
 
 void NameProjectInCaption(Model& m) { SetCaption(m, m.view.info.Text1[0]); }
 

@@ -8,9 +8,10 @@ namespace qo {
 // window's executor boxes, once per run.
 void frmInfo_Load(Model& m);
 
-// OK: names the project in the main window's caption. What was typed in the
+// OK: offers Save (menu and toolbar button 3), even when nothing was typed,
+// and names the project in the main window's caption. What was typed in the
 // window has marked the unit changed already (unit/UnsavedChanges.h); OK
-// with nothing typed leaves nothing to save.
+// with nothing typed leaves no unsaved work to ask about.
 void frmInfo_Command1_Click(Model& m);
 
 // The main window's caption names the project of the window's name box

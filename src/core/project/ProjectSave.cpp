@@ -65,6 +65,7 @@ void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     // The unit is saved: Save waits for the next change, and Open and exit
     // have no work to warn about.
+    m.view.main.mnuSaveEnabled = false;
     ClearUnitChanged(m);
 }
 

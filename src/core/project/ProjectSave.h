@@ -17,7 +17,7 @@ std::string WithExtension(const std::string& path, const std::string& extension)
 // replacing an existing file, and writes the file whole through a temporary
 // file beside it, so a failed write leaves the old file as it was and is
 // reported. After a successful write the unit counts as saved: Save is
-// disabled until the next change.
+// withdrawn until the next change, invalidation or information window's OK.
 void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows);
 
 } // namespace qo

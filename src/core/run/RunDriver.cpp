@@ -20,7 +20,6 @@
 #include "program/MsgWork.h"
 #include "project/NameUst.h"
 #include "properties/CompactElements.h"
-#include "run/PickControls.h"
 #include "run/RunChecks.h"
 #include "run/SizeCheck.h"
 #include "run/UnitChoices.h"
@@ -33,6 +32,7 @@
 #include "unit/DataCh.h"
 #include "unit/FanSectDim.h"
 #include "unit/Layout.h"
+#include "unit/SupplyPickWait.h"
 
 namespace qo {
 
@@ -483,14 +483,6 @@ RunOutcome SupplyPicked(Model& m, Prompt& prompt)
     if (m.unit.SupplyPick == kWaitingForPick) return RunOutcome::AwaitingSupplyPick;
     ReleasePickControls(m);
     return ExhaustSelection(m, prompt, FirstRow, RunBy::User);
-}
-
-void AbandonSupplyPick(Model& m)
-{
-    if (m.unit.SupplyPick != kWaitingForPick) return;
-    m.unit.SupplyPick = 0;
-    ReleasePickControls(m);
-    Stop(m);
 }
 
 } // namespace qo

@@ -48,9 +48,4 @@ RunOutcome RunOpenedUnit(Model& m, Prompt& prompt, const VariantRowChoice& choos
 // choice and selects the exhaust.
 RunOutcome SupplyPicked(Model& m, Prompt& prompt);
 
-// Ends a compact run that waits for its supply pick without selecting the
-// exhaust (a new unit replaces the old one): the controls the wait held get
-// back their states. Nothing when no run waits.
-void AbandonSupplyPick(Model& m);
-
 } // namespace qo

@@ -5,11 +5,9 @@
 #include "model/Model.h"
 #include "platform/Prompt.h"
 #include "run/RunDriver.h"
+#include "unit/SupplyPickWait.h"
 
 namespace qo {
-
-// SupplyPick while a two-stream run waits for the supply variant's choice.
-constexpr std::uint8_t kWaitingForPick = 255;
 
 // MSFlexGrid3_Click: the selected row (Tables.MSFlexGrid3Row) of the variant
 // table of stream `index` becomes that stream's variant: the stream is made

@@ -13,9 +13,9 @@
 #include "platform/CatalogueFiles.h"
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
-#include "run/RunDriver.h"
 #include "shell/LoaderTexts.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/SupplyPickWait.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -277,7 +277,7 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
         return LoadResult::Refused;
     }
     // The new unit ends a compact run that waits for its supply pick.
-    AbandonSupplyPick(m);
+    EndSupplyPickWait(m);
     CommonSteps(m, entry);
     FamilySteps(m, entry);
     for (UnitFamily family : loaders)

@@ -296,6 +296,9 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     m = std::move(opened);
     windows.ShowOpenedUnit();
+    // The file holds the unit as it stands: Save waits for a change, an
+    // invalidation or the information window's OK.
+    m.view.main.mnuSaveEnabled = false;
     ReportOpenedDriveMethod(m, prompt, read.data.UnitName);
     if (!m.view.info.Text3.empty() &&
         prompt.Ask({kNoteQuestion, PromptIcon::Information, PromptButtons::YesNo, {}}) == PromptAnswer::Yes)

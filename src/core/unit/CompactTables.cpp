@@ -370,7 +370,7 @@ void ClearVariantTables(Model& m)
     m.unit.SizeNo = 1;
     m.unit.ChanSize = 1;
     m.view.main.VariantIdx = 0;
-    if (m.unit.SupplyPick != 255) m.unit.SupplyPick = 1;
+    m.unit.SupplyPick = 1;
     t.MSFlexGrid3Tag.clear();
     Fmin(m, 1);
     m.circuits.AirFlow[0] = m.circuits.AirFlowIn[0] * (1 + Settings(m.view.settings).FlowDeviationAboveDuctLines().value / 100);

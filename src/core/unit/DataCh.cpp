@@ -12,6 +12,7 @@
 #include "unit/ElementComposition.h"
 #include "unit/FanSectDim.h"
 #include "unit/StatusFamily.h"
+#include "unit/SupplyPickWait.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -112,6 +113,9 @@ void DataCh(Model& m, Invalidation why)
     m.run.CalcOk = 0;
     w.Combo6.ListIndex = 0;
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
+    w.mnuSaveEnabled = true;
+    // The change empties the variant tables the supply would be picked from.
+    EndSupplyPickWait(m);
     if (why == Invalidation::UserChange) MarkUnitChanged(m);
     w.Label4 = m.unit.LangEng == 0 ? "Расчёт не был проведён!" : "Stop!";
     w.Label4Color = QbColor::LightRed;

@@ -11,9 +11,10 @@ enum class Invalidation { UserChange, Recalculation };
 
 // Clears the valid-results flag and returns the drawing to the side view.
 // Unless the properties window is switching a section tab or an element
-// page, also: enables Save and Run (menu, toolbar, the properties window's
-// unit button), marks the unit changed (unit/UnsavedChanges.h) when the
-// user changed it, and disables
+// page, also: offers Save and enables Run (menu, toolbar, the properties
+// window's unit button), marks the unit changed (unit/UnsavedChanges.h) when
+// the user changed it, ends a run's wait for its supply pick, giving the
+// controls it held back (unit/SupplyPickWait.h), and disables
 // the acoustics; shows "Расчёт не был проведён!"
 // ("Stop!") in red; clears the fan chart area to the edition's back colour
 // and logo and, when there were valid results, asks the unit and duct-line

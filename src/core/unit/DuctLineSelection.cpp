@@ -79,13 +79,9 @@ bool SelectedElementHasResults(const Model& m)
 EditResult Picture2_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift)
 {
     if (!Traits(m).ductLine) return EditResult::Done;
-    EditResult result = EditResult::Done;
-    if (keyCode == kKeyDelete) result = mnuDel_Click(m, prompt);
-    if (shift == kShiftCtrl) {
-        if (keyCode == kKeyLeft) return mnuMoveL_Click(m);
-        if (keyCode == kKeyRight) return mnuMoveR_Click(m);
-        return result;
-    }
+    const char* command = DrawingKeyCommand(keyCode, shift);
+    const EditResult result = command != nullptr ? RunDrawingKeyCommand(m, prompt, command) : EditResult::Done;
+    if (shift == kShiftCtrl) return result;
     SectionList& s = m.sections;
     if (keyCode == kKeyLeft) s.CurSec = s.CurSec > 1 ? static_cast<std::uint8_t>(s.CurSec - 1) : s.NSec;
     if (keyCode == kKeyRight) s.CurSec = s.CurSec < s.NSec ? static_cast<std::uint8_t>(s.CurSec + 1) : std::uint8_t{1};

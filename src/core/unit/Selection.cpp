@@ -41,17 +41,28 @@ std::string Picture1_Tooltip(const Model& m, float x, float y)
     return tip;
 }
 
+const char* DrawingKeyCommand(int keyCode, int shift)
+{
+    if (keyCode == kKeyDelete) return "mnuDel";
+    if (shift != kShiftCtrl) return nullptr;
+    if (keyCode == kKeyLeft) return "mnuMoveL";
+    if (keyCode == kKeyRight) return "mnuMoveR";
+    return nullptr;
+}
+
+EditResult RunDrawingKeyCommand(Model& m, Prompt& prompt, std::string_view command)
+{
+    if (command == "mnuDel") return mnuDel_Click(m, prompt);
+    return command == "mnuMoveL" ? mnuMoveL_Click(m) : mnuMoveR_Click(m);
+}
+
 EditResult Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift)
 {
     if (!SectionalDrawing(m)) return EditResult::Done;
     const bool ctrlAlone = shift == kShiftCtrl;
     EditResult accepted = EditResult::Done;
-    if (keyCode == kKeyDelete) {
-        accepted = mnuDel_Click(m, prompt);
-    } else if (ctrlAlone && keyCode == kKeyLeft) {
-        accepted = mnuMoveL_Click(m);
-    } else if (ctrlAlone && keyCode == kKeyRight) {
-        accepted = mnuMoveR_Click(m);
+    if (const char* command = DrawingKeyCommand(keyCode, shift); command != nullptr) {
+        accepted = RunDrawingKeyCommand(m, prompt, command);
     } else if (keyCode == kKeyLeft) {
         m.sections.CurSec = m.sections.CurSec > 1 ? static_cast<std::uint8_t>(m.sections.CurSec - 1) : m.sections.NSec;
     } else if (keyCode == kKeyRight) {

@@ -2,6 +2,7 @@
 // Selecting sections of a sectional or compact unit on the unit drawing, by
 // key and in the section table.
 #include <string>
+#include <string_view>
 
 #include "model/Model.h"
 #include "platform/Prompt.h"
@@ -25,6 +26,16 @@ std::string Picture1_Tooltip(const Model& m, float x, float y);
 // Key codes and shift state of the drawing's keys.
 constexpr int kKeyDelete = 46, kKeyLeft = 37, kKeyRight = 39;
 constexpr int kShiftCtrl = 2;
+
+// The edit command a key on a drawing runs, by its menu name: Delete runs
+// "mnuDel" whatever the shift state, Left and Right with Ctrl alone
+// "mnuMoveL" and "mnuMoveR"; nullptr for the keys that step the selection or
+// only redraw. A window holds the key while its menu does not offer the
+// command.
+const char* DrawingKeyCommand(int keyCode, int shift);
+
+// Runs a command that DrawingKeyCommand names.
+EditResult RunDrawingKeyCommand(Model& m, Prompt& prompt, std::string_view command);
 
 // Keys on the drawing: Delete deletes, Ctrl+Left / Ctrl+Right move, Left and
 // Right with any other shift state step the selection through the list,

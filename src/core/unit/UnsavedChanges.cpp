@@ -25,7 +25,12 @@ LangText Question(UnitReplacement path)
 
 } // namespace
 
-void MarkUnitChanged(Model& m) { m.unit.Changed = true; }
+void MarkUnitChanged(Model& m)
+{
+    m.unit.Changed = true;
+    // Work that is not saved can always be saved.
+    m.view.main.mnuSaveEnabled = true;
+}
 
 void ClearUnitChanged(Model& m) { m.unit.Changed = false; }
 

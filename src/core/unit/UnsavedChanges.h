@@ -1,9 +1,10 @@
 #pragma once
 // Whether the unit has work that is not saved, and the question before a
-// command replaces the unit. Every edit of the unit marks it, and so does a
-// unit the new-unit wizard builds; the family menu's default unit, an
-// opened project and a save clear it. It is also Save's enabled state (menu
-// and toolbar): Save is offered exactly while there is work to save.
+// command replaces the unit and at the exit. Every edit of the unit marks
+// it, and so does a unit the new-unit wizard builds; the family menu's
+// default unit, an opened project and a save clear it. Marking also offers
+// Save (MainWindowState::mnuSaveEnabled), which other steps offer besides:
+// a calculated default unit can be saved, yet leaving it asks nothing.
 #include "model/Model.h"
 #include "platform/Prompt.h"
 

@@ -26,9 +26,11 @@ TEST(ProjectInfo, OkEnablesSaveAndNamesTheProject)
         m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
         StartProg(m);
         m.view.info.Text1[0] = c.name;
+        m.view.main.mnuSaveEnabled = false;
         frmInfo_Command1_Click(m);
         EXPECT_EQ(m.view.main.Caption, c.caption);
-        EXPECT_FALSE(UnitChanged(m)); // nothing typed: nothing to save
+        EXPECT_TRUE(m.view.main.mnuSaveEnabled); // OK always offers Save
+        EXPECT_FALSE(UnitChanged(m));            // nothing typed: no unsaved work to ask about
     }
 }
 

@@ -6,6 +6,7 @@
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/DataCh.h"
 
 namespace qo {
 namespace {
@@ -95,6 +96,35 @@ TEST(CompactRun, TwoStreamUnitWaitsForTheSupplyPickThenListsTheExhaustOfThatSize
     EXPECT_EQ(t.At(2, 8), "Прит.");
     EXPECT_EQ(t.At(6, 8), "Выт.");
     EXPECT_EQ(m.run.CalcOk, 1);
+}
+
+// A change that reaches the unit while it waits for its supply pick, for
+// whatever reason it invalidates, empties the tables the pick would come
+// from: it ends the wait and gives every held control back as it was, so
+// that the unit can be run again.
+TEST(CompactRun, AChangeDuringTheSupplyPickWaitEndsIt)
+{
+    for (Invalidation why : {Invalidation::UserChange, Invalidation::Recalculation}) {
+        Model m = test::CompactUnit({{3, 0, 0}, {54, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+        ScriptedPrompt prompt;
+        const MainWindowState before = m.view.main;
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::AwaitingSupplyPick);
+        ASSERT_FALSE(m.view.main.mnuEdit.Enabled);
+        DataCh(m, why);
+        EXPECT_NE(m.unit.SupplyPick, kWaitingForPick);
+        const MainWindowState& after = m.view.main;
+        for (auto held : {&MainWindowState::Toolbar1, &MainWindowState::Frame2, &MainWindowState::mnuPrint,
+                          &MainWindowState::mnuEdit, &MainWindowState::mnuR, &MainWindowState::mnuOptions})
+            EXPECT_EQ((after.*held).Enabled, (before.*held).Enabled);
+        EXPECT_EQ(after.Combo4.Enabled, before.Combo4.Enabled);
+        EXPECT_FALSE(after.Combo5.Enabled); // the suspended recuperator keeps its mounting
+        EXPECT_FALSE(after.MousePointerBusy);
+        EXPECT_EQ(after.Label4, "Расчёт не был проведён!");
+        EXPECT_EQ(Variants(m, 0).Rows(), 1);
+        prompt.shown.clear();
+        EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::AwaitingSupplyPick);
+        EXPECT_GE(Variants(m, 0).Rows(), 2);
+    }
 }
 
 TEST(CompactRun, NoFanReachesAFlowAboveTheSeries)

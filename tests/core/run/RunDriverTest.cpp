@@ -4,6 +4,7 @@
 #include "run/RunDriver.h"
 #include "inputs/MainInputs.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/SupplyPickWait.h"
 
 namespace qo {
 namespace {
@@ -134,7 +135,7 @@ TEST(RunDriver, NoSecondRunWhileACompactUnitWaitsForItsSupplyPick)
     EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.view.main.Label4, "waiting");
-    AbandonSupplyPick(m);
+    EndSupplyPickWait(m);
     EXPECT_EQ(m.unit.SupplyPick, 0);
     EXPECT_TRUE(m.view.main.Toolbar1.Enabled);
 }

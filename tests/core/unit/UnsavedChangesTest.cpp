@@ -10,6 +10,7 @@
 #include "shell/LanguageSwitch.h"
 #include "shell/StartUp.h"
 #include "shell/StartProg.h"
+#include "unit/SupplyPickWait.h"
 
 namespace qo {
 namespace {
@@ -101,17 +102,19 @@ TEST(UnsavedChanges, ARunAloneDoesNotMarkTheUnit)
         StartProg(m);
         ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
         ASSERT_FALSE(UnitChanged(m));
+        EXPECT_TRUE(m.view.main.mnuSaveEnabled); // the default unit can be saved
         EXPECT_NE(mnuRun_Click(m, prompt), RunOutcome::Stopped);
         EXPECT_FALSE(UnitChanged(m));
+        EXPECT_TRUE(m.view.main.mnuSaveEnabled); // and so can its calculation
         EXPECT_TRUE(MayReplaceUnit(m, prompt, UnitReplacement::OpenProject));
         EXPECT_TRUE(Form_Unload(m, prompt)); // nor the close box
         EXPECT_TRUE(prompt.shown.empty() || prompt.shown.back().buttons != PromptButtons::YesNo);
 
-        AbandonSupplyPick(m);
+        EndSupplyPickWait(m);
         EnterFreePressure(m, 0, "150");
         ASSERT_TRUE(UnitChanged(m));
         mnuRun_Click(m, prompt);
-        AbandonSupplyPick(m);
+        EndSupplyPickWait(m);
         EXPECT_TRUE(UnitChanged(m));
         prompt.shown.clear();
         prompt.answers = {PromptAnswer::No};

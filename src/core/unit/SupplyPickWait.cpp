@@ -1,4 +1,4 @@
-#include "run/PickControls.h"
+#include "unit/SupplyPickWait.h"
 
 #include <array>
 #include <cstddef>
@@ -16,6 +16,8 @@ HeldControls Held(MainWindowState& w)
 
 } // namespace
 
+bool SupplyPickAwaited(const Model& m) { return m.unit.SupplyPick == kWaitingForPick; }
+
 void HoldPickControls(Model& m)
 {
     const HeldControls held = Held(m.view.main);
@@ -29,6 +31,15 @@ void ReleasePickControls(Model& m)
 {
     const HeldControls held = Held(m.view.main);
     for (std::size_t i = 0; i < held.size(); ++i) held[i]->Enabled = m.run.PickHeldWereEnabled[i];
+}
+
+void EndSupplyPickWait(Model& m)
+{
+    if (!SupplyPickAwaited(m)) return;
+    m.unit.SupplyPick = 0;
+    ReleasePickControls(m);
+    m.view.main.MousePointerBusy = false;
+    m.run.RunOnce = 0;
 }
 
 } // namespace qo
