@@ -354,6 +354,23 @@ TEST_F(SheetWindowTest, AFailingStepIsReportedOnceAndTheSheetIsStillDrawn)
     EXPECT_EQ(prompt.shown.size(), 2u);
 }
 
+// Print after a failing step reports the failure and prints nothing: no
+// file, and the window stays unprinted.
+TEST_F(SheetWindowTest, ASheetThatFailsToDrawIsNotPrinted)
+{
+    Model unit = test::SheetUnit();
+    unit.view.settings.Combo2 = 0;
+    unit.sections.TwoTier = 1;
+    unit.sections.PosRec = 200;
+    SheetWindow sheet(unit, prompt, SheetKind::OnePage, &window);
+    prompt.shown.clear();
+    const QString pdf = PrintToPdf(sheet, "failed-sheet.pdf");
+    EXPECT_FALSE(sheet.Printed());
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text.rfind("Возможны проблемы с печатью! 9 ", 0), 0u);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
 TEST_F(SheetWindowTest, EnglishCaptionsOfTheOnePageWindowOnly)
 {
     m.unit.LangEng = 1;

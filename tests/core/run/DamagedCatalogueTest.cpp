@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,8 @@ struct CatalogueDamage {
     int entry;       // the unit-family menu entry that reads it
     int ductShape;   // the settings' duct shape: 0 rectangular, 1 round, 2 both
 };
+
+void PrintTo(const CatalogueDamage& d, std::ostream* os) { *os << d.db << ".db: " << d.sql; }
 
 constexpr const char* kDatabases[] = {"Qo", "Frq", "JXO", "VOV", "VIR", "COQ", "QJDY"};
 
