@@ -15,6 +15,7 @@
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 #include "platform/CatalogueBounds.h"
+#include "platform/CatalogueScan.h"
 #include "run/CatalogueCheck.h"
 #include "run/RunDriver.h"
 #include "shell/MainLayout.h"
@@ -119,6 +120,18 @@ TEST(CatalogueCoverage, EveryColumnReadHasItsBound)
         if (!FindColumnBound(file, table, column)) unbounded << file << " \"" << table << "\" f" << column << "\n";
     EXPECT_EQ(unbounded.str(), "");
     EXPECT_GT(read.columns.size(), 100u); // the sweep reached the catalogue
+}
+
+// The sample catalogue holds what every listed column may hold.
+TEST(CatalogueCoverage, TheSampleCatalogueKeepsToEveryBound)
+{
+    std::set<std::string> files;
+    for (const TableBounds& t : CatalogueTableBounds()) files.insert(t.file);
+    for (const std::string& file : files) {
+        const auto db = OpenDatabase(std::string(QO_CATALOGUE_DIR) + "/" + file);
+        ASSERT_TRUE(db) << file;
+        EXPECT_EQ(DamagedTable(*db, file), "") << file;
+    }
 }
 
 } // namespace
