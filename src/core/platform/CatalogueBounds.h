@@ -1,7 +1,7 @@
 #pragma once
-// What a catalogue may hold where a reader takes a number, and why; every
-// other value is damage of its file and table, named as such and never
-// used. The columns are those of platform/CatalogueColumns.h and
+// What a catalogue may hold in every column the program reads, and why;
+// every other value is damage of its file and table, named as such and
+// never used. The columns are those of platform/CatalogueColumns.h and
 // platform/SeriesColumns.h.
 #include <functional>
 #include <optional>

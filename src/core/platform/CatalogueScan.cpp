@@ -1,6 +1,8 @@
 #include "platform/CatalogueScan.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "numbers/Numbers.h"
 
@@ -145,35 +147,52 @@ bool RowsNumbered(Recordset* rs)
     }, [](const Recordset&) {});
 }
 
-bool KeysFound(Database& db, Recordset* rs, const KeyReference& r)
+// The tables of one file, each opened once however often it is asked for.
+class OpenedTables {
+public:
+    explicit OpenedTables(Database& db) : db_(db) {}
+    Recordset* Open(const std::string& table)
+    {
+        auto [at, added] = tables_.try_emplace(table);
+        if (added) at->second = db_.OpenRecordset(table);
+        return at->second.get();
+    }
+
+private:
+    Database& db_;
+    std::map<std::string, std::shared_ptr<Recordset>> tables_;
+};
+
+bool KeysFound(OpenedTables& tables, Recordset* rs, const KeyReference& r)
 {
-    const auto keyTable = db.OpenRecordset(r.table);
+    Recordset* keyTable = tables.Open(r.table);
     if (!keyTable) return true; // a table of another edition, not in this file
-    std::vector<std::string> keys = ColumnTexts(keyTable.get(), r.keyColumn);
+    std::vector<std::string> keys = ColumnTexts(keyTable, r.keyColumn);
     std::sort(keys.begin(), keys.end());
     for (const std::string& value : ColumnTexts(rs, r.column))
         if (!std::binary_search(keys.begin(), keys.end(), value)) return false;
     return true;
 }
 
-bool TableHolds(Database& db, const TableBounds& t, Recordset* rs)
+bool TableHolds(OpenedTables& tables, const TableBounds& t, Recordset* rs)
 {
     if (rs->RecordCount() < 1 || !NumbersRead(rs, RowCounter::Bits16, t.columns)) return false;
     if (t.uniqueKey >= 0 && !KeysDiffer(rs, t.uniqueKey)) return false;
     if (t.numberedRows && !RowsNumbered(rs)) return false;
     return std::all_of(t.references.begin(), t.references.end(),
-                       [&](const KeyReference& r) { return KeysFound(db, rs, r); });
+                       [&](const KeyReference& r) { return KeysFound(tables, rs, r); });
 }
 
 } // namespace
 
 std::string DamagedTable(Database& db, const std::string& file)
 {
+    OpenedTables tables(db);
     for (const TableBounds& t : CatalogueTableBounds()) {
         if (file != t.file) continue;
-        const auto rs = db.OpenRecordset(t.table);
+        Recordset* rs = tables.Open(t.table);
         if (!rs) continue; // a missing table is named by the step that needs it
-        if (!TableHolds(db, t, rs.get())) return t.table;
+        if (!TableHolds(tables, t, rs)) return t.table;
     }
     return {};
 }
