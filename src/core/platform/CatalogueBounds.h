@@ -153,6 +153,10 @@ struct TableBounds {
 // bounds.
 const std::vector<TableBounds>& CatalogueTableBounds();
 
+// The list's entry of `table` in catalogue file `file` ("Qo.db"), nullptr
+// when the list holds none.
+const TableBounds* FindTableBounds(const std::string& file, const std::string& table);
+
 // The bound of column `column` of `table` in catalogue file `file` ("Qo.db"),
 // none when the list holds no bound for it.
 std::optional<ValueBound> FindColumnBound(const std::string& file, const std::string& table, int column);

@@ -299,13 +299,18 @@ const std::vector<TableBounds>& CatalogueTableBounds()
     return tables;
 }
 
+const TableBounds* FindTableBounds(const std::string& file, const std::string& table)
+{
+    for (const TableBounds& t : CatalogueTableBounds())
+        if (file == t.file && table == t.table) return &t;
+    return nullptr;
+}
+
 std::optional<ValueBound> FindColumnBound(const std::string& file, const std::string& table, int column)
 {
-    for (const TableBounds& t : CatalogueTableBounds()) {
-        if (file != t.file || table != t.table) continue;
-        for (const BoundColumn& c : t.columns)
+    if (const TableBounds* t = FindTableBounds(file, table))
+        for (const BoundColumn& c : t->columns)
             if (c.column == column) return c.bound;
-    }
     return std::nullopt;
 }
 

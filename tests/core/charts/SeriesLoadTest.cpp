@@ -132,7 +132,8 @@ TEST(ChannelSeries, MonoblockSizesComeFromTheRowMap)
 {
     MemoryDatabase db;
     for (int r = 1; r <= 11; ++r) {
-        db.tables["BJX"].push_back(Rec(18, {{1, T("BJX")}, {2, 1000.0}, {12, 400.0 + 100 * r}, {13, 200.0}, {14, 1000.0}, {15, T("PUL")}}));
+        db.tables["BJX"].push_back(Rec(18, {{1, T("BJX")}, {2, 1000.0}, {9, 700.0}, {10, 450.0}, {12, 400.0 + 100 * r},
+                                            {13, 200.0}, {14, 1000.0}, {15, T("PUL")}}));
         db.tables["FanBJX"].push_back(Rec(9, {{8, 450.0}}));
     }
     AddElementTables(db);
@@ -368,7 +369,7 @@ TEST(CompactSeries, AssemblesRowsFromModelsFansAndMotors)
 TEST(CompactSeries, AMotorBeyondTheTableRefusesTheLoad)
 {
     auto db = CompactDatabase();
-    auto motors = MakeMemoryRecordset({Rec(9, {{2, 0.25}, {3, 2700.0}})});
+    auto motors = MakeMemoryRecordset({Rec(9, {{2, 0.25}, {3, 2700.0}, {5, 0.7}})});
     SeriesCatalogue c;
     const SeriesLoad load = LoadInto(c, db, 8, 0, motors.get());
     EXPECT_FALSE(load.whole);
