@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QIntValidator>
@@ -272,13 +273,21 @@ void SheetWindow::Command2_Click()
     PrinterPages pages(printer_, SheetPictures(m_));
     const SheetRun run = DrawSheet(kind_, m_, pages, Choices(), SheetWindows{results_, results_});
     const bool opened = pages.Opened();
+    // A sheet whose drawing failed part of the way is not printed: the
+    // print run is withdrawn (a file removed), the failure reported and the
+    // window stays.
+    if (opened && run.error) printer_.abort();
     pages.End();
-    if (!opened || printer_.printerState() == QPrinter::Error) {
+    if (!opened || (!run.error && printer_.printerState() == QPrinter::Error)) {
         prompt_.Show(gui::PrintFailedText(printer_, lang, kPrintFailed.In(lang) + printers_->currentText().toStdString()),
                      PromptIcon::Exclamation);
         return;
     }
     ReportError(run);
+    if (run.error) {
+        if (!printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName()); // no partial file stays
+        return;
+    }
     printed_ = true;
     Command1_Click();
 }

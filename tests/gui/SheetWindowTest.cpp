@@ -338,12 +338,20 @@ TEST_F(SheetWindowTest, CopyPutsThePageShownOnTheClipboardAndReportsAFailure)
     ASSERT_EQ(prompt.texts(), std::vector<std::string>{"Страница не скопирована в буфер обмена."});
 }
 
-TEST_F(SheetWindowTest, AFailingStepIsReportedOnceAndTheSheetIsStillDrawn)
+// A unit whose one-page sheet fails part of the way (error 9): its reserve
+// fan stands beyond the section list.
+Model UnitWhoseSheetFails()
 {
     Model unit = test::SheetUnit();
     unit.view.settings.Combo2 = 0;
     unit.sections.TwoTier = 1;
     unit.sections.PosRec = 200;
+    return unit;
+}
+
+TEST_F(SheetWindowTest, AFailingStepIsReportedOnceAndTheSheetIsStillDrawn)
+{
+    Model unit = UnitWhoseSheetFails();
     SheetWindow sheet(unit, prompt, SheetKind::OnePage, &window);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text.rfind("Возможны проблемы с печатью! 9 ", 0), 0u);
@@ -352,6 +360,20 @@ TEST_F(SheetWindowTest, AFailingStepIsReportedOnceAndTheSheetIsStillDrawn)
     // A redraw reports again, once.
     sheet.findChild<QCheckBox*>("Check1")->setChecked(true);
     EXPECT_EQ(prompt.shown.size(), 2u);
+}
+
+// Print after a failing step reports the failure and prints nothing: no
+// file, and the window stays unprinted.
+TEST_F(SheetWindowTest, ASheetThatFailsToDrawIsNotPrinted)
+{
+    Model unit = UnitWhoseSheetFails();
+    SheetWindow sheet(unit, prompt, SheetKind::OnePage, &window);
+    prompt.shown.clear();
+    const QString pdf = PrintToPdf(sheet, "failed-sheet.pdf");
+    EXPECT_FALSE(sheet.Printed());
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text.rfind("Возможны проблемы с печатью! 9 ", 0), 0u);
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(SheetWindowTest, EnglishCaptionsOfTheOnePageWindowOnly)

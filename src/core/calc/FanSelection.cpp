@@ -401,20 +401,28 @@ bool RankingTableRead(const Model& m, const char* table)
                      [](const Recordset&) {});
 }
 
+// The polynomial of degree 4 whose coefficients, lowest power first, stand
+// in the row from column `first`.
+double RowQuartic(const Recordset& row, int first, double q)
+{
+    double p = 0;
+    for (int k = 4; k >= 0; --k) p = p * q + FieldNumber(row, first + k);
+    return p;
+}
+
 // The fan table holds numbers within their bounds in every column a fan's
-// limits and curves are read from, and each fan's pressure curve holds
-// within its flow range.
+// limits and curves are read from; each fan's pressure curve holds within
+// its flow range, and its efficiency up to the largest flow the
+// selections ask it at, 1.2 times the largest flow and 16 m3/h more.
 bool FanTableRead(const Model& m)
 {
     Recordset* fans = m.catalogue.RsFan.get();
     if (!NumbersRead(fans, RowCounter::Bits8, FanTableBounds())) return false;
     const auto curveFails = [](const Recordset& row) {
-        const auto pressure = [&row](double q) {
-            double p = 0;
-            for (int k = 4; k >= 0; --k) p = p * q + FieldNumber(row, fan_column::kPressureCurve + k);
-            return p;
-        };
-        return !CurveHoldsInFlowRange(pressure, FieldNumber(row, fan_column::kLargestFlow));
+        const double largestFlow = FieldNumber(row, fan_column::kLargestFlow);
+        const auto pressure = [&row](double q) { return RowQuartic(row, fan_column::kPressureCurve, q); };
+        const auto efficiency = [&row](double q) { return RowQuartic(row, fan_column::kEfficiencyCurve, q); };
+        return !CurveHoldsInFlowRange(pressure, largestFlow) || !EfficiencyHoldsUpTo(efficiency, 1.2 * largestFlow + 16);
     };
     return !ScanFirst(fans, RowCounter::Bits8, curveFails, [](const Recordset&) {});
 }

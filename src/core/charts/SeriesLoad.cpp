@@ -27,19 +27,30 @@ struct TableFailure {
 // after the 254th would overflow it.
 constexpr int kMostRecords = 254;
 
+// A series catalogue file: the database and its name ("VOV.db"), under
+// which the list of bounds keeps its tables.
+struct SeriesFile {
+    Database& db;
+    const char* name;
+};
+
 // Field reads of one record; anything the arrays cannot take ends the load.
 class Record {
 public:
-    Record(const Recordset& rs, std::string table) : rs_(rs), table_(std::move(table)) {}
+    Record(const Recordset& rs, const char* file, std::string table)
+        : rs_(rs), bounds_(FindTableBounds(file, table)), table_(std::move(table))
+    {
+    }
 
     bool HoldsNumber(int f) const { return qo::HoldsNumber(rs_.Field(f)); }
-    // A number within its bound (platform/CatalogueBounds.h).
-    double Number(int f, ValueBound bound = ValueBound::Coefficient) const
+    // A number within its column's bound in the list of bounds
+    // (platform/CatalogueBounds.h).
+    double Number(int f) const
     {
-        if (!FieldFits(rs_.Field(f), bound)) Fail();
+        if (!FieldFits(rs_.Field(f), BoundOf(f))) Fail();
         return FieldNumber(rs_, f);
     }
-    float Single(int f, ValueBound bound = ValueBound::Coefficient) const { return static_cast<float>(Number(f, bound)); }
+    float Single(int f) const { return static_cast<float>(Number(f)); }
     std::int16_t Integer(double v) const
     {
         const double r = RoundHalfEven(v);
@@ -64,7 +75,17 @@ public:
     [[noreturn]] void Fail() const { throw TableFailure{table_}; }
 
 private:
+    // A column the list does not name holds no number the load may take.
+    ValueBound BoundOf(int f) const
+    {
+        if (bounds_)
+            for (const BoundColumn& c : bounds_->columns)
+                if (c.column == f) return c.bound;
+        Fail();
+    }
+
     const Recordset& rs_;
+    const TableBounds* bounds_;
     std::string table_;
 };
 
@@ -76,11 +97,11 @@ std::shared_ptr<Recordset> Open(Database& db, const std::string& table)
 }
 
 // Walks every record of the table; row r (1-based) of the pass.
-void Pass(Database& db, const std::string& table, const std::function<void(const Record&, int)>& onRow)
+void Pass(const SeriesFile& file, const std::string& table, const std::function<void(const Record&, int)>& onRow)
 {
-    auto rs = Open(db, table);
+    auto rs = Open(file.db, table);
     int r = 0;
-    ScanAll(rs.get(), RowCounter::Bits8, [&](const Recordset& row) { onRow(Record(row, table), ++r); });
+    ScanAll(rs.get(), RowCounter::Bits8, [&](const Recordset& row) { onRow(Record(row, file.name, table), ++r); });
 }
 
 // Column of a name: the edition's own column, else the common one.
@@ -135,7 +156,7 @@ void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
 std::int16_t SizeTenth(const Record& rec, int f) { return rec.Integer(rec.Number(f) / 10); }
 
 // Element table, sound table and band factors of the channel series.
-void ElementAndSoundPasses(SeriesCatalogue& c, Database& db, int unitType, int edition)
+void ElementAndSoundPasses(SeriesCatalogue& c, const SeriesFile& db, int unitType, int edition)
 {
     const bool round = unitType == 7;
     Pass(db, "Mass", [&](const Record& rec, int) {
@@ -147,7 +168,7 @@ void ElementAndSoundPasses(SeriesCatalogue& c, Database& db, int unitType, int e
                                             round_mass_column::kDesignation5, kDesignation)
                                : NameColumn(edition, kDesignation3, kDesignation4, kDesignation5, kDesignation);
         c.CatStr3[t][v][n] = rec.Text(name);
-        c.MassF5[t][v][n] = rec.Single(kMass, ValueBound::Amount);
+        c.MassF5[t][v][n] = rec.Single(kMass);
         if (round && rec.HoldsNumber(round_mass_column::kWidth)) c.MassF7[t][v][n] = rec.IntegerField(round_mass_column::kWidth);
         if (round && rec.HoldsNumber(round_mass_column::kHeight)) c.MassF8[t][v][n] = rec.IntegerField(round_mass_column::kHeight);
         c.MassF6[t][v][n] = rec.IntegerField(kLength);
@@ -164,11 +185,11 @@ void ElementAndSoundPasses(SeriesCatalogue& c, Database& db, int unitType, int e
     });
 }
 
-void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int unitType, int edition)
+void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& db, int unitType, int edition)
 {
     const char* seriesTable = unitType == 1 ? "BJX" : unitType == 3 ? "VOV" : unitType == 7 ? "VIR" : edition == 5 ? "GZ" : "DIJ";
     const char* curveTable = unitType == 1 ? "FanBJX" : unitType == 6 ? "FanDIJ" : "Fan";
-    for (const char* table : {curveTable, seriesTable, "Acoustic", "SGa"}) Open(db, table);
+    for (const char* table : {curveTable, seriesTable, "Acoustic", "SGa"}) Open(db.db, table);
     c.CatPoly = {};
     // The sound rows are the series' own: a row it does not fill has no data.
     c.CatSnd = {};
@@ -183,7 +204,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
             chanSize = SizeOfRow(1, r, c, chanSize);
             const int s = rec.Index(static_cast<double>(chanSize), 1, SeriesCatalogue::kSizes);
             c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
-            for (int k = 0; k <= 6; ++k) c.CatData[r][k] = rec.Single(kData + k, kLineFanRow.Bound(k));
+            for (int k = 0; k <= 6; ++k) c.CatData[r][k] = rec.Single(kData + k);
             c.CatInt[r][0] = rec.IntegerField(kLength);
             c.CatInt[r][1] = rec.IntegerField(kHeight);
             c.CatInt[r][2] = rec.IntegerField(kWidth);
@@ -194,7 +215,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
             using namespace round_fan_column;
             Row(rec, r, SeriesCatalogue::kSizes);
             c.SizeTab[r][0] = rec.Integer(rec.Number(kDiameterLess1) + 1);
-            for (int k = 0; k <= 5; ++k) c.CatData[r][k] = rec.Single(kData + k, kLineFanRow.Bound(k));
+            for (int k = 0; k <= 5; ++k) c.CatData[r][k] = rec.Single(kData + k);
             for (int k = 0; k <= 2; ++k) c.CatInt[r][k] = rec.IntegerField(kIntegers + k);
             c.CatName[r] = rec.Text(NameColumn(edition, kName3, kName4, kName5, kName));
             break;
@@ -205,7 +226,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
             const int s = rec.IndexField(kSizeIndex, 1, SeriesCatalogue::kSizes);
             c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
             for (int k = 0; k <= 9; ++k) {
-                c.CatData[r][k] = rec.Single(kData + k, kLineFanRow.Bound(k));
+                c.CatData[r][k] = rec.Single(kData + k);
                 c.CatInt[r][k] = rec.IntegerField(kIntegers + k);
                 if (unitType == 3 && k <= 1) c.CatInt2[r][k] = rec.IntegerField(kSecondSeries + k);
             }
@@ -230,13 +251,13 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, Database& db, int u
 }
 
 // Mini supply units (2, "COQ") and roof fans (4, "DY"): one design.
-void LoadSingleFans(SeriesCatalogue& c, Database& db, int unitType, int edition)
+void LoadSingleFans(SeriesCatalogue& c, const SeriesFile& db, int unitType, int edition)
 {
     const bool mini = unitType == 2;
     const char* seriesTable = mini ? "COQ" : "DY";
     const char* curveTable = mini ? "FanCOQ" : "FanDY";
-    Open(db, curveTable);
-    Open(db, seriesTable);
+    Open(db.db, curveTable);
+    Open(db.db, seriesTable);
     int curves = 0;
     Pass(db, curveTable, [&](const Record& rec, int r) {
         curves = Row(rec, r, SeriesCatalogue::kRows);
@@ -252,7 +273,7 @@ void LoadSingleFans(SeriesCatalogue& c, Database& db, int unitType, int edition)
         const int data = mini ? mini_column::kData : roof_column::kData;
         const int integers = mini ? mini_column::kIntegers : roof_column::kIntegers;
         for (int k = 0; k <= 8; ++k) {
-            c.CatData[r][k] = rec.Single(data + k, (mini ? kMiniFanRow : kRoofFanRow).Bound(k));
+            c.CatData[r][k] = rec.Single(data + k);
             if (k <= 5) c.CatInt[r][k] = rec.IntegerField(integers + k);
         }
         // The mini units have no names of edition 5.
@@ -271,10 +292,10 @@ void ToRecord(Recordset* rs, const Record& from, int number)
     if (!MoveToRow(rs, number)) from.Fail();
 }
 
-void LoadCompact(SeriesCatalogue& c, Database& db, Recordset* motors)
+void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
 {
-    auto fans = Open(db, "Fan");
-    for (const char* table : {"JXO", "Acoustics", "Rasmer"}) Open(db, table);
+    auto fans = Open(db.db, "Fan");
+    for (const char* table : {"JXO", "Acoustics", "Rasmer"}) Open(db.db, table);
     if (!motors) throw TableFailure{"Engine"};
     c.CatPoly = {};
     Pass(db, "Rasmer", [&](const Record& rec, int) {
@@ -287,13 +308,13 @@ void LoadCompact(SeriesCatalogue& c, Database& db, Recordset* motors)
         for (int k = 0; k <= 5; ++k) c.CatInt[r][k] = rec.IntegerField(compact_fan_column::kIntegers + k);
         c.CatName[rec.IndexField(compact_fan_column::kNumber, 1, SeriesCatalogue::kRows)] = rec.Text(compact_fan_column::kName);
         ToRecord(motors, rec, c.CatInt[r][2]);
-        const Record motor(*motors, "Engine");
-        c.CatData[r][3] = motor.Single(motor_column::kPower, ValueBound::Amount);
-        c.CatData[r][4] = motor.Single(motor_column::kCurrent, ValueBound::Amount);
-        c.CatData[r][6] = motor.Single(motor_column::kSpeed, ValueBound::Speed);
+        const Record motor(*motors, db.name, "Engine"); // the edition's motor table, bounded as each is
+        c.CatData[r][3] = motor.Single(motor_column::kPower);
+        c.CatData[r][4] = motor.Single(motor_column::kCurrent);
+        c.CatData[r][6] = motor.Single(motor_column::kSpeed);
         ToRecord(fans.get(), rec, c.CatInt[r][1]);
-        const Record fan(*fans, "Fan");
-        for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(compact_curve_column::kData + k, kCompactFanRow.Bound(k));
+        const Record fan(*fans, db.name, "Fan");
+        for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(compact_curve_column::kData + k);
         for (int k = 0; k <= 6; ++k) {
             c.CatPoly[r][k] = fan.Number(compact_curve_column::kCurve + k);
             if (k <= 4) c.CatPoly2[r][k] = fan.Number(compact_curve_column::kSecondCurve + k);
@@ -313,9 +334,11 @@ SeriesLoad LoadSeries(SeriesCatalogue& series, std::uint8_t& chanSize, Database*
     std::uint8_t size = chanSize;
     try {
         switch (unitType) {
-        case 1: case 3: case 6: case 7: LoadChannel(*staged, size, *db, unitType, edition); break;
-        case 2: case 4: LoadSingleFans(*staged, *db, unitType, edition); break;
-        case 8: LoadCompact(*staged, *db, motors); break;
+        case 1: case 3: case 6: LoadChannel(*staged, size, {*db, "VOV.db"}, unitType, edition); break;
+        case 7: LoadChannel(*staged, size, {*db, "VIR.db"}, unitType, edition); break;
+        case 2: LoadSingleFans(*staged, {*db, "COQ.db"}, unitType, edition); break;
+        case 4: LoadSingleFans(*staged, {*db, "QJDY.db"}, unitType, edition); break;
+        case 8: LoadCompact(*staged, {*db, "JXO.db"}, motors); break;
         default: return {false, ""};
         }
     } catch (const TableFailure& failure) {

@@ -64,4 +64,16 @@ std::shared_ptr<Recordset> MakeMemoryRecordset(std::vector<std::vector<Variant>>
 // is not a readable database.
 std::shared_ptr<Database> OpenDatabase(const std::string& path);
 
+// Told of every field read from a table of a catalogue file: the file's name
+// ("Qo.db"), the table and the column. The tests install one to see which
+// columns the program reads; the program installs none.
+class FieldReadRecorder {
+public:
+    virtual ~FieldReadRecorder() = default;
+    virtual void Read(const std::string& file, const std::string& table, int column) = 0;
+};
+
+// Installs `recorder` (nullptr: none) for the tables opened from now on.
+void SetFieldReadRecorder(FieldReadRecorder* recorder);
+
 } // namespace qo

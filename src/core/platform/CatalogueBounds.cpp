@@ -11,6 +11,7 @@ namespace qo {
 namespace {
 
 constexpr int kCurveSteps = 64;
+constexpr double kLargestRow = 32767;
 
 } // namespace
 
@@ -19,26 +20,43 @@ bool ValueFits(double v, ValueBound bound)
     if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
     switch (bound) {
     case ValueBound::Coefficient: return true;
-    case ValueBound::Amount: return v >= 0;
-    case ValueBound::LargestFlow: return v > 0 && v < kLongestMarch;
-    case ValueBound::Speed: return v > 0 && v < kFastestSpeed;
+    case ValueBound::Amount: return v >= 0 && v < kLargestQuantity;
+    case ValueBound::Quantity: return v >= kSmallestQuantity && v < kLargestQuantity;
+    case ValueBound::LargestFlow: return v >= 1 && v < kLongestMarch;
+    case ValueBound::Speed: return v >= 1 && v < kFastestSpeed;
+    case ValueBound::SoundLevel: return v >= 0 && v < kLoudestLevel;
+    case ValueBound::WholeNumber: return v >= 0 && v <= kLargestRow && v == std::floor(v);
+    case ValueBound::Position: return v >= 1 && v <= kLargestRow && v == std::floor(v);
+    case ValueBound::Text: return true;
     }
     return false;
 }
 
 bool FieldFits(const Variant& v, ValueBound bound)
 {
+    if (bound == ValueBound::Text) return true;
     if (v.isNumber()) return ValueFits(v.toDouble(), bound);
     if (!v.isText()) return false;
     const auto number = ParseNumber(v.toText());
     return number && ValueFits(*number, bound);
 }
 
+bool ColumnFits(const Variant& v, const BoundColumn& c) { return (c.mayBeEmpty && v.isNull()) || FieldFits(v, c.bound); }
+
 bool CurveHoldsInFlowRange(const std::function<double(double)>& curve, double largestFlow)
 {
     for (int k = 0; k < kCurveSteps; ++k) {
         const double value = curve(largestFlow * k / kCurveSteps);
-        if (!std::isfinite(value) || value < 0) return false;
+        if (!std::isfinite(value) || value < 0 || value >= kLargestQuantity) return false;
+    }
+    return true;
+}
+
+bool EfficiencyHoldsUpTo(const std::function<double(double)>& curve, double flow)
+{
+    for (int k = 1; k <= kCurveSteps; ++k) {
+        const double value = curve(flow * k / kCurveSteps);
+        if (!std::isfinite(value) || value <= 0 || value > 100) return false;
     }
     return true;
 }

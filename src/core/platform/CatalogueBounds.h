@@ -1,9 +1,11 @@
 #pragma once
-// What a catalogue may hold where a reader takes a number, and why; every
-// other value is damage of its file and table, named as such and never
-// used. The columns are those of platform/CatalogueColumns.h and
+// What a catalogue may hold in every column the program reads, and why;
+// every other value is damage of its file and table, named as such and
+// never used. The columns are those of platform/CatalogueColumns.h and
 // platform/SeriesColumns.h.
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Catalogue.h"
@@ -18,20 +20,53 @@ constexpr double kLongestMarch = 16777216.0;
 // largest speed; no fan wheel comes within a tenth of this speed.
 constexpr double kFastestSpeed = 65536.0;
 
+// The range of a quantity in the catalogue's units (m3/h, Pa, rpm, kW, A,
+// kg, mm, m2): no catalogue quantity is below a thousandth of its unit (the
+// smallest, a free area, is some hundredths of a m2) nor reaches a million
+// of it (the largest, a flow, some tens of thousands of m3/h); a value
+// beyond either is no catalogue's and makes the arithmetic that divides by
+// it or sums it lose its meaning.
+constexpr double kSmallestQuantity = 1e-3;
+constexpr double kLargestQuantity = 1e6;
+
+// 200 dB: no sound power level or silencer loss comes near it; the sound
+// sums raise 10 to a tenth of the level, which a level of some thousands
+// would take beyond any number.
+constexpr double kLoudestLevel = 200.0;
+
 enum class ValueBound {
     // A curve coefficient: any sign, but a finite number that single
     // precision holds, the width the catalogue keeps its numbers in.
     Coefficient,
-    // A flow, pressure, speed, power, current, mass, dimension or ranking:
-    // as a coefficient, and never negative, which no such quantity is.
+    // A quantity that may be 0 (a ranking that takes no part, a top speed
+    // that is none, a coefficient of a drop that does not grow): never
+    // negative and below kLargestQuantity.
     Amount,
-    // A fan's largest flow, m3/h: above 0, since the fan curve is walked
+    // A flow, pressure, speed, power, current, mass, dimension or area: the
+    // program divides by it or shows it, so it is a positive number from
+    // kSmallestQuantity to kLargestQuantity.
+    Quantity,
+    // A fan's largest flow, m3/h: at least 1, since the fan curve is walked
     // in steps of a part of it, and below kLongestMarch, which the march
     // along the fan curve could not pass; no fan comes near it.
     LargestFlow,
-    // A fan's or motor's speed, rpm: above 0, since the charts divide by
+    // A fan's or motor's speed, rpm: at least 1, since the charts divide by
     // it, and below kFastestSpeed.
     Speed,
+    // A sound power level or a silencer's loss in a band, dB: from 0 to
+    // below kLoudestLevel.
+    SoundLevel,
+    // A code, group, key number or switch: a whole number from 0 to 32767,
+    // the widest counter that walks the catalogue's rows; a value beyond
+    // finds no row.
+    WholeNumber,
+    // A size, size index, row or position, counted from 1: a whole number
+    // from 1 to 32767.
+    Position,
+    // A text the program shows or compares as it stands (a designation, a
+    // name, a text key): any value; an empty field is an empty text, which
+    // matches no key.
+    Text,
 };
 
 // True when number v is within `bound`.
@@ -41,17 +76,30 @@ bool ValueFits(double v, ValueBound bound);
 // text that reads as one; an empty field (Null) holds none.
 bool FieldFits(const Variant& v, ValueBound bound);
 
-// One column a reader takes a number from, with its bound.
+// One column a reader takes a value from, with its bound; `mayBeEmpty`
+// where the catalogue leaves the field empty for 0 (or for rows that do not
+// use it).
 struct BoundColumn {
     int column;
     ValueBound bound;
+    bool mayBeEmpty = false;
 };
 
-// True when a fan curve (pressure or power by flow) gives a finite value
-// that is not negative everywhere inside the fan's flow range, from no flow
-// up to (not including) its largest flow, where a pressure curve may end at
-// zero. Checked at even steps of the range.
+// True when field value v is what column c may hold.
+bool ColumnFits(const Variant& v, const BoundColumn& c);
+
+// True when a fan curve (pressure or power by flow) gives a value that is
+// not negative and below kLargestQuantity (no fan makes a million Pa or W)
+// everywhere inside the fan's flow range, from no flow up to (not
+// including) its largest flow, where a pressure curve may end at zero.
+// Checked at even steps of the range.
 bool CurveHoldsInFlowRange(const std::function<double(double)>& curve, double largestFlow);
+
+// True when a fan's efficiency curve, %, is above 0 (the shaft power
+// divides by it) and at most 100 everywhere above no flow (where a curve
+// may start at 0) up to and including `flow`, the largest the selections
+// ask it at. Checked at even steps.
+bool EfficiencyHoldsUpTo(const std::function<double(double)>& curve, double flow);
 
 // The columns of the catalogue tables the selections read, with their bounds.
 
@@ -78,5 +126,39 @@ const std::vector<BoundColumn>& FanTableBounds();
 
 // "frq" and "Dir" (Frq): the variant number and its ranking are amounts.
 const std::vector<BoundColumn>& RankingTableBounds();
+
+// A column whose value is a key of another table of the same file, looked
+// up in that table's key column: the value is there (when the table is).
+struct KeyReference {
+    int column;
+    const char* table;
+    int keyColumn;
+};
+
+// A catalogue table and the bound of every column the program reads of it.
+struct TableBounds {
+    const char* file;  // "Qo.db"
+    const char* table;
+    std::vector<BoundColumn> columns;
+    // A key the readers look up as one row, so that no two rows hold it
+    // (-1: none): of two, one reader would take the first and another the
+    // last.
+    int uniqueKey = -1;
+    // Column 0 holds the row's position, by which the rankings name the row.
+    bool numberedRows = false;
+    std::vector<KeyReference> references = {};
+};
+
+// Every table of every catalogue file the program reads, with its columns'
+// bounds.
+const std::vector<TableBounds>& CatalogueTableBounds();
+
+// The list's entry of `table` in catalogue file `file` ("Qo.db"), nullptr
+// when the list holds none.
+const TableBounds* FindTableBounds(const std::string& file, const std::string& table);
+
+// The bound of column `column` of `table` in catalogue file `file` ("Qo.db"),
+// none when the list holds no bound for it.
+std::optional<ValueBound> FindColumnBound(const std::string& file, const std::string& table, int column);
 
 } // namespace qo

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "numbers/Numbers.h"
@@ -37,9 +38,35 @@ namespace {
 
 using Row = std::vector<Variant>;
 
+FieldReadRecorder* fieldReadRecorder = nullptr;
+
+// A table whose field reads are told to the recorder.
+class RecordedRecordset : public Recordset {
+public:
+    RecordedRecordset(std::shared_ptr<Recordset> rows, std::string file, std::string table, FieldReadRecorder& recorder)
+        : rows_(std::move(rows)), file_(std::move(file)), table_(std::move(table)), recorder_(recorder)
+    {
+    }
+    int RecordCount() const override { return rows_->RecordCount(); }
+    void MoveFirst() override { rows_->MoveFirst(); }
+    void MoveNext() override { rows_->MoveNext(); }
+    void Move(int n) override { rows_->Move(n); }
+    bool EOF_() const override { return rows_->EOF_(); }
+    Variant Field(int i) const override
+    {
+        recorder_.Read(file_, table_, i);
+        return rows_->Field(i);
+    }
+
+private:
+    std::shared_ptr<Recordset> rows_;
+    std::string file_, table_;
+    FieldReadRecorder& recorder_;
+};
+
 class SqliteDatabase : public Database {
 public:
-    explicit SqliteDatabase(sqlite3* db) : db_(db) {}
+    SqliteDatabase(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {}
     ~SqliteDatabase() override { sqlite3_close(db_); }
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -80,7 +107,9 @@ public:
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) return nullptr;
-        return MakeMemoryRecordset(std::move(rows));
+        auto tableRows = MakeMemoryRecordset(std::move(rows));
+        if (!fieldReadRecorder) return tableRows;
+        return std::make_shared<RecordedRecordset>(std::move(tableRows), file_, table, *fieldReadRecorder);
     }
 
 private:
@@ -98,9 +127,12 @@ private:
     }
 
     sqlite3* db_;
+    std::string file_;
 };
 
 } // namespace
+
+void SetFieldReadRecorder(FieldReadRecorder* recorder) { fieldReadRecorder = recorder; }
 
 std::shared_ptr<Database> OpenDatabase(const std::string& path)
 {
@@ -114,7 +146,7 @@ std::shared_ptr<Database> OpenDatabase(const std::string& path)
         sqlite3_close(db);
         return nullptr;
     }
-    return std::make_shared<SqliteDatabase>(db);
+    return std::make_shared<SqliteDatabase>(db, std::filesystem::path(path).filename().string());
 }
 
 } // namespace qo

@@ -20,6 +20,7 @@
 #include "program/MsgWork.h"
 #include "project/NameUst.h"
 #include "properties/CompactElements.h"
+#include "run/CatalogueCheck.h"
 #include "run/RunChecks.h"
 #include "run/SizeCheck.h"
 #include "run/UnitChoices.h"
@@ -432,6 +433,7 @@ bool RunStarts(Model& m, Prompt& prompt)
     m.run.HeatChkOff = 0;
     RepairInputs(m);
     if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt) || !UnitListsChosen(m, prompt)) return false;
+    if (!CatalogueReadsWhole(m, prompt)) return false;
     m.run.NetK = RoAir(heaterOut.value);
     m.unit.RoundVarCount = 0;
     // A run changes nothing Save keeps: the unit is not marked changed.

@@ -107,7 +107,7 @@ TEST(ChannelSeries, TheRoundLineFillsDiametersAndACubicAfterARectangularLoad)
     auto rect = RectangularLine(3);
     MemoryDatabase round;
     round.tables["VIR"] = {Rec(14, {{1, T("VIR 100")}, {2, 300.0}, {7, 5.0}, {8, 350.0}, {10, 99.0}, {11, T("CIQ 100")}})};
-    round.tables["Fan"] = {Rec(9, {{2, -1e-5}, {5, 350.0}, {6, 20.0}, {8, 2e-5}})};
+    round.tables["Fan"] = {Rec(9, {{2, -1e-5}, {5, 350.0}, {6, 2e-3}, {8, 2e-5}})};
     AddElementTables(round);
     round.tables["Mass"][0][7] = Variant(std::string("wide"));
     round.tables["Mass"][0][8] = Variant(160.0);
@@ -120,7 +120,7 @@ TEST(ChannelSeries, TheRoundLineFillsDiametersAndACubicAfterARectangularLoad)
     EXPECT_DOUBLE_EQ(c.CatPoly[1][3], -1e-5);
     EXPECT_DOUBLE_EQ(c.CatPoly[1][6], 350);
     for (int k = 0; k <= 2; ++k) EXPECT_DOUBLE_EQ(c.CatPoly[1][k], 0);
-    EXPECT_DOUBLE_EQ(c.CatPoly2[1][0], 20);
+    EXPECT_DOUBLE_EQ(c.CatPoly2[1][0], 2e-3);
     EXPECT_DOUBLE_EQ(c.CatPoly2[1][2], 2e-5);
     EXPECT_EQ(c.CatInt[1][0], 350);
     EXPECT_EQ(c.MassF7[1][1][1], 77); // a text in field 7 leaves it
@@ -132,7 +132,8 @@ TEST(ChannelSeries, MonoblockSizesComeFromTheRowMap)
 {
     MemoryDatabase db;
     for (int r = 1; r <= 11; ++r) {
-        db.tables["BJX"].push_back(Rec(18, {{1, T("BJX")}, {2, 1000.0}, {12, 400.0 + 100 * r}, {13, 200.0}, {14, 1000.0}, {15, T("PUL")}}));
+        db.tables["BJX"].push_back(Rec(18, {{1, T("BJX")}, {2, 1000.0}, {9, 700.0}, {10, 450.0}, {12, 400.0 + 100 * r},
+                                            {13, 200.0}, {14, 1000.0}, {15, T("PUL")}}));
         db.tables["FanBJX"].push_back(Rec(9, {{8, 450.0}}));
     }
     AddElementTables(db);
@@ -336,7 +337,7 @@ MemoryDatabase CompactDatabase()
                         Rec(8, {{0, 2.0}, {1, T("B")}, {2, 2.0}, {3, 2.0}, {4, 2.0}}),
                         Rec(8, {{0, 7.0}, {1, T("C")}, {2, 2.0}, {3, 1.0}, {4, 2.0}, {7, 9.0}})};
     for (int f = 1; f <= 2; ++f)
-        db.tables["Fan"].push_back(Rec(19, {{3, 1500.0 * f}, {4, 600.0}, {5, 2950.0}, {6, 600.0 + f}, {12, 1e-9}, {14, 1.0}, {18, 2e-9}}));
+        db.tables["Fan"].push_back(Rec(19, {{3, 1500.0 * f}, {4, 600.0}, {5, 2950.0}, {6, 600.0 + f}, {12, 1e-19}, {14, 1.0}, {18, 2e-9}}));
     return db;
 }
 
@@ -359,7 +360,7 @@ TEST(CompactSeries, AssemblesRowsFromModelsFansAndMotors)
     EXPECT_EQ(c.CatPoly[1], c.CatPoly[2]);
     EXPECT_EQ(c.CatPoly2[1], c.CatPoly2[2]);
     EXPECT_DOUBLE_EQ(c.CatPoly[1][0], 602);
-    EXPECT_DOUBLE_EQ(c.CatPoly[1][6], 1e-9);
+    EXPECT_DOUBLE_EQ(c.CatPoly[1][6], 1e-19);
     EXPECT_DOUBLE_EQ(c.CatPoly2[1][4], 2e-9);
     EXPECT_DOUBLE_EQ(c.CatPoly[4][0], 0); // cleared beyond the models
     EXPECT_EQ(c.CatRows, 3);
@@ -368,7 +369,7 @@ TEST(CompactSeries, AssemblesRowsFromModelsFansAndMotors)
 TEST(CompactSeries, AMotorBeyondTheTableRefusesTheLoad)
 {
     auto db = CompactDatabase();
-    auto motors = MakeMemoryRecordset({Rec(9, {{2, 0.25}, {3, 2700.0}})});
+    auto motors = MakeMemoryRecordset({Rec(9, {{2, 0.25}, {3, 2700.0}, {5, 0.7}})});
     SeriesCatalogue c;
     const SeriesLoad load = LoadInto(c, db, 8, 0, motors.get());
     EXPECT_FALSE(load.whole);

@@ -10,12 +10,17 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/shell/LoaderFixture.h"
 #include "core/support/TempCatalogue.h"
 #include "core/support/Watchdog.h"
+#include "platform/CatalogueBounds.h"
 #include "run/RunDriver.h"
 #include "shell/StartProg.h"
 
@@ -23,12 +28,14 @@ namespace qo {
 namespace {
 
 struct CatalogueDamage {
-    const char* db;
-    const char* table;
-    const char* sql; // what happened to the table
+    std::string db;
+    std::string table;
+    std::string sql; // what happened to the table
     int entry;       // the unit-family menu entry that reads it
     int ductShape;   // the settings' duct shape: 0 rectangular, 1 round, 2 both
 };
+
+void PrintTo(const CatalogueDamage& d, std::ostream* os) { *os << d.db << ".db: " << d.sql; }
 
 constexpr const char* kDatabases[] = {"Qo", "Frq", "JXO", "VOV", "VIR", "COQ", "QJDY"};
 
@@ -48,25 +55,65 @@ struct ShownUnit {
     bool operator==(const ShownUnit&) const = default;
 };
 
-class DamagedCatalogue : public test::LoaderTest, public ::testing::WithParamInterface<CatalogueDamage> {
+// One folder of sample databases for every case; a case spoils its own
+// copy and copies the sample back when it ends.
+class DamagedCatalogue : public test::LoaderTest {
 protected:
-    // One folder of sample databases for every case; a case spoils its own
-    // copy and the next case copies the sample back.
     static void SetUpTestSuite()
     {
         folder_ = std::make_unique<test::TempCatalogue>();
         for (const char* db : kDatabases) folder_->CopySample(db);
     }
     static void TearDownTestSuite() { folder_.reset(); }
-    void TearDown() override { folder_->CopySample(GetParam().db); }
+
+    // Damages the copy, chooses the family that reads it and runs it (F5):
+    // the family switch refuses the family, or the run stops, with the one
+    // message, and the unit stays as it was before that step.
+    void ExpectNamedAndTheUnitStays(const CatalogueDamage& d)
+    {
+        SCOPED_TRACE(d.db + " " + d.sql);
+        m = Model();
+        prompt = ScriptedPrompt();
+        LoaderTest::SetUp();
+        folder_->Build(d.db, d.sql);
+        RunDamaged(d);
+        folder_->CopySample(d.db);
+    }
+
+private:
+    void RunDamaged(const CatalogueDamage& d)
+    {
+        m.unit.AppPath = folder_->path();
+        m.view.settings.Combo1 = d.ductShape;
+        const test::Watchdog watchdog("the case of " + d.db + " " + d.sql, std::chrono::seconds(60));
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+        ASSERT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+        m.view.props.Combo2.ListIndex = 0; // the sectional selection reads both rankings
+        const ShownUnit before(m);
+        if (d.entry != 0) {
+            const LoadResult load = mnuU_Click(m, prompt, d.entry);
+            ASSERT_NE(load, LoadResult::Fatal);
+            if (load == LoadResult::Refused) {
+                ExpectNamedDamage(d);
+                EXPECT_TRUE(ShownUnit(m) == before);
+                return;
+            }
+            ASSERT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+        }
+        const ShownUnit loaded(m);
+        EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
+        ExpectNamedDamage(d);
+        EXPECT_TRUE(ShownUnit(m) == loaded);
+    }
 
     // The one message: it names the file and the table, and no success is reported.
     void ExpectNamedDamage(const CatalogueDamage& d) const
     {
         ASSERT_EQ(prompt.shown.size(), 1u);
         const std::string& text = prompt.shown[0].text;
-        EXPECT_NE(text.find(std::string(d.db) + ".db"), std::string::npos) << text;
-        EXPECT_NE(text.find(std::string("\"") + d.table + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find(d.db + ".db"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"" + d.table + "\""), std::string::npos) << text;
         EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
         EXPECT_EQ(m.run.CalcOk, 0);
         EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
@@ -77,43 +124,19 @@ protected:
 
 std::unique_ptr<test::TempCatalogue> DamagedCatalogue::folder_;
 
-TEST_P(DamagedCatalogue, IsNamedAndTheUnitStays)
-{
-    const CatalogueDamage d = GetParam();
-    folder_->Build(d.db, d.sql);
-    m.unit.AppPath = folder_->path();
-    m.view.settings.Combo1 = d.ductShape;
-    const test::Watchdog watchdog(std::string("the case of ") + d.db + " " + d.sql, std::chrono::seconds(60));
-    StartProg(m);
-    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
-    ASSERT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
-    m.view.props.Combo2.ListIndex = 0; // the sectional selection reads both rankings
-    const ShownUnit before(m);
-    if (d.entry != 0) {
-        const LoadResult load = mnuU_Click(m, prompt, d.entry);
-        ASSERT_NE(load, LoadResult::Fatal);
-        if (load == LoadResult::Refused) {
-            ExpectNamedDamage(d);
-            EXPECT_TRUE(ShownUnit(m) == before);
-            return;
-        }
-        ASSERT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
-    }
-    const ShownUnit loaded(m);
-    EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
-    ExpectNamedDamage(d);
-    EXPECT_TRUE(ShownUnit(m) == loaded);
-}
+class ListedDamage : public DamagedCatalogue, public ::testing::WithParamInterface<CatalogueDamage> {};
+
+TEST_P(ListedDamage, IsNamedAndTheUnitStays) { ExpectNamedAndTheUnitStays(GetParam()); }
 
 std::string CaseName(const ::testing::TestParamInfo<CatalogueDamage>& info)
 {
-    return std::string(info.param.db) + "_" + std::to_string(info.index);
+    return info.param.db + "_" + std::to_string(info.index);
 }
 
 // The sectional units: the fan table and the two rankings. (A main
 // catalogue without its fan table is refused by the family switch as the
 // end of the program.)
-INSTANTIATE_TEST_SUITE_P(Sectional, DamagedCatalogue, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Sectional, ListedDamage, ::testing::Values(
     CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f5 = NULL;", 0, 0},
     CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f2 = 1e300;", 0, 0},
     CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f3 = -1000;", 0, 0},
@@ -131,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Sectional, DamagedCatalogue, ::testing::Values(
     CatalogueDamage{"Frq", "Dir", "UPDATE \"Dir\" SET f2 = -5;", 0, 0}), CaseName);
 
 // The compact units: the fan, motor and size tables of JXO.
-INSTANTIATE_TEST_SUITE_P(Compact, DamagedCatalogue, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Compact, ListedDamage, ::testing::Values(
     CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f3 = 1e300;", 8, 0},
     CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f3 = 16777216;", 8, 0}, // a flow no march in steps of 1 m3/h passes
     CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f4 = -1000;", 8, 0},
@@ -144,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Compact, DamagedCatalogue, ::testing::Values(
 
 // The duct lines, in either shape and in both: the series that the family
 // switch loads, and the other shape's that the run reads.
-INSTANTIATE_TEST_SUITE_P(DuctLines, DamagedCatalogue, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(DuctLines, ListedDamage, ::testing::Values(
     CatalogueDamage{"VIR", "Fan", "DROP TABLE \"Fan\";", 3, 2},
     CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f2 = 'x';", 3, 2},
     CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f2 = NULL;", 3, 2},
@@ -162,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(DuctLines, DamagedCatalogue, ::testing::Values(
     CatalogueDamage{"VOV", "DIJ", "UPDATE \"DIJ\" SET f4 = NULL;", 6, 0}), CaseName);
 
 // The mini supply units and the roof fans.
-INSTANTIATE_TEST_SUITE_P(SingleFans, DamagedCatalogue, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(SingleFans, ListedDamage, ::testing::Values(
     CatalogueDamage{"COQ", "FanCOQ", "UPDATE \"FanCOQ\" SET f2 = 1e300;", 2, 0},
     CatalogueDamage{"COQ", "COQ", "UPDATE \"COQ\" SET f4 = -1000;", 2, 0},
     CatalogueDamage{"QJDY", "FanDY", "UPDATE \"FanDY\" SET f2 = 1e300;", 4, 0},
@@ -170,6 +193,89 @@ INSTANTIATE_TEST_SUITE_P(SingleFans, DamagedCatalogue, ::testing::Values(
     CatalogueDamage{"QJDY", "FanDY", "UPDATE \"FanDY\" SET f2 = 1e300;", 4, 0},
     CatalogueDamage{"QJDY", "DY", "UPDATE \"DY\" SET f3 = NULL;", 4, 0},
     CatalogueDamage{"QJDY", "DY", "UPDATE \"DY\" SET f3 = 0;", 4, 0}), CaseName);
+
+// Damage that no single value of a column shows: an emptied table, a key
+// held twice, a curve that values within their bounds make impossible.
+INSTANTIATE_TEST_SUITE_P(TablesKeysAndCurves, ListedDamage, ::testing::Values(
+    CatalogueDamage{"Qo", "Engine", "DELETE FROM \"Engine\";", 0, 0},
+    CatalogueDamage{"Qo", "SectionAD", "DELETE FROM \"SectionAD\";", 0, 0},
+    CatalogueDamage{"Qo", "EngineF", "UPDATE \"Engine\" SET f0 = 30 WHERE f0 = 4;", 0, 0}, // names a motor that is gone
+    CatalogueDamage{"Qo", "Engine", "UPDATE \"Engine\" SET f0 = 5 WHERE f0 = 4;", 0, 0},  // two motors under one number
+    CatalogueDamage{"Qo", "EngineF", "INSERT INTO \"EngineF\" SELECT * FROM \"EngineF\" WHERE f0 = 1;", 0, 0},
+    CatalogueDamage{"Qo", "EngineD", "UPDATE \"EngineD\" SET f2 = '999Z';", 0, 0}, // a wheel the fan table lacks
+    CatalogueDamage{"Qo", "Fans", "INSERT INTO \"Fans\" SELECT * FROM \"Fans\" WHERE f0 = 1;", 0, 0},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f12 = 0;", 0, 0},  // no efficiency above the constant
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f13 = -1;", 0, 0}, // an efficiency below 0
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f14 = -1;", 0, 0},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f15 = -1;", 0, 0},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f11 = 500;", 0, 0}, // an efficiency above 100 %
+    CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f6 = 16777216;", 8, 0}, // pressures no fan makes
+    CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f12 = 16777216;", 8, 0},
+    CatalogueDamage{"VOV", "FanBJX", "UPDATE \"FanBJX\" SET f8 = 16777216;", 1, 0},
+    CatalogueDamage{"VOV", "FanDIJ", "UPDATE \"FanDIJ\" SET f2 = 16777216;", 6, 0}), CaseName);
+
+// A value a damaged file may hold where a column is read, as SQL and as the
+// reader sees it.
+struct DamagedValue {
+    const char* sql;
+    Variant read;
+};
+
+const DamagedValue kDamagedValues[] = {
+    {"NULL", Variant()},
+    {"'x'", Variant(std::string("x"))},
+    {"''", Variant(std::string())},
+    {"'NaN'", Variant(std::string("NaN"))},
+    {"-1", Variant(std::int64_t{-1})},
+    {"0", Variant(std::int64_t{0})},
+    {"4.9e-324", Variant(4.9e-324)}, // the smallest positive number
+    {"16777216", Variant(std::int64_t{16777216})}, // 2^24
+    {"1e300", Variant(1e300)},
+    {"9e999", Variant(std::numeric_limits<double>::infinity())},
+    {"-9e999", Variant(-std::numeric_limits<double>::infinity())},
+};
+
+// The family menu entry (and duct shape) whose run reads catalogue file `file`.
+std::pair<int, int> FamilyReading(const std::string& file)
+{
+    if (file == "JXO.db") return {8, 0};
+    if (file == "VOV.db") return {3, 0};
+    if (file == "VIR.db") return {7, 1};
+    if (file == "COQ.db") return {2, 0};
+    if (file == "QJDY.db") return {4, 0};
+    return {0, 0}; // Qo.db, Frq.db
+}
+
+// Every column of a table in the list of bounds, every value its bound
+// refuses, in every row of the table.
+std::vector<CatalogueDamage> EveryRefusedValue(const TableBounds& t)
+{
+    const std::string file = t.file;
+    const auto [entry, shape] = FamilyReading(file);
+    std::vector<CatalogueDamage> cases;
+    for (const BoundColumn& c : t.columns)
+    for (const DamagedValue& v : kDamagedValues) {
+        if (ColumnFits(v.read, c)) continue;
+        const std::string sql =
+            "UPDATE \"" + std::string(t.table) + "\" SET f" + std::to_string(c.column) + " = " + v.sql + ";";
+        cases.push_back({file.substr(0, file.size() - 3), t.table, sql, entry, shape});
+    }
+    return cases;
+}
+
+// One test per table of the list, so that a table added to it is tried.
+class EveryBoundColumn : public DamagedCatalogue, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(EveryBoundColumn, RefusedValuesAreNamed)
+{
+    for (const CatalogueDamage& d : EveryRefusedValue(CatalogueTableBounds()[GetParam()])) ExpectNamedAndTheUnitStays(d);
+}
+
+INSTANTIATE_TEST_SUITE_P(ListOfBounds, EveryBoundColumn, ::testing::Range<std::size_t>(0, CatalogueTableBounds().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             const std::string file = CatalogueTableBounds()[info.param].file;
+                             return file.substr(0, file.size() - 3) + "_" + std::to_string(info.param);
+                         });
 
 } // namespace
 } // namespace qo

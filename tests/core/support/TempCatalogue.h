@@ -37,7 +37,9 @@ public:
         const std::string file = CatalogueFilePath(path(), name);
         if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot create " + file);
         char* error = nullptr;
-        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+        // A test's files need not outlast a crash of the machine: no waits for the disk.
+        const std::string unsynced = "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY; " + sql;
+        const int rc = sqlite3_exec(db, unsynced.c_str(), nullptr, nullptr, &error);
         const std::string message = error ? error : "";
         sqlite3_free(error);
         sqlite3_close(db);

@@ -1,0 +1,317 @@
+// The list of every catalogue column the program reads, with its bound.
+#include <initializer_list>
+
+#include "platform/CatalogueBounds.h"
+#include "platform/CatalogueColumns.h"
+#include "platform/SeriesColumns.h"
+
+namespace qo {
+
+namespace {
+
+using B = ValueBound;
+
+// `count` consecutive columns from `first`, each with `bound`.
+void Span(std::vector<BoundColumn>& c, int first, int count, ValueBound bound, bool mayBeEmpty = false)
+{
+    for (int k = 0; k < count; ++k) c.push_back({first + k, bound, mayBeEmpty});
+}
+
+std::vector<BoundColumn> Columns(std::initializer_list<BoundColumn> columns) { return columns; }
+
+// "Секции" of both catalogues: sizes, codes and groups find rows; the
+// dimensions and the free area are divided by or drawn; a mass may be 0 (an
+// element that adds none); the inner dimensions, read for end elements, are
+// empty in the other rows, which reads as 0.
+std::vector<BoundColumn> SectionColumns()
+{
+    using namespace section_column;
+    return {{kSize, B::Position},      {kDesignation, B::Text}, {kNameRu, B::Text},  {kWidth, B::Quantity},
+            {kHeight, B::Quantity},    {kLength, B::Quantity},  {kMass, B::Amount},  {kCode, B::WholeNumber},
+            {kFreeArea, B::Quantity},  {kGroup, B::WholeNumber}, {kInnerWidth, B::Amount, true},
+            {kInnerHeight, B::Amount, true}};
+}
+
+std::vector<BoundColumn> MainSectionColumns()
+{
+    auto c = SectionColumns();
+    c.push_back({section_column::kUpperMass, B::Amount});
+    c.push_back({section_column::kNameEn, B::Text});
+    return c;
+}
+
+std::vector<BoundColumn> CompactSectionColumns()
+{
+    auto c = SectionColumns();
+    Span(c, compact_section_column::kVariantKey, 5, B::Text);
+    return c;
+}
+
+// The motor tables: the number is the key the drive variants name; power,
+// speed and current are divided by or shown; MotF6 and the sizes a belt
+// drive takes the motor for are whole numbers.
+std::vector<BoundColumn> MotorColumns()
+{
+    using namespace motor_column;
+    return {{kNumber, B::WholeNumber}, {kDesignation, B::Text}, {kPower, B::Quantity},         {kSpeed, B::Speed},
+            {kCurrent, B::Quantity},   {kMotF6, B::WholeNumber}, {kLeastSize, B::WholeNumber}, {kLargestSize, B::WholeNumber}};
+}
+
+std::vector<BoundColumn> VariantColumns()
+{
+    using namespace variant_column;
+    return {{kNumber, B::Position}, {kSize, B::Position}, {kFanModel, B::Text}, {kMotorNumber, B::WholeNumber}};
+}
+
+// A drive variant names its fan wheel and its motor, in the motor table of
+// each edition.
+std::vector<KeyReference> VariantKeys()
+{
+    using namespace variant_column;
+    std::vector<KeyReference> keys{{kFanModel, "Fans", fan_column::kModel}};
+    for (const char* motors : {"Engine", "EngineOMB", "EngineSalmik"})
+        keys.push_back({kMotorNumber, motors, motor_column::kNumber});
+    return keys;
+}
+
+// "SectionAD": the drop of an element grows with the face velocity, so its
+// coefficients are never negative.
+std::vector<BoundColumn> DropColumns()
+{
+    std::vector<BoundColumn> c{{drop_column::kDesignation, B::Text}, {drop_column::kKey, B::WholeNumber}};
+    Span(c, drop_column::kCoefficients, 6, B::Amount);
+    return c;
+}
+
+// "Teploobm": an empty coefficient reads as 0; the drop at no water flow
+// (the constant) is never negative.
+std::vector<BoundColumn> CoilColumns()
+{
+    using namespace coil_column;
+    std::vector<BoundColumn> c{{kSize, B::Position},       {kModel, B::Text}, {kRows, B::WholeNumber},
+                               {kConnection1, B::Text},    {kConnection2, B::Text},
+                               {kConstantTerm, B::Amount, true}};
+    Span(c, kQuarticTerm, 4, B::Coefficient, true);
+    return c;
+}
+
+// "Zazor": a gap is wider or narrower than the standard one, and the
+// quadratics correct the curves either way.
+std::vector<BoundColumn> GapColumns()
+{
+    using namespace gap_column;
+    std::vector<BoundColumn> c{{kFanModel, B::Text}, {kGap, B::Coefficient}};
+    Span(c, kPressureCurve, 6, B::Coefficient);
+    return c;
+}
+
+// "Acoustics" of Qo: a speed band may start at 0 rpm.
+std::vector<BoundColumn> SpeedBandColumns(ValueBound code)
+{
+    using namespace speed_band_column;
+    return {{kCode, code}, {kLowestSpeed, B::Amount}, {kHighestSpeed, B::Amount}, {kLevel, B::Amount},
+            {kCompactFan, B::WholeNumber}};
+}
+
+std::vector<BoundColumn> SpectrumColumns()
+{
+    std::vector<BoundColumn> c{{spectrum_column::kCode, B::WholeNumber}, {spectrum_column::kSpeed, B::Quantity}};
+    Span(c, spectrum_column::kBand125, 7, B::SoundLevel);
+    return c;
+}
+
+// A series fan row from `first`: its CatData as the series loader bounds it.
+void FanRow(std::vector<BoundColumn>& c, int first, int count, SeriesFanRow row)
+{
+    for (int k = 0; k < count; ++k) c.push_back({first + k, row.Bound(k)});
+}
+
+std::vector<BoundColumn> MonoblockColumns()
+{
+    using namespace monoblock_column;
+    std::vector<BoundColumn> c{{kName, B::Text},          {kWidth, B::Quantity},         {kHeight, B::Quantity},
+                               {kSectionWidth, B::Quantity}, {kSectionHeight, B::Quantity}, {kLength, B::Quantity}};
+    FanRow(c, kData, 7, kLineFanRow);
+    Span(c, kName3, 3, B::Text);
+    return c;
+}
+
+// "VOV", "DIJ" and "GZ": the fan row, its whole numbers (CatInt, some of
+// them 0) with the cross-section of its size.
+std::vector<BoundColumn> LineFanColumns(bool secondSeries)
+{
+    using namespace line_fan_column;
+    std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Quantity}, {kSectionHeight, B::Quantity}};
+    FanRow(c, kData, 10, kLineFanRow);
+    Span(c, kIntegers + 2, 8, B::Amount);
+    if (secondSeries) Span(c, kSecondSeries, 2, B::Amount);
+    return c;
+}
+
+std::vector<BoundColumn> RoundFanColumns()
+{
+    using namespace round_fan_column;
+    std::vector<BoundColumn> c{{kName, B::Text}, {kDiameterLess1, B::Quantity}};
+    FanRow(c, kData, 6, kLineFanRow);
+    Span(c, kIntegers, 2, B::Amount);
+    Span(c, kName3, 3, B::Text);
+    return c;
+}
+
+std::vector<BoundColumn> MiniColumns()
+{
+    using namespace mini_column;
+    std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Quantity}, {kSectionHeight, B::Quantity}};
+    FanRow(c, kData, 9, kMiniFanRow);
+    for (int f : {kIntegers, kIntegers + 1, kIntegers + 4, kIntegers + 5}) c.push_back({f, B::Amount});
+    Span(c, kName3, 2, B::Text);
+    return c;
+}
+
+std::vector<BoundColumn> RoofColumns()
+{
+    using namespace roof_column;
+    std::vector<BoundColumn> c{{kName, B::Text}, {kSide, B::Quantity}, {kIntegers, B::Amount}};
+    FanRow(c, kData, 9, kRoofFanRow);
+    Span(c, kSide + 1, 4, B::Amount);
+    Span(c, kName3, 3, B::Text);
+    return c;
+}
+
+std::vector<BoundColumn> CurveColumns(int first, int count)
+{
+    std::vector<BoundColumn> c;
+    Span(c, first, count, B::Coefficient);
+    return c;
+}
+
+// "Mass": the keys find the element; a mass or length of 0 is an element
+// the series does not weigh or measure.
+std::vector<BoundColumn> MassColumns(bool round)
+{
+    using namespace mass_column;
+    std::vector<BoundColumn> c{{kDesignation, B::Text}, {kCode, B::WholeNumber}, {kSizeIndex, B::WholeNumber},
+                               {kEntry, B::WholeNumber}, {kMass, B::Amount},     {kLength, B::Amount}};
+    if (round) {
+        Span(c, round_mass_column::kWidth, 2, B::Text); // a number is taken only when the field holds one
+        Span(c, round_mass_column::kDesignation3, 3, B::Text);
+    } else {
+        Span(c, kDesignation3, 3, B::Text);
+    }
+    return c;
+}
+
+// "Acoustic": the fan and the position find the row; the abscissa is a
+// pressure; the totals and bands are levels.
+std::vector<BoundColumn> AcousticColumns()
+{
+    using namespace acoustic_column;
+    std::vector<BoundColumn> c{{kFan, B::WholeNumber}, {kPosition, B::Position}, {kAbscissa, B::Quantity}};
+    Span(c, kAbscissa + 1, 10, B::SoundLevel);
+    return c;
+}
+
+std::vector<BoundColumn> SilencerColumns()
+{
+    std::vector<BoundColumn> c{{silencer_column::kRow, B::Position}};
+    Span(c, silencer_column::kBands, 8, B::SoundLevel);
+    return c;
+}
+
+// "JXO": the size and the rows of its fan and motor are counted from 1; the
+// switches and the acoustic key are whole numbers.
+std::vector<BoundColumn> CompactFanColumns()
+{
+    using namespace compact_fan_column;
+    std::vector<BoundColumn> c{{kNumber, B::WholeNumber}, {kName, B::Text}};
+    Span(c, kIntegers, 3, B::Position);
+    Span(c, kIntegers + 3, 3, B::WholeNumber);
+    return c;
+}
+
+std::vector<BoundColumn> CompactCurveColumns()
+{
+    std::vector<BoundColumn> c;
+    FanRow(c, compact_curve_column::kData, 3, kCompactFanRow);
+    Span(c, compact_curve_column::kCurve, 7, B::Coefficient);
+    Span(c, compact_curve_column::kSecondCurve, 5, B::Coefficient);
+    return c;
+}
+
+std::vector<BoundColumn> WithText(std::vector<BoundColumn> c, int textColumn)
+{
+    c.push_back({textColumn, B::Text});
+    return c;
+}
+
+} // namespace
+
+const std::vector<TableBounds>& CatalogueTableBounds()
+{
+    static const std::vector<TableBounds> tables{
+        {"Qo.db", "Секции", MainSectionColumns()},
+        {"Qo.db", "Fans", WithText(FanTableBounds(), fan_column::kModel), fan_column::kModel},
+        {"Qo.db", "Engine", MotorColumns(), motor_column::kNumber},
+        {"Qo.db", "EngineOMB", MotorColumns(), motor_column::kNumber},
+        {"Qo.db", "EngineSalmik", MotorColumns(), motor_column::kNumber},
+        {"Qo.db", "EngineF", VariantColumns(), -1, true, VariantKeys()},
+        {"Qo.db", "EngineD", VariantColumns(), -1, true, VariantKeys()},
+        {"Qo.db", "Rates", Columns({{rate_column::kRatio2A, B::Quantity}, {rate_column::kRatio3B, B::Quantity}})},
+        {"Qo.db", "SectionAD", DropColumns()},
+        {"Qo.db", "Teploobm", CoilColumns()},
+        {"Qo.db", "Zazor", GapColumns()},
+        {"Qo.db", "Acoustics", SpeedBandColumns(B::WholeNumber)},
+        {"Qo.db", "Acoustics2", SpectrumColumns()},
+        {"Frq.db", "frq", RankingTableBounds()},
+        {"Frq.db", "Dir", RankingTableBounds()},
+        {"Frq.db", "ZIZ", Columns({{version_column::kVersion, B::Text}})},
+        {"JXO.db", "Секции", CompactSectionColumns()},
+        {"JXO.db", "JXO", CompactFanColumns()},
+        {"JXO.db", "Fan", CompactCurveColumns()},
+        {"JXO.db", "Engine", MotorColumns()},
+        {"JXO.db", "EngineOMB", MotorColumns()},
+        {"JXO.db", "EngineSalmik", MotorColumns()},
+        {"JXO.db", "Rasmer",
+         Columns({{compact_size_column::kSizeIndex, B::Position},
+                  {compact_size_column::kWidth, B::Quantity},
+                  {compact_size_column::kHeight, B::Quantity}})},
+        {"JXO.db", "Acoustics", SpeedBandColumns(B::Text)},
+        {"VOV.db", "BJX", MonoblockColumns()},
+        {"VOV.db", "FanBJX", CurveColumns(curve_column::kCurve, 7)},
+        {"VOV.db", "VOV", LineFanColumns(true)},
+        {"VOV.db", "Fan", CurveColumns(curve_column::kCurve, 10)},
+        {"VOV.db", "DIJ", LineFanColumns(false)},
+        {"VOV.db", "GZ", LineFanColumns(false)},
+        {"VOV.db", "FanDIJ", CurveColumns(curve_column::kCurve, 10)},
+        {"VOV.db", "Mass", MassColumns(false)},
+        {"VOV.db", "Acoustic", AcousticColumns()},
+        {"VOV.db", "SGa", SilencerColumns()},
+        {"VIR.db", "VIR", RoundFanColumns()},
+        {"VIR.db", "Fan", CurveColumns(round_curve_column::kCurve, 7)},
+        {"VIR.db", "Mass", MassColumns(true)},
+        {"VIR.db", "Acoustic", AcousticColumns()},
+        {"VIR.db", "SGa", SilencerColumns()},
+        {"COQ.db", "COQ", MiniColumns()},
+        {"COQ.db", "FanCOQ", CurveColumns(curve_column::kCurve, 7)},
+        {"QJDY.db", "DY", RoofColumns()},
+        {"QJDY.db", "FanDY", CurveColumns(curve_column::kCurve, 7)},
+    };
+    return tables;
+}
+
+const TableBounds* FindTableBounds(const std::string& file, const std::string& table)
+{
+    for (const TableBounds& t : CatalogueTableBounds())
+        if (file == t.file && table == t.table) return &t;
+    return nullptr;
+}
+
+std::optional<ValueBound> FindColumnBound(const std::string& file, const std::string& table, int column)
+{
+    if (const TableBounds* t = FindTableBounds(file, table))
+        for (const BoundColumn& c : t->columns)
+            if (c.column == column) return c.bound;
+    return std::nullopt;
+}
+
+} // namespace qo
