@@ -123,12 +123,12 @@ protected:
     {
         // Hidden, the window leaves no box of the walk before.
         props->hide();
-        QApplication::processEvents();
         m = start;
         m.sections.CurSec = static_cast<std::uint8_t>(section);
         m.sections.SecChg[static_cast<std::size_t>(section)] = static_cast<std::uint8_t>(element);
         props->show();
         props->activateWindow();
+        QApplication::processEvents();
         if (QApplication::activeWindow() != props) {
             QApplication::setActiveWindow(props);
             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == props; }, 500));
