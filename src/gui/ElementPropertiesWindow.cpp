@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "BoxLeaveRule.h"
 #include "CaptionApplier.h"
 #include "FrameColour.h"
 #include "QtText.h"
@@ -39,6 +40,7 @@ ElementPropertiesWindow::ElementPropertiesWindow(Model& m, Prompt& prompt, QWidg
     setModal(true);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     pages_ = new QStackedWidget(this);
+    boxes_ = new gui::BoxLeaveRule(this, [this](QLineEdit* edit) { return FieldLeft(edit); });
     BuildPages();
 
     designation_ = new QLineEdit(this);
@@ -72,6 +74,8 @@ ElementPropertiesWindow::ElementPropertiesWindow(Model& m, Prompt& prompt, QWidg
     top->addLayout(left, 1);
     top->addWidget(picture);
     gui::ApplyCaptionsTo(this, m_.unit.LangEng);
+    boxes_->GuardWayOuts();
+    boxes_->GuardWindow();
     resize(300, 380);
 }
 
@@ -97,7 +101,7 @@ QLineEdit* ElementPropertiesWindow::Field(QWidget* parent, const char* name, Ele
     edit->setObjectName(name);
     if (maxLength > 0) edit->setMaxLength(maxLength);
     fields_[edit] = field;
-    edit->installEventFilter(this);
+    boxes_->Watch(edit);
     connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
         FieldText(m_, field) = text.toStdString();
         const int caret = frmPropVOV_TextChange(m_, field, static_cast<int>(edit->text().left(edit->cursorPosition()).toUtf8().size()));
@@ -296,25 +300,13 @@ void ElementPropertiesWindow::ShowState()
     showing_ = false;
 }
 
-bool ElementPropertiesWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut && !showing_ && !closing_) FieldLeft(qobject_cast<QLineEdit*>(watched));
-    return QDialog::eventFilter(watched, event);
-}
-
-bool ElementPropertiesWindow::FieldLeft(QLineEdit* edit)
+BoxLeave ElementPropertiesWindow::FieldLeft(QLineEdit* edit)
 {
     const auto field = fields_.find(edit);
-    if (field == fields_.end() || !m_.view.vov.Loaded) return true;
-    const bool accepted = frmPropVOV_LostFocus(m_, prompt_, field->second) == LeaveResult::Done;
-    if (!accepted) {
-        QTimer::singleShot(0, edit, [edit] {
-            edit->setFocus();
-            edit->selectAll();
-        });
-    }
+    if (showing_ || closing_ || field == fields_.end() || !m_.view.vov.Loaded) return BoxLeave::Accepted;
+    const BoxLeave leave = frmPropVOV_LostFocus(m_, prompt_, field->second);
     ShowState();
-    return accepted;
+    return leave;
 }
 
 void ElementPropertiesWindow::keyPressEvent(QKeyEvent* event)
@@ -327,13 +319,12 @@ void ElementPropertiesWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-// The close box takes the page as OK would: the field being typed in is
-// checked first, as leaving it for OK checks it; a refused field or page
-// keeps the window open.
+// The close box takes the page as OK would, once the field being typed in
+// has passed its leave check; a refused page keeps the window open.
 void ElementPropertiesWindow::closeEvent(QCloseEvent* event)
 {
     if (!closing_ && m_.view.vov.Loaded) {
-        if (!FieldLeft(qobject_cast<QLineEdit*>(focusWidget())) || !frmPropVOV_QueryUnload(m_, prompt_)) {
+        if (!frmPropVOV_QueryUnload(m_, prompt_)) {
             ShowState();
             event->ignore();
             return;

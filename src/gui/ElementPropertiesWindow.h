@@ -2,7 +2,8 @@
 // The channel element properties window (frmPropVOV): a view of m.view.vov.
 // One page per element kind, the designation and the OK button below; the
 // number fields run their typing checks as they change and their leave
-// checks when they lose the focus. Shown modally for the element at CurSec.
+// checks when they are left, by the focus or by any way out of the window
+// (OK, Enter, the close box). Shown modally for the element at CurSec.
 #include <QDialog>
 #include <map>
 
@@ -17,6 +18,9 @@ class QRadioButton;
 class QStackedWidget;
 
 namespace qo {
+namespace gui {
+class BoxLeaveRule;
+}
 
 class ElementPropertiesWindow : public QDialog {
     Q_OBJECT
@@ -29,7 +33,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QGroupBox* Page(int index);
@@ -39,13 +42,13 @@ private:
     QLabel* Caption(QWidget* parent, const char* name);
     void BuildPages();
     void Done(); // the window was unloaded by the core: close it
-    // Runs the leave check of a page field; false when the field was refused
-    // and takes the focus back. Anything but a page field is accepted.
-    bool FieldLeft(QLineEdit* edit);
+    // The leave check of a page field; anything but a page field is accepted.
+    BoxLeave FieldLeft(QLineEdit* edit);
 
     Model& m_;
     Prompt& prompt_;
     QStackedWidget* pages_ = nullptr;
+    gui::BoxLeaveRule* boxes_ = nullptr;
     std::map<QLineEdit*, ElementField> fields_;
     std::map<QComboBox*, ElementList> lists_;
     std::map<QRadioButton*, std::pair<ElementOptions, int>> options_;

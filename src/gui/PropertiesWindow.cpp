@@ -3,15 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTimer>
 
+#include "BoxLeaveRule.h"
 #include "CanvasBox.h"
 #include "CaptionApplier.h"
 #include "EditionLogo.h"
@@ -107,8 +106,9 @@ void PropertiesWindow::ConnectControls()
             Check4_Click(m_);
         });
     });
+    boxes_ = new BoxLeaveRule(this, [this](QLineEdit* box) { return BoxLeft(box); });
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        box->installEventFilter(this);
+        boxes_->Watch(box);
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
             const std::string name = box->objectName().toStdString();
             Run([&] {
@@ -129,6 +129,8 @@ void PropertiesWindow::ConnectControls()
     });
     connect(button("Command4"), &QPushButton::clicked, this, [this] { Run([&] { Command4_Click(m_, prompt_); }); });
     connect(button("Command1"), &QPushButton::clicked, this, &QDialog::hide);
+    boxes_->GuardWayOuts();
+    boxes_->GuardWindow();
 }
 
 void PropertiesWindow::ConnectList(const char* name, ListState& state, void (*handler)(Model&, PropertiesHost&))
@@ -205,30 +207,23 @@ void PropertiesWindow::showEvent(QShowEvent* event)
     Form_Activate();
 }
 
-bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event)
+// A box is left: its editor checks it.
+BoxLeave PropertiesWindow::BoxLeft(QLineEdit* box)
 {
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) BoxLeft(box);
-    }
-    return QDialog::eventFilter(watched, event);
+    if (showing_) return BoxLeave::Accepted;
+    BoxLeave leave = BoxLeave::Accepted;
+    Run([&] { leave = PropTextLostFocus(m_, prompt_, box->objectName().toStdString()); });
+    return leave;
 }
 
-// A box lost the focus: its editor checks it; a refused entry takes the
-// focus back with its whole text selected.
-void PropertiesWindow::BoxLeft(QLineEdit* box)
+// Escape: the box being typed in keeps what it held before; the pages show
+// the elements' values again at the next opening.
+void PropertiesWindow::reject()
 {
-    if (refocusing_ || showing_) return;
-    BoxCheck check = BoxCheck::Accepted;
-    Run([&] { check = PropTextLostFocus(m_, prompt_, box->objectName().toStdString()); });
-    if (check != BoxCheck::FocusBack) return;
-    refocusing_ = true;
-    QTimer::singleShot(0, box, [this, box] {
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
-        refocusing_ = false;
+    boxes_->DiscardTyped([this](QLineEdit* box, const QString& before) {
+        if (std::string* text = PropBoxText(m_, box->objectName().toStdString())) *text = before.toStdString();
     });
+    QDialog::reject();
 }
 
 void PropertiesWindow::FanChart() { qo::FanChart(m_); }

@@ -3,10 +3,13 @@
 // tab per section, the element list and the page of the chosen element, the
 // fan-selection method and the chart box; every input goes to the core
 // operations of properties/ and the window then shows the model again.
-// Closing only hides it, so its lists, boxes and tab persist.
+// Closing only hides it, so its lists, boxes and tab persist. A box being
+// typed in is checked and applied as Tab applies it before any way out (OK,
+// Enter, the close box, another tab or element); Escape puts it back.
 #include <QDialog>
 #include <cstdint>
 
+#include "model/BoxLeave.h"
 #include "model/Model.h"
 #include "platform/Prompt.h"
 #include "properties/PropertiesHost.h"
@@ -16,6 +19,7 @@ class QLineEdit;
 
 namespace qo::gui {
 
+class BoxLeaveRule;
 class CanvasBox;
 
 class PropertiesWindow : public QDialog, private PropertiesHost {
@@ -30,7 +34,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
 
 private:
     // What the window's operations ask of the program.
@@ -42,15 +46,15 @@ private:
 
     void ConnectControls();
     void ConnectList(const char* name, ListState& state, void (*handler)(Model&, PropertiesHost&));
-    void BoxLeft(QLineEdit* box);
+    BoxLeave BoxLeft(QLineEdit* box);
     // Runs a core operation on the user's input and shows the model again.
     template <typename F> void Run(F&& operation);
 
     Model& m_;
     Prompt& prompt_;
     CanvasBox* chart_ = nullptr;
+    BoxLeaveRule* boxes_ = nullptr;
     bool showing_ = false;
-    bool refocusing_ = false;
     std::uint32_t paintedRedraws_ = 0;
 };
 

@@ -179,7 +179,7 @@ QGroupBox* DefaultsFrame()
 
 // A list as wide as the longest entry it can hold in either language, so
 // that it keeps its width whatever it holds and shows every entry whole.
-QComboBox* SettingsList(const char* name, std::initializer_list<std::vector<std::string>> entries)
+QComboBox* SettingsListBox(const char* name, std::initializer_list<std::vector<std::string>> entries)
 {
     auto* list = NewNamed<QComboBox>(name);
     qsizetype longest = 0;
@@ -194,10 +194,10 @@ QLayout* ListsRow()
 {
     auto* row = new QGridLayout;
     row->addWidget(NewNamed<QLabel>("lblCity"), 0, 0);
-    row->addWidget(SettingsList("Combo2", {OfficeEntries(), {kAppendedOfficeEntry}}), 0, 1);
-    row->addWidget(SettingsList("Combo3", {LanguageEntries()}), 0, 2);
+    row->addWidget(SettingsListBox("Combo2", {OfficeEntries(), {kAppendedOfficeEntry}}), 0, 1);
+    row->addWidget(SettingsListBox("Combo3", {LanguageEntries()}), 0, 2);
     row->addWidget(NewNamed<QLabel>("Label25"), 1, 0, 1, 2);
-    row->addWidget(SettingsList("Combo1", {DuctShapeEntries(0), DuctShapeEntries(1)}), 1, 2);
+    row->addWidget(SettingsListBox("Combo1", {DuctShapeEntries(0), DuctShapeEntries(1)}), 1, 2);
     return row;
 }
 

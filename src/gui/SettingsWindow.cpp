@@ -5,13 +5,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
+#include "BoxLeaveRule.h"
 #include "CaptionApplier.h"
 #include "QtTranslations.h"
 #include "KeptGeometry.h"
@@ -109,9 +109,12 @@ void SettingsWindow::connectControls()
     }
     connect(RequiredChild<QPushButton>(this, "Command1"), &QPushButton::clicked, this, [this] { command1Click(); });
     connect(RequiredChild<QPushButton>(this, "Command2"), &QPushButton::clicked, this, [this] { command2Click(); });
-    // The hidden keys reach the window whichever control has the focus; the
-    // validators check a box when the focus leaves it.
+    // The hidden keys reach the window whichever control has the focus.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    // The validators check a box when the focus leaves it. OK checks every
+    // box itself and names a refused one; the close box leaves without OK.
+    auto* boxes = new BoxLeaveRule(this, [this](QLineEdit* box) { return validateOnLeave(box); });
+    for (std::string_view name : SettingsTextControls()) boxes->Watch(RequiredChild<QLineEdit>(this, Q(name)));
 }
 
 void SettingsWindow::refresh()
@@ -211,25 +214,15 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && HasFieldValidator(box->objectName().toStdString()))
-            validateOnLeave(box);
-    }
     return QDialog::eventFilter(watched, event);
 }
 
-void SettingsWindow::validateOnLeave(QLineEdit* box)
+// A bad value takes the focus back with its whole text selected.
+BoxLeave SettingsWindow::validateOnLeave(QLineEdit* box) const
 {
-    if (refocusing_ || FieldValueGood(box->objectName().toStdString(), box->text().toStdString())) return;
-    // A bad value takes the focus back with its whole text selected.
-    refocusing_ = true;
-    QTimer::singleShot(0, box, [this, box] {
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
-        refocusing_ = false;
-    });
+    const std::string name = box->objectName().toStdString();
+    if (filling_ || !HasFieldValidator(name) || FieldValueGood(name, box->text().toStdString())) return BoxLeave::Accepted;
+    return BoxLeave::FocusBack;
 }
 
 void SettingsWindow::hiddenKey(int key)

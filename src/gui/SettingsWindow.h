@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/BoxLeave.h"
 #include "model/Model.h"
 #include "platform/Prompt.h"
 #include "settings/SettingsFile.h"
@@ -87,7 +88,7 @@ private:
     void command2Click();
     void select(SettingsList list, int index);
     void textEdited(QLineEdit* box, const QString& text);
-    void validateOnLeave(QLineEdit* box);
+    BoxLeave validateOnLeave(QLineEdit* box) const;
     void hiddenKey(int key);
 
     Model& m_;
@@ -95,7 +96,6 @@ private:
     Hooks hooks_;
     bool loaded_ = false;
     bool filling_ = false;     // the window is being filled from the store: no handler runs
-    bool refocusing_ = false;  // a validator is taking the focus back
     bool endOnClose_ = false;  // shown after a failed read: the program ends when it closes
     SettingsVisit visit_;      // leaving without OK puts back what the window changed
     bool directDriveEnabled_ = false; // Text15 and Text16 were enabled when the window opened

@@ -367,7 +367,11 @@ TEST_P(PropertiesWalk, ACompactCoolerThatWouldWarmTheAirIsRefused)
     const int cooler = 2;
     const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> leaves = {
         {"Escape", [&](QWidget*) { test::UserKey(w.window, Qt::Key_Escape); }},
-        {"close box", [](QWidget* window) { window->close(); }},
+        {"close box, which keeps the refused entry, then Escape", [&](QWidget* window) {
+             window->close();
+             EXPECT_TRUE(window->isVisible());
+             test::UserKey(w.window, Qt::Key_Escape);
+         }},
         {"OK", [](QWidget* window) { window->findChild<QPushButton*>("Command1")->click(); }},
         {"the window's Run", [&](QWidget* window) {
              QTest::mouseClick(window->findChild<QPushButton*>("Command3"), Qt::LeftButton);

@@ -269,66 +269,66 @@ bool frmPropVOV_SetText(Model& m, ElementField field, const std::string& text)
     return FieldText(m, field) == text;
 }
 
-LeaveResult frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
+BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
 {
     using F = ElementField;
     const std::string& text = FieldText(m, field);
     switch (field) {
     case F::Text2_0:
     case F::Text2_1: {
-        if (!IsNumeric(text) && text != "-") return LeaveResult::FocusBack;
+        if (!IsNumeric(text) && text != "-") return BoxLeave::FocusBack;
         const bool water = C(m).Option3 == 0;
         if (!ApplyClamps(m, {{F::Text2_0, -50, 20}, water ? Clamp{F::Text2_1, 5, 50} : Clamp{F::Text2_1, kNone, 40}})) {
             prompt.Show(kHeaterAirFault, PromptIcon::Exclamation);
-            return LeaveResult::Done;
+            return BoxLeave::Announced;
         }
         HeaterKan(m);
-        return LeaveResult::Done;
+        return BoxLeave::Accepted;
     }
     case F::Text5_0:
     case F::Text5_1: {
-        if (!IsNumeric(text)) return LeaveResult::FocusBack;
+        if (!IsNumeric(text)) return BoxLeave::FocusBack;
         if (!ApplyClamps(m, {{F::Text5_0, 60, 160}, {F::Text5_1, 40, 90}})) {
             prompt.Show(kHeaterWaterFault, PromptIcon::Exclamation);
-            return LeaveResult::Done;
+            return BoxLeave::Announced;
         }
         // The water must leave cooler than it enters.
         if (!(*ParseNumber(C(m).Text5[0]) > *ParseNumber(C(m).Text5[1]))) prompt.Show(kHeaterWaterFault, PromptIcon::Exclamation);
         HeaterKan(m);
-        return LeaveResult::Done;
+        return BoxLeave::Accepted;
     }
     case F::Text7_0:
     case F::Text7_1:
-        if (!IsNumeric(text)) return LeaveResult::FocusBack;
+        if (!IsNumeric(text)) return BoxLeave::FocusBack;
         if (!ApplyClamps(m, {{F::Text7_0, 15, 35}, {F::Text7_1, 8, 35}})) {
             prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
-            return LeaveResult::Done;
+            return BoxLeave::Announced;
         }
         // A cooler does not warm the air: an outlet above the inlet goes back to the user.
         if (*ParseNumber(C(m).Text7[1]) > *ParseNumber(C(m).Text7[0])) {
             prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
-            return LeaveResult::FocusBack;
+            return BoxLeave::FocusBack;
         }
         CoolerKan(m);
-        return LeaveResult::Done;
+        return BoxLeave::Accepted;
     case F::Text12:
-        if (!IsNumeric(text)) return LeaveResult::FocusBack;
+        if (!IsNumeric(text)) return BoxLeave::FocusBack;
         // The humidity is stored with the page by OK: a window left otherwise changes nothing.
         ApplyClamps(m, {{F::Text12, 20, 80}});
         CoolerKan(m);
-        return LeaveResult::Done;
+        return BoxLeave::Accepted;
     case F::Text14:
     case F::Text9:
-        if (!IsNumeric(text)) return LeaveResult::FocusBack;
+        if (!IsNumeric(text)) return BoxLeave::FocusBack;
         ApplyClamps(m, {field == F::Text14 ? Clamp{F::Text14, -50, 50} : Clamp{F::Text9, 0, 50}});
         MarkChanged(m);
-        return LeaveResult::Done;
+        return BoxLeave::Accepted;
     case F::Text4: {
         const std::optional<double> v = ParseNumber(text);
         if (!v || *v < 0) frmPropVOV_SetText(m, F::Text4, "10");
-        return LeaveResult::Done;
+        return BoxLeave::Accepted;
     }
-    default: return LeaveResult::Done;
+    default: return BoxLeave::Accepted;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/BoxLeave.h"
 #include "model/Model.h"
 #include "platform/Prompt.h"
 
@@ -68,9 +69,9 @@ int frmPropVOV_TextChange(Model& m, ElementField field, int caret = -1);
 bool frmPropVOV_SetText(Model& m, ElementField field, const std::string& text);
 std::string& FieldText(Model& m, ElementField field);
 
-// What a leave check asks of the window.
-enum class LeaveResult { Done, FocusBack };
-LeaveResult frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field);
+// The leave check of a field: clamps, builds the designation; a group whose
+// other field holds no number is announced and keeps its old values.
+BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field);
 
 // Designation builders of the pages; they write Text1.
 void DamperName(Model& m);

@@ -115,25 +115,25 @@ bool Store(Model& m, std::uint8_t e, Slot slot, const std::string& text)
     return false;
 }
 
-BoxCheck CheckingEditor(Model& m, const Field& field)
+BoxLeave CheckingEditor(Model& m, const Field& field)
 {
     const std::optional<double> value = ParseNumber(*PropBoxText(m, field.box));
-    if (!value || *value < field.lo || *value > field.hi) return BoxCheck::FocusBack;
+    if (!value || *value < field.lo || *value > field.hi) return BoxLeave::FocusBack;
     PropChanged(m);
     if (const std::uint8_t e = ShownElement(m)) Store(m, e, field.slot, *PropBoxText(m, field.box));
-    return BoxCheck::Accepted;
+    return BoxLeave::Accepted;
 }
 
-BoxCheck ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const std::string& box)
+BoxLeave ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const std::string& box)
 {
-    if (!ParseNumber(*PropBoxText(m, box))) return BoxCheck::FocusBack;
+    if (!ParseNumber(*PropBoxText(m, box))) return BoxLeave::FocusBack;
     const bool stores = editor.group.front().slot != Slot::None;
     const std::uint8_t e = ShownElement(m);
     bool valid = !stores || e != 0;
     for (const Field& f : editor.group) valid = valid && ParseSingle(*PropBoxText(m, f.box)).has_value();
     if (!valid) {
         ShowError(m, prompt, editor.error);
-        return editor.error == ErrorPath::Silent ? BoxCheck::FocusBack : BoxCheck::Accepted;
+        return editor.error == ErrorPath::Silent ? BoxLeave::FocusBack : BoxLeave::Announced;
     }
     const bool electricHeater = m.sections.SecType[m.sections.CurSec] == kElectricHeater;
     for (const Field& f : editor.group) {
@@ -147,16 +147,16 @@ BoxCheck ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const st
     const auto value = [&](const Field& f) { return *ParseNumber(*PropBoxText(m, f.box)); };
     if (editor.falling && value(editor.group[1]) > value(editor.group[0])) {
         ShowError(m, prompt, editor.error);
-        return BoxCheck::FocusBack;
+        return BoxLeave::FocusBack;
     }
     for (const Field& f : editor.group) {
         if (!Store(m, e, f.slot, *PropBoxText(m, f.box))) {
             ShowError(m, prompt, editor.error);
-            return BoxCheck::Accepted;
+            return BoxLeave::Announced;
         }
     }
     PropChanged(m);
-    return BoxCheck::Accepted;
+    return BoxLeave::Accepted;
 }
 
 } // namespace
@@ -181,11 +181,11 @@ void PropTextChange(Model& m, const std::string& box)
     else m.view.props.Command2Enabled = true;
 }
 
-BoxCheck PropTextLostFocus(Model& m, Prompt& prompt, const std::string& box)
+BoxLeave PropTextLostFocus(Model& m, Prompt& prompt, const std::string& box)
 {
     const Field* field = nullptr;
     const Editor* editor = EditorOf(box, &field);
-    if (editor == nullptr) return BoxCheck::Accepted;
+    if (editor == nullptr) return BoxLeave::Accepted;
     return editor->checking ? CheckingEditor(m, *field) : ClampingEditor(m, prompt, *editor, box);
 }
 

@@ -5,6 +5,7 @@
 // as edited.
 #include <string>
 
+#include "model/BoxLeave.h"
 #include "model/Model.h"
 #include "platform/Prompt.h"
 
@@ -18,19 +19,16 @@ std::string* PropBoxText(Model& m, const std::string& box);
 // limit box (Text18..Text20) marks the element and invalidates at once.
 void PropTextChange(Model& m, const std::string& box);
 
-// What the window does with the box after its check.
-enum class BoxCheck { Accepted, FocusBack }; // FocusBack: focus into the box, whole text selected
-
 // A box lost the focus. A text that is not a number is sent back with no
 // message. A clamping box (heater, cooler, recovery, humidifier) checks its
 // whole group first: a group member without a number, or no element in the
-// slot shown, shows the group's message and changes nothing; otherwise each
+// slot shown, shows the group's message and changes nothing (Announced); otherwise each
 // value beyond its range is replaced in the box by the bound it crossed, the
 // values as the boxes show them are stored (the humidifier's are not), and
 // the element is marked. A cooler outlet above its inlet shows the cooler's
 // message, stores nothing and sends the focus back. A mixing box out of its
 // range is sent back and nothing is stored; a value in range is stored and
 // the element marked. Boxes of no editor are accepted unchanged.
-BoxCheck PropTextLostFocus(Model& m, Prompt& prompt, const std::string& box);
+BoxLeave PropTextLostFocus(Model& m, Prompt& prompt, const std::string& box);
 
 } // namespace qo

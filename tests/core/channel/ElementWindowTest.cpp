@@ -170,7 +170,7 @@ struct LeaveCase {
     F field;
     std::vector<std::pair<F, std::string>> typed;
     std::vector<std::pair<F, std::string>> expected;
-    LeaveResult result;
+    BoxLeave result;
     std::vector<std::string> messages;
 };
 
@@ -180,31 +180,31 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
     const char* water = "Ошибка в параметрах подогревателя! (Check heater!)";
     const char* cooler = "Ошибка в параметрах охладителя! (Check cooler!)";
     const LeaveCase cases[] = {
-        {"heater air in above 20", 3, 0, F::Text2_0, {{F::Text2_0, "25"}}, {{F::Text2_0, "20"}}, LeaveResult::Done, {}},
-        {"heater air in below -50", 3, 0, F::Text2_1, {{F::Text2_0, "-60"}}, {{F::Text2_0, "-50"}}, LeaveResult::Done, {}},
-        {"water heater out 3", 3, 0, F::Text2_1, {{F::Text2_1, "3"}}, {{F::Text2_1, "5"}}, LeaveResult::Done, {}},
-        {"electric heater out 3 stays", 3, 1, F::Text2_1, {{F::Text2_1, "3"}}, {{F::Text2_1, "3"}}, LeaveResult::Done, {}},
-        {"electric heater out 45", 3, 1, F::Text2_1, {{F::Text2_1, "45"}}, {{F::Text2_1, "40"}}, LeaveResult::Done, {}},
-        {"equal to the limit stays", 3, 0, F::Text2_0, {{F::Text2_0, "20"}}, {{F::Text2_0, "20"}}, LeaveResult::Done, {}},
-        {"heater air not numeric", 3, 0, F::Text2_0, {{F::Text2_0, "x"}}, {{F::Text2_0, "x"}}, LeaveResult::FocusBack, {}},
-        {"lone minus", 3, 0, F::Text2_0, {{F::Text2_0, "-"}}, {{F::Text2_0, "-"}}, LeaveResult::Done, {heater}},
-        {"other field empty", 3, 0, F::Text2_0, {{F::Text2_0, "25"}, {F::Text2_1, ""}}, {{F::Text2_0, "20"}}, LeaveResult::Done, {heater}},
-        {"heater water in 200", 3, 0, F::Text5_0, {{F::Text5_0, "200"}}, {{F::Text5_0, "160"}}, LeaveResult::Done, {}},
-        {"heater water out 95", 3, 0, F::Text5_1, {{F::Text5_1, "95"}, {F::Text5_0, "120"}}, {{F::Text5_1, "90"}}, LeaveResult::Done, {}},
-        {"heater water out 30", 3, 0, F::Text5_1, {{F::Text5_1, "30"}}, {{F::Text5_1, "40"}}, LeaveResult::Done, {}},
-        {"water out not below in", 3, 0, F::Text5_1, {{F::Text5_0, "70"}, {F::Text5_1, "80"}}, {{F::Text5_1, "80"}}, LeaveResult::Done, {water}},
-        {"cooler air in 40", 4, -1, F::Text7_0, {{F::Text7_0, "40"}}, {{F::Text7_0, "35"}}, LeaveResult::Done, {}},
-        {"cooler air out 5", 4, -1, F::Text7_1, {{F::Text7_1, "5"}}, {{F::Text7_1, "8"}}, LeaveResult::Done, {}},
-        {"cooler air other empty", 4, -1, F::Text7_1, {{F::Text7_0, ""}}, {}, LeaveResult::Done, {cooler}},
-        {"cooler air out above in", 4, -1, F::Text7_1, {{F::Text7_0, "28.5"}, {F::Text7_1, "30"}}, {{F::Text7_1, "30"}}, LeaveResult::FocusBack, {cooler}},
-        {"cooler air in below out", 4, -1, F::Text7_0, {{F::Text7_0, "18"}, {F::Text7_1, "20"}}, {{F::Text7_0, "18"}}, LeaveResult::FocusBack, {cooler}},
-        {"cooler air out at in", 4, -1, F::Text7_1, {{F::Text7_0, "20"}, {F::Text7_1, "20"}}, {{F::Text7_1, "20"}}, LeaveResult::Done, {}},
-        {"cooler humidity 95", 4, -1, F::Text12, {{F::Text12, "95"}}, {{F::Text12, "80"}}, LeaveResult::Done, {}},
-        {"cooler humidity 10", 4, -1, F::Text12, {{F::Text12, "10"}}, {{F::Text12, "20"}}, LeaveResult::Done, {}},
-        {"mixing outdoor -60", 11, -1, F::Text14, {{F::Text14, "-60"}}, {{F::Text14, "-50"}}, LeaveResult::Done, {}},
-        {"mixing exhaust -5", 11, -1, F::Text9, {{F::Text9, "-5"}}, {{F::Text9, "0"}}, LeaveResult::Done, {}},
-        {"mixing exhaust 60", 11, -1, F::Text9, {{F::Text9, "60"}}, {{F::Text9, "50"}}, LeaveResult::Done, {}},
-        {"pollution empty", 2, -1, F::Text4, {{F::Text4, ""}}, {{F::Text4, "10"}}, LeaveResult::Done, {}},
+        {"heater air in above 20", 3, 0, F::Text2_0, {{F::Text2_0, "25"}}, {{F::Text2_0, "20"}}, BoxLeave::Accepted, {}},
+        {"heater air in below -50", 3, 0, F::Text2_1, {{F::Text2_0, "-60"}}, {{F::Text2_0, "-50"}}, BoxLeave::Accepted, {}},
+        {"water heater out 3", 3, 0, F::Text2_1, {{F::Text2_1, "3"}}, {{F::Text2_1, "5"}}, BoxLeave::Accepted, {}},
+        {"electric heater out 3 stays", 3, 1, F::Text2_1, {{F::Text2_1, "3"}}, {{F::Text2_1, "3"}}, BoxLeave::Accepted, {}},
+        {"electric heater out 45", 3, 1, F::Text2_1, {{F::Text2_1, "45"}}, {{F::Text2_1, "40"}}, BoxLeave::Accepted, {}},
+        {"equal to the limit stays", 3, 0, F::Text2_0, {{F::Text2_0, "20"}}, {{F::Text2_0, "20"}}, BoxLeave::Accepted, {}},
+        {"heater air not numeric", 3, 0, F::Text2_0, {{F::Text2_0, "x"}}, {{F::Text2_0, "x"}}, BoxLeave::FocusBack, {}},
+        {"lone minus", 3, 0, F::Text2_0, {{F::Text2_0, "-"}}, {{F::Text2_0, "-"}}, BoxLeave::Announced, {heater}},
+        {"other field empty", 3, 0, F::Text2_0, {{F::Text2_0, "25"}, {F::Text2_1, ""}}, {{F::Text2_0, "20"}}, BoxLeave::Announced, {heater}},
+        {"heater water in 200", 3, 0, F::Text5_0, {{F::Text5_0, "200"}}, {{F::Text5_0, "160"}}, BoxLeave::Accepted, {}},
+        {"heater water out 95", 3, 0, F::Text5_1, {{F::Text5_1, "95"}, {F::Text5_0, "120"}}, {{F::Text5_1, "90"}}, BoxLeave::Accepted, {}},
+        {"heater water out 30", 3, 0, F::Text5_1, {{F::Text5_1, "30"}}, {{F::Text5_1, "40"}}, BoxLeave::Accepted, {}},
+        {"water out not below in", 3, 0, F::Text5_1, {{F::Text5_0, "70"}, {F::Text5_1, "80"}}, {{F::Text5_1, "80"}}, BoxLeave::Accepted, {water}},
+        {"cooler air in 40", 4, -1, F::Text7_0, {{F::Text7_0, "40"}}, {{F::Text7_0, "35"}}, BoxLeave::Accepted, {}},
+        {"cooler air out 5", 4, -1, F::Text7_1, {{F::Text7_1, "5"}}, {{F::Text7_1, "8"}}, BoxLeave::Accepted, {}},
+        {"cooler air other empty", 4, -1, F::Text7_1, {{F::Text7_0, ""}}, {}, BoxLeave::Announced, {cooler}},
+        {"cooler air out above in", 4, -1, F::Text7_1, {{F::Text7_0, "28.5"}, {F::Text7_1, "30"}}, {{F::Text7_1, "30"}}, BoxLeave::FocusBack, {cooler}},
+        {"cooler air in below out", 4, -1, F::Text7_0, {{F::Text7_0, "18"}, {F::Text7_1, "20"}}, {{F::Text7_0, "18"}}, BoxLeave::FocusBack, {cooler}},
+        {"cooler air out at in", 4, -1, F::Text7_1, {{F::Text7_0, "20"}, {F::Text7_1, "20"}}, {{F::Text7_1, "20"}}, BoxLeave::Accepted, {}},
+        {"cooler humidity 95", 4, -1, F::Text12, {{F::Text12, "95"}}, {{F::Text12, "80"}}, BoxLeave::Accepted, {}},
+        {"cooler humidity 10", 4, -1, F::Text12, {{F::Text12, "10"}}, {{F::Text12, "20"}}, BoxLeave::Accepted, {}},
+        {"mixing outdoor -60", 11, -1, F::Text14, {{F::Text14, "-60"}}, {{F::Text14, "-50"}}, BoxLeave::Accepted, {}},
+        {"mixing exhaust -5", 11, -1, F::Text9, {{F::Text9, "-5"}}, {{F::Text9, "0"}}, BoxLeave::Accepted, {}},
+        {"mixing exhaust 60", 11, -1, F::Text9, {{F::Text9, "60"}}, {{F::Text9, "50"}}, BoxLeave::Accepted, {}},
+        {"pollution empty", 2, -1, F::Text4, {{F::Text4, ""}}, {{F::Text4, "10"}}, BoxLeave::Accepted, {}},
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,7 +17,7 @@ protected:
     }
     void On(int sec) { m.sections.CurSec = static_cast<std::uint8_t>(sec); }
     std::uint8_t E() const { return m.sections.ElmNo[m.sections.CurSec][1]; }
-    BoxCheck Leave(const std::string& box, const std::string& text)
+    BoxLeave Leave(const std::string& box, const std::string& text)
     {
         *PropBoxText(m, box) = text;
         return PropTextLostFocus(m, prompt, box);
@@ -55,7 +55,7 @@ TEST_F(FieldEditorsTest, ClampsToTheBoundsAndStoresWhatTheBoxShows)
         *PropBoxText(m, "Text8_0") = "35";
         *PropBoxText(m, "Text8_1") = "8";
         m.sections.ElmUser[c.sec][1] = 0;
-        EXPECT_EQ(Leave(c.box, c.typed), BoxCheck::Accepted);
+        EXPECT_EQ(Leave(c.box, c.typed), BoxLeave::Accepted);
         EXPECT_EQ(*PropBoxText(m, c.box), c.shown);
         const std::string box = c.box;
         const ElementData& el = m.elements;
@@ -86,7 +86,7 @@ TEST_F(FieldEditorsTest, ACoolerOutletAboveItsInletIsRefused)
         prompt.shown.clear();
         *PropBoxText(m, "Text8_0") = "28.5";
         *PropBoxText(m, "Text8_1") = "20";
-        EXPECT_EQ(Leave(box, std::string(box) == "Text8_0" ? "18" : "35"), BoxCheck::FocusBack);
+        EXPECT_EQ(Leave(box, std::string(box) == "Text8_0" ? "18" : "35"), BoxLeave::FocusBack);
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя!"});
         EXPECT_FLOAT_EQ(m.elements.ElmT1[E()], 28.5f);
         EXPECT_FLOAT_EQ(m.elements.ElmT2[E()], 20);
@@ -94,7 +94,7 @@ TEST_F(FieldEditorsTest, ACoolerOutletAboveItsInletIsRefused)
         EXPECT_EQ(m.run.CalcOk, 1);
     }
     // The outlet at the inlet's temperature is taken.
-    EXPECT_EQ(Leave("Text8_1", "28.5"), BoxCheck::Accepted);
+    EXPECT_EQ(Leave("Text8_1", "28.5"), BoxLeave::Accepted);
     EXPECT_FLOAT_EQ(m.elements.ElmT2[E()], 28.5f);
 }
 
@@ -102,8 +102,8 @@ TEST_F(FieldEditorsTest, NotANumberGoesBackWithNoMessage)
 {
     for (const char* box : {"Text2_0", "Text9", "Text25", "Text6", "Text11"}) {
         SCOPED_TRACE(box);
-        EXPECT_EQ(Leave(box, "abc"), BoxCheck::FocusBack);
-        EXPECT_EQ(Leave(box, ""), BoxCheck::FocusBack);
+        EXPECT_EQ(Leave(box, "abc"), BoxLeave::FocusBack);
+        EXPECT_EQ(Leave(box, ""), BoxLeave::FocusBack);
     }
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.run.CalcOk, 1);
@@ -132,7 +132,7 @@ TEST_F(FieldEditorsTest, AGroupMemberWithoutANumberShowsTheGroupsMessageAndChang
         m.elements.ElmT1[E()] = 1;
         m.elements.ElmTw2[E()] = 1;
         *PropBoxText(m, c.partner) = "x";
-        EXPECT_EQ(Leave(c.box, "1000"), BoxCheck::Accepted);
+        EXPECT_EQ(Leave(c.box, "1000"), BoxLeave::Announced);
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(prompt.shown.front().icon, PromptIcon::Exclamation);
         EXPECT_EQ(*PropBoxText(m, c.box), "1000"); // box and model agree: nothing clamped, nothing stored
@@ -147,16 +147,16 @@ TEST_F(FieldEditorsTest, NoElementInTheSlotShowsTheMessageAndStoresNothing)
     On(1);
     m.view.props.Combo7.ListIndex = 1;
     *PropBoxText(m, "Text2_1") = "20";
-    EXPECT_EQ(Leave("Text2_0", "25"), BoxCheck::Accepted);
+    EXPECT_EQ(Leave("Text2_0", "25"), BoxLeave::Announced);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах нагревателя!"});
     On(4);
     m.unit.LangEng = 1;
     prompt.shown.clear();
-    Leave("Text14", "50");
+    EXPECT_EQ(Leave("Text14", "50"), BoxLeave::Announced);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Recuperator/regenerator or humidifier properties error!"});
     On(3);
     prompt.shown.clear();
-    EXPECT_EQ(Leave("Text9", "50"), BoxCheck::FocusBack);
+    EXPECT_EQ(Leave("Text9", "50"), BoxLeave::FocusBack);
     EXPECT_TRUE(prompt.shown.empty());
 }
 
@@ -164,7 +164,7 @@ TEST_F(FieldEditorsTest, HumidifierBoxesAreClampedMarkedButNotStored)
 {
     On(5);
     const auto before = m.elements.ElmT1;
-    EXPECT_EQ(Leave("Text25", "-70"), BoxCheck::Accepted);
+    EXPECT_EQ(Leave("Text25", "-70"), BoxLeave::Accepted);
     EXPECT_EQ(m.view.props.Text25, "-50");
     EXPECT_EQ(m.elements.ElmT1, before);
     EXPECT_EQ(m.sections.ElmUser[5][1], 1);
@@ -179,18 +179,18 @@ TEST_F(FieldEditorsTest, MixingRefusesOutOfRangeWithoutStoring)
     struct Case {
         const char* box;
         const char* typed;
-        BoxCheck check;
+        BoxLeave check;
         double stored; // the element's value afterwards
     };
     m.elements.ElmT2[E()] = 25;
     m.elements.ElmRows[E()] = 25;
     const Case cases[] = {
-        {"Text10", "70", BoxCheck::FocusBack, 25},
-        {"Text10", "-10.5", BoxCheck::Accepted, -10.5},
-        {"Text11", "150", BoxCheck::FocusBack, 25},
-        {"Text11", "300", BoxCheck::FocusBack, 25},
-        {"Text11", "word", BoxCheck::FocusBack, 25},
-        {"Text11", "40.4", BoxCheck::Accepted, 40},
+        {"Text10", "70", BoxLeave::FocusBack, 25},
+        {"Text10", "-10.5", BoxLeave::Accepted, -10.5},
+        {"Text11", "150", BoxLeave::FocusBack, 25},
+        {"Text11", "300", BoxLeave::FocusBack, 25},
+        {"Text11", "word", BoxLeave::FocusBack, 25},
+        {"Text11", "40.4", BoxLeave::Accepted, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
@@ -198,8 +198,8 @@ TEST_F(FieldEditorsTest, MixingRefusesOutOfRangeWithoutStoring)
         EXPECT_EQ(Leave(c.box, c.typed), c.check);
         const double stored = std::string(c.box) == "Text10" ? m.elements.ElmT2[E()] : m.elements.ElmRows[E()];
         EXPECT_FLOAT_EQ(static_cast<float>(stored), static_cast<float>(c.stored));
-        EXPECT_EQ(m.run.CalcOk, c.check == BoxCheck::Accepted ? 0 : 1);
-        if (c.check == BoxCheck::Accepted) {
+        EXPECT_EQ(m.run.CalcOk, c.check == BoxLeave::Accepted ? 0 : 1);
+        if (c.check == BoxLeave::Accepted) {
             m.elements.ElmT2[E()] = 25;
             m.elements.ElmRows[E()] = 25;
         }

@@ -137,7 +137,7 @@ TEST(PropertiesAfterRun, ElementCalculationAfterAStoppedRunShowsItsResultsAtOnce
         SelectElement(m, 1);
         *PropBoxText(m, "Text8_1") = "14";
         PropTextChange(m, "Text8_1");
-        ASSERT_EQ(PropTextLostFocus(m, prompt, "Text8_1"), BoxCheck::Accepted);
+        ASSERT_EQ(PropTextLostFocus(m, prompt, "Text8_1"), BoxLeave::Accepted);
         ASSERT_EQ(m.view.props.Text1.Shown(), "");
         test::RecordingHost host;
         PropCalculate(m, prompt, host);

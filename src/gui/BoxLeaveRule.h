@@ -1,0 +1,61 @@
+#pragma once
+// The one rule of a window's entry boxes: a box is left only through its
+// leave check, and Escape alone leaves a box without it.
+// - Leaving a box by the focus (Tab, a click on another control) runs the
+//   check; a refusal sends the focus back with the whole text selected.
+// - A click on a way out (a button, list or tab bar of the window) takes the
+//   focus first, so the box is checked; when the check refused, the click is
+//   dropped and the window stays where the entry is.
+// - The ways out that take no focus (the close box, Alt+F4, Enter, the wheel
+//   over a list) run the check of the box being typed in first and stay when
+//   it refuses.
+// - Escape: the window puts back the text each box had before it was typed
+//   in (DiscardTyped).
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+
+#include "model/BoxLeave.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace qo::gui {
+
+class BoxLeaveRule : public QObject {
+public:
+    using Check = std::function<BoxLeave(QLineEdit*)>;
+    BoxLeaveRule(QWidget* window, Check check);
+
+    // The box runs `check` whenever it is left.
+    void Watch(QLineEdit* box);
+    // Every button, list and tab bar of the window becomes a way out of a box.
+    void GuardWayOuts();
+    // The close box, Alt+F4 and Enter become ways out of a box.
+    void GuardWindow();
+    // A way out is about to be taken: false when the box being typed in
+    // refused its entry, and the window must stay.
+    bool LeaveTypedBox();
+    // Escape: every box typed in since it was last accepted shows its text of
+    // before the typing again, and `putBack` gives the window that text.
+    void DiscardTyped(const std::function<void(QLineEdit*, const QString&)>& putBack);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    BoxLeave Leave(QLineEdit* box);
+    bool BoxEvent(QLineEdit* box, QEvent* event);
+    bool WayOutEvent(QEvent* event);
+
+    QWidget* window_;
+    Check check_;
+    std::map<QLineEdit*, QString> shownBefore_; // a box's text when it took the focus
+    std::map<QLineEdit*, QString> typed_;       // typed in since last accepted, with the text before the typing
+    bool refused_ = false;    // a check refused during the event being handled
+    bool refocusing_ = false; // the focus is going back into a refused box
+    bool windowGuarded_ = false;
+};
+
+} // namespace qo::gui
