@@ -61,7 +61,7 @@ struct TypedFamily {
     std::function<void(Model&)> compose; // nullptr: the family's default unit
 };
 
-const TypedFamily kFamilies[] = {
+const TypedFamily kTypedFamilies[] = {
     {"SectionalTwoTiers", 0, [](Model& m) {
          ScriptedPrompt prompt;
          test::ApplyWizardUnit(m, prompt, "10000", "300");
@@ -115,7 +115,7 @@ TEST_P(DigitGroupTyping, EveryInputBoxOfTheMainWindowTakesTheNumberWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, DigitGroupTyping, ::testing::ValuesIn(kFamilies),
+INSTANTIATE_TEST_SUITE_P(Families, DigitGroupTyping, ::testing::ValuesIn(kTypedFamilies),
                          [](const ::testing::TestParamInfo<TypedFamily>& info) { return std::string(info.param.name); });
 
 // The roof fan's air flow typed with a digit-group mark and left with Tab is

@@ -3,12 +3,13 @@
 // actions that change nothing: the properties of each element of the drawing
 // opened with F3 and with a double click and left with Escape and with the
 // close box, the acoustic and element results windows, the section catalogue
-// or element picker left without adding, the print window cancelled, the
-// settings left with Escape, Save and then Open of that file. After each the
-// window shows what it showed before (result boxes, tables, variant list, the
-// drawing's texts, fan chart), the results are as valid as they were, the
-// unit has unsaved changes only if it had them, and no message came that the
-// action does not ask. Then the OKs: an element's properties confirmed take
+// (also with its two-level box ticked) or element picker left without adding,
+// the print window cancelled, the information window and the settings left
+// with Escape, Save and then Open of that file. After each the window shows
+// what it showed before (result boxes, tables, variant list, every line the
+// drawing paints, fan chart), and so does a run after it, the results are as
+// valid as they were, the unit has unsaved changes only if it had them, and
+// no message came that the action does not ask. Then the OKs: an element's properties confirmed take
 // the results and wait to be saved; the settings confirmed while there is
 // unsaved work ask first, and declined change nothing, calculation included;
 // another edition confirmed with nothing unsaved asks nothing. Last a unit
@@ -369,6 +370,8 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
                        tickAnd("Command1"));
     }
     ExpectNoChange("print window", [&] { Command(Qt::Key_P, Qt::ControlModifier); }, Leave::Escape);
+    for (Leave how : {Leave::Escape, Leave::CloseBox})
+        ExpectNoChange("information window", [&] { Command(Qt::Key_I, Qt::ControlModifier); }, how);
     ExpectNoChange("settings", [&] { Command(Qt::Key_F2); }, Leave::Escape);
 
     // Save, then Open of that file, from the variant table where there is
