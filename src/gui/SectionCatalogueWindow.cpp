@@ -16,6 +16,7 @@
 #include "FrameColour.h"
 #include "SectionPictogram.h"
 #include "unit/EndElementRules.h"
+#include "catalogue/CatalogueVisit.h"
 #include "catalogue/SectionAdding.h"
 #include "catalogue/SectionPictures.h"
 #include "program/Editions.h"
@@ -242,7 +243,7 @@ void SectionCatalogueWindow::Check2_Click(int index)
 
 void SectionCatalogueWindow::Command1_Click()
 {
-    AddMarkedSections(m_, prompt_, state_, host_);
+    added_ = AddMarkedSections(m_, prompt_, state_, host_);
     hide();
     accept();
 }
@@ -259,8 +260,15 @@ void SectionCatalogueWindow::SecPicture(int code, bool upperTree)
 
 void ShowSectionCatalogue(QWidget* parent, Model& m, Prompt& prompt, CatalogueHost& host)
 {
+    CatalogueVisit visit(m);
     SectionCatalogueWindow window(m, prompt, host, parent);
     window.exec();
+    if (window.Added()) {
+        visit.Added();
+        return;
+    }
+    visit.LeftWithoutAdding(m);
+    host.formResize();
 }
 
 } // namespace qo

@@ -26,6 +26,8 @@ public:
     void Form_Activate();
 
     QTreeWidget* Tree(CatalogueTreeId id) const { return trees_[static_cast<std::size_t>(id)]; }
+    // Whether "Да" added sections.
+    bool Added() const { return added_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,9 +57,11 @@ private:
     QCheckBox* twoLevel_ = nullptr;         // Check1
     QCheckBox* outdoor_ = nullptr;          // Check3
     bool filling_ = false;
+    bool added_ = false;
 };
 
-// Shows the section catalogue modally for the unit in m (families 0 and 8).
+// Shows the section catalogue modally for the unit in m (families 0 and 8);
+// left without adding, it leaves the unit as it was (CatalogueVisit).
 void ShowSectionCatalogue(QWidget* parent, Model& m, Prompt& prompt, CatalogueHost& host);
 
 } // namespace qo

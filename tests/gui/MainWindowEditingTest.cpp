@@ -113,13 +113,15 @@ TEST_F(EditingTest, ConfirmingTheCatalogueWithNothingMarkedKeepsTheCalculation)
 TEST_F(EditingTest, AddCommandOfTheToolbarOpensTheCatalogue)
 {
     const int before = m.sections.NSec;
-    m.view.props.Combo2.List.push_back("Шкивы"); // appended by a settings key; the language switch drops it
+    // Appended by a settings key; the catalogue's language switch drops it,
+    // but a visit left with "Нет" puts the unit back with its methods.
+    m.view.props.Combo2.List.push_back("Шкивы");
     RunModal("mnuAdd", [](QWidget* modal) {
         ASSERT_NE(qobject_cast<SectionCatalogueWindow*>(modal), nullptr);
         modal->findChild<QPushButton*>("Command2")->click();
     });
     EXPECT_EQ(m.sections.NSec, before);
-    EXPECT_EQ(m.view.props.Combo2.List.size(), 2u);
+    EXPECT_EQ(m.view.props.Combo2.List.size(), 3u);
     EXPECT_EQ(ToolbarCommand(11), "mnuAdd");
 }
 

@@ -3,23 +3,26 @@
 // actions that change nothing: the properties of each element of the drawing
 // opened with F3 and with a double click and left with Escape and with the
 // close box, the acoustic and element results windows, the section catalogue
-// or element picker left without adding, the print window cancelled, the
-// settings left with Escape, Save and then Open of that file. After each the
-// window shows what it showed before (result boxes, tables, variant list, the
-// drawing's texts, fan chart), the results are as valid as they were, the
-// unit has unsaved changes only if it had them, Save is offered only if it
-// was, and no message came that the action does not ask. Every run offers
-// Save. Then the OKs: an element's properties confirmed take the results and
-// wait to be saved; the settings confirmed while there is
+// (also with its two-level box ticked) or element picker left without adding,
+// the print window cancelled, the information window and the settings left
+// with Escape, Save and then Open of that file. After each the window shows
+// what it showed before (result boxes, tables, variant list, every line the
+// drawing paints, fan chart), and so does a run after it, the results are as
+// valid as they were, the unit has unsaved changes only if it had them, Save
+// is offered only if it was, and no message came that the action does not
+// ask. Every run offers Save. Then the OKs: an element's properties confirmed
+// take the results and wait to be saved; the settings confirmed while there is
 // unsaved work ask first, and declined change nothing, calculation included;
 // another edition confirmed with nothing unsaved asks nothing. Last a unit
 // the new-unit wizard built: the family menu and the settings' OK ask before
 // they replace it.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,7 +81,27 @@ struct WalkedFamily {
     bool elementResults = false; // the element results are offered for the last element clicked
     int changedElement = -1;     // the element whose properties are confirmed (-1: the unit has none)
     PropertiesChange change = nullptr; // what is changed there before OK
+    // What the user did earlier in the session, before the family's unit was made.
+    std::function<void(test::WalkedWindow&)> earlier = nullptr;
 };
+
+// A two-stream unit made in the section catalogue: the two-level box
+// ticked, an upper-tier fan section marked, and "Да".
+void TwoStreamsMade(test::WalkedWindow& w)
+{
+    test::ModalSteps steps({{QStringLiteral("frmAdd"), [](QWidget* window) {
+                                 window->findChild<QCheckBox*>("Check1")->click();
+                                 auto* upper = window->findChild<QTreeWidget*>("TreeView3");
+                                 const QList<QTreeWidgetItem*> fans = upper->findItems(QStringLiteral("V1"), Qt::MatchStartsWith | Qt::MatchRecursive);
+                                 ASSERT_FALSE(fans.isEmpty());
+                                 emit upper->itemClicked(fans.front(), 0);
+                                 emit upper->itemDoubleClicked(fans.front(), 0);
+                                 window->findChild<QPushButton*>("Command1")->click();
+                             }}});
+    w.Key(Qt::Key_F7);
+    ASSERT_TRUE(steps.AllTaken());
+    ASSERT_EQ(w.m.sections.TwoTier, 1);
+}
 
 void SectionalUnit(Model& m)
 {
@@ -102,6 +125,9 @@ const WalkedFamily kFamilies[] = {
          test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
      }, false, false, 2, HeaterOutlet},
     {"RoofFan", 4, 0, nullptr, false, false, -1, nullptr},
+    // The family's unit of one section keeps the catalogue's two-level box
+    // as the two-stream unit made before it left it.
+    {"CompactAfterTwoStreams", 8, 0, nullptr, false, false, -1, nullptr, TwoStreamsMade},
 };
 
 void PrintTo(const WalkedFamily& family, std::ostream* os) { *os << family.name; }
@@ -127,8 +153,9 @@ bool CommandEnabled(const test::WalkedWindow& w, const char* command)
 // The family walked and the language of the program (1 English).
 using WalkedCase = std::tuple<WalkedFamily, int>;
 
-// How a window opened by an action is left.
-enum class Leave { Escape, CloseBox };
+// How a window opened by an action is left: by the user's key or the close
+// box, or by what is done in it.
+enum class Leave { Escape, CloseBox, InWindow };
 
 class NoChangeWalk : public ::testing::TestWithParam<WalkedCase> {
 protected:
@@ -141,7 +168,13 @@ protected:
             window->findChild<QComboBox*>("Combo1")->setCurrentIndex(family.ductShape);
         });
         ASSERT_EQ(w.m.unit.LangEng, english);
-        w.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(family.menuEntry))->trigger();
+        QAction* familyEntry = w.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(family.menuEntry));
+        familyEntry->trigger();
+        if (family.earlier) {
+            family.earlier(w);
+            w.boxes.yesAnswers = 1; // the unit made earlier may go
+            familyEntry->trigger();
+        }
         if (family.compose) family.compose(w.m);
         w.window.Form_Resize();
         Run();
@@ -166,7 +199,8 @@ protected:
     void Run()
     {
         w.Key(Qt::Key_F5);
-        if (w.m.unit.SupplyPick == 255) {
+        picked = w.m.unit.SupplyPick == 255;
+        if (picked) {
             ASSERT_TRUE(w.ClickChosenVariant());
         }
         ASSERT_EQ(Status(), kCalculated[english]) << ::testing::PrintToString(w.boxes.texts);
@@ -181,12 +215,15 @@ protected:
     static void LeaveWindow(QWidget* window, Leave how, QWidget& mainWindow)
     {
         if (how == Leave::Escape) test::UserKey(mainWindow, Qt::Key_Escape);
-        else window->close();
+        else if (how == Leave::CloseBox) window->close();
     }
 
-    // Takes `act`, which opens one window that is left `how`; the window must
-    // show the unit as it was, with no message and no new unsaved change.
-    void ExpectNoChange(const std::string& what, const std::function<void()>& act, Leave how)
+    // Takes `act`, which opens one window, where `look` is done, and which is
+    // left `how`; the window must show the unit as it was (its drawing to the
+    // last line), with no message and no new unsaved change, and a run after
+    // it shows what the run before it showed.
+    void ExpectNoChange(const std::string& what, const std::function<void()>& act, Leave how,
+                        const test::ModalSteps::Act& look = nullptr)
     {
         SCOPED_TRACE(what);
         const test::ShownState before = test::Shown(w.window, w.m);
@@ -194,7 +231,10 @@ protected:
         const bool saveOffered = Enabled("mnuSave");
         const bool valid = ResultsValid(w.m);
         w.boxes.texts.clear();
-        test::ModalSteps steps({{QString(), [&](QWidget* window) { LeaveWindow(window, how, w.window); }}});
+        test::ModalSteps steps({{QString(), [&](QWidget* window) {
+                                     if (look) look(window);
+                                     LeaveWindow(window, how, w.window);
+                                 }}});
         act();
         EXPECT_TRUE(steps.AllTaken()) << "no window opened";
         EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
@@ -202,6 +242,18 @@ protected:
         EXPECT_EQ(UnitChanged(w.m), changed);
         ExpectSaveOffered(saveOffered);
         EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
+        if (!Enabled("mnuRun")) return;
+        SCOPED_TRACE("F5 after it");
+        Run();
+        EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
+        // The supply variant picked is the user's pick, which the unit keeps:
+        // saved again over the file (a key in the variant table would pick
+        // it once more).
+        if (picked && !changed) {
+            w.boxes.yesAnswers = 1;
+            w.window.findChild<QAction*>("mnuSave")->trigger();
+        }
+        EXPECT_EQ(UnitChanged(w.m), changed);
     }
 
     // The window shows no result of the run: the status says so, the variant
@@ -271,6 +323,7 @@ protected:
     const WalkedFamily& family = std::get<0>(GetParam());
     const int english = std::get<1>(GetParam());
     test::WalkedWindow w;
+    bool picked = false; // the last run waited for the supply pick
 };
 
 TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
@@ -308,7 +361,25 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
         ExpectNoChange("add command left with Escape", [&] { Command(Qt::Key_F7); }, Leave::Escape);
         ExpectNoChange("add command left with the close box", [&] { Command(Qt::Key_F7); }, Leave::CloseBox);
     }
+    // The section catalogue with its two-level box ticked, left without
+    // adding: by Escape, the close box, "Нет", and "Да" with nothing marked.
+    if (Enabled("mnuAdd") && Traits(w.m).sectionList) {
+        const auto tick = [](QWidget* window) { window->findChild<QCheckBox*>("Check1")->click(); };
+        const auto tickAnd = [&](const char* button) {
+            return [=](QWidget* window) {
+                tick(window);
+                window->findChild<QPushButton*>(button)->click();
+            };
+        };
+        ExpectNoChange("two-level box ticked, Escape", [&] { Command(Qt::Key_F7); }, Leave::Escape, tick);
+        ExpectNoChange("two-level box ticked, the close box", [&] { Command(Qt::Key_F7); }, Leave::CloseBox, tick);
+        ExpectNoChange("two-level box ticked, No", [&] { Command(Qt::Key_F7); }, Leave::InWindow, tickAnd("Command2"));
+        ExpectNoChange("two-level box ticked, Yes with nothing marked", [&] { Command(Qt::Key_F7); }, Leave::InWindow,
+                       tickAnd("Command1"));
+    }
     ExpectNoChange("print window", [&] { Command(Qt::Key_P, Qt::ControlModifier); }, Leave::Escape);
+    for (Leave how : {Leave::Escape, Leave::CloseBox})
+        ExpectNoChange("information window", [&] { Command(Qt::Key_I, Qt::ControlModifier); }, how);
     ExpectNoChange("settings", [&] { Command(Qt::Key_F2); }, Leave::Escape);
 
     // Save, then Open of that file, from the variant table where there is
@@ -336,6 +407,9 @@ TEST_P(NoChangeWalk, ActionsThatChangeNothingKeepTheCalculation)
 // nothing unsaved: no question, and the results go.
 TEST_P(NoChangeWalk, AnOkThatChangesTheUnitTakesTheResults)
 {
+    // A unit made after another is walked for what changes nothing; its
+    // family's OKs are walked with the family's own unit.
+    if (family.earlier) return;
     ConfirmProperties();
     if (!UnitChanged(w.m)) {
         // Unsaved work for the settings' question: a flow typed, calculated.

@@ -6,7 +6,9 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 
 #include "MainWindow.h"
 #include "drawing/DuctLineDrawing.h"
@@ -50,6 +52,26 @@ QString ChangedArea(const QImage& a, const QImage& b)
     return QStringLiteral("(%1,%2 %3x%4)").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
 }
 
+// One primitive of a drawing as a line of text: its kind, colours, pen,
+// fill and font, its text or picture, and, when `place` holds the surface's
+// size in pixels, its place on the surface (the user scale, fitted anew at
+// each painting, varies in its last digits).
+QString DrawnLine(const Drawn& d, const UserScale& scale, std::optional<QSize> place)
+{
+    const auto colour = [](const Colour& c) { return QString::asprintf("#%02x%02x%02x", c.r, c.g, c.b); };
+    QString line = QString::asprintf("%d %s box%d pen%d/%d fill%d%s font %s %g%s%s \"", static_cast<int>(d.kind),
+                                     qPrintable(colour(d.colour)), static_cast<int>(d.box), d.pen.width,
+                                     static_cast<int>(d.pen.style), static_cast<int>(d.fill.pattern),
+                                     qPrintable(colour(d.fill.colour)), d.font.name.c_str(), d.font.size,
+                                     d.font.bold ? " bold" : "", d.font.italic ? " italic" : "") +
+                   QString::fromStdString(d.text) + QStringLiteral("\"");
+    if (!place || d.kind == Primitive::Clear) return line;
+    const auto x = [&](double v) { return static_cast<int>(std::lround((v - scale.left) * place->width() / scale.width)); };
+    const auto y = [&](double v) { return static_cast<int>(std::lround((v - scale.top) * place->height() / scale.height)); };
+    const int radius = static_cast<int>(std::lround(d.radius * place->width() / std::abs(scale.width)));
+    return line + QString::asprintf(" at (%d,%d)-(%d,%d) r%d", x(d.x1), y(d.y1), x(d.x2), y(d.y2), radius);
+}
+
 } // namespace
 
 ShownState Shown(const MainWindow& window, const Model& m)
@@ -65,13 +87,23 @@ ShownState Shown(const MainWindow& window, const Model& m)
     }
     // Painted at the size of the drawing on the screen, whose frame it keeps.
     const bool unit = Traits(m).drawing == FamilyDrawing::Unit;
-    const QWidget* surface = window.findChild<const QWidget*>(unit ? QStringLiteral("Picture1") : QStringLiteral("Picture2"));
+    auto* surface = window.findChild<QWidget*>(unit ? QStringLiteral("Picture1") : QStringLiteral("Picture2"));
     RecordingCanvas drawing(surface->width(), surface->height());
     if (unit) PaintUnit(m, drawing, SelectionMark::Hidden);
     else PaintDuctSurface(m, drawing, FittedDuctScale(m, KeptDuctScale(m)), SelectionMark::Hidden);
+    // What the last clearing of the surface left: a frame that outgrew its
+    // scale draws the unit again after a clearing.
+    const std::vector<Drawn>& recorded = drawing.Recorded();
+    auto shown = recorded.begin();
+    for (auto d = recorded.begin(); d != recorded.end(); ++d)
+        if (d->kind == Primitive::Clear) shown = d;
+    // The duct line's frame fits its scale to the one the last painting
+    // kept, so its places vary by a pixel from one painting to the next.
+    const std::optional<QSize> place = unit ? std::optional<QSize>(surface->size()) : std::nullopt;
     int line = 0;
-    for (const std::string& text : drawing.Texts())
-        s.texts.emplace_back(QStringLiteral("drawing text %1").arg(line++), QString::fromStdString(text));
+    for (; shown != recorded.end(); ++shown)
+        s.texts.emplace_back(QStringLiteral("drawing %1").arg(line++), DrawnLine(*shown, drawing.CurrentScale(), place));
+    s.texts.emplace_back(QStringLiteral("drawing primitives"), QString::number(line));
     auto* chart = window.findChild<QWidget*>(QStringLiteral("Picture3"));
     s.pictures.emplace_back(QStringLiteral("Picture3"), chart->isVisible() ? chart->grab().toImage() : QImage());
     return s;

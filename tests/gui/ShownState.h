@@ -2,10 +2,10 @@
 // What the main window shows of the unit and its calculation, taken from
 // its widgets as the user sees them: the texts of its boxes, labels and
 // status, the cells of its tables, the variant list with its current row,
-// and the picture of the fan chart; the texts the drawing paints (its
-// frame names the variant, its mass and sizes), as the unit's drawing
-// paints them without the selection mark. The drawing's lines are left out:
-// its frame is fitted anew at each painting, a pixel either way.
+// and the picture of the fan chart; every primitive the drawing paints from
+// the model (lines, arrows, boxes, texts with their colours and fonts, and
+// for the unit drawings their places in pixels), as the drawing paints them
+// without the selection mark.
 #include <QImage>
 #include <QString>
 #include <string>

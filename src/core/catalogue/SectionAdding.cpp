@@ -158,13 +158,13 @@ void SecPosX(Model& m, int tier)
     m.sections.SecShift[p] = m.sections.PosRec != 0 ? 1 : 0;
 }
 
-void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueHost& host)
+bool AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueHost& host)
 {
     // Nothing marked: the sections are as they were, and so is the
     // calculation (end elements are stored as their boxes are clicked).
     if (!AnySectionMarked(s)) {
         host.formResize();
-        return;
+        return false;
     }
     int fanLower = 0, fanUpper = 0, fans = 0;
     for (int i = 1; i <= m.sections.NSec; ++i) {
@@ -204,6 +204,7 @@ void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueH
     PrReset(m);
     DataCh(m, Invalidation::UserChange);
     host.formResize();
+    return true;
 }
 
 } // namespace qo

@@ -17,7 +17,8 @@ void SecPosX(Model& m, int tier);
 // positions in all, then renumbers the elements, finds the fan and special
 // positions again, invalidates the results and redraws the unit. The
 // end-element options stay where the new unit still takes them. With
-// nothing marked the unit and its results stay as they are.
-void AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueHost& host);
+// nothing marked the unit and its results stay as they are. Returns
+// whether anything was marked to add.
+bool AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueHost& host);
 
 } // namespace qo

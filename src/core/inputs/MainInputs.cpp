@@ -141,8 +141,9 @@ void SetListIndex(Model& m, const std::string& list, int index)
 void EnterFreePressure(Model& m, int s, const std::string& text)
 {
     std::string& box = m.view.main.Text13[static_cast<std::size_t>(s)].Text;
-    if (box == text) return;
-    box = text;
+    const std::string entered = WithoutBlanks(text);
+    if (box == entered) return;
+    box = entered;
     Text13_Change(m, s);
 }
 

@@ -51,8 +51,8 @@ void SelectUpperServiceSide(Model& m, int index);
 void SelectUnitSize(Model& m, int index);
 void SelectLowerServiceSide(Model& m, int index);
 void SelectFamilyOption(Model& m, int index);
-// Writes side s's free pressure box; when that changes the box, its change
-// handler runs. (The air-flow box: EnterAirFlow of unit/AirFlowEntry.h.)
+// Writes side s's free pressure box, without blanks (as EnterAirFlow); when
+// that changes the box, its change handler runs. (The air-flow box: EnterAirFlow of unit/AirFlowEntry.h.)
 void EnterFreePressure(Model& m, int s, const std::string& text);
 
 } // namespace qo

@@ -11,6 +11,8 @@ namespace {
 
 char gSeparator = '.';
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 template <typename T>
 T Saturate(double v)
 {
@@ -115,10 +117,36 @@ std::string PrintNum(float v)
     return (negative ? "-" : " ") + digits + " ";
 }
 
+std::size_t NumberBlankAt(const std::string& text, std::size_t at)
+{
+    for (const char* blank : kNumberBlanks)
+        if (text.compare(at, std::strlen(blank), blank) == 0) return std::strlen(blank);
+    return 0;
+}
+
+std::string JoinDigitGroups(const std::string& text)
+{
+    std::string joined;
+    bool wholePart = true; // no separator, exponent mark or other character so far
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t blank = NumberBlankAt(text, i)) {
+            const bool between = wholePart && !joined.empty() && IsDigit(joined.back()) && i + blank < text.size() &&
+                                 IsDigit(text[i + blank]);
+            if (!between) joined += ' ';
+            i += blank;
+            continue;
+        }
+        const char c = text[i++];
+        if (!IsDigit(c) && c != '+' && c != '-') wholePart = false;
+        joined += c;
+    }
+    return joined;
+}
+
 std::optional<double> ParseNumber(const std::string& text)
 {
     std::string t;
-    for (char c : text) t += c == ',' ? '.' : c;
+    for (char c : JoinDigitGroups(text)) t += c == ',' ? '.' : c;
     std::size_t b = t.find_first_not_of(' ');
     std::size_t e = t.find_last_not_of(' ');
     if (b == std::string::npos) return std::nullopt;
@@ -154,10 +182,11 @@ std::optional<float> ParseSingle(const std::string& text)
     return single;
 }
 
-double Val(const std::string& text)
+double Val(const std::string& grouped)
 {
     // Only a decimal number counts: "inf", "nan" or "0x1A" at the start of
     // a text are no number here, although the C library would read them.
+    const std::string text = JoinDigitGroups(grouped);
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     std::string number;

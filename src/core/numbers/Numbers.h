@@ -10,6 +10,7 @@
 // - texts in input boxes and the settings file use the system's decimal
 //   separator; reading accepts "," and ".".
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -52,15 +53,25 @@ std::string SingleTextWith(float v, char separator);
 // The print form of a number on data sheets: " .5 ", "-1.25 ", " 12 ".
 std::string PrintNum(float v);
 
-// A number typed by the user: optional blanks, sign, digits with "," or "."
-// as the decimal separator, an optional exponent; nothing else. Empty or
-// malformed text gives no value.
+// The blanks a number may be written with: the space, the no-break space
+// (U+00A0) and the narrow no-break space (U+202F), in UTF-8.
+inline constexpr const char* kNumberBlanks[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+// The length in bytes of the blank that starts at byte `at`, 0 when none does.
+std::size_t NumberBlankAt(const std::string& text, std::size_t at);
+// The text with its digit-group marks taken out: a blank between two digits
+// of a number's whole part ("2 500", "1 000 000") joins them, so that the
+// number is read whole. Other blanks become spaces.
+std::string JoinDigitGroups(const std::string& text);
+
+// A number typed by the user: optional blanks, sign, digits (the whole part
+// grouped by blanks or not) with "," or "." as the decimal separator, an
+// optional exponent; nothing else. Empty or malformed text gives no value.
 std::optional<double> ParseNumber(const std::string& text);
 // The same converted to single precision; no value when the number lies
 // outside the single range (it would overflow to infinity).
 std::optional<float> ParseSingle(const std::string& text);
 // The leading decimal number of a text (0 when there is none); accepts ","
-// or "." and an exponent.
+// or "." and an exponent, and reads a whole part grouped by blanks whole.
 double Val(const std::string& text);
 
 // The system's decimal separator (set once at start-up from the locale).

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "numbers/KeyFilter.h"
 #include "numbers/Numbers.h"
 #include "unit/DataCh.h"
 
@@ -21,8 +22,9 @@ void AirFlowChanged(Model& m, int s)
 void EnterAirFlow(Model& m, int s, const std::string& text)
 {
     std::string& box = m.view.main.Text4[static_cast<std::size_t>(s)].Text;
-    if (box == text) return;
-    box = text;
+    const std::string entered = WithoutBlanks(text);
+    if (box == entered) return;
+    box = entered;
     AirFlowChanged(m, s);
 }
 

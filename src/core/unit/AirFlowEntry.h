@@ -11,8 +11,9 @@ namespace qo {
 // one) becomes the side's required and working air flow.
 void AirFlowChanged(Model& m, int s);
 
-// Writes `text` into side s's air-flow box; when that changes the box, the
-// change runs as above.
+// Writes `text` into side s's air-flow box, without the blanks a number box
+// does not keep ("2 500" as "2500"); when that changes the box, the change
+// runs as above.
 void EnterAirFlow(Model& m, int s, const std::string& text);
 
 } // namespace qo

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace qo {
 namespace {
 
@@ -77,6 +80,38 @@ TEST(Numbers, ParsingAcceptsEitherSeparator)
     } leading[] = {{" -2.5", -2.5}, {"1e3x", 1000}, {"1e", 1}, {"2,5e-1", 0.25}, {"12", 12}, {"+7 kW", 7},
                    {"inf", 0},      {"nan", 0},     {"INFO", 0}, {"0x1A", 0},     {"-", 0},   {".", 0}};
     for (const auto& c : leading) EXPECT_EQ(Val(c.text), c.value) << c.text;
+}
+
+// A Russian engineer writes thousands apart: "2 500", with a space, a no-break
+// space or a narrow no-break space. Such a number is read whole, by the
+// parser and by Val alike; a blank anywhere else still ends the number.
+TEST(Numbers, DigitGroupsSeparatedByBlanksAreOneNumber)
+{
+    const std::string nbsp = "\xC2\xA0", narrow = "\xE2\x80\xAF";
+    const struct {
+        std::string text;
+        std::optional<double> parsed;
+        double val;
+    } cases[] = {
+        {"2 500", 2500, 2500},
+        {"2" + nbsp + "500", 2500, 2500},
+        {"2" + narrow + "500", 2500, 2500},
+        {"1 000 000", 1e6, 1e6},
+        {"-12 500,5", -12500.5, -12500.5},
+        {nbsp + "2 500" + narrow, 2500, 2500},  // blanks around the number, as around any number
+        {"2 ", 2, 2},                           // a group begun: the number so far
+        {"25 00", 2500, 2500},                  // groups of any length: what the box keeps is what was typed
+        {"2  500", std::nullopt, 2},            // two blanks are no group mark
+        {"1,5 5", std::nullopt, 1.5},           // only the whole part is grouped
+        {"1e3 5", std::nullopt, 1000},
+        {"- 5", std::nullopt, 0},
+        {"2 500 kg", std::nullopt, 2500},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseNumber(c.text), c.parsed) << c.text;
+        EXPECT_EQ(Val(c.text), c.val) << c.text;
+    }
+    EXPECT_EQ(ParseSingle("12" + nbsp + "500"), 12500.0f);
 }
 
 } // namespace
