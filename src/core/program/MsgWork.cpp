@@ -33,12 +33,14 @@ void MsgWork(Model& m, std::uint8_t state)
         ShowReport(m, Report::NoVariant, QbColor::LightRed);
         m.view.main.mnuRaschEnabled = false;
         m.run.CalcOk = 0;
+        m.run.ElementProblem = false;
         m.view.main.ClearPicture3(false);
         m.view.main.MousePointerBusy = false;
         return;
     }
     if (state == 1) {
         m.run.CalcOk = 1;
+        m.run.ElementProblem = false;
         if (m.run.InCalc != 0) return;
         m.view.main.List2.Enabled = true;
         ShowReport(m, CurrentEdition(m).Index == 5 ? Report::EditionSuccess : Report::Success, QbColor::LightGreen);
@@ -49,6 +51,8 @@ void MsgWork(Model& m, std::uint8_t state)
     ShowReport(m, Report::ElementProblem, QbColor::LightRed);
     m.view.main.mnuRaschEnabled = true;
     m.run.CalcOk = 0;
+    // The selection stays shown with the problem (SelectionShown).
+    m.run.ElementProblem = true;
 }
 
 } // namespace qo

@@ -8,7 +8,8 @@ namespace qo {
 
 // Reports the outcome of a selection or calculation on the status label,
 // the variant list and the element-calculation command, and sets CalcOk:
-// 0 no variant found, 1 success, 2..255 a problem in an element. A success
+// 0 no variant found, 1 success, 2..255 a problem in an element, whose
+// selection stays shown though not valid (ElementProblemShown). A success
 // during a run (InCalc set) only sets CalcOk.
 void MsgWork(Model& m, std::uint8_t state);
 

@@ -40,7 +40,7 @@ void PaintLogo(Canvas& canvas)
 // left. A compact unit shows the chart its variant choice computed for that side.
 void PaintFanOfSection(const Model& m, Canvas& canvas)
 {
-    if (!ResultsValid(m)) return PaintLogo(canvas);
+    if (!SelectionShown(m)) return PaintLogo(canvas);
     if (Family(m) != UnitFamily::Compact) return FanChartProp(m, canvas);
     const FanChartModel& chart = m.view.props.CompactChart[m.sections.SecSide[m.sections.CurSec] & 1];
     canvas.Clear();

@@ -108,8 +108,9 @@ void ResetCompact(Model& m, Invalidation why)
 void DataCh(Model& m, Invalidation why)
 {
     MainWindowState& w = m.view.main;
-    const bool hadResults = ResultsValid(m);
+    const bool hadResults = SelectionShown(m);
     m.run.CalcOk = 0;
+    m.run.ElementProblem = false;
     w.Combo6.ListIndex = 0;
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
     if (why == Invalidation::UserChange) MarkUnitChanged(m);
