@@ -16,7 +16,6 @@
 
 #include <string>
 
-#include "InkCount.h"
 #include "ModalSteps.h"
 #include "OpenSettings.h"
 #include "ShownState.h"
@@ -67,7 +66,17 @@ protected:
 
     QString Text(const char* name) const { return w.window.findChild<QWidget*>(QString::fromLatin1(name))->property("text").toString(); }
     bool Enabled(const char* action) const { return w.window.findChild<QAction*>(QString::fromLatin1(action))->isEnabled(); }
-    int ChartInk() const { return test::InkOf(w.window.findChild<QWidget*>(QStringLiteral("Picture3"))->grab().toImage()).dark; }
+    // Whether the fan chart area shows a chart: its white plot, not the
+    // dark back colour and logo of an uncalculated unit.
+    bool ShowsChart() const
+    {
+        const QImage image = w.window.findChild<QWidget*>(QStringLiteral("Picture3"))->grab().toImage();
+        int light = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() > 200) ++light;
+        return light > image.width() * image.height() / 2;
+    }
 
     // The texts the drawing paints beyond those of the line itself: the
     // dimensions of the frame.
@@ -92,7 +101,7 @@ protected:
 
 TEST_P(ElementProblemWindow, TheRunsSelectionIsShownWithTheProblemUntilTheNextChange)
 {
-    const int uncalculatedChart = ChartInk();
+    ASSERT_FALSE(ShowsChart());
     const int uncalculatedDrawing = DrawingTexts();
     const QString family = Text("StatusBar1_Panel1");
     w.boxes.texts.clear();
@@ -106,14 +115,14 @@ TEST_P(ElementProblemWindow, TheRunsSelectionIsShownWithTheProblemUntilTheNextCh
     const QString variant = list->currentItem()->text();
     EXPECT_EQ(Text("StatusBar1_Panel1"), variant) << "the status bar names the unit";
     EXPECT_FALSE(Text("Text3_0").isEmpty()) << "the result fields";
-    EXPECT_GT(ChartInk(), uncalculatedChart + 500) << "the fan chart";
+    EXPECT_TRUE(ShowsChart()) << "the fan chart";
     EXPECT_GT(DrawingTexts(), uncalculatedDrawing) << "the drawing's dimensions";
     EXPECT_TRUE(Enabled("mnuRun"));
 
-    // The element calculation opens on the heater, with its numbers.
-    const int heater = HeaterPosition();
-    ASSERT_GT(heater, 0);
-    w.Click(w.Drawing(), w.ElementPoints().at(static_cast<std::size_t>(heater - 1)));
+    // The failed heater is the selected element, and the element
+    // calculation opens on it, with its numbers.
+    ASSERT_GT(HeaterPosition(), 0);
+    EXPECT_EQ(w.m.sections.CurSec, HeaterPosition());
     ASSERT_TRUE(Enabled("mnuRasch"));
     QString kind, power;
     test::ModalSteps steps({{QStringLiteral("frmRasch"), [&](QWidget* window) {
@@ -131,7 +140,7 @@ TEST_P(ElementProblemWindow, TheRunsSelectionIsShownWithTheProblemUntilTheNextCh
     EXPECT_EQ(Text("Label4"), kUncalculated[english]);
     EXPECT_EQ(Text("StatusBar1_Panel1"), family);
     EXPECT_TRUE(Text("Text3_0").isEmpty());
-    EXPECT_LE(ChartInk(), uncalculatedChart);
+    EXPECT_FALSE(ShowsChart());
     EXPECT_EQ(DrawingTexts(), uncalculatedDrawing);
     EXPECT_FALSE(Enabled("mnuRasch"));
     EXPECT_TRUE(Enabled("mnuRun"));

@@ -103,6 +103,7 @@ struct VariantResults {
 struct RunVerdict {
     std::uint8_t CalcOk = 0;     // results are valid
     bool ElementProblem = false; // the run's selection is shown with a problem in an element
+    std::uint8_t ProblemPos = 0; // the position of the first element reported failed; 0 when none is known
 
     bool operator==(const RunVerdict&) const = default;
 };

@@ -34,6 +34,7 @@ void MsgWork(Model& m, std::uint8_t state)
         m.view.main.mnuRaschEnabled = false;
         m.run.CalcOk = 0;
         m.run.ElementProblem = false;
+        m.run.ProblemPos = 0;
         m.view.main.ClearPicture3(false);
         m.view.main.MousePointerBusy = false;
         return;
@@ -41,6 +42,7 @@ void MsgWork(Model& m, std::uint8_t state)
     if (state == 1) {
         m.run.CalcOk = 1;
         m.run.ElementProblem = false;
+        m.run.ProblemPos = 0;
         if (m.run.InCalc != 0) return;
         m.view.main.List2.Enabled = true;
         ShowReport(m, CurrentEdition(m).Index == 5 ? Report::EditionSuccess : Report::Success, QbColor::LightGreen);
@@ -53,6 +55,12 @@ void MsgWork(Model& m, std::uint8_t state)
     m.run.CalcOk = 0;
     // The selection stays shown with the problem (SelectionShown).
     m.run.ElementProblem = true;
+}
+
+void ReportElementProblem(Model& m, int position)
+{
+    MsgWork(m, 2);
+    if (m.run.ProblemPos == 0) m.run.ProblemPos = static_cast<std::uint8_t>(position);
 }
 
 } // namespace qo

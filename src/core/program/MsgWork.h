@@ -13,4 +13,9 @@ namespace qo {
 // during a run (InCalc set) only sets CalcOk.
 void MsgWork(Model& m, std::uint8_t state);
 
+// The problem state (MsgWork 2) for the element at `position`, which the
+// run's selection keeps as its failed element unless an earlier one was
+// reported.
+void ReportElementProblem(Model& m, int position);
+
 } // namespace qo

@@ -36,8 +36,8 @@ void PaintLogo(Canvas& canvas)
 }
 
 // The fan of the current section's side as the last calculation selected
-// it; without valid results no fan is shown, only the logo the invalidation
-// left. A compact unit shows the chart its variant choice computed for that side.
+// it; while the run's selection is not shown no fan is, only the logo the
+// invalidation left. A compact unit shows the chart its variant choice computed for that side.
 void PaintFanOfSection(const Model& m, Canvas& canvas)
 {
     if (!SelectionShown(m)) return PaintLogo(canvas);

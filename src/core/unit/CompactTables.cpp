@@ -218,8 +218,7 @@ private:
         if (listed) {
             MsgWork(m_, 1);
         } else {
-            m_.run.CalcOk = 0;
-            m_.run.ElementProblem = false;
+            static_cast<RunVerdict&>(m_.run) = {}; // not valid, no problem shown
         }
         for (int i = 1; i <= s_.NSec; ++i)
             if (listed && s_.SecFlagK[static_cast<std::size_t>(i)] == 1) MsgWork(m_, 2);

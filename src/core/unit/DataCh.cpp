@@ -109,8 +109,7 @@ void DataCh(Model& m, Invalidation why)
 {
     MainWindowState& w = m.view.main;
     const bool hadResults = SelectionShown(m);
-    m.run.CalcOk = 0;
-    m.run.ElementProblem = false;
+    static_cast<RunVerdict&>(m.run) = {}; // not valid, no problem shown
     w.Combo6.ListIndex = 0;
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
     if (why == Invalidation::UserChange) MarkUnitChanged(m);

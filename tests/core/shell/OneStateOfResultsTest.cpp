@@ -527,6 +527,11 @@ TEST(OneStateOfResults, AProblemInAnElementShowsTheRunsSelectionOnEverySurface)
         ASSERT_EQ(m.view.main.Label4, language == 0 ? "Проблема с элементом!" : "Problem in element!");
         EXPECT_EQ(m.run.CalcOk, 0);
         EXPECT_EQ(m.view.main.Label4Color, QbColor::LightRed);
+        if (Traits(m).ductLine) {
+            // The failed heater is selected, and its calculation offered.
+            EXPECT_EQ(m.sections.SecType[m.sections.CurSec], duct::kHeater);
+            EXPECT_TRUE(m.view.main.mnuRaschEnabled);
+        }
 
         // The same selection reported a success.
         Model succeeded = m;
