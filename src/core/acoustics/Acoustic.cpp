@@ -163,7 +163,7 @@ std::optional<AcousticLevels> AcousticCalc(Model& m)
 {
     const UnitFamily family = Family(m);
     const int sel = m.view.main.List2.ListIndex;
-    if (!ResultsValid(m) || !HasAcoustics(family) || sel < 0 || sel >= 30) return std::nullopt;
+    if (!SelectionShown(m) || !HasAcoustics(family) || sel < 0 || sel >= 30) return std::nullopt;
     const SeriesCatalogue& s = m.series;
     int row = s.ListFan[static_cast<std::size_t>(sel + 1)];
     if (row > kSoundRows) row = static_cast<int>(Int(s.CatData[static_cast<std::size_t>(row)][6]));

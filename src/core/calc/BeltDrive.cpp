@@ -224,8 +224,10 @@ void FanSelBelt(Model& m, Prompt& prompt)
     w.Label4 = elementsOk ? "Расчёт выполнен успешно!" : "Проблемы при расчёте теплообменника!";
     if (elementsOk) c.FanDes[s] = 4;
     // A belt drive found for the circuit marks the results valid, as the
-    // other methods' success report does.
+    // other methods' success report does; with a failed element they stay
+    // shown with the problem, as after the report of one.
     m.run.CalcOk = elementsOk ? 1 : 0;
+    m.run.ElementProblem = !elementsOk;
     AcousticLw(m, c.FanMark[s], c.FanN[s]);
 }
 

@@ -155,7 +155,7 @@ void ShowHeaterShortage(Model& m, Prompt& prompt, int i, bool round, int size)
                                       "\rЧтобы использовать данный типоразмер измените параметры расчёта!";
     prompt.Show(text, PromptIcon::Exclamation);
     m.sections.SecFlagK[static_cast<std::size_t>(i)] = 1;
-    MsgWork(m, 2);
+    ReportElementProblem(m, i);
 }
 
 // The electric heater's stage; a heater without a drop at this size fails

@@ -299,7 +299,7 @@ void Refuse(const Element& x)
 {
     Model& m = x.m;
     if (m.run.InCalc == 1) return;
-    MsgWork(m, 2);
+    ReportElementProblem(m, m.sections.CurSec);
     const int lang = m.unit.LangEng;
     ElementData& el = m.elements;
     std::string text;

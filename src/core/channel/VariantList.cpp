@@ -148,7 +148,11 @@ VariantShown List2_Click(Model& m, Prompt& prompt)
     default: break;
     }
     m.run.HeatChkOff = 1;
-    m.sections.CurSec = current;
+    // The selection stays, unless an element of the variant failed: then
+    // that element is selected, so that the drawing marks it and its
+    // calculation is offered.
+    const int failed = m.run.ProblemPos;
+    m.sections.CurSec = ElementProblemShown(m) && failed >= 1 && failed <= m.sections.NSec ? m.run.ProblemPos : current;
     // The report above offers the element results; the selected element may have none.
     if (!SelectedElementHasResults(m)) w.mnuRaschEnabled = false;
     w.MousePointerBusy = false;

@@ -257,7 +257,7 @@ int RegulatedFrequency(int runningSpeed, float motorSpeed)
 
 void FanDrawJXO(Model& m, int tableRow)
 {
-    if (!ResultsValid(m)) return;
+    if (!SelectionShown(m)) return;
     const int variantRow = std::max(tableRow - 1, 0);
     m.view.main.VariantIdx = static_cast<std::int16_t>(variantRow);
     const auto& fans = m.series.StreamFans[m.circuits.CurSide];

@@ -14,8 +14,8 @@ int RegulatedFrequency(int runningSpeed, float motorSpeed);
 
 // FanDrawJXO: the chart of the variant in row `tableRow` (1-based; 0 counts
 // as 1) of the side's variant table (the side's StreamFans), kept as that
-// side's chart (view.props.CompactChart[CurSide]). Does nothing while the results are not
-// valid (CalcOk 0). The variant table's click and the properties window's
+// side's chart (view.props.CompactChart[CurSide]). Does nothing while the run's
+// selection is not shown (SelectionShown). The variant table's click and the properties window's
 // fan-chart step call it.
 void FanDrawJXO(Model& m, int tableRow);
 

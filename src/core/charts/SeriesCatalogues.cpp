@@ -49,7 +49,8 @@ void ShowVariantChart(Model& m, Prompt& prompt)
         if (outcome.heaterVelocityLow) prompt.Show(kHeaterVelocityLow[m.unit.LangEng == 1 ? 1 : 0], PromptIcon::Exclamation);
         MsgWork(m, outcome.heaterVelocityLow ? 2 : 1);
     }
-    // The line is drawn again: its frame dimensions a line with valid results.
+    // The line is drawn again: its frame dimensions a line whose selection is
+    // shown.
     RedrawDuctLine(m);
 }
 

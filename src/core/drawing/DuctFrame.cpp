@@ -164,7 +164,7 @@ void GabaritVOV(DuctSketch& s)
             DrawDuctLine(s);
         }
     }
-    if (Family(s.m) == UnitFamily::MiniSupply || !ResultsValid(s.m)) return;
+    if (Family(s.m) == UnitFamily::MiniSupply || !SelectionShown(s.m)) return;
     c.pen = {1, LineStyle::Solid};
     Chain chain{s};
     chain.Elements();

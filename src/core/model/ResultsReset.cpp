@@ -23,10 +23,10 @@ void ClearTableResults(Model& m)
 
 namespace {
 
-// The results themselves: none is valid, every part empty.
+// The results themselves: none is valid, none shown with a problem, every
+// part empty.
 void ResetResultParts(Model& m)
 {
-    m.run.CalcOk = 0;
     std::apply([](auto&... part) { ((part = std::remove_reference_t<decltype(part)>{}), ...); }, ResultParts(m));
     // The working flows were the duty points of the selected fans; without
     // them each side works with its entered flow, as before the first run.

@@ -6,14 +6,18 @@ namespace qo {
 
 RunResultParts ResultParts(Model& m)
 {
-    return {m.circuits, m.elements, m.sections, m.series, m.unit};
+    return {m.run, m.circuits, m.elements, m.sections, m.series, m.unit};
 }
 
 ConstRunResultParts ResultParts(const Model& m)
 {
-    return {m.circuits, m.elements, m.sections, m.series, m.unit};
+    return {m.run, m.circuits, m.elements, m.sections, m.series, m.unit};
 }
 
 bool ResultsValid(const Model& m) { return m.run.CalcOk == 1; }
+
+bool ElementProblemShown(const Model& m) { return !ResultsValid(m) && m.run.ElementProblem; }
+
+bool SelectionShown(const Model& m) { return ResultsValid(m) || ElementProblemShown(m); }
 
 } // namespace qo

@@ -2,7 +2,8 @@
 // What a run produces, kept apart from the unit and its inputs: the
 // selection results and sound levels of each fan circuit, the coil results
 // of each element, the section pressure drops, the variant list and its
-// chart's duty point and the chosen series fan. The result parts are the
+// chart's duty point and the chosen series fan, and whether they stand
+// (RunVerdict). The result parts are the
 // bases of the model parts that carry them under their established names
 // (m.circuits.FanN, m.elements.CoilQ, m.sections.SecDP, m.series.ListFan,
 // m.unit.FanNo), so that one reset clears them whole
@@ -94,6 +95,19 @@ struct VariantResults {
     bool operator==(const VariantResults&) const = default;
 };
 
+// Whether the results stand, as the status report (MsgWork) and the
+// invalidation leave it: valid (CalcOk 1), or not valid while the run's
+// selection stays shown because an element of it failed (the report's states
+// 2..255: "Проблема с элементом!"), or not calculated. The base of m.run, so
+// that the flags keep their names; the reset ends both at once.
+struct RunVerdict {
+    std::uint8_t CalcOk = 0;     // results are valid
+    bool ElementProblem = false; // the run's selection is shown with a problem in an element
+    std::uint8_t ProblemPos = 0; // the position of the first element reported failed; 0 when none is known
+
+    bool operator==(const RunVerdict&) const = default;
+};
+
 // The series fan the run works with: its catalogue row, which the sound
 // lookups of a channel or compact unit read.
 struct ChosenSeriesFan {
@@ -104,15 +118,25 @@ struct ChosenSeriesFan {
 
 // Every part of the model that holds results of a run, in one list: the
 // reset clears each of them, and a check can compare them whole.
-using RunResultParts = std::tuple<CircuitResults&, CoilResults&, SectionDrops&, VariantResults&, ChosenSeriesFan&>;
-using ConstRunResultParts =
-    std::tuple<const CircuitResults&, const CoilResults&, const SectionDrops&, const VariantResults&, const ChosenSeriesFan&>;
+using RunResultParts = std::tuple<RunVerdict&, CircuitResults&, CoilResults&, SectionDrops&, VariantResults&, ChosenSeriesFan&>;
+using ConstRunResultParts = std::tuple<const RunVerdict&, const CircuitResults&, const CoilResults&, const SectionDrops&,
+                                       const VariantResults&, const ChosenSeriesFan&>;
 RunResultParts ResultParts(Model& m);
 ConstRunResultParts ResultParts(const Model& m);
 
 // True while the results are those of the unit as it stands: a run (or a
-// compact unit's variant choice) succeeded and nothing changed since. Every
-// surface shows a result only while this holds.
+// compact unit's variant choice) succeeded and nothing changed since. Only
+// then is a success reported, written or printed.
 bool ResultsValid(const Model& m);
+
+// True while the results are not valid because an element of the run's
+// selection failed, and nothing changed since: the state "Проблема с
+// элементом!".
+bool ElementProblemShown(const Model& m);
+
+// True while the surfaces show what the run selected (result fields, fan
+// charts, the drawing's dimensions, the designation, the sheets' values):
+// the results are valid, or shown with a problem in an element.
+bool SelectionShown(const Model& m);
 
 } // namespace qo

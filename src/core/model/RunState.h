@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 
+#include "model/RunResults.h"
+
 namespace qo {
 
-struct RunState {
-    std::uint8_t CalcOk = 0;     // results are valid
+// CalcOk and ElementProblem are the run's verdict (model/RunResults.h).
+struct RunState : RunVerdict {
     std::uint8_t InCalc = 0;     // 0 none, 1 sectional run or belt drive, 2 frequency, 3 direct drive
     std::uint8_t RunOnce = 0;    // 1 from the start of a run to its end, normal or stopped
     std::uint8_t RunPass = 0;    // 0, 1, 2 through the passes of a run

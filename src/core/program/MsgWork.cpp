@@ -33,12 +33,16 @@ void MsgWork(Model& m, std::uint8_t state)
         ShowReport(m, Report::NoVariant, QbColor::LightRed);
         m.view.main.mnuRaschEnabled = false;
         m.run.CalcOk = 0;
+        m.run.ElementProblem = false;
+        m.run.ProblemPos = 0;
         m.view.main.ClearPicture3(false);
         m.view.main.MousePointerBusy = false;
         return;
     }
     if (state == 1) {
         m.run.CalcOk = 1;
+        m.run.ElementProblem = false;
+        m.run.ProblemPos = 0;
         if (m.run.InCalc != 0) return;
         m.view.main.List2.Enabled = true;
         ShowReport(m, CurrentEdition(m).Index == 5 ? Report::EditionSuccess : Report::Success, QbColor::LightGreen);
@@ -49,6 +53,14 @@ void MsgWork(Model& m, std::uint8_t state)
     ShowReport(m, Report::ElementProblem, QbColor::LightRed);
     m.view.main.mnuRaschEnabled = true;
     m.run.CalcOk = 0;
+    // The selection stays shown with the problem (SelectionShown).
+    m.run.ElementProblem = true;
+}
+
+void ReportElementProblem(Model& m, int position)
+{
+    MsgWork(m, 2);
+    if (m.run.ProblemPos == 0) m.run.ProblemPos = static_cast<std::uint8_t>(position);
 }
 
 } // namespace qo

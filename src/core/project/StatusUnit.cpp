@@ -24,8 +24,9 @@ std::string MixingSuffix(const Model& m)
 
 void StatusUnit(Model& m)
 {
-    // A sectional unit names its designation whether or not its results are valid.
-    if (!ResultsValid(m) && Family(m) != UnitFamily::Sectional) {
+    // A sectional unit names its designation whether or not its results are
+    // valid; the others name the run's selection while it is shown.
+    if (!SelectionShown(m) && Family(m) != UnitFamily::Sectional) {
         ShowFamilyInStatus(m);
         return;
     }

@@ -36,11 +36,11 @@ void PaintLogo(Canvas& canvas)
 }
 
 // The fan of the current section's side as the last calculation selected
-// it; without valid results no fan is shown, only the logo the invalidation
-// left. A compact unit shows the chart its variant choice computed for that side.
+// it; while the run's selection is not shown no fan is, only the logo the
+// invalidation left. A compact unit shows the chart its variant choice computed for that side.
 void PaintFanOfSection(const Model& m, Canvas& canvas)
 {
-    if (!ResultsValid(m)) return PaintLogo(canvas);
+    if (!SelectionShown(m)) return PaintLogo(canvas);
     if (Family(m) != UnitFamily::Compact) return FanChartProp(m, canvas);
     const FanChartModel& chart = m.view.props.CompactChart[m.sections.SecSide[m.sections.CurSec] & 1];
     canvas.Clear();

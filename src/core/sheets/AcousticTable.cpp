@@ -9,7 +9,7 @@ bool HasAcousticTable(const Model& m)
     const UnitFamily family = Family(m);
     const bool withTable = family == UnitFamily::Monoblock || family == UnitFamily::RectangularLine ||
                            family == UnitFamily::SecondRectangularLine || family == UnitFamily::RoundLine;
-    return withTable && ResultsValid(m);
+    return withTable && SelectionShown(m);
 }
 
 void PrintAcousticTable(Model& m, SheetWriter& out, SheetAcoustics& acoustic, int headingTab)

@@ -47,7 +47,7 @@ float BoxNumber(const TextBoxState& box) { return ParseSingle(box.Text).value_or
 class SheetDrawing {
 public:
     SheetDrawing(Model& m, ChannelPrintState& s, Canvas& page, const ChannelSheetContext& c)
-        : m_(m), s_(s), page_(page), c_(c), out_(page, m.unit.LangEng), edition_(SheetEdition(m)), valid_(ResultsValid(m))
+        : m_(m), s_(s), page_(page), c_(c), out_(page, m.unit.LangEng), edition_(SheetEdition(m)), valid_(SelectionShown(m))
     {
     }
 
@@ -86,9 +86,12 @@ private:
         else out_.Text("Программа подбора вентиляционного оборудования фирмы " + firm);
         out_.EndLine();
         if (edition_ >= 0 && edition_ <= 4) out_.Text(OfficeLine(m_, edition_)).EndLine();
-        if (!valid_) {
+        // A selection shown with a problem in an element prints the problem
+        // the status label reports, not the success mark.
+        if (!valid_ || ElementProblemShown(m_)) {
             Font(14, true);
-            out_.Tab(25).Text(Lang("Внимание! Расчёт не произведён.", "Attention! Selection is not success!")).EndLine();
+            const std::string status = valid_ ? m_.view.main.Label4 : Lang("Внимание! Расчёт не произведён.", "Attention! Selection is not success!");
+            out_.Tab(25).Text(status).EndLine();
         } else {
             out_.Text("************").EndLine();
         }
@@ -233,7 +236,7 @@ private:
     const ChannelSheetContext& c_;
     ChannelSheetWriter out_;
     int edition_;
-    bool valid_; // the run's results are those of the unit as it stands
+    bool valid_; // the run's selection is shown (valid, or with a problem in an element)
     double chartY_ = 0;
     double designationLeft_ = 0, designationLine_ = 0; // the designation's left edge and line height
 };

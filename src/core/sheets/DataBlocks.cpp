@@ -60,7 +60,7 @@ void DataBlocks(SheetWriter& w, const Model& m, const SheetChoices& choices)
     const bool sectional = Family(m) == UnitFamily::Sectional;
     // The working data and the levels are the run's: an uncalculated unit
     // has none, and their headings are left out with them.
-    const bool valid = ResultsValid(m);
+    const bool valid = SelectionShown(m);
     w.Step([&] {
         w.SetFont(12, true);
         w.Text(two ? w.Lang("Исходные данные (Прит. / Выт.):", "Input data (Sup. / Exh.):")

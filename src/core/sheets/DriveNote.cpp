@@ -33,7 +33,7 @@ std::vector<std::string> DriveNote(const Model& m, int langEng)
 {
     std::vector<std::string> lines;
     // The drive is a result of the run: an uncalculated unit has no note.
-    if (!ResultsValid(m)) return lines;
+    if (!SelectionShown(m)) return lines;
     if (std::string frequency = FrequencyNote(m, langEng); !frequency.empty()) lines.push_back(std::move(frequency));
     const auto& des = m.circuits.FanDes;
     // The sentence is built for the throttled circuit: the supply one, or

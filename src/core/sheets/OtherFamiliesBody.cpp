@@ -61,7 +61,7 @@ DataColumns GivenAndActualColumns(SheetWriter& w, const std::string (&captions)[
 double GivenAndActual(SheetWriter& w, const Model& m)
 {
     const auto& main = m.view.main;
-    const bool valid = ResultsValid(m);
+    const bool valid = SelectionShown(m);
     Canvas& c = w.Target();
     const std::string captions[2] = {ShownCaption("frmQO", "Label2", 0), ShownCaption("frmQO", "Label9", 0)};
     const std::string given[2] = {"L = " + PrintNum(NumberIn(main.Text4[0].Text)), "P= " + main.Text13[0].Text};
@@ -142,7 +142,7 @@ void EndElements(SheetWriter& w, const GridContents& grid)
 // unit has none, and no heading over nothing.
 void HeatersAndCoolers(TwoPageSheetWriter& w, Model& m, SheetElementResults& results)
 {
-    if (!HasCoilBlock(m) || !ResultsValid(m)) return;
+    if (!HasCoilBlock(m) || !SelectionShown(m)) return;
     w.Step([&] {
         w.SetFont(12, true);
         w.Tab(25).Text("Характеристики нагревателей (охладителей)").EndLine();
@@ -195,7 +195,7 @@ void OtherFamiliesBody(TwoPageSheetWriter& w, Model& m, SheetWindows windows)
     w.SetFont(10, false);
     pictureTop += kPictureHalfHeight;
     // A roof fan's chart below its picture; an uncalculated one has none.
-    if (Family(m) == UnitFamily::RoofFan && ResultsValid(m)) {
+    if (Family(m) == UnitFamily::RoofFan && SelectionShown(m)) {
         w.Step([&] {
             PasteFanChart(m, c, UserRect{0, pictureTop, kSheetPictureWidth, kSheetPictureHeight});
             pictureTop += kPictureHalfHeight + 3 * w.TH();
@@ -204,7 +204,7 @@ void OtherFamiliesBody(TwoPageSheetWriter& w, Model& m, SheetWindows windows)
     // The table goes below the given data, clear of its lines.
     // An uncalculated line lists its elements as composed.
     w.Step([&] {
-        const GridContents composition = ResultsValid(m) ? m.sections.Tables.MSFlexGrid1 : ComposedGrid(m);
+        const GridContents composition = SelectionShown(m) ? m.sections.Tables.MSFlexGrid1 : ComposedGrid(m);
         PrintCompositionTable(w, composition, std::max(pictureTop, leftBottom));
     });
     EndElements(w, m.sections.Tables.MSFlexGrid2);

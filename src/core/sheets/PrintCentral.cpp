@@ -167,7 +167,7 @@ void TitleBlock(SheetWriter& w, const Model& m, const SheetChoices& choices)
     w.Step([&] {
         w.SetFont(12, true);
         w.Text(ShownDesignation(m)).EndLine();
-        if (m.view.main.mnuRunEnabled || ResultsValid(m)) w.Text(m.view.main.Label4).EndLine();
+        if (m.view.main.mnuRunEnabled || SelectionShown(m)) w.Text(m.view.main.Label4).EndLine();
     });
     w.Step([&] {
         w.SetFont(9, true);

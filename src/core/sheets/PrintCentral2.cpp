@@ -44,7 +44,7 @@ void TwoPageTitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices
                   0.3 * choices.logoHeight);
     });
     w.Step([&] {
-        if (m.view.main.mnuRunEnabled || ResultsValid(m)) w.Text(m.view.main.Label4).EndLine();
+        if (m.view.main.mnuRunEnabled || SelectionShown(m)) w.Text(m.view.main.Label4).EndLine();
     });
     w.Step([&] {
         w.SetFont(10, false);
@@ -145,7 +145,7 @@ void CharacteristicsBlock(SheetWriter& w, const Model& m, const SheetChoices& ch
 // and prints none.
 void NoiseTable(TwoPageSheetWriter& w, const Model& m)
 {
-    if (!ResultsValid(m)) return;
+    if (!SelectionShown(m)) return;
     Canvas& c = w.Target();
     bool two = false;
     w.Step([&] { two = TwoStreams(m); });

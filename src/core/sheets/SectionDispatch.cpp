@@ -154,7 +154,7 @@ void DrawSectionBlock(const SectionBlock& b)
         return;
     }
     TitleLine(b, TitleOf(b, *row));
-    const bool calculated = ResultsValid(b.m);
+    const bool calculated = SelectionShown(b.m);
     for (const BlockItem& item : row->items)
         if (calculated || !PrintsResults(item.item)) DrawItem(b, item);
 }

@@ -69,7 +69,7 @@ double PasteDuctSurface(const Model& m, Canvas& page, const UserRect& box)
 void PasteFanChart(const Model& m, Canvas& page, const UserRect& box)
 {
     const std::optional<UserRect> room = OnThePage(page, box);
-    if (!room || !ResultsValid(m) || !m.view.main.Picture3Chart.shown) return;
+    if (!room || !SelectionShown(m) || !m.view.main.Picture3Chart.shown) return;
     ViewCanvas chart(page, *room, ViewCanvas::ClearMode::KeepBelow);
     PaintFanChart(chart, m.view.main.Picture3Chart);
 }

@@ -61,7 +61,7 @@ std::string SheetDesignation(const Model& m)
 {
     const UnitFamily f = Family(m);
     const bool namesTheVariant = f != UnitFamily::Sectional && f != UnitFamily::Compact;
-    return namesTheVariant && !ResultsValid(m) ? std::string() : ShownDesignation(m);
+    return namesTheVariant && !SelectionShown(m) ? std::string() : ShownDesignation(m);
 }
 
 } // namespace qo

@@ -29,7 +29,7 @@ std::string SelectionMethod(const Model& m) { return m.view.props.Combo2.Selecte
 
 SheetWriter& SoundLevel(SheetWriter& w, const Model& m, const SoundTableRow& row, int side, int k)
 {
-    if (!ResultsValid(m)) return w;
+    if (!SelectionShown(m)) return w;
     const auto s = static_cast<std::size_t>(side);
     if (m.circuits.SoundKnown[s]) return w.Num((m.circuits.*row.levels)[s][static_cast<std::size_t>(k)]);
     return k == 3 ? w.Text(kNoSoundData.In(w.English() ? 1 : 0)) : w;

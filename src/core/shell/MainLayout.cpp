@@ -85,7 +85,7 @@ void RedrawFamily(Model& m, int variantRow)
     case UnitFamily::RoundLine:
         if (Traits(m).drawing == FamilyDrawing::RoundLine) DrawU2vir(m);
         else DrawU2vov(m);
-        if (ResultsValid(m)) {
+        if (SelectionShown(m)) {
             m.view.main.VariantIdx = static_cast<std::int16_t>(m.view.main.List2.ListIndex);
             FanDraw(m);
         } else {
@@ -97,7 +97,7 @@ void RedrawFamily(Model& m, int variantRow)
         m.view.main.Picture3BackColor = QbColor::Blue;
         // Only a calculated fan has a chart: the variant of an earlier run
         // is not the unit shown.
-        if (ResultsValid(m)) FanDraw(m);
+        if (SelectionShown(m)) FanDraw(m);
         else EraseFanChart(m);
         return;
     default: return;

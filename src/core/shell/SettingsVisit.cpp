@@ -17,7 +17,7 @@ void SettingsVisit::Accept(Model& m, Prompt& prompt)
 {
     if (!before_.Taken()) return;
     before_.Drop();
-    if (m.view.settings != settingsBefore_ && ResultsValid(m)) DataCh(m, Invalidation::Recalculation);
+    if (m.view.settings != settingsBefore_ && SelectionShown(m)) DataCh(m, Invalidation::Recalculation);
     ReportDroppedBeltDrive(m, prompt, beltDriveBefore_);
 }
 

@@ -211,11 +211,17 @@ private:
         m_.run.InCalc = 0;
         // A listed variant is a selection's success. An empty table is no
         // result: before any run the unit is not calculated, and a run that
-        // found nothing has reported so itself.
-        if (Listed(m_.circuits.CurSide)) MsgWork(m_, 1);
-        else m_.run.CalcOk = 0;
+        // found nothing has reported so itself. A problem in an element is
+        // one of a listed selection: without one the unit stays uncalculated,
+        // whatever elements an earlier run marked.
+        const bool listed = Listed(m_.circuits.CurSide);
+        if (listed) {
+            MsgWork(m_, 1);
+        } else {
+            static_cast<RunVerdict&>(m_.run) = {}; // not valid, no problem shown
+        }
         for (int i = 1; i <= s_.NSec; ++i)
-            if (s_.SecFlagK[static_cast<std::size_t>(i)] == 1) MsgWork(m_, 2);
+            if (listed && s_.SecFlagK[static_cast<std::size_t>(i)] == 1) MsgWork(m_, 2);
         float key = 0, length = 0;
         for (int i = 1; i <= s_.NSec; ++i) {
             const std::size_t p = static_cast<std::size_t>(i);
@@ -227,7 +233,7 @@ private:
             }, [&](const Recordset& r) { Row(i, code, key, r, length); });
             if (!found) {
                 if (ResultsValid(m_)) missing_.push_back(i);
-                MsgWork(m_, 2);
+                if (listed) MsgWork(m_, 2);
             }
             if (s_.TwoTier != 0) grid.At(i, 8) = (s_.SecStream[p] == 0 ? kSupplyStream : kExhaustStream).In(lang_);
         }

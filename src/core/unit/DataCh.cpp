@@ -109,8 +109,8 @@ void ResetCompact(Model& m, Invalidation why)
 void DataCh(Model& m, Invalidation why)
 {
     MainWindowState& w = m.view.main;
-    const bool hadResults = ResultsValid(m);
-    m.run.CalcOk = 0;
+    const bool hadResults = SelectionShown(m);
+    static_cast<RunVerdict&>(m.run) = {}; // not valid, no problem shown
     w.Combo6.ListIndex = 0;
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
     w.mnuSaveEnabled = true;

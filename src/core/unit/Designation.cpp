@@ -281,7 +281,7 @@ std::string GridCell(const GridContents& grid, int row, int col)
 std::string CompactDesignation(const Model& m)
 {
     const SectionTables& t = m.sections.Tables;
-    if (!ResultsValid(m)) return GridCell(t.MSFlexGrid1, m.sections.FanPos[0], 1);
+    if (!SelectionShown(m)) return GridCell(t.MSFlexGrid1, m.sections.FanPos[0], 1);
     // A table whose selection is still on its header has no variant chosen.
     const auto chosen = [&t](int side) {
         const int row = t.MSFlexGrid3Row[static_cast<std::size_t>(side)];

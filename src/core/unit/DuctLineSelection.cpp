@@ -33,10 +33,11 @@ bool Calculable(int code)
 }
 
 // The element results command is offered for the selected element while the
-// results are valid and the element has results.
+// run's selection is shown (valid, or with a problem in an element) and the
+// element has results.
 void OfferElementResults(Model& m)
 {
-    m.view.main.mnuRaschEnabled = ResultsValid(m) && Calculable(m.sections.SecType[m.sections.CurSec]);
+    m.view.main.mnuRaschEnabled = SelectionShown(m) && Calculable(m.sections.SecType[m.sections.CurSec]);
 }
 
 const char* KindTip(int code)

@@ -147,8 +147,9 @@ TEST(CompositionGrids, HeaterWithoutDropReportsTheShortage)
     EXPECT_EQ(m.run.CalcOk, 0);
     EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!");
     EXPECT_EQ(Sections(m).At(2, 1), "EHR-9"); // the row is listed all the same
-    // Without valid results the status names the family, not the variant.
-    EXPECT_EQ(m.view.main.StatusBar1Panel[1], "  VIR (круглые)");
+    // The run's variant stays shown with the problem: the status names it.
+    ASSERT_FALSE(m.view.main.List2.SelectedText().empty());
+    EXPECT_EQ(m.view.main.StatusBar1Panel[1], m.view.main.List2.SelectedText());
     EXPECT_EQ(m.view.main.Picture2Redraws, redraws + 1);
 }
 

@@ -36,6 +36,26 @@ TEST(MsgWork, ReportsByStateLanguageAndEdition)
         EXPECT_EQ(m.run.CalcOk, c.calcOk);
         EXPECT_EQ(m.view.main.mnuRaschEnabled, c.state != 0);
         EXPECT_EQ(m.view.main.List2.Enabled, c.state != 0);
+        // A problem keeps the run's selection shown though not valid.
+        EXPECT_EQ(ElementProblemShown(m), c.state >= 2);
+        EXPECT_EQ(SelectionShown(m), c.state != 0);
+    }
+}
+
+// The element a problem is first reported for stays the failed one of the
+// run's selection until a success or no variant is reported.
+TEST(MsgWork, TheFirstFailedElementIsKeptUntilTheNextOutcome)
+{
+    Model m;
+    ReportElementProblem(m, 2);
+    ReportElementProblem(m, 4);
+    EXPECT_EQ(m.run.ProblemPos, 2);
+    EXPECT_TRUE(ElementProblemShown(m));
+    for (std::uint8_t state : {0, 1}) {
+        ReportElementProblem(m, 3);
+        MsgWork(m, state);
+        EXPECT_EQ(m.run.ProblemPos, 0);
+        EXPECT_FALSE(ElementProblemShown(m));
     }
 }
 

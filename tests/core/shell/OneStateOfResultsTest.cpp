@@ -42,6 +42,12 @@
 #include "shell/ProjectOpen.h"
 #include "shell/StartProg.h"
 #include "unit/AirFlowEntry.h"
+#include "core/channel/ChannelFixture.h"
+#include "channel/DuctComposition.h"
+#include "inputs/MainInputs.h"
+#include "model/SectionCodes.h"
+#include "program/MsgWork.h"
+#include "unit/ChannelLine.h"
 
 namespace qo {
 namespace {
@@ -372,6 +378,47 @@ void ExpectUncalculatedStatus(const Model& m)
     EXPECT_NE(std::find(uncalculated.begin(), uncalculated.end(), w.Label4), uncalculated.end()) << w.Label4;
 }
 
+// The step taken on `m`, which ran, and on `before`, the unit as it was made,
+// which never ran (for Open a program just started): no number of the run
+// (`ran`) stays, and the unit shows what the one without the run shows.
+void ExpectTheStepShowsAsWithoutTheRun(Model& m, const Model& before, const std::set<std::string>& ran, const UnitCase& unit,
+                                       const Step& step)
+{
+    const ProjectData project = CaptureProject(m);
+    Model without = step.kind == StepKind::Open ? Started(unit.ductShape) : before;
+    TakeStep(without, step, unit, project);
+    TakeStep(m, step, unit, project);
+    const Surfaces shown = Render(m);
+    const std::set<std::string> expected = Numbers(Render(without).all);
+
+    EXPECT_EQ(m.run.CalcOk, without.run.CalcOk);
+    std::string leaked;
+    for (const std::string& n : Numbers(shown.all))
+        if (!expected.contains(n) && ran.contains(n)) leaked += n + " ";
+    EXPECT_EQ(leaked, "") << "numbers of the earlier run still shown, in: " << Where(shown, leaked)
+                          << "; designation without the run: " << without.view.main.StatusBar1Panel[1];
+
+    if (m.run.CalcOk == 1) {
+        // Calculated again: exactly what that calculation shows.
+        EXPECT_EQ(Numbers(shown.all), expected);
+        return;
+    }
+    // The uncalculated form on every surface, and in the model no result
+    // of the run: every part that holds results is as without the run.
+    EXPECT_TRUE(ResultParts(m) == ResultParts(without)) << "a result of the earlier run is kept";
+    // Every result control the model lists shows what it shows without
+    // the run: nothing, or the family's uncalculated form.
+    EXPECT_EQ(ResultControls(m), ResultControls(without));
+    ExpectUncalculatedStatus(m);
+    const Texts& sheets = shown.sheets.texts;
+    EXPECT_FALSE(Contains(sheets, "L, дБ(A)") || Contains(sheets, "L, dB(A)")) << "an acoustic table";
+    EXPECT_FALSE(Contains(sheets, "Сведения по шуму")) << "a noise table";
+    EXPECT_FALSE(shown.sheets.chartPasted) << "a chart where the chart area is blank";
+    if (!DrawsTheUnit(m)) {
+        EXPECT_TRUE(Contains(sheets, m.unit.LangEng == 0 ? "Внимание! Расчёт не произведён." : "Attention! Selection is not success!"));
+    }
+}
+
 TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
 {
     for (const UnitCase& unit : kUnits)
@@ -385,43 +432,125 @@ TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
             continue;
         }
         RedrawFamily(m, m.sections.Tables.MSFlexGrid3Row[0]);
-        const std::set<std::string> ran = Numbers(Render(m).all);
-        const ProjectData project = CaptureProject(m);
+        ExpectTheStepShowsAsWithoutTheRun(m, before, Numbers(Render(m).all), unit, step);
+    }
+}
 
-        // The same step on the unit as it was made, which never ran; for
-        // Open in a program just started.
-        Model without = step.kind == StepKind::Open ? Started(unit.ductShape) : before;
-        TakeStep(without, step, unit, project);
-        TakeStep(m, step, unit, project);
-        const Surfaces shown = Render(m);
-        const std::set<std::string> expected = Numbers(Render(without).all);
+// ---- A problem in an element ------------------------------------------
 
-        EXPECT_EQ(m.run.CalcOk, without.run.CalcOk);
-        std::string leaked;
-        for (const std::string& n : Numbers(shown.all))
-            if (!expected.contains(n) && ran.contains(n)) leaked += n + " ";
-        EXPECT_EQ(leaked, "") << "numbers of the earlier run still shown, in: " << Where(shown, leaked)
-                              << "; designation without the run: " << without.view.main.StatusBar1Panel[1];
+// The heater of the unit made to heat to `outlet` degC, more than it can: a
+// duct line's heater element, or the first slot of the first section of a
+// sectional or compact unit that heats, as the user enters it.
+void OverheatHeater(Model& m, float outlet)
+{
+    SectionList& s = m.sections;
+    for (int i = 1; i <= s.NSec; ++i) {
+        const int code = s.SecType[static_cast<std::size_t>(i)];
+        const bool heats = Traits(m).ductLine ? code == duct::kHeater
+                                              : code == section::kHeater || code == section::kHeaterWaterCooler ||
+                                                    code == section::kHeaterFreonCooler;
+        if (!heats) continue;
+        const int e = Traits(m).ductLine ? i : s.ElmNo[static_cast<std::size_t>(i)][1];
+        m.elements.ElmT2[static_cast<std::size_t>(e)] = outlet;
+        s.ElmUser[static_cast<std::size_t>(i)][1] = 1;
+        return;
+    }
+    ADD_FAILURE() << "the unit has no heater";
+}
 
-        if (m.run.CalcOk == 1) {
-            // Calculated again: exactly what that calculation shows.
-            EXPECT_EQ(Numbers(shown.all), expected);
-            continue;
+// A duct line of a filter, a water heater and the fan, composed as the
+// element picker composes it, at 1200 m3/h and 300 Pa.
+void FilterAndHeaterLine(Model& m)
+{
+    ScriptedPrompt prompt;
+    test::FakeChannelWindows picker(m, prompt);
+    picker.pick = [](Model& shown) {
+        frmElem_SetCheck1(shown, kFilterKind, 1, true);
+        frmElem_SetCheck1(shown, kHeaterKind, 1, true);
+    };
+    AddDuctElem(m, prompt, picker);
+    EnterAirFlow(m, 0, "1200");
+    EnterFreePressure(m, 0, "300");
+}
+
+// Units whose run ends with a problem in an element, in each family where
+// one arises.
+const UnitCase kProblemUnits[] = {
+    {"round duct line whose heater is too weak", 3, 1, FilterAndHeaterLine, 8},
+    {"rectangular duct line whose heater is too weak", 3, 0, [](Model& m) {
+         FilterAndHeaterLine(m);
+         OverheatHeater(m, 90);
+     }, 8},
+    {"mini supply unit too slow for its heater", 2, 0, [](Model& m) { EnterAirFlow(m, 0, "120"); }, 8},
+    {"sectional unit whose heater is too weak", 0, 0, [](Model& m) {
+         SectionalUnit(m);
+         OverheatHeater(m, 90);
+     }, 8},
+    {"compact unit whose heater is too weak", 8, 0, [](Model& m) {
+         test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+         OverheatHeater(m, 90);
+     }, 0},
+};
+
+// The texts of a surface but those that report the outcome.
+Texts WithoutOutcome(Texts texts)
+{
+    const std::set<std::string> outcome = {"Проблема с элементом!", "Problem in element!", "Расчёт выполнен успешно!", "Success!",
+                                           "Проблемы при расчёте теплообменника!", "************"};
+    std::erase_if(texts, [&](const std::string& t) { return outcome.contains(t); });
+    return texts;
+}
+
+// The state "Проблема с элементом!" is one state: every surface shows what
+// the run selected, as the same selection shows when it succeeds (result
+// fields, designation, fan charts, the drawing's dimensions, the properties
+// pages, the sheets' values), and only the outcome differs: the status and
+// the sheets report the problem, nowhere a success. Run stays offered, and
+// the next change leaves the unit uncalculated everywhere.
+TEST(OneStateOfResults, AProblemInAnElementShowsTheRunsSelectionOnEverySurface)
+{
+    for (const UnitCase& unit : kProblemUnits)
+    for (int language : {0, 1})
+    for (const Step& step : {kSteps[0], kSteps[2]}) {
+        SCOPED_TRACE(testing::Message() << unit.name << ", language " << language << ", " << step.name);
+        Model m = Started(unit.ductShape);
+        NoWindows windows;
+        m.view.settings.Combo3 = language;
+        NastrCombo3Click(m, windows);
+        ScriptedPrompt prompt;
+        mnuU_Click(m, prompt, unit.family);
+        unit.compose(m);
+        RedrawFamily(m, 0);
+        const Model before = m;
+        RunToTheEnd(m, prompt);
+        RedrawFamily(m, m.sections.Tables.MSFlexGrid3Row[0]);
+        ASSERT_EQ(m.view.main.Label4, language == 0 ? "Проблема с элементом!" : "Problem in element!");
+        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.view.main.Label4Color, QbColor::LightRed);
+        if (Traits(m).ductLine) {
+            // The failed heater is selected, and its calculation offered.
+            EXPECT_EQ(m.sections.SecType[m.sections.CurSec], duct::kHeater);
+            EXPECT_TRUE(m.view.main.mnuRaschEnabled);
         }
-        // The uncalculated form on every surface, and in the model no result
-        // of the run: every part that holds results is as without the run.
-        EXPECT_TRUE(ResultParts(m) == ResultParts(without)) << "a result of the earlier run is kept";
-        // Every result control the model lists shows what it shows without
-        // the run: nothing, or the family's uncalculated form.
-        EXPECT_EQ(ResultControls(m), ResultControls(without));
-        ExpectUncalculatedStatus(m);
+
+        // The same selection reported a success.
+        Model succeeded = m;
+        MsgWork(succeeded, 1);
+        RedrawFamily(succeeded, succeeded.sections.Tables.MSFlexGrid3Row[0]);
+        const Surfaces shown = Render(m), asSuccess = Render(succeeded);
+        for (std::size_t k = 0; k < shown.bySurface.size(); ++k) {
+            const auto& [surface, texts] = shown.bySurface[k];
+            EXPECT_EQ(WithoutOutcome(texts), WithoutOutcome(asSuccess.bySurface[k].second)) << surface;
+        }
+        EXPECT_EQ(m.view.main.StatusBar1Panel, succeeded.view.main.StatusBar1Panel);
+        EXPECT_EQ(m.view.main.Picture3Chart.shown, succeeded.view.main.Picture3Chart.shown);
+        EXPECT_EQ(shown.sheets.chartPasted, asSuccess.sheets.chartPasted);
         const Texts& sheets = shown.sheets.texts;
-        EXPECT_FALSE(Contains(sheets, "L, дБ(A)") || Contains(sheets, "L, dB(A)")) << "an acoustic table";
-        EXPECT_FALSE(Contains(sheets, "Сведения по шуму")) << "a noise table";
-        EXPECT_FALSE(shown.sheets.chartPasted) << "a chart where the chart area is blank";
-        if (!DrawsTheUnit(m)) {
-            EXPECT_TRUE(Contains(sheets, m.unit.LangEng == 0 ? "Внимание! Расчёт не произведён." : "Attention! Selection is not success!"));
-        }
+        EXPECT_TRUE(Contains(sheets, m.view.main.Label4)) << "the sheets report the problem";
+        for (const char* success : {"Расчёт выполнен успешно!", "Success!", "Внимание! Расчёт не произведён.", "Attention! Selection is not success!"})
+            EXPECT_FALSE(Contains(sheets, success)) << success;
+
+        ExpectTheStepShowsAsWithoutTheRun(m, before, Numbers(shown.all), unit, step);
     }
 }
 
