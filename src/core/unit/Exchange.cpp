@@ -25,6 +25,25 @@ void CopyPosition(Model& m, int to, int from)
     m.sections.SecStream[to] = m.sections.SecStream[from];
 }
 
+// A duct line's move keeps its results valid: what the run gave each of
+// the two elements (element number and position are one in a line) goes
+// with it: coil results, pressure drops, the mark of a heater short of
+// power and the element's row of the table, which keeps its place number.
+void ExchangeLineResults(Model& m, int a, int c)
+{
+    CoilResults& coils = m.elements;
+    for (auto* perCoil : {&coils.CoilQ, &coils.CoilGw, &coils.CoilDPw, &coils.CoilRes4})
+        std::swap(perCoil->at(static_cast<std::size_t>(a)), perCoil->at(static_cast<std::size_t>(c)));
+    std::swap(coils.CoilFlg.at(static_cast<std::size_t>(a)), coils.CoilFlg.at(static_cast<std::size_t>(c)));
+    SectionList& s = m.sections;
+    std::swap(s.SecDP.at(static_cast<std::size_t>(a)), s.SecDP.at(static_cast<std::size_t>(c)));
+    std::swap(s.SecDP2.at(static_cast<std::size_t>(a)), s.SecDP2.at(static_cast<std::size_t>(c)));
+    std::swap(s.SecFlagK.at(static_cast<std::size_t>(a)), s.SecFlagK.at(static_cast<std::size_t>(c)));
+    GridContents& table = s.Tables.MSFlexGrid1;
+    if (a >= table.Rows() || c >= table.Rows()) return;
+    for (int col = 1; col < table.Cols; ++col) std::swap(table.At(a, col), table.At(c, col));
+}
+
 } // namespace
 
 std::uint8_t FindNeighbour(const Model& m, int direction, int tier, int index)
@@ -81,11 +100,14 @@ void ElPSave(Model& m)
     // option, the humidifier's automatic-process box of a sectional unit.
     std::swap(m.elements.ElmOpt[a][0], m.elements.ElmOpt[c][0]);
 
-    if (sectional) ElmtNamCalc(m);
-
-    m.elements.CoilQ = {};
-    m.elements.CoilGw = {};
-    m.elements.CoilDPw = {};
+    if (sectional) {
+        ElmtNamCalc(m);
+        m.elements.CoilQ = {};
+        m.elements.CoilGw = {};
+        m.elements.CoilDPw = {};
+    } else {
+        ExchangeLineResults(m, a, c);
+    }
     ClearElementValues(m);
 
     if (sectional) {
