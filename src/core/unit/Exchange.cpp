@@ -1,5 +1,6 @@
 #include "unit/Exchange.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "unit/ElementValues.h"
@@ -41,7 +42,9 @@ void ExchangeLineResults(Model& m, int a, int c)
     std::swap(s.SecFlagK.at(static_cast<std::size_t>(a)), s.SecFlagK.at(static_cast<std::size_t>(c)));
     GridContents& table = s.Tables.MSFlexGrid1;
     if (a >= table.Rows() || c >= table.Rows()) return;
-    for (int col = 1; col < table.Cols; ++col) std::swap(table.At(a, col), table.At(c, col));
+    auto& rowA = table.Cells[static_cast<std::size_t>(a)];
+    auto& rowC = table.Cells[static_cast<std::size_t>(c)];
+    for (std::size_t col = 1; col < std::min(rowA.size(), rowC.size()); ++col) std::swap(rowA[col], rowC[col]);
 }
 
 } // namespace
