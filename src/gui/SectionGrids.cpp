@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPointF>
 #include <QStyle>
@@ -148,10 +149,33 @@ void FitColumns(QTableWidget& grid)
     }
 }
 
+// Fits a grid's columns again whenever it is shown or takes another size,
+// so that a grid filled before it was on show (the main window's tables at
+// start-up) or at another width shows the text size its contents take at
+// its own width, as a grid filled on show does.
+class RefitOnShowAndResize : public QObject {
+public:
+    explicit RefitOnShowAndResize(QTableWidget& grid) : QObject(&grid), grid_(grid) { grid.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &grid_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) FitColumns(grid_);
+        return false;
+    }
+
+private:
+    QTableWidget& grid_;
+};
+
+constexpr const char* kRefits = "qoRefitsOnShowAndResize";
+
 } // namespace
 
 void FillGrid(QTableWidget& grid, const GridContents& contents)
 {
+    if (!grid.property(kRefits).toBool()) {
+        new RefitOnShowAndResize(grid);
+        grid.setProperty(kRefits, true);
+    }
     const int rows = contents.Rows() > 0 ? contents.Rows() - 1 : 0;
     grid.clearContents();
     grid.setColumnCount(contents.Cols);

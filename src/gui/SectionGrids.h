@@ -11,7 +11,9 @@ namespace qo::gui {
 // Copies one table into a grid: row 0 becomes the column headers, rows 1..
 // the grid's rows, aligned as the header format says; columns widen to
 // their contents, and when that is more than the grid's width the widest
-// column narrows as far as its texts stay whole, its cells on more lines.
+// column narrows as far as its texts stay whole, its cells on more lines;
+// where that is not enough, the texts become smaller. The grid fits its
+// columns again whenever it is shown or resized.
 void FillGrid(QTableWidget& grid, const GridContents& contents);
 
 // Both tables of the unit.

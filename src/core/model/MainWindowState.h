@@ -100,6 +100,12 @@ struct MainWindowState {
     std::uint32_t Picture1Redraws = 0, Picture2Redraws = 0, Picture3Redraws = 0;
     std::array<std::string, 5> StatusBar1Panel{}; // panels 1..4
 
+    // The exhaust results (Frame8) beside the supply results, and the
+    // supply results' heading "Приток" (Label18), which only tells the two
+    // apart: shown or hidden together, so that the status label below them
+    // stands where it stood whichever way the unit came.
+    void ShowExhaustResults(bool shown) { Frame8.Visible = Label18.Visible = shown; }
+
     // Clears the fan chart area: no chart; with `logo` the edition's logo at its top left.
     void ClearPicture3(bool logo)
     {

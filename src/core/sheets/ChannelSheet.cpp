@@ -85,7 +85,8 @@ private:
         if (out_.English()) out_.Text(firm).Text(" Fans and AHU selection program ");
         else out_.Text("Программа подбора вентиляционного оборудования фирмы " + firm);
         out_.EndLine();
-        if (edition_ >= 0 && edition_ <= 4) out_.Text(OfficeLine(m_, edition_)).EndLine();
+        // The logo of edition 3 stands beside these lines, the others' below them.
+        if (edition_ >= 0 && edition_ <= 4) PrintOfficeLines(out_, m_, edition_, edition_ == 3 ? LogoLeft() : ScaleWidth());
         // A selection shown with a problem in an element prints the problem
         // the status label reports, not the success mark.
         if (!valid_ || ElementProblemShown(m_)) {
@@ -103,11 +104,15 @@ private:
     // page's edges let it.
     void Logo()
     {
-        const double w = c_.logoWidth, h = c_.logoHeight;
-        const bool qir = edition_ == 3;
-        const double x = ScaleWidth() - (qir ? 0.23 : 0.3) * w;
-        const double y = page_.CurrentY - (qir ? 5 : 2) * out_.TH();
-        PasteLogo(page_, x, y, w / 4, h / 4);
+        const double y = page_.CurrentY - (edition_ == 3 ? 5 : 2) * out_.TH();
+        PasteLogo(page_, LogoLeft(), y, c_.logoWidth / 4, c_.logoHeight / 4);
+    }
+    // Where the logo's left edge stands: its place, moved left as far as
+    // the logo must to end on the page.
+    double LogoLeft() const
+    {
+        const double w = c_.logoWidth;
+        return std::min(ScaleWidth() - (edition_ == 3 ? 0.23 : 0.3) * w, ScaleWidth() - w / 4);
     }
 
     void Project()

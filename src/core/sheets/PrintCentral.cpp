@@ -158,11 +158,12 @@ void TitleBlock(SheetWriter& w, const Model& m, const SheetChoices& choices)
         else w.Text("Программа подбора вентиляционного оборудования фирмы ").Text(firm);
         w.EndLine();
     });
-    if (edition >= 0 && edition <= 4) w.Step([&] { w.Text(OfficeLine(m, edition)).EndLine(); });
+    // The logo stands beside the lines from the title down.
+    const double logoLeft = c.ScaleWidth() - 0.41 * choices.logoWidth;
+    if (edition >= 0 && edition <= 4) w.Step([&] { PrintOfficeLines(w, m, edition, logoLeft); });
     w.Step([&] { w.Text("************").EndLine(); });
     w.Step([&] {
-        c.PaintPicture(kLogoPicture, c.ScaleWidth() - 0.41 * choices.logoWidth, c.CurrentY - 3 * w.TH(),
-                       0.34 * choices.logoWidth, 0.34 * choices.logoHeight);
+        c.PaintPicture(kLogoPicture, logoLeft, c.CurrentY - 3 * w.TH(), 0.34 * choices.logoWidth, 0.34 * choices.logoHeight);
     });
     w.Step([&] {
         w.SetFont(12, true);

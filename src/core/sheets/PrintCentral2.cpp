@@ -31,18 +31,17 @@ constexpr int kExhaustSet = 51;
 void TwoPageTitleBlock(TwoPageSheetWriter& w, const Model& m, const SheetChoices& choices)
 {
     Canvas& c = w.Target();
+    // The logo stands at the right beside the office line and the designation.
+    const double logoLeft = c.ScaleWidth() - 0.3 * choices.logoWidth;
     w.Step([&] {
         w.SetFont(10, false);
-        w.Text(OfficeLine(m, SheetEdition(m))).EndLine();
+        PrintOfficeLines(w, m, SheetEdition(m), logoLeft);
     });
     w.Step([&] {
         w.SetFont(12, false);
         w.Text(TwoPageDesignation(m, choices)).EndLine();
     });
-    w.Step([&] {
-        PasteLogo(c, c.ScaleWidth() - 0.3 * choices.logoWidth, c.CurrentY - 410, 0.3 * choices.logoWidth,
-                  0.3 * choices.logoHeight);
-    });
+    w.Step([&] { PasteLogo(c, logoLeft, c.CurrentY - 410, 0.3 * choices.logoWidth, 0.3 * choices.logoHeight); });
     w.Step([&] {
         if (m.view.main.mnuRunEnabled || SelectionShown(m)) w.Text(m.view.main.Label4).EndLine();
     });

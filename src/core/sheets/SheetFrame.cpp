@@ -2,18 +2,33 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "charts/FanChartPainter.h"
 #include "drawing/DuctLineDrawing.h"
 #include "drawing/PaintUnit.h"
 #include "model/RunResults.h"
+#include "sheets/TextWrap.h"
 
 namespace qo {
 
-std::string OfficeLine(const Model& m, int edition)
+void PrintOfficeLines(SheetWriter& w, const Model& m, int edition, double room)
 {
-    const auto& lines = m.unit.OfficeTxt;
-    return lines.at(static_cast<std::size_t>(2 * edition)) + "; " + lines.at(static_cast<std::size_t>(2 * edition + 1));
+    const auto& texts = m.unit.OfficeTxt;
+    const std::string& first = texts.at(static_cast<std::size_t>(2 * edition));
+    const std::string& second = texts.at(static_cast<std::size_t>(2 * edition + 1));
+    Canvas& c = w.Target();
+    const double left = c.CurrentX;
+    const std::string joined = first + "; " + second;
+    if (left + c.TextWidth(joined) <= room) {
+        w.Text(joined).EndLine();
+        return;
+    }
+    for (const std::string& text : {first + ";", second})
+        for (const std::string& line : WrapText(c, text, room - left)) {
+            c.CurrentX = left;
+            w.Text(line).EndLine();
+        }
 }
 
 void TitleRule(SheetWriter& w)

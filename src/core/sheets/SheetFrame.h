@@ -8,8 +8,13 @@
 
 namespace qo {
 
-// The office line of the edition: its two office texts joined by "; ".
-std::string OfficeLine(const Model& m, int edition);
+// The office line of the edition from the current text position: its two
+// office texts joined by "; ", on one line when that line ends within
+// `room` (the x where the page or a logo beside the line begins). Else
+// each text takes a line of its own, the first ending in ";" (the two-line
+// form of the About box), and a text still wider than the room goes on on
+// the lines below, broken at its blanks.
+void PrintOfficeLines(SheetWriter& w, const Model& m, int edition, double room);
 
 // The half-width rule under the title and its note, then an empty line: the
 // rule stands a quarter of a text line into that empty line, so that the

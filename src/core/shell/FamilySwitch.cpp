@@ -15,6 +15,7 @@
 #include "project/WindowCaption.h"
 #include "shell/LoaderTexts.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/DataCh.h"
 #include "unit/SupplyPickWait.h"
 #include "unit/UnsavedChanges.h"
 
@@ -146,7 +147,7 @@ void CommonSteps(Model& m, UnitFamily entry)
     m.view.main.Label15.Visible = m.view.main.Text6[0].Visible = true;
     m.view.main.Label7.Visible = m.view.main.Text7[0].Visible = false;
     m.view.main.Frame7[1].Visible = false;
-    m.view.main.Frame8.Visible = false;
+    m.view.main.ShowExhaustResults(false);
     m.view.main.Label14.Caption = UnitLengthCaption(m.unit.LangEng, false);
     m.view.main.MSFlexGrid3[0].Visible = m.view.main.MSFlexGrid3[1].Visible = false;
 }
@@ -215,7 +216,12 @@ void FamilySteps(Model& m, UnitFamily entry)
         m.view.main.mnuRaschVisible = false;
         m.view.main.Label14.Caption = UnitLengthCaption(m.unit.LangEng, true);
         break;
-    case UnitFamily::AxialFan: break; // nothing of their own
+    case UnitFamily::AxialFan:
+        // Nothing of their own is loaded, and they have no calculation: the
+        // previous unit's results are not theirs, and the status names them
+        // as a family without results.
+        DataCh(m, Invalidation::Recalculation);
+        break;
     }
 }
 

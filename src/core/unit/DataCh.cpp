@@ -154,7 +154,7 @@ void DataCh(Model& m, Invalidation why)
         ResetChannel(m);
         break;
     case UnitFamily::Compact: ResetCompact(m, why); break;
-    default: break;
+    case UnitFamily::AxialFan: ShowFamilyInStatus(m); break;
     }
     m.view.info.Label2 = OleDateNow();
 }

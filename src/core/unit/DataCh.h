@@ -31,7 +31,8 @@ enum class Invalidation { UserChange, Recalculation };
 // bar and keeps only the table headers; a compact unit resets its size,
 // throttling and velocity boxes, variant tables and mounting, rebuilds its
 // section table without a chosen variant and shows the supply fan as its
-// designation. Last the project date becomes now.
+// designation; the axial fans show their family in the status bar. Last
+// the project date becomes now.
 //
 // A sectional unit's air-flow box that is not a number ends the invalidation
 // at that side's velocities: the boxes of that side keep their texts and the

@@ -16,7 +16,10 @@ std::uint8_t FindNeighbour(const Model& m, int direction, int tier, int index);
 // Exchanges positions SecFrom and CurSec: code, changed flag, channel flag,
 // tier, shift and air side, the user-edit flags and the element parameters
 // (by element number in sectional and compact units, which are renumbered;
-// by position in duct lines). Coil results are cleared;
+// by position in duct lines). Sectional and compact units clear the coil
+// results, which their move invalidates; a duct line's move keeps its
+// results, whose per-element values (coil results, pressure drops, the
+// power mark, the element's row of the table) go with the element. The
 // scratch position NSec + 1 ends with code and tier 0. Redraws the tables
 // unless the layout is being rebuilt (LayoutOk = 1).
 void ElPSave(Model& m);

@@ -13,7 +13,8 @@ void chkRecup(Model& m)
     // The upper tier's service-side lists go with their captions.
     m.view.main.Combo1.Visible = m.view.main.Label20.Visible = false;
     m.view.main.Combo4.Visible = m.view.main.Label19.Visible = false;
-    m.view.main.Frame7[1].Visible = m.view.main.Frame8.Visible = false;
+    m.view.main.Frame7[1].Visible = false;
+    m.view.main.ShowExhaustResults(false);
     // The automatic humidification goes with the humidifier: a unit without
     // one has the box clear, so that no run asks for its heatings.
     if (m.sections.NSec == 1) {
@@ -41,7 +42,7 @@ void chkRecup(Model& m)
         m.sections.TwoTier = 0;
         // The lower tier's service-side list keeps its caption (Label1):
         // the list stays, one tier or two.
-        m.view.main.Label18.Visible = m.view.main.Label20.Visible = m.view.main.Combo1.Visible = false;
+        m.view.main.Label20.Visible = m.view.main.Combo1.Visible = false;
         if (reserveFan) {
             m.sections.TwoTier = 1;
             // The reserve fan carries the supply air flow.
@@ -51,7 +52,7 @@ void chkRecup(Model& m)
         m.sections.TwoTier = 1;
         m.view.main.Frame7[0].Visible = m.view.main.Frame7[1].Visible = true;
         m.view.main.Label20.Visible = false;
-        m.view.main.Frame8.Visible = m.view.main.Label18.Visible = true;
+        m.view.main.ShowExhaustResults(true);
     }
 
     if (m.sections.Pos45 != 0 && m.sections.PosRec == 0) m.sections.PosRec = m.sections.Pos45;
