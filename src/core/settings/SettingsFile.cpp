@@ -217,10 +217,10 @@ SettingsReadResult ParseSettingsFile(const std::string& bytes, SettingsStore& st
         }
         const std::string_view line = lines[static_cast<std::size_t>(lineNo - 1)];
         const auto items = SplitItems(line);
+        const bool hasValue = lineNo > 2 && items && items->size() >= 2;
         // Lines 1 and 2 are read and discarded.
-        const bool taken = lineNo <= 2 ? items.has_value()
-                                       : items && items->size() >= 2 && PutValue(kLines[lineNo - 3], (*items)[1], store, selected);
-        if (!taken) result.refused.push_back({lineNo, lineNo > 2 && items && items->size() >= 2 ? (*items)[1] : std::string(line), false});
+        const bool taken = lineNo <= 2 ? items.has_value() : hasValue && PutValue(kLines[lineNo - 3], (*items)[1], store, selected);
+        if (!taken) result.refused.push_back({lineNo, hasValue ? (*items)[1] : std::string(line), false});
     }
     result.ok = result.refused.empty();
     return result;
@@ -231,10 +231,10 @@ std::string RefusedLinesText(const std::vector<RefusedSettingsLine>& refused, in
     std::string text;
     for (const RefusedSettingsLine& r : refused) {
         if (!text.empty()) text += "\n";
-        const bool range = r.missing && r.line < kSettingsFileLines;
-        text += (range ? kLinesWord : kLineWord).In(langEng) + std::to_string(r.line);
-        if (range) text += "–" + std::to_string(kSettingsFileLines);
-        else if (r.line > 2) text += " \"" + std::string(kLines[r.line - 3].label) + "\"";
+        const bool toTheEnd = r.missing && r.line < kSettingsFileLines;
+        text += (toTheEnd ? kLinesWord : kLineWord).In(langEng) + std::to_string(r.line);
+        if (toTheEnd) text += "–" + std::to_string(kSettingsFileLines);
+        else if (r.line > 2 && r.line <= kSettingsFileLines) text += " \"" + std::string(kLines[r.line - 3].label) + "\"";
         text += r.missing ? kMissingLine.In(langEng) : kRefusedHead.In(langEng) + ShownText(r.text) + kRefusedTail.In(langEng);
     }
     return text;
