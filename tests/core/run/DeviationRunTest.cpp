@@ -95,7 +95,9 @@ TEST(DeviationRun, EveryFamilyRunsSafelyAtTheEndsOfTheSettingsTheWindowTakes)
                 const auto start = std::chrono::steady_clock::now();
                 RunOutcome outcome = RunOutcome::Stopped;
                 ASSERT_NO_THROW(outcome = mnuRun_Click(m, prompt));
-                if (outcome == RunOutcome::AwaitingSupplyPick) ASSERT_NO_THROW(outcome = PickVariant(m, prompt, 0));
+                if (outcome == RunOutcome::AwaitingSupplyPick) {
+                    ASSERT_NO_THROW(outcome = PickVariant(m, prompt, 0));
+                }
                 EXPECT_NE(outcome, RunOutcome::AwaitingSupplyPick);
                 EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
                 if (m.run.CalcOk == 1) {
