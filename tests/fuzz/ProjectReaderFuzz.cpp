@@ -1,5 +1,6 @@
-// Fuzz target of the project reader: the file's bytes are decoded, opened
-// into a copy of a started program's unit, drawn on both surfaces and run.
+// Fuzz target of the project reader: the file's bytes are decoded (a refused
+// number field named), opened into a copy of a started program's unit,
+// drawn on both surfaces and run.
 // Nothing may crash, hang or report a sanitizer error.
 #include <cstddef>
 #include <cstdint>
@@ -51,10 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qo::Model& started = StartedProgram();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const qo::DecodeResult read = qo::DecodeProject(bytes, qo::CurrentEdition(started).Index);
+    if (read.status == qo::DecodeStatus::NoNumber) static_cast<void>(qo::RefusedNumberText(read.refused, 0));
     if (read.status != qo::DecodeStatus::Ok) return 0;
     qo::Model opened = started;
     DecliningPrompt prompt;
-    if (!qo::RestoreProject(opened, prompt, read.data)) return 0;
+    if (const qo::RestoreResult restored = qo::RestoreProject(opened, prompt, read.data); !restored) {
+        static_cast<void>(qo::RefusedNumberText(restored.refused, 1));
+        return 0;
+    }
     qo::RecordingCanvas unitSurface(1200, 600), lineSurface(1200, 400);
     try {
         qo::PaintUnit(opened, unitSurface);

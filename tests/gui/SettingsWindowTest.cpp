@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "TypedKeys.h"
 #include "core/settings/SettingsRangeCases.h"
@@ -141,11 +142,11 @@ TEST_F(SettingsWindowTest, OkRefusalsKeepTheWindowOpenAndTheFileUnchanged)
     QApplication::processEvents();
     const std::string before = fileBytes();
     struct Case { const char* control; const char* text; const char* message; } cases[] = {
-        {"Text17", "-5", "Дорегулирование должно быть в пределах 0...400!"},
+        {"Text17", "400.5", "Дорегулирование должно быть в пределах 0...400!"},
         {"Text18", "401", "Дорегулирование должно быть в пределах 0...400!"},
         {"Text2", "19", "Температура воздуха на входе в нагреватель должна быть меньше температуры выхода!"},
         {"Text19", "", "Значение поля \"Доп. откл. от тр. параметров, %: Малые изолированные установки, max\" должно "
-                       "быть числом в пределах 0...100!"},
+                       "быть числом!"},
     };
     for (const Case& c : cases) {
         control<QPushButton>("Command2")->click();
@@ -160,7 +161,8 @@ TEST_F(SettingsWindowTest, OkRefusalsKeepTheWindowOpenAndTheFileUnchanged)
 }
 
 // Every box that can be typed into (the direct-drive deviations after
-// Ctrl+Z), just beyond either end of its range, in both languages: OK names
+// Ctrl+Z), just beyond either end of its range that has a bound, and with a
+// text that is no number, in both languages: OK names
 // the box, keeps the window open with the focus in the box and writes nothing.
 TEST_F(SettingsWindowTest, OkRefusesEveryBoxBeyondItsRangeNamingTheBox)
 {
@@ -177,7 +179,8 @@ TEST_F(SettingsWindowTest, OkRefusesEveryBoxBeyondItsRangeNamingTheBox)
             if (!box->isEnabled()) continue; // filled only from the file or by the defaults
             ++typed;
             const QString kept = box->text();
-            for (const char* outside : {c.below, c.above}) {
+            for (const char* outside : {c.below, c.above, "abc"}) {
+                if (!outside) continue; // no bound on that side
                 prompt.shown.clear();
                 ReplaceText(box, QString::fromUtf8(outside));
                 control<QPushButton>("Command1")->click();
@@ -346,9 +349,52 @@ TEST_F(SettingsWindowTest, MissingFileShowsTheMessageTwiceAndEndsTheProgramWhenC
     window.Combo3_Click();
     EXPECT_EQ(prompt.texts(), (std::vector<std::string>{kReadFailed, kReadFailed}));
     EXPECT_EQ(ended, 1);
-    // The window showed the contents as built, with no language selected.
+    // The window showed the contents as built, with the language in force
+    // selected, so that OK writes no list without an entry.
     EXPECT_EQ(control("Text2")->text(), "-26");
-    EXPECT_EQ(control<QComboBox>("Combo3")->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>("Combo3")->currentIndex(), 0);
+}
+
+// Every value the window's own checks take reads back at the next start: a
+// deviation of 150 % for the direct drive with English chosen starts in
+// English with the file's values.
+TEST_F(SettingsWindowTest, ADirectDriveDeviationTheWindowTakesStartsInTheFilesLanguage)
+{
+    std::string text = test::DefaultSettingsText();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"Отклонение мин (цк)=\",\"5\"", "\"Отклонение мин (цк)=\",\"150\""},
+                                   {"\"Язык=\",0", "\"Язык=\",1"}, {"\"tфр\",\"5\"", "\"tфр\",\"-40\""}})
+        text.replace(text.find(from), from.size(), to);
+    test::WriteBytes(folder.File("Qo.ini"), Utf8ToCp1251(text));
+    window.Combo3_Click();
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(control("Text16")->text(), "150");
+    EXPECT_EQ(control("Text12")->text(), "-40");
+    EXPECT_EQ(control<QComboBox>("Combo3")->currentText(), "English");
+    EXPECT_EQ(m.unit.LangEng, 1);
+}
+
+// A line the reader cannot take costs that line alone: the message names it
+// with its value (twice: before the window shows and as it shows), the
+// window shows every other line's value, and its OK writes them with the
+// file's language, never a list without an entry.
+TEST_F(SettingsWindowTest, ABadLineIsNamedAndTheOtherLinesKeepTheirValues)
+{
+    std::string text = test::DefaultSettingsText();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"Отклонение мин (цк)=\",\"5\"", "\"Отклонение мин (цк)=\",\"много\""},
+                                   {"\"Язык=\",0", "\"Язык=\",1"}, {"\"tвых\",\"18\"", "\"tвых\",\"22\""}})
+        text.replace(text.find(from), from.size(), to);
+    test::WriteBytes(folder.File("Qo.ini"), Utf8ToCp1251(text));
+    QTimer::singleShot(100, &window, [this] { control<QPushButton>("Command1")->click(); });
+    window.Combo3_Click();
+    const std::string named = std::string(kReadFailed) + "\nLine 13 \"Отклонение мин (цк)=\": the value \"много\" is not taken.";
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{named, named}));
+    EXPECT_EQ(ended, 1);
+    const std::string written = Cp1251ToUtf8(fileBytes());
+    EXPECT_NE(written.find("\"Отклонение мин (цк)=\",\"10\"\r\n"), std::string::npos); // as built
+    EXPECT_NE(written.find("\"tвых\",\"22\"\r\n"), std::string::npos);
+    EXPECT_NE(written.find("\"Язык=\",1\r\n"), std::string::npos);
+    EXPECT_EQ(written.find(",-1\r\n"), std::string::npos);
 }
 
 TEST_F(SettingsWindowTest, KeepsItsSizeAndPlaceAndShowsItsListsWholeInBothLanguages)

@@ -1,5 +1,6 @@
 #include "calc/FanSelection.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -320,7 +321,8 @@ void FanSelDirect(Model& m, Prompt& prompt)
     WalkVariants(m, variants, [&](int pos, const Recordset& variant) {
         LoadVariantData(m, variant, Drive::Direct);
         const float k = static_cast<float>(c.FanNmax[s]) / static_cast<float>(c.MotRec[s]);
-        const float Lmin = (1 - below / 100) * c.AirFlowIn[s];
+        // The band's part above 0 m3/h: the fan curve holds no negative flows.
+        const float Lmin = std::max(0.0f, (1 - below / 100) * c.AirFlowIn[s]);
         float P = 0;
         bool met = false;
         for (std::int32_t q = CLng(Lmin); q <= c.FanLmax[s]; q += 30) {

@@ -169,8 +169,10 @@ private:
         c.rejected = true;
         const bool dynamic = Family(m_) == UnitFamily::Monoblock || Family(m_) == UnitFamily::RectangularLine;
         const int jMax = std::min<int>(CLng(Data(c.row)[0]), kLargestFlowStep);
-        const int first = std::max(0, static_cast<int>(std::ceil(in_.lower)));
-        const int last = std::min(jMax, static_cast<int>(std::floor(in_.upper)));
+        // The window's ends saturate: a deviation far below 0 puts them
+        // beyond any whole number of m3/h.
+        const int first = std::max(0, CLng(std::ceil(in_.lower)));
+        const int last = std::min(jMax, CLng(std::floor(in_.upper)));
         const float ceiling = SystemPressure(static_cast<float>(1 + in_.dMax / 100) * in_.L / 3600);
         c.j = last + 1;
         for (int j = first; j <= last; ++j) {

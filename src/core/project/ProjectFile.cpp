@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
+#include "numbers/Numbers.h"
 #include "platform/Cp1251.h"
 #include "program/EditionCommands.h"
 #include "program/Editions.h"
@@ -16,6 +19,27 @@ constexpr std::size_t kTextWidth = 50;
 constexpr std::size_t kCommonSize = 641;
 constexpr std::size_t kElementBlockSize = 1750;
 constexpr std::size_t kFamilyByteOffset = 474;
+
+const LangText kElementWord{"элемент", "element"};
+const LangText kCircuitWord{"контур", "circuit"};
+const LangText kPositionWord{"позиция", "position"};
+
+const NumberFieldName kDateField{{"Дата сохранения", "Date saved"}};
+const NumberFieldName kAirFlowField{{"Расход воздуха, м3/ч", "Air flow, m3/h"}, kCircuitWord};
+const NumberFieldName kFreePressureField{{"Свободный напор, Па", "Free pressure, Pa"}, kCircuitWord};
+const NumberFieldName kSectionStartField{{"Начало секции по x, мм", "Section start x, mm"}, kPositionWord};
+const NumberFieldName kAirInField{{"Температура воздуха на входе, °C", "Air inlet temperature, °C"}, kElementWord};
+const NumberFieldName kAirOutField{{"Температура воздуха на выходе, °C", "Air outlet temperature, °C"}, kElementWord};
+const NumberFieldName kCarrierInField{{"Температура теплоносителя на входе, °C", "Heat carrier inlet temperature, °C"},
+                                      kElementWord};
+const NumberFieldName kCarrierOutField{{"Температура теплоносителя на выходе, °C", "Heat carrier outlet temperature, °C"},
+                                       kElementWord};
+const NumberFieldName kEnthalpyInField{{"Энтальпия воздуха на входе", "Air inlet enthalpy"}, kElementWord};
+const NumberFieldName kEnthalpyOutField{{"Энтальпия воздуха на выходе", "Air outlet enthalpy"}, kElementWord};
+const NumberFieldName kEfficiencyField{{"Эффективность, % или мощность, кВт", "Efficiency, % or power, kW"}, kElementWord};
+
+const LangText kFieldWord{"Поле \"", "Field \""};
+const LangText kNotTaken{" не принято: ", " is not taken: "};
 
 std::string Trim(const std::string& s)
 {
@@ -30,8 +54,8 @@ public:
     std::string bytes;
 
     void Byte(const std::uint8_t& v) { bytes.push_back(static_cast<char>(v)); }
-    void Single(const float& v) { Unsigned(std::bit_cast<std::uint32_t>(v), 4); }
-    void Date(const double& v) { Unsigned(std::bit_cast<std::uint64_t>(v), 8); }
+    void Single(const float& v, const NumberFieldName&, int) { Unsigned(std::bit_cast<std::uint32_t>(v), 4); }
+    void Date(const double& v, const NumberFieldName&) { Unsigned(std::bit_cast<std::uint64_t>(v), 8); }
     void Text(const std::string& v, std::size_t width)
     {
         std::string field = Utf8ToCp1251(v);
@@ -46,19 +70,31 @@ private:
     }
 };
 
-// Takes fields from the file's bytes; the size has been checked before.
+// Takes fields from the file's bytes; the size has been checked before. A
+// number field that holds no number (NaN or an infinity, which no box of the
+// program takes) is kept as the first one refused.
 class Reader {
 public:
     explicit Reader(const std::string& b) : bytes_(b) {}
 
     void Byte(std::uint8_t& v) { v = static_cast<std::uint8_t>(bytes_[at_++]); }
-    void Single(float& v) { v = std::bit_cast<float>(static_cast<std::uint32_t>(Unsigned(4))); }
-    void Date(double& v) { v = std::bit_cast<double>(Unsigned(8)); }
+    void Single(float& v, const NumberFieldName& field, int index)
+    {
+        v = std::bit_cast<float>(static_cast<std::uint32_t>(Unsigned(4)));
+        Check(v, field, index);
+    }
+    void Date(double& v, const NumberFieldName& field)
+    {
+        v = std::bit_cast<double>(Unsigned(8));
+        Check(v, field, 0);
+    }
     void Text(std::string& v, std::size_t width)
     {
         v = Trim(Cp1251ToUtf8(bytes_.substr(at_, width)));
         at_ += width;
     }
+
+    const RefusedNumber& Refused() const { return refused_; }
 
 private:
     std::uint64_t Unsigned(int size)
@@ -67,7 +103,31 @@ private:
         for (int i = 0; i < size; ++i) v |= std::uint64_t{static_cast<std::uint8_t>(bytes_[at_++])} << (8 * i);
         return v;
     }
+    void Check(double v, const NumberFieldName& field, int index)
+    {
+        if (!std::isfinite(v) && refused_.field == nullptr) refused_ = {&field, index, v};
+    }
     const std::string& bytes_;
+    std::size_t at_ = kHeaderWidth;
+    RefusedNumber refused_;
+};
+
+// Walks the fields to find where each number field lies.
+class Locator {
+public:
+    std::vector<NumberFieldAt> fields;
+
+    void Byte(const std::uint8_t&) { ++at_; }
+    void Single(const float&, const NumberFieldName& field, int index) { Number(4, field, index); }
+    void Date(const double&, const NumberFieldName& field) { Number(8, field, 0); }
+    void Text(const std::string&, std::size_t width) { at_ += width; }
+
+private:
+    void Number(std::size_t size, const NumberFieldName& field, int index)
+    {
+        fields.push_back({at_, size, &field, index});
+        at_ += size;
+    }
     std::size_t at_ = kHeaderWidth;
 };
 
@@ -76,14 +136,18 @@ template <typename IO, typename Data> void Bytes(IO& io, Data& values, std::size
 {
     for (std::size_t i = from; i <= to; ++i) io.Byte(values[i]);
 }
-template <typename IO, typename Data> void Singles(IO& io, Data& values, std::size_t from, std::size_t to)
+template <typename IO, typename Data>
+void Singles(IO& io, Data& values, std::size_t from, std::size_t to, const NumberFieldName& field)
 {
-    for (std::size_t i = from; i <= to; ++i) io.Single(values[i]);
+    for (std::size_t i = from; i <= to; ++i) io.Single(values[i], field, static_cast<int>(i));
 }
 
 template <typename IO, typename Block> void Elements(IO& io, Block& e)
 {
-    for (auto* singles : {&e.T1, &e.T2, &e.Tw1, &e.Tw2, &e.I1, &e.I2, &e.Eff}) Singles(io, *singles, 1, kMaxElements);
+    const std::pair<decltype(&e.T1), const NumberFieldName*> singles[] = {
+        {&e.T1, &kAirInField},      {&e.T2, &kAirOutField},      {&e.Tw1, &kCarrierInField}, {&e.Tw2, &kCarrierOutField},
+        {&e.I1, &kEnthalpyInField}, {&e.I2, &kEnthalpyOutField}, {&e.Eff, &kEfficiencyField}};
+    for (const auto& [values, field] : singles) Singles(io, *values, 1, kMaxElements, *field);
     for (auto* bytes : {&e.B1, &e.RH1, &e.RH2}) Bytes(io, *bytes, 1, kMaxElements);
     for (std::size_t option = 0; option < 3; ++option)
         for (std::size_t el = 1; el <= kMaxElements; ++el) io.Byte(e.Opt[el][option]);
@@ -92,12 +156,12 @@ template <typename IO, typename Block> void Elements(IO& io, Block& e)
 
 template <typename IO, typename Data> void Common(IO& io, Data& d)
 {
-    io.Date(d.Date);
+    io.Date(d.Date, kDateField);
     for (auto& text : d.Project) io.Text(text, kTextWidth);
     for (auto& text : d.Executor) io.Text(text, kTextWidth);
     io.Byte(d.UnitType);
-    Singles(io, d.AirFlowIn, 0, 1);
-    Singles(io, d.FreeP, 0, 1);
+    Singles(io, d.AirFlowIn, 0, 1, kAirFlowField);
+    Singles(io, d.FreeP, 0, 1, kFreePressureField);
     io.Text(d.Designation, kTextWidth);
     io.Text(d.UnitName, kTextWidth);
     io.Text(d.Note, kTextWidth);
@@ -113,7 +177,7 @@ template <typename IO, typename Block> void Sectional(IO& io, Block& s)
     Bytes(io, s.SecType, 0, 21);
     Bytes(io, s.SecTier, 0, 20);
     Bytes(io, s.SecShift, 0, 20);
-    Singles(io, s.SecX1, 1, 20);
+    Singles(io, s.SecX1, 1, 20, kSectionStartField);
     for (std::size_t tier = 0; tier < 2; ++tier)
         for (std::size_t place = 0; place < 8; ++place) io.Byte(s.EndOpt[place][tier]);
 }
@@ -140,8 +204,8 @@ template <typename IO, typename Data> void Fields(IO& io, Data& d)
         Elements(io, d.elements);
         break;
     case FamilyBlock::MiniUnit:
-        io.Single(d.mini.T1);
-        io.Single(d.mini.T2);
+        io.Single(d.mini.T1, kAirInField, 1);
+        io.Single(d.mini.T2, kAirOutField, 1);
         break;
     case FamilyBlock::None: break;
     }
@@ -239,8 +303,32 @@ DecodeResult DecodeProject(const std::string& bytes, int editionIndex)
     Reader reader(bytes);
     Fields(reader, result.data);
     if (!HoldsAUnit(result.data)) return result;
-    result.status = DecodeStatus::Ok;
+    result.refused = reader.Refused();
+    result.status = result.refused.field ? DecodeStatus::NoNumber : DecodeStatus::Ok;
     return result;
+}
+
+std::vector<NumberFieldAt> ProjectNumberFields(int unitType)
+{
+    ProjectData data;
+    data.UnitType = static_cast<std::uint8_t>(unitType);
+    Locator locator;
+    Fields(locator, std::as_const(data));
+    return locator.fields;
+}
+
+const NumberFieldName& AirFlowField() { return kAirFlowField; }
+const NumberFieldName& FreePressureField() { return kFreePressureField; }
+
+std::string RefusedNumberText(const RefusedNumber& refused, int langEng)
+{
+    if (refused.field == nullptr) return {};
+    const NumberFieldName& f = *refused.field;
+    std::string text = kFieldWord.In(langEng) + std::string(f.name.In(langEng)) + "\"";
+    if (f.indexWord.ru) text += ", " + std::string(f.indexWord.In(langEng)) + " " + std::to_string(refused.index);
+    const double v = refused.value;
+    const std::string value = std::isnan(v) ? "NaN" : std::isinf(v) ? (v > 0 ? "+Inf" : "-Inf") : SingleText(static_cast<float>(v));
+    return text + "," + kNotTaken.In(langEng) + value;
 }
 
 } // namespace qo

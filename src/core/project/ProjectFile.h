@@ -8,9 +8,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/ElementData.h"
 #include "model/SectionList.h"
+#include "texts/LangText.h"
 
 namespace qo {
 
@@ -88,17 +90,52 @@ std::string ProjectHeader(int editionIndex);
 // The file's bytes in the edition.
 std::string EncodeProject(const ProjectData& data, int editionIndex);
 
-enum class DecodeStatus { Ok, ForeignHeader, Damaged };
+// A number field of the file as a message names it: what it holds and, for
+// an array, what its index counts (indexWord.ru nullptr: no array).
+struct NumberFieldName {
+    LangText name;
+    LangText indexWord{nullptr, nullptr};
+};
+
+// A number field and the value it held that was not taken.
+struct RefusedNumber {
+    const NumberFieldName* field = nullptr; // nullptr: none
+    int index = 0;
+    double value = 0;
+};
+
+// "Поле "<name>", <index word> <index>, не принято: <value>" in the language
+// (0 Russian, 1 English); a value that is no number reads NaN, +Inf or -Inf.
+std::string RefusedNumberText(const RefusedNumber& refused, int langEng);
+
+// Where a number field of a family's file lies.
+struct NumberFieldAt {
+    std::size_t offset = 0, size = 0; // 4 a single, 8 a date
+    const NumberFieldName* field = nullptr;
+    int index = 0;
+};
+
+// Every number field the reader reads for the family's file, in file order.
+std::vector<NumberFieldAt> ProjectNumberFields(int unitType);
+
+// The names of the flow and pressure fields, which the open checks as their
+// boxes do.
+const NumberFieldName& AirFlowField();
+const NumberFieldName& FreePressureField();
+
+enum class DecodeStatus { Ok, ForeignHeader, Damaged, NoNumber };
 
 struct DecodeResult {
     DecodeStatus status = DecodeStatus::Damaged;
-    ProjectData data; // filled when Ok
+    ProjectData data;      // filled when Ok
+    RefusedNumber refused; // with NoNumber: the first number field that holds no number
 };
 
 // Reads a file of the edition. ForeignHeader: the header is not the
 // edition's tag with the program's major version. Damaged: the size does not
 // match the family, the family byte is no family, or the section count or a
-// tier lies outside what a unit can hold.
+// tier lies outside what a unit can hold. NoNumber: a number field holds
+// NaN or an infinity, which no box of the program takes.
 DecodeResult DecodeProject(const std::string& bytes, int editionIndex);
 
 } // namespace qo

@@ -31,8 +31,8 @@ const OrderCheck kOrderChecks[] = {
      "Температура воды на входе в охладитель должна быть меньше температуры выхода!"},
 };
 
-// The throttling boxes keep the window's established message, which names
-// their range.
+// The throttling boxes keep the window's established message, given for a
+// value above 400 or no number (its "0..." is the message's own wording).
 const char* const kThrottlingMessage = "Дорегулирование должно быть в пределах 0...400!";
 
 std::string RangeMessage(const SettingsRange& range, int langEng)

@@ -7,6 +7,7 @@
 #include "numbers/Numbers.h"
 #include "platform/Cp1251.h"
 #include "texts/Captions.h"
+#include "texts/LangText.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsRanges.h"
 
@@ -14,53 +15,39 @@ namespace qo {
 
 namespace {
 
-// How a line's value item reaches its control.
-enum class Item {
-    AsRead,   // text item put into the text box unchanged
-    AsNumber, // text item converted to a single and put back as text
-    Check,    // integer item: a check box's state
-    List,     // integer item: a list's selected index
-};
-
-struct SettingsLine {
-    std::string_view label; // written exactly so, skipped when reading
-    Item item;
-    std::string_view control;
-};
-
 // Lines 3..32 of the file. Lines 10 and 11 name maximum and minimum in the
 // opposite order to the columns of their text boxes; the boxes are right.
 const SettingsLine kLines[] = {
-    {"Организация", Item::AsRead, "Text1_0"},
-    {"Отдел", Item::AsRead, "Text1_1"},
-    {"ФИО", Item::AsRead, "Text1_2"},
-    {"тел", Item::AsRead, "Text1_3"},
-    {"E-mail", Item::AsRead, "Text1_4"},
-    {"Предупреждение о ценах=", Item::Check, "Check2"},
-    {"Город=", Item::List, "Combo2"},
-    {"Отклонение макс=", Item::AsRead, "Text3"},
-    {"Отклонение мин=", Item::AsRead, "Text4"},
-    {"Отклонение макс (цк)=", Item::AsRead, "Text15"},
-    {"Отклонение мин (цк)=", Item::AsRead, "Text16"},
-    {"Уникальное имя файла=", Item::Check, "Check3"},
-    {"tвх", Item::AsNumber, "Text2"},
-    {"tвых", Item::AsNumber, "Text5"},
-    {"t1", Item::AsNumber, "Text7"},
-    {"t2", Item::AsNumber, "Text6"},
-    {"tвхо", Item::AsNumber, "Text11"},
-    {"tвыхо", Item::AsNumber, "Text10"},
-    {"Отн. влажность", Item::AsNumber, "Text13"},
-    {"t1о", Item::AsNumber, "Text8"},
-    {"t2о", Item::AsNumber, "Text9"},
-    {"tфр", Item::AsNumber, "Text12"},
-    {"% рецирк.", Item::AsNumber, "Text14"},
-    {"дросселирование", Item::AsNumber, "Text17"},
-    {"Одновременный расчёт канальных=", Item::List, "Combo1"},
-    {"Автоперенос температуры в теплообменник после рекуператора=", Item::Check, "Check1"},
-    {"дросселирование изол.", Item::AsNumber, "Text18"},
-    {"Отклонение макс (миу)=", Item::AsNumber, "Text19"},
-    {"Отклонение мин (миу)=", Item::AsNumber, "Text20"},
-    {"Язык=", Item::List, "Combo3"},
+    {"Организация", SettingsItem::AsRead, "Text1_0"},
+    {"Отдел", SettingsItem::AsRead, "Text1_1"},
+    {"ФИО", SettingsItem::AsRead, "Text1_2"},
+    {"тел", SettingsItem::AsRead, "Text1_3"},
+    {"E-mail", SettingsItem::AsRead, "Text1_4"},
+    {"Предупреждение о ценах=", SettingsItem::Check, "Check2"},
+    {"Город=", SettingsItem::List, "Combo2"},
+    {"Отклонение макс=", SettingsItem::AsRead, "Text3"},
+    {"Отклонение мин=", SettingsItem::AsRead, "Text4"},
+    {"Отклонение макс (цк)=", SettingsItem::AsRead, "Text15"},
+    {"Отклонение мин (цк)=", SettingsItem::AsRead, "Text16"},
+    {"Уникальное имя файла=", SettingsItem::Check, "Check3"},
+    {"tвх", SettingsItem::AsNumber, "Text2"},
+    {"tвых", SettingsItem::AsNumber, "Text5"},
+    {"t1", SettingsItem::AsNumber, "Text7"},
+    {"t2", SettingsItem::AsNumber, "Text6"},
+    {"tвхо", SettingsItem::AsNumber, "Text11"},
+    {"tвыхо", SettingsItem::AsNumber, "Text10"},
+    {"Отн. влажность", SettingsItem::AsNumber, "Text13"},
+    {"t1о", SettingsItem::AsNumber, "Text8"},
+    {"t2о", SettingsItem::AsNumber, "Text9"},
+    {"tфр", SettingsItem::AsNumber, "Text12"},
+    {"% рецирк.", SettingsItem::AsNumber, "Text14"},
+    {"дросселирование", SettingsItem::AsNumber, "Text17"},
+    {"Одновременный расчёт канальных=", SettingsItem::List, "Combo1"},
+    {"Автоперенос температуры в теплообменник после рекуператора=", SettingsItem::Check, "Check1"},
+    {"дросселирование изол.", SettingsItem::AsNumber, "Text18"},
+    {"Отклонение макс (миу)=", SettingsItem::AsNumber, "Text19"},
+    {"Отклонение мин (миу)=", SettingsItem::AsNumber, "Text20"},
+    {"Язык=", SettingsItem::List, "Combo3"},
 };
 static_assert(std::size(kLines) == kSettingsFileLines - 2);
 
@@ -150,29 +137,31 @@ void AppendOfficesUpTo(SettingsStore& store, int index)
 bool PutValue(const SettingsLine& line, const std::string& item, SettingsStore& store, const SettingsListSelected& selected)
 {
     // A text its box cannot hold is read as one that cannot be converted.
-    if ((line.item == Item::AsRead || line.item == Item::AsNumber) && !SettingsTextFits(line.control, item)) return false;
+    if ((line.item == SettingsItem::AsRead || line.item == SettingsItem::AsNumber) && !SettingsTextFits(line.control, item)) return false;
     switch (line.item) {
-    case Item::AsRead: *SettingsText(store, line.control) = item; return true;
-    case Item::AsNumber: {
+    case SettingsItem::AsRead: *SettingsText(store, line.control) = item; return true;
+    case SettingsItem::AsNumber: {
         const auto v = ParseSingle(item);
         if (!v) return false;
         *SettingsText(store, line.control) = SingleText(*v);
         return true;
     }
-    case Item::Check: {
+    case SettingsItem::Check: {
         const auto v = WholeItem(item);
         if (!v || *v < 0 || *v > 2) return false; // cleared, set, greyed
         *SettingsValue(store, line.control) = *v;
         return true;
     }
-    case Item::List: {
+    case SettingsItem::List: {
         const auto v = WholeItem(item);
         if (v && line.control == "Combo2") AppendOfficesUpTo(store, *v);
-        if (!v || *v < -1 || *v >= ListCount(store, line.control)) return false; // -1: no selection
+        // Every list shows an entry when the file is written: an index
+        // below 0 is no entry of it.
+        if (!v || *v < 0 || *v >= ListCount(store, line.control)) return false;
         int& index = *SettingsValue(store, line.control);
         if (index == *v) return true; // a list that already shows the entry runs no handler
         index = *v;
-        if (selected && index >= 0) selected(ListOf(line.control));
+        if (selected) selected(ListOf(line.control));
         return true;
     }
     }
@@ -181,7 +170,27 @@ bool PutValue(const SettingsLine& line, const std::string& item, SettingsStore& 
 
 std::string TextItem(std::string_view value) { return "\"" + SettingsEntryText(value) + "\""; }
 
+const LangText kLineWord{"Строка ", "Line "};
+const LangText kLinesWord{"Строки ", "Lines "};
+const LangText kMissingLine{": нет в файле.", ": missing from the file."};
+const LangText kRefusedHead{": значение \"", ": the value \""};
+const LangText kRefusedTail{"\" не принято.", "\" is not taken."};
+
+// What a refused line held, as a message shows it: at most 40 characters.
+std::string ShownText(const std::string& text)
+{
+    constexpr int kShown = 40;
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((text[i] & 0xC0) == 0x80) continue;
+        if (++characters > kShown) return text.substr(0, i) + "…";
+    }
+    return text;
+}
+
 } // namespace
+
+std::span<const SettingsLine> SettingsFileLines() { return kLines; }
 
 std::string SettingsEntryText(std::string_view typed)
 {
@@ -200,17 +209,35 @@ SettingsReadResult ParseSettingsFile(const std::string& bytes, SettingsStore& st
 {
     const std::string text = Cp1251ToUtf8(bytes);
     const std::vector<std::string_view> lines = SplitLines(text);
-    // Lines 1 and 2 are read and discarded.
-    for (int n = 1; n <= 2; ++n)
-        if (static_cast<int>(lines.size()) < n || !SplitItems(lines[n - 1])) return {false, n, {}};
-    for (int k = 0; k < kSettingsFileLines - 2; ++k) {
-        const int lineNo = k + 3;
-        if (static_cast<int>(lines.size()) < lineNo) return {false, lineNo, {}};
-        const auto items = SplitItems(lines[lineNo - 1]);
-        if (!items || items->size() < 2) return {false, lineNo, {}};
-        if (!PutValue(kLines[k], (*items)[1], store, selected)) return {false, lineNo, {}};
+    SettingsReadResult result;
+    for (int lineNo = 1; lineNo <= kSettingsFileLines; ++lineNo) {
+        if (static_cast<int>(lines.size()) < lineNo) {
+            result.refused.push_back({lineNo, {}, true});
+            break;
+        }
+        const std::string_view line = lines[static_cast<std::size_t>(lineNo - 1)];
+        const auto items = SplitItems(line);
+        const bool hasValue = lineNo > 2 && items && items->size() >= 2;
+        // Lines 1 and 2 are read and discarded.
+        const bool taken = lineNo <= 2 ? items.has_value() : hasValue && PutValue(kLines[lineNo - 3], (*items)[1], store, selected);
+        if (!taken) result.refused.push_back({lineNo, hasValue ? (*items)[1] : std::string(line), false});
     }
-    return {true, 0, {}};
+    result.ok = result.refused.empty();
+    return result;
+}
+
+std::string RefusedLinesText(const std::vector<RefusedSettingsLine>& refused, int langEng)
+{
+    std::string text;
+    for (const RefusedSettingsLine& r : refused) {
+        if (!text.empty()) text += "\n";
+        const bool toTheEnd = r.missing && r.line < kSettingsFileLines;
+        text += (toTheEnd ? kLinesWord : kLineWord).In(langEng) + std::to_string(r.line);
+        if (toTheEnd) text += "–" + std::to_string(kSettingsFileLines);
+        else if (r.line > 2 && r.line <= kSettingsFileLines) text += " \"" + std::string(kLines[r.line - 3].label) + "\"";
+        text += r.missing ? kMissingLine.In(langEng) : kRefusedHead.In(langEng) + ShownText(r.text) + kRefusedTail.In(langEng);
+    }
+    return text;
 }
 
 SettingsReadResult ReadSettingsFile(const std::string& path, SettingsStore& store, const SettingsListSelected& selected)
@@ -218,7 +245,7 @@ SettingsReadResult ReadSettingsFile(const std::string& path, SettingsStore& stor
     std::string bytes;
     const FileReadResult file = ReadFileUpTo(path, bytes, kSettingsFileMaxBytes);
     // A missing file is the ordinary first start; any other failure is named.
-    if (!file.ok) return {false, 0, file.missing ? std::string() : file.error};
+    if (!file.ok) return {false, {}, file.missing ? std::string() : file.error};
     return ParseSettingsFile(bytes, store, selected);
 }
 
@@ -227,7 +254,7 @@ std::string SettingsFileBytes(const SettingsStore& store)
     std::string text = TextItem(kHeading) + "\r\n" + TextItem("") + "\r\n";
     for (const SettingsLine& line : kLines) {
         text += TextItem(line.label) + ",";
-        if (line.item == Item::AsRead || line.item == Item::AsNumber) text += TextItem(*SettingsText(store, line.control));
+        if (line.item == SettingsItem::AsRead || line.item == SettingsItem::AsNumber) text += TextItem(*SettingsText(store, line.control));
         else text += std::to_string(*SettingsValue(store, line.control));
         text += "\r\n";
     }

@@ -5,8 +5,10 @@
 // text item, lines 3..32 a label and a value. Reading goes by line position
 // only and skips the labels.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/SettingsStore.h"
 #include "platform/AtomicFile.h"
@@ -14,6 +16,23 @@
 namespace qo {
 
 inline constexpr int kSettingsFileLines = 32;
+
+// How a line's value item reaches its control.
+enum class SettingsItem {
+    AsRead,   // text item put into the text box unchanged
+    AsNumber, // text item converted to a single and put back as text
+    Check,    // integer item: a check box's state
+    List,     // integer item: a list's selected index
+};
+
+struct SettingsLine {
+    std::string_view label; // written exactly so, skipped when reading
+    SettingsItem item;
+    std::string_view control;
+};
+
+// Lines 3..32 of the file, in order (line n is entry n - 3).
+std::span<const SettingsLine> SettingsFileLines();
 
 // The three lists of the settings window whose selection runs a handler.
 enum class SettingsList {
@@ -26,9 +45,19 @@ enum class SettingsList {
 // one it shows, at that moment, as a user's selection would.
 using SettingsListSelected = std::function<void(SettingsList)>;
 
+// A line the reader could not take: its number (1..32) and what it holds
+// (the value item, or the whole line when it has none). A missing line
+// stands for the rest of the file from it on, which ended before it.
+struct RefusedSettingsLine {
+    int line = 0;
+    std::string text;
+    bool missing = false;
+    bool operator==(const RefusedSettingsLine&) const = default;
+};
+
 struct SettingsReadResult {
-    bool ok = false;
-    int failedLine = 0; // 1..32, the line that could not be read; 0 when the file cannot be opened or all went well
+    bool ok = false; // every line read
+    std::vector<RefusedSettingsLine> refused; // in file order; empty when the file cannot be opened
     std::string fileError; // the file and the reason when it could not be read at all
 };
 
@@ -39,13 +68,18 @@ inline constexpr std::size_t kSettingsFileMaxBytes = 64 * 1024;
 // AppPath + the file name.
 std::string SettingsFilePath(const std::string& appPath);
 
-// Reads the file into the store line by line. On a failure (no file, a
-// missing line or item, a value that is no number or lies outside its box's
-// range, a list index the list does not hold) the values read before it stay in the store. An office
-// index from 3 on appends the entries of the hidden key Ctrl+A that it needs.
+// Reads the file into the store line by line. A line the reader cannot take
+// (a missing line or item, a value that is no number or lies outside its
+// box's range, a list index the list does not hold) is refused and its
+// control keeps what it held; every other line is read. An office index from
+// 3 on appends the entries of the hidden key Ctrl+A that it needs.
 SettingsReadResult ReadSettingsFile(const std::string& path, SettingsStore& store, const SettingsListSelected& selected);
 // The same from the file's bytes.
 SettingsReadResult ParseSettingsFile(const std::string& bytes, SettingsStore& store, const SettingsListSelected& selected);
+
+// The lines refused, one a line of text in the language (0 Russian, 1
+// English), each naming the line's number, its label and what it held.
+std::string RefusedLinesText(const std::vector<RefusedSettingsLine>& refused, int langEng);
 
 // A text without double quotes and line breaks, which a text item of the
 // file cannot hold; typed texts and written values pass through it.

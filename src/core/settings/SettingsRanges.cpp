@@ -1,34 +1,33 @@
 #include "settings/SettingsRanges.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "numbers/Numbers.h"
 
 namespace qo {
 namespace {
 
-// In the window's order. Every value inside keeps the flow bands, the
-// throttling and the design conditions of the selections well within what
-// their conversions hold.
+constexpr std::optional<int> kNone;
+
+// In the window's order: the bounds of the window's own checks, no others,
+// so that every settings file the window writes reads back whole.
 const SettingsRange kRanges[] = {
-    // Permitted throttling, Pa: the window's own limit ("Не более 400Па");
-    // a negative throttling would refuse every duty point.
-    {"Text17", 0, 400},
-    {"Text18", 0, 400},
+    // Permitted throttling, Pa: OK refuses more than 400 ("Не более 400Па").
+    {"Text17", kNone, 400},
+    {"Text18", kNone, 400},
     // Permitted deviation of the delivered flow below and above the required
-    // flow L, %: the band runs from L·(1 − min/100) to L·(1 + max/100). A
-    // negative deviation would move the band's end past L; the upper limits
-    // are the window's tooltips ("Не более 90%", "Не более 100%").
-    {"Text3", 0, 90},
-    {"Text4", 0, 100},
-    {"Text20", 0, 90},
-    {"Text19", 0, 100},
-    // Direct drive of sectional units: above up to the tooltip's 300 %;
-    // below at most 100 %, which already takes any flow down to 0 (more would
-    // ask for negative flows).
-    {"Text16", 0, 100},
-    {"Text15", 0, 300},
+    // flow L, %: the band runs from L·(1 − min/100) to L·(1 + max/100). The
+    // field validators bound them above only (the tooltips "Не более 90%",
+    // "Не более 100%", "Не более 300%"); the selections walk the band's part
+    // above 0 m3/h.
+    {"Text3", kNone, 90},
+    {"Text4", kNone, 100},
+    // The deviations of the compact units have no check of their own.
+    {"Text20", kNone, kNone},
+    {"Text19", kNone, kNone},
+    // Direct drive of sectional units.
+    {"Text16", kNone, 300},
+    {"Text15", kNone, 300},
     // Default design conditions, degC and %: the bounds of the window's field
     // validators, which the element windows use for the same values.
     {"Text2", -60, 20},
@@ -38,13 +37,11 @@ const SettingsRange kRanges[] = {
     {"Text11", 15, 35},
     {"Text10", 8, 35},
     {"Text13", 20, 80},
-    // Cooler water, degC: chilled water above freezing, below the warmest
-    // cooler air outlet.
-    {"Text8", 1, 30},
-    {"Text9", 1, 30},
-    // Refrigerant of a direct-expansion cooler, degC: evaporating
-    // temperatures of air cooling, around the default 5.
-    {"Text12", -20, 20},
+    // Cooler water and refrigerant, degC: boxes the user does not edit,
+    // without a check of their own.
+    {"Text8", kNone, kNone},
+    {"Text9", kNone, kNone},
+    {"Text12", kNone, kNone},
     // Share of return air in a mixing section, %.
     {"Text14", 0, 100},
 };
@@ -60,8 +57,9 @@ const SettingsRange* SettingsRangeOf(std::string_view control)
 
 bool InSettingsRange(const SettingsRange& range, const std::string& text)
 {
+    // The bounds hold for the number as typed, as the validators test it.
     const std::optional<double> v = ParseNumber(text);
-    return v && *v >= range.lower && *v <= range.upper;
+    return v && ParseSingle(text) && (!range.lower || *v >= *range.lower) && (!range.upper || *v <= *range.upper);
 }
 
 bool SettingsTextFits(std::string_view control, const std::string& text)

@@ -1,9 +1,12 @@
 #pragma once
-// The range of every number box of the settings window. The window's OK
-// refuses a value outside it, its field validators take the focus back from
-// one, and the settings file reader takes one as an unreadable file: no value
-// outside these ranges reaches the calculations. The executor's lines have a
+// The range of every number box of the settings window: the values its own
+// checks take (the field validators and OK). The window's OK refuses a value
+// outside it, its field validators take the focus back from one, and the
+// settings file reader refuses it at its line; every box holds a number that
+// single precision holds, since every reader converts the box to one. The
+// calculations are safe for every value inside. The executor's lines have a
 // length instead, which their boxes keep.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +14,7 @@ namespace qo {
 
 struct SettingsRange {
     std::string_view control;
-    int lower, upper; // inclusive
+    std::optional<int> lower, upper; // inclusive; none: no bound on that side
 };
 
 // The range of the box, or nullptr for a box without one (the executor lines).

@@ -41,6 +41,13 @@ const char* const kFileError = "Ошибка при загрузке файла.
 const char* const kNoteQuestion = "В открытом файле есть примечание. Информация может быть важной! (This file have "
                                   "note!)\rПоказать примечание? (Click 'Yes' for reading this note )";
 
+// The file error, naming the number field that was not taken when there is one.
+void ShowFileError(Prompt& prompt, const RefusedNumber& refused, int lang)
+{
+    const std::string field = RefusedNumberText(refused, lang);
+    prompt.Show(field.empty() ? std::string(kFileError) : kFileError + ("\n" + field), PromptIcon::Exclamation);
+}
+
 std::string Lower(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -213,14 +220,14 @@ bool RestoreMiniUnit(Model& m, const ProjectData& d)
 
 } // namespace
 
-bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
+RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
 {
     m.run.FileLoad = 1;
     InfoWindowState& info = m.view.info;
     info.Label2 = d.Date;
     info.Text1 = d.Project;
     info.Text8 = d.Executor;
-    if (LoadStoredFamily(m, prompt, d.UnitType) != LoadResult::Ok || !StoredCodesFit(m, d)) return false;
+    if (LoadStoredFamily(m, prompt, d.UnitType) != LoadResult::Ok || !StoredCodesFit(m, d)) return {};
     // The opened flows are the working flows too, so that the pages show the
     // opened unit before it is calculated again.
     for (std::size_t s = 0; s < 2; ++s) {
@@ -235,7 +242,9 @@ bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     // The stored inputs pass the boxes' own check; a flow may be 0 (a box left empty).
     for (std::size_t s = 0; s < 2; ++s) {
         const std::string& flow = m.view.main.Text4[s].Text;
-        if (!(flow == "0" || FlowFits(flow)) || !FreePressureFits(m.view.main.Text13[s].Text)) return false;
+        const int circuit = static_cast<int>(s);
+        if (!(flow == "0" || FlowFits(flow))) return {false, {&AirFlowField(), circuit, d.AirFlowIn[s]}};
+        if (!FreePressureFits(m.view.main.Text13[s].Text)) return {false, {&FreePressureField(), circuit, d.FreeP[s]}};
     }
     info.Text6 = d.Designation;
     info.Text3 = d.Note;
@@ -257,7 +266,7 @@ bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     info.Label2 = d.Date;
     // The unit is as the file holds it: nothing of it is unsaved.
     ClearUnitChanged(m);
-    return ok;
+    return {ok, {}};
 }
 
 void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
@@ -284,14 +293,18 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
         return;
     }
     const DecodeResult read = DecodeProject(bytes, edition.Index);
+    if (read.status == DecodeStatus::NoNumber) {
+        ShowFileError(prompt, read.refused, lang);
+        return;
+    }
     if (read.status != DecodeStatus::Ok) {
         prompt.Show((read.status == DecodeStatus::ForeignHeader ? kNotMyVersion : kNotForMe).In(lang),
                     PromptIcon::Critical);
         return;
     }
     Model opened = m;
-    if (!RestoreProject(opened, prompt, read.data)) {
-        prompt.Show(kFileError, PromptIcon::Exclamation);
+    if (const RestoreResult restored = RestoreProject(opened, prompt, read.data); !restored) {
+        ShowFileError(prompt, restored.refused, lang);
         return;
     }
     m = std::move(opened);

@@ -20,12 +20,18 @@ namespace qo {
 // carries, a list index beyond its list, a number a window field refuses, a
 // family whose catalogue cannot be opened): the model is then partly
 // changed, so the caller works on a copy.
-bool RestoreProject(Model& m, Prompt& prompt, const ProjectData& data);
+struct RestoreResult {
+    bool ok = false;
+    RefusedNumber refused; // the number field whose box did not take its value, when that was the cause
+    explicit operator bool() const { return ok; }
+};
+RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& data);
 
 // The Open command. With unsaved changes of the unit asks first. A file
 // without the edition's extension or that does not exist, a foreign header,
 // a size that does not match the family and a value that does not fit are
-// each refused with a message and leave the current unit as it was. An
+// each refused with a message and leave the current unit as it was; a number
+// field that holds no number, or one its box does not take, is named. An
 // opened project with a note offers to show the project information.
 void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows);
 

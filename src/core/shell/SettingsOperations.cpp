@@ -68,13 +68,18 @@ SettingsReadResult NastrFormActivate(Model& m, Prompt& prompt, ShellWindows& win
 {
     const SettingsReadResult read = ReadSettingsFile(SettingsFilePath(m.unit.AppPath), m.view.settings,
         [&](SettingsList list) { RunListHandler(m, list, windows); });
-    if (!read.ok) {
-        // A file that could not be read at all is named with the reason.
-        const std::string cause = read.fileError.empty() ? std::string() : "\n" + read.fileError;
-        prompt.Show(kReadFailedMessage + cause, PromptIcon::Exclamation);
-        return read;
+    if (read.ok) {
+        NastrCombo3Click(m, windows);
+    } else {
+        // The language list shows the language in force when the file chose
+        // none, so that OK writes no list without an entry.
+        if (m.view.settings.Combo3 < 0) m.view.settings.Combo3 = m.unit.LangEng;
+        // A file that could not be read at all is named with the reason, the
+        // lines refused with their numbers and values.
+        std::string cause = read.fileError;
+        if (!read.refused.empty()) cause = RefusedLinesText(read.refused, m.unit.LangEng);
+        prompt.Show(kReadFailedMessage + (cause.empty() ? std::string() : "\n" + cause), PromptIcon::Exclamation);
     }
-    NastrCombo3Click(m, windows);
     return read;
 }
 

@@ -20,8 +20,9 @@ SettingsReadResult NastrFormLoad(Model& m, Prompt& prompt, ShellWindows& windows
 
 // The settings window becomes active: reads the file into the store (the
 // list lines run their selection handlers as they are read), then runs the
-// language switch. On failure shows "Проверьте ваши параметры по умолчанию
-// ..." and returns it; the values read before the failure stay.
+// language switch. When a line was refused, or the file could not be read,
+// shows "Проверьте ваши параметры по умолчанию ..." naming the lines or the
+// file and returns it; every other line's value is in the store.
 SettingsReadResult NastrFormActivate(Model& m, Prompt& prompt, ShellWindows& windows);
 
 // Selects an entry of one of the three lists as a user does: the list's

@@ -36,7 +36,9 @@ const BoxName kBoxNames[] = {
 };
 
 const LangText kRangeHead{"Значение поля \"", "The value of \""};
-const LangText kRangeMiddle{"\" должно быть числом в пределах ", "\" must be a number within "};
+const LangText kNumber{"\" должно быть числом", "\" must be a number"};
+const LangText kWithin{" в пределах ", " within "};
+const LangText kAtMost{" не более ", " of at most "};
 
 } // namespace
 
@@ -47,10 +49,12 @@ std::string SettingsBoxName(std::string_view control, int langEng)
     return {};
 }
 
-std::string SettingsRangeText(std::string_view control, int lower, int upper, int langEng)
+std::string SettingsRangeText(std::string_view control, std::optional<int> lower, std::optional<int> upper, int langEng)
 {
-    return kRangeHead.In(langEng) + SettingsBoxName(control, langEng) + kRangeMiddle.In(langEng) +
-           std::to_string(lower) + "..." + std::to_string(upper) + "!";
+    std::string text = kRangeHead.In(langEng) + SettingsBoxName(control, langEng) + kNumber.In(langEng);
+    if (lower && upper) text += kWithin.In(langEng) + std::to_string(*lower) + "..." + std::to_string(*upper);
+    else if (upper) text += kAtMost.In(langEng) + std::to_string(*upper);
+    return text + "!";
 }
 
 } // namespace qo

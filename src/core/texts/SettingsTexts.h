@@ -2,6 +2,7 @@
 // The texts of the settings window's refusals: the name of each number box as
 // its captions read (frame, row, column) and the message of a value outside
 // the box's range, in Russian and English.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,9 @@ namespace qo {
 // table does not hold.
 std::string SettingsBoxName(std::string_view control, int langEng);
 
-// "The value of "<name>" must be a number within <lower>...<upper>!"
-std::string SettingsRangeText(std::string_view control, int lower, int upper, int langEng);
+// "The value of "<name>" must be a number within <lower>...<upper>!", "... a
+// number of at most <upper>!" without a lower bound, "... a number!" without
+// bounds (no range is bounded below only).
+std::string SettingsRangeText(std::string_view control, std::optional<int> lower, std::optional<int> upper, int langEng);
 
 } // namespace qo

@@ -93,6 +93,22 @@ void FillSectionTable(Model& m, Recordset* rs, float& total)
     }
 }
 
+// A unit without sections (an opened file may hold one): its tables show
+// their headers only, its length and mass are those of no section, and the
+// drawing is painted again (empty), so that nothing of the unit before it
+// stays on view.
+void ShowEmptyUnit(Model& m)
+{
+    SectionTables& tables = m.sections.Tables;
+    tables.MSFlexGrid1.SetHeader(kSectionHeaderOneTier.In(m.unit.LangEng), kColumns);
+    tables.MSFlexGrid1.SetRows(1);
+    tables.MSFlexGrid2.SetHeader(kEndHeader.In(m.unit.LangEng), kColumns);
+    tables.MSFlexGrid2.SetRows(1);
+    m.view.main.Text5.Text = SingleText(0);
+    m.view.main.Text11.Text = SingleText(0);
+    ++m.view.main.Picture1Redraws;
+}
+
 } // namespace
 
 void Drawing(Model& m)
@@ -101,7 +117,11 @@ void Drawing(Model& m)
         if (m.sections.NSec > 0) GridUnitT8(m);
         return;
     }
-    if (Family(m) != UnitFamily::Sectional || m.sections.NSec == 0 || !m.catalogue.RsSec) return;
+    if (Family(m) != UnitFamily::Sectional || !m.catalogue.RsSec) return;
+    if (m.sections.NSec == 0) {
+        ShowEmptyUnit(m);
+        return;
+    }
     Recordset* rs = m.catalogue.RsSec.get();
 
     chkFan(m);

@@ -1,6 +1,6 @@
 // Every settings file of the damaged-file corpus (what fuzzing of the
 // settings reader found, and hand-made damage) is read, checked and written
-// back without a crash: a read either fails at a line or leaves settings
+// back without a crash: a read either refuses lines or leaves settings
 // every accessor can read.
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST(DamagedSettings, EveryCorpusFileIsReadOrRefusedWhole)
             EXPECT_LE(static_cast<int>(settings.ChannelDuctShape()), static_cast<int>(DuctShape::None));
             EXPECT_NO_THROW(CheckSettingsForOk(store, 0));
         } else {
-            EXPECT_GE(read.failedLine, 1);
+            EXPECT_TRUE(!read.refused.empty() || !read.fileError.empty());
         }
         SettingsStore again;
         EXPECT_NO_THROW(ParseSettingsFile(SettingsFileBytes(store), again, [](SettingsList) {}));

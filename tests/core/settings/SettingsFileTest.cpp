@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/AtomicFile.h"
+#include "settings/SettingsFields.h"
 #include "shell/SettingsOperations.h"
 #include "core/shell/SettingsTestSupport.h"
 #include "core/support/TempFolder.h"
@@ -137,6 +138,7 @@ TEST(SettingsFile, QuotedItemsKeepCommasAndBareItemsLoseBlanks)
 TEST(SettingsFile, QuotesAndLineBreaksNeverReachTheFile)
 {
     SettingsStore s = LoadedStore();
+    s.Combo3 = 0;
     s.Text1[0] = "ООО \"Вент\"\r\nМосква";
     const std::string text = Cp1251ToUtf8(SettingsFileBytes(s));
     EXPECT_NE(text.find("\"Организация\",\"ООО ВентМосква\"\r\n"), std::string::npos);
@@ -156,27 +158,32 @@ TEST(SettingsFile, ListLinesRunTheirHandlersInFileOrderWhenTheyChange)
     EXPECT_TRUE(runs.empty()); // every list already shows its entry
 }
 
-TEST(SettingsFile, DamagedFilesFailAtTheirLineAndKeepWhatWasRead)
+TEST(SettingsFile, DamagedLinesAreRefusedAloneWithWhatTheyHold)
 {
     struct Case {
         const char* what;
         int line;
         const char* replacement; // nullptr: the file ends before this line
+        RefusedSettingsLine refused;
     } cases[] = {
-        {"31 lines", 32, nullptr},
-        {"one line", 2, nullptr},
-        {"no value item", 15, "\"tвх\""},
-        {"value is no number", 15, "\"tвх\",\"abc\""},
-        {"empty number", 20, "\"tвыхо\",\"\""},
-        {"number out of single range", 21, "\"Отн. влажность\",\"1e60\""},
-        {"office index beyond 16 bits", 9, "\"Город=\",40000"},
-        {"negative office index", 9, "\"Город=\",-2"},
-        {"duct shape outside the list", 27, "\"Одновременный расчёт канальных=\",3"},
-        {"language outside the list", 32, "\"Язык=\",2"},
-        {"check box state", 8, "\"Предупреждение о ценах=\",5"},
-        {"integer beyond 16 bits", 14, "\"Уникальное имя файла=\",40000"},
-        {"unclosed quote", 5, "\"ФИО\",\"Иванов"},
-        {"empty line", 12, ""},
+        {"31 lines", 32, nullptr, {32, "", true}},
+        {"one line", 2, nullptr, {2, "", true}},
+        {"no value item", 15, "\"tвх\"", {15, "\"tвх\"", false}},
+        {"value is no number", 15, "\"tвх\",\"abc\"", {15, "abc", false}},
+        {"empty number", 20, "\"tвыхо\",\"\"", {20, "", false}},
+        {"number out of single range", 21, "\"Отн. влажность\",\"1e60\"", {21, "1e60", false}},
+        {"office index beyond 16 bits", 9, "\"Город=\",40000", {9, "40000", false}},
+        {"negative office index", 9, "\"Город=\",-2", {9, "-2", false}},
+        {"office list without an entry", 9, "\"Город=\",-1", {9, "-1", false}},
+        {"duct shape outside the list", 27, "\"Одновременный расчёт канальных=\",3", {27, "3", false}},
+        {"duct shape without an entry", 27, "\"Одновременный расчёт канальных=\",-1", {27, "-1", false}},
+        {"language outside the list", 32, "\"Язык=\",2", {32, "2", false}},
+        {"language without an entry", 32, "\"Язык=\",-1", {32, "-1", false}},
+        {"check box state", 8, "\"Предупреждение о ценах=\",5", {8, "5", false}},
+        {"integer beyond 16 bits", 14, "\"Уникальное имя файла=\",40000", {14, "40000", false}},
+        {"unclosed quote", 5, "\"ФИО\",\"Иванов", {5, "\"ФИО\",\"Иванов", false}},
+        {"empty line", 12, "", {12, "", false}},
+        {"unclosed quote in the heading", 1, "\"[Настройки", {1, "\"[Настройки", false}},
     };
     for (const Case& c : cases) {
         std::string bytes;
@@ -191,7 +198,7 @@ TEST(SettingsFile, DamagedFilesFailAtTheirLineAndKeepWhatWasRead)
         SettingsStore s = LoadedStore();
         const SettingsReadResult r = ParseSettingsFile(bytes, s, {});
         EXPECT_FALSE(r.ok) << c.what;
-        EXPECT_EQ(r.failedLine, c.line) << c.what;
+        EXPECT_EQ(r.refused, std::vector<RefusedSettingsLine>{c.refused}) << c.what;
     }
     // A file of 31 lines: the values before line 32 are in, the language is not.
     const auto lines = Lines(DefaultSettingsText());
@@ -203,6 +210,64 @@ TEST(SettingsFile, DamagedFilesFailAtTheirLineAndKeepWhatWasRead)
     EXPECT_EQ(s.Text20, "5");
     EXPECT_EQ(s.Text2, "-28");
     EXPECT_EQ(s.Combo3, -1);
+}
+
+// A value no line of the file takes, by what the line holds.
+std::string RefusedValue(const SettingsLine& line)
+{
+    switch (line.item) {
+    case SettingsItem::AsRead: return line.control.substr(0, 6) == "Text1_" ? std::string(51, 'x') : "abc";
+    case SettingsItem::AsNumber: return "1e39";
+    case SettingsItem::Check: return "3";
+    case SettingsItem::List: return "-1";
+    }
+    return {};
+}
+
+// Every line of the file, walked from the reader's own list: a value the
+// line cannot take is refused and named with the line's number, label and
+// value, its control keeps what it held, and every other line is read.
+TEST(SettingsFile, EveryLineThatCannotBeTakenCostsThatLineAlone)
+{
+    const std::string whole = Utf8ToCp1251(DefaultSettingsText());
+    SettingsStore expected = LoadedStore();
+    ASSERT_TRUE(ParseSettingsFile(whole, expected, {}).ok);
+    const auto lines = SettingsFileLines();
+    ASSERT_EQ(lines.size(), 30u);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const SettingsLine& line = lines[k];
+        const int lineNo = static_cast<int>(k) + 3;
+        const std::string value = RefusedValue(line);
+        const bool text = line.item == SettingsItem::AsRead || line.item == SettingsItem::AsNumber;
+        const std::string item = text ? "\"" + value + "\"" : value;
+        SettingsStore s = LoadedStore();
+        // What the control held before: a text the file does not hold.
+        if (text) *SettingsText(s, line.control) = "7";
+        const SettingsStore before = s;
+        const SettingsReadResult r = ParseSettingsFile(DefaultFileWithLine(lineNo, "\"" + std::string(line.label) + "\"," + item), s, {});
+        EXPECT_EQ(r.refused, (std::vector<RefusedSettingsLine>{{lineNo, value, false}})) << lineNo;
+        SettingsStore want = expected;
+        if (text) *SettingsText(want, line.control) = *SettingsText(before, line.control);
+        else *SettingsValue(want, line.control) = *SettingsValue(before, line.control);
+        EXPECT_EQ(s, want) << lineNo << " " << line.control;
+        for (int lang : {0, 1}) {
+            const std::string named = RefusedLinesText(r.refused, lang);
+            EXPECT_NE(named.find(std::to_string(lineNo) + " \"" + std::string(line.label) + "\""), std::string::npos) << named;
+            EXPECT_NE(named.find(value.substr(0, 40)), std::string::npos) << named;
+        }
+    }
+}
+
+TEST(SettingsFile, RefusedLinesAreNamedInTheLanguage)
+{
+    const std::vector<RefusedSettingsLine> refused = {{13, "много", false}, {30, "", true}};
+    EXPECT_EQ(RefusedLinesText(refused, 0), "Строка 13 \"Отклонение мин (цк)=\": значение \"много\" не принято.\n"
+                                            "Строки 30–32: нет в файле.");
+    EXPECT_EQ(RefusedLinesText(refused, 1), "Line 13 \"Отклонение мин (цк)=\": the value \"много\" is not taken.\n"
+                                            "Lines 30–32: missing from the file.");
+    EXPECT_EQ(RefusedLinesText({{32, "", true}}, 0), "Строка 32 \"Язык=\": нет в файле.");
+    // A long value is cut to 40 characters.
+    EXPECT_EQ(RefusedLinesText({{1, std::string(60, 'x'), false}}, 1), "Line 1: the value \"" + std::string(40, 'x') + "…\" is not taken.");
 }
 
 TEST(SettingsFile, ExtraLinesAndLineFeedOnlyEndingsRead)
@@ -221,7 +286,8 @@ TEST(SettingsFile, MissingFileFailsToRead)
     SettingsStore s = LoadedStore();
     const SettingsReadResult r = ReadSettingsFile(folder.File("Qo.ini"), s, {});
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.failedLine, 0);
+    EXPECT_TRUE(r.refused.empty());
+    EXPECT_TRUE(r.fileError.empty());
 }
 
 TEST(SettingsFile, WriteReplacesTheFileWhole)

@@ -1,7 +1,8 @@
-// Every number box of the settings window has a range. OK refuses a value
-// outside it with a message that names the box, in the language shown, and
-// puts the focus into the box; the settings file reader takes a value
-// outside it as it takes any unreadable settings file: it fails at its line.
+// Every number box of the settings window has a range: the values the
+// window's own checks take, and no number beyond single precision. OK
+// refuses a value outside it with a message that names the box, in the
+// language shown, and puts the focus into the box; the settings file reader
+// refuses that line alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,14 +19,14 @@
 namespace qo {
 namespace {
 
-// Values no box takes: far beyond every range (they reached a float to int
-// conversion of the selections) and texts that are no number.
-const char* const kNeverTaken[] = {"-99999999999", "-1000000000000", "1e13", "1e39", "abc", ""};
+// Values no box takes: beyond single precision, and texts that are no number.
+const char* const kNeverTaken[] = {"1e39", "-1e39", "abc", ""};
 
 std::vector<const char*> Outside(const test::RangeCase& c)
 {
-    std::vector<const char*> values{c.below, c.above};
-    values.insert(values.end(), std::begin(kNeverTaken), std::end(kNeverTaken));
+    std::vector<const char*> values(std::begin(kNeverTaken), std::end(kNeverTaken));
+    for (const char* beyond : {c.below, c.above})
+        if (beyond) values.push_back(beyond);
     return values;
 }
 
@@ -68,7 +69,7 @@ TEST(SettingsRanges, OkTakesTheBoundsAndRefusesBeyondThemNamingTheBox)
     }
 }
 
-TEST(SettingsRanges, TheReaderTakesTheBoundsAndFailsAtTheLineOfAValueBeyondThem)
+TEST(SettingsRanges, TheReaderTakesTheBoundsAndRefusesTheLineOfAValueBeyondThem)
 {
     for (const test::RangeCase& c : test::kRangeCases) {
         for (const char* inside : {c.lowest, c.highest}) {
@@ -81,7 +82,7 @@ TEST(SettingsRanges, TheReaderTakesTheBoundsAndFailsAtTheLineOfAValueBeyondThem)
             *SettingsText(s, c.control) = outside;
             const SettingsReadResult read = ReadBack(s);
             EXPECT_FALSE(read.ok) << c.control << "=" << outside;
-            EXPECT_EQ(read.failedLine, c.line) << c.control << "=" << outside;
+            EXPECT_EQ(read.refused, (std::vector<RefusedSettingsLine>{{c.line, outside, false}})) << c.control << "=" << outside;
         }
     }
 }
@@ -104,19 +105,29 @@ TEST(SettingsRanges, TheReaderTakesExecutorLinesOfFiftyCharactersAndNoLonger)
         *SettingsText(s, control) = cyrillic + "ж";
         const SettingsReadResult read = ReadBack(s);
         EXPECT_FALSE(read.ok) << control;
-        EXPECT_EQ(read.failedLine, 3 + k) << control;
+        ASSERT_EQ(read.refused.size(), 1u) << control;
+        EXPECT_EQ(read.refused[0].line, 3 + k) << control;
     }
 }
 
 TEST(SettingsRanges, TheMessagesOfABoxDifferByLanguage)
 {
     SettingsStore s = test::DefaultSettingsStore();
-    s.Text3 = "-99999999999";
+    s.Text3 = "91";
+    s.Text2 = "-61";
+    s.Text8 = "x";
     const auto ru = CheckSettingsForOk(s, 0), en = CheckSettingsForOk(s, 1);
     ASSERT_TRUE(ru && en);
     EXPECT_EQ(ru->message, "Значение поля \"Доп. откл. от тр. параметров, %: Канальные установки, min\" должно быть "
-                           "числом в пределах 0...90!");
-    EXPECT_EQ(en->message, "The value of \"Deviation, %: Channel Units, min\" must be a number within 0...90!");
+                           "числом не более 90!");
+    EXPECT_EQ(en->message, "The value of \"Deviation, %: Channel Units, min\" must be a number of at most 90!");
+    s.Text3 = "90";
+    EXPECT_EQ(CheckSettingsForOk(s, 0)->message,
+              "Значение поля \"Нагреватель, воздух: tвх\" должно быть числом в пределах -60...20!");
+    EXPECT_EQ(CheckSettingsForOk(s, 1)->message, "The value of \"Heating, Air: tin\" must be a number within -60...20!");
+    s.Text2 = "-20";
+    EXPECT_EQ(CheckSettingsForOk(s, 0)->message, "Значение поля \"Охладитель, вода: t1\" должно быть числом!");
+    EXPECT_EQ(CheckSettingsForOk(s, 1)->message, "The value of \"Cooling, Water: t1\" must be a number!");
 }
 
 } // namespace

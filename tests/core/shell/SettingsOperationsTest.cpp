@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "core/shell/SettingsTestSupport.h"
 #include "core/support/TempFolder.h"
@@ -73,7 +74,8 @@ TEST_F(SettingsOperations, LoadWithoutFileShowsTheMessageAndReportsFailure)
     EXPECT_EQ(log.startProg, 1);
     EXPECT_EQ(m.view.settings.Combo1, 2);
     EXPECT_EQ(m.unit.ChanMode, 2);
-    EXPECT_EQ(m.view.settings.Combo3, -1);
+    // The language list shows the language in force, so that OK writes it.
+    EXPECT_EQ(m.view.settings.Combo3, 0);
     EXPECT_EQ(m.view.settings.Text2, "-26");
     EXPECT_EQ(log.captions, 0);
 }
@@ -205,15 +207,67 @@ TEST_F(SettingsOperations, AnUnreadableFileIsNamedWithTheReason)
     EXPECT_EQ(m.sections.SecType[1], 14);
 }
 
-// A deviation that would reach the selections as a flow band beyond any
-// whole number: start-up ends as with any unreadable settings file.
-TEST_F(SettingsOperations, AValueBeyondItsRangeFailsStartUpAsAnUnreadableFile)
+// Every value the window's checks take starts the program: deviations above
+// the old caps and far below 0, cooler water and refrigerant anywhere.
+TEST_F(SettingsOperations, EveryValueTheWindowTakesStartsTheProgram)
 {
-    writeIni(defaultsWith("\"Отклонение макс=\",\"10\"", "\"Отклонение макс=\",\"-1000000000000\""));
+    std::string text = DefaultSettingsText();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"Отклонение мин (цк)=\",\"5\"", "\"Отклонение мин (цк)=\",\"150\""},
+                                   {"\"Отклонение макс=\",\"10\"", "\"Отклонение макс=\",\"-1000000000000\""},
+                                   {"\"t1о\",\"7\"", "\"t1о\",\"40\""}, {"\"tфр\",\"5\"", "\"tфр\",\"-30\""},
+                                   {"\"дросселирование\",\"200\"", "\"дросселирование\",\"-5\""},
+                                   {"\"Язык=\",0", "\"Язык=\",1"}})
+        text.replace(text.find(from), from.size(), to);
+    writeIni(text);
+    EditionProgram program(m, prompt);
+    EXPECT_EQ(Form_Load(m, prompt, folder.path(), program), StartUpResult::Ready);
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(m.unit.LangEng, 1);
+    EXPECT_EQ(m.view.settings.Text16, "150");
+    EXPECT_EQ(m.view.settings.Text3, "-1000000000000");
+    EXPECT_EQ(m.view.settings.Text8, "40");
+}
+
+// A line that cannot be read ends start-up naming the line and its value; the
+// other lines keep their values, the language among them, and OK writes
+// every list with an entry.
+TEST_F(SettingsOperations, ABadLineIsNamedAndTheOtherLinesKeepTheirValues)
+{
+    std::string text = DefaultSettingsText();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"Отклонение мин (цк)=\",\"5\"", "\"Отклонение мин (цк)=\",\"x\""},
+                                   {"\"tвых\",\"18\"", "\"tвых\",\"22\""}, {"\"Язык=\",0", "\"Язык=\",1"}})
+        text.replace(text.find(from), from.size(), to);
+    writeIni(text);
     EditionProgram program(m, prompt);
     EXPECT_EQ(Form_Load(m, prompt, folder.path(), program), StartUpResult::SettingsFailed);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{kReadFailed});
-    EXPECT_EQ(m.view.settings.Text3, "40"); // as built: the value was not taken
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{std::string(kReadFailed) +
+                                                        "\nLine 13 \"Отклонение мин (цк)=\": the value \"x\" is not taken."});
+    EXPECT_EQ(m.unit.LangEng, 1);
+    EXPECT_EQ(m.view.settings.Text16, "10"); // as built
+    EXPECT_EQ(m.view.settings.Text5, "22");
+    ASSERT_TRUE(OkOnSavedUnit(program).accepted);
+    std::string written;
+    ASSERT_TRUE(ReadWholeFile(iniPath(), written));
+    written = Cp1251ToUtf8(written);
+    EXPECT_NE(written.find("\"Язык=\",1\r\n"), std::string::npos);
+    EXPECT_EQ(written.find(",-1\r\n"), std::string::npos);
+}
+
+// The first start writes no list without an entry either: the defaults'
+// OK, or OK straight away.
+TEST_F(SettingsOperations, OkAfterAMissingFileWritesEveryListWithAnEntry)
+{
+    EditionProgram program(m, prompt);
+    EXPECT_EQ(Form_Load(m, prompt, folder.path(), program), StartUpResult::SettingsFailed);
+    ASSERT_TRUE(OkOnSavedUnit(program).accepted);
+    std::string written;
+    ASSERT_TRUE(ReadWholeFile(iniPath(), written));
+    EXPECT_EQ(written.find(",-1\r\n"), std::string::npos);
+    Model next;
+    EditionProgram nextProgram(next, prompt);
+    prompt.shown.clear();
+    EXPECT_EQ(Form_Load(next, prompt, folder.path(), nextProgram), StartUpResult::Ready);
+    EXPECT_TRUE(prompt.shown.empty());
 }
 
 TEST_F(SettingsOperations, CtrlAAppendsOneSalmikEntryPerPress)
@@ -313,7 +367,7 @@ TEST_F(SettingsOperations, RefusedOkWritesNothingAndCallsNothing)
     NastrFormLoad(m, prompt, log);
     prompt.shown.clear();
     log = {};
-    m.view.settings.Text17 = "-5";
+    m.view.settings.Text17 = "401";
     const SettingsOkResult ok = NastrCommand1Click(m, prompt, log);
     EXPECT_FALSE(ok.accepted);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Дорегулирование должно быть в пределах 0...400!"});

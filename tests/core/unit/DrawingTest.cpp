@@ -65,7 +65,7 @@ TEST(Drawing, ASectionWithoutACatalogueRowKeepsWhatItHad)
     EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(1, 1), "K3");
 }
 
-TEST(Drawing, OtherFamiliesAndEmptyUnitsAreLeftAlone)
+TEST(Drawing, OtherFamiliesAreLeftAloneAndAnEmptyUnitShowsNoSection)
 {
     for (UnitFamily family : {UnitFamily::Monoblock, UnitFamily::RectangularLine}) {
         Model m;
@@ -75,10 +75,16 @@ TEST(Drawing, OtherFamiliesAndEmptyUnitsAreLeftAlone)
         EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), 0);
         EXPECT_EQ(m.sections.SecName[1], "");
     }
+    // An empty unit after one with sections: the tables keep their headers only.
     Model empty;
+    Compose(empty, {{3, 0}, {13, 0}});
+    Drawing(empty);
+    ASSERT_EQ(empty.sections.Tables.MSFlexGrid1.Rows(), 3);
     Compose(empty, {});
     Drawing(empty);
-    EXPECT_EQ(empty.sections.Tables.MSFlexGrid1.Rows(), 0);
+    EXPECT_EQ(empty.sections.Tables.MSFlexGrid1.Rows(), 1);
+    EXPECT_EQ(empty.sections.Tables.MSFlexGrid2.Rows(), 1);
+    EXPECT_EQ(empty.view.main.Text11.Text, "0");
 }
 
 // End elements: codes in their slots, one table row per code with its quantity.
