@@ -1,6 +1,7 @@
 #include "model/RunResults.h"
 
 #include "model/Model.h"
+#include "model/UnitFamily.h"
 
 namespace qo {
 
@@ -15,5 +16,7 @@ ConstRunResultParts ResultParts(const Model& m)
 }
 
 bool ResultsValid(const Model& m) { return m.run.CalcOk == 1; }
+
+bool UnitSizeKnown(const Model& m) { return Family(m) != UnitFamily::Compact || ResultsValid(m); }
 
 } // namespace qo

@@ -115,4 +115,10 @@ ConstRunResultParts ResultParts(const Model& m);
 // surface shows a result only while this holds.
 bool ResultsValid(const Model& m);
 
+// True while the unit stands at a size of its own. A compact unit's size is
+// the one its chosen variant gives, so it is known only while its results
+// are valid; without them the unit waits at the placeholder size 1, which
+// no surface names or measures. Every other family's size is the user's.
+bool UnitSizeKnown(const Model& m);
+
 } // namespace qo

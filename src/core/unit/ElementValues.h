@@ -12,6 +12,7 @@ struct ElementValues {
     float T1 = 0, T2 = 0, Tw1 = 0, Tw2 = 0, I1 = 0, I2 = 0, Eff = 0;
     std::uint8_t B1 = 0, RH1 = 0, RH2 = 0, Rows = 0;
     std::array<std::uint8_t, 3> Opt{}; // options 1..3
+    bool operator==(const ElementValues&) const = default;
 };
 
 // Element e (1..50); out-of-range numbers read as empty and are not written.
