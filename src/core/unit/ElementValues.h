@@ -21,4 +21,11 @@ void PutElement(Model& m, int e, const ElementValues& v);
 // Clears the twelve per-element arrays of every element.
 void ClearElementValues(Model& m);
 
+// The unit's sections are all new (a family's first unit, delete-all): its
+// elements start from nothing. No value the elements of the unit before
+// held, the user's or a calculation's (a coil's rows and connections, a
+// recovery's efficiency and outlet air), nor an edited mark or a failure mark
+// of its sections, passes to elements that never ran.
+void StartWithNewElements(Model& m);
+
 } // namespace qo

@@ -10,6 +10,7 @@
 #include "properties/SectionTabs.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
+#include "shell/NewProject.h"
 #include "unit/Drawing.h"
 #include "unit/ElementValues.h"
 #include "unit/PositionRoles.h"
@@ -75,22 +76,23 @@ struct QuietHost : CatalogueHost {
     void formResize() override {}
 };
 
-// F7 with a bag filter (F4) and a water cooler (C1) marked on the lower tier.
-void AddFilterAndCooler(Model& m, Prompt& prompt)
+// F7 with the sections of the lower tier's tree marked, by key ("a4" the
+// bag filter F4, "a10" the water cooler C1, "a12" the water heater N1).
+void AddSections(Model& m, Prompt& prompt, std::initializer_list<const char*> keys)
 {
     SectionCatalogue s;
     for (auto& t : s.trees.tree) t.Add(0, "QO", "root");
     CatalogueTree& t = s.trees[CatalogueTreeId::Lower];
-    const int filters = t.Add(1, "b2", "Фильтры");
-    const int coolers = t.Add(1, "b4", "Охлаждение");
-    const int filter = t.Add(filters, "a4", "F4 Фильтр карманный");
-    const int cooler = t.Add(coolers, "a10", "C1 Охладитель водяной");
+    const int group = t.Add(1, "b2", "Секции");
+    std::vector<int> marked;
+    for (const char* key : keys) marked.push_back(t.Add(group, key, key));
     t.ResetMarks();
-    t.SetMark(filter, true);
-    t.SetMark(cooler, true);
+    for (int node : marked) t.SetMark(node, true);
     QuietHost host;
     AddMarkedSections(m, prompt, s, host);
 }
+
+void AddFilterAndCooler(Model& m, Prompt& prompt) { AddSections(m, prompt, {"a4", "a10"}); }
 
 // What a unit shows of its elements before its first run: the designation,
 // every element's values and the rows on the cooler's page.
@@ -103,8 +105,11 @@ struct NeverRun {
 
 void PrintTo(const NeverRun& n, std::ostream* os)
 {
-    *os << n.designation << ", cooler rows " << n.coolerRows << ", element rows";
-    for (const ElementValues& e : n.elements) *os << " " << int{e.Rows};
+    *os << n.designation << ", cooler rows " << n.coolerRows << ", elements";
+    for (const ElementValues& e : n.elements)
+        *os << " [" << e.T1 << " " << e.T2 << " " << e.Tw1 << " " << e.Tw2 << " " << e.I1 << " " << e.I2 << " " << e.Eff << " "
+            << int{e.B1} << " " << int{e.RH1} << " " << int{e.RH2} << " rows " << int{e.Rows} << " options " << int{e.Opt[0]}
+            << int{e.Opt[1]} << int{e.Opt[2]} << "]";
 }
 
 NeverRun NeverRunOf(Model& m, Prompt& prompt)
@@ -126,6 +131,24 @@ void LoadSectionalFamily(Model& m, Prompt& prompt)
     if (m.catalogue.DbMain && Family(m) == UnitFamily::Sectional) return;
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
 }
+
+// New with the wizard's sectional unit of filter, heater and cooler: the
+// wizard shown switches to its family, as its window does.
+class SectionalWizardOk : public NewProjectWindows {
+public:
+    SectionalWizardOk(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+    void ShowProjectInfo() override {}
+    bool BuildNewUnit() override
+    {
+        EXPECT_EQ(mnuU_Click(m_, prompt_, 0), LoadResult::Ok);
+        test::ApplyWizardUnit(m_, prompt_, "10000", "300");
+        return true;
+    }
+
+private:
+    Model& m_;
+    Prompt& prompt_;
+};
 
 void RunSectionalUnit(Model& m, Prompt& prompt)
 {
@@ -167,9 +190,8 @@ TEST_F(FreshUnitState, AUnitThatNeverRanHoldsNoElementValuesOfAnEarlierUnit)
              AddFilterAndCooler(m, prompt);
          }},
         {"new-unit wizard", [](Model& m, ScriptedPrompt& prompt) {
-             LoadSectionalFamily(m, prompt);
-             test::ApplyWizardUnit(m, prompt, "10000", "300");
-             Drawing(m); // as the New command ends
+             SectionalWizardOk wizard(m, prompt);
+             ASSERT_TRUE(mnuNew_Click(m, prompt, wizard));
          }},
     };
     const struct Before {
@@ -192,6 +214,36 @@ TEST_F(FreshUnitState, AUnitThatNeverRanHoldsNoElementValuesOfAnEarlierUnit)
             EXPECT_EQ(NeverRunOf(later, prompt), expected);
         }
     }
+}
+
+// A section added after a delete takes an element number the deleted
+// section freed: it holds nothing of the element that had the number, also
+// when the unit ran before the delete.
+TEST_F(FreshUnitState, ASectionAddedAfterADeleteHoldsNoValuesOfTheElementsBefore)
+{
+    const auto edit = [&](Model& unit, bool run) {
+        ASSERT_EQ(mnuU_Click(unit, prompt, 0), LoadResult::Ok);
+        AddSections(unit, prompt, {"a4", "a12"}); // the fan, the filter, then the heater: its element the last
+        if (run) {
+            ASSERT_EQ(mnuRun_Click(unit, prompt), RunOutcome::Ended) << testing::PrintToString(prompt.texts());
+            ASSERT_EQ(unit.run.CalcOk, 1);
+        }
+        for (int i = 1; i <= unit.sections.NSec; ++i)
+            if (unit.sections.SecType[static_cast<std::size_t>(i)] == 4) unit.sections.CurSec = static_cast<std::uint8_t>(i);
+        ASSERT_EQ(mnuDel_Click(unit, prompt), EditResult::Done);
+        AddSections(unit, prompt, {"a10"});
+    };
+    Model never = m, ran = m;
+    edit(never, false);
+    edit(ran, true);
+    // The run may have chosen a larger size, and the heater that ran keeps
+    // its values; the cooler added, the last element, is new in both.
+    NeverRun expected = NeverRunOf(never, prompt), shown = NeverRunOf(ran, prompt);
+    for (NeverRun* n : {&expected, &shown}) {
+        n->designation.erase(0, n->designation.find('/'));
+        n->elements.erase(n->elements.begin(), n->elements.end() - 1);
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace
