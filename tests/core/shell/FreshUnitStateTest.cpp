@@ -101,16 +101,15 @@ struct NeverRun {
     std::vector<ElementValues> elements;
     std::string coolerRows;
     bool operator==(const NeverRun&) const = default;
+    friend void PrintTo(const NeverRun& n, std::ostream* os)
+    {
+        *os << n.designation << ", cooler rows " << n.coolerRows << ", elements";
+        for (const ElementValues& e : n.elements)
+            *os << " [" << e.T1 << " " << e.T2 << " " << e.Tw1 << " " << e.Tw2 << " " << e.I1 << " " << e.I2 << " " << e.Eff << " "
+                << int{e.B1} << " " << int{e.RH1} << " " << int{e.RH2} << " rows " << int{e.Rows} << " options " << int{e.Opt[0]}
+                << int{e.Opt[1]} << int{e.Opt[2]} << "]";
+    }
 };
-
-void PrintTo(const NeverRun& n, std::ostream* os)
-{
-    *os << n.designation << ", cooler rows " << n.coolerRows << ", elements";
-    for (const ElementValues& e : n.elements)
-        *os << " [" << e.T1 << " " << e.T2 << " " << e.Tw1 << " " << e.Tw2 << " " << e.I1 << " " << e.I2 << " " << e.Eff << " "
-            << int{e.B1} << " " << int{e.RH1} << " " << int{e.RH2} << " rows " << int{e.Rows} << " options " << int{e.Opt[0]}
-            << int{e.Opt[1]} << int{e.Opt[2]} << "]";
-}
 
 NeverRun NeverRunOf(Model& m, Prompt& prompt)
 {
