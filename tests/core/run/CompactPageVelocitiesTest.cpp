@@ -3,11 +3,10 @@
 // no size of its own (before a run, after a change), as the main window's.
 #include <gtest/gtest.h>
 
+#include "core/properties/ElementPageWalk.h"
 #include "core/run/CompactUnits.h"
 #include "model/AirHelpers.h"
 #include "numbers/Numbers.h"
-#include "properties/ElementPages.h"
-#include "properties/SectionTabs.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
 #include "unit/DataCh.h"
@@ -27,26 +26,10 @@ const CompactCase kUnits[] = {
     {{{3, 0, 0}, {48, 0, 1}, {11, 0, 2}, {14, 0, 3}}, "1000"},
 };
 
-// Calls `page` on every element page of the unit, with the section and slot shown.
-template <typename Page> void ForEveryElementPage(Model& m, Prompt& prompt, Page page)
-{
-    for (int tab = 0; tab < m.sections.NSec; ++tab) {
-        SelectTab(m, prompt, tab);
-        const std::uint8_t sec = m.sections.CurSec;
-        for (int slot = 0; slot < static_cast<int>(m.view.props.Combo7.List.size()) && slot < 3; ++slot) {
-            if (m.sections.ElmNo[sec][static_cast<std::size_t>(slot + 1)] == 0) continue;
-            SelectElement(m, slot);
-            SCOPED_TRACE(testing::Message() << "section " << int{sec} << " (code " << int{m.sections.SecType[sec]} << "), slot "
-                                            << slot);
-            page(sec, slot);
-        }
-    }
-}
-
 // No velocity box shows a value (the exhaust's is looked at where it is shown).
 void ExpectNoVelocities(Model& m, Prompt& prompt)
 {
-    ForEveryElementPage(m, prompt, [&](std::uint8_t, int) {
+    test::ForEveryElementPage(m, prompt, [&](std::uint8_t, int) {
         const PropWindowState& p = m.view.props;
         EXPECT_EQ(p.Label12.Shown(), "");
         if (p.Label19.Visible.value_or(true)) {
@@ -82,7 +65,7 @@ TEST(CompactPageVelocities, AreThoseOfTheChosenSizeAndNoneWithoutIt)
         ASSERT_FALSE(m.view.main.Text6[0].Text.empty());
         const auto velocity = [&](int side, float area) { return Format(VelLF(m.circuits.AirFlow[static_cast<std::size_t>(side)], area), 1); };
         int pages = 0, bothStreams = 0;
-        ForEveryElementPage(m, prompt, [&](std::uint8_t sec, int slot) {
+        test::ForEveryElementPage(m, prompt, [&](std::uint8_t sec, int slot) {
             const float area = m.sections.ElmArea[sec][static_cast<std::size_t>(slot + 1)];
             ASSERT_GT(area, 0);
             ++pages;
