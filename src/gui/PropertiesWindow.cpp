@@ -46,10 +46,11 @@ void SetText(QWidget* control, const QString& text)
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(text);
 }
 
-void ShowListBox(QComboBox* list, const ListState& state)
+// Shows `entries` in the list box with the entry `state` selects.
+void ShowListBox(QComboBox* list, const std::vector<std::string>& entries, const ListChoice& state)
 {
     QStringList items;
-    for (const std::string& item : state.List) items << Q(item);
+    for (const std::string& item : entries) items << Q(item);
     QStringList shown;
     for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
     if (shown != items) {
@@ -133,7 +134,7 @@ void PropertiesWindow::ConnectControls()
     boxes_->GuardWindow();
 }
 
-void PropertiesWindow::ConnectList(const char* name, ListState& state, void (*handler)(Model&, PropertiesHost&))
+void PropertiesWindow::ConnectList(const char* name, ListChoice& state, void (*handler)(Model&, PropertiesHost&))
 {
     connect(RequiredChild<QComboBox>(this, name), &QComboBox::currentIndexChanged, this, [this, &state, handler](int index) {
         if (state.ListIndex == index) return;
@@ -160,10 +161,12 @@ void PropertiesWindow::ShowModel()
     }
     if (p.TabStrip1.ListIndex >= 0) tabs->setCurrentIndex(p.TabStrip1.ListIndex);
 
-    const std::pair<const char*, const ListState*> lists[] = {{"Combo2", &p.Combo2}, {"Combo4", &p.Combo4}, {"Combo1", &p.Combo1},
-                                                               {"Combo5", &p.Combo5}, {"Combo6", &p.Combo6}, {"Combo7", &p.Combo7},
-                                                               {"Combo9", &p.Combo9}, {"Combo10", &p.Combo10}};
-    for (const auto& [name, state] : lists) ShowListBox(RequiredChild<QComboBox>(this, name), *state);
+    const std::pair<const char*, const ListState*> lists[] = {{"Combo2", &p.Combo2}, {"Combo1", &p.Combo1}, {"Combo5", &p.Combo5},
+                                                               {"Combo6", &p.Combo6}, {"Combo7", &p.Combo7}, {"Combo9", &p.Combo9},
+                                                               {"Combo10", &p.Combo10}};
+    for (const auto& [name, state] : lists) ShowListBox(RequiredChild<QComboBox>(this, name), state->List, *state);
+    // The unit sizes are named as the main window names them.
+    ShowListBox(RequiredChild<QComboBox>(this, "Combo4"), m_.view.main.Combo2.List, p.Combo4);
     // The unit-size list's caption goes with the list, which compact units do not show.
     RequiredChild<QLabel>(this, "Label64")->setVisible(p.Combo4.Visible);
 

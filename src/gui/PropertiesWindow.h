@@ -45,7 +45,7 @@ private:
     void NameUst() override;
 
     void ConnectControls();
-    void ConnectList(const char* name, ListState& state, void (*handler)(Model&, PropertiesHost&));
+    void ConnectList(const char* name, ListChoice& state, void (*handler)(Model&, PropertiesHost&));
     BoxLeave BoxLeft(QLineEdit* box);
     // Runs a core operation on the user's input and shows the model again.
     template <typename F> void Run(F&& operation);

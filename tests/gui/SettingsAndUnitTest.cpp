@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "LoadedMainWindow.h"
+#include "OpenProperties.h"
 #include "SettingsWindow.h"
 #include "TypedKeys.h"
 #include "catalogue/NewUnitWizard.h"
@@ -217,6 +218,45 @@ TEST(SettingsAndUnit, EscapeAfterARestoreFromMinimisedPutsBackTheOffice)
     EXPECT_EQ(p.m.view.main.Image1Logo, 0);
     EXPECT_EQ(p.status(), designation);
     EXPECT_EQ(p.m.run.CalcOk, 1);
+}
+
+std::vector<std::string> Entries(const QComboBox* list)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < list->count(); ++i) entries.push_back(list->itemText(i).toStdString());
+    return entries;
+}
+
+// The properties window's size list names the sizes as the main window's
+// does, in every edition (offices 3, 4, 5 and the default edition's), after
+// OK and after a later visit left by Escape.
+TEST(SettingsAndUnit, ThePropertiesWindowNamesTheSizesAsTheMainWindowDoes)
+{
+    Program p(0, 0);
+    ASSERT_TRUE(p.started);
+    ASSERT_TRUE(p.calculatedUnit());
+    const auto expectSameSizes = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QComboBox* sizes = p.mainList("Combo2");
+        test::OpenProperties(p.window, [&](gui::PropertiesWindow& props) {
+            const auto* shown = props.findChild<QComboBox*>("Combo4");
+            EXPECT_EQ(Entries(shown), Entries(sizes));
+            EXPECT_EQ(shown->currentText().toStdString(), sizes->currentText().toStdString());
+        });
+    };
+    for (int office : {4, 3, 5, 0}) {
+        SCOPED_TRACE(testing::Message() << "office " << office);
+        p.prompt.answers = {PromptAnswer::No}; // keep the unit
+        p.withSettings([&](QWidget& settings) {
+            for (int i = 0; i < 3; ++i) Key(In(settings, "Text1_0"), Qt::Key_A, Qt::ControlModifier);
+            In<QComboBox>(settings, "Combo2")->setCurrentIndex(office);
+            In<QPushButton>(settings, "Command1")->click();
+        });
+        ASSERT_EQ(p.m.view.settings.Combo2, office);
+        expectSameSizes("after OK");
+        p.withSettings([&](QWidget& settings) { Key(In(settings, "Text2"), Qt::Key_Escape); });
+        expectSameSizes("after Escape");
+    }
 }
 
 } // namespace

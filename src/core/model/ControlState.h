@@ -33,10 +33,15 @@ struct FrameState : ControlState {
     QbColor ForeColor = QbColor::White;
 };
 
-// A drop-down list: its entries and the selected index (-1 none).
-struct ListState : ControlState {
-    std::vector<std::string> List;
+// The selected index (-1 none) of a drop-down list, for a list whose
+// entries another list holds.
+struct ListChoice : ControlState {
     int ListIndex = -1;
+};
+
+// A drop-down list: its entries and the selected index (-1 none).
+struct ListState : ListChoice {
+    std::vector<std::string> List;
 
     // The selected entry's text, "" when none is selected.
     std::string SelectedText() const

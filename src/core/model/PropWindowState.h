@@ -84,7 +84,9 @@ struct PropWindowState {
 
     ListState TabStrip1;                  // one tab per section; ListIndex = tab index - 1
     std::vector<std::uint8_t> Combo7Pages; // page (Frame1 index) of each element-list entry
-    ListState Combo4;                     // unit size, a copy of the main window's size list
+    // The unit size: its entries are the main window's size list
+    // (view.main.Combo2), the one source of the size names.
+    ListChoice Combo4;
     ListState Combo1 = HiddenList();      // fan wheel of the belt drive, hidden until the belt drive is chosen
     ListState Combo5, Combo6;             // coil rows shown on the heater and cooler pages
     // Upper limits of the fan selection: noise to the surroundings dB(A),

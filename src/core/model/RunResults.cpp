@@ -1,6 +1,7 @@
 #include "model/RunResults.h"
 
 #include "model/Model.h"
+#include "model/UnitFamily.h"
 
 namespace qo {
 
@@ -19,5 +20,7 @@ bool ResultsValid(const Model& m) { return m.run.CalcOk == 1; }
 bool ElementProblemShown(const Model& m) { return !ResultsValid(m) && m.run.ElementProblem; }
 
 bool SelectionShown(const Model& m) { return ResultsValid(m) || ElementProblemShown(m); }
+
+bool UnitSizeKnown(const Model& m) { return Family(m) != UnitFamily::Compact || SelectionShown(m); }
 
 } // namespace qo

@@ -139,4 +139,10 @@ bool ElementProblemShown(const Model& m);
 // the results are valid, or shown with a problem in an element.
 bool SelectionShown(const Model& m);
 
+// True while the unit stands at a size of its own. A compact unit's size is
+// the one its chosen variant gives, so it is known only while the run's
+// selection is shown; without it the unit waits at the placeholder size 1,
+// which no surface names or measures. Every other family's size is the user's.
+bool UnitSizeKnown(const Model& m);
+
 } // namespace qo

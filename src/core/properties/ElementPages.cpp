@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/AirHelpers.h"
+#include "model/RunResults.h"
 #include "model/SectionCodes.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
@@ -181,18 +182,22 @@ void FillAirFrame(Model& m, int slot)
     const bool twoStreams = s.SecTier[sec] == 2 && s.SecType[s.PosRec] != 46;
     ShowControls({&p.Label11, &p.Label26, &p.Label19}, twoStreams);
     // The face velocities follow from the working flows (the entered ones
-    // until a run) and the slot's area alone; drops not worked out since the
-    // last reset are not shown as zeros.
+    // until a run) and the slot's area at the unit's size; a unit without a
+    // size of its own shows none, as the main window does. Drops not worked
+    // out since the last reset are not shown as zeros.
     const bool drops = s.DropsWorked;
+    const auto velocity = [&](int side) {
+        return UnitSizeKnown(m) ? VelocityText(m.circuits.AirFlow[static_cast<std::size_t>(side)], area) : std::string();
+    };
     if (twoStreams) {
         p.Label32.Text = drops ? Format(m.circuits.RecDP[0], 1) : "";
         p.Label11.Text = drops ? Format(m.circuits.RecDP[1], 1) : "";
-        p.Label12.Text = VelocityText(m.circuits.AirFlow[0], area);
-        p.Label19.Text = VelocityText(m.circuits.AirFlow[1], area);
+        p.Label12.Text = velocity(0);
+        p.Label19.Text = velocity(1);
     } else {
         // The slot's own drop: SecDP2 counts slots from 1.
         p.Label32.Text = drops ? Format(s.SecDP2[sec][static_cast<std::size_t>(slot + 1)], 1) : "";
-        p.Label12.Text = VelocityText(m.circuits.AirFlow[s.SecSide[sec] & 1], area);
+        p.Label12.Text = velocity(s.SecSide[sec] & 1);
     }
 }
 

@@ -24,10 +24,9 @@ void PropFormLoad(Model& m)
     const std::string methodBefore = methods.SelectedText();
     methods.List.clear();
     methods.ListIndex = -1;
-    // The size list is a copy of the main window's and keeps its selection:
+    // The size list shows the main window's sizes on the same entry:
     // activating the window then finds both on the same size and leaves the
     // results of the unit alone.
-    p.Combo4.List = m.view.main.Combo2.List;
     p.Combo4.ListIndex = m.view.main.Combo2.ListIndex;
     p.Combo5.List = {"2", "3"};
     p.Combo5.ListIndex = 1;

@@ -8,7 +8,8 @@
 namespace qo {
 
 // The window's load, run at start-up and by every language switch: the size
-// list copies the main window's, the coil-row lists get their entries, the
+// list selects the main window's size (its entries are the main window's
+// size list), the coil-row lists get their entries, the
 // method list its two entries in LangEng with the selection kept (the drive
 // methods a settings key appended are dropped, and a selection among them
 // falls back to the first), whose handler then runs with FormFill set. The

@@ -16,6 +16,7 @@
 #include "shell/LoaderTexts.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/DataCh.h"
+#include "unit/ElementValues.h"
 #include "unit/SupplyPickWait.h"
 #include "unit/UnsavedChanges.h"
 
@@ -116,7 +117,8 @@ void SetDuctInputs(Model& m)
 // Steps every entry takes before the family's own.
 void CommonSteps(Model& m, UnitFamily entry)
 {
-    m.sections.ElmUser = {};
+    // The family's unit is new: nothing of the previous unit's elements is its.
+    StartWithNewElements(m);
     for (auto& item : m.view.main.mnuU) item.Checked = false;
     m.view.main.mnuU[static_cast<std::size_t>(entry)].Checked = true;
     SetFamily(m, entry);

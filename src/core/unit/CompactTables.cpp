@@ -251,7 +251,7 @@ private:
         const std::string designation = FieldText(r, CompactDesignationColumn(edition));
         std::string name;
         grid.At(i, 0) = std::to_string(i);
-        if (!ResultsValid(m_)) {
+        if (!UnitSizeKnown(m_)) {
             name = designation + "." + FieldText(r, compact_section_column::kVariantKey);
             grid.At(i, 1) = std::string(word) + (edition == 5 ? "x.x " : "xx-xx ") + name;
         } else {

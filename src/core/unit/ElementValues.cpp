@@ -37,4 +37,11 @@ void ClearElementValues(Model& m)
     for (int e = 1; e <= kMaxElements; ++e) PutElement(m, e, ElementValues{});
 }
 
+void StartWithNewElements(Model& m)
+{
+    m.elements = ElementData{};
+    m.sections.ElmUser = {};
+    m.sections.SecFlagK = {};
+}
+
 } // namespace qo

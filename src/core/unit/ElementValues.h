@@ -12,6 +12,7 @@ struct ElementValues {
     float T1 = 0, T2 = 0, Tw1 = 0, Tw2 = 0, I1 = 0, I2 = 0, Eff = 0;
     std::uint8_t B1 = 0, RH1 = 0, RH2 = 0, Rows = 0;
     std::array<std::uint8_t, 3> Opt{}; // options 1..3
+    bool operator==(const ElementValues&) const = default;
 };
 
 // Element e (1..50); out-of-range numbers read as empty and are not written.
@@ -19,5 +20,12 @@ ElementValues TakeElement(const Model& m, int e);
 void PutElement(Model& m, int e, const ElementValues& v);
 // Clears the twelve per-element arrays of every element.
 void ClearElementValues(Model& m);
+
+// The unit's sections are all new (a family's first unit, delete-all): its
+// elements start from nothing. No value the elements of the unit before
+// held, the user's or a calculation's (a coil's rows and connections, a
+// recovery's efficiency and outlet air), nor an edited mark or a failure mark
+// of its sections, passes to elements that never ran.
+void StartWithNewElements(Model& m);
 
 } // namespace qo

@@ -68,8 +68,12 @@ void RemoveSectionAt(Model& m, int cur)
             m.sections.ElmNo[i][j] = static_cast<std::uint8_t>(kept && number != 0 ? number - used : 0);
         }
     }
-    if (firstElement >= 1)
+    if (firstElement >= 1) {
         for (int e = firstElement; e <= m.sections.NElm - used; ++e) PutElement(m, e, TakeElement(m, e + used));
+        // The numbers freed at the end hold nothing: a section added later
+        // takes them as new elements.
+        for (int e = m.sections.NElm - used + 1; e <= m.sections.NElm; ++e) PutElement(m, e, ElementValues{});
+    }
 
     m.sections.ElmUser[m.sections.NSec + 1] = {};
     if (m.sections.CurSec > m.sections.NSec) m.sections.CurSec = m.sections.NSec;
@@ -193,6 +197,7 @@ void mnuDelAll_Click(Model& m, Prompt& prompt)
     if (Traits(m).sectionList) {
         m.sections.SecType[1] = section::kFan;
         m.sections.SecChg[1] = 0;
+        StartWithNewElements(m);
         ElmtNamCalc(m);
         DataCh(m, Invalidation::UserChange);
         ReLayout(m);

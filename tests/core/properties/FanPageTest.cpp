@@ -73,7 +73,7 @@ TEST(Combo4_Click, MainSizeFollowsAndTheFirstWheelIsLoaded)
     Model m;
     test::RecordingHost host;
     m.unit.SizeNo = 30;
-    m.view.props.Combo4.List = {"A-6", "A-30"};
+    m.view.main.Combo2.List = {"A-6", "A-30"};
     m.view.props.Combo4.ListIndex = 1;
     Combo4_Click(m, host);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"size1", "FanChart"}));

@@ -33,11 +33,12 @@ TEST(PropFormLoad, ListsAfterRepeatedLoads)
 {
     Model m;
     m.view.main.Combo2.List = {"A-6", "A-7", "A-8"};
+    m.view.main.Combo2.ListIndex = 1;
     for (int lang : {1, 0, 1}) {
         m.unit.LangEng = static_cast<std::uint8_t>(lang);
         PropFormLoad(m);
     }
-    EXPECT_EQ(m.view.props.Combo4.List, m.view.main.Combo2.List);
+    EXPECT_EQ(m.view.props.Combo4.ListIndex, 1); // the main window's size, among its entries
     EXPECT_EQ(m.view.props.Combo5.List, (std::vector<std::string>{"2", "3"}));
     EXPECT_EQ(m.view.props.Combo5.ListIndex, 1);
     EXPECT_EQ(m.view.props.Combo6.List, (std::vector<std::string>{"2", "3", "4"}));
@@ -106,7 +107,7 @@ TEST(PropSizeSelect, FollowsTheMainSizeAndOffersItsWheels)
 {
     Model m;
     m.unit.SizeNo = 35;
-    m.view.props.Combo4.List = {"A-30", "A-35"};
+    m.view.main.Combo2.List = {"A-30", "A-35"};
     PropSizeSelect(m, 1);
     EXPECT_EQ(m.view.props.Combo4.ListIndex, 1);
     EXPECT_EQ(m.view.props.Combo1.List, (std::vector<std::string>{"10Z", "11Z"}));

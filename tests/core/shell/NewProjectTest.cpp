@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "core/properties/ElementPageWalk.h"
 #include "core/run/SampleUnits.h"
 #include "core/shell/LoaderFixture.h"
 #include "model/AirHelpers.h"
@@ -143,19 +144,12 @@ TEST_F(NewProject, ANewSectionalUnitsPagesShowTheVelocitiesOfItsSections)
     ASSERT_TRUE(mnuNew_Click(m, prompt, wizard));
     const auto expectVelocities = [&](float flow) {
         EXPECT_EQ(m.view.main.Text1[0].Text, Format(VelLF(flow, Fmin(m, m.unit.SizeNo)), 1));
-        for (int tab = 0; tab < m.sections.NSec; ++tab) {
-            SelectTab(m, prompt, tab);
-            const std::uint8_t sec = m.sections.CurSec;
-            for (int slot = 0; slot < static_cast<int>(m.view.props.Combo7.List.size()) && slot < 3; ++slot) {
-                if (m.sections.ElmNo[sec][static_cast<std::size_t>(slot + 1)] == 0) continue;
-                SelectElement(m, slot);
-                SCOPED_TRACE(testing::Message() << "section " << int{sec} << ", slot " << slot);
-                const float area = m.sections.ElmArea[sec][static_cast<std::size_t>(slot + 1)];
-                EXPECT_GT(area, 0);
-                EXPECT_EQ(m.view.props.Label12.Shown(), Format(VelLF(flow, area), 1));
-                EXPECT_EQ(m.view.props.Label32.Shown(), "");
-            }
-        }
+        test::ForEveryElementPage(m, prompt, [&](std::uint8_t sec, int slot) {
+            const float area = m.sections.ElmArea[sec][static_cast<std::size_t>(slot + 1)];
+            EXPECT_GT(area, 0);
+            EXPECT_EQ(m.view.props.Label12.Shown(), Format(VelLF(flow, area), 1));
+            EXPECT_EQ(m.view.props.Label32.Shown(), "");
+        });
     };
     expectVelocities(10000);
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
