@@ -23,6 +23,7 @@
 #include "WalkedWindow.h"
 #include "channel/DuctComposition.h"
 #include "core/channel/ChannelFixture.h"
+#include "platform/RecordingCanvas.h"
 #include "unit/ChannelLine.h"
 
 namespace qo {
@@ -82,9 +83,12 @@ protected:
     // dimensions of the frame.
     int DrawingTexts() const
     {
+        // Each primitive the drawing paints is one line "drawing N", which
+        // starts with the primitive's kind.
+        const QString textKind = QString::number(static_cast<int>(Primitive::Text)) + QLatin1Char(' ');
         int n = 0;
         for (const auto& [name, text] : test::Shown(w.window, w.m).texts)
-            if (name.startsWith(QStringLiteral("drawing text"))) ++n;
+            if (name.startsWith(QStringLiteral("drawing ")) && text.startsWith(textKind)) ++n;
         return n;
     }
 
