@@ -20,7 +20,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -29,6 +28,7 @@
 #include "ModalSteps.h"
 #include "TypedKeys.h"
 #include "WalkedWindow.h"
+#include "WaysOut.h"
 #include "channel/ElementPicker.h"
 #include "core/channel/ChannelFixture.h"
 #include "numbers/Numbers.h"
@@ -40,73 +40,57 @@ namespace qo {
 namespace {
 
 enum class Kind { ElementWindow, Settings, Information, Wizard };
-enum class Way { Tab, Ok, Enter, CloseBox, NextPage, PreviousPage, Escape };
-
-const char* WayName(Way way)
-{
-    switch (way) {
-    case Way::Tab: return "Tab";
-    case Way::Ok: return "OK";
-    case Way::Enter: return "Enter";
-    case Way::CloseBox: return "the close box or Alt+F4";
-    case Way::NextPage: return "the next page";
-    case Way::PreviousPage: return "the previous page";
-    case Way::Escape: return "Escape";
-    }
-    return "";
-}
-
 // What a window does with a typed entry when it is left that way.
-enum class Outcome { AsTab, Discards };
+enum class EntryFate { AsTab, Discards };
 
 struct WalkedKind {
     Kind kind;
     const char* name; // the window's objectName
-    std::vector<Way> ways;
-    std::function<Outcome(Way)> expected;
+    std::vector<test::Way> ways;
+    std::function<EntryFate(test::Way)> expected;
 };
 
 // Escape discards everywhere it is a way out.
-Outcome EscapeDiscards(Way way) { return way == Way::Escape ? Outcome::Discards : Outcome::AsTab; }
+EntryFate EscapeDiscards(test::Way way) { return way == test::Way::Escape ? EntryFate::Discards : EntryFate::AsTab; }
 
 const WalkedKind kKinds[] = {
-    {Kind::ElementWindow, "frmPropVOV", {Way::Ok, Way::Enter, Way::CloseBox, Way::Escape}, EscapeDiscards},
+    {Kind::ElementWindow, "frmPropVOV", {test::Way::Ok, test::Way::Enter, test::Way::CloseBox, test::Way::Escape}, EscapeDiscards},
     // The close box is the settings window's Cancel: the whole visit is put back.
-    {Kind::Settings, "frmNastr", {Way::Ok, Way::Enter, Way::CloseBox, Way::Escape},
-     [](Way way) { return way == Way::CloseBox || way == Way::Escape ? Outcome::Discards : Outcome::AsTab; }},
+    {Kind::Settings, "frmNastr", {test::Way::Ok, test::Way::Enter, test::Way::CloseBox, test::Way::Escape},
+     [](test::Way way) { return way == test::Way::CloseBox || way == test::Way::Escape ? EntryFate::Discards : EntryFate::AsTab; }},
     // The window's boxes are the project's texts, kept as they are typed; it
     // has no Cancel, and every way out hides it with them.
-    {Kind::Information, "frmInfo", {Way::Ok, Way::Enter, Way::CloseBox, Way::Escape}, [](Way) { return Outcome::AsTab; }},
+    {Kind::Information, "frmInfo", {test::Way::Ok, test::Way::Enter, test::Way::CloseBox, test::Way::Escape}, [](test::Way) { return EntryFate::AsTab; }},
     // The wizard builds the unit at its OK only: its close box leaves it
     // without building, as Escape does.
-    {Kind::Wizard, "frmNew", {Way::Enter, Way::CloseBox, Way::NextPage, Way::PreviousPage, Way::Escape},
-     [](Way way) { return way == Way::CloseBox || way == Way::Escape ? Outcome::Discards : Outcome::AsTab; }},
+    {Kind::Wizard, "frmNew", {test::Way::Enter, test::Way::CloseBox, test::Way::NextPage, test::Way::PreviousPage, test::Way::Escape},
+     [](test::Way way) { return way == test::Way::CloseBox || way == test::Way::Escape ? EntryFate::Discards : EntryFate::AsTab; }},
 };
 
-void PrintTo(const WalkedKind& kind, std::ostream* os) { *os << kind.name; }
 
-QPushButton* Button(QWidget* window, const char* name) { return window->findChild<QPushButton*>(name); }
+QPushButton* NamedButton(QWidget* window, const char* name) { return window->findChild<QPushButton*>(name); }
 
-// A button clicked with the mouse, as the user clicks it.
-void Click(QWidget* window, const char* name) { QTest::mouseClick(Button(window, name), Qt::LeftButton); }
+// A button clicked with the mouse, as the user clicks it: the click takes the
+// focus, so the box being typed in is left first.
+void MouseClick(QWidget* window, const char* name) { QTest::mouseClick(NamedButton(window, name), Qt::LeftButton); }
 
 // What one visit left.
-struct Visit {
+struct LeftVisit {
     std::string applied; // what the program keeps of the window's boxes
     bool announced = false;
     bool stayed = false;
 };
 
-using WalkCase = std::tuple<WalkedKind, int>; // window, English
+using EntryWalkCase = std::tuple<WalkedKind, int>; // window, English
 
-class EntryWindowWalk : public ::testing::TestWithParam<WalkCase> {
+class EntryWindowWalk : public ::testing::TestWithParam<EntryWalkCase> {
 protected:
     void SetUp() override
     {
         if (english) {
             test::ModalSteps steps({{QStringLiteral("frmNastr"), [](QWidget* window) {
                                          window->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);
-                                         Button(window, "Command1")->click();
+                                         NamedButton(window, "Command1")->click();
                                      }}});
             w.Key(Qt::Key_F2);
             ASSERT_TRUE(steps.AllTaken());
@@ -182,7 +166,7 @@ protected:
         }
         case Kind::Wizard: {
             test::ModalSteps steps(
-                {{QStringLiteral("frmInfo"), [](QWidget* info) { Button(info, "Command1")->click(); }}, {QString::fromLatin1(walked.name), actOnce}});
+                {{QStringLiteral("frmInfo"), [](QWidget* info) { NamedButton(info, "Command1")->click(); }}, {QString::fromLatin1(walked.name), actOnce}});
             w.window.RunCommand("mnuNew");
             break;
         }
@@ -214,16 +198,16 @@ protected:
     void ShowPageOf(QWidget* window, QLineEdit* box)
     {
         if (walked.kind != Kind::Wizard) return;
-        while (Button(window, "Command7")->isEnabled()) Button(window, "Command7")->click();
-        while (!box->isVisible() && Button(window, "Command8")->isEnabled()) Button(window, "Command8")->click();
+        while (NamedButton(window, "Command7")->isEnabled()) NamedButton(window, "Command7")->click();
+        while (!box->isVisible() && NamedButton(window, "Command8")->isEnabled()) NamedButton(window, "Command8")->click();
     }
 
     // OK, which the wizard offers on its last page.
     void Confirm(QWidget* window)
     {
         if (walked.kind == Kind::Wizard)
-            while (!Button(window, "Command1")->isEnabled() && Button(window, "Command8")->isEnabled()) Button(window, "Command8")->click();
-        Click(window, "Command1");
+            while (!NamedButton(window, "Command1")->isEnabled() && NamedButton(window, "Command8")->isEnabled()) NamedButton(window, "Command8")->click();
+        MouseClick(window, "Command1");
     }
 
     // A value the box takes: its number one up (or down), else its text with a digit more.
@@ -241,9 +225,9 @@ protected:
     }
 
     // Types `typed` into the box without leaving it and takes the way out.
-    Visit Walk(int opening, const QString& name, const QString& typed, Way way)
+    LeftVisit Walk(int opening, const QString& name, const QString& typed, test::Way way)
     {
-        Visit visit;
+        LeftVisit visit;
         Open(opening, [&](QWidget* window) {
             auto* box = window->findChild<QLineEdit*>(name);
             ShowPageOf(window, box);
@@ -252,13 +236,14 @@ protected:
             w.boxes.texts.clear();
             test::ReplaceText(box, typed);
             switch (way) {
-            case Way::Tab: test::Key(box, Qt::Key_Tab); break;
-            case Way::Ok: Confirm(window); break;
-            case Way::Enter: test::UserKey(w.window, Qt::Key_Return); break;
-            case Way::CloseBox: window->close(); break;
-            case Way::NextPage: Click(window, "Command8"); break;
-            case Way::PreviousPage: Click(window, "Command7"); break;
-            case Way::Escape: test::UserKey(w.window, Qt::Key_Escape); break;
+            case test::Way::Tab: test::Key(box, Qt::Key_Tab); break;
+            case test::Way::Ok: Confirm(window); break;
+            case test::Way::Enter: test::UserKey(w.window, Qt::Key_Return); break;
+            case test::Way::CloseBox: window->close(); break;
+            case test::Way::NextPage: MouseClick(window, "Command8"); break;
+            case test::Way::PreviousPage: MouseClick(window, "Command7"); break;
+            case test::Way::Escape: test::UserKey(w.window, Qt::Key_Escape); break;
+            default: break; // the windows have no tabs, and show one element each
             }
             QApplication::processEvents();
             visit.announced = !w.boxes.texts.empty();
@@ -295,14 +280,14 @@ TEST_P(EntryWindowWalk, EveryWayOutAppliesTheEntryAsTabDoesOrAnnouncesIt)
             const QString typed = Accepted(name, shown);
             SCOPED_TRACE(std::string(walked.name) + ", opening " + std::to_string(opening) + ", " + name.toStdString() + " typed " +
                          typed.toStdString());
-            const Visit tab = Walk(opening, name, typed, Way::Tab);
+            const LeftVisit tab = Walk(opening, name, typed, test::Way::Tab);
             ASSERT_FALSE(tab.announced) << "the value typed is no accepted value";
             EXPECT_TRUE(tab.applied != before) << "Tab and OK did not apply the value typed";
             ++walkedBoxes;
-            for (Way way : walked.ways) {
-                SCOPED_TRACE(std::string("left by ") + WayName(way));
-                const Visit visit = Walk(opening, name, typed, way);
-                if (walked.expected(way) == Outcome::Discards) {
+            for (test::Way way : walked.ways) {
+                SCOPED_TRACE(std::string("left by ") + test::WayName(way));
+                const LeftVisit visit = Walk(opening, name, typed, way);
+                if (walked.expected(way) == EntryFate::Discards) {
                     EXPECT_TRUE(visit.applied == before) << "the entry was applied";
                     continue;
                 }
@@ -315,7 +300,7 @@ TEST_P(EntryWindowWalk, EveryWayOutAppliesTheEntryAsTabDoesOrAnnouncesIt)
     EXPECT_GE(walkedBoxes, 2);
 }
 
-std::string WalkName(const ::testing::TestParamInfo<WalkCase>& info)
+std::string EntryWalkName(const ::testing::TestParamInfo<EntryWalkCase>& info)
 {
     static const std::map<Kind, std::string> names = {{Kind::ElementWindow, "ElementWindow"},
                                                       {Kind::Settings, "Settings"},
@@ -324,7 +309,7 @@ std::string WalkName(const ::testing::TestParamInfo<WalkCase>& info)
     return names.at(std::get<0>(info.param).kind) + (std::get<1>(info.param) ? "English" : "Russian");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, EntryWindowWalk, ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::Values(0, 1)), WalkName);
+INSTANTIATE_TEST_SUITE_P(BothLanguages, EntryWindowWalk, ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::Values(0, 1)), EntryWalkName);
 
 } // namespace
 } // namespace qo
