@@ -67,7 +67,6 @@ const WalkedKind kKinds[] = {
      [](test::Way way) { return way == test::Way::CloseBox || way == test::Way::Escape ? EntryFate::Discards : EntryFate::AsTab; }},
 };
 
-
 QPushButton* NamedButton(QWidget* window, const char* name) { return window->findChild<QPushButton*>(name); }
 
 // A button clicked with the mouse, as the user clicks it: the click takes the
@@ -147,29 +146,19 @@ protected:
             reached = true;
             act(window);
         };
+        std::vector<std::pair<QString, test::ModalSteps::Act>> windows;
+        // New shows the information window before the wizard.
+        if (walked.kind == Kind::Wizard) windows.emplace_back(QStringLiteral("frmInfo"), [](QWidget* info) { MouseClick(info, "Command1"); });
+        windows.emplace_back(QString::fromLatin1(walked.name), actOnce);
+        test::ModalSteps steps(windows);
         switch (walked.kind) {
-        case Kind::ElementWindow: {
+        case Kind::ElementWindow:
             w.Click(w.Drawing(), w.ElementPoints().at(static_cast<std::size_t>(opening)));
-            test::ModalSteps steps({{QString::fromLatin1(walked.name), actOnce}});
             w.Key(Qt::Key_F3);
             break;
-        }
-        case Kind::Settings: {
-            test::ModalSteps steps({{QString::fromLatin1(walked.name), actOnce}});
-            w.Key(Qt::Key_F2);
-            break;
-        }
-        case Kind::Information: {
-            test::ModalSteps steps({{QString::fromLatin1(walked.name), actOnce}});
-            w.window.RunCommand("mnuInfo");
-            break;
-        }
-        case Kind::Wizard: {
-            test::ModalSteps steps(
-                {{QStringLiteral("frmInfo"), [](QWidget* info) { NamedButton(info, "Command1")->click(); }}, {QString::fromLatin1(walked.name), actOnce}});
-            w.window.RunCommand("mnuNew");
-            break;
-        }
+        case Kind::Settings: w.Key(Qt::Key_F2); break;
+        case Kind::Information: w.window.RunCommand("mnuInfo"); break;
+        case Kind::Wizard: w.window.RunCommand("mnuNew"); break;
         }
         ASSERT_TRUE(reached) << walked.name << " did not open";
         w.boxes.texts.clear();
