@@ -26,6 +26,7 @@
 #include "PropertiesWindow.h"
 #include "SettingsWindow.h"
 #include "TypedKeys.h"
+#include "WaysOut.h"
 #include "core/run/CompactUnits.h"
 #include "model/PropWindowState.h"
 #include "treatment/ElementNumbering.h"
@@ -35,21 +36,6 @@
 
 namespace qo {
 namespace {
-
-enum class Way { Tab, Ok, Enter, CloseBox, OtherTab, OtherElement, Escape };
-const char* WayName(Way way)
-{
-    switch (way) {
-    case Way::Tab: return "Tab";
-    case Way::Ok: return "OK";
-    case Way::Enter: return "Enter";
-    case Way::CloseBox: return "the close box or Alt+F4";
-    case Way::OtherTab: return "another section's tab";
-    case Way::OtherElement: return "another element";
-    case Way::Escape: return "Escape";
-    }
-    return "";
-}
 
 // What a walk leaves: what the elements store, the texts the window keeps,
 // the messages and where the window stands.
@@ -152,7 +138,7 @@ protected:
     }
 
     // Types `typed` into the box without leaving it and takes the way out.
-    Outcome Walk(int section, int element, const std::string& name, const QString& typed, Way way)
+    Outcome Walk(int section, int element, const std::string& name, const QString& typed, test::Way way)
     {
         ShowAt(section, element);
         auto* box = props->findChild<QLineEdit*>(QString::fromStdString(name));
@@ -167,16 +153,16 @@ protected:
         auto* tabs = Ctl<QTabBar>("TabStrip1");
         auto* list = Ctl<QComboBox>("Combo7");
         switch (way) {
-        case Way::Tab: test::Key(box, Qt::Key_Tab); break;
-        case Way::Ok: QTest::mouseClick(Ctl<QPushButton>("Command1"), Qt::LeftButton); break;
-        case Way::Enter: test::Key(box, Qt::Key_Return); break;
-        case Way::CloseBox: props->close(); break;
-        case Way::OtherTab: {
+        case test::Way::Tab: test::Key(box, Qt::Key_Tab); break;
+        case test::Way::Ok: QTest::mouseClick(Ctl<QPushButton>("Command1"), Qt::LeftButton); break;
+        case test::Way::Enter: test::Key(box, Qt::Key_Return); break;
+        case test::Way::CloseBox: props->close(); break;
+        case test::Way::OtherTab: {
             const int other = section % tabs->count();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(other).center());
             break;
         }
-        case Way::OtherElement:
+        case test::Way::OtherElement:
             // The list opens when its press is taken; the user then picks the other element.
             QTest::mousePress(list, Qt::LeftButton);
             if (list->view()->isVisible()) {
@@ -184,7 +170,8 @@ protected:
                 list->setCurrentIndex((element + 1) % list->count());
             }
             break;
-        case Way::Escape: test::Key(box, Qt::Key_Escape); break;
+        case test::Way::Escape: test::Key(box, Qt::Key_Escape); break;
+        default: break; // the window has no pages
         }
         QApplication::processEvents();
         o.elements = m.elements;
@@ -196,13 +183,13 @@ protected:
         o.element = list->currentIndex();
         o.refused = o.shown && o.section == section && o.element == element && box->text() == typed &&
                     QApplication::focusWidget() == box;
-        if (way == Way::OtherTab && o.shown && !o.refused) {
+        if (way == test::Way::OtherTab && o.shown && !o.refused) {
             // Back on the section, the page shows what the box was left with.
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(section - 1).center());
             list->setCurrentIndex(element);
         }
-        if (way == Way::OtherElement && o.shown && !o.refused) list->setCurrentIndex(element);
-        if (way == Way::Tab || way == Way::OtherTab || way == Way::OtherElement) o.boxAfter = box->text();
+        if (way == test::Way::OtherElement && o.shown && !o.refused) list->setCurrentIndex(element);
+        if (way == test::Way::Tab || way == test::Way::OtherTab || way == test::Way::OtherElement) o.boxAfter = box->text();
         return o;
     }
 
@@ -228,13 +215,13 @@ TEST_P(TypedBoxWalk, EveryWayOutButEscapeAppliesTheEntryAsTabDoes)
                 for (const QString& typed : {QString::number(shown.toDouble() + 1), QStringLiteral("x")}) {
                     SCOPED_TRACE("section " + std::to_string(section) + ", element " + std::to_string(element) + ", " + name +
                                  " typed " + typed.toStdString());
-                    const Outcome tab = Walk(section, element, name, typed, Way::Tab);
-                    for (Way way : {Way::Ok, Way::Enter, Way::CloseBox, Way::OtherTab, Way::OtherElement, Way::Escape}) {
-                        if (way == Way::OtherElement && elements < 2) continue;
-                        if (way == Way::OtherTab && start.sections.NSec < 2) continue;
-                        SCOPED_TRACE(std::string("left by ") + WayName(way));
+                    const Outcome tab = Walk(section, element, name, typed, test::Way::Tab);
+                    for (test::Way way : {test::Way::Ok, test::Way::Enter, test::Way::CloseBox, test::Way::OtherTab, test::Way::OtherElement, test::Way::Escape}) {
+                        if (way == test::Way::OtherElement && elements < 2) continue;
+                        if (way == test::Way::OtherTab && start.sections.NSec < 2) continue;
+                        SCOPED_TRACE(std::string("left by ") + test::WayName(way));
                         const Outcome o = Walk(section, element, name, typed, way);
-                        if (way == Way::Escape) {
+                        if (way == test::Way::Escape) {
                             EXPECT_TRUE(SameElements(o.elements, o.before));
                             EXPECT_EQ(o.texts, KeptTexts(start.view.props));
                             EXPECT_FALSE(o.shown);
@@ -245,7 +232,7 @@ TEST_P(TypedBoxWalk, EveryWayOutButEscapeAppliesTheEntryAsTabDoes)
                         EXPECT_EQ(o.messages, tab.messages);
                         EXPECT_EQ(o.calcOk, tab.calcOk);
                         // Enter leaves the window open whatever the check found.
-                        if (way == Way::Enter) EXPECT_TRUE(o.shown || !tab.refused);
+                        if (way == test::Way::Enter) EXPECT_TRUE(o.shown || !tab.refused);
                         else EXPECT_EQ(o.refused, tab.refused);
                         if (!tab.boxAfter.isEmpty() && !o.boxAfter.isEmpty()) {
                             EXPECT_EQ(o.boxAfter, tab.boxAfter);
