@@ -11,6 +11,7 @@
 // window's close box (its Cancel) and the wizard's (the wizard is left
 // without building).
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -28,6 +29,7 @@
 #include "ModalSteps.h"
 #include "TypedKeys.h"
 #include "WalkedWindow.h"
+#include "channel/DuctComposition.h"
 #include "WaysOut.h"
 #include "channel/ElementPicker.h"
 #include "core/channel/ChannelFixture.h"
