@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "numbers/Numbers.h"
@@ -21,12 +22,12 @@ constexpr std::size_t kElementBlockSize = 1750;
 constexpr std::size_t kFamilyByteOffset = 474;
 
 const LangText kElementWord{"элемент", "element"};
-const LangText kCircuitWord{"контур", "circuit"};
+const LangText kSideWords[] = {{"приток", "supply"}, {"вытяжка", "exhaust"}};
 const LangText kPositionWord{"позиция", "position"};
 
 const NumberFieldName kDateField{{"Дата сохранения", "Date saved"}};
-const NumberFieldName kAirFlowField{{"Расход воздуха, м3/ч", "Air flow, m3/h"}, kCircuitWord};
-const NumberFieldName kFreePressureField{{"Свободный напор, Па", "Free pressure, Pa"}, kCircuitWord};
+const NumberFieldName kAirFlowField{{"Расход воздуха, м3/ч", "Air flow, m3/h"}, {nullptr, nullptr}, true};
+const NumberFieldName kFreePressureField{{"Свободный напор, Па", "Free pressure, Pa"}, {nullptr, nullptr}, true};
 const NumberFieldName kSectionStartField{{"Начало секции по x, мм", "Section start x, mm"}, kPositionWord};
 const NumberFieldName kAirInField{{"Температура воздуха на входе, °C", "Air inlet temperature, °C"}, kElementWord};
 const NumberFieldName kAirOutField{{"Температура воздуха на выходе, °C", "Air outlet temperature, °C"}, kElementWord};
@@ -325,7 +326,10 @@ std::string RefusedNumberText(const RefusedNumber& refused, int langEng)
     if (refused.field == nullptr) return {};
     const NumberFieldName& f = *refused.field;
     std::string text = kFieldWord.In(langEng) + std::string(f.name.In(langEng)) + "\"";
-    if (f.indexWord.ru) text += ", " + std::string(f.indexWord.In(langEng)) + " " + std::to_string(refused.index);
+    if (f.bySide && refused.index >= 0 && refused.index < static_cast<int>(std::size(kSideWords)))
+        text += ", " + std::string(kSideWords[refused.index].In(langEng));
+    else if (f.indexWord.ru)
+        text += ", " + std::string(f.indexWord.In(langEng)) + " " + std::to_string(refused.index);
     const double v = refused.value;
     const std::string value = std::isnan(v) ? "NaN" : std::isinf(v) ? (v > 0 ? "+Inf" : "-Inf") : SingleText(static_cast<float>(v));
     return text + "," + kNotTaken.In(langEng) + value;

@@ -91,10 +91,12 @@ std::string ProjectHeader(int editionIndex);
 std::string EncodeProject(const ProjectData& data, int editionIndex);
 
 // A number field of the file as a message names it: what it holds and, for
-// an array, what its index counts (indexWord.ru nullptr: no array).
+// an array, what its index counts (indexWord.ru nullptr: no array); an array
+// by air side names the side (supply, exhaust) in place of its index.
 struct NumberFieldName {
     LangText name;
     LangText indexWord{nullptr, nullptr};
+    bool bySide = false;
 };
 
 // A number field and the value it held that was not taken.
