@@ -7,7 +7,7 @@
 #include "numbers/Numbers.h"
 #include "inputs/MainInputs.h"
 #include "unit/AirFlowEntry.h"
-#include "treatment/ElementNumbering.h"
+#include "treatment/ElementDefaults.h"
 #include "unit/ElementComposition.h"
 
 namespace qo {
@@ -61,7 +61,7 @@ void ApplyNewUnit(Model& m, Prompt& prompt, const WizardInputs& in)
     const bool beltDrive = m.view.props.Combo2.List.size() >= 4;
     SetWizardSections(m, WizardSectionCodes(in.choices, combined, beltDrive));
     SelectLowerServiceSide(m, in.serviceSide);
-    ElmtNamCalc(m);
+    NumberElements(m, prompt);
     SetWizardEndElements(m, in.accessories);
 }
 

@@ -7,7 +7,7 @@
 #include "catalogue/CatalogueMessages.h"
 #include "unit/EndElementRules.h"
 #include "numbers/Numbers.h"
-#include "treatment/ElementNumbering.h"
+#include "treatment/ElementDefaults.h"
 #include "unit/Drawing.h"
 #include "unit/ElementComposition.h"
 #include "unit/PositionRoles.h"
@@ -194,7 +194,7 @@ bool AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueH
         if (overflow) prompt.Show(kSectionLimit, PromptIcon::Exclamation);
     }
 
-    ElmtNamCalc(m);
+    NumberElements(m, prompt);
     chkFan(m);
     chkRecup(m);
     m.sections.LayoutOk = 0;

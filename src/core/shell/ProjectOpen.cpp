@@ -144,6 +144,22 @@ void WorkOutSectionDrops(Model& m)
     dPQO(m, 1);
 }
 
+// Every drawing of a sectional unit moves the whole unit along x (its
+// sections keep their places to one another), so the layouts of the open
+// leave it elsewhere than the file put it: it is moved back by that one
+// distance, so that the opened unit lies where it was saved and a save of
+// it writes the x starts it read.
+void KeepStoredPlace(Model& m, const SectionalBlock& b)
+{
+    SectionList& s = m.sections;
+    if (s.NSec == 0) return;
+    const float distance = b.SecX1[1] - s.SecX1[1];
+    for (std::size_t i = 1; i <= s.NSec; ++i) {
+        s.SecX1[i] += distance;
+        s.SecX2[i] += distance;
+    }
+}
+
 bool RestoreSectional(Model& m, const ProjectData& d)
 {
     const SectionalBlock& b = d.sectional;
@@ -186,6 +202,7 @@ bool RestoreSectional(Model& m, const ProjectData& d)
     else ReLayout(m);
     DataCh(m, Invalidation::Recalculation);
     if (Family(m) != UnitFamily::Compact) WorkOutSectionDrops(m);
+    KeepStoredPlace(m, b);
     return ok;
 }
 

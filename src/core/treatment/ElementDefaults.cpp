@@ -5,6 +5,7 @@
 
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "treatment/ElementNumbering.h"
 #include "treatment/TreatmentTexts.h"
 
 namespace qo {
@@ -139,6 +140,12 @@ void ElmtDefaults(Model& m, Prompt& prompt)
                         kDefaultsErrorTail,
                     PromptIcon::Exclamation);
     }
+}
+
+void NumberElements(Model& m, Prompt& prompt)
+{
+    ElmtNamCalc(m);
+    ElmtDefaults(m, prompt);
 }
 
 void Command4_Click(Model& m, Prompt& prompt)

@@ -14,6 +14,13 @@ namespace qo {
 // outside 1..50 stops the run with one message; what was written stays.
 void ElmtDefaults(Model& m, Prompt& prompt);
 
+// Numbers the elements (ElmtNamCalc) and gives every slot not edited by the
+// user its design conditions at once, so that an element has them from the
+// moment it exists: Save, Open, Run, Print, the drawing and the designation
+// read the same values whether or not the properties window or a run came
+// first. What ElmtDefaults stops on, it stops on here, with its message.
+void NumberElements(Model& m, Prompt& prompt);
+
 // The Default button: the element defaults, with the edited elements of the
 // current section reset too.
 void Command4_Click(Model& m, Prompt& prompt);

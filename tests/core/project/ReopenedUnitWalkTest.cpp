@@ -1,0 +1,222 @@
+// A saved unit reopens as the unit that was saved: every section the section
+// catalogue offers, added to a family's unit and saved before any visit or
+// run, after a visit of the properties window or after a run, opens to the
+// same results as the same unit never saved, and saving the opened unit again
+// gives the same file apart from the date of the save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "catalogue/CatalogueBuild.h"
+#include "catalogue/SectionAdding.h"
+#include "core/support/FakeProjectWindows.h"
+#include "core/support/TempFolder.h"
+#include "platform/AtomicFile.h"
+#include "project/ProjectSave.h"
+#include "properties/SectionTabs.h"
+#include "run/RunDriver.h"
+#include "shell/FamilySwitch.h"
+#include "shell/ProjectOpen.h"
+#include "shell/StartProg.h"
+#include "unit/ElementValues.h"
+#include "unit/UnsavedChanges.h"
+
+namespace qo {
+namespace {
+
+struct WalkCatalogueHost : CatalogueHost {
+    void languageSwitch() override {}
+    void formResize() override {}
+};
+
+// What a run leaves of a unit: its outcome and messages, its verdict and
+// every result, the element values and what the window shows of it.
+struct RunSignature {
+    RunOutcome outcome{};
+    std::vector<std::string> messages;
+    RunVerdict verdict;
+    CircuitResults circuits;
+    CoilResults coils;
+    SectionDrops drops;
+    std::vector<ElementValues> elements;
+    std::string status, designation;
+    bool operator==(const RunSignature&) const = default;
+};
+
+void PrintTo(const RunSignature& r, std::ostream* os)
+{
+    *os << "outcome " << static_cast<int>(r.outcome) << ", CalcOk " << int{r.verdict.CalcOk} << ", status " << r.status
+        << ", messages";
+    for (const std::string& t : r.messages) *os << " [" << t << "]";
+    *os << ", elements";
+    for (const ElementValues& e : r.elements)
+        *os << " [" << e.T1 << " " << e.T2 << " " << e.Tw1 << " " << e.Tw2 << " " << int{e.RH1} << " " << int{e.RH2} << " "
+            << int{e.Rows} << "]";
+}
+
+RunSignature RunOf(Model& m)
+{
+    ScriptedPrompt prompt;
+    RunSignature r;
+    r.outcome = mnuRun_Click(m, prompt);
+    r.messages = prompt.texts();
+    r.verdict = m.run;
+    r.circuits = m.circuits;
+    r.coils = m.elements;
+    r.drops = m.sections;
+    for (int e = 1; e <= kMaxElements; ++e) r.elements.push_back(TakeElement(m, e));
+    r.status = m.view.main.Label4;
+    r.designation = m.view.main.StatusBar1Panel[1];
+    return r;
+}
+
+// How the unit stands when it is saved.
+enum class SavedAfter { Nothing, PropertiesVisit, Run };
+
+const char* Name(SavedAfter way)
+{
+    switch (way) {
+    case SavedAfter::Nothing: return "saved at once";
+    case SavedAfter::PropertiesVisit: return "saved after a properties visit";
+    case SavedAfter::Run: return "saved after a run";
+    }
+    return "";
+}
+
+struct CatalogueEntry {
+    CatalogueTreeId tree;
+    std::string key, text;
+};
+
+// The section nodes of the family's catalogue trees, as the window offers them.
+std::vector<CatalogueEntry> OfferedSections(const Model& m)
+{
+    CatalogueTrees trees;
+    BuildCatalogueTrees(m, trees);
+    std::vector<CatalogueEntry> offered;
+    for (CatalogueTreeId id : {CatalogueTreeId::Lower, CatalogueTreeId::Both, CatalogueTreeId::Upper})
+        for (int n = 1; n <= trees[id].Count(); ++n)
+            if (trees[id].IsSectionNode(n)) offered.push_back({id, trees[id].Node(n).key, trees[id].Node(n).text});
+    return offered;
+}
+
+class ReopenedUnitWalk : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        family_.unit.AppPath = QO_CATALOGUE_DIR;
+        StartProg(family_);
+        ASSERT_EQ(mnuU_Click(family_, prompt_, GetParam()), LoadResult::Ok);
+        family_.view.info.Text3.clear(); // no note: the open asks nothing
+    }
+
+    // The family's unit with the entry added as F7 and "Да" add it; false
+    // when the catalogue window adds nothing.
+    bool WithSection(Model& m, const CatalogueEntry& entry)
+    {
+        SectionCatalogue s;
+        BuildCatalogueTrees(m, s.trees);
+        for (auto& t : s.trees.tree) t.ResetMarks();
+        if (entry.tree != CatalogueTreeId::Lower) ClickTwoLevelBox(m, s, 1);
+        CatalogueTree& tree = s.trees[entry.tree];
+        tree.lastClicked = tree.Find(entry.key);
+        MarkCatalogueNode(m, s, entry.tree);
+        WalkCatalogueHost host;
+        ScriptedPrompt prompt;
+        return AddMarkedSections(m, prompt, s, host);
+    }
+
+    void Prepare(Model& m, SavedAfter way)
+    {
+        ScriptedPrompt prompt;
+        switch (way) {
+        case SavedAfter::Nothing: break;
+        case SavedAfter::PropertiesVisit:
+            // The window shows the current section's tab, then the user leaves it.
+            m.view.props.TabStrip1.ListIndex = -1;
+            SelectTab(m, prompt, m.sections.CurSec - 1);
+            break;
+        case SavedAfter::Run: mnuRun_Click(m, prompt); break;
+        }
+    }
+
+    std::string Save(Model& m, const std::string& name)
+    {
+        ScriptedPrompt prompt;
+        windows_.saveAs = folder_.File(name);
+        mnuSave_Click(m, prompt, windows_);
+        std::string bytes;
+        EXPECT_TRUE(ReadWholeFile(WithExtension(folder_.File(name), ".qop"), bytes));
+        return bytes;
+    }
+
+    // The family's unit as it starts, with the file opened into it.
+    Model Opened(const std::string& name)
+    {
+        Model m = family_;
+        ScriptedPrompt prompt;
+        ClearUnitChanged(m);
+        windows_.openPath = WithExtension(folder_.File(name), ".qop");
+        mnuOpen_Click(m, prompt, windows_);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{});
+        return m;
+    }
+
+    Model family_;
+    ScriptedPrompt prompt_;
+    test::TempFolder folder_;
+    test::FakeProjectWindows windows_;
+};
+
+// The date of the save, the only bytes two saves of one unit may differ in.
+constexpr std::size_t kDateAt = 16, kDateSize = 8;
+
+// The offsets at which two files differ, the date of the save left out.
+std::vector<std::size_t> Differences(const std::string& a, const std::string& b)
+{
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= kDateAt && i < kDateAt + kDateSize) continue;
+        if (i >= a.size() || i >= b.size() || a[i] != b[i]) at.push_back(i);
+    }
+    return at;
+}
+
+TEST_P(ReopenedUnitWalk, EveryOfferedSectionReopensToTheResultsOfTheUnitNeverSaved)
+{
+    const std::vector<CatalogueEntry> offered = OfferedSections(family_);
+    ASSERT_FALSE(offered.empty());
+    int added = 0;
+    for (const CatalogueEntry& entry : offered)
+        for (SavedAfter way : {SavedAfter::Nothing, SavedAfter::PropertiesVisit, SavedAfter::Run}) {
+            SCOPED_TRACE(testing::Message() << entry.key << " " << entry.text << ", tree " << static_cast<int>(entry.tree) << ", "
+                                            << Name(way));
+            Model unit = family_;
+            if (!WithSection(unit, entry)) continue;
+            ++added;
+            Prepare(unit, way);
+            const std::string saved = Save(unit, "walk");
+            Model opened = Opened("walk");
+            if (way == SavedAfter::Run) {
+                // A sectional unit's name is its designation, named again at
+                // each save: the unit saved after a run names its selection,
+                // which the opened unit names once it has run again; and each
+                // drawing moves a unit along x, so both are saved after one more run.
+                EXPECT_EQ(RunOf(opened), RunOf(unit));
+                EXPECT_EQ(Differences(Save(opened, "again"), Save(unit, "walk")), std::vector<std::size_t>{});
+            } else {
+                EXPECT_EQ(Differences(Save(opened, "again"), saved), std::vector<std::size_t>{});
+                EXPECT_EQ(RunOf(opened), RunOf(unit));
+            }
+        }
+    EXPECT_GT(added, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ReopenedUnitWalk, ::testing::Values(0, 8),
+                         [](const testing::TestParamInfo<int>& info) { return "Family" + std::to_string(info.param); });
+
+} // namespace
+} // namespace qo
