@@ -22,20 +22,21 @@ void TakeByte(std::uint8_t& value, const std::string& text)
     if (const std::optional<double> v = ParseNumber(text)) value = CByte(*v);
 }
 
-// The humidifier page's boxes and switches into the model: temperatures
-// and humidities by the element number, the three options by the section
-// position.
-void TakeHumidifier(Model& m)
+// The humidifier page's boxes and switches as the file keeps them in its
+// element's entries: temperatures and humidities by the element number, the
+// three options by the section position. The unit's element keeps its own
+// values: a save changes nothing of the unit.
+void TakeHumidifier(const Model& m, ElementBlock& b)
 {
     const int pos = m.sections.PosHum;
     if (pos == 0 || !Traits(m).sectionList) return;
-    const int e = m.sections.ElmNo[static_cast<std::size_t>(pos)][1];
+    const auto e = static_cast<std::size_t>(m.sections.ElmNo[static_cast<std::size_t>(pos)][1]);
     const PropWindowState& p = m.view.props;
-    TakeSingle(m.elements.ElmT1[static_cast<std::size_t>(e)], p.Text25);
-    TakeSingle(m.elements.ElmT2[static_cast<std::size_t>(e)], p.Text26);
-    TakeByte(m.elements.ElmRH1[static_cast<std::size_t>(e)], p.Text24);
-    TakeByte(m.elements.ElmRH2[static_cast<std::size_t>(e)], p.Text27);
-    auto& options = m.elements.ElmOpt[static_cast<std::size_t>(pos)];
+    TakeSingle(b.T1[e], p.Text25);
+    TakeSingle(b.T2[e], p.Text26);
+    TakeByte(b.RH1[e], p.Text24);
+    TakeByte(b.RH2[e], p.Text27);
+    auto& options = b.Opt[static_cast<std::size_t>(pos)];
     options[0] = p.Check4;
     options[1] = Index(p.Combo9.ListIndex);
     options[2] = Index(p.Combo10.ListIndex);
@@ -56,7 +57,6 @@ ElementBlock TakeElements(const ElementData& e)
 ProjectData CaptureProject(Model& m)
 {
     TakeSingle(m.circuits.FreeP[0], m.view.main.Text13[0].Text);
-    TakeHumidifier(m);
     StatusUnit(m);
 
     ProjectData d;
@@ -93,6 +93,7 @@ ProjectData CaptureProject(Model& m)
     d.mini.T1 = m.elements.ElmT1[1];
     d.mini.T2 = m.elements.ElmT2[1];
     d.elements = TakeElements(m.elements);
+    TakeHumidifier(m, d.elements);
     return d;
 }
 

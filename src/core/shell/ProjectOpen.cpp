@@ -19,6 +19,7 @@
 #include "shell/DriveMethodNotes.h"
 #include "shell/OpenedVariants.h"
 #include "texts/LangText.h"
+#include "treatment/ElementDefaults.h"
 #include "treatment/ElementNumbering.h"
 #include "treatment/HeatingLists.h"
 #include "unit/ChannelLine.h"
@@ -98,6 +99,19 @@ bool ShowHumidifier(Model& m)
     return ok;
 }
 
+// The humidifier's entries of the file hold its page's boxes (shown by
+// ShowHumidifier), not its element's values: its element starts as a new
+// one does, with its design conditions and no outlet air.
+void StartHumidifierElement(Model& m, Prompt& prompt)
+{
+    const int pos = m.sections.PosHum;
+    if (pos == 0) return;
+    const std::size_t e = m.sections.ElmNo[static_cast<std::size_t>(pos)][1];
+    m.elements.ElmT2[e] = 0;
+    m.elements.ElmRH2[e] = 0;
+    SlotDefaults(m, prompt, pos, 1);
+}
+
 // A section code of the catalogue's section table.
 bool InSectionCatalogue(const Model& m, int code)
 {
@@ -144,11 +158,11 @@ void WorkOutSectionDrops(Model& m)
     dPQO(m, 1);
 }
 
-// Every drawing of a sectional unit moves the whole unit along x (its
-// sections keep their places to one another), so the layouts of the open
-// leave it elsewhere than the file put it: it is moved back by that one
-// distance, so that the opened unit lies where it was saved and a save of
-// it writes the x starts it read.
+// Every drawing of a sectional or compact unit moves the whole unit along x
+// (its sections keep their places to one another), so the layouts and the
+// hidden run of the open leave it elsewhere than the file put it: it is
+// moved back by that one distance, so that the opened unit lies where it
+// was saved and a save of it writes the x starts it read.
 void KeepStoredPlace(Model& m, const SectionalBlock& b)
 {
     SectionList& s = m.sections;
@@ -160,7 +174,7 @@ void KeepStoredPlace(Model& m, const SectionalBlock& b)
     }
 }
 
-bool RestoreSectional(Model& m, const ProjectData& d)
+bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d)
 {
     const SectionalBlock& b = d.sectional;
     // The main window's lists take the stored entries (checked before), as the user would select them.
@@ -198,11 +212,11 @@ bool RestoreSectional(Model& m, const ProjectData& d)
     ok = ShowHumidifier(m) && ok;
     for (std::size_t i = 1; i <= s.NSec; ++i)
         for (std::size_t j = 1; j <= 3; ++j) s.ElmUser[i][j] = 1;
+    StartHumidifierElement(m, prompt);
     if (Family(m) == UnitFamily::Compact) GridUnitT8(m);
     else ReLayout(m);
     DataCh(m, Invalidation::Recalculation);
     if (Family(m) != UnitFamily::Compact) WorkOutSectionDrops(m);
-    KeepStoredPlace(m, b);
     return ok;
 }
 
@@ -268,7 +282,7 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
 
     bool ok = true;
     switch (BlockOfFamily(m.unit.UnitType)) {
-    case FamilyBlock::Sectional: ok = RestoreSectional(m, d); break;
+    case FamilyBlock::Sectional: ok = RestoreSectional(m, prompt, d); break;
     case FamilyBlock::DuctLine: ok = RestoreDuctLine(m, d); break;
     case FamilyBlock::MiniUnit: ok = RestoreMiniUnit(m, d); break;
     case FamilyBlock::None: break;
@@ -276,6 +290,7 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     m.run.FileLoad = 0;
     std::string unitName = UnitNameInStatus(d.UnitName);
     if (ok) unitName = ChooseStoredVariants(m, prompt, unitName);
+    if (BlockOfFamily(m.unit.UnitType) == FamilyBlock::Sectional) KeepStoredPlace(m, d.sectional);
     // Every family's caption names the project.
     SetCaption(m, info.Text1[0]);
     m.view.main.StatusBar1Panel[1] = OpenedUnitStatus(unitName);

@@ -118,28 +118,46 @@ void WriteSet(Model& m, DefaultSet set, std::uint8_t elementNo)
     }
 }
 
-} // namespace
-
-void ElmtDefaults(Model& m, Prompt& prompt)
+// The set of slot j of position i into its element.
+void WriteSlot(Model& m, int i, int j)
 {
-    const int count = m.sections.NSec;
+    if (i < 1 || i >= static_cast<int>(m.sections.ElmNo.size())) throw kSubscript;
+    const DefaultSet set = SetFor(m.sections.SecType[i], j);
+    if (set != DefaultSet::None) WriteSet(m, set, m.sections.ElmNo[i][j]);
+}
+
+// Runs the writes, showing the message of the error that stops them.
+template <typename Writes> void Guarded(Prompt& prompt, Writes writes)
+{
     try {
-        for (int i = 1; i <= count; ++i) {
-            if (i >= static_cast<int>(m.sections.ElmNo.size())) throw kSubscript;
-            for (int j = 1; j <= 3; ++j) {
-                const std::uint8_t e = m.sections.ElmNo[i][j];
-                const bool overwriteEdited = m.view.props.Command4 == 1 && i == m.sections.CurSec;
-                if (m.sections.ElmUser[i][j] != 0 && !overwriteEdited) continue;
-                const DefaultSet set = SetFor(m.sections.SecType[i], j);
-                if (set != DefaultSet::None) WriteSet(m, set, e);
-            }
-        }
+        writes();
     } catch (const DefaultsError& err) {
         using namespace treatment_texts;
         prompt.Show(std::string(kDefaultsErrorHead) + std::to_string(err.number) + " " + err.description +
                         kDefaultsErrorTail,
                     PromptIcon::Exclamation);
     }
+}
+
+} // namespace
+
+void ElmtDefaults(Model& m, Prompt& prompt)
+{
+    const int count = m.sections.NSec;
+    Guarded(prompt, [&] {
+        for (int i = 1; i <= count; ++i) {
+            if (i >= static_cast<int>(m.sections.ElmNo.size())) throw kSubscript;
+            for (int j = 1; j <= 3; ++j) {
+                const bool overwriteEdited = m.view.props.Command4 == 1 && i == m.sections.CurSec;
+                if (m.sections.ElmUser[i][j] == 0 || overwriteEdited) WriteSlot(m, i, j);
+            }
+        }
+    });
+}
+
+void SlotDefaults(Model& m, Prompt& prompt, int position, int slot)
+{
+    Guarded(prompt, [&] { WriteSlot(m, position, slot); });
 }
 
 void NumberElements(Model& m, Prompt& prompt)

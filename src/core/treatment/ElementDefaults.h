@@ -14,6 +14,10 @@ namespace qo {
 // outside 1..50 stops the run with one message; what was written stays.
 void ElmtDefaults(Model& m, Prompt& prompt);
 
+// The default set of slot `slot` (1..3) of position `position` into its
+// element, whether or not the user edited it; stops as ElmtDefaults does.
+void SlotDefaults(Model& m, Prompt& prompt, int position, int slot);
+
 // Numbers the elements (ElmtNamCalc) and gives every slot not edited by the
 // user its design conditions at once, so that an element has them from the
 // moment it exists: Save, Open, Run, Print, the drawing and the designation

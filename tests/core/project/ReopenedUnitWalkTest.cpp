@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogue/CatalogueBuild.h"
@@ -18,6 +18,7 @@
 #include "project/ProjectSave.h"
 #include "properties/SectionTabs.h"
 #include "run/RunDriver.h"
+#include "run/VariantChoice.h"
 #include "shell/FamilySwitch.h"
 #include "shell/ProjectOpen.h"
 #include "shell/StartProg.h"
@@ -91,25 +92,27 @@ struct CatalogueEntry {
     std::string key, text;
 };
 
-// The section nodes of the family's catalogue trees, as the window offers them.
-std::vector<CatalogueEntry> OfferedSections(const Model& m)
+// The section nodes of one of the family's catalogue trees, as the window offers them.
+std::vector<CatalogueEntry> OfferedSections(const Model& m, CatalogueTreeId id)
 {
     CatalogueTrees trees;
     BuildCatalogueTrees(m, trees);
     std::vector<CatalogueEntry> offered;
-    for (CatalogueTreeId id : {CatalogueTreeId::Lower, CatalogueTreeId::Both, CatalogueTreeId::Upper})
-        for (int n = 1; n <= trees[id].Count(); ++n)
-            if (trees[id].IsSectionNode(n)) offered.push_back({id, trees[id].Node(n).key, trees[id].Node(n).text});
+    for (int n = 1; n <= trees[id].Count(); ++n)
+        if (trees[id].IsSectionNode(n)) offered.push_back({id, trees[id].Node(n).key, trees[id].Node(n).text});
     return offered;
 }
 
-class ReopenedUnitWalk : public ::testing::TestWithParam<int> {
+// A family and one tree of its catalogue window.
+using FamilyTree = std::tuple<int, CatalogueTreeId>;
+
+class ReopenedUnitWalk : public ::testing::TestWithParam<FamilyTree> {
 protected:
     void SetUp() override
     {
         family_.unit.AppPath = QO_CATALOGUE_DIR;
         StartProg(family_);
-        ASSERT_EQ(mnuU_Click(family_, prompt_, GetParam()), LoadResult::Ok);
+        ASSERT_EQ(mnuU_Click(family_, prompt_, std::get<0>(GetParam())), LoadResult::Ok);
         family_.view.info.Text3.clear(); // no note: the open asks nothing
     }
 
@@ -139,7 +142,13 @@ protected:
             m.view.props.TabStrip1.ListIndex = -1;
             SelectTab(m, prompt, m.sections.CurSec - 1);
             break;
-        case SavedAfter::Run: mnuRun_Click(m, prompt); break;
+        case SavedAfter::Run:
+            // A two-stream compact unit waits for its supply pick: the user picks the first row.
+            if (mnuRun_Click(m, prompt) == RunOutcome::AwaitingSupplyPick) {
+                m.sections.Tables.MSFlexGrid3Row[0] = 1;
+                PickVariant(m, prompt, 0);
+            }
+            break;
         }
     }
 
@@ -153,15 +162,18 @@ protected:
         return bytes;
     }
 
-    // The family's unit as it starts, with the file opened into it.
+    // The family's unit as it starts, with the file opened into it. (A
+    // compact unit saved with a problem in an element is opened
+    // uncalculated, which the open tells.)
     Model Opened(const std::string& name)
     {
         Model m = family_;
         ScriptedPrompt prompt;
         ClearUnitChanged(m);
         windows_.openPath = WithExtension(folder_.File(name), ".qop");
+        const int opened = windows_.openedShown;
         mnuOpen_Click(m, prompt, windows_);
-        EXPECT_EQ(prompt.texts(), std::vector<std::string>{});
+        EXPECT_EQ(windows_.openedShown, opened + 1) << testing::PrintToString(prompt.texts());
         return m;
     }
 
@@ -187,8 +199,7 @@ std::vector<std::size_t> Differences(const std::string& a, const std::string& b)
 
 TEST_P(ReopenedUnitWalk, EveryOfferedSectionReopensToTheResultsOfTheUnitNeverSaved)
 {
-    const std::vector<CatalogueEntry> offered = OfferedSections(family_);
-    ASSERT_FALSE(offered.empty());
+    const std::vector<CatalogueEntry> offered = OfferedSections(family_, std::get<1>(GetParam()));
     int added = 0;
     for (const CatalogueEntry& entry : offered)
         for (SavedAfter way : {SavedAfter::Nothing, SavedAfter::PropertiesVisit, SavedAfter::Run}) {
@@ -212,11 +223,21 @@ TEST_P(ReopenedUnitWalk, EveryOfferedSectionReopensToTheResultsOfTheUnitNeverSav
                 EXPECT_EQ(RunOf(opened), RunOf(unit));
             }
         }
+    // Every tree of both families offers sections that the window adds.
     EXPECT_GT(added, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, ReopenedUnitWalk, ::testing::Values(0, 8),
-                         [](const testing::TestParamInfo<int>& info) { return "Family" + std::to_string(info.param); });
+std::string FamilyTreeName(const testing::TestParamInfo<FamilyTree>& info)
+{
+    static const char* const kTrees[] = {"Lower", "Both", "Upper"};
+    return "Family" + std::to_string(std::get<0>(info.param)) + "Tree" + kTrees[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ReopenedUnitWalk,
+                         ::testing::Combine(::testing::Values(0, 8),
+                                            ::testing::Values(CatalogueTreeId::Lower, CatalogueTreeId::Both,
+                                                              CatalogueTreeId::Upper)),
+                         FamilyTreeName);
 
 } // namespace
 } // namespace qo
