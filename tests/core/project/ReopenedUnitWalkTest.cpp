@@ -14,6 +14,7 @@
 #include "catalogue/SectionAdding.h"
 #include "core/support/FakeProjectWindows.h"
 #include "core/support/TempFolder.h"
+#include "model/SectionCodes.h"
 #include "platform/AtomicFile.h"
 #include "project/ProjectSave.h"
 #include "properties/SectionTabs.h"
@@ -23,6 +24,7 @@
 #include "shell/ProjectOpen.h"
 #include "shell/StartProg.h"
 #include "unit/ElementValues.h"
+#include "unit/SectionEditing.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -65,7 +67,10 @@ RunSignature RunOf(Model& m)
     r.outcome = mnuRun_Click(m, prompt);
     r.messages = prompt.texts();
     r.verdict = m.run;
-    r.circuits = m.circuits;
+    // A run stopped before its selection selected nothing: its circuits
+    // hold the chart of the wheel the properties window showed (a view of
+    // one air side, which the file does not keep), not a result.
+    if (r.outcome != RunOutcome::Stopped) r.circuits = m.circuits;
     r.coils = m.elements;
     r.drops = m.sections;
     for (int e = 1; e <= kMaxElements; ++e) r.elements.push_back(TakeElement(m, e));
@@ -116,20 +121,49 @@ protected:
         family_.view.info.Text3.clear(); // no note: the open asks nothing
     }
 
-    // The family's unit with the entry added as F7 and "Да" add it; false
-    // when the catalogue window adds nothing.
-    bool WithSection(Model& m, const CatalogueEntry& entry)
+    // F7 with the given nodes marked, then "Да"; false when the window adds nothing.
+    static bool Add(Model& m, std::initializer_list<std::pair<CatalogueTreeId, std::string>> nodes)
     {
         SectionCatalogue s;
         BuildCatalogueTrees(m, s.trees);
         for (auto& t : s.trees.tree) t.ResetMarks();
-        if (entry.tree != CatalogueTreeId::Lower) ClickTwoLevelBox(m, s, 1);
-        CatalogueTree& tree = s.trees[entry.tree];
-        tree.lastClicked = tree.Find(entry.key);
-        MarkCatalogueNode(m, s, entry.tree);
+        for (const auto& [id, key] : nodes) {
+            if (id != CatalogueTreeId::Lower) ClickTwoLevelBox(m, s, 1);
+            s.trees[id].lastClicked = s.trees[id].Find(key);
+            MarkCatalogueNode(m, s, id);
+        }
         WalkCatalogueHost host;
         ScriptedPrompt prompt;
         return AddMarkedSections(m, prompt, s, host);
+    }
+
+    // The family's unit with the entry added as F7 and "Да" add it; false
+    // when the catalogue window adds nothing. A unit of two tiers gets the
+    // upper tier's fan with it; a section of both tiers gets a filter before
+    // it on each tier, and the supply fan, moved as the user moves it,
+    // behind it, so that the unit runs as far as its elements.
+    static bool WithSection(Model& m, const CatalogueEntry& entry)
+    {
+        const std::string fan = "a" + std::to_string(section::kFan), filter = "a3";
+        switch (entry.tree) {
+        case CatalogueTreeId::Lower: return Add(m, {{entry.tree, entry.key}});
+        case CatalogueTreeId::Upper:
+            return entry.key == fan ? Add(m, {{entry.tree, entry.key}}) : Add(m, {{entry.tree, entry.key}, {entry.tree, fan}});
+        case CatalogueTreeId::Both: break;
+        }
+        Add(m, {{CatalogueTreeId::Lower, filter}, {CatalogueTreeId::Upper, filter}});
+        if (!Add(m, {{entry.tree, entry.key}, {CatalogueTreeId::Upper, fan}})) return false;
+        for (int moves = 0; moves < m.sections.NSec; ++moves) {
+            int supplyFan = 0, bothTiers = 0;
+            for (int i = 1; i <= m.sections.NSec; ++i) {
+                if (m.sections.SecType[i] == section::kFan && m.sections.SecTier[i] == 0) supplyFan = i;
+                if (m.sections.SecTier[i] == 2) bothTiers = i;
+            }
+            if (supplyFan == 0 || bothTiers == 0 || m.sections.SecX1[supplyFan] > m.sections.SecX1[bothTiers]) break;
+            m.sections.CurSec = static_cast<std::uint8_t>(supplyFan);
+            mnuMoveR_Click(m);
+        }
+        return true;
     }
 
     void Prepare(Model& m, SavedAfter way)
