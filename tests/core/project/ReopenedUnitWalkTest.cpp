@@ -12,6 +12,8 @@
 
 #include "catalogue/CatalogueBuild.h"
 #include "catalogue/SectionAdding.h"
+#include "channel/DuctComposition.h"
+#include "channel/ElementPicker.h"
 #include "core/support/FakeProjectWindows.h"
 #include "core/support/TempFolder.h"
 #include "model/SectionCodes.h"
@@ -52,12 +54,15 @@ struct RunSignature {
 void PrintTo(const RunSignature& r, std::ostream* os)
 {
     *os << "outcome " << static_cast<int>(r.outcome) << ", CalcOk " << int{r.verdict.CalcOk} << ", status " << r.status
-        << ", messages";
+        << ", designation " << r.designation << ", messages";
     for (const std::string& t : r.messages) *os << " [" << t << "]";
     *os << ", elements";
-    for (const ElementValues& e : r.elements)
-        *os << " [" << e.T1 << " " << e.T2 << " " << e.Tw1 << " " << e.Tw2 << " " << int{e.RH1} << " " << int{e.RH2} << " "
-            << int{e.Rows} << "]";
+    for (std::size_t i = 0; i < r.elements.size(); ++i) {
+        const ElementValues& e = r.elements[i];
+        if (e == ElementValues{}) continue;
+        *os << " " << i + 1 << ": [" << e.T1 << " " << e.T2 << " " << e.Tw1 << " " << e.Tw2 << " " << e.Eff << " "
+            << int{e.RH1} << " " << int{e.RH2} << " " << int{e.Rows} << "]";
+    }
 }
 
 RunSignature RunOf(Model& m)
@@ -108,18 +113,106 @@ std::vector<CatalogueEntry> OfferedSections(const Model& m, CatalogueTreeId id)
     return offered;
 }
 
-// A family and one tree of its catalogue window.
-using FamilyTree = std::tuple<int, CatalogueTreeId>;
+// The date of the save, the only bytes two saves of one unit may differ in.
+constexpr std::size_t kDateAt = 16, kDateSize = 8;
 
-class ReopenedUnitWalk : public ::testing::TestWithParam<FamilyTree> {
+// The offsets at which two files differ, the date of the save left out.
+std::vector<std::size_t> Differences(const std::string& a, const std::string& b)
+{
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= kDateAt && i < kDateAt + kDateSize) continue;
+        if (i >= a.size() || i >= b.size() || a[i] != b[i]) at.push_back(i);
+    }
+    return at;
+}
+
+// A family's unit as it starts, and the steps of the walk: the unit made
+// ready to be saved in one of the ways, saved, opened and run.
+class ReopenWalk : public ::testing::Test {
 protected:
-    void SetUp() override
+    // The family loaded after the start, with the duct shape the settings
+    // hold (0 rectangular, 1 round, 2 both; -1 as the start leaves it).
+    void LoadFamily(int family, int ductShape = -1)
     {
         family_.unit.AppPath = QO_CATALOGUE_DIR;
         StartProg(family_);
-        ASSERT_EQ(mnuU_Click(family_, prompt_, std::get<0>(GetParam())), LoadResult::Ok);
+        if (ductShape >= 0) family_.view.settings.Combo1 = ductShape;
+        ASSERT_EQ(mnuU_Click(family_, prompt_, family), LoadResult::Ok);
         family_.view.info.Text3.clear(); // no note: the open asks nothing
     }
+
+    // The unit saved in the way, opened into the family's unit and run: the
+    // opened unit runs to the results of the unit never saved, and saving it
+    // again writes the file it was opened from, apart from the date.
+    void ExpectReopens(Model unit, SavedAfter way, void (*visit)(Model&))
+    {
+        ScriptedPrompt prompt;
+        switch (way) {
+        case SavedAfter::Nothing: break;
+        case SavedAfter::PropertiesVisit: visit(unit); break;
+        case SavedAfter::Run:
+            // A two-stream compact unit waits for its supply pick: the user picks the first row.
+            if (mnuRun_Click(unit, prompt) == RunOutcome::AwaitingSupplyPick) {
+                unit.sections.Tables.MSFlexGrid3Row[0] = 1;
+                PickVariant(unit, prompt, 0);
+            }
+            break;
+        }
+        const std::string saved = Save(unit, "walk");
+        Model opened = Opened("walk");
+        if (way == SavedAfter::Run) {
+            // A sectional unit's name is its designation, named again at
+            // each save: the unit saved after a run names its selection,
+            // which the opened unit names once it has run again; and each
+            // drawing moves a unit along x, so both are saved after one more run.
+            EXPECT_EQ(RunOf(opened), RunOf(unit));
+            EXPECT_EQ(Differences(Save(opened, "again"), Save(unit, "walk")), std::vector<std::size_t>{});
+        } else {
+            EXPECT_EQ(Differences(Save(opened, "again"), saved), std::vector<std::size_t>{});
+            EXPECT_EQ(RunOf(opened), RunOf(unit));
+        }
+    }
+
+    std::string Save(Model& m, const std::string& name)
+    {
+        ScriptedPrompt prompt;
+        windows_.saveAs = folder_.File(name);
+        mnuSave_Click(m, prompt, windows_);
+        std::string bytes;
+        EXPECT_TRUE(ReadWholeFile(WithExtension(folder_.File(name), ".qop"), bytes));
+        return bytes;
+    }
+
+    // The family's unit as it starts, with the file opened into it. (A
+    // compact unit saved with a problem in an element is opened
+    // uncalculated, which the open tells.)
+    Model Opened(const std::string& name)
+    {
+        Model m = family_;
+        ScriptedPrompt prompt;
+        ClearUnitChanged(m);
+        windows_.openPath = WithExtension(folder_.File(name), ".qop");
+        const int opened = windows_.openedShown;
+        mnuOpen_Click(m, prompt, windows_);
+        EXPECT_EQ(windows_.openedShown, opened + 1) << testing::PrintToString(prompt.texts());
+        return m;
+    }
+
+    Model family_;
+    ScriptedPrompt prompt_;
+    test::TempFolder folder_;
+    test::FakeProjectWindows windows_;
+};
+
+constexpr SavedAfter kWays[] = {SavedAfter::Nothing, SavedAfter::PropertiesVisit, SavedAfter::Run};
+
+// A family and one tree of its catalogue window.
+using FamilyTree = std::tuple<int, CatalogueTreeId>;
+
+class SectionalReopenWalk : public ReopenWalk, public ::testing::WithParamInterface<FamilyTree> {
+protected:
+    void SetUp() override { LoadFamily(std::get<0>(GetParam())); }
 
     // F7 with the given nodes marked, then "Да"; false when the window adds nothing.
     static bool Add(Model& m, std::initializer_list<std::pair<CatalogueTreeId, std::string>> nodes)
@@ -166,96 +259,25 @@ protected:
         return true;
     }
 
-    void Prepare(Model& m, SavedAfter way)
+    // F3: the window shows the current section's tab, then the user leaves it.
+    static void VisitProperties(Model& m)
     {
         ScriptedPrompt prompt;
-        switch (way) {
-        case SavedAfter::Nothing: break;
-        case SavedAfter::PropertiesVisit:
-            // The window shows the current section's tab, then the user leaves it.
-            m.view.props.TabStrip1.ListIndex = -1;
-            SelectTab(m, prompt, m.sections.CurSec - 1);
-            break;
-        case SavedAfter::Run:
-            // A two-stream compact unit waits for its supply pick: the user picks the first row.
-            if (mnuRun_Click(m, prompt) == RunOutcome::AwaitingSupplyPick) {
-                m.sections.Tables.MSFlexGrid3Row[0] = 1;
-                PickVariant(m, prompt, 0);
-            }
-            break;
-        }
+        m.view.props.TabStrip1.ListIndex = -1;
+        SelectTab(m, prompt, m.sections.CurSec - 1);
     }
-
-    std::string Save(Model& m, const std::string& name)
-    {
-        ScriptedPrompt prompt;
-        windows_.saveAs = folder_.File(name);
-        mnuSave_Click(m, prompt, windows_);
-        std::string bytes;
-        EXPECT_TRUE(ReadWholeFile(WithExtension(folder_.File(name), ".qop"), bytes));
-        return bytes;
-    }
-
-    // The family's unit as it starts, with the file opened into it. (A
-    // compact unit saved with a problem in an element is opened
-    // uncalculated, which the open tells.)
-    Model Opened(const std::string& name)
-    {
-        Model m = family_;
-        ScriptedPrompt prompt;
-        ClearUnitChanged(m);
-        windows_.openPath = WithExtension(folder_.File(name), ".qop");
-        const int opened = windows_.openedShown;
-        mnuOpen_Click(m, prompt, windows_);
-        EXPECT_EQ(windows_.openedShown, opened + 1) << testing::PrintToString(prompt.texts());
-        return m;
-    }
-
-    Model family_;
-    ScriptedPrompt prompt_;
-    test::TempFolder folder_;
-    test::FakeProjectWindows windows_;
 };
 
-// The date of the save, the only bytes two saves of one unit may differ in.
-constexpr std::size_t kDateAt = 16, kDateSize = 8;
-
-// The offsets at which two files differ, the date of the save left out.
-std::vector<std::size_t> Differences(const std::string& a, const std::string& b)
+TEST_P(SectionalReopenWalk, EveryOfferedSectionReopensToTheResultsOfTheUnitNeverSaved)
 {
-    std::vector<std::size_t> at;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        if (i >= kDateAt && i < kDateAt + kDateSize) continue;
-        if (i >= a.size() || i >= b.size() || a[i] != b[i]) at.push_back(i);
-    }
-    return at;
-}
-
-TEST_P(ReopenedUnitWalk, EveryOfferedSectionReopensToTheResultsOfTheUnitNeverSaved)
-{
-    const std::vector<CatalogueEntry> offered = OfferedSections(family_, std::get<1>(GetParam()));
     int added = 0;
-    for (const CatalogueEntry& entry : offered)
-        for (SavedAfter way : {SavedAfter::Nothing, SavedAfter::PropertiesVisit, SavedAfter::Run}) {
-            SCOPED_TRACE(testing::Message() << entry.key << " " << entry.text << ", tree " << static_cast<int>(entry.tree) << ", "
-                                            << Name(way));
+    for (const CatalogueEntry& entry : OfferedSections(family_, std::get<1>(GetParam())))
+        for (SavedAfter way : kWays) {
+            SCOPED_TRACE(testing::Message() << entry.key << " " << entry.text << ", " << Name(way));
             Model unit = family_;
             if (!WithSection(unit, entry)) continue;
             ++added;
-            Prepare(unit, way);
-            const std::string saved = Save(unit, "walk");
-            Model opened = Opened("walk");
-            if (way == SavedAfter::Run) {
-                // A sectional unit's name is its designation, named again at
-                // each save: the unit saved after a run names its selection,
-                // which the opened unit names once it has run again; and each
-                // drawing moves a unit along x, so both are saved after one more run.
-                EXPECT_EQ(RunOf(opened), RunOf(unit));
-                EXPECT_EQ(Differences(Save(opened, "again"), Save(unit, "walk")), std::vector<std::size_t>{});
-            } else {
-                EXPECT_EQ(Differences(Save(opened, "again"), saved), std::vector<std::size_t>{});
-                EXPECT_EQ(RunOf(opened), RunOf(unit));
-            }
+            ExpectReopens(unit, way, VisitProperties);
         }
     // Every tree of both families offers sections that the window adds.
     EXPECT_GT(added, 0);
@@ -267,11 +289,90 @@ std::string FamilyTreeName(const testing::TestParamInfo<FamilyTree>& info)
     return "Family" + std::to_string(std::get<0>(info.param)) + "Tree" + kTrees[static_cast<int>(std::get<1>(info.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, ReopenedUnitWalk,
+INSTANTIATE_TEST_SUITE_P(Families, SectionalReopenWalk,
                          ::testing::Combine(::testing::Values(0, 8),
                                             ::testing::Values(CatalogueTreeId::Lower, CatalogueTreeId::Both,
                                                               CatalogueTreeId::Upper)),
                          FamilyTreeName);
+
+// The duct-line windows as the user leaves them: the picker confirmed with
+// the option of one kind on its page "E" (when the picker offers it), the
+// element window left by Escape.
+class PickerChoice : public ChannelWindows {
+public:
+    PickerChoice(Model& m, int kind) : m_(m), kind_(kind) {}
+    void ShowElementPicker() override
+    {
+        frmElem_Load(m_);
+        frmElem_TabStrip1_Click(m_, "E");
+        if (!m_.view.elem.Option1Enabled[static_cast<std::size_t>(kind_)]) return;
+        frmElem_Option1_Click(m_, kind_);
+        ScriptedPrompt prompt;
+        frmElem_Command1_Click(m_, prompt);
+    }
+    void ShowElementProperties() override {}
+
+private:
+    Model& m_;
+    int kind_;
+};
+
+// A duct-line family and the duct shape the settings hold (0 rectangular, 1 round, 2 both).
+using FamilyShape = std::tuple<int, int>;
+
+class DuctLineReopenWalk : public ReopenWalk, public ::testing::WithParamInterface<FamilyShape> {
+protected:
+    void SetUp() override { LoadFamily(std::get<0>(GetParam()), std::get<1>(GetParam())); }
+
+    // The element of the picker's kind added to the line; false when the
+    // picker does not offer it.
+    static bool WithElement(Model& m, int kind)
+    {
+        PickerChoice windows(m, kind);
+        ScriptedPrompt prompt;
+        const int before = m.sections.NSec;
+        AddDuctElem(m, prompt, windows);
+        return m.sections.NSec == before + 1;
+    }
+
+    // The element window of the last element shown, then left by Escape.
+    static void VisitProperties(Model& m)
+    {
+        PickerChoice windows(m, 0);
+        m.sections.CurSec = m.sections.NSec;
+        ShowChannelElementProperties(m, windows);
+    }
+};
+
+TEST_P(DuctLineReopenWalk, EveryPickedElementReopensToTheResultsOfTheLineNeverSaved)
+{
+    int added = 0;
+    for (int kind = 0; kind < kPickerKinds; ++kind)
+        for (SavedAfter way : kWays) {
+            SCOPED_TRACE(testing::Message() << "picker kind " << kind << ", " << Name(way));
+            Model unit = family_;
+            if (!WithElement(unit, kind)) continue;
+            ++added;
+            ExpectReopens(unit, way, VisitProperties);
+        }
+    EXPECT_GT(added, 0);
+}
+
+std::string FamilyShapeName(const testing::TestParamInfo<FamilyShape>& info)
+{
+    static const char* const kShapes[] = {"Rectangular", "Round", "Both"};
+    return "Family" + std::to_string(std::get<0>(info.param)) + kShapes[std::get<1>(info.param)] + "Ducts";
+}
+
+// Every duct family under every duct shape; the round line's entry under
+// the round shape only: under another shape a line never saved runs as the
+// settings' shape has it, while an opened line keeps the shape it was saved
+// with, whatever the settings.
+INSTANTIATE_TEST_SUITE_P(Families, DuctLineReopenWalk,
+                         ::testing::Values(FamilyShape{1, 0}, FamilyShape{1, 1}, FamilyShape{1, 2}, FamilyShape{3, 0},
+                                           FamilyShape{3, 1}, FamilyShape{3, 2}, FamilyShape{6, 0}, FamilyShape{6, 1},
+                                           FamilyShape{6, 2}, FamilyShape{7, 1}),
+                         FamilyShapeName);
 
 } // namespace
 } // namespace qo
