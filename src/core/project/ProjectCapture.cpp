@@ -82,7 +82,7 @@ ProjectData CaptureProject(Model& m)
     d.sectional.SecX1 = s.SecX1;
     d.sectional.EndOpt = s.EndOpt;
 
-    d.duct.Combo5 = m.view.main.Combo5.ListIndex < 0 ? kNoListSelection : Index(m.view.main.Combo5.ListIndex);
+    d.duct.Combo5 = Index(m.view.main.Combo5.ListIndex);
     d.duct.NSec = s.NSec;
     d.duct.SecType = s.SecType;
     // What the element window's fan page shows; a list without a selection is kept as 0.

@@ -11,8 +11,7 @@ namespace qo {
 // name. The humidifier's boxes and switches go into its element's entries
 // and section options of the file (inlet and outlet humidity each into its
 // own entry); its element in the unit keeps its values. A list without a
-// selection is kept as entry 0, the family option list as
-// kNoListSelection. The date is the caller's.
+// selection is kept as entry 0. The date is the caller's.
 ProjectData CaptureProject(Model& m);
 
 } // namespace qo

@@ -39,14 +39,8 @@ struct SectionalBlock {
     bool operator==(const SectionalBlock&) const = default;
 };
 
-// The byte the family option list is kept as when it has no selection (a
-// rectangular line's series before the user chose one), which no list
-// reaches: the opened list has no selection either, so that the line runs
-// as the one saved.
-inline constexpr std::uint8_t kNoListSelection = 255;
-
 struct DuctLineBlock {
-    std::uint8_t Combo5 = 0; // mounting (or series) list index; kNoListSelection: none
+    std::uint8_t Combo5 = 0; // mounting (or series) list index
     std::uint8_t NSec = 0;
     std::array<std::uint8_t, 22> SecType{};
     std::uint8_t Combo6 = 0; // counter-flange list index

@@ -140,7 +140,7 @@ bool StoredCodesFit(const Model& m, const ProjectData& d)
         const DuctLineBlock& b = d.duct;
         for (std::size_t i = 1; i <= b.NSec; ++i)
             if (!duct::kLineCodes.Contains(b.SecType[i])) return false;
-        return b.Combo5 == kNoListSelection || FitsList(w.Combo5, b.Combo5);
+        return FitsList(w.Combo5, b.Combo5);
     }
     case FamilyBlock::MiniUnit: case FamilyBlock::None: break;
     }
@@ -223,7 +223,7 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d)
 bool RestoreDuctLine(Model& m, const ProjectData& d)
 {
     const DuctLineBlock& b = d.duct;
-    SetListIndex(m, "Combo5", b.Combo5 == kNoListSelection ? -1 : b.Combo5);
+    SetListIndex(m, "Combo5", b.Combo5);
     bool ok = true;
     m.sections.NSec = b.NSec;
     m.sections.SecType = b.SecType;
