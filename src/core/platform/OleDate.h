@@ -6,6 +6,10 @@
 
 namespace qo {
 
+// The dates the date texts write, those of the years 100 to 9999: from
+// 1 January 100 up to (not including) 1 January 10000.
+inline constexpr double kFirstOleDate = -657434, kEndOleDate = 2958466;
+
 // The local date and time of a moment.
 double OleDateFromTime(std::time_t t);
 // The local date and time now.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "numbers/Numbers.h"
+#include "platform/OleDate.h"
 #include "platform/Cp1251.h"
 #include "program/EditionCommands.h"
 #include "program/Editions.h"
@@ -25,7 +26,8 @@ const LangText kElementWord{"элемент", "element"};
 const LangText kSideWords[] = {{"приток", "supply"}, {"вытяжка", "exhaust"}};
 const LangText kPositionWord{"позиция", "position"};
 
-const NumberFieldName kDateField{{"Дата сохранения", "Date saved"}};
+// The date label writes the dates of the years 100 to 9999.
+const NumberFieldName kDateField{{"Дата сохранения", "Date saved"}, {nullptr, nullptr}, false, kFirstOleDate - 1, kEndOleDate};
 const NumberFieldName kAirFlowField{{"Расход воздуха, м3/ч", "Air flow, m3/h"}, {nullptr, nullptr}, true};
 const NumberFieldName kFreePressureField{{"Свободный напор, Па", "Free pressure, Pa"}, {nullptr, nullptr}, true};
 const NumberFieldName kSectionStartField{{"Начало секции по x, мм", "Section start x, mm"}, kPositionWord};
@@ -72,8 +74,8 @@ private:
 };
 
 // Takes fields from the file's bytes; the size has been checked before. A
-// number field that holds no number (NaN or an infinity, which no box of the
-// program takes) is kept as the first one refused.
+// number field whose value its box does not take (NaN, an infinity, a
+// number beyond the field's limits) is kept as the first one refused.
 class Reader {
 public:
     explicit Reader(const std::string& b) : bytes_(b) {}
@@ -106,7 +108,8 @@ private:
     }
     void Check(double v, const NumberFieldName& field, int index)
     {
-        if (!std::isfinite(v) && refused_.field == nullptr) refused_ = {&field, index, v};
+        const bool taken = v > field.below && v < field.above; // NaN is not
+        if (!taken && refused_.field == nullptr) refused_ = {&field, index, v};
     }
     const std::string& bytes_;
     std::size_t at_ = kHeaderWidth;

@@ -90,13 +90,21 @@ std::string ProjectHeader(int editionIndex);
 // The file's bytes in the edition.
 std::string EncodeProject(const ProjectData& data, int editionIndex);
 
+// The numbers the boxes of the program show: a box writes a number of at
+// most seven whole digits as it is (a larger one would take an exponent, as
+// no value the program works with does).
+inline constexpr double kBeyondShownNumbers = 1e7;
+
 // A number field of the file as a message names it: what it holds and, for
 // an array, what its index counts (indexWord.ru nullptr: no array); an array
-// by air side names the side (supply, exhaust) in place of its index.
+// by air side names the side (supply, exhaust) in place of its index. The
+// field takes the numbers strictly between its two limits, those a box of
+// the program that shows it takes.
 struct NumberFieldName {
     LangText name;
     LangText indexWord{nullptr, nullptr};
     bool bySide = false;
+    double below = -kBeyondShownNumbers, above = kBeyondShownNumbers;
 };
 
 // A number field and the value it held that was not taken.
@@ -130,14 +138,15 @@ enum class DecodeStatus { Ok, ForeignHeader, Damaged, NoNumber };
 struct DecodeResult {
     DecodeStatus status = DecodeStatus::Damaged;
     ProjectData data;      // filled when Ok
-    RefusedNumber refused; // with NoNumber: the first number field that holds no number
+    RefusedNumber refused; // with NoNumber: the first number field whose value its box does not take
 };
 
 // Reads a file of the edition. ForeignHeader: the header is not the
 // edition's tag with the program's major version. Damaged: the size does not
 // match the family, the family byte is no family, or the section count or a
 // tier lies outside what a unit can hold. NoNumber: a number field holds
-// NaN or an infinity, which no box of the program takes.
+// NaN, an infinity or a number beyond its limits, which no box of the
+// program takes, whether or not the unit uses the field.
 DecodeResult DecodeProject(const std::string& bytes, int editionIndex);
 
 } // namespace qo

@@ -112,6 +112,9 @@ void StartHumidifierElement(Model& m, Prompt& prompt)
     SlotDefaults(m, prompt, pos, 1);
 }
 
+// A text the flow and pressure boxes hold: no more characters than they take.
+bool FitsInputBox(const std::string& text) { return text.size() <= static_cast<std::size_t>(kInputBoxLength); }
+
 // A section code of the catalogue's section table.
 bool InSectionCatalogue(const Model& m, int code)
 {
@@ -270,12 +273,15 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
         m.view.main.Text13[s].Text = SingleText(d.FreeP[s]);
         Text13_Change(m, static_cast<int>(s));
     }
-    // The stored inputs pass the boxes' own check; a flow may be 0 (a box left empty).
+    // The stored inputs of both sides pass the boxes' own check, whether or
+    // not the unit uses the side, and fit in the boxes; a flow may be 0 (a
+    // box left empty).
     for (std::size_t s = 0; s < 2; ++s) {
         const std::string& flow = m.view.main.Text4[s].Text;
+        const std::string& pressure = m.view.main.Text13[s].Text;
         const int circuit = static_cast<int>(s);
-        if (!(flow == "0" || FlowFits(flow))) return {false, {&AirFlowField(), circuit, d.AirFlowIn[s]}};
-        if (!FreePressureFits(m.view.main.Text13[s].Text)) return {false, {&FreePressureField(), circuit, d.FreeP[s]}};
+        if (!(flow == "0" || FlowFits(flow)) || !FitsInputBox(flow)) return {false, {&AirFlowField(), circuit, d.AirFlowIn[s]}};
+        if (!FreePressureFits(pressure) || !FitsInputBox(pressure)) return {false, {&FreePressureField(), circuit, d.FreeP[s]}};
     }
     info.Text6 = d.Designation;
     info.Text3 = d.Note;
