@@ -49,21 +49,20 @@ struct RunSignature {
     std::vector<ElementValues> elements;
     std::string status, designation;
     bool operator==(const RunSignature&) const = default;
-};
-
-void PrintTo(const RunSignature& r, std::ostream* os)
-{
-    *os << "outcome " << static_cast<int>(r.outcome) << ", CalcOk " << int{r.verdict.CalcOk} << ", status " << r.status
-        << ", designation " << r.designation << ", messages";
-    for (const std::string& t : r.messages) *os << " [" << t << "]";
-    *os << ", elements";
-    for (std::size_t i = 0; i < r.elements.size(); ++i) {
-        const ElementValues& e = r.elements[i];
-        if (e == ElementValues{}) continue;
-        *os << " " << i + 1 << ": [" << e.T1 << " " << e.T2 << " " << e.Tw1 << " " << e.Tw2 << " " << e.Eff << " "
-            << int{e.RH1} << " " << int{e.RH2} << " " << int{e.Rows} << "]";
+    friend void PrintTo(const RunSignature& r, std::ostream* os)
+    {
+        *os << "outcome " << static_cast<int>(r.outcome) << ", CalcOk " << int{r.verdict.CalcOk} << ", status " << r.status
+            << ", designation " << r.designation << ", messages";
+        for (const std::string& t : r.messages) *os << " [" << t << "]";
+        *os << ", elements";
+        for (std::size_t i = 0; i < r.elements.size(); ++i) {
+            const ElementValues& e = r.elements[i];
+            if (e == ElementValues{}) continue;
+            *os << " " << i + 1 << ": [" << e.T1 << " " << e.T2 << " " << e.Tw1 << " " << e.Tw2 << " " << e.Eff << " "
+                << int{e.RH1} << " " << int{e.RH2} << " " << int{e.Rows} << "]";
+        }
     }
-}
+};
 
 RunSignature RunOf(Model& m)
 {
@@ -87,7 +86,7 @@ RunSignature RunOf(Model& m)
 // How the unit stands when it is saved.
 enum class SavedAfter { Nothing, PropertiesVisit, Run };
 
-const char* Name(SavedAfter way)
+const char* WayName(SavedAfter way)
 {
     switch (way) {
     case SavedAfter::Nothing: return "saved at once";
@@ -273,7 +272,7 @@ TEST_P(SectionalReopenWalk, EveryOfferedSectionReopensToTheResultsOfTheUnitNever
     int added = 0;
     for (const CatalogueEntry& entry : OfferedSections(family_, std::get<1>(GetParam())))
         for (SavedAfter way : kWays) {
-            SCOPED_TRACE(testing::Message() << entry.key << " " << entry.text << ", " << Name(way));
+            SCOPED_TRACE(testing::Message() << entry.key << " " << entry.text << ", " << WayName(way));
             Model unit = family_;
             if (!WithSection(unit, entry)) continue;
             ++added;
@@ -349,7 +348,7 @@ TEST_P(DuctLineReopenWalk, EveryPickedElementReopensToTheResultsOfTheLineNeverSa
     int added = 0;
     for (int kind = 0; kind < kPickerKinds; ++kind)
         for (SavedAfter way : kWays) {
-            SCOPED_TRACE(testing::Message() << "picker kind " << kind << ", " << Name(way));
+            SCOPED_TRACE(testing::Message() << "picker kind " << kind << ", " << WayName(way));
             Model unit = family_;
             if (!WithElement(unit, kind)) continue;
             ++added;
