@@ -126,6 +126,8 @@ std::vector<std::size_t> Differences(const std::string& a, const std::string& b)
     return at;
 }
 
+constexpr SavedAfter kWays[] = {SavedAfter::Nothing, SavedAfter::PropertiesVisit, SavedAfter::Run};
+
 // A family's unit as it starts, and the steps of the walk: the unit made
 // ready to be saved in one of the ways, saved, opened and run.
 class ReopenWalk : public ::testing::Test {
@@ -173,6 +175,23 @@ protected:
         }
     }
 
+    // Each offered item made into a unit of the family (false: the window
+    // adds nothing) and walked in every way; returns how many were made.
+    template <typename Item, typename Make, typename Describe>
+    int ExpectEveryReopens(const std::vector<Item>& offered, Make make, Describe describe, void (*visit)(Model&))
+    {
+        int made = 0;
+        for (const Item& item : offered)
+            for (SavedAfter way : kWays) {
+                SCOPED_TRACE(testing::Message() << describe(item) << ", " << WayName(way));
+                Model unit = family_;
+                if (!make(unit, item)) continue;
+                ++made;
+                ExpectReopens(unit, way, visit);
+            }
+        return made;
+    }
+
     std::string Save(Model& m, const std::string& name)
     {
         ScriptedPrompt prompt;
@@ -203,8 +222,6 @@ protected:
     test::TempFolder folder_;
     test::FakeProjectWindows windows_;
 };
-
-constexpr SavedAfter kWays[] = {SavedAfter::Nothing, SavedAfter::PropertiesVisit, SavedAfter::Run};
 
 // A family and one tree of its catalogue window.
 using FamilyTree = std::tuple<int, CatalogueTreeId>;
@@ -269,17 +286,9 @@ protected:
 
 TEST_P(SectionalReopenWalk, EveryOfferedSectionReopensToTheResultsOfTheUnitNeverSaved)
 {
-    int added = 0;
-    for (const CatalogueEntry& entry : OfferedSections(family_, std::get<1>(GetParam())))
-        for (SavedAfter way : kWays) {
-            SCOPED_TRACE(testing::Message() << entry.key << " " << entry.text << ", " << WayName(way));
-            Model unit = family_;
-            if (!WithSection(unit, entry)) continue;
-            ++added;
-            ExpectReopens(unit, way, VisitProperties);
-        }
+    const auto describe = [](const CatalogueEntry& entry) { return entry.key + " " + entry.text; };
     // Every tree of both families offers sections that the window adds.
-    EXPECT_GT(added, 0);
+    EXPECT_GT(ExpectEveryReopens(OfferedSections(family_, std::get<1>(GetParam())), WithSection, describe, VisitProperties), 0);
 }
 
 std::string FamilyTreeName(const testing::TestParamInfo<FamilyTree>& info)
@@ -345,16 +354,10 @@ protected:
 
 TEST_P(DuctLineReopenWalk, EveryPickedElementReopensToTheResultsOfTheLineNeverSaved)
 {
-    int added = 0;
-    for (int kind = 0; kind < kPickerKinds; ++kind)
-        for (SavedAfter way : kWays) {
-            SCOPED_TRACE(testing::Message() << "picker kind " << kind << ", " << WayName(way));
-            Model unit = family_;
-            if (!WithElement(unit, kind)) continue;
-            ++added;
-            ExpectReopens(unit, way, VisitProperties);
-        }
-    EXPECT_GT(added, 0);
+    std::vector<int> kinds(kPickerKinds);
+    for (int kind = 0; kind < kPickerKinds; ++kind) kinds[static_cast<std::size_t>(kind)] = kind;
+    const auto describe = [](int kind) { return "picker kind " + std::to_string(kind); };
+    EXPECT_GT(ExpectEveryReopens(kinds, WithElement, describe, VisitProperties), 0);
 }
 
 std::string FamilyShapeName(const testing::TestParamInfo<FamilyShape>& info)
