@@ -14,6 +14,7 @@
 #include "catalogue/SectionAdding.h"
 #include "channel/DuctComposition.h"
 #include "channel/ElementPicker.h"
+#include "core/run/SampleUnits.h"
 #include "core/support/FakeProjectWindows.h"
 #include "core/support/TempFolder.h"
 #include "model/SectionCodes.h"
@@ -25,6 +26,7 @@
 #include "shell/FamilySwitch.h"
 #include "shell/ProjectOpen.h"
 #include "shell/StartProg.h"
+#include "unit/Drawing.h"
 #include "unit/ElementValues.h"
 #include "unit/SectionEditing.h"
 #include "unit/UnsavedChanges.h"
@@ -301,6 +303,25 @@ INSTANTIATE_TEST_SUITE_P(Families, SectionalReopenWalk,
                          ::testing::Combine(::testing::Values(0, 8),
                                             ::testing::Values(CatalogueTreeId::Lower, CatalogueTreeId::Both,
                                                               CatalogueTreeId::Upper)),
+                         FamilyTreeName);
+
+// The new-unit wizard's unit of filter, heater and cooler, saved in every
+// way, reopens as the unit it built.
+class WizardReopenWalk : public SectionalReopenWalk {};
+
+TEST_P(WizardReopenWalk, TheWizardsUnitReopensToTheResultsOfTheUnitNeverSaved)
+{
+    for (SavedAfter way : kWays) {
+        SCOPED_TRACE(WayName(way));
+        Model unit = family_;
+        ScriptedPrompt prompt;
+        test::ApplyWizardUnit(unit, prompt, "10000", "300");
+        Drawing(unit); // as the New command ends
+        ExpectReopens(unit, way, VisitProperties);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sectional, WizardReopenWalk, ::testing::Values(FamilyTree{0, CatalogueTreeId::Lower}),
                          FamilyTreeName);
 
 // The duct-line windows as the user leaves them: the picker confirmed with
