@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "numbers/Numbers.h"
-#include "platform/OleDate.h"
 #include "platform/Cp1251.h"
+#include "platform/OleDate.h"
 #include "program/EditionCommands.h"
 #include "program/Editions.h"
 
