@@ -33,6 +33,7 @@
 #include "unit/DataCh.h"
 #include "unit/FanSectDim.h"
 #include "unit/Layout.h"
+#include "unit/Selection.h"
 #include "unit/SupplyPickWait.h"
 
 namespace qo {
@@ -244,6 +245,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     if (ResultsValid(m) && m.run.ElmCalcRun == 1) MsgWork(m, 1);
     NameUst(m);
     ProjectNote(m);
+    SelectFailedElement(m);
     return NormalEnd(m, prompt, RunBy::User);
 }
 
