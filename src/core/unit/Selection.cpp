@@ -1,6 +1,7 @@
 #include "unit/Selection.h"
 
 #include "unit/DrawU2.h"
+#include "unit/DuctLineSelection.h"
 
 namespace qo {
 
@@ -80,7 +81,9 @@ EditResult Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift)
 
 void MSFlexGrid1_Select(Model& m, int row)
 {
-    if (row >= 1 && row <= m.sections.NSec) m.sections.CurSec = static_cast<std::uint8_t>(row);
+    if (row < 1 || row > m.sections.NSec) return;
+    m.sections.CurSec = static_cast<std::uint8_t>(row);
+    SelectDuctElement(m, row);
 }
 
 } // namespace qo

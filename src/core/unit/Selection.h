@@ -49,7 +49,8 @@ EditResult RunDrawingKeyCommand(Model& m, Prompt& prompt, std::string_view comma
 // step). Other families: nothing.
 EditResult Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift);
 
-// A click in the section table selects the row's position.
+// A click in the section table selects the row's position; on a duct line
+// as a click on its element in the drawing does (SelectDuctElement).
 void MSFlexGrid1_Select(Model& m, int row);
 
 } // namespace qo
