@@ -4,10 +4,16 @@
 // section's calculation (the properties window) opens on it.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/run/SampleUnits.h"
+#include "platform/CatalogueFiles.h"
+#include "platform/CatalogueScan.h"
 #include "run/RunDriver.h"
+#include "unit/ElementComposition.h"
+#include "unit/PositionRoles.h"
 
 namespace qo {
 namespace {
@@ -61,6 +67,91 @@ std::string MethodName(const ::testing::TestParamInfo<int>& info)
 
 // Every method of the properties window's list (Combo2), the belt drive the last.
 INSTANTIATE_TEST_SUITE_P(Methods, SectionalElementProblem, ::testing::Range(0, kBeltDriveMethod + 1), MethodName);
+
+// The sections of one tier whose catalogue group holds a heater or a
+// cooler: the filter-heater-fan blocks, heater and cooler, coolers, heaters,
+// filter and heater, filter, heater and cooler.
+const std::set<int> kCoilGroups{1, 3, 4, 5, 13, 14};
+constexpr int kFanBlockGroup = 1;
+
+struct SectionKind {
+    int code, group;
+};
+
+std::vector<SectionKind> CatalogueCoilSections()
+{
+    std::vector<SectionKind> kinds;
+    std::set<int> seen;
+    auto db = OpenCatalogue(QO_CATALOGUE_DIR, "Qo");
+    ScanAll(db ? db->OpenRecordset("Секции").get() : nullptr, RowCounter::Bits16, [&](const Recordset& r) {
+        const int code = static_cast<int>(FieldNumber(r, 9)), group = static_cast<int>(FieldNumber(r, 11));
+        if (kCoilGroups.count(group) != 0 && seen.insert(code).second) kinds.push_back({code, group});
+    });
+    return kinds;
+}
+
+// The wizard's unit with its coil section replaced by the kind; a block
+// with its own fan replaces the fan section as well.
+int ComposeWith(Model& m, const SectionKind& k)
+{
+    int position = HeaterPosition(m);
+    if (position == 0) return 0;
+    SectionList& s = m.sections;
+    s.SecType[static_cast<std::size_t>(position)] = static_cast<std::uint8_t>(k.code);
+    if (k.group == kFanBlockGroup) s.NSec = static_cast<std::uint8_t>(position);
+    s.LayoutOk = 0;
+    ElmtNamCalc(m);
+    chkRecup(m);
+    ElmtChart(m);
+    chkFan(m);
+    return position;
+}
+
+// A heater ("N") asked to heat from -28 to 90 degC on water 95/70, a cooler
+// ("C") to cool from 28 to 0 degC on water 7/12: neither of the sample can.
+int AskTooMuchOfEveryCoil(Model& m, int position)
+{
+    int coils = 0;
+    const std::size_t p = static_cast<std::size_t>(position);
+    for (std::size_t slot = 1; slot <= 3; ++slot) {
+        const std::uint8_t e = m.sections.ElmNo[p][slot];
+        const char kind = m.sections.ElmName[p][slot].empty() ? ' ' : m.sections.ElmName[p][slot][0];
+        if (e == 0 || (kind != 'N' && kind != 'C')) continue;
+        ++coils;
+        m.sections.ElmUser[p][slot] = 1;
+        ElementData& el = m.elements;
+        if (kind == 'N') el.ElmT1[e] = -28, el.ElmT2[e] = 90, el.ElmTw1[e] = 95, el.ElmTw2[e] = 70;
+        else el.ElmT1[e] = 28, el.ElmT2[e] = 0, el.ElmRH1[e] = 50, el.ElmTw1[e] = 7, el.ElmTw2[e] = 12;
+    }
+    return coils;
+}
+
+class SectionalCoilProblem : public ::testing::TestWithParam<SectionKind> {};
+
+TEST_P(SectionalCoilProblem, TheRunShowsTheProblemAtTheSection)
+{
+    Model m = test::WizardUnit("9000", "250");
+    const int position = ComposeWith(m, GetParam());
+    ASSERT_NE(position, 0);
+    // A sectional electric heater is chosen by its power on its page; the
+    // treatment chain has no calculation of it that a demand could exceed.
+    if (AskTooMuchOfEveryCoil(m, position) == 0) GTEST_SKIP() << "no water or refrigerant coil in section " << GetParam().code;
+    m.sections.CurSec = static_cast<std::uint8_t>(position == 1 ? 2 : 1);
+    ScriptedPrompt prompt;
+    mnuRun_Click(m, prompt);
+    EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!") << ::testing::PrintToString(prompt.texts());
+    EXPECT_EQ(m.run.ProblemPos, position);
+    EXPECT_EQ(m.sections.CurSec, position);
+    // The message names the section.
+    const std::string p = std::to_string(position);
+    bool named = false;
+    for (const std::string& text : prompt.texts())
+        named |= text.find("(" + p + ")") != std::string::npos || text.find("элемента " + p) != std::string::npos;
+    EXPECT_TRUE(named) << ::testing::PrintToString(prompt.texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueKinds, SectionalCoilProblem, ::testing::ValuesIn(CatalogueCoilSections()),
+                         [](const ::testing::TestParamInfo<SectionKind>& info) { return "Code" + std::to_string(info.param.code); });
 
 } // namespace
 } // namespace qo
