@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "core/run/CatalogueSectionKinds.h"
 #include "core/run/CompactUnits.h"
 #include "core/sheets/FakeSheetWindows.h"
 #include "core/sheets/RecordingPages.h"
 #include "core/support/TempFolder.h"
 #include "model/AirHelpers.h"
 #include "numbers/Numbers.h"
-#include "platform/CatalogueFiles.h"
-#include "platform/CatalogueScan.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
 #include "treatment/CalcError.h"
@@ -31,22 +30,9 @@ namespace {
 // filter-heater-fan block, coolers, heaters and heat recoveries.
 const std::set<int> kElementGroups{1, 4, 5, 15};
 
-struct CompactKind {
-    int code;
-    int group;
-};
+using CompactKind = test::SectionKind;
 
-std::vector<CompactKind> CatalogueKinds()
-{
-    std::vector<CompactKind> kinds;
-    std::set<int> seen;
-    auto db = OpenCatalogue(QO_CATALOGUE_DIR, "JXO");
-    ScanAll(db ? db->OpenRecordset("Секции").get() : nullptr, RowCounter::Bits16, [&](const Recordset& r) {
-        const int code = static_cast<int>(FieldNumber(r, 9)), group = static_cast<int>(FieldNumber(r, 11));
-        if (kElementGroups.count(group) != 0 && seen.insert(code).second) kinds.push_back({code, group});
-    });
-    return kinds;
-}
+std::vector<CompactKind> CatalogueKinds() { return test::CatalogueSectionKinds("JXO", kElementGroups); }
 
 constexpr int kHeaterBlock = 1, kElectricHeater = 48;
 bool Recovery(const CompactKind& k) { return k.group == 15; }

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/run/CatalogueSectionKinds.h"
 #include "core/run/SampleUnits.h"
-#include "platform/CatalogueFiles.h"
-#include "platform/CatalogueScan.h"
 #include "run/RunDriver.h"
 #include "unit/ElementComposition.h"
 #include "unit/PositionRoles.h"
@@ -74,21 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, SectionalElementProblem, ::testing::Range(0, k
 const std::set<int> kCoilGroups{1, 3, 4, 5, 13, 14};
 constexpr int kFanBlockGroup = 1;
 
-struct SectionKind {
-    int code, group;
-};
-
-std::vector<SectionKind> CatalogueCoilSections()
-{
-    std::vector<SectionKind> kinds;
-    std::set<int> seen;
-    auto db = OpenCatalogue(QO_CATALOGUE_DIR, "Qo");
-    ScanAll(db ? db->OpenRecordset("Секции").get() : nullptr, RowCounter::Bits16, [&](const Recordset& r) {
-        const int code = static_cast<int>(FieldNumber(r, 9)), group = static_cast<int>(FieldNumber(r, 11));
-        if (kCoilGroups.count(group) != 0 && seen.insert(code).second) kinds.push_back({code, group});
-    });
-    return kinds;
-}
+using test::SectionKind;
 
 // The wizard's unit with its coil section replaced by the kind; a block
 // with its own fan replaces the fan section as well.
@@ -150,7 +135,7 @@ TEST_P(SectionalCoilProblem, TheRunShowsTheProblemAtTheSection)
     EXPECT_TRUE(named) << ::testing::PrintToString(prompt.texts());
 }
 
-INSTANTIATE_TEST_SUITE_P(CatalogueKinds, SectionalCoilProblem, ::testing::ValuesIn(CatalogueCoilSections()),
+INSTANTIATE_TEST_SUITE_P(CatalogueKinds, SectionalCoilProblem, ::testing::ValuesIn(test::CatalogueSectionKinds("Qo", kCoilGroups)),
                          [](const ::testing::TestParamInfo<SectionKind>& info) { return "Code" + std::to_string(info.param.code); });
 
 } // namespace
