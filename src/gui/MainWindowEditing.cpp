@@ -172,7 +172,10 @@ void MainWindow::MSFlexGrid1_MouseDown(QMouseEvent* event)
     auto* grid = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1"));
     int row = grid->rowAt(event->position().toPoint().y());
     if (row < 0) row = grid->currentRow();
-    if (row >= 0) MSFlexGrid1_Select(m_, row + 1);
+    if (row >= 0) {
+        MSFlexGrid1_Select(m_, row + 1);
+        ShowModel(); // the commands the selected section offers, its mark on the drawing
+    }
     if (event->button() == Qt::RightButton) PopUp("mnuEdit", event->globalPosition());
 }
 

@@ -12,8 +12,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "ModalSteps.h"
@@ -148,6 +151,73 @@ TEST_P(ElementProblemWindow, TheRunsSelectionIsShownWithTheProblemUntilTheNextCh
     EXPECT_EQ(DrawingTexts(), uncalculatedDrawing);
     EXPECT_FALSE(Enabled("mnuRasch"));
     EXPECT_TRUE(Enabled("mnuRun"));
+}
+
+// What the element results window shows: the element's kind, its air and
+// water numbers, and which frames stand.
+struct ElementWindowShown {
+    QString kind, airIn, waterFlow;
+    bool air = false, water = false;
+    bool operator==(const ElementWindowShown&) const = default;
+};
+
+// The element calculation run as the user runs it: the command, then the
+// window read and closed. Nothing when no window came.
+std::optional<ElementWindowShown> ElementWindow(QWidget& main)
+{
+    ElementWindowShown shown;
+    test::ModalSteps steps({{QStringLiteral("frmRasch"), [&](QWidget* window) {
+                                 shown.kind = window->findChild<QLabel*>(QStringLiteral("Label17"))->text();
+                                 shown.airIn = window->findChild<QLabel*>(QStringLiteral("Label8"))->text();
+                                 shown.waterFlow = window->findChild<QLabel*>(QStringLiteral("Label21"))->text();
+                                 shown.air = window->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible();
+                                 shown.water = window->findChild<QWidget*>(QStringLiteral("Frame2"))->isVisible();
+                                 window->close();
+                             }}});
+    main.findChild<QAction*>(QStringLiteral("mnuRasch"))->trigger();
+    if (!steps.AllTaken()) return std::nullopt;
+    return shown;
+}
+
+TEST_P(ElementProblemWindow, OneElementShowsOneWindowWhicheverWayItIsSelected)
+{
+    w.Key(Qt::Key_F5);
+    ASSERT_EQ(Text("Label4"), kProblem[english]);
+    const int heater = HeaterPosition();
+    ASSERT_GT(heater, 0);
+    auto* grid = w.window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
+    const auto clickRow = [&](int position) {
+        const QRect cell = grid->visualRect(grid->model()->index(position - 1, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    clickRow(heater);
+    ASSERT_TRUE(Enabled("mnuRasch"));
+    const std::optional<ElementWindowShown> byRow = ElementWindow(w.window);
+    ASSERT_TRUE(byRow);
+    EXPECT_EQ(byRow->kind, kWaterHeater[english]);
+    EXPECT_TRUE(byRow->air && byRow->water);
+    EXPECT_FALSE(byRow->waterFlow.isEmpty());
+
+    // Every other element's row takes the command away: it has no window.
+    for (int p = 1; p <= w.m.sections.NSec; ++p) {
+        if (p == heater) continue;
+        clickRow(p);
+        EXPECT_FALSE(Enabled("mnuRasch")) << p;
+        EXPECT_FALSE(ElementWindow(w.window)) << p;
+    }
+
+    // The heater chosen on the drawing shows the window its row showed.
+    auto* drawing = w.window.findChild<QWidget*>(QStringLiteral("Picture2"));
+    const SectionList& s = w.m.sections;
+    const float left = heater == 1 ? s.SecX1[1] : s.SecX2[static_cast<std::size_t>(heater - 1)];
+    const float middle = (left + s.SecX2[static_cast<std::size_t>(heater)]) / 2;
+    const int x = static_cast<int>(middle * drawing->width() / w.m.view.main.Picture2ScaleWidth);
+    QTest::mouseClick(drawing, Qt::LeftButton, {}, QPoint(x, drawing->height() / 2));
+    ASSERT_EQ(w.m.sections.CurSec, heater);
+    ASSERT_TRUE(Enabled("mnuRasch"));
+    EXPECT_EQ(ElementWindow(w.window), byRow);
+    clickRow(heater);
+    EXPECT_EQ(ElementWindow(w.window), byRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ElementProblemWindow, ::testing::Values(0, 1),

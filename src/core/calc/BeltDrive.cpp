@@ -225,9 +225,8 @@ void FanSelBelt(Model& m, Prompt& prompt)
     if (elementsOk) c.FanDes[s] = 4;
     // A belt drive found for the circuit marks the results valid, as the
     // other methods' success report does; with a failed element they stay
-    // shown with the problem, as after the report of one.
-    m.run.CalcOk = elementsOk ? 1 : 0;
-    m.run.ElementProblem = !elementsOk;
+    // shown with the problem at the failed element, as after the report of one.
+    m.run.Set(elementsOk ? Verdict::Valid : Verdict::ElementProblem, m.run.ElmFailPos);
     AcousticLw(m, c.FanMark[s], c.FanN[s]);
 }
 

@@ -173,7 +173,8 @@ void ShowVariant(Model& m, Prompt& prompt, float velocityFlow)
 void CalculateAndReport(Model& m, Prompt& prompt)
 {
     RunCalculate(m, prompt); // a sectional unit has no window steps due during a selection
-    MsgWork(m, m.run.ElmCalcRun == 1 ? 1 : 2);
+    if (m.run.ElmCalcRun == 1) MsgWork(m, 1);
+    else ReportElementProblem(m, m.run.ElmFailPos);
 }
 
 // A speed of the frequency walk that meets the required point, and the fan's

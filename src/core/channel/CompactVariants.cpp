@@ -155,7 +155,10 @@ private:
     void Candidate(int f)
     {
         SectionList& s = m_.sections;
-        s.SecFlagK = {};
+        // The candidate calculates the elements of its own side: the other
+        // side keeps the failures its choice found.
+        for (int i = 1; i <= s.NSec; ++i)
+            if (s.SecSide[static_cast<std::size_t>(i)] == side_) s.SecFlagK[static_cast<std::size_t>(i)] = 0;
         cat_.CatInt3[side_][static_cast<std::size_t>(f)] = 0;
         cat_.VariantSize = UstSizeByFan(m_, f);
         const std::uint8_t size = cat_.VariantSize;
@@ -180,11 +183,11 @@ private:
     void Elements()
     {
         m_.run.InCalc = 1;
-        m_.run.CalcOk = 1;
+        m_.run.Set(Verdict::Valid);
         Flow() = Lin_ * (1 + gen_ / 100);
         for (int i = 1; i <= m_.sections.NSec; ++i) RaschElJXO(m_, prompt_, static_cast<std::uint8_t>(i));
         m_.run.InCalc = 1;
-        m_.run.CalcOk = 0;
+        m_.run.Set(Verdict::NotCalculated);
     }
 
     // The section drops at the side's working flow L, as the search takes them.

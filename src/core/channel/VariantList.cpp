@@ -19,6 +19,7 @@
 #include "unit/DropCurves.h"
 #include "unit/DuctLineSelection.h"
 #include "unit/ElementPressureDrops.h"
+#include "unit/Selection.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -151,8 +152,8 @@ VariantShown List2_Click(Model& m, Prompt& prompt)
     // The selection stays, unless an element of the variant failed: then
     // that element is selected, so that the drawing marks it and its
     // calculation is offered.
-    const int failed = m.run.ProblemPos;
-    m.sections.CurSec = ElementProblemShown(m) && failed >= 1 && failed <= m.sections.NSec ? m.run.ProblemPos : current;
+    m.sections.CurSec = current;
+    SelectFailedElement(m);
     // The report above offers the element results; the selected element may have none.
     if (!SelectedElementHasResults(m)) w.mnuRaschEnabled = false;
     w.MousePointerBusy = false;

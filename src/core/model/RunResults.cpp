@@ -5,6 +5,15 @@
 
 namespace qo {
 
+void RunVerdict::Set(Verdict verdict, int position)
+{
+    const bool problem = verdict == Verdict::ElementProblem;
+    const bool knownBefore = ElementProblem && ProblemPos != 0;
+    CalcOk = verdict == Verdict::Valid ? 1 : 0;
+    if (!(problem && knownBefore)) ProblemPos = problem && position > 0 && position <= 255 ? static_cast<std::uint8_t>(position) : 0;
+    ElementProblem = problem;
+}
+
 RunResultParts ResultParts(Model& m)
 {
     return {m.run, m.circuits, m.elements, m.sections, m.series, m.unit};

@@ -95,6 +95,13 @@ struct VariantResults {
     bool operator==(const VariantResults&) const = default;
 };
 
+// What a run's verdict says of its results.
+enum class Verdict : std::uint8_t {
+    NotCalculated,  // no results stand, and no problem is shown
+    Valid,          // the results are those of the unit as it stands
+    ElementProblem, // not valid: the run's selection stays shown with a problem in an element
+};
+
 // Whether the results stand, as the status report (MsgWork) and the
 // invalidation leave it: valid (CalcOk 1), or not valid while the run's
 // selection stays shown because an element of it failed (the report's states
@@ -104,6 +111,12 @@ struct RunVerdict {
     std::uint8_t CalcOk = 0;     // results are valid
     bool ElementProblem = false; // the run's selection is shown with a problem in an element
     std::uint8_t ProblemPos = 0; // the position of the first element reported failed; 0 when none is known
+
+    // The one writer of the three flags, which it sets together, so that no
+    // route leaves a verdict half set. An element problem keeps the position
+    // of an element reported failed before it; otherwise it takes `position`
+    // (0: not known). Valid and NotCalculated know no failed element.
+    void Set(Verdict verdict, int position = 0);
 
     bool operator==(const RunVerdict&) const = default;
 };

@@ -13,6 +13,7 @@ struct RunState : RunVerdict {
     std::uint8_t RunOnce = 0;    // 1 from the start of a run to its end, normal or stopped
     std::uint8_t RunPass = 0;    // 0, 1, 2 through the passes of a run
     std::uint8_t ElmCalcRun = 0; // 1 after a Calculate step without element problems
+    std::uint8_t ElmFailPos = 0; // the position of the first element that step found failed; 0 none
     std::uint8_t dPWarn = 0;     // a water-side or element warning was shown in this run
     float NetK = 0;              // air density at the default heater outlet temperature, kg/m3
     float RankBest = 100000;     // ranking of the best drive variant so far; 100000 none (kept between runs)

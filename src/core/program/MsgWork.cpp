@@ -22,6 +22,16 @@ void ShowReport(Model& m, Report r, QbColor colour)
     m.view.main.Label4Color = colour;
 }
 
+// The problem state: the selection stays shown with the problem
+// (SelectionShown), its failed element at `position` (0: not known).
+void ShowProblem(Model& m, int position)
+{
+    m.view.main.List2.Enabled = true;
+    ShowReport(m, Report::ElementProblem, QbColor::LightRed);
+    m.view.main.mnuRaschEnabled = true;
+    m.run.Set(Verdict::ElementProblem, position);
+}
+
 } // namespace
 
 void MsgWork(Model& m, std::uint8_t state)
@@ -32,35 +42,22 @@ void MsgWork(Model& m, std::uint8_t state)
         m.view.main.List2.Enabled = false;
         ShowReport(m, Report::NoVariant, QbColor::LightRed);
         m.view.main.mnuRaschEnabled = false;
-        m.run.CalcOk = 0;
-        m.run.ElementProblem = false;
-        m.run.ProblemPos = 0;
+        m.run.Set(Verdict::NotCalculated);
         m.view.main.ClearPicture3(false);
         m.view.main.MousePointerBusy = false;
         return;
     }
     if (state == 1) {
-        m.run.CalcOk = 1;
-        m.run.ElementProblem = false;
-        m.run.ProblemPos = 0;
+        m.run.Set(Verdict::Valid);
         if (m.run.InCalc != 0) return;
         m.view.main.List2.Enabled = true;
         ShowReport(m, CurrentEdition(m).Index == 5 ? Report::EditionSuccess : Report::Success, QbColor::LightGreen);
         m.view.main.mnuRaschEnabled = true;
         return;
     }
-    m.view.main.List2.Enabled = true;
-    ShowReport(m, Report::ElementProblem, QbColor::LightRed);
-    m.view.main.mnuRaschEnabled = true;
-    m.run.CalcOk = 0;
-    // The selection stays shown with the problem (SelectionShown).
-    m.run.ElementProblem = true;
+    ShowProblem(m, 0);
 }
 
-void ReportElementProblem(Model& m, int position)
-{
-    MsgWork(m, 2);
-    if (m.run.ProblemPos == 0) m.run.ProblemPos = static_cast<std::uint8_t>(position);
-}
+void ReportElementProblem(Model& m, int position) { ShowProblem(m, position); }
 
 } // namespace qo

@@ -155,12 +155,15 @@ private:
         const float t2 = el_.ElmT2[e_], tw1 = el_.ElmTw1[e_], tw2 = el_.ElmTw2[e_];
         el_.CoilQ[e_] = Stored(QRaschet(Flow(), t2, t1_), 1);
         tmax_ = Tnagrev(m_, t1_, tw1, tw2, V_);
+        // The rise the largest coil reaches is checked in and outside a run,
+        // so that a coil too small for the unit's air and water is a
+        // failure whoever calculates it; only a run decides the rows.
+        el_.CoilTLim = Sng((static_cast<double>(*tmax_) - t1_) * 0.885);
         if (m_.run.InCalc != 0) {
-            el_.CoilTLim = Sng((static_cast<double>(tmax_) - t1_) * 0.885);
             el_.ElmRows[e_] = 3;
-            if (t2 - t1_ > el_.CoilTLim) throw Problem{};
-            if (t2 - t1_ <= 0.71 * (static_cast<double>(tmax_) - t1_) && t1_ > -35) el_.ElmRows[e_] = 2;
+            if (t2 - t1_ <= 0.71 * (static_cast<double>(*tmax_) - t1_) && t1_ > -35) el_.ElmRows[e_] = 2;
         }
+        if (t2 - t1_ > el_.CoilTLim) throw Problem{};
         const std::uint8_t rows = el_.ElmRows[e_];
         if (rows != 2 && rows != 3) throw Problem{};
         const auto G = frmPropVOV::GRaschet(el_.CoilQ[e_], tw1, tw2, 960);
@@ -310,7 +313,7 @@ private:
         m_.sections.SecFlagK[sec_] = 1;
         if (m_.sections.Tables.MSFlexGrid3[m_.circuits.CurSide].Rows() < 2 || m_.run.InCalc == 1) return;
         Report();
-        MsgWork(m_, 3);
+        ReportElementProblem(m_, sec_);
     }
 
     void ClearDependents()
@@ -338,8 +341,12 @@ private:
         }
         switch (code_) {
         case 12: {
-            el_.CoilTLim = Sng((static_cast<double>(tmax_) - t1_) * 0.885);
-            const std::string t = Format(Int(static_cast<double>(el_.CoilTLim) + t1_), 0);
+            const std::optional<float> reach = ReachableOutlet();
+            if (!reach) {
+                Warn(kCoilError.In(lang));
+                break;
+            }
+            const std::string t = Format(*reach, 0);
             Warn(lang == 0 ? "В данном типоразмере недостаточно мощности нагревателя. Максимально возможная температура "
                              "выходящего воздуха " + t + "гр.\rЧтобы использовать данный типоразмер измените параметры расчёта!"
                            : "Heater power is low. t out max = " + t + "dgrs\rChange selection settings!");
@@ -371,6 +378,21 @@ private:
         }
     }
 
+    // The highest outlet temperature the heater reaches, Int(CoilTLim + t1),
+    // from this element's own air and water inputs at this pass's face
+    // velocity; none when they cannot give one.
+    std::optional<float> ReachableOutlet()
+    {
+        const float t1 = el_.ElmT1[e_];
+        try {
+            if (!tmax_) tmax_ = Tnagrev(m_, t1, el_.ElmTw1[e_], el_.ElmTw2[e_], V_);
+        } catch (const CalcError&) {
+            return std::nullopt;
+        }
+        el_.CoilTLim = Sng((static_cast<double>(*tmax_) - t1) * 0.885);
+        return static_cast<float>(Int(static_cast<double>(el_.CoilTLim) + t1));
+    }
+
     void Warn(const std::string& text) { prompt_.Show(text, PromptIcon::Exclamation); }
 
     Model& m_;
@@ -378,7 +400,8 @@ private:
     ElementData& el_;
     std::uint8_t sec_;
     std::uint8_t code_ = 0, e_ = 0;
-    float L_ = 0, V_ = 0, t1_ = 0, tmax_ = 0;
+    float L_ = 0, V_ = 0, t1_ = 0;
+    std::optional<float> tmax_; // the water heater's highest outlet temperature, once worked out
     ChannelCoolerStatus status_ = ChannelCoolerStatus::Reachable;
     bool temperaturesRefused_ = false;
 };

@@ -33,6 +33,7 @@
 #include "unit/DataCh.h"
 #include "unit/FanSectDim.h"
 #include "unit/Layout.h"
+#include "unit/Selection.h"
 #include "unit/SupplyPickWait.h"
 
 namespace qo {
@@ -87,6 +88,17 @@ void Calculate(Model& m, Prompt& prompt)
         if (step.op == FollowUp::RaschElJXO) RaschElJXO(m, prompt, step.section);
         if (step.op == FollowUp::SelectSectionTab) m.sections.CurSec = step.section;
     }
+}
+
+// A compact unit's Calculate step before a variant is chosen, still inside
+// the run: an element that fails at the size of the last candidate listed is
+// not reported. The choice calculates the elements at the chosen variant's
+// size and reports what fails there.
+void CalculateBeforeTheChoice(Model& m, Prompt& prompt)
+{
+    m.run.InCalc = 1;
+    Calculate(m, prompt);
+    m.run.InCalc = 0;
 }
 
 bool IsNumber(const std::string& text) { return ParseNumber(text).has_value(); }
@@ -233,6 +245,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     if (ResultsValid(m) && m.run.ElmCalcRun == 1) MsgWork(m, 1);
     NameUst(m);
     ProjectNote(m);
+    SelectFailedElement(m);
     return NormalEnd(m, prompt, RunBy::User);
 }
 
@@ -242,10 +255,9 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
 RunOutcome CompactEnd(Model& m, Prompt& prompt, const VariantRowChoice& choose, RunBy by)
 {
     if (!OverhangAndA1A2(m, prompt)) return Stop(m);
-    m.run.InCalc = 0;
     m.run.RunPass = 0;
     m.circuits.AirFlow[1] = m.circuits.AirFlowIn[1];
-    Calculate(m, prompt);
+    CalculateBeforeTheChoice(m, prompt);
     const std::uint8_t side = m.circuits.CurSide;
     Frame7_Click(m, side);
     if (ResultsValid(m)) {
@@ -284,7 +296,7 @@ RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
     m.run.RunPass = 1;
     VariantsJXO(m, prompt);
     m.circuits.AirFlow[0] = m.circuits.AirFlowIn[0];
-    Calculate(m, prompt);
+    CalculateBeforeTheChoice(m, prompt);
     if (m.sections.TwoTier != 0) {
         if (!ResultsValid(m)) {
             MsgWork(m, 0);

@@ -14,6 +14,7 @@
 #include "unit/ElementComposition.h"
 #include "unit/ElementPressureDrops.h"
 #include "unit/Layout.h"
+#include "unit/Selection.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -64,7 +65,7 @@ void MSFlexGrid3_Click(Model& m, Prompt& prompt, int index)
         t.MSFlexGrid3Row[side] = row;
         m.view.main.VariantIdx = static_cast<std::int16_t>(row - 1);
         UstSizeByFan(m, fans[static_cast<std::size_t>(row - 1)]);
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
     }
     if (index == 0) {
         m.unit.SupplyPick = m.unit.ChanSize;
@@ -78,12 +79,15 @@ void MSFlexGrid3_Click(Model& m, Prompt& prompt, int index)
     m.run.InCalc = 0;
     if (ResultsValid(m)) {
         FanDrawJXO(m, m.view.main.VariantIdx + 1);
+        // Outside the run, the pass reports an element the chosen variant
+        // cannot carry by its kind and shows the selection with the problem.
         Elements(m, prompt);
         dPElementsJXO(m, -1);
     }
-    if (m.run.RunPass == 0 && ResultsValid(m)) {
+    if (m.run.RunPass == 0 && SelectionShown(m)) {
         for (int position : GridUnitT8(m)) prompt.Show(kMissingRow + std::to_string(position));
         ChosenSounds(m);
+        SelectFailedElement(m);
     }
     DimXY(m);
     m.view.main.MousePointerBusy = false;

@@ -102,6 +102,8 @@ private:
     Flow Element(int i, int j);
     void Compute(int i, int j, std::uint8_t e, Task task, Flow& flow);
     void ReportResult(int i);
+    // Keeps section `i` as the step's first failed element (ElmFailPos).
+    void NoteFailure(int i);
     void Message(const ChainText& text, int i = 0);
 
     Model& m_;
@@ -124,6 +126,7 @@ void Chain::Run()
 {
     // 1.
     m_.run.ElmCalcRun = 1;
+    m_.run.ElmFailPos = 0;
     m_.elements.ChainWorked = true;
     m_.view.props.ElmCalcCode = kNothing;
     ElmtDefaults(m_, prompt_);
@@ -172,13 +175,18 @@ Chain::Flow Chain::Element(int i, int j)
         } catch (const std::exception&) {
             // Reported once when the pass is over; the chain goes on.
             errorPending_ = true;
+            NoteFailure(i);
         }
     }
-    if (flow == Flow::EndChain) return flow;
+    if (flow == Flow::EndChain) {
+        if (m_.run.ElmCalcRun == 0) NoteFailure(i);
+        return flow;
+    }
     // The recirculation share of a mixing element lives in ElmRows: only
     // the other elements take the result code there.
     if (e != 0 && !IsMixing(task)) m_.elements.ElmRows[e] = m_.view.props.ElmCalcCode;
     if (!directDrive_) ReportResult(i);
+    if (m_.run.ElmCalcRun == 0) NoteFailure(i);
     return flow;
 }
 
@@ -224,6 +232,11 @@ void Chain::ReportResult(int i)
         m_.run.dPWarn = 1;
         m_.run.ElmCalcRun = 0;
     }
+}
+
+void Chain::NoteFailure(int i)
+{
+    if (m_.run.ElmFailPos == 0) m_.run.ElmFailPos = static_cast<std::uint8_t>(i);
 }
 
 } // namespace

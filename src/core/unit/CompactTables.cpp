@@ -64,7 +64,7 @@ public:
         EndCodes();
         for (int code : {kFlexibleInsert, kDamper}) EndRows(code);
         Sections();
-        if (ResultsValid(m_)) {
+        if (SelectionShown(m_)) {
             for (int side = 0; side <= (s_.TwoTier != 0 ? 1 : 0); ++side) ChosenVariant(side);
             ThrottlingCaption();
         }
@@ -218,10 +218,10 @@ private:
         if (listed) {
             MsgWork(m_, 1);
         } else {
-            static_cast<RunVerdict&>(m_.run) = {}; // not valid, no problem shown
+            m_.run.Set(Verdict::NotCalculated); // not valid, no problem shown
         }
         for (int i = 1; i <= s_.NSec; ++i)
-            if (listed && s_.SecFlagK[static_cast<std::size_t>(i)] == 1) MsgWork(m_, 2);
+            if (listed && s_.SecFlagK[static_cast<std::size_t>(i)] == 1) ReportElementProblem(m_, i);
         float key = 0, length = 0;
         for (int i = 1; i <= s_.NSec; ++i) {
             const std::size_t p = static_cast<std::size_t>(i);
@@ -229,7 +229,7 @@ private:
             const int code = s_.SecType[p];
             const bool found = ScanFirst(rs_, RowCounter::Bits16, [&](const Recordset& r) {
                 return FieldNumber(r, section_column::kSize) == m_.unit.SizeNo && FieldNumber(r, section_column::kCode) == code &&
-                       (!ResultsValid(m_) || static_cast<float>(FieldNumber(r, compact_section_column::kVariantKey)) == key);
+                       (!SelectionShown(m_) || static_cast<float>(FieldNumber(r, compact_section_column::kVariantKey)) == key);
             }, [&](const Recordset& r) { Row(i, code, key, r, length); });
             if (!found) {
                 if (ResultsValid(m_)) missing_.push_back(i);
@@ -283,7 +283,7 @@ private:
         grid.At(i, 2) = NameOf(r);
         for (int k = 0; k < 4; ++k) grid.At(i, 3 + k) = FieldText(r, section_column::kWidth + k);
         grid.At(i, 7) = code == 13 || code == 14 || code == 57 ? std::string() : Format(s_.SecDP[p], 1);
-        if (!ResultsValid(m_))
+        if (!SelectionShown(m_))
             for (int col = 3; col <= 7; ++col) grid.At(i, col).clear();
         length += static_cast<float>(FieldNumber(r, section_column::kLength));
         mass_ += static_cast<float>(FieldNumber(r, section_column::kMass));

@@ -110,7 +110,7 @@ void DataCh(Model& m, Invalidation why)
 {
     MainWindowState& w = m.view.main;
     const bool hadResults = SelectionShown(m);
-    static_cast<RunVerdict&>(m.run) = {}; // not valid, no problem shown
+    m.run.Set(Verdict::NotCalculated);
     w.Combo6.ListIndex = 0;
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
     w.mnuSaveEnabled = true;

@@ -96,11 +96,18 @@ bool Picture2_MouseDown(Model& m, int button, float x)
     if (!DrawsDuctLine(m)) return false;
     if (button == kLeftButton || button == kRightButton) {
         const int hit = DuctElementAt(m, x);
-        m.sections.CurSec = static_cast<std::uint8_t>(hit != 0 ? hit : 1);
-        RedrawDuctLine(m);
+        SelectDuctElement(m, hit != 0 ? hit : 1);
     }
     OfferElementResults(m);
     return button == kRightButton;
+}
+
+void SelectDuctElement(Model& m, int position)
+{
+    if (!DrawsDuctLine(m) || position < 1 || position > m.sections.NSec) return;
+    m.sections.CurSec = static_cast<std::uint8_t>(position);
+    RedrawDuctLine(m);
+    OfferElementResults(m);
 }
 
 std::string Picture2_Tooltip(const Model& m, float x)

@@ -36,6 +36,12 @@ constexpr int kLeftButton = 1, kRightButton = 2;
 // to pop up (the right button).
 bool Picture2_MouseDown(Model& m, int button, float x);
 
+// Selects element `position` of a drawn duct line as a click on it does,
+// whichever way it is chosen (the drawing, the section table): the line is
+// drawn again and the element results command is offered by the element's
+// own results. Nothing for other drawings or a position off the line.
+void SelectDuctElement(Model& m, int position);
+
 // The tooltip at x: the kind of the element under the pointer, else
 // "Подбор вентиляционной установки".
 std::string Picture2_Tooltip(const Model& m, float x);

@@ -1,6 +1,7 @@
 #include "unit/Selection.h"
 
 #include "unit/DrawU2.h"
+#include "unit/DuctLineSelection.h"
 
 namespace qo {
 
@@ -31,6 +32,12 @@ int Picture1_LeftDown(Model& m, float x, float y)
     if (hit != 0) m.sections.CurSec = static_cast<std::uint8_t>(hit);
     DrawU2(m);
     return hit;
+}
+
+void SelectFailedElement(Model& m)
+{
+    const int failed = m.run.ProblemPos;
+    if (ElementProblemShown(m) && failed >= 1 && failed <= m.sections.NSec) m.sections.CurSec = m.run.ProblemPos;
 }
 
 std::string Picture1_Tooltip(const Model& m, float x, float y)
@@ -74,7 +81,9 @@ EditResult Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift)
 
 void MSFlexGrid1_Select(Model& m, int row)
 {
-    if (row >= 1 && row <= m.sections.NSec) m.sections.CurSec = static_cast<std::uint8_t>(row);
+    if (row < 1 || row > m.sections.NSec) return;
+    m.sections.CurSec = static_cast<std::uint8_t>(row);
+    SelectDuctElement(m, row);
 }
 
 } // namespace qo

@@ -19,6 +19,12 @@ int SectionAt(const Model& m, float x, float y);
 // the section table's current row to it. Other families: nothing, 0.
 int Picture1_LeftDown(Model& m, float x, float y);
 
+// While the run's selection is shown with a problem in an element whose
+// position is known (ProblemPos), that element becomes the selected section
+// (CurSec), so that the drawing marks it and its calculation opens on it.
+// Otherwise the selection stays.
+void SelectFailedElement(Model& m);
+
 // Tooltip of the drawing at (x, y): the designation of the highest position
 // containing the point, else "Подбор вентиляционной установки".
 std::string Picture1_Tooltip(const Model& m, float x, float y);
@@ -43,7 +49,8 @@ EditResult RunDrawingKeyCommand(Model& m, Prompt& prompt, std::string_view comma
 // step). Other families: nothing.
 EditResult Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift);
 
-// A click in the section table selects the row's position.
+// A click in the section table selects the row's position; on a duct line
+// as a click on its element in the drawing does (SelectDuctElement).
 void MSFlexGrid1_Select(Model& m, int row);
 
 } // namespace qo

@@ -1,0 +1,33 @@
+#pragma once
+// The kinds of section a family's catalogue offers in some of its groups,
+// read from the catalogue's own section table, so that a walk over them
+// takes its cases from the catalogue and not from the code under test.
+#include <set>
+#include <vector>
+
+#include "platform/CatalogueColumns.h"
+#include "platform/CatalogueFiles.h"
+#include "platform/CatalogueScan.h"
+
+namespace qo::test {
+
+struct SectionKind {
+    int code, group;
+};
+
+// Each section code of table "Секции" of catalogue `db` whose catalogue
+// group is one of `groups`, once, in the table's order.
+inline std::vector<SectionKind> CatalogueSectionKinds(const char* db, const std::set<int>& groups)
+{
+    std::vector<SectionKind> kinds;
+    std::set<int> seen;
+    auto catalogue = OpenCatalogue(QO_CATALOGUE_DIR, db);
+    ScanAll(catalogue ? catalogue->OpenRecordset("Секции").get() : nullptr, RowCounter::Bits16, [&](const Recordset& r) {
+        const int code = static_cast<int>(FieldNumber(r, section_column::kCode));
+        const int group = static_cast<int>(FieldNumber(r, section_column::kGroup));
+        if (groups.count(group) != 0 && seen.insert(code).second) kinds.push_back({code, group});
+    });
+    return kinds;
+}
+
+} // namespace qo::test

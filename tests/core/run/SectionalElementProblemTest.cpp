@@ -1,0 +1,142 @@
+// A sectional unit whose element cannot do what is asked, under every fan
+// selection method the properties window offers: the run ends in the problem
+// state at that element, which becomes the selected section, so that the
+// section's calculation (the properties window) opens on it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/run/CatalogueSectionKinds.h"
+#include "core/run/SampleUnits.h"
+#include "run/RunDriver.h"
+#include "unit/ElementComposition.h"
+#include "unit/PositionRoles.h"
+
+namespace qo {
+namespace {
+
+constexpr int kHeaterAndCooler = 8; // the wizard's coils: the heater in slot 1
+
+int HeaterPosition(const Model& m)
+{
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (m.sections.SecType[i] == kHeaterAndCooler) return i;
+    return 0;
+}
+
+// A heater from -28 to 90 degC on water 95/70.
+void AskTooMuchOfTheHeater(Model& m, int position)
+{
+    const std::uint8_t e = m.sections.ElmNo[position][1];
+    m.sections.ElmUser[position][1] = 1;
+    m.elements.ElmT1[e] = -28, m.elements.ElmT2[e] = 90, m.elements.ElmTw1[e] = 95, m.elements.ElmTw2[e] = 70;
+}
+
+class SectionalElementProblem : public ::testing::TestWithParam<int> {};
+
+TEST_P(SectionalElementProblem, TheRunPointsAtTheFailedElement)
+{
+    const int method = GetParam();
+    Model m = test::WizardUnit("9000", "250");
+    if (method == kBeltDriveMethod) {
+        test::ChooseBeltDrive(m, "630Z");
+    } else {
+        m.view.props.Combo2.List.resize(3);
+        m.view.props.Combo2.ListIndex = method;
+    }
+    const int heater = HeaterPosition(m);
+    ASSERT_NE(heater, 0);
+    AskTooMuchOfTheHeater(m, heater);
+    m.sections.CurSec = static_cast<std::uint8_t>(heater == 1 ? 2 : 1); // another section is selected
+    ScriptedPrompt prompt;
+    EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    EXPECT_TRUE(ElementProblemShown(m)) << m.view.main.Label4 << int(m.run.CalcOk) << ::testing::PrintToString(prompt.texts());
+    EXPECT_EQ(m.run.ProblemPos, heater);
+    EXPECT_EQ(m.sections.CurSec, heater);
+    EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
+}
+
+std::string MethodName(const ::testing::TestParamInfo<int>& info)
+{
+    const char* const names[] = {"FrequencyWhereNeeded", "Frequency", "DirectDrive", "BeltDrive"};
+    return names[info.param];
+}
+
+// Every method of the properties window's list (Combo2), the belt drive the last.
+INSTANTIATE_TEST_SUITE_P(Methods, SectionalElementProblem, ::testing::Range(0, kBeltDriveMethod + 1), MethodName);
+
+// The sections of one tier whose catalogue group holds a heater or a
+// cooler: the filter-heater-fan blocks, heater and cooler, coolers, heaters,
+// filter and heater, filter, heater and cooler.
+const std::set<int> kCoilGroups{1, 3, 4, 5, 13, 14};
+constexpr int kFanBlockGroup = 1;
+
+using test::SectionKind;
+
+// The wizard's unit with its coil section replaced by the kind; a block
+// with its own fan replaces the fan section as well.
+int ComposeWith(Model& m, const SectionKind& k)
+{
+    int position = HeaterPosition(m);
+    if (position == 0) return 0;
+    SectionList& s = m.sections;
+    s.SecType[static_cast<std::size_t>(position)] = static_cast<std::uint8_t>(k.code);
+    if (k.group == kFanBlockGroup) s.NSec = static_cast<std::uint8_t>(position);
+    s.LayoutOk = 0;
+    ElmtNamCalc(m);
+    chkRecup(m);
+    ElmtChart(m);
+    chkFan(m);
+    return position;
+}
+
+// A heater ("N") asked to heat from -28 to 90 degC on water 95/70, a cooler
+// ("C") to cool from 28 to 0 degC on water 7/12: neither of the sample can.
+int AskTooMuchOfEveryCoil(Model& m, int position)
+{
+    int coils = 0;
+    const std::size_t p = static_cast<std::size_t>(position);
+    for (std::size_t slot = 1; slot <= 3; ++slot) {
+        const std::uint8_t e = m.sections.ElmNo[p][slot];
+        const char kind = m.sections.ElmName[p][slot].empty() ? ' ' : m.sections.ElmName[p][slot][0];
+        if (e == 0 || (kind != 'N' && kind != 'C')) continue;
+        ++coils;
+        m.sections.ElmUser[p][slot] = 1;
+        ElementData& el = m.elements;
+        if (kind == 'N') el.ElmT1[e] = -28, el.ElmT2[e] = 90, el.ElmTw1[e] = 95, el.ElmTw2[e] = 70;
+        else el.ElmT1[e] = 28, el.ElmT2[e] = 0, el.ElmRH1[e] = 50, el.ElmTw1[e] = 7, el.ElmTw2[e] = 12;
+    }
+    return coils;
+}
+
+class SectionalCoilProblem : public ::testing::TestWithParam<SectionKind> {};
+
+TEST_P(SectionalCoilProblem, TheRunShowsTheProblemAtTheSection)
+{
+    Model m = test::WizardUnit("9000", "250");
+    const int position = ComposeWith(m, GetParam());
+    ASSERT_NE(position, 0);
+    // A sectional electric heater is chosen by its power on its page; the
+    // treatment chain has no calculation of it that a demand could exceed.
+    if (AskTooMuchOfEveryCoil(m, position) == 0) GTEST_SKIP() << "no water or refrigerant coil in section " << GetParam().code;
+    m.sections.CurSec = static_cast<std::uint8_t>(position == 1 ? 2 : 1);
+    ScriptedPrompt prompt;
+    mnuRun_Click(m, prompt);
+    EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!") << ::testing::PrintToString(prompt.texts());
+    EXPECT_EQ(m.run.ProblemPos, position);
+    EXPECT_EQ(m.sections.CurSec, position);
+    // The message names the section.
+    const std::string p = std::to_string(position);
+    bool named = false;
+    for (const std::string& text : prompt.texts())
+        named |= text.find("(" + p + ")") != std::string::npos || text.find("элемента " + p) != std::string::npos;
+    EXPECT_TRUE(named) << ::testing::PrintToString(prompt.texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueKinds, SectionalCoilProblem, ::testing::ValuesIn(test::CatalogueSectionKinds("Qo", kCoilGroups)),
+                         [](const ::testing::TestParamInfo<SectionKind>& info) { return "Code" + std::to_string(info.param.code); });
+
+} // namespace
+} // namespace qo
