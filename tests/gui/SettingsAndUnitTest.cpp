@@ -1,10 +1,12 @@
 // The settings window opened over a calculated unit (F2), left by Escape, by
 // its close box or by OK with another edition: the main window goes on
 // showing the unit it calculates.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -13,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "LoadedMainWindow.h"
 #include "OpenProperties.h"
@@ -258,6 +261,94 @@ TEST(SettingsAndUnit, ThePropertiesWindowNamesTheSizesAsTheMainWindowDoes)
         expectSameSizes("after Escape");
     }
 }
+
+// Every list of the main window, by name, with its entries.
+std::map<std::string, std::vector<std::string>> MainWindowLists(MainWindow& window)
+{
+    std::map<std::string, std::vector<std::string>> lists;
+    for (const QComboBox* list : window.findChildren<QComboBox*>())
+        if (list->window() == &window) lists[list->objectName().toStdString()] = Entries(list);
+    for (const QListWidget* list : window.findChildren<QListWidget*>()) {
+        if (list->window() != &window) continue;
+        std::vector<std::string>& entries = lists[list->objectName().toStdString()];
+        for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
+    }
+    return lists;
+}
+
+// The family menu's entries as shown: caption and whether it is offered.
+std::vector<std::string> FamilyMenu(MainWindow& window)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < 9; ++i) {
+        const auto* entry = window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(i));
+        entries.push_back((entry->isVisible() ? "+" : "-") + entry->text().toStdString());
+    }
+    return entries;
+}
+
+struct EditionKeptCase {
+    int family, from, to;
+};
+
+class EditionKept : public ::testing::TestWithParam<EditionKeptCase> {};
+
+// A unit with unsaved changes kept through the settings window's OK with
+// another edition (No to the question) shows every list, the family menu,
+// the logo and the caption as the program started in that edition shows
+// the same unit, and its next run gives what that program's run gives.
+TEST_P(EditionKept, EverySurfaceBelongsToTheNewEdition)
+{
+    const EditionKeptCase c = GetParam();
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        const auto unit = [&](Program& p) {
+            p.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(c.family))->trigger();
+            auto* flow = p.window.findChild<QLineEdit*>("Text4_0");
+            flow->setText(QStringLiteral("1900"));
+            emit flow->textEdited(flow->text());
+        };
+        Program kept(lang, c.from), fresh(lang, c.to);
+        ASSERT_TRUE(kept.started && fresh.started);
+        unit(kept); // the typed flow is unsaved work, which the run keeps
+        kept.window.RunCommand("mnuRun");
+        kept.prompt.shown.clear();
+        unit(fresh);
+        ASSERT_EQ(Family(kept.m), Family(fresh.m));
+        kept.prompt.answers = {PromptAnswer::No}; // keep the unit
+        kept.withSettings([&](QWidget& settings) {
+            for (int i = 0; i < 3; ++i) Key(In(settings, "Text1_0"), Qt::Key_A, Qt::ControlModifier);
+            In<QComboBox>(settings, "Combo2")->setCurrentIndex(c.to);
+            In<QPushButton>(settings, "Command1")->click();
+        });
+        ASSERT_EQ(kept.prompt.shown.size(), 1u) << "the question about the unsaved unit";
+        ASSERT_EQ(Family(kept.m), Family(fresh.m)) << "the unit stays";
+        for (bool run : {false, true}) {
+            SCOPED_TRACE(run ? "after a run" : "before a run");
+            if (run) {
+                kept.window.RunCommand("mnuRun");
+                fresh.window.RunCommand("mnuRun");
+            }
+            EXPECT_EQ(MainWindowLists(kept.window), MainWindowLists(fresh.window));
+            EXPECT_EQ(FamilyMenu(kept.window), FamilyMenu(fresh.window));
+            EXPECT_EQ(kept.m.view.main.Image1Logo, fresh.m.view.main.Image1Logo);
+            EXPECT_EQ(kept.window.windowTitle(), fresh.window.windowTitle());
+            EXPECT_EQ(kept.status(), fresh.status());
+            EXPECT_EQ(kept.m.view.main.Label4, fresh.m.view.main.Label4);
+        }
+    }
+}
+
+// The duct line, the sectional, roof-fan and compact units, between the
+// default edition and each other edition.
+INSTANTIATE_TEST_SUITE_P(Families, EditionKept,
+                         ::testing::Values(EditionKeptCase{3, 3, 0}, EditionKeptCase{3, 0, 4}, EditionKeptCase{3, 4, 5},
+                                           EditionKeptCase{3, 5, 3}, EditionKeptCase{0, 3, 0}, EditionKeptCase{4, 0, 5},
+                                           EditionKeptCase{8, 5, 0}, EditionKeptCase{8, 0, 3}, EditionKeptCase{6, 4, 5}),
+                         [](const auto& info) {
+                             return "Family" + std::to_string(info.param.family) + "Edition" + std::to_string(info.param.from) + "To" +
+                                    std::to_string(info.param.to);
+                         });
 
 } // namespace
 } // namespace qo

@@ -8,6 +8,7 @@
 #include "model/UnitFamily.h"
 #include "program/Editions.h"
 #include "shell/FamilyLoaders.h"
+#include "shell/LoaderTexts.h"
 #include "shell/StartProg.h"
 #include "unit/CompactTables.h"
 #include "unit/DataCh.h"
@@ -46,6 +47,21 @@ void ReopenEditionTables(Model& m)
     }
 }
 
+// The family option list names the series of the edition in force (the
+// duct lines' "Кан. VOV" / "Кан. IQ"): the entry chosen stays where the new
+// list has it, else its first entry is chosen with its handler.
+void RenewEditionOptions(Model& m)
+{
+    ListState& options = m.view.main.Combo5;
+    std::vector<std::string> entries = Combo5Entries(Family(m), CurrentEdition(m).Index, m.unit.LangEng);
+    if (entries.empty() || entries == options.List) return;
+    const int kept = options.ListIndex;
+    options.List = std::move(entries);
+    if (kept >= 0 && kept < static_cast<int>(options.List.size())) return;
+    options.ListIndex = -1;
+    SelectFamilyOption(m, 0);
+}
+
 } // namespace
 
 int NearestSizeEntry(const std::vector<int>& offered, int size)
@@ -77,11 +93,12 @@ void ApplyEditionToTheUnit(Model& m)
         return;
     }
     ReopenEditionTables(m);
+    const bool changed = UnitChanged(m);
+    RenewEditionOptions(m);
     // A size chosen anew runs its handler, which renews the section tables
     // and the drawing and clears the results. The edition is the program's
     // setting, not a change the user made to the unit: whether the unit has
     // unsaved changes stays as it was.
-    const bool changed = UnitChanged(m);
     if (size >= 0) SelectUnitSize(m, size);
     else DataCh(m, Invalidation::Recalculation);
     if (Family(m) == UnitFamily::Compact) {
