@@ -35,9 +35,9 @@ using test::Key;
 const char* const kSuccess[] = {"Расчёт выполнен успешно!", "Success!"};
 
 // The program started from a folder of its own: the sample catalogue and a
-// settings file of the given language and office.
+// settings file of the given language, office and duct shape.
 struct Program {
-    Program(int lang, int office)
+    Program(int lang, int office, int ductShape = 2)
     {
         namespace fs = std::filesystem;
         for (const auto& entry : fs::directory_iterator(QO_CATALOGUE_DIR))
@@ -46,6 +46,7 @@ struct Program {
         auto put = [&text](const std::string& line, int value) { text.replace(text.find(line) + line.size(), 1, std::to_string(value)); };
         put("\"Город=\",", office);
         put("\"Язык=\",", lang);
+        put("\"Одновременный расчёт канальных=\",", ductShape);
         test::WriteBytes(folder.File("Qo.ini"), Utf8ToCp1251(text));
         window.EndProgram = [] {};
         started = window.Form_Load(folder.path()) == StartUpResult::Ready;
@@ -276,19 +277,20 @@ std::map<std::string, std::vector<std::string>> MainWindowLists(MainWindow& wind
     return lists;
 }
 
-// The family menu's entries as shown: caption and whether it is offered.
+// The family menu's entries as shown: the caption of each entry offered.
 std::vector<std::string> FamilyMenu(MainWindow& window)
 {
     std::vector<std::string> entries;
     for (int i = 0; i < 9; ++i) {
         const auto* entry = window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(i));
-        entries.push_back((entry->isVisible() ? "+" : "-") + entry->text().toStdString());
+        entries.push_back(entry->isVisible() ? entry->text().toStdString() : std::string());
     }
     return entries;
 }
 
 struct EditionKeptCase {
     int family, from, to;
+    int ductShape = 0; // rectangular: the run keeps a duct line in its family
 };
 
 class EditionKept : public ::testing::TestWithParam<EditionKeptCase> {};
@@ -302,18 +304,24 @@ TEST_P(EditionKept, EverySurfaceBelongsToTheNewEdition)
     const EditionKeptCase c = GetParam();
     for (int lang : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "language " << lang);
-        const auto unit = [&](Program& p) {
-            p.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(c.family))->trigger();
+        const auto typeFlow = [](Program& p) {
             auto* flow = p.window.findChild<QLineEdit*>("Text4_0");
             flow->setText(QStringLiteral("1900"));
             emit flow->textEdited(flow->text());
         };
-        Program kept(lang, c.from), fresh(lang, c.to);
+        // The family, a flow typed (unsaved work, which the run keeps) and a
+        // run, which may move a duct line to the shape of its variant.
+        const auto calculatedUnit = [&](Program& p) {
+            p.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(c.family))->trigger();
+            typeFlow(p);
+            p.window.RunCommand("mnuRun");
+            p.prompt.shown.clear();
+        };
+        Program kept(lang, c.from, c.ductShape), fresh(lang, c.to, c.ductShape);
         ASSERT_TRUE(kept.started && fresh.started);
-        unit(kept); // the typed flow is unsaved work, which the run keeps
-        kept.window.RunCommand("mnuRun");
-        kept.prompt.shown.clear();
-        unit(fresh);
+        calculatedUnit(kept);
+        calculatedUnit(fresh);
+        typeFlow(fresh); // not calculated, as the kept unit is in its new edition
         ASSERT_EQ(Family(kept.m), Family(fresh.m));
         kept.prompt.answers = {PromptAnswer::No}; // keep the unit
         kept.withSettings([&](QWidget& settings) {
@@ -339,15 +347,16 @@ TEST_P(EditionKept, EverySurfaceBelongsToTheNewEdition)
     }
 }
 
-// The duct line, the sectional, roof-fan and compact units, between the
-// default edition and each other edition.
+// The rectangular and round duct lines, the sectional, roof-fan and compact
+// units and the second duct line, between the default edition and each other
+// edition.
 INSTANTIATE_TEST_SUITE_P(Families, EditionKept,
                          ::testing::Values(EditionKeptCase{3, 3, 0}, EditionKeptCase{3, 0, 4}, EditionKeptCase{3, 4, 5},
-                                           EditionKeptCase{3, 5, 3}, EditionKeptCase{0, 3, 0}, EditionKeptCase{4, 0, 5},
+                                           EditionKeptCase{3, 5, 3}, EditionKeptCase{3, 3, 0, 1}, EditionKeptCase{0, 3, 0}, EditionKeptCase{4, 0, 5},
                                            EditionKeptCase{8, 5, 0}, EditionKeptCase{8, 0, 3}, EditionKeptCase{6, 4, 5}),
                          [](const auto& info) {
                              return "Family" + std::to_string(info.param.family) + "Edition" + std::to_string(info.param.from) + "To" +
-                                    std::to_string(info.param.to);
+                                    std::to_string(info.param.to) + "Shape" + std::to_string(info.param.ductShape);
                          });
 
 } // namespace
