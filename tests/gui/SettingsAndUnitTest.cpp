@@ -291,6 +291,7 @@ std::vector<std::string> FamilyMenu(MainWindow& window)
 struct EditionKeptCase {
     int family, from, to;
     int ductShape = 0; // rectangular: the run keeps a duct line in its family
+    const char* flow = "1900";
 };
 
 class EditionKept : public ::testing::TestWithParam<EditionKeptCase> {};
@@ -304,9 +305,9 @@ TEST_P(EditionKept, EverySurfaceBelongsToTheNewEdition)
     const EditionKeptCase c = GetParam();
     for (int lang : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "language " << lang);
-        const auto typeFlow = [](Program& p) {
+        const auto typeFlow = [&c](Program& p) {
             auto* flow = p.window.findChild<QLineEdit*>("Text4_0");
-            flow->setText(QStringLiteral("1900"));
+            flow->setText(QString::fromLatin1(c.flow));
             emit flow->textEdited(flow->text());
         };
         // The family, a flow typed (unsaved work, which the run keeps) and a
@@ -323,6 +324,7 @@ TEST_P(EditionKept, EverySurfaceBelongsToTheNewEdition)
         calculatedUnit(fresh);
         typeFlow(fresh); // not calculated, as the kept unit is in its new edition
         ASSERT_EQ(Family(kept.m), Family(fresh.m));
+        if (c.ductShape == 2) ASSERT_EQ(Family(kept.m), UnitFamily::RoundLine) << "the run chose a round variant";
         kept.prompt.answers = {PromptAnswer::No}; // keep the unit
         kept.withSettings([&](QWidget& settings) {
             for (int i = 0; i < 3; ++i) Key(In(settings, "Text1_0"), Qt::Key_A, Qt::ControlModifier);
@@ -347,12 +349,15 @@ TEST_P(EditionKept, EverySurfaceBelongsToTheNewEdition)
     }
 }
 
-// The rectangular and round duct lines, the sectional, roof-fan and compact
+// The rectangular and round duct lines (also a line of both shapes whose run
+// chose a round variant, which keeps the option list of the rectangular
+// line), the sectional, roof-fan and compact
 // units and the second duct line, between the default edition and each other
 // edition.
 INSTANTIATE_TEST_SUITE_P(Families, EditionKept,
                          ::testing::Values(EditionKeptCase{3, 3, 0}, EditionKeptCase{3, 0, 4}, EditionKeptCase{3, 4, 5},
-                                           EditionKeptCase{3, 5, 3}, EditionKeptCase{3, 3, 0, 1}, EditionKeptCase{0, 3, 0}, EditionKeptCase{4, 0, 5},
+                                           EditionKeptCase{3, 5, 3}, EditionKeptCase{3, 3, 0, 1},
+                                           EditionKeptCase{3, 3, 0, 2, "1000"}, EditionKeptCase{0, 3, 0}, EditionKeptCase{4, 0, 5},
                                            EditionKeptCase{8, 5, 0}, EditionKeptCase{8, 0, 3}, EditionKeptCase{6, 4, 5}),
                          [](const auto& info) {
                              return "Family" + std::to_string(info.param.family) + "Edition" + std::to_string(info.param.from) + "To" +

@@ -48,18 +48,24 @@ void ReopenEditionTables(Model& m)
 }
 
 // The family option list names the series of the edition in force (the
-// duct lines' "Кан. VOV" / "Кан. IQ"): the entry chosen stays where the new
-// list has it, else its first entry is chosen with its handler.
-void RenewEditionOptions(Model& m)
+// duct lines' "Кан. VOV" / "Кан. IQ"): the list the loader filled, which a
+// duct line keeps when its run moves it to the family of its variant, takes
+// the same family's entries of the new edition. The entry chosen stays
+// where the new list has it, else its first entry is chosen with its handler.
+void RenewEditionOptions(Model& m, int editionBefore)
 {
     ListState& options = m.view.main.Combo5;
-    std::vector<std::string> entries = Combo5Entries(Family(m), CurrentEdition(m).Index, m.unit.LangEng);
-    if (entries.empty() || entries == options.List) return;
-    const int kept = options.ListIndex;
-    options.List = std::move(entries);
-    if (kept >= 0 && kept < static_cast<int>(options.List.size())) return;
-    options.ListIndex = -1;
-    SelectFamilyOption(m, 0);
+    const int edition = CurrentEdition(m).Index;
+    for (int f = 0; f < kFamilyCount; ++f) {
+        const auto family = static_cast<UnitFamily>(f);
+        if (options.List.empty() || Combo5Entries(family, editionBefore, m.unit.LangEng) != options.List) continue;
+        const int kept = options.ListIndex;
+        options.List = Combo5Entries(family, edition, m.unit.LangEng);
+        if (kept >= 0 && kept < static_cast<int>(options.List.size())) return;
+        options.ListIndex = -1;
+        SelectFamilyOption(m, 0);
+        return;
+    }
 }
 
 } // namespace
@@ -94,7 +100,7 @@ void ApplyEditionToTheUnit(Model& m)
     }
     ReopenEditionTables(m);
     const bool changed = UnitChanged(m);
-    RenewEditionOptions(m);
+    RenewEditionOptions(m, before.Index);
     // A size chosen anew runs its handler, which renews the section tables
     // and the drawing and clears the results. The edition is the program's
     // setting, not a change the user made to the unit: whether the unit has
