@@ -324,7 +324,9 @@ TEST_P(EditionKept, EverySurfaceBelongsToTheNewEdition)
         calculatedUnit(fresh);
         typeFlow(fresh); // not calculated, as the kept unit is in its new edition
         ASSERT_EQ(Family(kept.m), Family(fresh.m));
-        if (c.ductShape == 2) ASSERT_EQ(Family(kept.m), UnitFamily::RoundLine) << "the run chose a round variant";
+        if (c.ductShape == 2) {
+            ASSERT_EQ(Family(kept.m), UnitFamily::RoundLine) << "the run chose a round variant";
+        }
         kept.prompt.answers = {PromptAnswer::No}; // keep the unit
         kept.withSettings([&](QWidget& settings) {
             for (int i = 0; i < 3; ++i) Key(In(settings, "Text1_0"), Qt::Key_A, Qt::ControlModifier);

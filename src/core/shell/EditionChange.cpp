@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "charts/SeriesCatalogues.h"
 #include "inputs/MainInputs.h"

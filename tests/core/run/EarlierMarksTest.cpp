@@ -3,13 +3,17 @@
 // designation, no pressure-drop curve for a size no run chose.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/run/CompactUnits.h"
+#include "model/RunResults.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "platform/Prompt.h"
 #include "platform/RecordingCanvas.h"
 #include "properties/PropCharts.h"
 #include "properties/SectionTabs.h"
