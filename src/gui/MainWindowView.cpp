@@ -84,7 +84,7 @@ void MainWindow::ShowModel()
     status->setText(Q(m_.view.main.Label4));
     SetForeground(status, LegibleOn(ToQColor(m_.view.main.Label4Color), FrameQColor(m_.view.main.FrameColour)));
 
-    menus_.items.at("mnuSave")->setEnabled(m_.view.main.mnuSaveEnabled);
+    menus_.items.at("mnuSave")->setEnabled(m_.view.main.mnuSaveEnabled.Offered());
     menus_.items.at("mnuRun")->setEnabled(m_.view.main.mnuRunEnabled);
     menus_.items.at("mnuAcoustic")->setEnabled(m_.view.main.mnuAcousticEnabled);
     menus_.items.at("mnuRasch")->setEnabled(m_.view.main.mnuRaschEnabled);
@@ -104,7 +104,7 @@ void MainWindow::ShowModel()
     }
     toolbar_->setEnabled(m_.view.main.Toolbar1.Enabled);
     for (std::size_t i = 1; i < menus_.buttons.size(); ++i) ShowState(menus_.buttons[i], m_.view.main.Toolbar1Button[i]);
-    menus_.buttons[kSaveButton]->setEnabled(m_.view.main.mnuSaveEnabled);
+    menus_.buttons[kSaveButton]->setEnabled(m_.view.main.mnuSaveEnabled.Offered());
     auto* progress = Ctl<QProgressBar>(QStringLiteral("ProgressBar1"));
     progress->setRange(m_.view.main.ProgressBar1.Min, std::max(m_.view.main.ProgressBar1.Min, m_.view.main.ProgressBar1.Max));
     progress->setValue(m_.view.main.ProgressBar1.Value);

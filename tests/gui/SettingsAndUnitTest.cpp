@@ -1,10 +1,12 @@
 // The settings window opened over a calculated unit (F2), left by Escape, by
 // its close box or by OK with another edition: the main window goes on
 // showing the unit it calculates.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -13,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "LoadedMainWindow.h"
 #include "OpenProperties.h"
@@ -32,9 +35,9 @@ using test::Key;
 const char* const kSuccess[] = {"Расчёт выполнен успешно!", "Success!"};
 
 // The program started from a folder of its own: the sample catalogue and a
-// settings file of the given language and office.
+// settings file of the given language, office and duct shape.
 struct Program {
-    Program(int lang, int office)
+    Program(int lang, int office, int ductShape = 2)
     {
         namespace fs = std::filesystem;
         for (const auto& entry : fs::directory_iterator(QO_CATALOGUE_DIR))
@@ -43,6 +46,7 @@ struct Program {
         auto put = [&text](const std::string& line, int value) { text.replace(text.find(line) + line.size(), 1, std::to_string(value)); };
         put("\"Город=\",", office);
         put("\"Язык=\",", lang);
+        put("\"Одновременный расчёт канальных=\",", ductShape);
         test::WriteBytes(folder.File("Qo.ini"), Utf8ToCp1251(text));
         window.EndProgram = [] {};
         started = window.Form_Load(folder.path()) == StartUpResult::Ready;
@@ -258,6 +262,109 @@ TEST(SettingsAndUnit, ThePropertiesWindowNamesTheSizesAsTheMainWindowDoes)
         expectSameSizes("after Escape");
     }
 }
+
+// Every list of the main window, by name, with its entries.
+std::map<std::string, std::vector<std::string>> MainWindowLists(MainWindow& window)
+{
+    std::map<std::string, std::vector<std::string>> lists;
+    for (const QComboBox* list : window.findChildren<QComboBox*>())
+        if (list->window() == &window) lists[list->objectName().toStdString()] = Entries(list);
+    for (const QListWidget* list : window.findChildren<QListWidget*>()) {
+        if (list->window() != &window) continue;
+        std::vector<std::string>& entries = lists[list->objectName().toStdString()];
+        for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
+    }
+    return lists;
+}
+
+// The family menu's entries as shown: the caption of each entry offered.
+std::vector<std::string> FamilyMenu(MainWindow& window)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < 9; ++i) {
+        const auto* entry = window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(i));
+        entries.push_back(entry->isVisible() ? entry->text().toStdString() : std::string());
+    }
+    return entries;
+}
+
+struct EditionKeptCase {
+    int family, from, to;
+    int ductShape = 0; // rectangular: the run keeps a duct line in its family
+    const char* flow = "1900";
+};
+
+class EditionKept : public ::testing::TestWithParam<EditionKeptCase> {};
+
+// A unit with unsaved changes kept through the settings window's OK with
+// another edition (No to the question) shows every list, the family menu,
+// the logo and the caption as the program started in that edition shows
+// the same unit, and its next run gives what that program's run gives.
+TEST_P(EditionKept, EverySurfaceBelongsToTheNewEdition)
+{
+    const EditionKeptCase c = GetParam();
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        const auto typeFlow = [&c](Program& p) {
+            auto* flow = p.window.findChild<QLineEdit*>("Text4_0");
+            flow->setText(QString::fromLatin1(c.flow));
+            emit flow->textEdited(flow->text());
+        };
+        // The family, a flow typed (unsaved work, which the run keeps) and a
+        // run, which may move a duct line to the shape of its variant.
+        const auto calculatedUnit = [&](Program& p) {
+            p.window.findChild<QAction*>(QStringLiteral("mnuU_%1").arg(c.family))->trigger();
+            typeFlow(p);
+            p.window.RunCommand("mnuRun");
+            p.prompt.shown.clear();
+        };
+        Program kept(lang, c.from, c.ductShape), fresh(lang, c.to, c.ductShape);
+        ASSERT_TRUE(kept.started && fresh.started);
+        calculatedUnit(kept);
+        calculatedUnit(fresh);
+        typeFlow(fresh); // not calculated, as the kept unit is in its new edition
+        ASSERT_EQ(Family(kept.m), Family(fresh.m));
+        if (c.ductShape == 2) {
+            ASSERT_EQ(Family(kept.m), UnitFamily::RoundLine) << "the run chose a round variant";
+        }
+        kept.prompt.answers = {PromptAnswer::No}; // keep the unit
+        kept.withSettings([&](QWidget& settings) {
+            for (int i = 0; i < 3; ++i) Key(In(settings, "Text1_0"), Qt::Key_A, Qt::ControlModifier);
+            In<QComboBox>(settings, "Combo2")->setCurrentIndex(c.to);
+            In<QPushButton>(settings, "Command1")->click();
+        });
+        ASSERT_EQ(kept.prompt.shown.size(), 1u) << "the question about the unsaved unit";
+        ASSERT_EQ(Family(kept.m), Family(fresh.m)) << "the unit stays";
+        for (bool run : {false, true}) {
+            SCOPED_TRACE(run ? "after a run" : "before a run");
+            if (run) {
+                kept.window.RunCommand("mnuRun");
+                fresh.window.RunCommand("mnuRun");
+            }
+            EXPECT_EQ(MainWindowLists(kept.window), MainWindowLists(fresh.window));
+            EXPECT_EQ(FamilyMenu(kept.window), FamilyMenu(fresh.window));
+            EXPECT_EQ(kept.m.view.main.Image1Logo, fresh.m.view.main.Image1Logo);
+            EXPECT_EQ(kept.window.windowTitle(), fresh.window.windowTitle());
+            EXPECT_EQ(kept.status(), fresh.status());
+            EXPECT_EQ(kept.m.view.main.Label4, fresh.m.view.main.Label4);
+        }
+    }
+}
+
+// The rectangular and round duct lines (also a line of both shapes whose run
+// chose a round variant, which keeps the option list of the rectangular
+// line), the sectional, roof-fan and compact
+// units and the second duct line, between the default edition and each other
+// edition.
+INSTANTIATE_TEST_SUITE_P(Families, EditionKept,
+                         ::testing::Values(EditionKeptCase{3, 3, 0}, EditionKeptCase{3, 0, 4}, EditionKeptCase{3, 4, 5},
+                                           EditionKeptCase{3, 5, 3}, EditionKeptCase{3, 3, 0, 1},
+                                           EditionKeptCase{3, 3, 0, 2, "1000"}, EditionKeptCase{0, 3, 0}, EditionKeptCase{4, 0, 5},
+                                           EditionKeptCase{8, 5, 0}, EditionKeptCase{8, 0, 3}, EditionKeptCase{6, 4, 5}),
+                         [](const auto& info) {
+                             return "Family" + std::to_string(info.param.family) + "Edition" + std::to_string(info.param.from) + "To" +
+                                    std::to_string(info.param.to) + "Shape" + std::to_string(info.param.ductShape);
+                         });
 
 } // namespace
 } // namespace qo

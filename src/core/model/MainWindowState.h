@@ -10,6 +10,7 @@
 
 #include "model/ControlState.h"
 #include "model/FanChartModel.h"
+#include "model/SaveOffer.h"
 #include "platform/Canvas.h"
 
 namespace qo {
@@ -30,13 +31,9 @@ struct MainWindowState {
 
     std::string Label4;                   // status label text
     QbColor Label4Color = QbColor::Black; // status label colour
-    // Save offered, in the menu and as toolbar button 3: every invalidation
-    // (and so the start, New, the wizard, a family switch and every run),
-    // the project information window's OK and every change the user makes
-    // (unit/UnsavedChanges.h) offer it; the end of Open and a save withdraw
-    // it until one of those comes. It asks nothing: the questions before a
-    // unit is replaced follow the unsaved work alone.
-    bool mnuSaveEnabled = false;
+    // Save offered, in the menu and as toolbar button 3; set only by
+    // SetSaveOffered (model/SaveOffer.h).
+    SaveOffer mnuSaveEnabled;
     bool mnuRunEnabled = true;
     bool mnuAcousticEnabled = false;
     bool mnuRaschEnabled = false;

@@ -1,5 +1,6 @@
 #include "project/ProjectInfo.h"
 
+#include "model/SaveOffer.h"
 #include "project/WindowCaption.h"
 
 namespace qo {
@@ -13,7 +14,7 @@ void frmInfo_Load(Model& m)
 
 void frmInfo_Command1_Click(Model& m)
 {
-    m.view.main.mnuSaveEnabled = true;
+    SetSaveOffered(m, true);
     NameProjectInCaption(m);
 }
 

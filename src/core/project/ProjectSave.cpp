@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "model/SaveOffer.h"
 #include "platform/AtomicFile.h"
 #include "platform/OleDate.h"
 #include "program/Editions.h"
@@ -65,7 +66,7 @@ void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     // The unit is saved: Save waits for the next change, and Open and exit
     // have no work to warn about.
-    m.view.main.mnuSaveEnabled = false;
+    SetSaveOffered(m, false);
     ClearUnitChanged(m);
 }
 

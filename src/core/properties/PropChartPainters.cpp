@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/FanCurve.h"
+#include "model/RunResults.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "properties/PropCharts.h"
@@ -202,12 +203,15 @@ void ElmtChartProp(const Model& m, Canvas& c)
     const std::string entry = m.view.props.Combo7.SelectedText();
     const bool filter = Family(m) == UnitFamily::Sectional && (entry == "Фильтр" || entry == "Filter") && code != 58 && code != 59;
     // A compact unit's drops come from its own element routine, run on a copy
-    // of the unit: the unit's drops at their own face velocities stay as they are.
+    // of the unit: the unit's drops at their own face velocities stay as they
+    // are. A curve belongs to a size: a compact unit without one (before its
+    // run's selection, or after a change) shows the axes alone.
     const bool compact = Family(m) == UnitFamily::Compact;
+    const bool curve = UnitSizeKnown(m);
     std::optional<Model> sweep;
-    if (compact) sweep.emplace(m);
+    if (compact && curve) sweep.emplace(m);
     double dP = 0;
-    for (float v = 0; v <= kVmax; v += 0.1f) {
+    for (float v = 0; curve && v <= kVmax; v += 0.1f) {
         if (compact) {
             dPElementsJXO(*sweep, v);
             dP = sweep->sections.SecDP[sec];

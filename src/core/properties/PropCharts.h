@@ -28,7 +28,8 @@ void FanChartProp(const Model& m, Canvas& canvas);
 // The pressure drop of the selected element against face velocity, 0..5 m/s
 // and 0..500 Pa, with axes, ticks and a dashed grid: a sectional unit's from
 // the section's coefficients of the element's slot, a compact unit's the
-// section drop of its own drop routine at each velocity.
+// section drop of its own drop routine at each velocity. A compact unit
+// whose size is not known (UnitSizeKnown) has no curve: the axes alone.
 void ElmtChartProp(const Model& m, Canvas& canvas);
 
 // Tick steps of the fan chart: flow in m3/h for a maximum flow, pressure in

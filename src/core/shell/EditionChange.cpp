@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "charts/SeriesCatalogues.h"
 #include "inputs/MainInputs.h"
 #include "model/UnitFamily.h"
 #include "program/Editions.h"
 #include "shell/FamilyLoaders.h"
+#include "shell/LoaderTexts.h"
 #include "shell/StartProg.h"
 #include "unit/CompactTables.h"
 #include "unit/DataCh.h"
@@ -46,6 +48,27 @@ void ReopenEditionTables(Model& m)
     }
 }
 
+// The family option list names the series of the edition in force (the
+// duct lines' "Кан. VOV" / "Кан. IQ"): the list the loader filled, which a
+// duct line keeps when its run moves it to the family of its variant, takes
+// the same family's entries of the new edition. The entry chosen stays
+// where the new list has it, else its first entry is chosen with its handler.
+void RenewEditionOptions(Model& m, int editionBefore)
+{
+    ListState& options = m.view.main.Combo5;
+    const int edition = CurrentEdition(m).Index;
+    for (int f = 0; f < kFamilyCount; ++f) {
+        const auto family = static_cast<UnitFamily>(f);
+        if (options.List.empty() || Combo5Entries(family, editionBefore, m.unit.LangEng) != options.List) continue;
+        const int kept = options.ListIndex;
+        options.List = Combo5Entries(family, edition, m.unit.LangEng);
+        if (kept >= 0 && kept < static_cast<int>(options.List.size())) return;
+        options.ListIndex = -1;
+        SelectFamilyOption(m, 0);
+        return;
+    }
+}
+
 } // namespace
 
 int NearestSizeEntry(const std::vector<int>& offered, int size)
@@ -77,11 +100,12 @@ void ApplyEditionToTheUnit(Model& m)
         return;
     }
     ReopenEditionTables(m);
+    const bool changed = UnitChanged(m);
+    RenewEditionOptions(m, before.Index);
     // A size chosen anew runs its handler, which renews the section tables
     // and the drawing and clears the results. The edition is the program's
     // setting, not a change the user made to the unit: whether the unit has
     // unsaved changes stays as it was.
-    const bool changed = UnitChanged(m);
     if (size >= 0) SelectUnitSize(m, size);
     else DataCh(m, Invalidation::Recalculation);
     if (Family(m) == UnitFamily::Compact) {

@@ -11,8 +11,8 @@ namespace qo {
 // list offers it, else takes the nearest size offered. When the edition
 // itself changed (not only the office of one firm), the unit's motor and
 // series tables become the new edition's, its results, computed from the
-// previous edition's tables, are cleared, and its section table and
-// designation follow the new edition. The edition is no change the user made
+// previous edition's tables, are cleared, and its family option list, section
+// table and designation follow the new edition. The edition is no change the user made
 // to the unit: its unsaved-changes state stays. Before a unit is loaded only
 // the lists are kept.
 void ApplyEditionToTheUnit(Model& m);

@@ -8,6 +8,7 @@
 #include "channel/ElementProperties.h"
 #include "channel/ElementWindow.h"
 #include "inputs/MainInputs.h"
+#include "model/SaveOffer.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/AtomicFile.h"
@@ -349,7 +350,7 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     windows.ShowOpenedUnit();
     // The file holds the unit as it stands: Save waits for a change, an
     // invalidation or the information window's OK.
-    m.view.main.mnuSaveEnabled = false;
+    SetSaveOffered(m, false);
     ReportOpenedDriveMethod(m, prompt, read.data.UnitName);
     if (!m.view.info.Text3.empty() &&
         prompt.Ask({kNoteQuestion, PromptIcon::Information, PromptButtons::YesNo, {}}) == PromptAnswer::Yes)

@@ -207,6 +207,8 @@ private:
     {
         GridContents& grid = s_.Tables.MSFlexGrid1;
         grid.SetHeader(s_.TwoTier == 0 ? kCompactSectionHeaderOneTier.In(lang_) : kCompactSectionHeaderTwoTier.In(lang_), 10);
+        // Every row is written anew: nothing of an earlier unit's rows stays.
+        grid.SetRows(1);
         grid.SetRows(s_.NSec + 1);
         m_.run.InCalc = 0;
         // A listed variant is a selection's success. An empty table is no

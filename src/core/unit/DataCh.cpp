@@ -2,6 +2,7 @@
 
 #include "model/AirHelpers.h"
 #include "model/ResultsReset.h"
+#include "model/SaveOffer.h"
 #include "model/SectionCodes.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
@@ -113,7 +114,7 @@ void DataCh(Model& m, Invalidation why)
     m.run.Set(Verdict::NotCalculated);
     w.Combo6.ListIndex = 0;
     if (m.run.PropTabSw == 1 || m.run.PropElmSw == 1) return;
-    w.mnuSaveEnabled = true;
+    SetSaveOffered(m, true);
     // The change empties the variant tables the supply would be picked from.
     EndSupplyPickWait(m);
     if (why == Invalidation::UserChange) MarkUnitChanged(m);

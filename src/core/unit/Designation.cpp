@@ -281,7 +281,12 @@ std::string GridCell(const GridContents& grid, int row, int col)
 std::string CompactDesignation(const Model& m)
 {
     const SectionTables& t = m.sections.Tables;
-    if (!SelectionShown(m)) return GridCell(t.MSFlexGrid1, m.sections.FanPos[0], 1);
+    // Before a selection the supply fan's row names the unit; without a
+    // supply fan no row does (row 0 is the table's captions).
+    if (!SelectionShown(m)) {
+        const int supplyFan = m.sections.FanPos[0];
+        return supplyFan >= 1 ? GridCell(t.MSFlexGrid1, supplyFan, 1) : std::string();
+    }
     // A table whose selection is still on its header has no variant chosen.
     const auto chosen = [&t](int side) {
         const int row = t.MSFlexGrid3Row[static_cast<std::size_t>(side)];

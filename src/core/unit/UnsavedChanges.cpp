@@ -1,5 +1,6 @@
 #include "unit/UnsavedChanges.h"
 
+#include "model/SaveOffer.h"
 #include "texts/LangText.h"
 
 namespace qo {
@@ -29,7 +30,7 @@ void MarkUnitChanged(Model& m)
 {
     m.unit.Changed = true;
     // Work that is not saved can always be saved.
-    m.view.main.mnuSaveEnabled = true;
+    SetSaveOffered(m, true);
 }
 
 void ClearUnitChanged(Model& m) { m.unit.Changed = false; }

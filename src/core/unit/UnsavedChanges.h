@@ -3,7 +3,7 @@
 // command replaces the unit and at the exit. Every edit of the unit marks
 // it, and so does a unit the new-unit wizard builds; the family menu's
 // default unit, an opened project and a save clear it. Marking also offers
-// Save (MainWindowState::mnuSaveEnabled), which other steps offer besides:
+// Save (SetSaveOffered, model/SaveOffer.h), which other steps offer besides:
 // a calculated default unit can be saved, yet leaving it asks nothing.
 #include "model/Model.h"
 #include "platform/Prompt.h"

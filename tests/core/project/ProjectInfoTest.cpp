@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/SaveOffer.h"
 #include "program/EditionCommands.h"
 #include "shell/StartProg.h"
 #include "unit/UnsavedChanges.h"
@@ -26,7 +27,7 @@ TEST(ProjectInfo, OkEnablesSaveAndNamesTheProject)
         m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
         StartProg(m);
         m.view.info.Text1[0] = c.name;
-        m.view.main.mnuSaveEnabled = false;
+        SetSaveOffered(m, false);
         frmInfo_Command1_Click(m);
         EXPECT_EQ(m.view.main.Caption, c.caption);
         EXPECT_TRUE(m.view.main.mnuSaveEnabled); // OK always offers Save

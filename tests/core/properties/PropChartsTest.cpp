@@ -110,8 +110,9 @@ TEST_F(ElementChartTest, FineFilterAndRegeneratorFactors)
     }
 }
 
-// A compact unit's element curve is its section's drop at each velocity, as
-// the compact drop routine gives it; the unit's own drops stay as they were.
+// A calculated compact unit's element curve is its section's drop at each
+// velocity, as the compact drop routine gives it; the unit's own drops stay
+// as they were.
 TEST_F(ElementChartTest, CompactFilterCurveRisesFromItsDropRoutine)
 {
     for (const std::uint8_t code : {49, 3}) {
@@ -119,6 +120,7 @@ TEST_F(ElementChartTest, CompactFilterCurveRisesFromItsDropRoutine)
         m = test::PropUnit({code, 13});
         m.unit.UnitType = 8;
         m.unit.SizeNo = 3;
+        m.run.CalcOk = 1; // a size the run chose
         m.view.props.Combo7.List = {"Фильтр"};
         m.view.props.Combo7.ListIndex = 0;
         m.sections.SecDP[1] = 12.5f;
