@@ -1,0 +1,412 @@
+// Every entry box of every window with entry boxes, walked from the window as
+// Qt has it, in Russian and English: the boxes are the line edits findChildren
+// finds in the window (enabled, not read-only), the ways out are the keys
+// (Tab, Enter, Escape, F5), the close box (Alt+F4 closes the same way), every
+// push button, every other tab of a tab bar and the mouse wheel over every
+// list found there (in the settings window one of them switches the
+// language), and the values typed are one the box takes, one above the range
+// its hint gives (clamped or refused, as the box has it) and a text that is no
+// number. A box no leave rule watches fails the walk. Each value is typed and
+// not left with Tab before the way out is taken; then:
+// - a way out that Tab's refusal would have kept the user from keeps the
+//   window open, tells the user with a message and gives the box the focus;
+// - every other way applies what Tab then that way would have applied;
+// - Escape, and the close box where it means Cancel, leave the program as
+//   the window found it, unsaved work included.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "BoxLeaveRule.h"
+#include "ModalSteps.h"
+#include "TypedKeys.h"
+#include "WalkedWindow.h"
+#include "channel/DuctComposition.h"
+#include "channel/ElementPicker.h"
+#include "core/channel/ChannelFixture.h"
+#include "numbers/Numbers.h"
+#include "project/ProjectCapture.h"
+#include "settings/SettingsFields.h"
+#include "texts/EntryTexts.h"
+#include "unit/Drawing.h"
+#include "unit/Layout.h"
+#include "unit/PositionRoles.h"
+#include "unit/UnsavedChanges.h"
+#include "treatment/ElementNumbering.h"
+
+namespace qo {
+namespace {
+
+enum class Kind { Main, SectionProperties, ElementWindow, Settings, Information, Wizard };
+enum class Typed { Accepted, AboveRange, NoNumber };
+
+struct WalkedKind {
+    Kind kind;
+    const char* name;  // the window's objectName
+    bool closeCancels; // the close box discards the visit as Escape does
+};
+
+const WalkedKind kKinds[] = {
+    {Kind::Main, "frmQO", false},
+    {Kind::SectionProperties, "frmProp", false},
+    {Kind::ElementWindow, "frmPropVOV", false},
+    {Kind::Settings, "frmNastr", true},
+    {Kind::Information, "frmInfo", false},
+    {Kind::Wizard, "frmNew", true},
+};
+
+// A way out, found in the window.
+struct Way {
+    enum Act { Tab, Enter, Escape, CloseBox, F5, Click, Wheel, OtherTab, BackIntoTheBox } act;
+    QString control; // the button, list or tab bar
+    int tab = 0;     // the tab clicked
+    std::string Name() const
+    {
+        static const char* const kNames[] = {"Tab",         "Enter",           "Escape",
+                                             "the close box", "F5",            "a click on ",
+                                             "the wheel over ", "a click on a tab of ", "a click back into the box"};
+        return kNames[act] + control.toStdString();
+    }
+};
+
+// What one visit left.
+struct Visit {
+    std::string applied; // what the program keeps: the project, the settings and the unsaved mark
+    std::vector<std::string> told;
+    bool stayed = false;    // the window was still open after the way out
+    bool focusBack = false; // the focus was back in the box, with the typed text
+};
+
+using WalkCase = std::tuple<WalkedKind, int, Typed>; // window, English, value typed
+
+class WindowBoxWalk : public ::testing::TestWithParam<WalkCase> {
+protected:
+    void SetUp() override
+    {
+        if (english) {
+            test::ModalSteps steps({{QStringLiteral("frmNastr"), [](QWidget* window) {
+                                         window->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);
+                                         window->findChild<QPushButton*>("Command1")->click();
+                                     }}});
+            w.Key(Qt::Key_F2);
+            ASSERT_TRUE(steps.AllTaken());
+        }
+        if (walked.kind == Kind::ElementWindow) {
+            // A rectangular duct line with an element of every kind that has boxes.
+            w.m.view.settings.Combo1 = 0;
+            w.window.mnuU_Click(3);
+            ScriptedPrompt prompt;
+            test::FakeChannelWindows picker(w.m, prompt);
+            picker.pick = [](Model& m) {
+                for (int kind : {kFilterKind, kHeaterKind, kCoolerKind, kRecuperatorKind}) frmElem_SetCheck1(m, kind, 1, true);
+            };
+            AddDuctElem(w.m, prompt, picker);
+        }
+        if (walked.kind == Kind::SectionProperties) {
+            // A section of every element page.
+            SectionList& s = w.m.sections;
+            s.NSec = 0;
+            for (int code : {32, 18, 62, 42, 13}) s.SecType[++s.NSec] = static_cast<std::uint8_t>(code);
+            s.SecTier = {};
+            s.LayoutOk = 0;
+            ElmtNamCalc(w.m);
+            chkRecup(w.m);
+            ReLayout(w.m);
+            Drawing(w.m);
+            w.window.ShowModel();
+        }
+        w.window.Form_Resize();
+        start = w.m;
+        const std::filesystem::path folder = std::filesystem::path(w.ProjectFile()).parent_path();
+        for (const auto& file : std::filesystem::directory_iterator(folder))
+            if (file.path().extension() == ".ini") settingsFiles[file.path()] = Read(file.path());
+    }
+
+    static std::string Read(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    std::string Applied()
+    {
+        ProjectData project = CaptureProject(w.m);
+        project.Date = 0;
+        std::string applied = EncodeProject(project, 0);
+        for (std::string_view name : SettingsTextControls()) applied += *SettingsText(w.m.view.settings, name) + '\n';
+        for (const std::string* text : {&w.m.view.props.Text18, &w.m.view.props.Text19, &w.m.view.props.Text20}) applied += *text + '\n';
+        return applied + (UnitChanged(w.m) ? "changed" : "unchanged") + (w.m.view.main.mnuSaveEnabled ? ", Save offered" : "");
+    }
+
+    // The window opened on the unit and settings of the start, and `act` run
+    // in it; a modal window is left by `act` or the call does not return.
+    void Open(int opening, const std::function<void(QWidget*)>& act)
+    {
+        w.m = start;
+        w.window.ShowModel();
+        for (const auto& [path, bytes] : settingsFiles) std::ofstream(path, std::ios::binary) << bytes;
+        if (walked.kind == Kind::Main) {
+            act(&w.window);
+            return;
+        }
+        bool reached = false;
+        auto actOnce = [&](QWidget* window) {
+            reached = true;
+            act(window);
+        };
+        std::vector<std::pair<QString, test::ModalSteps::Act>> windows;
+        // New shows the information window before the wizard.
+        if (walked.kind == Kind::Wizard)
+            windows.emplace_back(QStringLiteral("frmInfo"), [](QWidget* info) { QTest::mouseClick(Button(info, "Command1"), Qt::LeftButton); });
+        windows.emplace_back(QString::fromLatin1(walked.name), actOnce);
+        test::ModalSteps steps(windows);
+        switch (walked.kind) {
+        case Kind::SectionProperties:
+        case Kind::ElementWindow:
+            w.Click(w.Drawing(), w.ElementPoints().at(static_cast<std::size_t>(opening)));
+            w.Key(Qt::Key_F3);
+            break;
+        case Kind::Settings: w.Key(Qt::Key_F2); break;
+        case Kind::Information: w.Key(Qt::Key_I, Qt::ControlModifier); break;
+        case Kind::Wizard: w.window.RunCommand("mnuNew"); break;
+        case Kind::Main: break;
+        }
+        ASSERT_TRUE(reached) << walked.name << " did not open";
+    }
+
+    int Openings() const
+    {
+        return walked.kind == Kind::SectionProperties || walked.kind == Kind::ElementWindow ? static_cast<int>(w.ElementPoints().size()) : 1;
+    }
+
+    static QPushButton* Button(QWidget* window, const char* name) { return window->findChild<QPushButton*>(name); }
+
+    // The entry boxes Qt finds in the window; the wizard's stand on its pages.
+    std::vector<QLineEdit*> Boxes(QWidget* window) const
+    {
+        std::vector<QLineEdit*> boxes;
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->isEnabled() || box->isReadOnly() || qobject_cast<QComboBox*>(box->parentWidget())) continue;
+            if (walked.kind == Kind::Wizard || box->isVisibleTo(window)) boxes.push_back(box);
+        }
+        return boxes;
+    }
+
+    // The wizard shows the page of the box; the other windows show every box at once.
+    void ShowPageOf(QWidget* window, QLineEdit* box) const
+    {
+        if (walked.kind != Kind::Wizard) return;
+        while (Button(window, "Command7")->isEnabled()) Button(window, "Command7")->click();
+        while (!box->isVisible() && Button(window, "Command8")->isEnabled()) Button(window, "Command8")->click();
+    }
+
+    // The ways out Qt finds in the window as it shows the box.
+    std::vector<Way> Ways(QWidget* window) const
+    {
+        std::vector<Way> ways{{Way::Enter, {}}};
+        // F5 runs the calculation from the main window; the menus' keys do not reach a modal window.
+        if (walked.kind == Kind::Main) ways.push_back({Way::F5, {}});
+        if (walked.kind != Kind::Main) {
+            ways.push_back({Way::CloseBox, {}});
+            ways.push_back({Way::Escape, {}});
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                if (button->isVisible() && button->isEnabled()) ways.push_back({Way::Click, button->objectName()});
+            for (QTabBar* tabs : window->findChildren<QTabBar*>())
+                if (tabs->isVisible() && tabs->count() > 1) ways.push_back({Way::OtherTab, tabs->objectName(), tabs->currentIndex() == 0 ? 1 : 0});
+        }
+        for (QComboBox* list : window->findChildren<QComboBox*>())
+            if (list->isVisible() && list->isEnabled() && list->count() > 1) ways.push_back({Way::Wheel, list->objectName()});
+        return ways;
+    }
+
+    // The value of the kind the walk types into a box showing `shown` with `hint`; empty when the box has none.
+    QString ValueFor(const QString& shown, const QString& hint, bool lower) const
+    {
+        const NumberBounds bounds = BoundsInHint(hint.toStdString());
+        const auto bound = [](const std::optional<std::string>& b) { return ParseNumber(b.value_or("")); };
+        switch (typed) {
+        case Typed::Accepted:
+            if (bound(bounds.lower) && bound(bounds.upper)) {
+                const double middle = std::round((*bound(bounds.lower) + *bound(bounds.upper)) / 2);
+                return QString::number(QString::number(middle) == shown ? middle + 1 : middle);
+            }
+            if (const auto number = ParseNumber(shown.toStdString())) return QString::number(*number + (lower ? -1 : 1));
+            return shown.left(40) + QStringLiteral("7");
+        case Typed::AboveRange:
+            if (const auto upper = bound(bounds.upper)) return QString::number(*upper + 50);
+            return {};
+        case Typed::NoNumber: return QStringLiteral("abc");
+        }
+        return {};
+    }
+
+    static void Wheel(QWidget* list)
+    {
+        const QPointF at = QPointF(list->rect().center());
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    }
+
+    void Take(QWidget* window, QLineEdit* box, const Way& way)
+    {
+        switch (way.act) {
+        case Way::Tab: test::Key(box, Qt::Key_Tab); break;
+        case Way::Enter: test::UserKey(w.window, Qt::Key_Return); break;
+        case Way::Escape: test::UserKey(w.window, Qt::Key_Escape); break;
+        case Way::CloseBox: window->close(); break;
+        case Way::F5: test::UserKey(w.window, Qt::Key_F5); break;
+        case Way::Click: QTest::mouseClick(window->findChild<QAbstractButton*>(way.control), Qt::LeftButton); break;
+        case Way::Wheel: Wheel(window->findChild<QComboBox*>(way.control)); break;
+        case Way::OtherTab: {
+            auto* tabs = window->findChild<QTabBar*>(way.control);
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(way.tab).center());
+            break;
+        }
+        case Way::BackIntoTheBox: box->setFocus(Qt::MouseFocusReason); break;
+        }
+        QApplication::processEvents();
+    }
+
+    // OK: the wizard's stands on its last page; the main window has none.
+    void Confirm(QWidget* window) const
+    {
+        if (walked.kind == Kind::Main) return;
+        if (walked.kind == Kind::Wizard)
+            while (!Button(window, "Command1")->isEnabled() && Button(window, "Command8")->isEnabled()) Button(window, "Command8")->click();
+        QTest::mouseClick(Button(window, "Command1"), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    // Types `value` into the box without leaving it and takes the ways out in turn.
+    Visit Walk(int opening, const QString& name, const QString& value, const std::vector<Way>& ways)
+    {
+        Visit visit;
+        Open(opening, [&](QWidget* window) {
+            auto* box = window->findChild<QLineEdit*>(name);
+            ShowPageOf(window, box);
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            w.boxes.texts.clear();
+            test::ReplaceText(box, value);
+            for (const Way& way : ways) Take(window, box, way);
+            visit.told = w.boxes.texts;
+            visit.stayed = window->isVisible();
+            visit.focusBack = visit.stayed && window->focusWidget() == box && box->text() == value;
+            // A window still open is confirmed, and left without it when OK is refused.
+            if (visit.stayed) Confirm(window);
+            if (walked.kind != Kind::Main && window->isVisible()) test::UserKey(w.window, Qt::Key_Escape);
+        });
+        QApplication::processEvents();
+        visit.applied = Applied();
+        return visit;
+    }
+
+    bool Discards(const Way& way) const { return way.act == Way::Escape || (way.act == Way::CloseBox && walked.closeCancels); }
+
+    const WalkedKind& walked = std::get<0>(GetParam());
+    const int english = std::get<1>(GetParam());
+    const Typed typed = std::get<2>(GetParam());
+    test::WalkedWindow w;
+    Model start;
+    std::map<std::filesystem::path, std::string> settingsFiles;
+};
+
+TEST_P(WindowBoxWalk, EveryWayOutAppliesTheValueAsTabDoesOrTellsWhyItStays)
+{
+    int walkedBoxes = 0;
+    std::set<QString> seen;
+    for (int opening = 0; opening < Openings(); ++opening) {
+        struct Found {
+            QString name, shown, hint;
+            std::vector<Way> ways;
+        };
+        std::vector<Found> found;
+        std::string before;
+        Open(opening, [&](QWidget* window) {
+            const auto* rule = window->findChild<gui::BoxLeaveRule*>(QString(), Qt::FindDirectChildrenOnly);
+            for (QLineEdit* box : Boxes(window)) {
+                EXPECT_TRUE(rule != nullptr && rule->Watches(box)) << walked.name << ": no leave rule watches " << box->objectName().toStdString();
+                if (!seen.insert(box->objectName()).second) continue;
+                ShowPageOf(window, box);
+                found.push_back({box->objectName(), box->text(), box->toolTip(), Ways(window)});
+            }
+            if (walked.kind != Kind::Main) test::UserKey(w.window, Qt::Key_Escape);
+        });
+        before = Applied();
+        for (const Found& box : found) {
+            QString value = ValueFor(box.shown, box.hint, false);
+            if (value.isEmpty()) continue;
+            SCOPED_TRACE(std::string(walked.name) + ", opening " + std::to_string(opening) + ", " + box.name.toStdString() + " typed " + value.toStdString());
+            Visit tab = Walk(opening, box.name, value, {{Way::Tab, {}}});
+            if (typed == Typed::Accepted && tab.focusBack) {
+                // One up is above the box's range: one down is inside it.
+                value = ValueFor(box.shown, box.hint, true);
+                tab = Walk(opening, box.name, value, {{Way::Tab, {}}});
+            }
+            EXPECT_TRUE(tab.told.empty() || tab.focusBack || !tab.stayed) << "Tab announced the value but went on";
+            ++walkedBoxes;
+            for (const Way& way : box.ways) {
+                SCOPED_TRACE("left by " + way.Name());
+                const Visit visit = Walk(opening, box.name, value, {way});
+                if (Discards(way)) {
+                    EXPECT_TRUE(visit.applied == before) << "the visit left something behind";
+                    continue;
+                }
+                if (tab.focusBack) {
+                    // Tab refused the value: the way out is refused and told.
+                    EXPECT_TRUE(visit.stayed && visit.focusBack) << "the window did not stay at the box";
+                    EXPECT_FALSE(visit.told.empty()) << "the refusal was not told";
+                    EXPECT_TRUE(visit.applied == tab.applied) << "the refused way out applied something Tab did not";
+                    continue;
+                }
+                // Tab, then the way out from the box, as the user takes it from there.
+                const Visit expected = Walk(opening, box.name, value, {{Way::Tab, {}}, {Way::BackIntoTheBox, {}}, way});
+                EXPECT_TRUE(visit.applied == expected.applied) << "not applied as Tab applies it";
+                EXPECT_EQ(visit.told, expected.told);
+            }
+        }
+    }
+    if (typed != Typed::AboveRange) {
+        EXPECT_GE(walkedBoxes, 2);
+    }
+}
+
+std::string WalkName(const ::testing::TestParamInfo<WalkCase>& info)
+{
+    static const std::map<Kind, std::string> kinds = {{Kind::Main, "MainWindow"},
+                                                      {Kind::SectionProperties, "SectionProperties"},
+                                                      {Kind::ElementWindow, "ElementWindow"},
+                                                      {Kind::Settings, "Settings"},
+                                                      {Kind::Information, "ProjectInformation"},
+                                                      {Kind::Wizard, "NewUnitWizard"}};
+    static const std::map<Typed, std::string> values = {
+        {Typed::Accepted, "AcceptedValue"}, {Typed::AboveRange, "ValueAboveTheRange"}, {Typed::NoNumber, "NoNumber"}};
+    return kinds.at(std::get<0>(info.param).kind) + (std::get<1>(info.param) ? "English" : "Russian") + values.at(std::get<2>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowBoxWalk,
+                         ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::Values(0, 1),
+                                            ::testing::Values(Typed::Accepted, Typed::AboveRange, Typed::NoNumber)),
+                         WalkName);
+
+} // namespace
+} // namespace qo
