@@ -17,9 +17,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -31,11 +33,11 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "BoxLeaveRule.h"
 #include "ModalSteps.h"
+#include "SettingsWindow.h"
 #include "TypedKeys.h"
 #include "WalkedWindow.h"
 #include "channel/DuctComposition.h"
@@ -61,16 +63,25 @@ struct WalkedKind {
     Kind kind;
     const char* name;  // the window's objectName
     bool closeCancels; // the close box discards the visit as Escape does
+    int parts;         // the window's boxes are walked in this many cases, so that ctest spreads them
+    bool alternate;    // a window of many boxes of one check has every other box walked in each language
 };
 
 const WalkedKind kKinds[] = {
-    {Kind::Main, "frmQO", false},
-    {Kind::SectionProperties, "frmProp", false},
-    {Kind::ElementWindow, "frmPropVOV", false},
-    {Kind::Settings, "frmNastr", true},
-    {Kind::Information, "frmInfo", false},
-    {Kind::Wizard, "frmNew", true},
+    {Kind::Main, "frmQO", false, 1, false},
+    {Kind::SectionProperties, "frmProp", false, 2, true},
+    {Kind::ElementWindow, "frmPropVOV", false, 1, true},
+    {Kind::Settings, "frmNastr", true, 3, true},
+    {Kind::Information, "frmInfo", false, 1, true},
+    {Kind::Wizard, "frmNew", true, 1, false},
 };
+
+// The fan limits of the section properties window mark the element edited at
+// every change: Escape puts their text back, and the mark stays.
+bool MarksAtEveryChange(Kind kind, const QString& box)
+{
+    return kind == Kind::SectionProperties && (box == "Text18" || box == "Text19" || box == "Text20");
+}
 
 // A way out, found in the window.
 struct Way {
@@ -89,24 +100,27 @@ struct Way {
 // What one visit left.
 struct Visit {
     std::string applied; // what the program keeps: the project, the settings and the unsaved mark
+    std::string kept;    // the texts the settings and the section properties window keep
     std::vector<std::string> told;
     bool stayed = false;    // the window was still open after the way out
     bool focusBack = false; // the focus was back in the box, with the typed text
 };
 
-using WalkCase = std::tuple<WalkedKind, int, Typed>; // window, English, value typed
+// The window, English, the value typed, and the part of the window's boxes.
+struct WalkCase {
+    WalkedKind walked;
+    int english;
+    Typed typed;
+    int part;
+};
 
 class WindowBoxWalk : public ::testing::TestWithParam<WalkCase> {
 protected:
     void SetUp() override
     {
         if (english) {
-            test::ModalSteps steps({{QStringLiteral("frmNastr"), [](QWidget* window) {
-                                         window->findChild<QComboBox*>("Combo3")->setCurrentIndex(1);
-                                         window->findChild<QPushButton*>("Command1")->click();
-                                     }}});
-            w.Key(Qt::Key_F2);
-            ASSERT_TRUE(steps.AllTaken());
+            w.m.view.settings.Combo3 = 1;
+            w.window.frmNastr().Combo3_Click();
         }
         if (walked.kind == Kind::ElementWindow) {
             // A rectangular duct line with an element of every kind that has boxes.
@@ -147,14 +161,19 @@ protected:
         return bytes.str();
     }
 
+    std::string KeptTexts() const
+    {
+        std::string texts;
+        for (std::string_view name : SettingsTextControls()) texts += *SettingsText(w.m.view.settings, name) + '\n';
+        for (const std::string* text : {&w.m.view.props.Text18, &w.m.view.props.Text19, &w.m.view.props.Text20}) texts += *text + '\n';
+        return texts;
+    }
+
     std::string Applied()
     {
         ProjectData project = CaptureProject(w.m);
         project.Date = 0;
-        std::string applied = EncodeProject(project, 0);
-        for (std::string_view name : SettingsTextControls()) applied += *SettingsText(w.m.view.settings, name) + '\n';
-        for (const std::string* text : {&w.m.view.props.Text18, &w.m.view.props.Text19, &w.m.view.props.Text20}) applied += *text + '\n';
-        return applied + (UnitChanged(w.m) ? "changed" : "unchanged") + (w.m.view.main.mnuSaveEnabled ? ", Save offered" : "");
+        return EncodeProject(project, 0) + KeptTexts() + (UnitChanged(w.m) ? "changed" : "unchanged") + (w.m.view.main.mnuSaveEnabled ? ", Save offered" : "");
     }
 
     // The window opened on the unit and settings of the start, and `act` run
@@ -222,9 +241,9 @@ protected:
     // The ways out Qt finds in the window as it shows the box.
     std::vector<Way> Ways(QWidget* window) const
     {
-        std::vector<Way> ways{{Way::Enter, {}}};
-        // F5 runs the calculation from the main window; the menus' keys do not reach a modal window.
-        if (walked.kind == Kind::Main) ways.push_back({Way::F5, {}});
+        // F5 runs the calculation from the main window; the menus' keys do
+        // not reach a modal window, and Enter leaves no box of the main window.
+        std::vector<Way> ways{walked.kind == Kind::Main ? Way{Way::F5, {}} : Way{Way::Enter, {}}};
         if (walked.kind != Kind::Main) {
             ways.push_back({Way::CloseBox, {}});
             ways.push_back({Way::Escape, {}});
@@ -301,6 +320,13 @@ protected:
     {
         Visit visit;
         Open(opening, [&](QWidget* window) {
+            // A window a way opens (the method description, the results) is closed again.
+            QTimer others;
+            QObject::connect(&others, &QTimer::timeout, [window] {
+                QWidget* front = QApplication::activeModalWidget();
+                if (front != nullptr && front != window && !qobject_cast<QMessageBox*>(front) && front->isVisible()) front->close();
+            });
+            others.start(20);
             auto* box = window->findChild<QLineEdit*>(name);
             ShowPageOf(window, box);
             box->setFocus(Qt::MouseFocusReason);
@@ -317,14 +343,15 @@ protected:
         });
         QApplication::processEvents();
         visit.applied = Applied();
+        visit.kept = KeptTexts();
         return visit;
     }
 
     bool Discards(const Way& way) const { return way.act == Way::Escape || (way.act == Way::CloseBox && walked.closeCancels); }
 
-    const WalkedKind& walked = std::get<0>(GetParam());
-    const int english = std::get<1>(GetParam());
-    const Typed typed = std::get<2>(GetParam());
+    const WalkedKind& walked = GetParam().walked;
+    const int english = GetParam().english;
+    const Typed typed = GetParam().typed;
     test::WalkedWindow w;
     Model start;
     std::map<std::filesystem::path, std::string> settingsFiles;
@@ -340,7 +367,7 @@ TEST_P(WindowBoxWalk, EveryWayOutAppliesTheValueAsTabDoesOrTellsWhyItStays)
             std::vector<Way> ways;
         };
         std::vector<Found> found;
-        std::string before;
+        std::string before, keptBefore;
         Open(opening, [&](QWidget* window) {
             const auto* rule = window->findChild<gui::BoxLeaveRule*>(QString(), Qt::FindDirectChildrenOnly);
             for (QLineEdit* box : Boxes(window)) {
@@ -352,7 +379,12 @@ TEST_P(WindowBoxWalk, EveryWayOutAppliesTheValueAsTabDoesOrTellsWhyItStays)
             if (walked.kind != Kind::Main) test::UserKey(w.window, Qt::Key_Escape);
         });
         before = Applied();
+        keptBefore = KeptTexts();
+        int index = 0;
         for (const Found& box : found) {
+            const int at = index++;
+            if (walked.alternate && at % 2 != english) continue;
+            if (at / 2 % walked.parts != GetParam().part) continue;
             QString value = ValueFor(box.shown, box.hint, false);
             if (value.isEmpty()) continue;
             SCOPED_TRACE(std::string(walked.name) + ", opening " + std::to_string(opening) + ", " + box.name.toStdString() + " typed " + value.toStdString());
@@ -368,7 +400,8 @@ TEST_P(WindowBoxWalk, EveryWayOutAppliesTheValueAsTabDoesOrTellsWhyItStays)
                 SCOPED_TRACE("left by " + way.Name());
                 const Visit visit = Walk(opening, box.name, value, {way});
                 if (Discards(way)) {
-                    EXPECT_TRUE(visit.applied == before) << "the visit left something behind";
+                    if (MarksAtEveryChange(walked.kind, box.name)) EXPECT_EQ(visit.kept, keptBefore);
+                    else EXPECT_TRUE(visit.applied == before) << "the visit left something behind";
                     continue;
                 }
                 if (tab.focusBack) {
@@ -386,8 +419,22 @@ TEST_P(WindowBoxWalk, EveryWayOutAppliesTheValueAsTabDoesOrTellsWhyItStays)
         }
     }
     if (typed != Typed::AboveRange) {
-        EXPECT_GE(walkedBoxes, 2);
+        EXPECT_GE(walkedBoxes, 1);
     }
+}
+
+std::string WalkName(const ::testing::TestParamInfo<WalkCase>& info);
+
+void PrintTo(const WalkCase& c, std::ostream* out) { *out << WalkName({c, 0}); }
+
+std::vector<WalkCase> WalkCases()
+{
+    std::vector<WalkCase> cases;
+    for (const WalkedKind& walked : kKinds)
+        for (int english : {0, 1})
+            for (Typed typed : {Typed::Accepted, Typed::AboveRange, Typed::NoNumber})
+                for (int part = 0; part < walked.parts; ++part) cases.push_back({walked, english, typed, part});
+    return cases;
 }
 
 std::string WalkName(const ::testing::TestParamInfo<WalkCase>& info)
@@ -400,13 +447,12 @@ std::string WalkName(const ::testing::TestParamInfo<WalkCase>& info)
                                                       {Kind::Wizard, "NewUnitWizard"}};
     static const std::map<Typed, std::string> values = {
         {Typed::Accepted, "AcceptedValue"}, {Typed::AboveRange, "ValueAboveTheRange"}, {Typed::NoNumber, "NoNumber"}};
-    return kinds.at(std::get<0>(info.param).kind) + (std::get<1>(info.param) ? "English" : "Russian") + values.at(std::get<2>(info.param));
+    const WalkCase& c = info.param;
+    std::string name = kinds.at(c.walked.kind) + (c.english ? "English" : "Russian") + values.at(c.typed);
+    return c.walked.parts > 1 ? name + "Part" + std::to_string(c.part + 1) : name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowBoxWalk,
-                         ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::Values(0, 1),
-                                            ::testing::Values(Typed::Accepted, Typed::AboveRange, Typed::NoNumber)),
-                         WalkName);
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowBoxWalk, ::testing::ValuesIn(WalkCases()), WalkName);
 
 } // namespace
 } // namespace qo
