@@ -14,6 +14,8 @@
 // - Escape, and the close box where it means Cancel, leave the program as
 //   the window found it, unsaved work included.
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -106,6 +108,28 @@ struct Visit {
     bool focusBack = false; // the focus was back in the box, with the typed text
 };
 
+// A rectangular duct line with an element of every kind that has boxes.
+void ComposeDuctLine(test::WalkedWindow& w)
+{
+    w.m.view.settings.Combo1 = 0;
+    w.window.mnuU_Click(3);
+    ScriptedPrompt prompt;
+    test::FakeChannelWindows picker(w.m, prompt);
+    picker.pick = [](Model& m) {
+        for (int kind : {kFilterKind, kHeaterKind, kCoolerKind, kRecuperatorKind}) frmElem_SetCheck1(m, kind, 1, true);
+    };
+    AddDuctElem(w.m, prompt, picker);
+}
+
+// The boxes of a window a user can type into.
+std::vector<QLineEdit*> EntryBoxes(QWidget* window)
+{
+    std::vector<QLineEdit*> boxes;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (box->isEnabled() && !box->isReadOnly() && !qobject_cast<QComboBox*>(box->parentWidget())) boxes.push_back(box);
+    return boxes;
+}
+
 // The window, English, the value typed, and the part of the window's boxes.
 struct WalkCase {
     WalkedKind walked;
@@ -122,17 +146,7 @@ protected:
             w.m.view.settings.Combo3 = 1;
             w.window.frmNastr().Combo3_Click();
         }
-        if (walked.kind == Kind::ElementWindow) {
-            // A rectangular duct line with an element of every kind that has boxes.
-            w.m.view.settings.Combo1 = 0;
-            w.window.mnuU_Click(3);
-            ScriptedPrompt prompt;
-            test::FakeChannelWindows picker(w.m, prompt);
-            picker.pick = [](Model& m) {
-                for (int kind : {kFilterKind, kHeaterKind, kCoolerKind, kRecuperatorKind}) frmElem_SetCheck1(m, kind, 1, true);
-            };
-            AddDuctElem(w.m, prompt, picker);
-        }
+        if (walked.kind == Kind::ElementWindow) ComposeDuctLine(w);
         if (walked.kind == Kind::SectionProperties) {
             // A section of every element page.
             SectionList& s = w.m.sections;
@@ -223,10 +237,8 @@ protected:
     std::vector<QLineEdit*> Boxes(QWidget* window) const
     {
         std::vector<QLineEdit*> boxes;
-        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-            if (!box->isEnabled() || box->isReadOnly() || qobject_cast<QComboBox*>(box->parentWidget())) continue;
+        for (QLineEdit* box : EntryBoxes(window))
             if (walked.kind == Kind::Wizard || box->isVisibleTo(window)) boxes.push_back(box);
-        }
         return boxes;
     }
 
@@ -421,6 +433,50 @@ TEST_P(WindowBoxWalk, EveryWayOutAppliesTheValueAsTabDoesOrTellsWhyItStays)
     if (typed != Typed::AboveRange) {
         EXPECT_GE(walkedBoxes, 1);
     }
+}
+
+// Every command of the menus and the toolbar, on a sectional unit and on a
+// duct line with its first element selected: every window one of them opens
+// with an entry box is walked above (the sheet windows' page box by
+// SheetWindowTest), and a leave rule watches each of its boxes.
+TEST(WindowsWithEntryBoxes, EveryOneTheMenusAndToolbarOpenIsWalked)
+{
+    std::set<QString> walkedWindows = {QStringLiteral("frmPrint"), QStringLiteral("frmPrintV")};
+    for (const WalkedKind& kind : kKinds) walkedWindows.insert(QString::fromLatin1(kind.name));
+    std::set<QString> opened;
+    for (bool ductLine : {false, true}) {
+        test::WalkedWindow w;
+        if (ductLine) ComposeDuctLine(w);
+        w.window.Form_Resize();
+        const Model start = w.m;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* front = QApplication::activeModalWidget();
+            if (front == nullptr || qobject_cast<QMessageBox*>(front) || !front->isVisible()) return;
+            if (!EntryBoxes(front).empty()) {
+                opened.insert(front->objectName());
+                const auto* rule = front->findChild<gui::BoxLeaveRule*>(QString(), Qt::FindDirectChildrenOnly);
+                for (QLineEdit* box : EntryBoxes(front))
+                    EXPECT_TRUE(rule != nullptr && rule->Watches(box)) << front->objectName().toStdString() << ": no leave rule watches "
+                                                                       << box->objectName().toStdString();
+            }
+            front->close();
+        });
+        closer.start(20);
+        const QList<QAction*> actions = w.window.findChildren<QAction*>();
+        for (QAction* action : actions) {
+            if (action->menu() != nullptr || action->isSeparator() || !action->isEnabled() || action->objectName() == "mnuExit") continue;
+            SCOPED_TRACE(action->objectName().toStdString());
+            w.m = start;
+            w.window.ShowModel();
+            w.window.Form_Resize();
+            if (!w.ElementPoints().empty()) w.Click(w.Drawing(), w.ElementPoints().front());
+            action->trigger();
+            QApplication::processEvents();
+        }
+    }
+    for (const QString& name : opened) EXPECT_TRUE(walkedWindows.contains(name)) << name.toStdString() << " is not walked";
+    EXPECT_GE(opened.size(), 5u);
 }
 
 std::string WalkName(const ::testing::TestParamInfo<WalkCase>& info);
