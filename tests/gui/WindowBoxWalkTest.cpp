@@ -479,6 +479,37 @@ TEST(WindowsWithEntryBoxes, EveryOneTheMenusAndToolbarOpenIsWalked)
     EXPECT_GE(opened.size(), 5u);
 }
 
+// "abc" in the heater's inlet air box of the duct-line element window, and the
+// close box: the message names the box by its frame and caption, and gives
+// the range of its hint, in the language.
+TEST(RefusedWayOut, TheMessageNamesTheBoxAndItsRangeInTheLanguage)
+{
+    const char* const expected[] = {"Значение поля \"Воздух: tвх\" должно быть числом в пределах -50...+20!",
+                                    "The value of \"Air: tin\" must be a number within -50...+20!"};
+    for (int english : {0, 1}) {
+        test::WalkedWindow w;
+        w.m.view.settings.Combo3 = english;
+        w.window.frmNastr().Combo3_Click();
+        ComposeDuctLine(w);
+        w.window.Form_Resize();
+        bool stayed = false;
+        test::ModalSteps steps({{QStringLiteral("frmPropVOV"), [&](QWidget* window) {
+                                     auto* box = window->findChild<QLineEdit*>("Text2_0");
+                                     box->setFocus(Qt::MouseFocusReason);
+                                     test::ReplaceText(box, QStringLiteral("abc"));
+                                     window->close();
+                                     QApplication::processEvents();
+                                     stayed = window->isVisible() && window->focusWidget() == box;
+                                     test::UserKey(w.window, Qt::Key_Escape);
+                                 }}});
+        w.Click(w.Drawing(), w.ElementPoints().at(2)); // the heater
+        w.Key(Qt::Key_F3);
+        ASSERT_TRUE(steps.AllTaken());
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(w.boxes.texts, std::vector<std::string>{expected[english]});
+    }
+}
+
 std::string WalkName(const ::testing::TestParamInfo<WalkCase>& info);
 
 void PrintTo(const WalkCase& c, std::ostream* out) { *out << WalkName({c, 0}); }
