@@ -108,19 +108,6 @@ struct Visit {
     bool focusBack = false; // the focus was back in the box, with the typed text
 };
 
-// A rectangular duct line with an element of every kind that has boxes.
-void ComposeDuctLine(test::WalkedWindow& w)
-{
-    w.m.view.settings.Combo1 = 0;
-    w.window.mnuU_Click(3);
-    ScriptedPrompt prompt;
-    test::FakeChannelWindows picker(w.m, prompt);
-    picker.pick = [](Model& m) {
-        for (int kind : {kFilterKind, kHeaterKind, kCoolerKind, kRecuperatorKind}) frmElem_SetCheck1(m, kind, 1, true);
-    };
-    AddDuctElem(w.m, prompt, picker);
-}
-
 // The boxes of a window a user can type into.
 std::vector<QLineEdit*> EntryBoxes(QWidget* window)
 {
@@ -146,7 +133,7 @@ protected:
             w.m.view.settings.Combo3 = 1;
             w.window.frmNastr().Combo3_Click();
         }
-        if (walked.kind == Kind::ElementWindow) ComposeDuctLine(w);
+        if (walked.kind == Kind::ElementWindow) w.ComposeDuctLine();
         if (walked.kind == Kind::SectionProperties) {
             // A section of every element page.
             SectionList& s = w.m.sections;
@@ -162,17 +149,7 @@ protected:
         }
         w.window.Form_Resize();
         start = w.m;
-        const std::filesystem::path folder = std::filesystem::path(w.ProjectFile()).parent_path();
-        for (const auto& file : std::filesystem::directory_iterator(folder))
-            if (file.path().extension() == ".ini") settingsFiles[file.path()] = Read(file.path());
-    }
-
-    static std::string Read(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
+        w.KeepSettingsFiles();
     }
 
     std::string KeptTexts() const
@@ -196,7 +173,7 @@ protected:
     {
         w.m = start;
         w.window.ShowModel();
-        for (const auto& [path, bytes] : settingsFiles) std::ofstream(path, std::ios::binary) << bytes;
+        w.PutBackSettingsFiles();
         if (walked.kind == Kind::Main) {
             act(&w.window);
             return;
@@ -366,7 +343,6 @@ protected:
     const Typed typed = GetParam().typed;
     test::WalkedWindow w;
     Model start;
-    std::map<std::filesystem::path, std::string> settingsFiles;
 };
 
 TEST_P(WindowBoxWalk, EveryWayOutAppliesTheValueAsTabDoesOrTellsWhyItStays)
@@ -446,7 +422,7 @@ TEST(WindowsWithEntryBoxes, EveryOneTheMenusAndToolbarOpenIsWalked)
     std::set<QString> opened;
     for (bool ductLine : {false, true}) {
         test::WalkedWindow w;
-        if (ductLine) ComposeDuctLine(w);
+        if (ductLine) w.ComposeDuctLine();
         w.window.Form_Resize();
         const Model start = w.m;
         QTimer closer;
@@ -490,8 +466,7 @@ TEST(RefusedWayOut, TheMessageNamesTheBoxAndItsRangeInTheLanguage)
         test::WalkedWindow w;
         w.m.view.settings.Combo3 = english;
         w.window.frmNastr().Combo3_Click();
-        ComposeDuctLine(w);
-        w.window.Form_Resize();
+        w.ComposeDuctLine();
         bool stayed = false;
         test::ModalSteps steps({{QStringLiteral("frmPropVOV"), [&](QWidget* window) {
                                      auto* box = window->findChild<QLineEdit*>("Text2_0");
