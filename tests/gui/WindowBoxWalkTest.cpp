@@ -1,13 +1,16 @@
 // Every entry box of every window with entry boxes, walked from the window as
 // Qt has it, in Russian and English: the boxes are the line edits findChildren
 // finds in the window (enabled, not read-only), the ways out are the keys
-// (Tab, Enter, Escape, F5), the close box (Alt+F4 closes the same way), every
-// push button, every other tab of a tab bar and the mouse wheel over every
-// list found there (in the settings window one of them switches the
-// language), and the values typed are one the box takes, one above the range
-// its hint gives (clamped or refused, as the box has it) and a text that is no
-// number. A box no leave rule watches fails the walk. Each value is typed and
-// not left with Tab before the way out is taken; then:
+// (Tab, Enter, Escape; F5 in the main window, whose menus' keys do not reach a
+// modal window), the close box (Alt+F4 closes the same way), every push
+// button, every other tab of a tab bar and the mouse wheel over every list
+// found there (in the settings window one of them switches the language), and
+// the values typed are one the box takes, one above the range its hint gives
+// (clamped or refused, as the box has it) and a text that is no number. A
+// window of many boxes of one check has every other box walked in each
+// language, and its boxes spread over several cases. A box no leave rule
+// watches fails the walk. Each value is typed and not left with Tab before the
+// way out is taken; then:
 // - a way out that Tab's refusal would have kept the user from keeps the
 //   window open, tells the user with a message and gives the box the focus;
 // - every other way applies what Tab then that way would have applied;
@@ -58,31 +61,31 @@
 namespace qo {
 namespace {
 
-enum class Kind { Main, SectionProperties, ElementWindow, Settings, Information, Wizard };
+enum class BoxWindow { Main, SectionProperties, ElementWindow, Settings, Information, Wizard };
 enum class Typed { Accepted, AboveRange, NoNumber };
 
-struct WalkedKind {
-    Kind kind;
+struct WalkedBoxWindow {
+    BoxWindow kind;
     const char* name;  // the window's objectName
     bool closeCancels; // the close box discards the visit as Escape does
     int parts;         // the window's boxes are walked in this many cases, so that ctest spreads them
     bool alternate;    // a window of many boxes of one check has every other box walked in each language
 };
 
-const WalkedKind kKinds[] = {
-    {Kind::Main, "frmQO", false, 1, false},
-    {Kind::SectionProperties, "frmProp", false, 2, true},
-    {Kind::ElementWindow, "frmPropVOV", false, 1, true},
-    {Kind::Settings, "frmNastr", true, 3, true},
-    {Kind::Information, "frmInfo", false, 1, true},
-    {Kind::Wizard, "frmNew", true, 1, false},
+const WalkedBoxWindow kBoxWindows[] = {
+    {BoxWindow::Main, "frmQO", false, 1, false},
+    {BoxWindow::SectionProperties, "frmProp", false, 3, true},
+    {BoxWindow::ElementWindow, "frmPropVOV", false, 2, true},
+    {BoxWindow::Settings, "frmNastr", true, 4, true},
+    {BoxWindow::Information, "frmInfo", false, 1, true},
+    {BoxWindow::Wizard, "frmNew", true, 1, false},
 };
 
 // The fan limits of the section properties window mark the element edited at
 // every change: Escape puts their text back, and the mark stays.
-bool MarksAtEveryChange(Kind kind, const QString& box)
+bool MarksAtEveryChange(BoxWindow kind, const QString& box)
 {
-    return kind == Kind::SectionProperties && (box == "Text18" || box == "Text19" || box == "Text20");
+    return kind == BoxWindow::SectionProperties && (box == "Text18" || box == "Text19" || box == "Text20");
 }
 
 // A way out, found in the window.
@@ -117,15 +120,19 @@ std::vector<QLineEdit*> EntryBoxes(QWidget* window)
     return boxes;
 }
 
-// The window, English, the value typed, and the part of the window's boxes.
-struct WalkCase {
-    WalkedKind walked;
+std::string BoxWalkName(const ::testing::TestParamInfo<struct BoxWalkCase>& info);
+
+// The window, English, the values typed (numbers, or a text that is no
+// number), and the part of the window's boxes.
+struct BoxWalkCase {
+    WalkedBoxWindow walked;
     int english;
-    Typed typed;
+    bool numbers;
     int part;
+    friend void PrintTo(const BoxWalkCase& c, std::ostream* out) { *out << BoxWalkName({c, 0}); }
 };
 
-class WindowBoxWalk : public ::testing::TestWithParam<WalkCase> {
+class WindowBoxWalk : public ::testing::TestWithParam<BoxWalkCase> {
 protected:
     void SetUp() override
     {
@@ -133,8 +140,8 @@ protected:
             w.m.view.settings.Combo3 = 1;
             w.window.frmNastr().Combo3_Click();
         }
-        if (walked.kind == Kind::ElementWindow) w.ComposeDuctLine();
-        if (walked.kind == Kind::SectionProperties) {
+        if (walked.kind == BoxWindow::ElementWindow) w.ComposeDuctLine();
+        if (walked.kind == BoxWindow::SectionProperties) {
             // A section of every element page.
             SectionList& s = w.m.sections;
             s.NSec = 0;
@@ -174,7 +181,7 @@ protected:
         w.m = start;
         w.window.ShowModel();
         w.PutBackSettingsFiles();
-        if (walked.kind == Kind::Main) {
+        if (walked.kind == BoxWindow::Main) {
             act(&w.window);
             return;
         }
@@ -185,27 +192,27 @@ protected:
         };
         std::vector<std::pair<QString, test::ModalSteps::Act>> windows;
         // New shows the information window before the wizard.
-        if (walked.kind == Kind::Wizard)
+        if (walked.kind == BoxWindow::Wizard)
             windows.emplace_back(QStringLiteral("frmInfo"), [](QWidget* info) { QTest::mouseClick(Button(info, "Command1"), Qt::LeftButton); });
         windows.emplace_back(QString::fromLatin1(walked.name), actOnce);
         test::ModalSteps steps(windows);
         switch (walked.kind) {
-        case Kind::SectionProperties:
-        case Kind::ElementWindow:
+        case BoxWindow::SectionProperties:
+        case BoxWindow::ElementWindow:
             w.Click(w.Drawing(), w.ElementPoints().at(static_cast<std::size_t>(opening)));
             w.Key(Qt::Key_F3);
             break;
-        case Kind::Settings: w.Key(Qt::Key_F2); break;
-        case Kind::Information: w.Key(Qt::Key_I, Qt::ControlModifier); break;
-        case Kind::Wizard: w.window.RunCommand("mnuNew"); break;
-        case Kind::Main: break;
+        case BoxWindow::Settings: w.Key(Qt::Key_F2); break;
+        case BoxWindow::Information: w.Key(Qt::Key_I, Qt::ControlModifier); break;
+        case BoxWindow::Wizard: w.window.RunCommand("mnuNew"); break;
+        case BoxWindow::Main: break;
         }
         ASSERT_TRUE(reached) << walked.name << " did not open";
     }
 
     int Openings() const
     {
-        return walked.kind == Kind::SectionProperties || walked.kind == Kind::ElementWindow ? static_cast<int>(w.ElementPoints().size()) : 1;
+        return walked.kind == BoxWindow::SectionProperties || walked.kind == BoxWindow::ElementWindow ? static_cast<int>(w.ElementPoints().size()) : 1;
     }
 
     static QPushButton* Button(QWidget* window, const char* name) { return window->findChild<QPushButton*>(name); }
@@ -215,14 +222,14 @@ protected:
     {
         std::vector<QLineEdit*> boxes;
         for (QLineEdit* box : EntryBoxes(window))
-            if (walked.kind == Kind::Wizard || box->isVisibleTo(window)) boxes.push_back(box);
+            if (walked.kind == BoxWindow::Wizard || box->isVisibleTo(window)) boxes.push_back(box);
         return boxes;
     }
 
     // The wizard shows the page of the box; the other windows show every box at once.
     void ShowPageOf(QWidget* window, QLineEdit* box) const
     {
-        if (walked.kind != Kind::Wizard) return;
+        if (walked.kind != BoxWindow::Wizard) return;
         while (Button(window, "Command7")->isEnabled()) Button(window, "Command7")->click();
         while (!box->isVisible() && Button(window, "Command8")->isEnabled()) Button(window, "Command8")->click();
     }
@@ -232,8 +239,8 @@ protected:
     {
         // F5 runs the calculation from the main window; the menus' keys do
         // not reach a modal window, and Enter leaves no box of the main window.
-        std::vector<Way> ways{walked.kind == Kind::Main ? Way{Way::F5, {}} : Way{Way::Enter, {}}};
-        if (walked.kind != Kind::Main) {
+        std::vector<Way> ways{walked.kind == BoxWindow::Main ? Way{Way::F5, {}} : Way{Way::Enter, {}}};
+        if (walked.kind != BoxWindow::Main) {
             ways.push_back({Way::CloseBox, {}});
             ways.push_back({Way::Escape, {}});
             for (QPushButton* button : window->findChildren<QPushButton*>())
@@ -247,7 +254,7 @@ protected:
     }
 
     // The value of the kind the walk types into a box showing `shown` with `hint`; empty when the box has none.
-    QString ValueFor(const QString& shown, const QString& hint, bool lower) const
+    static QString ValueFor(Typed typed, const QString& shown, const QString& hint, bool lower)
     {
         const NumberBounds bounds = BoundsInHint(hint.toStdString());
         const auto bound = [](const std::optional<std::string>& b) { return ParseNumber(b.value_or("")); };
@@ -297,8 +304,8 @@ protected:
     // OK: the wizard's stands on its last page; the main window has none.
     void Confirm(QWidget* window) const
     {
-        if (walked.kind == Kind::Main) return;
-        if (walked.kind == Kind::Wizard)
+        if (walked.kind == BoxWindow::Main) return;
+        if (walked.kind == BoxWindow::Wizard)
             while (!Button(window, "Command1")->isEnabled() && Button(window, "Command8")->isEnabled()) Button(window, "Command8")->click();
         QTest::mouseClick(Button(window, "Command1"), Qt::LeftButton);
         QApplication::processEvents();
@@ -328,7 +335,7 @@ protected:
             visit.focusBack = visit.stayed && window->focusWidget() == box && box->text() == value;
             // A window still open is confirmed, and left without it when OK is refused.
             if (visit.stayed) Confirm(window);
-            if (walked.kind != Kind::Main && window->isVisible()) test::UserKey(w.window, Qt::Key_Escape);
+            if (walked.kind != BoxWindow::Main && window->isVisible()) test::UserKey(w.window, Qt::Key_Escape);
         });
         QApplication::processEvents();
         visit.applied = Applied();
@@ -338,9 +345,10 @@ protected:
 
     bool Discards(const Way& way) const { return way.act == Way::Escape || (way.act == Way::CloseBox && walked.closeCancels); }
 
-    const WalkedKind& walked = GetParam().walked;
+    const WalkedBoxWindow& walked = GetParam().walked;
     const int english = GetParam().english;
-    const Typed typed = GetParam().typed;
+    // The kinds of value the case types.
+    const std::vector<Typed> values = GetParam().numbers ? std::vector<Typed>{Typed::Accepted, Typed::AboveRange} : std::vector<Typed>{Typed::NoNumber};
     test::WalkedWindow w;
     Model start;
 };
@@ -364,7 +372,7 @@ TEST_P(WindowBoxWalk, EveryWayOutAppliesTheValueAsTabDoesOrTellsWhyItStays)
                 ShowPageOf(window, box);
                 found.push_back({box->objectName(), box->text(), box->toolTip(), Ways(window)});
             }
-            if (walked.kind != Kind::Main) test::UserKey(w.window, Qt::Key_Escape);
+            if (walked.kind != BoxWindow::Main) test::UserKey(w.window, Qt::Key_Escape);
         });
         before = Applied();
         keptBefore = KeptTexts();
@@ -373,42 +381,42 @@ TEST_P(WindowBoxWalk, EveryWayOutAppliesTheValueAsTabDoesOrTellsWhyItStays)
             const int at = index++;
             if (walked.alternate && at % 2 != english) continue;
             if (at / 2 % walked.parts != GetParam().part) continue;
-            QString value = ValueFor(box.shown, box.hint, false);
-            if (value.isEmpty()) continue;
-            SCOPED_TRACE(std::string(walked.name) + ", opening " + std::to_string(opening) + ", " + box.name.toStdString() + " typed " + value.toStdString());
-            Visit tab = Walk(opening, box.name, value, {{Way::Tab, {}}});
-            if (typed == Typed::Accepted && tab.focusBack) {
-                // One up is above the box's range: one down is inside it.
-                value = ValueFor(box.shown, box.hint, true);
-                tab = Walk(opening, box.name, value, {{Way::Tab, {}}});
-            }
-            EXPECT_TRUE(tab.told.empty() || tab.focusBack || !tab.stayed) << "Tab announced the value but went on";
-            ++walkedBoxes;
-            for (const Way& way : box.ways) {
-                SCOPED_TRACE("left by " + way.Name());
-                const Visit visit = Walk(opening, box.name, value, {way});
-                if (Discards(way)) {
-                    if (MarksAtEveryChange(walked.kind, box.name)) EXPECT_EQ(visit.kept, keptBefore);
-                    else EXPECT_TRUE(visit.applied == before) << "the visit left something behind";
-                    continue;
+            for (Typed typed : values) {
+                QString value = ValueFor(typed, box.shown, box.hint, false);
+                if (value.isEmpty()) continue;
+                SCOPED_TRACE(std::string(walked.name) + ", opening " + std::to_string(opening) + ", " + box.name.toStdString() + " typed " + value.toStdString());
+                Visit tab = Walk(opening, box.name, value, {{Way::Tab, {}}});
+                if (typed == Typed::Accepted && tab.focusBack) {
+                    // One up is above the box's range: one down is inside it.
+                    value = ValueFor(typed, box.shown, box.hint, true);
+                    tab = Walk(opening, box.name, value, {{Way::Tab, {}}});
                 }
-                if (tab.focusBack) {
-                    // Tab refused the value: the way out is refused and told.
-                    EXPECT_TRUE(visit.stayed && visit.focusBack) << "the window did not stay at the box";
-                    EXPECT_FALSE(visit.told.empty()) << "the refusal was not told";
-                    EXPECT_TRUE(visit.applied == tab.applied) << "the refused way out applied something Tab did not";
-                    continue;
+                EXPECT_TRUE(tab.told.empty() || tab.focusBack || !tab.stayed) << "Tab announced the value but went on";
+                ++walkedBoxes;
+                for (const Way& way : box.ways) {
+                    SCOPED_TRACE("left by " + way.Name());
+                    const Visit visit = Walk(opening, box.name, value, {way});
+                    if (Discards(way)) {
+                        if (MarksAtEveryChange(walked.kind, box.name)) EXPECT_EQ(visit.kept, keptBefore);
+                        else EXPECT_TRUE(visit.applied == before) << "the visit left something behind";
+                        continue;
+                    }
+                    if (tab.focusBack) {
+                        // Tab refused the value: the way out is refused and told.
+                        EXPECT_TRUE(visit.stayed && visit.focusBack) << "the window did not stay at the box";
+                        EXPECT_FALSE(visit.told.empty()) << "the refusal was not told";
+                        EXPECT_TRUE(visit.applied == tab.applied) << "the refused way out applied something Tab did not";
+                        continue;
+                    }
+                    // Tab, then the way out from the box, as the user takes it from there.
+                    const Visit expected = Walk(opening, box.name, value, {{Way::Tab, {}}, {Way::BackIntoTheBox, {}}, way});
+                    EXPECT_TRUE(visit.applied == expected.applied) << "not applied as Tab applies it";
+                    EXPECT_EQ(visit.told, expected.told);
                 }
-                // Tab, then the way out from the box, as the user takes it from there.
-                const Visit expected = Walk(opening, box.name, value, {{Way::Tab, {}}, {Way::BackIntoTheBox, {}}, way});
-                EXPECT_TRUE(visit.applied == expected.applied) << "not applied as Tab applies it";
-                EXPECT_EQ(visit.told, expected.told);
             }
         }
     }
-    if (typed != Typed::AboveRange) {
-        EXPECT_GE(walkedBoxes, 1);
-    }
+    EXPECT_GE(walkedBoxes, 1);
 }
 
 // Every command of the menus and the toolbar, on a sectional unit and on a
@@ -418,7 +426,7 @@ TEST_P(WindowBoxWalk, EveryWayOutAppliesTheValueAsTabDoesOrTellsWhyItStays)
 TEST(WindowsWithEntryBoxes, EveryOneTheMenusAndToolbarOpenIsWalked)
 {
     std::set<QString> walkedWindows = {QStringLiteral("frmPrint"), QStringLiteral("frmPrintV")};
-    for (const WalkedKind& kind : kKinds) walkedWindows.insert(QString::fromLatin1(kind.name));
+    for (const WalkedBoxWindow& kind : kBoxWindows) walkedWindows.insert(QString::fromLatin1(kind.name));
     std::set<QString> opened;
     for (bool ductLine : {false, true}) {
         test::WalkedWindow w;
@@ -485,36 +493,30 @@ TEST(RefusedWayOut, TheMessageNamesTheBoxAndItsRangeInTheLanguage)
     }
 }
 
-std::string WalkName(const ::testing::TestParamInfo<WalkCase>& info);
-
-void PrintTo(const WalkCase& c, std::ostream* out) { *out << WalkName({c, 0}); }
-
-std::vector<WalkCase> WalkCases()
+std::vector<BoxWalkCase> BoxWalkCases()
 {
-    std::vector<WalkCase> cases;
-    for (const WalkedKind& walked : kKinds)
+    std::vector<BoxWalkCase> cases;
+    for (const WalkedBoxWindow& walked : kBoxWindows)
         for (int english : {0, 1})
-            for (Typed typed : {Typed::Accepted, Typed::AboveRange, Typed::NoNumber})
-                for (int part = 0; part < walked.parts; ++part) cases.push_back({walked, english, typed, part});
+            for (bool numbers : {true, false})
+                for (int part = 0; part < walked.parts; ++part) cases.push_back({walked, english, numbers, part});
     return cases;
 }
 
-std::string WalkName(const ::testing::TestParamInfo<WalkCase>& info)
+std::string BoxWalkName(const ::testing::TestParamInfo<BoxWalkCase>& info)
 {
-    static const std::map<Kind, std::string> kinds = {{Kind::Main, "MainWindow"},
-                                                      {Kind::SectionProperties, "SectionProperties"},
-                                                      {Kind::ElementWindow, "ElementWindow"},
-                                                      {Kind::Settings, "Settings"},
-                                                      {Kind::Information, "ProjectInformation"},
-                                                      {Kind::Wizard, "NewUnitWizard"}};
-    static const std::map<Typed, std::string> values = {
-        {Typed::Accepted, "AcceptedValue"}, {Typed::AboveRange, "ValueAboveTheRange"}, {Typed::NoNumber, "NoNumber"}};
-    const WalkCase& c = info.param;
-    std::string name = kinds.at(c.walked.kind) + (c.english ? "English" : "Russian") + values.at(c.typed);
+    static const std::map<BoxWindow, std::string> kinds = {{BoxWindow::Main, "MainWindow"},
+                                                      {BoxWindow::SectionProperties, "SectionProperties"},
+                                                      {BoxWindow::ElementWindow, "ElementWindow"},
+                                                      {BoxWindow::Settings, "Settings"},
+                                                      {BoxWindow::Information, "ProjectInformation"},
+                                                      {BoxWindow::Wizard, "NewUnitWizard"}};
+    const BoxWalkCase& c = info.param;
+    std::string name = kinds.at(c.walked.kind) + (c.english ? "English" : "Russian") + (c.numbers ? "Numbers" : "NoNumber");
     return c.walked.parts > 1 ? name + "Part" + std::to_string(c.part + 1) : name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowBoxWalk, ::testing::ValuesIn(WalkCases()), WalkName);
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowBoxWalk, ::testing::ValuesIn(BoxWalkCases()), BoxWalkName);
 
 } // namespace
 } // namespace qo
