@@ -13,7 +13,8 @@
 
 namespace qo::gui {
 
-BoxLeaveRule::BoxLeaveRule(QWidget* window, Check check) : QObject(window), window_(window), check_(std::move(check))
+BoxLeaveRule::BoxLeaveRule(QWidget* window, Check check, Tell tell)
+    : QObject(window), window_(window), check_(std::move(check)), tell_(std::move(tell))
 {
     window_->installEventFilter(this);
 }
@@ -21,12 +22,14 @@ BoxLeaveRule::BoxLeaveRule(QWidget* window, Check check) : QObject(window), wind
 void BoxLeaveRule::Watch(QLineEdit* box)
 {
     box->installEventFilter(this);
+    watched_.insert(box);
     connect(box, &QLineEdit::textEdited, this, [this, box] {
         if (!typed_.contains(box)) typed_[box] = shownBefore_.contains(box) ? shownBefore_[box] : QString();
     });
     connect(box, &QObject::destroyed, this, [this, box] {
         typed_.erase(box);
         shownBefore_.erase(box);
+        watched_.erase(box);
     });
 }
 
@@ -39,6 +42,8 @@ void BoxLeaveRule::GuardWayOuts()
         // A click takes the focus, so the box being left is checked before the click acts.
         control->setFocusPolicy(Qt::StrongFocus);
         control->installEventFilter(this);
+        guarded_.insert(control);
+        connect(control, &QObject::destroyed, this, [this, control] { guarded_.erase(control); });
     }
 }
 
@@ -46,10 +51,20 @@ void BoxLeaveRule::GuardWindow() { windowGuarded_ = true; }
 
 bool BoxLeaveRule::LeaveTypedBox()
 {
-    if (refused_) return false;
-    auto* box = qobject_cast<QLineEdit*>(window_->focusWidget());
-    if (box == nullptr || !typed_.contains(box)) return true;
-    return Leave(box) == BoxLeave::Accepted;
+    if (!refused_) {
+        auto* box = qobject_cast<QLineEdit*>(window_->focusWidget());
+        if (box == nullptr || !typed_.contains(box) || Leave(box) == BoxLeave::Accepted) return true;
+    }
+    TellRefusal();
+    return false;
+}
+
+// A way out was refused: the user is told why, once per refusal.
+void BoxLeaveRule::TellRefusal()
+{
+    if (told_ || refusedBox_ == nullptr) return;
+    told_ = true;
+    if (tell_) tell_(refusedBox_);
 }
 
 void BoxLeaveRule::DiscardTyped(const std::function<void(QLineEdit*, const QString&)>& putBack)
@@ -71,6 +86,8 @@ BoxLeave BoxLeaveRule::Leave(QLineEdit* box)
     // The refusal holds for the rest of the event being handled: a click
     // that took the focus from the box does not act.
     refused_ = true;
+    refusedBox_ = box;
+    told_ = leave == BoxLeave::Announced;
     refocusing_ = leave == BoxLeave::FocusBack;
     QTimer::singleShot(0, this, [this, box = QPointer<QLineEdit>(box), leave] {
         if (leave == BoxLeave::FocusBack && box != nullptr) {
@@ -78,6 +95,7 @@ BoxLeave BoxLeaveRule::Leave(QLineEdit* box)
             box->selectAll();
         }
         refused_ = false;
+        refusedBox_ = nullptr;
         refocusing_ = false;
     });
     return leave;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "BoxLeaveRule.h"
+#include "RefusedEntry.h"
 #include "CaptionApplier.h"
 #include "FrameColour.h"
 #include "QtText.h"
@@ -40,7 +41,9 @@ ElementPropertiesWindow::ElementPropertiesWindow(Model& m, Prompt& prompt, QWidg
     setModal(true);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     pages_ = new QStackedWidget(this);
-    boxes_ = new gui::BoxLeaveRule(this, [this](QLineEdit* edit) { return FieldLeft(edit); });
+    boxes_ = new gui::BoxLeaveRule(
+        this, [this](QLineEdit* edit) { return FieldLeft(edit); },
+        [this](QLineEdit* edit) { gui::TellRefusedEntry(prompt_, edit, m_.unit.LangEng); });
     BuildPages();
 
     designation_ = new QLineEdit(this);

@@ -1,5 +1,6 @@
 #include "InfoWindow.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "BoxLeaveRule.h"
 #include "CaptionApplier.h"
 #include "FrameColour.h"
 #include "QtText.h"
@@ -35,54 +37,53 @@ QString DateText(double oleDate)
     return QLocale::system().toString(when, QLocale::ShortFormat);
 }
 
-// A box of the window bound to one text of the model; the project file
-// keeps the texts, so an edit is a change of the unit.
-QLineEdit* NewBox(QWidget* parent, const QString& name, Model& m, std::string& text)
+} // namespace
+
+// A box of the window bound to one text of the model.
+QLineEdit* InfoWindow::NewBox(QWidget* parent, const QString& name, std::string& text)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setMaxLength(kTextLimit);
-    QObject::connect(box, &QLineEdit::textEdited, box, [&m, &text](const QString& typed) {
-        text = typed.toStdString();
-        MarkUnitChanged(m);
-    });
+    boxes_->Watch(box);
+    texts_.emplace_back(box, &text);
     return box;
 }
 
-QGroupBox* NewFrame(QWidget* parent, Model& m, const char* name, const char* caption, const char* labelName,
-                    const char* const* labels, std::string* texts, const char* boxName, int count)
+QGroupBox* InfoWindow::NewFrame(const char* name, const char* caption, const char* labelName, const char* const* labels,
+                                std::string* texts, const char* boxName, int count)
 {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), this);
     frame->setObjectName(QLatin1String(name));
     auto* grid = new QGridLayout(frame);
     for (int i = 0; i < count; ++i) {
         auto* label = new QLabel(QString::fromUtf8(labels[i]), frame);
         label->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(labelName)).arg(i));
         grid->addWidget(label, i, 0);
-        grid->addWidget(NewBox(frame, QStringLiteral("%1_%2").arg(QLatin1String(boxName)).arg(i), m, texts[i]), i, 1);
+        grid->addWidget(NewBox(frame, QStringLiteral("%1_%2").arg(QLatin1String(boxName)).arg(i), texts[i]), i, 1);
     }
     return frame;
 }
 
-} // namespace
-
 InfoWindow::InfoWindow(Model& m, QWidget* parent) : QDialog(parent), m_(m)
 {
+    // Any text is taken: leaving a box refuses nothing.
+    boxes_ = new BoxLeaveRule(this, [](QLineEdit*) { return BoxLeave::Accepted; });
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Информация"));
     frmInfo_Load(m_);
     InfoWindowState& info = m_.view.info;
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(NewFrame(this, m_, "Frame1", "Проект:", "Label1", kProjectLabels, info.Text1.data(), "Text1", 4));
-    layout->addWidget(NewFrame(this, m_, "Frame2", "Исполнитель:", "Label8", kExecutorLabels, info.Text8.data(), "Text8", 5));
+    layout->addWidget(NewFrame("Frame1", "Проект:", "Label1", kProjectLabels, info.Text1.data(), "Text1", 4));
+    layout->addWidget(NewFrame("Frame2", "Исполнитель:", "Label8", kExecutorLabels, info.Text8.data(), "Text8", 5));
 
     auto* common = new QLabel(QStringLiteral("Обозначение установки (вентилятора) и примечание"), this);
     common->setObjectName(QStringLiteral("Label16"));
     layout->addWidget(common);
     auto* lower = new QGridLayout;
-    QLineEdit* note = NewBox(this, QStringLiteral("Text3"), m_, info.Text3);
+    QLineEdit* note = NewBox(this, QStringLiteral("Text3"), info.Text3);
     note->setMinimumHeight(note->sizeHint().height() * 2);
-    QLineEdit* designation = NewBox(this, QStringLiteral("Text6"), m_, info.Text6);
+    QLineEdit* designation = NewBox(this, QStringLiteral("Text6"), info.Text6);
     QFont bold = designation->font();
     bold.setBold(true);
     designation->setFont(bold);
@@ -103,6 +104,7 @@ InfoWindow::InfoWindow(Model& m, QWidget* parent) : QDialog(parent), m_(m)
     bottom->addWidget(ok);
     layout->addLayout(bottom);
     ApplyCaptionsTo(this, m_.unit.LangEng);
+    boxes_->GuardWindow();
     setMinimumWidth(520);
     ShowModel();
 }
@@ -126,10 +128,30 @@ void InfoWindow::showEvent(QShowEvent* event)
     ApplyFrameCol(m_.view.main.FrameColour);
 }
 
+// The project file keeps the texts: a text taken changed is a change of the unit.
+void InfoWindow::TakeTexts()
+{
+    for (const auto& [box, text] : texts_) {
+        const std::string typed = box->text().toStdString();
+        if (typed == *text) continue;
+        *text = typed;
+        MarkUnitChanged(m_);
+    }
+}
+
 void InfoWindow::Command1_Click()
 {
+    TakeTexts();
     frmInfo_Command1_Click(m_);
     accept();
+}
+
+// The close box hides the window with its texts, as OK does, but leaves the
+// caption and Save as they were.
+void InfoWindow::closeEvent(QCloseEvent* event)
+{
+    TakeTexts();
+    QDialog::closeEvent(event);
 }
 
 } // namespace qo::gui

@@ -202,6 +202,8 @@ QWidget* ResultFrames(QWidget* parent)
     static_cast<QVBoxLayout*>(exhaust->layout())->insertWidget(0, header);
     exhaust->setVisible(false);
     layout->addWidget(exhaust, 0, Qt::AlignTop);
+    // The results are the run's: they are shown, selected and copied, never typed over.
+    for (QLineEdit* box : panel->findChildren<QLineEdit*>()) box->setReadOnly(true);
     return panel;
 }
 

@@ -17,6 +17,7 @@
 #include <map>
 
 #include "AcousticWindow.h"
+#include "BoxLeaveRule.h"
 #include "CanvasPicture.h"
 #include "ChannelPrinting.h"
 #include "ClickableImage.h"
@@ -53,14 +54,6 @@
 
 namespace qo {
 namespace {
-
-// The focus moves to another control; switching windows or opening a
-// pop-up is no leaving of the box.
-bool LeavesTheBox(QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
 
 // The widget is the cell area of the named table.
 bool IsViewportOf(const QWidget* widget, const char* table)
@@ -235,6 +228,7 @@ void MainWindow::mnuU_Click(int index)
 
 void MainWindow::FamilyMenu_Click(int index)
 {
+    boxes_->LeaveTypedBox();
     if (MayReplaceUnit(m_, prompt_, UnitReplacement::FamilyMenu)) mnuU_Click(index);
     else ShowModel(); // the menu's check mark goes back to the unit's family
 }
@@ -263,9 +257,10 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuAcoustic", [this] { mnuAcoustic_Click(); }},
         {"mnuRasch", [this] { mnuRasch_Click(); }},
     };
-    // A command its menu does not offer runs by no route.
+    // A command its menu does not offer runs by no route. The box being
+    // typed in is left first, as a click elsewhere leaves it.
     const auto handler = handlers.find(command);
-    if (handler != handlers.end() && Offers(menus_, command)) RunNamed(command, handler->second);
+    if (handler != handlers.end() && Offers(menus_, command) && boxes_->LeaveTypedBox()) RunNamed(command, handler->second);
     ShowModel();
 }
 
@@ -326,6 +321,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::ConnectInputs()
 {
+    boxes_ = new gui::BoxLeaveRule(this, [this](QLineEdit* box) {
+        const QString name = box->objectName();
+        if (name.startsWith(QLatin1String("Text4_"))) {
+            Text4_LostFocus(m_, name.endsWith(QLatin1String("_1")) ? 1 : 0);
+            ShowModel();
+        }
+        return BoxLeave::Accepted;
+    });
     for (const char* list : {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Combo6"}) ConnectList(list);
     for (int side = 0; side < 2; ++side) ConnectSideBoxes(side);
     ConnectVariantList();
@@ -352,6 +355,7 @@ void MainWindow::ConnectList(const char* name)
     const std::string listName = name;
     connect(list, &QComboBox::currentIndexChanged, this, [this, listName](int index) {
         if (showing_) return;
+        boxes_->LeaveTypedBox(); // the wheel turns a list without taking the focus
         SetListIndex(m_, listName, index);
         ShowModel();
     });
@@ -359,7 +363,8 @@ void MainWindow::ConnectList(const char* name)
 
 // The flow and pressure boxes of a side: the typed text goes to the model,
 // the box's change handler filters it, and the caret stays where the filter
-// left it.
+// left it. Leaving a flow box runs its LostFocus handler; the filter lets
+// through no text a box could refuse.
 void MainWindow::ConnectSideBoxes(int side)
 {
     struct SideBox {
@@ -371,6 +376,7 @@ void MainWindow::ConnectSideBoxes(int side)
                                      {"Text13", &MainWindowState::Text13, Text13_Change}};
     for (const SideBox& b : kBoxes) {
         auto* box = Ctl<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(b.name)).arg(side));
+        boxes_->Watch(box);
         connect(box, &QLineEdit::textEdited, this, [this, box, side, &b](const QString& text) {
             TextBoxState& state = (m_.view.main.*b.boxes)[static_cast<std::size_t>(side)];
             state.Text = text.toStdString();
@@ -434,10 +440,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     const QString name = watched->objectName();
     const int side = name.endsWith(QLatin1String("_1")) ? 1 : 0;
-    if (event->type() == QEvent::FocusOut && name.startsWith(QLatin1String("Text4_")) && LeavesTheBox(event)) {
-        Text4_LostFocus(m_, side);
-        ShowModel();
-    } else if (event->type() == QEvent::MouseButtonPress && name.startsWith(QLatin1String("Frame7_"))) {
+    if (event->type() == QEvent::MouseButtonPress && name.startsWith(QLatin1String("Frame7_"))) {
         Frame7_Click(m_, side);
         ShowModel();
     } else if (event->type() == QEvent::MouseButtonPress && IsViewportOf(widget, "MSFlexGrid1")) {

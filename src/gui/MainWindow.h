@@ -32,6 +32,7 @@ class QToolBar;
 namespace qo {
 
 namespace gui {
+class BoxLeaveRule;
 class ChannelPrinting;
 class PropertiesWindow;
 class InfoWindow;
@@ -157,6 +158,7 @@ private:
     std::string helpFile_;
     QWidget* client_ = nullptr;
     QToolBar* toolbar_ = nullptr;
+    gui::BoxLeaveRule* boxes_ = nullptr; // the flow and pressure boxes
     std::unique_ptr<gui::SettingsWindow> settings_;
     std::unique_ptr<gui::PropertiesWindow> props_;
     std::unique_ptr<gui::InfoWindow> info_;

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "BoxLeaveRule.h"
 #include "KeptGeometry.h"
 #include "TextCaret.h"
 #include "NamedWidgets.h"
@@ -130,6 +131,9 @@ void NewUnitWizardWindow::BuildPages()
     form1->addRow(U("Типоразмер"), size_);
     form1->addRow(U("Скорость, м/с"), velocity_);
     static_cast<QVBoxLayout*>(p1->layout())->addLayout(form1);
+    // OK takes what the boxes hold: leaving a box refuses nothing.
+    auto* boxes = new gui::BoxLeaveRule(this, [](QLineEdit*) { return BoxLeave::Accepted; });
+    for (QLineEdit* box : {flow_, pressure_}) boxes->Watch(box);
     connect(flow_, &QLineEdit::textEdited, this, [this] { Text1_Edited(); });
     connect(flow_, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     connect(size_, &QComboBox::activated, this, [this] { Combo1_Click(); });

@@ -11,6 +11,7 @@
 #include <QTabBar>
 
 #include "BoxLeaveRule.h"
+#include "RefusedEntry.h"
 #include "CanvasBox.h"
 #include "CaptionApplier.h"
 #include "EditionLogo.h"
@@ -107,7 +108,9 @@ void PropertiesWindow::ConnectControls()
             Check4_Click(m_);
         });
     });
-    boxes_ = new BoxLeaveRule(this, [this](QLineEdit* box) { return BoxLeft(box); });
+    boxes_ = new BoxLeaveRule(
+        this, [this](QLineEdit* box) { return BoxLeft(box); },
+        [this](QLineEdit* box) { TellRefusedEntry(prompt_, box, m_.unit.LangEng); });
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         boxes_->Watch(box);
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {

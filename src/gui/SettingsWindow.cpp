@@ -111,10 +111,14 @@ void SettingsWindow::connectControls()
     connect(RequiredChild<QPushButton>(this, "Command2"), &QPushButton::clicked, this, [this] { command2Click(); });
     // The hidden keys reach the window whichever control has the focus.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-    // The validators check a box when the focus leaves it. OK checks every
-    // box itself and names a refused one; the close box leaves without OK.
-    auto* boxes = new BoxLeaveRule(this, [this](QLineEdit* box) { return validateOnLeave(box); });
+    // The validators check a box when the focus leaves it; a button or list
+    // clicked then is refused and names the box as OK names it. OK checks
+    // every box itself; the close box leaves without OK.
+    auto* boxes = new BoxLeaveRule(
+        this, [this](QLineEdit* box) { return validateOnLeave(box); },
+        [this](QLineEdit* box) { Warn(prompt_, FieldRefusalText(box->objectName().toStdString(), m_.unit.LangEng)); });
     for (std::string_view name : SettingsTextControls()) boxes->Watch(RequiredChild<QLineEdit>(this, Q(name)));
+    boxes->GuardWayOuts();
 }
 
 void SettingsWindow::refresh()

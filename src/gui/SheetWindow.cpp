@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "BoxLeaveRule.h"
 #include "EditionLogo.h"
 #include "FrameColour.h"
 #include "QtSheetPages.h"
@@ -101,6 +102,14 @@ SheetWindow::SheetWindow(Model& m, Prompt& prompt, SheetKind kind, QWidget* pare
         return clipboard->image().size() == page.size();
     };
     Build();
+    // Leaving the page box shows the page typed, brought within the sheet's pages.
+    auto* boxes = new gui::BoxLeaveRule(this, [this](QLineEdit*) {
+        ShowPage();
+        return BoxLeave::Accepted;
+    });
+    boxes->Watch(pageNumber_);
+    boxes->GuardWayOuts();
+    boxes->GuardWindow();
     // Filling the list selects the current printer, which draws the preview.
     const QStringList names = gui::SheetPrinterNames();
     printers_->addItems(names);
@@ -159,7 +168,6 @@ void SheetWindow::Build()
     side->addLayout(turning);
     connect(previous_, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(next_, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(pageNumber_, &QLineEdit::editingFinished, this, [this] { ShowPage(); });
 
     prices_ = new QCheckBox(Q("Цены"), this);
     prices_->setObjectName(QStringLiteral("Check1"));

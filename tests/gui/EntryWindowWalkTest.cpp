@@ -60,9 +60,9 @@ const WalkedKind kKinds[] = {
     // The close box is the settings window's Cancel: the whole visit is put back.
     {Kind::Settings, "frmNastr", {test::Way::Ok, test::Way::Enter, test::Way::CloseBox, test::Way::Escape},
      [](test::Way way) { return way == test::Way::CloseBox || way == test::Way::Escape ? EntryFate::Discards : EntryFate::AsTab; }},
-    // The window's boxes are the project's texts, kept as they are typed; it
-    // has no Cancel, and every way out hides it with them.
-    {Kind::Information, "frmInfo", {test::Way::Ok, test::Way::Enter, test::Way::CloseBox, test::Way::Escape}, [](test::Way) { return EntryFate::AsTab; }},
+    // The window's boxes are the project's texts, taken at OK and at the
+    // close box; Escape takes none.
+    {Kind::Information, "frmInfo", {test::Way::Ok, test::Way::Enter, test::Way::CloseBox, test::Way::Escape}, EscapeDiscards},
     // The wizard builds the unit at its OK only: its close box leaves it
     // without building, as Escape does.
     {Kind::Wizard, "frmNew", {test::Way::Enter, test::Way::CloseBox, test::Way::NextPage, test::Way::PreviousPage, test::Way::Escape},
@@ -96,30 +96,9 @@ protected:
             w.Key(Qt::Key_F2);
             ASSERT_TRUE(steps.AllTaken());
         }
-        if (walked.kind == Kind::ElementWindow) {
-            // A rectangular duct line with an element of every kind that has boxes.
-            w.m.view.settings.Combo1 = 0;
-            w.window.mnuU_Click(3);
-            ScriptedPrompt prompt;
-            test::FakeChannelWindows picker(w.m, prompt);
-            picker.pick = [](Model& m) {
-                for (int kind : {kFilterKind, kHeaterKind, kCoolerKind, kRecuperatorKind}) frmElem_SetCheck1(m, kind, 1, true);
-            };
-            AddDuctElem(w.m, prompt, picker);
-            w.window.Form_Resize();
-        }
+        if (walked.kind == Kind::ElementWindow) w.ComposeDuctLine();
         start = w.m;
-        const std::filesystem::path folder = std::filesystem::path(w.ProjectFile()).parent_path();
-        for (const auto& file : std::filesystem::directory_iterator(folder))
-            if (file.path().extension() == ".ini") settingsFiles[file.path()] = Read(file.path());
-    }
-
-    static std::string Read(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
+        w.KeepSettingsFiles();
     }
 
     // What the program keeps of the window's boxes: the settings store's
@@ -142,7 +121,7 @@ protected:
     {
         w.m = start;
         w.window.ShowModel();
-        for (const auto& [path, bytes] : settingsFiles) std::ofstream(path, std::ios::binary) << bytes;
+        w.PutBackSettingsFiles();
         bool reached = false;
         auto actOnce = [&](QWidget* window) {
             reached = true;
@@ -254,7 +233,6 @@ protected:
     const int english = std::get<1>(GetParam());
     test::WalkedWindow w;
     Model start;
-    std::map<std::filesystem::path, std::string> settingsFiles;
 };
 
 TEST_P(EntryWindowWalk, EveryWayOutAppliesTheEntryAsTabDoesOrAnnouncesIt)

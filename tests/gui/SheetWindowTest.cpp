@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTest>
+#include <QWheelEvent>
 
 #include "ChannelPrintWindow.h"
 #include "ChannelPrinting.h"
@@ -21,6 +24,7 @@
 #include "SettingsWindow.h"
 #include "SheetPrinters.h"
 #include "SheetWindow.h"
+#include "TypedKeys.h"
 #include "core/sheets/SheetUnits.h"
 #include "sheets/ChannelSheet.h"
 #include "sheets/ChannelSheetWindows.h"
@@ -136,6 +140,40 @@ TEST_F(SheetWindowTest, TheTwoPageSheetTurnsItsPagesAndPrintsThemAll)
 
 // The grey edition sends a duct line to the two-page sheet: its given data,
 // drawing, composition table, heater results and acoustic table.
+// A page typed into the page box and left by a click on the next-page
+// button, or by the wheel over the printer list, is shown as Tab shows it.
+TEST_F(SheetWindowTest, ThePageTypedIsTakenByEveryWayOutAsTabTakesIt)
+{
+    Model unit = test::SheetUnit();
+    unit.view.settings.Combo2 = 5;
+    for (const char* way : {"Command5", "Combo1"}) {
+        for (bool tab : {true, false}) {
+            SCOPED_TRACE(std::string(way) + (tab ? " after Tab" : " without Tab"));
+            SheetWindow sheet(unit, prompt, SheetKind::TwoPage, &window);
+            sheet.show();
+            QApplication::setActiveWindow(&sheet);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+            auto* page = sheet.findChild<QLineEdit*>("Text1");
+            auto* next = sheet.findChild<QPushButton*>("Command5");
+            page->setFocus(Qt::MouseFocusReason);
+            test::ReplaceText(page, QStringLiteral("2"));
+            if (tab) test::Key(page, Qt::Key_Tab);
+            if (QWidget* control = sheet.findChild<QPushButton*>(way)) {
+                QTest::mouseClick(control, Qt::LeftButton);
+            } else {
+                auto* printers = sheet.findChild<QComboBox*>(way);
+                const QPointF at(printers->rect().center());
+                QWheelEvent wheel(at, printers->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(printers, &wheel);
+            }
+            EXPECT_EQ(page->text(), "2");
+            EXPECT_EQ(sheet.ShownPage(), 2);
+            EXPECT_FALSE(next->isEnabled());
+            sheet.hide();
+        }
+    }
+}
+
 TEST_F(SheetWindowTest, TheGreyEditionPrintsADuctLineOnTheTwoPageSheet)
 {
     CalculatedDuctLine();

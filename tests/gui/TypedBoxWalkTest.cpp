@@ -6,7 +6,8 @@
 // the section, Escape). Every way out but Escape applies the entry as Tab
 // applies it: the elements, the boxes, the messages and the validity of the
 // results end as after Tab, and a refused entry keeps the window, the section
-// and the typed text where they were. Escape applies nothing.
+// and the typed text where they were, and is told with a message that Tab
+// does not give. Escape applies nothing.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -229,7 +230,9 @@ TEST_P(TypedBoxWalk, EveryWayOutButEscapeAppliesTheEntryAsTabDoes)
                         }
                         EXPECT_TRUE(SameElements(o.elements, tab.elements));
                         EXPECT_EQ(o.texts, tab.texts);
-                        EXPECT_EQ(o.messages, tab.messages);
+                        // A way out that Tab's refusal keeps the user from tells why.
+                        if (tab.refused) EXPECT_EQ(o.messages.size(), tab.messages.size() + 1) << "the refusal was not told";
+                        else EXPECT_EQ(o.messages, tab.messages);
                         EXPECT_EQ(o.calcOk, tab.calcOk);
                         // Enter leaves the window open whatever the check found.
                         if (way == test::Way::Enter) EXPECT_TRUE(o.shown || !tab.refused);

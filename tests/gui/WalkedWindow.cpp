@@ -9,7 +9,12 @@
 #include <QWindow>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "channel/DuctComposition.h"
+#include "channel/ElementPicker.h"
+#include "core/channel/ChannelFixture.h"
 #include "drawing/PaintUnit.h"
 #include "model/UnitFamily.h"
 #include "platform/RecordingCanvas.h"
@@ -117,6 +122,36 @@ void WalkedWindow::DoubleClick(QWidget* widget, QPoint at)
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+void WalkedWindow::ComposeDuctLine()
+{
+    m.view.settings.Combo1 = 0;
+    window.mnuU_Click(3);
+    ScriptedPrompt prompt;
+    FakeChannelWindows picker(m, prompt);
+    picker.pick = [](Model& unit) {
+        for (int kind : {kFilterKind, kHeaterKind, kCoolerKind, kRecuperatorKind}) frmElem_SetCheck1(unit, kind, 1, true);
+    };
+    AddDuctElem(m, prompt, picker);
+    window.Form_Resize();
+}
+
+void WalkedWindow::KeepSettingsFiles()
+{
+    settingsFiles_.clear();
+    for (const auto& file : std::filesystem::directory_iterator(folder_.path())) {
+        if (file.path().extension() != ".ini") continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        settingsFiles_[file.path()] = bytes.str();
+    }
+}
+
+void WalkedWindow::PutBackSettingsFiles() const
+{
+    for (const auto& [path, bytes] : settingsFiles_) std::ofstream(path, std::ios::binary) << bytes;
 }
 
 bool WalkedWindow::ClickChosenVariant()

@@ -6,6 +6,8 @@
 // file dialogs.
 #include <QPoint>
 #include <QString>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +58,12 @@ public:
     // A click on the current row of the first enabled variant table; false when none lists variants.
     bool ClickChosenVariant();
     std::string ProjectFile() const { return folder_.File("walk.qop"); }
+    // A rectangular duct line with an element of every kind that has boxes:
+    // a filter, a heater, a cooler and a recuperator.
+    void ComposeDuctLine();
+    // The settings files of the folder as they are now, and put back as they were kept.
+    void KeepSettingsFiles();
+    void PutBackSettingsFiles() const;
 
     Model m;
     EscapedBoxes boxes;
@@ -65,6 +73,7 @@ public:
 
 private:
     TempFolder folder_;
+    std::map<std::filesystem::path, std::string> settingsFiles_;
 };
 
 } // namespace qo::test

@@ -73,4 +73,10 @@ bool FieldValueGood(std::string_view control, const std::string& text)
     return !HasFieldValidator(control) || !range || InSettingsRange(*range, text);
 }
 
+std::string FieldRefusalText(std::string_view control, int langEng)
+{
+    const SettingsRange* range = SettingsRangeOf(control);
+    return range ? RangeMessage(*range, langEng) : SettingsRangeText(control, {}, {}, langEng);
+}
+
 } // namespace qo

@@ -24,5 +24,8 @@ bool HasFieldValidator(std::string_view control);
 // A validator's verdict: the text is a number within the control's range
 // (inclusive). Controls without a validator accept everything.
 bool FieldValueGood(std::string_view control, const std::string& text);
+// What a validator that refused tells when a way out of the window is taken:
+// the box's name and its range, as OK tells them.
+std::string FieldRefusalText(std::string_view control, int langEng);
 
 } // namespace qo

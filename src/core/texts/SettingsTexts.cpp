@@ -1,5 +1,6 @@
 #include "texts/SettingsTexts.h"
 
+#include "texts/EntryTexts.h"
 #include "texts/LangText.h"
 
 namespace qo {
@@ -35,11 +36,6 @@ const BoxName kBoxNames[] = {
     {"Text14", {"Процент рециркуляции, %", "Recirculation, %"}},
 };
 
-const LangText kRangeHead{"Значение поля \"", "The value of \""};
-const LangText kNumber{"\" должно быть числом", "\" must be a number"};
-const LangText kWithin{" в пределах ", " within "};
-const LangText kAtMost{" не более ", " of at most "};
-
 } // namespace
 
 std::string SettingsBoxName(std::string_view control, int langEng)
@@ -51,10 +47,10 @@ std::string SettingsBoxName(std::string_view control, int langEng)
 
 std::string SettingsRangeText(std::string_view control, std::optional<int> lower, std::optional<int> upper, int langEng)
 {
-    std::string text = kRangeHead.In(langEng) + SettingsBoxName(control, langEng) + kNumber.In(langEng);
-    if (lower && upper) text += kWithin.In(langEng) + std::to_string(*lower) + "..." + std::to_string(*upper);
-    else if (upper) text += kAtMost.In(langEng) + std::to_string(*upper);
-    return text + "!";
+    NumberBounds bounds;
+    if (lower) bounds.lower = std::to_string(*lower);
+    if (upper) bounds.upper = std::to_string(*upper);
+    return NumberBoxText(SettingsBoxName(control, langEng), bounds, langEng);
 }
 
 } // namespace qo
