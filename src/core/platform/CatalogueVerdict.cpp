@@ -141,7 +141,7 @@ std::optional<CatalogueVerdict> SchemaFault(Connection& db, const std::string& f
     return std::nullopt;
 }
 
-CatalogueVerdict Check(const std::string& path, const std::string& file)
+CatalogueVerdict CheckFile(const std::string& path, const std::string& file)
 {
     {
         Connection db(path);
@@ -174,7 +174,7 @@ CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string&
         const auto at = kept.find(path);
         if (at != kept.end() && at->second.stamp == *stamp) return at->second.verdict;
     }
-    const CatalogueVerdict verdict = Check(path, name + ".db");
+    const CatalogueVerdict verdict = CheckFile(path, name + ".db");
     // A lock passes: the file is asked about again. A file that changed
     // while it was checked is checked again when next asked.
     if (verdict.state != CatalogueState::InUse && StampOf(path) == stamp) {
