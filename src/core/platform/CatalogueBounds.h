@@ -169,11 +169,14 @@ const std::vector<BoundColumn>& FanTableBounds();
 const std::vector<BoundColumn>& RankingTableBounds();
 
 // A column whose value is a key of another table of the same file, looked
-// up in that table's key column: the value is there (when the table is).
+// up in that table's key column: the value is there (when the table is). A
+// key of two columns names its second column in both tables too.
 struct KeyReference {
     int column;
     const char* table;
     int keyColumn;
+    int secondColumn = -1;
+    int secondKeyColumn = -1;
 };
 
 // A catalogue table and the bound of every column the program reads of it.

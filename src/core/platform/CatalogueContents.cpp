@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/CatalogueBounds.h"
@@ -22,11 +23,16 @@ std::string KeyText(const Variant& v)
     return v.toText();
 }
 
-// The values of column `column` in the counted rows, as keys.
-std::vector<std::string> ColumnKeys(Recordset* rs, int column)
+// The values of column `column` (and `second`, when one is given) in the
+// counted rows, as keys.
+std::vector<std::string> ColumnKeys(Recordset* rs, int column, int second = -1)
 {
     std::vector<std::string> keys;
-    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& row) { keys.push_back(KeyText(row.Field(column))); });
+    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& row) {
+        std::string key = KeyText(row.Field(column));
+        if (second >= 0) key += "\x02" + KeyText(row.Field(second));
+        keys.push_back(std::move(key));
+    });
     return keys;
 }
 
@@ -90,9 +96,9 @@ std::optional<CatalogueFault> FirstUnfoundKey(OpenedTables& tables, Recordset* r
 {
     Recordset* keyTable = tables.Open(r.table);
     if (!keyTable) return std::nullopt; // a table of another edition, not in this file
-    const std::vector<std::string> named = ColumnKeys(keyTable, r.keyColumn);
+    const std::vector<std::string> named = ColumnKeys(keyTable, r.keyColumn, r.secondKeyColumn);
     const std::set<std::string> keys(named.begin(), named.end());
-    const std::vector<std::string> values = ColumnKeys(rs, r.column);
+    const std::vector<std::string> values = ColumnKeys(rs, r.column, r.secondColumn);
     for (std::size_t row = 0; row < values.size(); ++row)
         if (!keys.contains(values[row])) return CatalogueFault{t.table, static_cast<int>(row) + 1, r.column};
     return std::nullopt;

@@ -278,7 +278,9 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {"Qo.db", "EngineD", VariantColumns(), -1, true, VariantKeys()},
         {"Qo.db", "Rates", Columns({{rate_column::kRatio2A, B::Quantity}, {rate_column::kRatio3B, B::Quantity}})},
         {"Qo.db", "SectionAD", DropColumns()},
-        {"Qo.db", "Teploobm", CoilColumns()},
+        // The rows a coil is chosen with find the coil's air-side drop.
+        {"Qo.db", "Teploobm", CoilColumns(), -1, false,
+         {{coil_column::kModel, "SectionAD", drop_column::kDesignation, coil_column::kRows, drop_column::kKey}}},
         {"Qo.db", "Zazor", GapColumns()},
         {"Qo.db", "Acoustics", SpeedBandColumns(B::WholeNumber)},
         {"Qo.db", "Acoustics2", SpectrumColumns()},

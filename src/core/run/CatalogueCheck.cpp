@@ -1,5 +1,6 @@
 #include "run/CatalogueCheck.h"
 
+#include "calc/SectionDrops.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "texts/CatalogueFaultText.h"
@@ -53,7 +54,10 @@ bool CatalogueReadsWhole(const Model& m, Prompt& prompt)
         Warn(prompt, CatalogueVerdictText(m.unit.LangEng, name + ".db", verdict));
         return false;
     }
-    return true;
+    const std::string element = Family(m) == UnitFamily::Sectional ? ElementWithoutDrops(m) : "";
+    if (element.empty()) return true;
+    Warn(prompt, MissingKeyRowText(m.unit.LangEng, "Qo.db", "SectionAD", element));
+    return false;
 }
 
 } // namespace qo

@@ -15,6 +15,7 @@ const LangText kTable{" испорчен: таблица \"", " is damaged: tabl
 const LangText kStop{"! Расчёт остановлен!", "! Calculation is stop!"};
 const LangText kFamilyStays{"! Установки этого типа недоступны; остаётся прежний тип установок.",
                             "! These units are not available; the previous unit type stays selected."};
+const LangText kNoRow{"\" нет строки \"", "\" holds no row \""};
 const LangText kRow{"строка ", "row "};
 const LangText kField{"поле f", "field f"};
 const LangText kWhole{" отсутствует или пуста", " is missing or empty"};
@@ -49,6 +50,11 @@ std::string UnreadableCatalogueText(int langEng, const std::string& fileName)
 std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column)
 {
     return kFile.In(langEng) + fileName + kTable.In(langEng) + table + "\"" + Place(langEng, row, column) + kStop.In(langEng);
+}
+
+std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& table, const std::string& key)
+{
+    return kFile.In(langEng) + fileName + kTable.In(langEng) + table + kNoRow.In(langEng) + key + "\"" + kStop.In(langEng);
 }
 
 std::string DamagedFamilyFieldText(int langEng, const std::string& fileName, const std::string& table, int row,

@@ -15,6 +15,8 @@ std::string UnreadableCatalogueText(int langEng, const std::string& fileName);
 // the table, and the row (from 1; 0 for the table as a whole) and the field
 // ordinal (-1 for the whole row) where it fails.
 std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column);
+// A table that holds no row for key `key`, which the unit looks up in it.
+std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& table, const std::string& key);
 // The same damage found when a family is chosen: its units are not
 // available and the previous family stays.
 std::string DamagedFamilyFieldText(int langEng, const std::string& fileName, const std::string& table, int row,
