@@ -119,8 +119,11 @@ protected:
         m.view.settings.Combo1 = d.ductShape;
         StartProg(m);
         ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
-        if (d.entry == 0) test::ApplyWizardUnit(m, prompt, "10000", "300");
-        if (d.entry != 0) ASSERT_EQ(mnuU_Click(m, prompt, d.entry), LoadResult::Ok);
+        if (d.entry == 0) {
+            test::ApplyWizardUnit(m, prompt, "10000", "300");
+        } else {
+            ASSERT_EQ(mnuU_Click(m, prompt, d.entry), LoadResult::Ok);
+        }
         if (d.entry == 8) ComposeFourSections(m);
         m.view.props.Combo2.ListIndex = 0;
         ASSERT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
@@ -165,7 +168,9 @@ TEST_P(CatalogueFileDamage, TheRunNamesTheFileAndReportsNoSuccess)
     ASSERT_EQ(prompt.shown.size(), 1u);
     const std::string& text = prompt.shown[0].text;
     EXPECT_NE(text.find(std::string(d.db) + ".db"), std::string::npos) << text;
-    if (d.table) EXPECT_NE(text.find("\"" + std::string(d.table) + "\""), std::string::npos) << text;
+    if (d.table) {
+        EXPECT_NE(text.find("\"" + std::string(d.table) + "\""), std::string::npos) << text;
+    }
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
     EXPECT_EQ(m.run.CalcOk, 0);
     EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
