@@ -332,9 +332,11 @@ const TableBounds* FindTableBounds(const std::string& file, const std::string& t
 
 std::optional<ValueBound> FindColumnBound(const std::string& file, const std::string& table, int column)
 {
-    if (const TableBounds* t = FindTableBounds(file, table))
-        for (const BoundColumn& c : t->columns)
-            if (c.column == column) return c.bound;
+    const TableBounds* t = FindTableBounds(file, table);
+    if (!t) return std::nullopt;
+    for (const BoundColumn& c : t->columns)
+        if (c.column == column) return c.bound;
+    if (t->numberedRows && column == 0) return ValueBound::Position; // read by the check of the numbering
     return std::nullopt;
 }
 
