@@ -216,6 +216,11 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     m.run.RunPass = 0;
     m.run.InCalc = 1;
     Calculate(m, prompt);
+    if (!ElementDropsFound(m, prompt)) {
+        m.run.InCalc = 0;
+        EndCatalogueValues(m);
+        return Stop(m);
+    }
     m.circuits.CurSide = 0;
     m.run.RunPass = 1;
     if (m.sections.TwoTier != 0) {
@@ -445,7 +450,10 @@ bool RunStarts(Model& m, Prompt& prompt)
     m.run.HeatChkOff = 0;
     RepairInputs(m);
     if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt) || !UnitListsChosen(m, prompt)) return false;
-    if (!CatalogueReadsWhole(m, prompt)) return false;
+    if (!CatalogueReadsWhole(m, prompt)) {
+        EndCatalogueValues(m);
+        return false;
+    }
     m.run.NetK = RoAir(heaterOut.value);
     m.unit.RoundVarCount = 0;
     // A run changes nothing Save keeps: the unit is not marked changed.

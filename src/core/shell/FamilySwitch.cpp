@@ -11,6 +11,7 @@
 #include "model/ResultsReset.h"
 #include "model/Settings.h"
 #include "platform/CatalogueFiles.h"
+#include "platform/CatalogueVerdict.h"
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
 #include "shell/LoaderTexts.h"
@@ -92,6 +93,21 @@ std::string SeriesCatalogueFailure(const Model& m, const std::vector<UnitFamily>
         const SeriesLoad load =
             LoadSeries(*scratch, size, db.get(), static_cast<int>(family), edition, motors.get());
         if (!load.whole) return SeriesCatalogueFailureText(m.unit.LangEng, std::string(name) + ".db", load.table);
+    }
+    return {};
+}
+
+// The message for the first database of the loaders that is not whole
+// (platform/CatalogueVerdict.h); "" when all are.
+std::string FamilyDatabaseFault(const Model& m, const std::vector<UnitFamily>& loaders)
+{
+    for (UnitFamily family : loaders) {
+        const char* name = FamilyDatabase(family);
+        if (!name) continue;
+        const CatalogueVerdict verdict = CheckedCatalogue(m.unit.AppPath, name);
+        const std::string file = std::string(name) + ".db";
+        if (!verdict.fault.table.empty()) return SeriesCatalogueFailureText(m.unit.LangEng, file, verdict.fault.table);
+        if (!verdict.Whole()) return SeriesDatabaseFailureText(m.unit.LangEng, file);
     }
     return {};
 }
@@ -279,7 +295,8 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
         prompt.Show(SeriesDatabaseFailureText(m.unit.LangEng, missing), PromptIcon::Exclamation);
         return LoadResult::Refused;
     }
-    const std::string unreadable = SeriesCatalogueFailure(m, loaders);
+    std::string unreadable = FamilyDatabaseFault(m, loaders);
+    if (unreadable.empty()) unreadable = SeriesCatalogueFailure(m, loaders);
     if (!unreadable.empty()) {
         prompt.Show(unreadable, PromptIcon::Exclamation);
         return LoadResult::Refused;

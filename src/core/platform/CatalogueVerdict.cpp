@@ -1,0 +1,247 @@
+// The check of a catalogue file as SQLite sees it (integrity, schema), then
+// its contents through the catalogue interface, and the verdicts kept per
+// file.
+#include "platform/CatalogueVerdict.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/CatalogueBounds.h"
+#include "platform/CatalogueFiles.h"
+
+namespace qo {
+
+namespace {
+
+// What tells one state of a file from another: SQLite raises the change
+// counter (header bytes 24..27, big-endian) with every commit, so that a
+// file written and put back within the modification time's resolution
+// still differs.
+struct FileStamp {
+    off_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    long modifiedNanoseconds = 0;
+    std::uint32_t changeCounter = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// SQLite's locks on a database file are POSIX locks on the bytes from 2^30
+// (its file format's lock-byte page): a writer that is about to write, or
+// writes, holds the pending byte or the shared range, and no reader may
+// read while it does. True when another program holds either.
+bool LockedForWriting(int fd)
+{
+    constexpr off_t kPendingByte = 0x40000000, kSharedFirst = kPendingByte + 2, kSharedSize = 510;
+    for (const auto& [start, length] : {std::pair{kPendingByte, off_t{1}}, std::pair{kSharedFirst, kSharedSize}}) {
+        struct flock lock {};
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = start;
+        lock.l_len = length;
+        if (::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK) return true;
+    }
+    return false;
+}
+
+// The file as it stands now: its stamp, and whether another program holds
+// it locked; none when there is no such file. (Closing the descriptor drops
+// every POSIX lock this program holds on the file; its own connections hold
+// none between their reads.)
+struct FileNow {
+    FileStamp stamp;
+    bool locked = false;
+};
+
+std::optional<FileNow> FileNowOf(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    FileNow now;
+    if (::fstat(fd, &st) == 0) {
+        std::array<unsigned char, 4> bytes{};
+        if (::pread(fd, bytes.data(), bytes.size(), 24) != static_cast<ssize_t>(bytes.size())) bytes = {};
+        now.stamp = {st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec,
+                     std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3]};
+        now.locked = LockedForWriting(fd);
+    }
+    ::close(fd);
+    return now;
+}
+
+// A database handle opened read-only, closed with the check.
+class Connection {
+public:
+    explicit Connection(const std::string& path)
+    {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) rc_ = sqlite3_errcode(db_);
+    }
+    ~Connection() { sqlite3_close(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Runs sql with the text `bound` as its parameter 1 (when given), calling
+    // onRow for each row; false (and the failure kept) when it fails.
+    template <typename OnRow> bool Each(const char* sql, const std::string* bound, OnRow onRow)
+    {
+        if (rc_ != SQLITE_OK) return false;
+        sqlite3_stmt* st = nullptr;
+        rc_ = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+        if (rc_ == SQLITE_OK && bound) sqlite3_bind_text(st, 1, bound->c_str(), -1, SQLITE_TRANSIENT);
+        while (rc_ == SQLITE_OK && (rc_ = sqlite3_step(st)) == SQLITE_ROW) {
+            onRow(st);
+            rc_ = SQLITE_OK;
+        }
+        sqlite3_finalize(st);
+        if (rc_ == SQLITE_DONE) rc_ = SQLITE_OK;
+        return rc_ == SQLITE_OK;
+    }
+    // The state of a failed file: locked by another program, or no database.
+    CatalogueState Failure() const
+    {
+        const int primary = rc_ & 0xff;
+        return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? CatalogueState::InUse : CatalogueState::Unreadable;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+std::string ColumnText(sqlite3_stmt* st, int c)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+    return text ? text : "";
+}
+
+// SQLite's own check of every page and index of the file, or of table
+// `table` alone (quoted as an identifier, so that a name read from the file
+// cannot change the statement): "ok", or the first problem.
+bool PagesWhole(Connection& db, const std::string& table = "")
+{
+    std::string sql = "PRAGMA integrity_check(1)";
+    if (!table.empty()) {
+        sql = "PRAGMA integrity_check(\"";
+        for (char c : table) sql += c == '"' ? std::string("\"\"") : std::string(1, c);
+        sql += "\")";
+    }
+    std::string result;
+    return db.Each(sql.c_str(), nullptr, [&](sqlite3_stmt* st) { result = ColumnText(st, 0); }) && result == "ok";
+}
+
+// The verdict on a file whose pages SQLite finds damaged: the first table
+// whose own pages are, or the file as a whole when none can be told (its
+// schema is damaged, or it is no database).
+CatalogueVerdict DamagedPages(Connection& db)
+{
+    std::vector<std::string> tables;
+    if (db.Each("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rootpage", nullptr,
+                [&](sqlite3_stmt* st) { tables.push_back(ColumnText(st, 0)); }))
+        for (const std::string& table : tables)
+            if (!PagesWhole(db, table)) return {CatalogueState::Unreadable, {table}};
+    return {db.Failure(), {}};
+}
+
+// True when a column declared with `type` keeps the values of `bound` as
+// they were written: a number column has the numeric affinity of INTEGER,
+// REAL or NUMERIC (a TEXT or BLOB column keeps a number written as text as
+// text); a text column may be of any type.
+bool TypeHolds(const std::string& declared, ValueBound bound)
+{
+    if (bound == ValueBound::Text || bound == ValueBound::RoundName || bound == ValueBound::NumberText) return true;
+    std::string type;
+    for (char c : declared) type += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto has = [&type](const char* part) { return type.find(part) != std::string::npos; };
+    if (has("INT")) return true;
+    if (has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB") || type.empty()) return false;
+    return true; // REAL, FLOA, DOUB and everything else: numeric
+}
+
+// The first listed table, or column of a listed table, that the file lacks
+// or declares with a type that does not keep its values; the file's state
+// when its schema cannot be read.
+std::optional<CatalogueVerdict> SchemaFault(Connection& db, const std::string& file)
+{
+    for (const TableBounds& t : CatalogueTableBounds()) {
+        if (file != t.file) continue;
+        const std::string table = t.table;
+        std::vector<std::string> types;
+        if (!db.Each("SELECT type FROM pragma_table_info(?1)", &table,
+                     [&](sqlite3_stmt* st) { types.push_back(ColumnText(st, 0)); }))
+            return CatalogueVerdict{db.Failure(), {}};
+        if (types.empty()) return CatalogueVerdict{CatalogueState::Damaged, {table}};
+        for (const BoundColumn& c : t.columns)
+            if (c.column >= static_cast<int>(types.size()) || !TypeHolds(types[static_cast<std::size_t>(c.column)], c.bound))
+                return CatalogueVerdict{CatalogueState::Damaged, {table, 0, c.column}};
+    }
+    return std::nullopt;
+}
+
+// True when the file holds no table at all (an empty file reads as an
+// empty database).
+bool HoldsNoTable(Connection& db)
+{
+    int tables = 0;
+    return db.Each("SELECT count(*) FROM sqlite_master", nullptr, [&](sqlite3_stmt* st) { tables = sqlite3_column_int(st, 0); })
+        && tables == 0;
+}
+
+CatalogueVerdict CheckFile(const std::string& path, const std::string& file)
+{
+    {
+        Connection db(path);
+        if (!PagesWhole(db)) return DamagedPages(db);
+        if (HoldsNoTable(db)) return {CatalogueState::Unreadable, {}};
+        if (auto fault = SchemaFault(db, file)) return *fault;
+    }
+    const auto opened = OpenDatabase(path);
+    if (!opened) return {CatalogueState::Unreadable, {}};
+    if (auto fault = FirstDamage(*opened, file)) return {CatalogueState::Damaged, *fault};
+    return {};
+}
+
+struct KeptVerdict {
+    FileStamp stamp;
+    CatalogueVerdict verdict;
+};
+
+std::mutex keptMutex;
+std::map<std::string, KeptVerdict> kept;
+
+} // namespace
+
+CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string& name)
+{
+    const std::string path = CatalogueFilePath(appPath, name);
+    const auto now = FileNowOf(path);
+    if (!now) return {CatalogueState::Missing, {}};
+    if (now->locked) return {CatalogueState::InUse, {}};
+    {
+        const std::lock_guard lock(keptMutex);
+        const auto at = kept.find(path);
+        if (at != kept.end() && at->second.stamp == now->stamp) return at->second.verdict;
+    }
+    const CatalogueVerdict verdict = CheckFile(path, name + ".db");
+    // A lock passes: the file is asked about again. A file that changed
+    // while it was checked is checked again when next asked.
+    const auto after = FileNowOf(path);
+    if (verdict.state != CatalogueState::InUse && after && after->stamp == now->stamp) {
+        const std::lock_guard lock(keptMutex);
+        kept[path] = {now->stamp, verdict};
+    }
+    return verdict;
+}
+
+} // namespace qo

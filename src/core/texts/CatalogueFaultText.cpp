@@ -1,0 +1,74 @@
+#include "texts/CatalogueFaultText.h"
+
+#include "texts/LangText.h"
+
+namespace qo {
+namespace {
+
+const LangText kFile{"Файл базы данных ", "The database file "};
+const LangText kMissing{" не обнаружен", " is not found"};
+const LangText kInUse{" занят другой программой! Закройте её и повторите расчёт.",
+                      " is in use by another program! Close it and run the calculation again."};
+const LangText kUnreadable{" испорчен: это не база данных или её страницы повреждены",
+                           " is damaged: it is no database or its pages are broken"};
+const LangText kPages{" испорчен: повреждены страницы таблицы \"", " is damaged: the pages of table \""};
+const LangText kPagesTail{"\"", "\" are broken"};
+const LangText kTable{" испорчен: таблица \"", " is damaged: table \""};
+const LangText kStop{"! Расчёт остановлен!", "! Calculation is stop!"};
+const LangText kDesignation{" испорчен: обозначение \"", " is damaged: designation \""};
+const LangText kOfTable{"\" таблицы \"", "\" of table \""};
+const LangText kNotFoundIn{"\" не найдено в таблице \"", "\" is not found in table \""};
+const LangText kRow{"строка ", "row "};
+const LangText kField{"поле f", "field f"};
+const LangText kOther{", не сходится с таблицей \"", ", does not match table \""};
+const LangText kWhole{" отсутствует или пуста", " is missing or empty"};
+
+// Where the table fails, as the message says it.
+std::string Place(int langEng, int row, int column, const std::string& other)
+{
+    if (row < 1 && column < 0) return kWhole.In(langEng);
+    std::string place;
+    if (row >= 1) place = ", " + std::string(kRow.In(langEng)) + std::to_string(row);
+    if (column >= 0) place += ", " + std::string(kField.In(langEng)) + std::to_string(column);
+    if (!other.empty()) place += kOther.In(langEng) + other + "\"";
+    return place;
+}
+
+} // namespace
+
+std::string MissingCatalogueText(int langEng, const std::string& fileName)
+{
+    return kFile.In(langEng) + fileName + kMissing.In(langEng) + kStop.In(langEng);
+}
+
+std::string CatalogueInUseText(int langEng, const std::string& fileName)
+{
+    return kFile.In(langEng) + fileName + kInUse.In(langEng);
+}
+
+std::string UnreadableCatalogueText(int langEng, const std::string& fileName)
+{
+    return kFile.In(langEng) + fileName + kUnreadable.In(langEng) + kStop.In(langEng);
+}
+
+std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
+                             const std::string& other)
+{
+    return kFile.In(langEng) + fileName + kTable.In(langEng) + table + "\"" + Place(langEng, row, column, other)
+         + kStop.In(langEng);
+}
+
+std::string DamagedPagesText(int langEng, const std::string& fileName, const std::string& table)
+{
+    return kFile.In(langEng) + fileName + kPages.In(langEng) + table + kPagesTail.In(langEng) + kStop.In(langEng);
+}
+
+std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& key,
+                              const std::string& fromTable, const std::string& table)
+{
+    return kFile.In(langEng) + fileName + kDesignation.In(langEng) + key + kOfTable.In(langEng) + fromTable
+         + kNotFoundIn.In(langEng) + table + "\"" + kStop.In(langEng);
+}
+
+
+} // namespace qo

@@ -1,0 +1,27 @@
+#pragma once
+// Messages of a catalogue file that a run or a family cannot use: each names
+// the file, and a damaged table its table, row and field.
+#include <string>
+
+namespace qo {
+
+// No file under the name.
+std::string MissingCatalogueText(int langEng, const std::string& fileName);
+// Another program holds the file locked.
+std::string CatalogueInUseText(int langEng, const std::string& fileName);
+// The file is no database, or its pages are damaged.
+std::string UnreadableCatalogueText(int langEng, const std::string& fileName);
+// The pages of table `table` are damaged.
+std::string DamagedPagesText(int langEng, const std::string& fileName, const std::string& table);
+// A table, a column or a value of a table holds what the program cannot use:
+// the table, and the row (from 1; 0 for the table as a whole) and the field
+// ordinal (-1 for the whole row) where it fails; `other`, the table its key
+// or its rows do not match ("" when none).
+std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
+                             const std::string& other);
+// A designation `key` of table `fromTable` that the unit looks up in table
+// `table`, which holds no row for it.
+std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& key,
+                              const std::string& fromTable, const std::string& table);
+
+} // namespace qo
