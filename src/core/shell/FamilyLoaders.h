@@ -2,6 +2,9 @@
 // The loaders of the unit families: each opens the catalogue database of its
 // family, keeps the handles in the model, resets the unit to the family's
 // default, fills the family's option list and loads the series catalogue.
+#include <string>
+#include <vector>
+
 #include "model/Model.h"
 #include "platform/Prompt.h"
 
@@ -37,6 +40,11 @@ void LoadUnitT7(Model& m); // round duct-fan line, VIR
 // The database file base name of a series family (1, 2, 3, 4, 6, 7); nullptr
 // for the others.
 const char* SeriesDatabase(UnitFamily family);
+
+// The database files (base names) the loader of a family opens: "Qo" and
+// "Frq" for the sectional units, "JXO" for the compact units, the series
+// database of the others; none for the axial fans.
+std::vector<std::string> FamilyDatabases(UnitFamily family);
 
 // The motor table of the edition: "EngineOMB" (4), "EngineSalmik" (5), else "Engine".
 const char* MotorTable(int edition);
