@@ -15,8 +15,9 @@ enum class LoadResult {
     Ok,
     // The main catalogue (families 0 and 8) is missing or damaged: the caller
     // shows kDatabaseFailureText with the critical icon and ends the program.
-    // The family switch checks the compact units' database first, so only a
-    // database spoilt between the check and the load gets here.
+    // The family switch checks the compact units' database first, and every
+    // database for another program's hold, so only a database spoilt between
+    // the check and the load gets here.
     Fatal,
     // A series database or the compact units' database is missing or
     // damaged: the user has been told and the previous family stays loaded.

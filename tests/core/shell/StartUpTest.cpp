@@ -135,7 +135,9 @@ TEST(StartUp, MainCatalogueHeldByAnotherProgramEndsStartUpNamingIt)
             ASSERT_EQ(prompt.shown.size(), 1u);
             EXPECT_EQ(prompt.shown[0].text, MainDatabaseInUseText(lang, db + ".db"));
             EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Critical);
-            if (db == "Qo") EXPECT_EQ(prompt.shown[0].text, heldQo[lang]);
+            if (db == "Qo") {
+                EXPECT_EQ(prompt.shown[0].text, heldQo[lang]);
+            }
         }
 }
 
