@@ -4,6 +4,7 @@
 // and why; no success is reported.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "channel/VariantList.h"
@@ -48,32 +49,23 @@ protected:
     test::TempCatalogue folder;
 };
 
-TEST_F(UnreadableSeries, RunOfBothShapesNamesAHeldSeriesFile)
+// Each series file of a line of both shapes, held or damaged after the line
+// was loaded: the run stops naming it and why.
+TEST_F(UnreadableSeries, RunOfBothShapesNamesTheFileAndWhy)
 {
-    for (int entry : {3, 7})
-        for (const char* db : {"VIR", "VOV"}) {
-            SCOPED_TRACE("entry " + std::to_string(entry) + ", " + db + ".db held");
-            m = Model();
-            prompt = ScriptedPrompt();
-            SetUp();
-            LineOfBothShapes(entry);
-            const test::CatalogueLock held(folder.path(), db);
-            ExpectRunStopped(std::string(db) + ".db", true);
-        }
-}
-
-TEST_F(UnreadableSeries, RunOfBothShapesNamesADamagedSeriesFile)
-{
-    for (int entry : {3, 7})
-        for (const char* db : {"VIR", "VOV"}) {
-            SCOPED_TRACE("entry " + std::to_string(entry) + ", " + db + ".db damaged");
-            m = Model();
-            prompt = ScriptedPrompt();
-            SetUp();
-            LineOfBothShapes(entry);
-            folder.WriteBroken(db);
-            ExpectRunStopped(std::string(db) + ".db", false);
-        }
+    for (bool inUse : {true, false})
+        for (int entry : {3, 7})
+            for (const char* db : {"VIR", "VOV"}) {
+                SCOPED_TRACE("entry " + std::to_string(entry) + ", " + db + (inUse ? ".db held" : ".db damaged"));
+                m = Model();
+                prompt = ScriptedPrompt();
+                SetUp();
+                LineOfBothShapes(entry);
+                std::optional<test::CatalogueLock> held;
+                if (inUse) held.emplace(folder.path(), db);
+                else folder.WriteBroken(db);
+                ExpectRunStopped(std::string(db) + ".db", inUse);
+            }
 }
 
 TEST_F(UnreadableSeries, PickOfARoundVariantNamesTheHeldFile)
