@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Runs every test of the given GoogleTest programs in batches, one process per
 # batch, as many processes at a time as there are cores; a batch that fails
-# prints its output in full.
+# prints its output in full. The tests' durations are left in <log
+# folder>/costs, in the form of ctest's cost file, for a later run.
 #
 #   scripts/run-test-batches.sh <log folder> <cost file> <program>...
 #
-# The batches are cut by the tests' durations in the cost file, which ctest
-# writes after a run (build/Testing/Temporary/CTestCostData.txt): a slow test
-# runs alone, the quick ones in batches of about equal duration, and the
-# longest batches start first, so that the processes end close together. A
-# test the file does not name counts as the median duration; without the file
-# every test counts alike. One process per test would cost more than the
-# tests themselves in a sanitizer build, whose programs are slow to start.
+# The batches are cut by the tests' durations in the cost file (this
+# script's own from an earlier run, or ctest's
+# Testing/Temporary/CTestCostData.txt; "" for none): a slow test runs alone,
+# the quick ones in batches of about equal duration, and the longest batches
+# start first, so that the processes end close together. A test the file
+# does not name counts as the median duration; without the file every test
+# counts alike. One process per test would cost more than the tests: each
+# start of a test program takes longer than most of its tests.
 set -euo pipefail
 logs=$1
 costs=$2
@@ -97,7 +99,7 @@ awk -v jobs="$jobs" -v costs="$costs" '
 
 run_batch() {
     local number=$1 program=$2 filter=$3
-    "$program" --gtest_brief=1 --gtest_filter="$filter" >"$logs/$number.log" 2>&1 || {
+    "$program" --gtest_brief=1 --gtest_filter="$filter" --gtest_output="json:$logs/$number.json" >"$logs/$number.log" 2>&1 || {
         echo "=== batch $number of $program failed:"
         cat "$logs/$number.log"
         return 1
@@ -107,5 +109,14 @@ export -f run_batch
 export logs
 status=0
 xargs -P "$jobs" -L 1 bash -c 'run_batch "$@"' _ <"$logs/batches" || status=$?
+# Each test's duration from the batches' reports, whose test entries give
+# "name", then "time", then "classname".
+for report in "$logs"/*.json; do
+    if [ -e "$report" ]; then cat "$report"; fi
+done | awk -F'"' '
+    $2 == "name" { name = $4 }
+    $2 == "time" { time = $4 }
+    $2 == "classname" { gsub(/\\\//, "/", name); class = $4; gsub(/\\\//, "/", class); sub(/s$/, "", time); print class "." name, 1, time }
+' >"$logs/costs"
 echo "$(wc -l <"$logs/tests") tests in $(wc -l <"$logs/batches") batches, $jobs at a time."
 exit "$status"

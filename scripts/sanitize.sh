@@ -6,9 +6,9 @@
 # The tests run in batches, one process per batch, as many at a time as there
 # are cores (scripts/run-test-batches.sh): starting an instrumented program
 # once per test would cost more than the tests themselves. The batches are
-# cut by the durations of the last plain run (ctest's cost file in ./build),
-# so that the slow tests start first and the processes end together. A
-# failed batch's output is printed in full.
+# cut by the durations of the last plain run (scripts/test.sh leaves them in
+# ./build/test-batches), so that the slow tests start first and the
+# processes end together. A failed batch's output is printed in full.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # intercept_tls_get_addr=0: with it, the leak check's record of the
@@ -22,7 +22,7 @@ source scripts/generator.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DQO_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$(nproc)" --target core_tests gui_tests
 
-if ! scripts/run-test-batches.sh build-asan/batches build/Testing/Temporary/CTestCostData.txt \
+if ! scripts/run-test-batches.sh build-asan/batches build/test-batches/costs \
         build-asan/bin/core_tests build-asan/bin/gui_tests; then
     echo "The sanitizer run failed." >&2
     exit 1
