@@ -65,10 +65,12 @@ awk -v jobs="$jobs" -v costs="$costs" '
             while (j > 0 && t[order[j]] < t[v]) { order[j + 1] = order[j]; j-- }
             order[j + 1] = v
         }
-        # Batches of about a quarter of each process share: the first fit,
+        # Batches of about an eighth of each process share: the first fit,
         # longest first, of every test of one program; at most 300 tests a
-        # batch, which keeps the filter well inside a command line.
-        target = total / (jobs * 4)
+        # batch, which keeps the filter well inside a command line. Small
+        # batches keep the end even where the sanitizer slows the tests of one
+        # program more than those of the other.
+        target = total / (jobs * 8)
         for (o = 1; o <= n; o++) {
             i = order[o]
             placed = 0
