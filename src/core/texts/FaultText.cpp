@@ -1,5 +1,6 @@
 #include "texts/FaultText.h"
 
+#include "texts/CatalogueFaultText.h"
 #include "texts/LangText.h"
 
 namespace qo {
@@ -12,7 +13,6 @@ const LangText kDamagedFile{"Файл базы данных ", "The database fil
 const LangText kDamagedTable{" испорчен: таблица \"", " is damaged: table \""};
 const LangText kDamagedTail{"\" не прочитана! Расчёт остановлен!", "\" could not be read! Calculation is stop!"};
 const LangText kMissingOrDamaged{" не обнаружен или испорчен!", " is missing or damaged!"};
-const LangText kInUse{" занят другой программой!", " is in use by another program!"};
 const LangText kStopped{" Расчёт остановлен!", " Calculation is stop!"};
 
 } // namespace
@@ -29,11 +29,13 @@ std::string DamagedTableText(int langEng, const std::string& fileName, const std
 
 std::string CatalogueFileText(int langEng, const std::string& fileName, bool inUse)
 {
-    return kDamagedFile.In(langEng) + fileName + (inUse ? kInUse : kMissingOrDamaged).In(langEng);
+    if (inUse) return CatalogueInUseText(langEng, fileName);
+    return kDamagedFile.In(langEng) + fileName + kMissingOrDamaged.In(langEng);
 }
 
 std::string CatalogueFileStopText(int langEng, const std::string& fileName, bool inUse)
 {
+    if (inUse) return CatalogueInUseText(langEng, fileName); // it says how to go on
     return CatalogueFileText(langEng, fileName, inUse) + kStopped.In(langEng);
 }
 
