@@ -98,18 +98,20 @@ int NamedLine(Model& m, Naming& naming)
 }
 
 // The open's run of the family, taking the named variants; true when the
-// unit then carries the stored name.
+// unit then carries the stored name. The run's selection counts whether it
+// is valid or shown with a problem in an element: a unit saved in the
+// problem state reopens in it, as the unit that was saved.
 bool RunWithStoredVariants(Model& m, Naming& naming)
 {
     UnheardPrompt unheard;
     const auto named = [&naming](const Model& unit, int side) { return NamedRow(unit, side, naming); };
-    if (RunOpenedUnit(m, unheard, named) != RunOutcome::Ended || !ResultsValid(m)) return false;
+    if (RunOpenedUnit(m, unheard, named) != RunOutcome::Ended || !SelectionShown(m)) return false;
     if (Family(m) != UnitFamily::Compact) {
         const int line = NamedLine(m, naming);
         if (line < 0 || SelectVariant(m, unheard, line) != VariantShown::Shown) return false;
         StatusUnit(m);
     }
-    return ResultsValid(m) && AsStoredText(m.view.main.StatusBar1Panel[1]) == naming.unitName;
+    return SelectionShown(m) && AsStoredText(m.view.main.StatusBar1Panel[1]) == naming.unitName;
 }
 
 bool ChosenFromVariants(UnitFamily family)

@@ -12,9 +12,10 @@ namespace qo {
 // opened compact unit, duct line, monoblock, mini supply unit or roof fan is
 // calculated again and takes the variant of that name (a two-stream compact
 // unit the supply's part before "+" and the exhaust's after it; the name is
-// compared as its field keeps it). A name that is empty or the family's own,
-// stored for a unit never calculated, names no variant and nothing is run;
-// sectional units are left as they are. The run is hidden (run/RunDriver.h,
+// compared as its field keeps it), valid or, as a unit saved after a run
+// that ended with a problem in an element, shown with that problem. A name
+// that is empty or the family's own, stored for a unit never calculated,
+// names no variant and nothing is run; sectional units are left as they are. The run is hidden (run/RunDriver.h,
 // RunOpenedUnit): the unit is calculated as the family its file holds,
 // whatever duct shape the settings hold; its messages are not shown, and it
 // writes no designation file. When the run lists no such variant (another

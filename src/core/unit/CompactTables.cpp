@@ -231,7 +231,7 @@ private:
             const int code = s_.SecType[p];
             const bool found = ScanFirst(rs_, RowCounter::Bits16, [&](const Recordset& r) {
                 return FieldNumber(r, section_column::kSize) == m_.unit.SizeNo && FieldNumber(r, section_column::kCode) == code &&
-                       (!SelectionShown(m_) || static_cast<float>(FieldNumber(r, compact_section_column::kVariantKey)) == key);
+                       KeyFits(r, p, key);
             }, [&](const Recordset& r) { Row(i, code, key, r, length); });
             if (!found) {
                 if (ResultsValid(m_)) missing_.push_back(i);
@@ -242,6 +242,17 @@ private:
         s_.AreaFan = s_.ElmArea[1][1];
         m_.view.main.Text5.Text = SingleText(length / 1000);
         m_.view.main.Text11.Text = SingleText(mass_);
+    }
+
+    // Whether catalogue row `r` is the variant of position p with key `key`.
+    // Before a selection is shown any row of the section's size is. An
+    // element that failed has no key (a cooler short of power keeps no row
+    // count, an electric heater no power step): its row is the section's at
+    // the chosen size, so the table still names it under the problem.
+    bool KeyFits(const Recordset& r, std::size_t p, float key) const
+    {
+        if (!SelectionShown(m_) || (key == 0 && s_.SecFlagK[p] == 1)) return true;
+        return static_cast<float>(FieldNumber(r, compact_section_column::kVariantKey)) == key;
     }
 
     void Row(int i, int code, float key, const Recordset& r, float& length)

@@ -17,7 +17,9 @@
 #include "core/run/SampleUnits.h"
 #include "core/support/FakeProjectWindows.h"
 #include "core/support/TempFolder.h"
+#include "model/RunResults.h"
 #include "model/SectionCodes.h"
+#include "model/UnitFamily.h"
 #include "platform/AtomicFile.h"
 #include "project/ProjectSave.h"
 #include "properties/SectionTabs.h"
@@ -169,6 +171,11 @@ protected:
             // each save: the unit saved after a run names its selection,
             // which the opened unit names once it has run again; and each
             // drawing moves a unit along x, so both are saved after one more run.
+            // A unit chosen from variants reopens in the state it was saved
+            // in, a problem in an element too (a sectional unit is not run by Open).
+            if (Family(unit) != UnitFamily::Sectional) {
+                EXPECT_EQ(ElementProblemShown(opened), ElementProblemShown(unit));
+            }
             EXPECT_EQ(RunOf(opened), RunOf(unit));
             EXPECT_EQ(Differences(Save(opened, "again"), Save(unit, "walk")), std::vector<std::size_t>{});
         } else {
@@ -216,6 +223,9 @@ protected:
         const int opened = windows_.openedShown;
         mnuOpen_Click(m, prompt, windows_);
         EXPECT_EQ(windows_.openedShown, opened + 1) << testing::PrintToString(prompt.texts());
+        // The file's variant is found again, also for a unit whose last run
+        // ended with a problem in an element.
+        for (const std::string& text : prompt.texts()) EXPECT_EQ(text.find("Вариант установки из файла не найден"), std::string::npos) << text;
         return m;
     }
 
