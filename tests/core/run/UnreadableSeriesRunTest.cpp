@@ -13,6 +13,7 @@
 #include "core/support/TempCatalogue.h"
 #include "run/RunDriver.h"
 #include "shell/StartProg.h"
+#include "texts/CatalogueFaultText.h"
 #include "texts/FaultText.h"
 
 namespace qo {
@@ -39,8 +40,8 @@ protected:
     {
         EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
         ASSERT_EQ(prompt.shown.size(), 1u);
-        EXPECT_EQ(prompt.shown[0].text, CatalogueFileStopText(0, file, inUse));
-        EXPECT_NE(prompt.shown[0].text.find(file + (inUse ? " занят другой программой!" : " не обнаружен или испорчен!")),
+        EXPECT_EQ(prompt.shown[0].text, inUse ? CatalogueInUseText(0, file) : UnreadableCatalogueText(0, file));
+        EXPECT_NE(prompt.shown[0].text.find(file + (inUse ? " занят другой программой!" : " испорчен")),
                   std::string::npos);
         EXPECT_EQ(m.run.CalcOk, 0);
         EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
@@ -83,7 +84,7 @@ TEST_F(UnreadableSeries, PickOfARoundVariantNamesTheHeldFile)
     EXPECT_EQ(List2_Click(m, prompt), VariantShown::Refused);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, CatalogueFileText(0, "VIR.db", true));
-    EXPECT_EQ(prompt.shown[0].text, "Файл базы данных VIR.db занят другой программой!");
+    EXPECT_EQ(prompt.shown[0].text, "Файл базы данных VIR.db занят другой программой! Закройте её и повторите расчёт.");
 }
 
 } // namespace
