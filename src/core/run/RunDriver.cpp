@@ -224,7 +224,9 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     m.run.RunPass = 1;
     if (m.sections.TwoTier != 0) {
         SelectCircuit(m, prompt, 0);
-        if (!ResultsValid(m)) {
+        // Circuit 0 without a fan ends the run; a fan found with an element
+        // that cannot do what is asked goes on to circuit 1, in the problem state.
+        if (!SelectionShown(m)) {
             MsgWork(m, 0);
             return Stop(m);
         }

@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "catalogue/CatalogueBuild.h"
-#include "catalogue/SectionAdding.h"
 #include "channel/DuctComposition.h"
 #include "channel/ElementPicker.h"
 #include "core/run/SampleUnits.h"
+#include "core/support/CatalogueAdding.h"
 #include "core/support/FakeProjectWindows.h"
 #include "core/support/TempFolder.h"
 #include "model/RunResults.h"
-#include "model/SectionCodes.h"
 #include "model/UnitFamily.h"
 #include "platform/AtomicFile.h"
 #include "project/ProjectSave.h"
@@ -30,16 +29,10 @@
 #include "shell/StartProg.h"
 #include "unit/Drawing.h"
 #include "unit/ElementValues.h"
-#include "unit/SectionEditing.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
-
-struct WalkCatalogueHost : CatalogueHost {
-    void languageSwitch() override {}
-    void formResize() override {}
-};
 
 // What a run leaves of a unit: its outcome and messages, its verdict and
 // every result, the element values and what the window shows of it.
@@ -242,50 +235,7 @@ class SectionalReopenWalk : public ReopenWalk, public ::testing::WithParamInterf
 protected:
     void SetUp() override { LoadFamily(std::get<0>(GetParam())); }
 
-    // F7 with the given nodes marked, then "Да"; false when the window adds nothing.
-    static bool Add(Model& m, std::initializer_list<std::pair<CatalogueTreeId, std::string>> nodes)
-    {
-        SectionCatalogue s;
-        BuildCatalogueTrees(m, s.trees);
-        for (auto& t : s.trees.tree) t.ResetMarks();
-        for (const auto& [id, key] : nodes) {
-            if (id != CatalogueTreeId::Lower) ClickTwoLevelBox(m, s, 1);
-            s.trees[id].lastClicked = s.trees[id].Find(key);
-            MarkCatalogueNode(m, s, id);
-        }
-        WalkCatalogueHost host;
-        ScriptedPrompt prompt;
-        return AddMarkedSections(m, prompt, s, host);
-    }
-
-    // The family's unit with the entry added as F7 and "Да" add it; false
-    // when the catalogue window adds nothing. A unit of two tiers gets the
-    // upper tier's fan with it; a section of both tiers gets a filter before
-    // it on each tier, and the supply fan, moved as the user moves it,
-    // behind it, so that the unit runs as far as its elements.
-    static bool WithSection(Model& m, const CatalogueEntry& entry)
-    {
-        const std::string fan = "a" + std::to_string(section::kFan), filter = "a3";
-        switch (entry.tree) {
-        case CatalogueTreeId::Lower: return Add(m, {{entry.tree, entry.key}});
-        case CatalogueTreeId::Upper:
-            return entry.key == fan ? Add(m, {{entry.tree, entry.key}}) : Add(m, {{entry.tree, entry.key}, {entry.tree, fan}});
-        case CatalogueTreeId::Both: break;
-        }
-        Add(m, {{CatalogueTreeId::Lower, filter}, {CatalogueTreeId::Upper, filter}});
-        if (!Add(m, {{entry.tree, entry.key}, {CatalogueTreeId::Upper, fan}})) return false;
-        for (int moves = 0; moves < m.sections.NSec; ++moves) {
-            int supplyFan = 0, bothTiers = 0;
-            for (int i = 1; i <= m.sections.NSec; ++i) {
-                if (m.sections.SecType[i] == section::kFan && m.sections.SecTier[i] == 0) supplyFan = i;
-                if (m.sections.SecTier[i] == 2) bothTiers = i;
-            }
-            if (supplyFan == 0 || bothTiers == 0 || m.sections.SecX1[supplyFan] > m.sections.SecX1[bothTiers]) break;
-            m.sections.CurSec = static_cast<std::uint8_t>(supplyFan);
-            mnuMoveR_Click(m);
-        }
-        return true;
-    }
+    static bool WithSection(Model& m, const CatalogueEntry& entry) { return test::AddAsTheUserDoes(m, entry.tree, entry.key); }
 
     // F3: the window shows the current section's tab, then the user leaves it.
     static void VisitProperties(Model& m)

@@ -10,7 +10,13 @@
 
 #include "core/run/CatalogueSectionKinds.h"
 #include "core/run/SampleUnits.h"
+#include "core/support/CatalogueAdding.h"
+#include "inputs/MainInputs.h"
+#include "properties/HumidifierPage.h"
+#include "properties/SectionTabs.h"
+#include "model/RunResults.h"
 #include "run/RunDriver.h"
+#include "unit/AirFlowEntry.h"
 #include "unit/ElementComposition.h"
 #include "unit/PositionRoles.h"
 
@@ -111,6 +117,8 @@ int AskTooMuchOfEveryCoil(Model& m, int position)
     return coils;
 }
 
+std::string CodeName(const ::testing::TestParamInfo<SectionKind>& info) { return "Code" + std::to_string(info.param.code); }
+
 class SectionalCoilProblem : public ::testing::TestWithParam<SectionKind> {};
 
 TEST_P(SectionalCoilProblem, TheRunShowsTheProblemAtTheSection)
@@ -136,7 +144,129 @@ TEST_P(SectionalCoilProblem, TheRunShowsTheProblemAtTheSection)
 }
 
 INSTANTIATE_TEST_SUITE_P(CatalogueKinds, SectionalCoilProblem, ::testing::ValuesIn(test::CatalogueSectionKinds("Qo", kCoilGroups)),
-                         [](const ::testing::TestParamInfo<SectionKind>& info) { return "Code" + std::to_string(info.param.code); });
+                         CodeName);
+
+// The sectional family just loaded, with no section, under the air flows
+// and free pressure the main window's boxes take (exhaust "": one tier).
+Model FamilyUnit(const std::string& supply, const std::string& exhaust)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    StartProg(m);
+    ScriptedPrompt prompt;
+    mnuU_Click(m, prompt, 0);
+    EnterAirFlow(m, 0, supply);
+    EnterFreePressure(m, 0, "250");
+    if (!exhaust.empty()) {
+        EnterAirFlow(m, 1, exhaust);
+        EnterFreePressure(m, 1, "250");
+    }
+    return m;
+}
+
+// The position of the first section of code `code`; 0 when there is none.
+int PositionOf(const Model& m, int code)
+{
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (m.sections.SecType[i] == code) return i;
+    return 0;
+}
+
+// The run of the unit, another section than `position` selected: no
+// surface says success (the status, and the valid results that the sheet
+// and the designation file need); returns the run's messages.
+std::vector<std::string> RunWithoutSuccess(Model& m, int position)
+{
+    m.sections.CurSec = static_cast<std::uint8_t>(position == 1 ? 2 : 1);
+    ScriptedPrompt prompt;
+    mnuRun_Click(m, prompt);
+    EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!") << ::testing::PrintToString(prompt.texts());
+    EXPECT_FALSE(ResultsValid(m));
+    return prompt.texts();
+}
+
+// The run ends in the problem state at the element at `position`, which
+// becomes the selected section, so that the section's calculation opens on it.
+std::vector<std::string> ExpectTheProblemAt(Model& m, int position)
+{
+    const std::vector<std::string> texts = RunWithoutSuccess(m, position);
+    EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!") << ::testing::PrintToString(texts);
+    EXPECT_EQ(m.run.ProblemPos, position);
+    EXPECT_EQ(m.sections.CurSec, position);
+    return texts;
+}
+
+bool AnyContains(const std::vector<std::string>& texts, const std::string& part)
+{
+    for (const std::string& text : texts)
+        if (text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// The catalogue's heat recovery: recuperators and regenerators, each
+// spanning both tiers.
+constexpr int kHeatRecoveryGroup = 15;
+constexpr int kSuspendedRecuperator = 54;
+
+class SectionalHeatRecoveryProblem : public ::testing::TestWithParam<SectionKind> {};
+
+// Supply 9000 m3/h against exhaust 5000 m3/h: a flow ratio of 1.8, outside
+// the 0.66..1.5 that any recovery section works with.
+TEST_P(SectionalHeatRecoveryProblem, AFlowRatioOutOfRangeIsAProblemAtTheSection)
+{
+    // The chain calculates no efficiency of the suspended recuperator: its
+    // page takes no demand the run could find out of reach.
+    if (GetParam().code == kSuspendedRecuperator) GTEST_SKIP() << "no calculation of section " << GetParam().code;
+    Model m = FamilyUnit("9000", "5000");
+    ASSERT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Both, test::CatalogueKey(GetParam().code)));
+    const int position = PositionOf(m, GetParam().code);
+    ASSERT_NE(position, 0);
+    const std::vector<std::string> texts = ExpectTheProblemAt(m, position);
+    // The message names the section and the flow ratio to check.
+    EXPECT_TRUE(AnyContains(texts, "соотношения расходов притока и вытяжки ! (" + std::to_string(position) + ")"))
+        << ::testing::PrintToString(texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueKinds, SectionalHeatRecoveryProblem,
+                         ::testing::ValuesIn(test::CatalogueSectionKinds("Qo", {kHeatRecoveryGroup})),
+                         CodeName);
+
+// The catalogue's humidifiers.
+constexpr int kHumidifierGroup = 18;
+
+class SectionalHumidifierProblem : public ::testing::TestWithParam<SectionKind> {};
+
+// Filter, first heating, the humidifier and second heating behind the
+// family's fan; the humidifier's page (F3) set to the automatic process with
+// both heatings and asked for 100 % after the second heating, more than the
+// humidifier gives. The run stops with the humidity reached; the unit has
+// no selection to show the problem in.
+TEST_P(SectionalHumidifierProblem, AHumidityOutOfReachIsToldWithTheHumidityReached)
+{
+    Model m = FamilyUnit("9000", "");
+    for (int code : {int{section::kFilterEU3}, int{section::kHeater}, GetParam().code, int{section::kHeater}})
+        ASSERT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Lower, test::CatalogueKey(code)));
+    const int position = PositionOf(m, GetParam().code);
+    ASSERT_NE(position, 0);
+    ScriptedPrompt prompt;
+    m.sections.CurSec = static_cast<std::uint8_t>(position);
+    m.view.props.TabStrip1.ListIndex = -1;
+    SelectTab(m, prompt, position - 1);
+    SetCheck4(m, 1);
+    SelectCombo9(m, 1);
+    SelectCombo10(m, 1);
+    m.view.props.Text25 = "-28";
+    m.view.props.Text24 = "80";
+    m.view.props.Text27 = "100";
+    const std::vector<std::string> texts = RunWithoutSuccess(m, position);
+    EXPECT_EQ(m.view.main.Label4, "Нет вариантов");
+    EXPECT_TRUE(AnyContains(texts, "Влажность воздуха после второго подогрева составляет ")) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(AnyContains(texts, "%, что ниже заданной!")) << ::testing::PrintToString(texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueKinds, SectionalHumidifierProblem,
+                         ::testing::ValuesIn(test::CatalogueSectionKinds("Qo", {kHumidifierGroup})),
+                         CodeName);
 
 } // namespace
 } // namespace qo

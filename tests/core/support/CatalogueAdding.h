@@ -1,0 +1,68 @@
+#pragma once
+// Sections added to a sectional unit as the user adds them: F7, the nodes
+// marked in the catalogue window's trees, then "Да".
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "catalogue/CatalogueBuild.h"
+#include "catalogue/SectionAdding.h"
+#include "catalogue/SectionCatalogue.h"
+#include "model/SectionCodes.h"
+#include "unit/SectionEditing.h"
+
+namespace qo::test {
+
+struct QuietCatalogueHost : CatalogueHost {
+    void languageSwitch() override {}
+    void formResize() override {}
+};
+
+// F7 with the given nodes marked, then "Да"; false when the window adds nothing.
+inline bool AddFromCatalogue(Model& m, std::initializer_list<std::pair<CatalogueTreeId, std::string>> nodes)
+{
+    SectionCatalogue s;
+    BuildCatalogueTrees(m, s.trees);
+    for (auto& t : s.trees.tree) t.ResetMarks();
+    for (const auto& [id, key] : nodes) {
+        if (id != CatalogueTreeId::Lower) ClickTwoLevelBox(m, s, 1);
+        s.trees[id].lastClicked = s.trees[id].Find(key);
+        MarkCatalogueNode(m, s, id);
+    }
+    QuietCatalogueHost host;
+    ScriptedPrompt prompt;
+    return AddMarkedSections(m, prompt, s, host);
+}
+
+// The catalogue node of section code `code`.
+inline std::string CatalogueKey(int code) { return "a" + std::to_string(code); }
+
+// The node `key` of tree `tree` added as F7 and "Да" add it; false when the
+// catalogue window adds nothing. A section of the upper tier gets the upper
+// tier's fan with it; a section of both tiers gets a filter before it on
+// each tier, and the supply fan, moved as the user moves it, behind it, so
+// that the unit runs as far as its elements.
+inline bool AddAsTheUserDoes(Model& m, CatalogueTreeId tree, const std::string& key)
+{
+    const std::string fan = CatalogueKey(section::kFan), filter = CatalogueKey(section::kFilterEU3);
+    switch (tree) {
+    case CatalogueTreeId::Lower: return AddFromCatalogue(m, {{tree, key}});
+    case CatalogueTreeId::Upper: return key == fan ? AddFromCatalogue(m, {{tree, key}}) : AddFromCatalogue(m, {{tree, key}, {tree, fan}});
+    case CatalogueTreeId::Both: break;
+    }
+    AddFromCatalogue(m, {{CatalogueTreeId::Lower, filter}, {CatalogueTreeId::Upper, filter}});
+    if (!AddFromCatalogue(m, {{tree, key}, {CatalogueTreeId::Upper, fan}})) return false;
+    for (int moves = 0; moves < m.sections.NSec; ++moves) {
+        int supplyFan = 0, bothTiers = 0;
+        for (int i = 1; i <= m.sections.NSec; ++i) {
+            if (m.sections.SecType[i] == section::kFan && m.sections.SecTier[i] == 0) supplyFan = i;
+            if (m.sections.SecTier[i] == 2) bothTiers = i;
+        }
+        if (supplyFan == 0 || bothTiers == 0 || m.sections.SecX1[supplyFan] > m.sections.SecX1[bothTiers]) break;
+        m.sections.CurSec = static_cast<std::uint8_t>(supplyFan);
+        mnuMoveR_Click(m);
+    }
+    return true;
+}
+
+} // namespace qo::test
