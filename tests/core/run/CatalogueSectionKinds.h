@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "model/Model.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueScan.h"
@@ -28,6 +29,14 @@ inline std::vector<SectionKind> CatalogueSectionKinds(const char* db, const std:
         if (groups.count(group) != 0 && seen.insert(code).second) kinds.push_back({code, group});
     });
     return kinds;
+}
+
+// The position of the unit's first section of code `code`; 0 when there is none.
+inline int PositionOf(const Model& m, int code)
+{
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (m.sections.SecType[i] == code) return i;
+    return 0;
 }
 
 } // namespace qo::test

@@ -51,13 +51,6 @@ Model UnitWith(const CompactKind& k)
     return m;
 }
 
-int PositionOf(const Model& m, int code)
-{
-    for (int i = 1; i <= m.sections.NSec; ++i)
-        if (m.sections.SecType[i] == code) return i;
-    return 0;
-}
-
 // The demand: a heater from -28 to 90 degC on water 95/70, a cooler from 28
 // to 0 degC on water 7/12.
 void AskTheImpossible(Model& m, const CompactKind& k, int position)
@@ -124,7 +117,7 @@ TEST_P(CompactElementProblem, TheChosenVariantShowsTheProblemAndNothingSaysSucce
     for (const auto& entry : std::filesystem::directory_iterator(QO_CATALOGUE_DIR))
         if (entry.path().extension() == ".db") std::filesystem::copy_file(entry.path(), folder.File(entry.path().filename()));
     m.unit.AppPath = folder.path();
-    const int position = PositionOf(m, k.code);
+    const int position = test::PositionOf(m, k.code);
     ASSERT_NE(position, 0);
     AskTheImpossible(m, k, position);
     // An earlier calculation's water side, which must not outlive the run.

@@ -164,14 +164,6 @@ Model FamilyUnit(const std::string& supply, const std::string& exhaust)
     return m;
 }
 
-// The position of the first section of code `code`; 0 when there is none.
-int PositionOf(const Model& m, int code)
-{
-    for (int i = 1; i <= m.sections.NSec; ++i)
-        if (m.sections.SecType[i] == code) return i;
-    return 0;
-}
-
 // The run of the unit, another section than `position` selected: no
 // surface says success (the status, and the valid results that the sheet
 // and the designation file need); returns the run's messages.
@@ -219,7 +211,7 @@ TEST_P(SectionalHeatRecoveryProblem, AFlowRatioOutOfRangeIsAProblemAtTheSection)
     if (GetParam().code == kSuspendedRecuperator) GTEST_SKIP() << "no calculation of section " << GetParam().code;
     Model m = FamilyUnit("9000", "5000");
     ASSERT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Both, test::CatalogueKey(GetParam().code)));
-    const int position = PositionOf(m, GetParam().code);
+    const int position = test::PositionOf(m, GetParam().code);
     ASSERT_NE(position, 0);
     const std::vector<std::string> texts = ExpectTheProblemAt(m, position);
     // The message names the section and the flow ratio to check.
@@ -246,7 +238,7 @@ TEST_P(SectionalHumidifierProblem, AHumidityOutOfReachIsToldWithTheHumidityReach
     Model m = FamilyUnit("9000", "");
     for (int code : {int{section::kFilterEU3}, int{section::kHeater}, GetParam().code, int{section::kHeater}})
         ASSERT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Lower, test::CatalogueKey(code)));
-    const int position = PositionOf(m, GetParam().code);
+    const int position = test::PositionOf(m, GetParam().code);
     ASSERT_NE(position, 0);
     ScriptedPrompt prompt;
     m.sections.CurSec = static_cast<std::uint8_t>(position);
