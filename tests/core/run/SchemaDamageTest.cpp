@@ -1,0 +1,357 @@
+// Damage taken from the catalogue files themselves: every table each built
+// catalogue file lists (sqlite_master), every column of it (pragma
+// table_info) holding in one row an empty field, a text, an empty text, 0,
+// -1, 1e-300, 1e300, NaN, +Inf, -Inf or 2^31, or dropped; the table dropped,
+// a row duplicated or deleted, its root page overwritten. Each case runs the
+// representative unit of every family that reads the table (test/FamilyRuns.h)
+// on a private copy of the catalogue and ends one of two ways:
+// - a refusal whose every message names the file and the table, with no NaN,
+//   infinity or negative number left on screen;
+// - a success whose results are those of the undamaged catalogue, or differ
+//   only where the damaged column is one the list below says may change
+//   them, and why. A NaN, an infinity, a negative number where the undamaged
+//   run shows none, or a result emptied or zeroed fail the case whatever the
+//   list says.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/run/FamilyRuns.h"
+#include "core/support/CatalogueCopy.h"
+
+namespace qo {
+namespace {
+
+using test::FamilyUnit;
+using test::FamilyUnits;
+using test::FileTable;
+using test::Quoted;
+using test::RunSeen;
+using test::ShownValue;
+
+// The tables of every catalogue file the build makes, as the files list them.
+const std::vector<FileTable>& BuiltTables()
+{
+    static const std::vector<FileTable> tables = [] {
+        std::vector<FileTable> all;
+        for (const std::string& file : test::CatalogueFilesIn(QO_CATALOGUE_DIR))
+            for (FileTable& t : test::TablesOf(std::string(QO_CATALOGUE_DIR) + "/" + file)) all.push_back(std::move(t));
+        return all;
+    }();
+    return tables;
+}
+
+// A value a damaged field may hold. SQLite keeps no NaN in a number column
+// (it stores an empty field instead), so a NaN reaches the program as the
+// text a reader would take for one.
+struct FieldValue {
+    const char* name;
+    const char* sql;
+};
+
+constexpr FieldValue kFieldValues[] = {
+    {"NULL", "NULL"}, {"a text", "'abc'"},   {"an empty text", "''"}, {"0", "0"},          {"-1", "-1"},
+    {"1e-300", "1e-300"}, {"1e300", "1e300"}, {"NaN", "'NaN'"},     {"+Inf", "9e999"},   {"-Inf", "-9e999"},
+    {"2^31", "2147483648"},
+};
+
+// The columns whose every value is shown or used as the catalogue gives it,
+// so that a value of theirs, whatever it is, may change what a run shows:
+// file, table, column and why. A NaN, an infinity, a negative number or an
+// emptied or zeroed result still fails the case.
+struct ColumnThatMayChange {
+    const char* file;
+    const char* table;
+    const char* column;
+    const char* reason;
+};
+
+const std::vector<ColumnThatMayChange> kColumnsThatMayChange = {};
+
+bool MayChangeResults(const FileTable& t, const std::string& column)
+{
+    for (const ColumnThatMayChange& c : kColumnsThatMayChange)
+        if (t.file == c.file && t.name == c.table && column == c.column) return true;
+    return false;
+}
+
+// One damage of a table: its description, the SQL that makes it (none for
+// the corrupt page) and the column whose value it changes ("" when none).
+struct TableDamage {
+    std::string what;
+    std::string sql;
+    std::string valueColumn;
+};
+
+std::vector<TableDamage> DamagesOf(const FileTable& t, std::optional<std::int64_t> row)
+{
+    const std::string table = Quoted(t.name);
+    std::vector<TableDamage> damages;
+    for (const std::string& column : t.columns) {
+        if (row)
+            for (const FieldValue& v : kFieldValues)
+                damages.push_back({column + " = " + v.name + " in row " + std::to_string(*row),
+                                   "UPDATE " + table + " SET " + Quoted(column) + " = " + v.sql +
+                                       " WHERE rowid = " + std::to_string(*row) + ";",
+                                   column});
+        damages.push_back({"column " + column + " dropped", "ALTER TABLE " + table + " DROP COLUMN " + Quoted(column) + ";", ""});
+    }
+    damages.push_back({"table dropped", "DROP TABLE " + table + ";", ""});
+    if (row) {
+        const std::string where = " WHERE rowid = " + std::to_string(*row) + ";";
+        damages.push_back({"row " + std::to_string(*row) + " duplicated", "INSERT INTO " + table + " SELECT * FROM " + table + where, ""});
+        damages.push_back({"row " + std::to_string(*row) + " deleted", "DELETE FROM " + table + where, ""});
+    }
+    damages.push_back({"its root page's last 64 bytes overwritten", "", ""});
+    return damages;
+}
+
+// ---- Judging a run ----------------------------------------------------------
+
+bool ShowsNonsense(const std::string& text)
+{
+    static const std::regex nonsense(R"((^|[^a-z])(nan|inf|infinity)([^a-z]|$))", std::regex::icase);
+    return std::regex_search(text, nonsense);
+}
+
+// The number a text shows as a whole (a decimal comma read as a point).
+std::optional<double> ShownNumber(std::string text)
+{
+    for (char& ch : text)
+        if (ch == ',') ch = '.';
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || end == text.c_str() || *end != '\0') return std::nullopt;
+    return v;
+}
+
+bool Negative(const std::string& text)
+{
+    const auto v = ShownNumber(text);
+    return v && *v < 0;
+}
+
+bool EmptiedOrZeroed(const std::string& text, const std::string& undamaged)
+{
+    if (undamaged.empty()) return false;
+    if (text.empty()) return true;
+    const auto v = ShownNumber(text), u = ShownNumber(undamaged);
+    return v && u && *v == 0 && *u != 0;
+}
+
+struct Finding {
+    std::string kind;
+    std::string detail;
+};
+
+std::string NameIt(const ShownValue& v, const std::string& undamaged)
+{
+    return v.name + " \"" + v.text + "\" (undamaged \"" + undamaged + "\")";
+}
+
+std::optional<Finding> JudgeRefusal(const RunSeen& seen, const FileTable& t)
+{
+    if (seen.messages.empty()) {
+        for (const ShownValue& v : seen.shown)
+            if (v.name == "Label4") return Finding{"stopped without a message", "Label4 \"" + v.text + "\""};
+    }
+    for (const std::string& message : seen.messages)
+        if (message.find(t.file) == std::string::npos || message.find(Quoted(t.name)) == std::string::npos)
+            return Finding{"stopped with a message that does not name the file and table", message};
+    for (const ShownValue& v : seen.shown)
+        if (v.name.rfind("asked", 0) != 0 && (ShowsNonsense(v.text) || Negative(v.text)))
+            return Finding{"refused, with nonsense left on screen", v.name + " \"" + v.text + "\""};
+    return std::nullopt;
+}
+
+std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& undamaged, bool mayChange)
+{
+    std::map<std::string, std::string> before;
+    for (const ShownValue& v : undamaged.shown) before[v.name] = v.text;
+    std::map<std::string, std::string> after;
+    for (const ShownValue& v : seen.shown) after[v.name] = v.text;
+    for (const ShownValue& v : undamaged.shown) after.try_emplace(v.name); // gone: shown empty
+    std::optional<Finding> changed;
+    std::optional<Finding> zeroed;
+    std::optional<Finding> negative;
+    for (const auto& [name, text] : after) {
+        const std::string& was = before[name];
+        const ShownValue v{name, text};
+        if (ShowsNonsense(text)) return Finding{"success with NaN or infinity", NameIt(v, was)};
+        if (Negative(text) && !Negative(was) && !negative) negative = Finding{"success with a negative result", NameIt(v, was)};
+        if (EmptiedOrZeroed(text, was) && !zeroed) zeroed = Finding{"success with a result emptied or zeroed", NameIt(v, was)};
+        if (text != was && !changed && !mayChange) changed = Finding{"success with other results", NameIt(v, was)};
+    }
+    if (negative) return negative;
+    if (zeroed) return zeroed;
+    return changed;
+}
+
+// ---- The sweep ---------------------------------------------------------------
+
+// The private catalogue of this test program, the undamaged run of every
+// family's unit on it and the tables each reads.
+class Sweep {
+public:
+    Sweep() : copy_(QO_CATALOGUE_DIR)
+    {
+        for (const FamilyUnit& unit : FamilyUnits()) {
+            test::TablesRead read;
+            undamaged_.push_back(test::RunFamilyUnit(unit, copy_.path(), &read));
+            read_.push_back(std::move(read.tables));
+        }
+    }
+
+    const RunSeen& Undamaged(std::size_t family) const { return undamaged_[family]; }
+
+    // The families whose unit reads the table; when none does, the first
+    // that reads its file (where it may be refused or change nothing).
+    std::vector<std::size_t> FamiliesReading(const FileTable& t) const
+    {
+        std::vector<std::size_t> families;
+        for (std::size_t f = 0; f < read_.size(); ++f)
+            if (read_[f].count({t.file, t.name})) families.push_back(f);
+        for (std::size_t f = 0; f < read_.size() && families.empty(); ++f)
+            for (const auto& [file, table] : read_[f])
+                if (file == t.file && families.empty()) families.push_back(f);
+        return families;
+    }
+
+    // A row of the table that the family's unit reads: the rows whose
+    // decimal numbers, a ten-thousandth larger, change what the run shows,
+    // halved until one is left. The first row when no such row is found.
+    std::optional<std::int64_t> RowRead(std::size_t family, const FileTable& t)
+    {
+        if (t.rowids.empty()) return std::nullopt;
+        std::vector<std::int64_t> rows = t.rowids;
+        if (!Moves(family, t, rows)) return rows.front();
+        while (rows.size() > 1) {
+            const std::vector<std::int64_t> first(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(rows.size() / 2));
+            if (Moves(family, t, first)) rows = first;
+            else rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(first.size()));
+        }
+        return rows.front();
+    }
+
+    // Damages the table as told, runs the family's unit and puts the file back.
+    RunSeen RunDamaged(std::size_t family, const FileTable& t, const TableDamage& d, std::string& error)
+    {
+        if (d.sql.empty()) {
+            const std::size_t page = copy_.PageSize(t.file);
+            copy_.Overwrite(t.file, static_cast<std::size_t>(t.rootPage) * page - 64, std::string(64, '\xFF'));
+        }
+        else {
+            error = copy_.Damage(t.file, d.sql);
+        }
+        RunSeen seen = test::RunFamilyUnit(FamilyUnits()[family], copy_.path());
+        copy_.Restore(t.file);
+        return seen;
+    }
+
+private:
+    bool Moves(std::size_t family, const FileTable& t, const std::vector<std::int64_t>& rows)
+    {
+        std::string set;
+        for (const std::string& c : t.columns)
+            set += (set.empty() ? "" : ", ") + Quoted(c) + " = CASE WHEN typeof(" + Quoted(c) + ") = 'real' THEN " + Quoted(c) +
+                   " * 1.0001 ELSE " + Quoted(c) + " END";
+        std::string ids;
+        for (std::int64_t r : rows) ids += (ids.empty() ? "" : ", ") + std::to_string(r);
+        copy_.Damage(t.file, "UPDATE " + Quoted(t.name) + " SET " + set + " WHERE rowid IN (" + ids + ");");
+        const RunSeen seen = test::RunFamilyUnit(FamilyUnits()[family], copy_.path());
+        copy_.Restore(t.file);
+        if (!seen.success) return false;
+        const RunSeen& before = undamaged_[family];
+        if (seen.shown.size() != before.shown.size()) return true;
+        for (std::size_t i = 0; i < seen.shown.size(); ++i)
+            if (seen.shown[i].text != before.shown[i].text) return true;
+        return false;
+    }
+
+    test::CatalogueCopy copy_;
+    std::vector<RunSeen> undamaged_;
+    std::vector<std::set<std::pair<std::string, std::string>>> read_;
+};
+
+Sweep& TheSweep()
+{
+    static Sweep sweep;
+    return sweep;
+}
+
+// Every family's unit runs on the undamaged copy with success, and shows no
+// NaN, infinity or empty motor name.
+TEST(CatalogueSchemaSweep, EveryFamilyRunsOnTheUndamagedCatalogue)
+{
+    for (std::size_t f = 0; f < FamilyUnits().size(); ++f) {
+        const RunSeen& seen = TheSweep().Undamaged(f);
+
+        SCOPED_TRACE(FamilyUnits()[f].name);
+        EXPECT_TRUE(seen.success);
+        EXPECT_TRUE(seen.messages.empty()) << seen.messages.front();
+        for (const ShownValue& v : seen.shown) EXPECT_FALSE(ShowsNonsense(v.text)) << v.name << " " << v.text;
+    }
+}
+
+// Every built catalogue file is in the sweep, and some family reads each.
+TEST(CatalogueSchemaSweep, EveryCatalogueFileIsSwept)
+{
+    std::set<std::string> swept, read;
+    for (const FileTable& t : BuiltTables()) {
+        swept.insert(t.file);
+
+        if (!TheSweep().FamiliesReading(t).empty()) read.insert(t.file);
+    }
+    EXPECT_EQ(swept.size(), test::CatalogueFilesIn(QO_CATALOGUE_DIR).size());
+    EXPECT_EQ(read, swept);
+}
+
+class CatalogueTableDamage : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(CatalogueTableDamage, IsRefusedByNameOrChangesNothing)
+{
+    const FileTable& t = BuiltTables()[GetParam()];
+    Sweep& sweep = TheSweep();
+    const std::vector<std::size_t> families = sweep.FamiliesReading(t);
+    ASSERT_FALSE(families.empty()) << t.file << " is read by no family";
+    for (std::size_t family : families) {
+        const std::optional<std::int64_t> row = sweep.RowRead(family, t);
+        for (const TableDamage& d : DamagesOf(t, row)) {
+            std::string error;
+            const RunSeen seen = sweep.RunDamaged(family, t, d, error);
+            ASSERT_EQ(error, "") << d.sql;
+            const std::optional<Finding> finding =
+                seen.success ? JudgeSuccess(seen, sweep.Undamaged(family), !d.valueColumn.empty() && MayChangeResults(t, d.valueColumn))
+                             : JudgeRefusal(seen, t);
+            if (finding)
+                ADD_FAILURE() << "[" << finding->kind << "] " << t.file << " " << Quoted(t.name) << " " << d.what << " — "
+                              << FamilyUnits()[family].name << ": " << finding->detail;
+        }
+    }
+}
+
+std::string TableCaseName(const ::testing::TestParamInfo<std::size_t>& info)
+{
+    const FileTable& t = BuiltTables()[info.param];
+    std::string name = t.file.substr(0, t.file.find('.')) + "_";
+    bool plain = true;
+    for (unsigned char ch : t.name) plain = plain && (std::isalnum(ch) != 0) && ch < 128;
+    return name + (plain ? t.name : "table" + std::to_string(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltCatalogue, CatalogueTableDamage, ::testing::Range<std::size_t>(0, BuiltTables().size()),
+                         TableCaseName);
+
+} // namespace
+} // namespace qo
