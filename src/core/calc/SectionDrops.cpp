@@ -113,6 +113,24 @@ void QO_AD(Model& m)
         }
 }
 
+std::string ElementWithoutDrops(const Model& m)
+{
+    const SectionList& sec = m.sections;
+    Recordset* rs = m.catalogue.RsSecAD.get();
+    const auto none = [](const Recordset&) {};
+    for (int i = 1; i <= sec.NSec; ++i)
+        for (int j = 1; j <= sec.SecNElm[i]; ++j) {
+            const std::string& name = sec.ElmName[i][j];
+            if (RuleOf(name) == DropRule::FanElement) continue;
+            const FieldKey designation(drop_column::kDesignation, name);
+            const bool found = IsOneOf(name, {"C1", "N1", "C2"})
+                                   ? ScanFirst(rs, RowCounter::Bits8, {designation}, none)
+                                   : ScanFirst(rs, RowCounter::Bits8, {designation, FieldKey(drop_column::kKey, ElementKey(m, i, j))}, none);
+            if (!found) return name;
+        }
+    return {};
+}
+
 void dPQO(Model& m, std::uint8_t side)
 {
     SectionList& sec = m.sections;

@@ -1,6 +1,7 @@
 #pragma once
 // Air-side pressure drops of the sections of a sectional unit.
 #include <cstdint>
+#include <string>
 
 #include "model/Model.h"
 
@@ -11,6 +12,14 @@ namespace qo {
 // key (the coil rows of "C1", "N1", "C2", "F8", "F9", the unit size for "R1"
 // and "R1H", else 0); the last matching row wins, none leaves zeros.
 void QO_AD(Model& m);
+
+// The designation of the first element of the unit that finds no row of
+// "SectionAD" (RsSecAD) as QO_AD looks it up, whose drop would be taken as
+// 0; "" when every element finds its row. A fan element has no row of its
+// own; a coil is looked for by its designation, since the run chooses its
+// rows (the catalogue check keeps every coil's rows to a row of
+// "SectionAD").
+std::string ElementWithoutDrops(const Model& m);
 
 // Element, section and circuit drops (SecDP2, SecDP, RecDP, DPint(side)) of
 // fan circuit `side` at its working air flow, Pa: |polynomial of the face

@@ -8,6 +8,7 @@
 #include "charts/SeriesLoad.h"
 #include "charts/SizeByFan.h"
 #include "model/UnitFamily.h"
+#include "platform/CatalogueBounds.h"
 #include "platform/CatalogueFiles.h"
 #include "program/MsgWork.h"
 #include "project/NameUst.h"
@@ -29,12 +30,7 @@ const LangText kTooFast{"Превышение скорости воздуха п
 const LangText kSeriesMissing{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)!", "Database file(s) not found or damaged!"};
 
 // A line of a round series begins with the series code of its fan.
-bool RoundVariant(const std::string& line)
-{
-    for (const char* code : {"VIR", "CIQ", "XOG"})
-        if (line.rfind(code, 0) == 0) return true;
-    return line.rfind("JO", 0) == 0;
-}
+bool RoundVariant(const std::string& line) { return RoundSeriesName(line); }
 
 // The fan element's code follows the duct shape: 12 in the second
 // rectangular line, 5 elsewhere.

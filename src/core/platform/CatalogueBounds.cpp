@@ -1,6 +1,8 @@
 #include "platform/CatalogueBounds.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "numbers/Numbers.h"
@@ -27,14 +29,21 @@ bool ValueFits(double v, ValueBound bound)
     case ValueBound::SoundLevel: return v >= 0 && v < kLoudestLevel;
     case ValueBound::WholeNumber: return v >= 0 && v <= kLargestRow && v == std::floor(v);
     case ValueBound::Position: return v >= 1 && v <= kLargestRow && v == std::floor(v);
-    case ValueBound::Text: return true;
+    case ValueBound::Text: case ValueBound::RoundName: return true;
     }
     return false;
 }
 
+bool RoundSeriesName(const std::string& name)
+{
+    return std::any_of(std::begin(kRoundSeriesNames), std::end(kRoundSeriesNames),
+                       [&name](const char* series) { return name.rfind(series, 0) == 0; });
+}
+
 bool FieldFits(const Variant& v, ValueBound bound)
 {
-    if (bound == ValueBound::Text) return true;
+    if (bound == ValueBound::Text) return v.isNumber() || (v.isText() && !v.toText().empty());
+    if (bound == ValueBound::RoundName) return v.isText() && RoundSeriesName(v.toText());
     if (v.isNumber()) return ValueFits(v.toDouble(), bound);
     if (!v.isText()) return false;
     const auto number = ParseNumber(v.toText());
@@ -42,6 +51,15 @@ bool FieldFits(const Variant& v, ValueBound bound)
 }
 
 bool ColumnFits(const Variant& v, const BoundColumn& c) { return (c.mayBeEmpty && v.isNull()) || FieldFits(v, c.bound); }
+
+bool RowFits(const Recordset& rs, const BoundColumn& c)
+{
+    const Variant v = rs.Field(c.column);
+    if (ColumnFits(v, c)) return true;
+    if (c.zeroIn.column < 0 || !(v.isNull() || (v.isNumber() && v.toDouble() == 0))) return false;
+    const Variant key = rs.Field(c.zeroIn.column);
+    return !key.isNull() && key.toText() == c.zeroIn.key;
+}
 
 bool CurveHoldsInFlowRange(const std::function<double(double)>& curve, double largestFlow)
 {
@@ -66,7 +84,7 @@ const std::vector<BoundColumn>& FanTableBounds()
     static const std::vector<BoundColumn> columns = [] {
         using namespace fan_column;
         std::vector<BoundColumn> c{{kLargestFlow, ValueBound::LargestFlow},
-                                   {kLargestPressure, ValueBound::Amount},
+                                   {kLargestPressure, ValueBound::Quantity},
                                    {kLargestSpeed, ValueBound::Speed}};
         for (int k = 0; k < 5; ++k) {
             c.push_back({kPressureCurve + k, ValueBound::Coefficient});

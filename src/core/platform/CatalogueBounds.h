@@ -64,29 +64,52 @@ enum class ValueBound {
     // from 1 to 32767.
     Position,
     // A text the program shows or compares as it stands (a designation, a
-    // name, a text key): any value; an empty field is an empty text, which
-    // matches no key.
+    // name, a text key): any text but an empty one, which would show
+    // nothing and match no key.
     Text,
+    // A round duct fan's name: a text that starts with one of the round
+    // series' names (kRoundSeriesNames), by which a listed variant is known
+    // as a round line.
+    RoundName,
 };
+
+// The names that start the designations of the round duct fans, in every
+// edition.
+inline constexpr const char* kRoundSeriesNames[] = {"VIR", "CIQ", "XOG", "JO"};
+
+// True when `name` starts with one of kRoundSeriesNames.
+bool RoundSeriesName(const std::string& name);
 
 // True when number v is within `bound`.
 bool ValueFits(double v, ValueBound bound);
 
 // True when field value v holds a number within `bound`: a number, or a
-// text that reads as one; an empty field (Null) holds none.
+// text that reads as one; an empty field (Null) holds none. A text bound
+// takes a text that is not empty, or a number.
 bool FieldFits(const Variant& v, ValueBound bound);
+
+// The rows of a table that a column does not apply to: those whose column
+// `column` holds `key` (compared as text; -1: none).
+struct RowsWithout {
+    int column = -1;
+    const char* key = "";
+};
 
 // One column a reader takes a value from, with its bound; `mayBeEmpty`
 // where the catalogue leaves the field empty for 0 (or for rows that do not
-// use it).
+// use it); `zeroIn`, the rows that do not use a positive column, where it
+// holds 0 or is empty.
 struct BoundColumn {
     int column;
     ValueBound bound;
     bool mayBeEmpty = false;
+    RowsWithout zeroIn = {};
 };
 
-// True when field value v is what column c may hold.
+// True when field value v is what column c may hold in any row.
 bool ColumnFits(const Variant& v, const BoundColumn& c);
+// True when the current row of rs holds what column c may hold there.
+bool RowFits(const Recordset& rs, const BoundColumn& c);
 
 // True when a fan curve (pressure or power by flow) gives a value that is
 // not negative and below kLargestQuantity (no fan makes a million Pa or W)
@@ -103,22 +126,40 @@ bool EfficiencyHoldsUpTo(const std::function<double(double)>& curve, double flow
 
 // The columns of the catalogue tables the selections read, with their bounds.
 
-// A fan row of a series catalogue (CatData, platform/SeriesColumns.h): its
-// numbers are amounts; one of them is the fan's largest flow, and a compact
-// fan's row holds its reference speed, by which its chart scales the
-// motor's speed.
+// A fan row of a series catalogue (CatData, platform/SeriesColumns.h): the
+// fan's largest flow, its speed (rpm), the entries a series leaves at 0 (a
+// limit that is none, an entry it does not use), and positive quantities
+// (pressures, powers, currents, masses, flows, sizes, record numbers) in
+// every other entry.
 struct SeriesFanRow {
     int largestFlow;
-    int speed; // -1: none bounded as a speed
+    int speed;
+    unsigned amounts; // bit k: entry k may be 0
     constexpr ValueBound Bound(int k) const
     {
-        return k == largestFlow ? ValueBound::LargestFlow : k == speed ? ValueBound::Speed : ValueBound::Amount;
+        if (k == largestFlow) return ValueBound::LargestFlow;
+        if (k == speed) return ValueBound::Speed;
+        return (amounts >> k & 1u) != 0 ? ValueBound::Amount : ValueBound::Quantity;
     }
 };
-constexpr SeriesFanRow kLineFanRow{0, -1};    // the duct lines and the monoblocks
-constexpr SeriesFanRow kCompactFanRow{0, 2};  // "Fan" of the compact units
-constexpr SeriesFanRow kMiniFanRow{2, -1};    // the mini supply units
-constexpr SeriesFanRow kRoofFanRow{1, -1};    // the roof fans
+// The monoblocks ("BJX": Lmax, Pmax, rpm, kW, -, two masses).
+constexpr SeriesFanRow kMonoblockFanRow{0, 2, 1u << 4};
+// The first rectangular line ("VOV": Lmax, Pmax, rpm, kW, -, mass, -, size, -).
+constexpr SeriesFanRow kLineFanRow{0, 2, 1u << 4 | 1u << 6 | 1u << 8};
+// The second rectangular line ("DIJ", "GZ"): a current in entry 4, a top
+// speed in entry 6 (0: none) and a power cap in entry 8.
+constexpr SeriesFanRow kSecondLineFanRow{0, 2, 1u << 6};
+// The round line ("VIR": Lmax, Pmax, rpm, kW, A, mass).
+constexpr SeriesFanRow kRoundFanRow{0, 2, 0};
+// "Fan" of the compact units: Lmax, Pmax and the reference speed, by which
+// its chart scales the motor's speed.
+constexpr SeriesFanRow kCompactFanRow{0, 2, 0};
+// The mini supply units: fan record, heater kW, Lmax, Pmax, rpm, kW, -,
+// mass, least flow.
+constexpr SeriesFanRow kMiniFanRow{2, 4, 1u << 6};
+// The roof fans: fan record, Lmax, Pmax, rpm, a flow at no pressure (0:
+// none), -, kW, -, mass.
+constexpr SeriesFanRow kRoofFanRow{1, 3, 1u << 4 | 1u << 5 | 1u << 7};
 
 // "Fans" (Qo): the fan's limits are amounts, the curves coefficients; the
 // pressure curve is checked within the fan's flow range besides.
@@ -128,11 +169,14 @@ const std::vector<BoundColumn>& FanTableBounds();
 const std::vector<BoundColumn>& RankingTableBounds();
 
 // A column whose value is a key of another table of the same file, looked
-// up in that table's key column: the value is there (when the table is).
+// up in that table's key column: the value is there (when the table is). A
+// key of two columns names its second column in both tables too.
 struct KeyReference {
     int column;
     const char* table;
     int keyColumn;
+    int secondColumn = -1;
+    int secondKeyColumn = -1;
 };
 
 // A catalogue table and the bound of every column the program reads of it.
@@ -147,6 +191,9 @@ struct TableBounds {
     // Column 0 holds the row's position, by which the rankings name the row.
     bool numberedRows = false;
     std::vector<KeyReference> references = {};
+    // The table whose rows this one follows row by row (a curve table its
+    // fan table's), so that both hold as many rows; nullptr: none.
+    const char* rowsOf = nullptr;
 };
 
 // Every table of every catalogue file the program reads, with its columns'

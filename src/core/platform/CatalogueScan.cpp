@@ -1,8 +1,6 @@
 #include "platform/CatalogueScan.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
 
 #include "numbers/Numbers.h"
 
@@ -114,87 +112,9 @@ bool NumbersRead(Recordset* rs, RowCounter counter, const std::vector<BoundColum
     if (!rs) return false;
     const auto damaged = [&columns](const Recordset& row) {
         return std::any_of(columns.begin(), columns.end(),
-                           [&row](const BoundColumn& c) { return !ColumnFits(row.Field(c.column), c); });
+                           [&row](const BoundColumn& c) { return !RowFits(row, c); });
     };
     return !ScanFirst(rs, counter, damaged, [](const Recordset&) {});
-}
-
-namespace {
-
-// The values of column `column` in the counted rows, as texts.
-std::vector<std::string> ColumnTexts(Recordset* rs, int column)
-{
-    std::vector<std::string> values;
-    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& row) {
-        const Variant v = row.Field(column);
-        values.push_back(v.isNull() ? std::string("\x01") : v.toText()); // Null equals no key
-    });
-    return values;
-}
-
-bool KeysDiffer(Recordset* rs, int column)
-{
-    std::vector<std::string> keys = ColumnTexts(rs, column);
-    std::sort(keys.begin(), keys.end());
-    return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
-}
-
-bool RowsNumbered(Recordset* rs)
-{
-    int position = 0;
-    return !ScanFirst(rs, RowCounter::Bits16, [&position](const Recordset& row) {
-        return !NumberKeyMatches(row.Field(0), ++position);
-    }, [](const Recordset&) {});
-}
-
-// The tables of one file, each opened once however often it is asked for.
-class OpenedTables {
-public:
-    explicit OpenedTables(Database& db) : db_(db) {}
-    Recordset* Open(const std::string& table)
-    {
-        auto [at, added] = tables_.try_emplace(table);
-        if (added) at->second = db_.OpenRecordset(table);
-        return at->second.get();
-    }
-
-private:
-    Database& db_;
-    std::map<std::string, std::shared_ptr<Recordset>> tables_;
-};
-
-bool KeysFound(OpenedTables& tables, Recordset* rs, const KeyReference& r)
-{
-    Recordset* keyTable = tables.Open(r.table);
-    if (!keyTable) return true; // a table of another edition, not in this file
-    std::vector<std::string> keys = ColumnTexts(keyTable, r.keyColumn);
-    std::sort(keys.begin(), keys.end());
-    for (const std::string& value : ColumnTexts(rs, r.column))
-        if (!std::binary_search(keys.begin(), keys.end(), value)) return false;
-    return true;
-}
-
-bool TableHolds(OpenedTables& tables, const TableBounds& t, Recordset* rs)
-{
-    if (rs->RecordCount() < 1 || !NumbersRead(rs, RowCounter::Bits16, t.columns)) return false;
-    if (t.uniqueKey >= 0 && !KeysDiffer(rs, t.uniqueKey)) return false;
-    if (t.numberedRows && !RowsNumbered(rs)) return false;
-    return std::all_of(t.references.begin(), t.references.end(),
-                       [&](const KeyReference& r) { return KeysFound(tables, rs, r); });
-}
-
-} // namespace
-
-std::string DamagedTable(Database& db, const std::string& file)
-{
-    OpenedTables tables(db);
-    for (const TableBounds& t : CatalogueTableBounds()) {
-        if (file != t.file) continue;
-        Recordset* rs = tables.Open(t.table);
-        if (!rs) continue; // a missing table is named by the step that needs it
-        if (!TableHolds(tables, t, rs)) return t.table;
-    }
-    return {};
 }
 
 std::string FieldText(const Recordset& rs, int field) { return rs.Field(field).toText(); }

@@ -81,12 +81,6 @@ bool HoldsNumber(const Variant& v);
 // before it takes the numbers, so that a damaged table is named as damaged
 // rather than read as zeros or as values no catalogue holds.
 bool NumbersRead(Recordset* rs, RowCounter counter, const std::vector<BoundColumn>& columns);
-// The first table of catalogue file `file` ("Qo.db", opened as db) in the
-// list of bounds (CatalogueTableBounds) that the file holds and that has no
-// rows, or a row with a value outside its column's bound; "" when every
-// such table holds what it may. Every row is checked, as far as the widest
-// counter walks.
-std::string DamagedTable(Database& db, const std::string& file);
 
 // A text field; Null gives "".
 std::string FieldText(const Recordset& rs, int field);

@@ -19,15 +19,20 @@ void Span(std::vector<BoundColumn>& c, int first, int count, ValueBound bound, b
 
 std::vector<BoundColumn> Columns(std::initializer_list<BoundColumn> columns) { return columns; }
 
+// The group of the element rows of "Секции": elements that sections hold,
+// which add no mass of their own.
+constexpr RowsWithout kElementRows{section_column::kGroup, "8"};
+
 // "Секции" of both catalogues: sizes, codes and groups find rows; the
-// dimensions and the free area are divided by or drawn; a mass may be 0 (an
-// element that adds none); the inner dimensions, read for end elements, are
-// empty in the other rows, which reads as 0.
+// dimensions and the free area are divided by or drawn; a section's mass is
+// summed into the unit's, only an element row's is 0; the inner dimensions,
+// read for end elements, are empty in the other rows, which reads as 0.
 std::vector<BoundColumn> SectionColumns()
 {
     using namespace section_column;
     return {{kSize, B::Position},      {kDesignation, B::Text}, {kNameRu, B::Text},  {kWidth, B::Quantity},
-            {kHeight, B::Quantity},    {kLength, B::Quantity},  {kMass, B::Amount},  {kCode, B::WholeNumber},
+            {kHeight, B::Quantity},    {kLength, B::Quantity},  {kMass, B::Quantity, false, kElementRows},
+            {kCode, B::WholeNumber},
             {kFreeArea, B::Quantity},  {kGroup, B::WholeNumber}, {kInnerWidth, B::Amount, true},
             {kInnerHeight, B::Amount, true}};
 }
@@ -35,7 +40,7 @@ std::vector<BoundColumn> SectionColumns()
 std::vector<BoundColumn> MainSectionColumns()
 {
     auto c = SectionColumns();
-    c.push_back({section_column::kUpperMass, B::Amount});
+    c.push_back({section_column::kUpperMass, B::Quantity, false, kElementRows});
     c.push_back({section_column::kNameEn, B::Text});
     return c;
 }
@@ -84,15 +89,22 @@ std::vector<BoundColumn> DropColumns()
 }
 
 // "Teploobm": an empty coefficient reads as 0; the drop at no water flow
-// (the constant) is never negative.
+// (the constant) is never negative; a water coil's drop grows with the
+// square of the water flow, so its quadratic term is positive; only the
+// direct-expansion coolers ("C2") drop by the constant alone.
 std::vector<BoundColumn> CoilColumns()
 {
     using namespace coil_column;
-    std::vector<BoundColumn> c{{kSize, B::Position},       {kModel, B::Text}, {kRows, B::WholeNumber},
-                               {kConnection1, B::Text},    {kConnection2, B::Text},
-                               {kConstantTerm, B::Amount, true}};
-    Span(c, kQuarticTerm, 4, B::Coefficient, true);
-    return c;
+    return {{kSize, B::Position},
+            {kModel, B::Text},
+            {kRows, B::WholeNumber},
+            {kConnection1, B::Text},
+            {kConnection2, B::Text},
+            {kQuarticTerm, B::Coefficient, true},
+            {kQuarticTerm + 1, B::Coefficient, true},
+            {kQuarticTerm + 2, B::Quantity, false, {kModel, "C2"}},
+            {kQuarticTerm + 3, B::Coefficient, true},
+            {kConstantTerm, B::Amount, true}};
 }
 
 // "Zazor": a gap is wider or narrower than the standard one, and the
@@ -105,11 +117,12 @@ std::vector<BoundColumn> GapColumns()
     return c;
 }
 
-// "Acoustics" of Qo: a speed band may start at 0 rpm.
+// "Acoustics": a speed band may start at 0 rpm, but ends at a speed; the
+// level it names is a speed of "Acoustics2".
 std::vector<BoundColumn> SpeedBandColumns(ValueBound code)
 {
     using namespace speed_band_column;
-    return {{kCode, code}, {kLowestSpeed, B::Amount}, {kHighestSpeed, B::Amount}, {kLevel, B::Amount},
+    return {{kCode, code}, {kLowestSpeed, B::Amount}, {kHighestSpeed, B::Quantity}, {kLevel, B::Quantity},
             {kCompactFan, B::WholeNumber}};
 }
 
@@ -131,30 +144,33 @@ std::vector<BoundColumn> MonoblockColumns()
     using namespace monoblock_column;
     std::vector<BoundColumn> c{{kName, B::Text},          {kWidth, B::Quantity},         {kHeight, B::Quantity},
                                {kSectionWidth, B::Quantity}, {kSectionHeight, B::Quantity}, {kLength, B::Quantity}};
-    FanRow(c, kData, 7, kLineFanRow);
+    FanRow(c, kData, 7, kMonoblockFanRow);
     Span(c, kName3, 3, B::Text);
     return c;
 }
 
 // "VOV", "DIJ" and "GZ": the fan row, its whole numbers (CatInt, some of
-// them 0) with the cross-section of its size.
+// them 0, the fan's length in 7) with the cross-section of its size; the
+// second series of "VOV" has a mass and a length of its own.
 std::vector<BoundColumn> LineFanColumns(bool secondSeries)
 {
     using namespace line_fan_column;
     std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Quantity}, {kSectionHeight, B::Quantity}};
-    FanRow(c, kData, 10, kLineFanRow);
-    Span(c, kIntegers + 2, 8, B::Amount);
-    if (secondSeries) Span(c, kSecondSeries, 2, B::Amount);
+    FanRow(c, kData, 10, secondSeries ? kLineFanRow : kSecondLineFanRow);
+    Span(c, kIntegers + 2, 5, B::Amount);
+    c.push_back({kIntegers + 7, B::Quantity});
+    Span(c, kIntegers + 8, 2, B::Amount);
+    if (secondSeries) Span(c, kSecondSeries, 2, B::Quantity);
     return c;
 }
 
 std::vector<BoundColumn> RoundFanColumns()
 {
     using namespace round_fan_column;
-    std::vector<BoundColumn> c{{kName, B::Text}, {kDiameterLess1, B::Quantity}};
-    FanRow(c, kData, 6, kLineFanRow);
-    Span(c, kIntegers, 2, B::Amount);
-    Span(c, kName3, 3, B::Text);
+    std::vector<BoundColumn> c{{kName, B::RoundName}, {kDiameterLess1, B::Quantity}};
+    FanRow(c, kData, 6, kRoundFanRow);
+    Span(c, kIntegers, 2, B::Quantity);
+    Span(c, kName3, 3, B::RoundName);
     return c;
 }
 
@@ -163,7 +179,8 @@ std::vector<BoundColumn> MiniColumns()
     using namespace mini_column;
     std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Quantity}, {kSectionHeight, B::Quantity}};
     FanRow(c, kData, 9, kMiniFanRow);
-    for (int f : {kIntegers, kIntegers + 1, kIntegers + 4, kIntegers + 5}) c.push_back({f, B::Amount});
+    for (int f : {kIntegers + 1, kIntegers + 4}) c.push_back({f, B::Amount});
+    for (int f : {kIntegers, kIntegers + 5}) c.push_back({f, B::Quantity}); // the length and the width
     Span(c, kName3, 2, B::Text);
     return c;
 }
@@ -171,9 +188,9 @@ std::vector<BoundColumn> MiniColumns()
 std::vector<BoundColumn> RoofColumns()
 {
     using namespace roof_column;
-    std::vector<BoundColumn> c{{kName, B::Text}, {kSide, B::Quantity}, {kIntegers, B::Amount}};
+    std::vector<BoundColumn> c{{kName, B::Text}, {kSide, B::Quantity}, {kIntegers, B::Quantity}};
     FanRow(c, kData, 9, kRoofFanRow);
-    Span(c, kSide + 1, 4, B::Amount);
+    Span(c, kSide + 1, 4, B::Quantity);
     Span(c, kName3, 3, B::Text);
     return c;
 }
@@ -186,14 +203,17 @@ std::vector<BoundColumn> CurveColumns(int first, int count)
 }
 
 // "Mass": the keys find the element; a mass or length of 0 is an element
-// the series does not weigh or measure.
+// the rectangular series does not weigh or measure; the round series weighs
+// and measures every element, and an element's width and height are taken
+// only when the field holds a number.
 std::vector<BoundColumn> MassColumns(bool round)
 {
     using namespace mass_column;
+    const ValueBound measure = round ? B::Quantity : B::Amount;
     std::vector<BoundColumn> c{{kDesignation, B::Text}, {kCode, B::WholeNumber}, {kSizeIndex, B::WholeNumber},
-                               {kEntry, B::WholeNumber}, {kMass, B::Amount},     {kLength, B::Amount}};
+                               {kEntry, B::WholeNumber}, {kMass, measure},       {kLength, measure}};
     if (round) {
-        Span(c, round_mass_column::kWidth, 2, B::Text); // a number is taken only when the field holds one
+        Span(c, round_mass_column::kWidth, 2, B::Quantity, true);
         Span(c, round_mass_column::kDesignation3, 3, B::Text);
     } else {
         Span(c, kDesignation3, 3, B::Text);
@@ -258,7 +278,9 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {"Qo.db", "EngineD", VariantColumns(), -1, true, VariantKeys()},
         {"Qo.db", "Rates", Columns({{rate_column::kRatio2A, B::Quantity}, {rate_column::kRatio3B, B::Quantity}})},
         {"Qo.db", "SectionAD", DropColumns()},
-        {"Qo.db", "Teploobm", CoilColumns()},
+        // The rows a coil is chosen with find the coil's air-side drop.
+        {"Qo.db", "Teploobm", CoilColumns(), -1, false,
+         {{coil_column::kModel, "SectionAD", drop_column::kDesignation, coil_column::kRows, drop_column::kKey}}},
         {"Qo.db", "Zazor", GapColumns()},
         {"Qo.db", "Acoustics", SpeedBandColumns(B::WholeNumber)},
         {"Qo.db", "Acoustics2", SpectrumColumns()},
@@ -266,7 +288,7 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {"Frq.db", "Dir", RankingTableBounds()},
         {"Frq.db", "ZIZ", Columns({{version_column::kVersion, B::Text}})},
         {"JXO.db", "Секции", CompactSectionColumns()},
-        {"JXO.db", "JXO", CompactFanColumns()},
+        {"JXO.db", "JXO", CompactFanColumns(), compact_fan_column::kName},
         {"JXO.db", "Fan", CompactCurveColumns()},
         {"JXO.db", "Engine", MotorColumns()},
         {"JXO.db", "EngineOMB", MotorColumns()},
@@ -276,24 +298,24 @@ const std::vector<TableBounds>& CatalogueTableBounds()
                   {compact_size_column::kWidth, B::Quantity},
                   {compact_size_column::kHeight, B::Quantity}})},
         {"JXO.db", "Acoustics", SpeedBandColumns(B::Text)},
-        {"VOV.db", "BJX", MonoblockColumns()},
-        {"VOV.db", "FanBJX", CurveColumns(curve_column::kCurve, 7)},
-        {"VOV.db", "VOV", LineFanColumns(true)},
-        {"VOV.db", "Fan", CurveColumns(curve_column::kCurve, 10)},
-        {"VOV.db", "DIJ", LineFanColumns(false)},
-        {"VOV.db", "GZ", LineFanColumns(false)},
-        {"VOV.db", "FanDIJ", CurveColumns(curve_column::kCurve, 10)},
+        {"VOV.db", "BJX", MonoblockColumns(), monoblock_column::kName},
+        {"VOV.db", "FanBJX", CurveColumns(curve_column::kCurve, 7), -1, false, {}, "BJX"},
+        {"VOV.db", "VOV", LineFanColumns(true), line_fan_column::kName},
+        {"VOV.db", "Fan", CurveColumns(curve_column::kCurve, 10), -1, false, {}, "VOV"},
+        {"VOV.db", "DIJ", LineFanColumns(false), line_fan_column::kName},
+        {"VOV.db", "GZ", LineFanColumns(false), line_fan_column::kName},
+        {"VOV.db", "FanDIJ", CurveColumns(curve_column::kCurve, 10), -1, false, {}, "DIJ"},
         {"VOV.db", "Mass", MassColumns(false)},
         {"VOV.db", "Acoustic", AcousticColumns()},
         {"VOV.db", "SGa", SilencerColumns()},
-        {"VIR.db", "VIR", RoundFanColumns()},
-        {"VIR.db", "Fan", CurveColumns(round_curve_column::kCurve, 7)},
+        {"VIR.db", "VIR", RoundFanColumns(), round_fan_column::kName},
+        {"VIR.db", "Fan", CurveColumns(round_curve_column::kCurve, 7), -1, false, {}, "VIR"},
         {"VIR.db", "Mass", MassColumns(true)},
         {"VIR.db", "Acoustic", AcousticColumns()},
         {"VIR.db", "SGa", SilencerColumns()},
-        {"COQ.db", "COQ", MiniColumns()},
+        {"COQ.db", "COQ", MiniColumns(), mini_column::kName},
         {"COQ.db", "FanCOQ", CurveColumns(curve_column::kCurve, 7)},
-        {"QJDY.db", "DY", RoofColumns()},
+        {"QJDY.db", "DY", RoofColumns(), roof_column::kName},
         {"QJDY.db", "FanDY", CurveColumns(curve_column::kCurve, 7)},
     };
     return tables;

@@ -1,10 +1,9 @@
 #include "run/CatalogueCheck.h"
 
+#include "calc/SectionDrops.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
-#include "platform/CatalogueFiles.h"
-#include "platform/CatalogueScan.h"
-#include "texts/FaultText.h"
+#include "texts/CatalogueFaultText.h"
 
 namespace qo {
 
@@ -34,18 +33,31 @@ std::vector<std::string> FilesTheRunReads(const Model& m)
     return {};
 }
 
+std::string CatalogueVerdictText(int langEng, const std::string& fileName, const CatalogueVerdict& verdict)
+{
+    switch (verdict.state) {
+    case CatalogueState::Whole: break;
+    case CatalogueState::Missing: return MissingCatalogueText(langEng, fileName);
+    case CatalogueState::InUse: return CatalogueInUseText(langEng, fileName);
+    case CatalogueState::Unreadable: return UnreadableCatalogueText(langEng, fileName);
+    case CatalogueState::Damaged:
+        return DamagedFieldText(langEng, fileName, verdict.fault.table, verdict.fault.row, verdict.fault.column);
+    }
+    return {};
+}
+
 bool CatalogueReadsWhole(const Model& m, Prompt& prompt)
 {
     for (const std::string& name : FilesTheRunReads(m)) {
-        const auto db = OpenCatalogue(m.unit.AppPath, name);
-        if (!db) continue;
-        const std::string file = name + ".db";
-        const std::string table = DamagedTable(*db, file);
-        if (table.empty()) continue;
-        Warn(prompt, DamagedTableText(m.unit.LangEng, file, table));
+        const CatalogueVerdict verdict = CheckedCatalogue(m.unit.AppPath, name);
+        if (verdict.Whole()) continue;
+        Warn(prompt, CatalogueVerdictText(m.unit.LangEng, name + ".db", verdict));
         return false;
     }
-    return true;
+    const std::string element = Family(m) == UnitFamily::Sectional ? ElementWithoutDrops(m) : "";
+    if (element.empty()) return true;
+    Warn(prompt, MissingKeyRowText(m.unit.LangEng, "Qo.db", "SectionAD", element));
+    return false;
 }
 
 } // namespace qo

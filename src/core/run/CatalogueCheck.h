@@ -1,24 +1,32 @@
 #pragma once
-// Before a run reads the catalogue: every table of the files the unit's
-// family reads holds what its columns may hold (platform/CatalogueBounds.h),
-// so that a damaged file is named rather than calculated with.
+// Before a run reads the catalogue: every file the unit's family reads is
+// there and whole (platform/CatalogueVerdict.h: checked once per state of
+// the file), so that a missing, locked or damaged file is named rather than
+// calculated with.
 #include <string>
 #include <vector>
 
 #include "model/Model.h"
+#include "platform/CatalogueVerdict.h"
 #include "platform/Prompt.h"
 
 namespace qo {
 
 // The catalogue files ("Qo", "VOV", ...) that a run of the unit's family
 // reads: the main catalogue and the variant rankings of the sectional units,
-// the compact catalogue, the series of the duct shapes the settings choose,
-// the mini supply units' or the roof fans' series.
+// the compact catalogue and the main one (for the fan sound), the series of
+// the duct shapes the settings choose, the mini supply units' or the roof
+// fans' series.
 std::vector<std::string> FilesTheRunReads(const Model& m);
 
-// True when every listed table of those files holds what it may; otherwise
-// the damaged file and table are named (a file that is missing is left to
-// the step that opens it) and false.
+// The message for catalogue file `fileName` ("Qo.db") with `verdict`: what
+// keeps it from being used, and where; "" for a whole file.
+std::string CatalogueVerdictText(int langEng, const std::string& fileName, const CatalogueVerdict& verdict);
+
+// True when every file the run reads is whole and, for a sectional unit,
+// every element finds its drop row (calc/SectionDrops.h); otherwise the
+// first file that is not whole, or the element's missing row, is named, and
+// false.
 bool CatalogueReadsWhole(const Model& m, Prompt& prompt);
 
 } // namespace qo

@@ -11,9 +11,11 @@
 #include "model/ResultsReset.h"
 #include "model/Settings.h"
 #include "platform/CatalogueFiles.h"
+#include "platform/CatalogueVerdict.h"
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
 #include "shell/LoaderTexts.h"
+#include "texts/CatalogueFaultText.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/DataCh.h"
 #include "unit/ElementValues.h"
@@ -92,6 +94,24 @@ std::string SeriesCatalogueFailure(const Model& m, const std::vector<UnitFamily>
         const SeriesLoad load =
             LoadSeries(*scratch, size, db.get(), static_cast<int>(family), edition, motors.get());
         if (!load.whole) return SeriesCatalogueFailureText(m.unit.LangEng, std::string(name) + ".db", load.table);
+    }
+    return {};
+}
+
+// The message for the first database of the loaders that is not whole
+// (platform/CatalogueVerdict.h); "" when all are.
+std::string FamilyDatabaseFault(const Model& m, const std::vector<UnitFamily>& loaders)
+{
+    for (UnitFamily family : loaders) {
+        const char* name = FamilyDatabase(family);
+        if (!name) continue;
+        const CatalogueVerdict verdict = CheckedCatalogue(m.unit.AppPath, name);
+        const std::string file = std::string(name) + ".db";
+        if (verdict.state == CatalogueState::Damaged) {
+            const CatalogueFault& f = verdict.fault;
+            return DamagedFamilyFieldText(m.unit.LangEng, file, f.table, f.row, f.column);
+        }
+        if (!verdict.Whole()) return SeriesDatabaseFailureText(m.unit.LangEng, file);
     }
     return {};
 }
@@ -279,7 +299,8 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
         prompt.Show(SeriesDatabaseFailureText(m.unit.LangEng, missing), PromptIcon::Exclamation);
         return LoadResult::Refused;
     }
-    const std::string unreadable = SeriesCatalogueFailure(m, loaders);
+    std::string unreadable = FamilyDatabaseFault(m, loaders);
+    if (unreadable.empty()) unreadable = SeriesCatalogueFailure(m, loaders);
     if (!unreadable.empty()) {
         prompt.Show(unreadable, PromptIcon::Exclamation);
         return LoadResult::Refused;

@@ -16,6 +16,7 @@
 #include "core/run/SampleUnits.h"
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueScan.h"
+#include "platform/CatalogueVerdict.h"
 #include "run/CatalogueCheck.h"
 #include "run/RunDriver.h"
 #include "shell/MainLayout.h"
@@ -122,15 +123,17 @@ TEST(CatalogueCoverage, EveryColumnReadHasItsBound)
     EXPECT_GT(read.columns.size(), 100u); // the sweep reached the catalogue
 }
 
-// The sample catalogue holds what every listed column may hold.
+// The sample catalogue is whole: its pages, its schema, its keys and every
+// listed column's values.
 TEST(CatalogueCoverage, TheSampleCatalogueKeepsToEveryBound)
 {
     std::set<std::string> files;
     for (const TableBounds& t : CatalogueTableBounds()) files.insert(t.file);
     for (const std::string& file : files) {
-        const auto db = OpenDatabase(std::string(QO_CATALOGUE_DIR) + "/" + file);
-        ASSERT_TRUE(db) << file;
-        EXPECT_EQ(DamagedTable(*db, file), "") << file;
+        const CatalogueVerdict verdict = CheckedCatalogue(QO_CATALOGUE_DIR, file.substr(0, file.size() - 3));
+        EXPECT_EQ(verdict.state, CatalogueState::Whole) << file;
+        EXPECT_EQ(verdict.fault, CatalogueFault{}) << file << " \"" << verdict.fault.table << "\" row " << verdict.fault.row
+                                                   << " f" << verdict.fault.column;
     }
 }
 

@@ -1,0 +1,147 @@
+#include "platform/CatalogueContents.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/CatalogueBounds.h"
+#include "platform/CatalogueScan.h"
+
+namespace qo {
+
+namespace {
+
+// A key as the readers compare it: a number as a number, a text exactly;
+// Null, which matches no key, is a key of its own that equals none.
+std::string KeyText(const Variant& v)
+{
+    if (v.isNull()) return "\x01";
+    if (HoldsNumber(v)) return Variant(v.toDouble()).toText();
+    return v.toText();
+}
+
+// The values of column `column` (and `second`, when one is given) in the
+// counted rows, as keys.
+std::vector<std::string> ColumnKeys(Recordset* rs, int column, int second = -1)
+{
+    std::vector<std::string> keys;
+    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& row) {
+        std::string key = KeyText(row.Field(column));
+        if (second >= 0) key += "\x02" + KeyText(row.Field(second));
+        keys.push_back(std::move(key));
+    });
+    return keys;
+}
+
+// The tables of one file, each opened once however often it is asked for.
+class OpenedTables {
+public:
+    explicit OpenedTables(Database& db) : db_(db) {}
+    Recordset* Open(const std::string& table)
+    {
+        auto [at, added] = tables_.try_emplace(table);
+        if (added) at->second = db_.OpenRecordset(table);
+        return at->second.get();
+    }
+
+private:
+    Database& db_;
+    std::map<std::string, std::shared_ptr<Recordset>> tables_;
+};
+
+// The first row (from 1) and column whose value is outside its bound.
+std::optional<CatalogueFault> FirstValueOutside(Recordset* rs, const TableBounds& t)
+{
+    std::optional<CatalogueFault> fault;
+    int row = 0;
+    ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
+        ++row;
+        for (const BoundColumn& c : t.columns)
+            if (!RowFits(r, c)) {
+                fault = CatalogueFault{t.table, row, c.column};
+                return true;
+            }
+        return false;
+    }, [](const Recordset&) {});
+    return fault;
+}
+
+// The first row that holds the key of an earlier row again.
+std::optional<CatalogueFault> FirstRepeatedKey(Recordset* rs, const TableBounds& t)
+{
+    std::set<std::string> seen;
+    const std::vector<std::string> keys = ColumnKeys(rs, t.uniqueKey);
+    for (std::size_t r = 0; r < keys.size(); ++r)
+        if (!seen.insert(keys[r]).second) return CatalogueFault{t.table, static_cast<int>(r) + 1, t.uniqueKey};
+    return std::nullopt;
+}
+
+// The first row whose column 0 is not its position.
+std::optional<CatalogueFault> FirstMisnumberedRow(Recordset* rs, const TableBounds& t)
+{
+    int position = 0;
+    if (!ScanFirst(rs, RowCounter::Bits16, [&position](const Recordset& row) {
+            return !NumberKeyMatches(row.Field(0), ++position);
+        }, [](const Recordset&) {}))
+        return std::nullopt;
+    return CatalogueFault{t.table, position, 0};
+}
+
+// The first row whose key names no row of the table it refers to.
+std::optional<CatalogueFault> FirstUnfoundKey(OpenedTables& tables, Recordset* rs, const TableBounds& t,
+                                              const KeyReference& r)
+{
+    Recordset* keyTable = tables.Open(r.table);
+    if (!keyTable) return std::nullopt; // a table of another edition, not in this file
+    const std::vector<std::string> named = ColumnKeys(keyTable, r.keyColumn, r.secondKeyColumn);
+    const std::set<std::string> keys(named.begin(), named.end());
+    const std::vector<std::string> values = ColumnKeys(rs, r.column, r.secondColumn);
+    for (std::size_t row = 0; row < values.size(); ++row)
+        if (!keys.contains(values[row])) return CatalogueFault{t.table, static_cast<int>(row) + 1, r.column};
+    return std::nullopt;
+}
+
+// The first row that the table holds and the table it follows does not, or
+// the other way round.
+std::optional<CatalogueFault> FirstUnpairedRow(OpenedTables& tables, Recordset* rs, const TableBounds& t)
+{
+    Recordset* followed = tables.Open(t.rowsOf);
+    if (!followed) return std::nullopt;
+    const int rows = CountedRows(*rs, RowCounter::Bits16), followedRows = CountedRows(*followed, RowCounter::Bits16);
+    if (rows == followedRows) return std::nullopt;
+    return CatalogueFault{t.table, std::min(rows, followedRows) + 1};
+}
+
+std::optional<CatalogueFault> FirstFault(OpenedTables& tables, const TableBounds& t, Recordset* rs)
+{
+    if (rs->RecordCount() < 1) return CatalogueFault{t.table};
+    if (t.rowsOf)
+        if (auto fault = FirstUnpairedRow(tables, rs, t)) return fault;
+    if (auto fault = FirstValueOutside(rs, t)) return fault;
+    if (t.uniqueKey >= 0)
+        if (auto fault = FirstRepeatedKey(rs, t)) return fault;
+    if (t.numberedRows)
+        if (auto fault = FirstMisnumberedRow(rs, t)) return fault;
+    for (const KeyReference& r : t.references)
+        if (auto fault = FirstUnfoundKey(tables, rs, t, r)) return fault;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CatalogueFault> FirstDamage(Database& db, const std::string& file)
+{
+    OpenedTables tables(db);
+    for (const TableBounds& t : CatalogueTableBounds()) {
+        if (file != t.file) continue;
+        Recordset* rs = tables.Open(t.table);
+        if (!rs) continue;
+        if (auto fault = FirstFault(tables, t, rs)) return fault;
+    }
+    return std::nullopt;
+}
+
+} // namespace qo

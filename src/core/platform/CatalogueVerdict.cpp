@@ -1,0 +1,187 @@
+// The check of a catalogue file as SQLite sees it (integrity, schema), then
+// its contents through the catalogue interface, and the verdicts kept per
+// file.
+#include "platform/CatalogueVerdict.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/CatalogueBounds.h"
+#include "platform/CatalogueFiles.h"
+
+namespace qo {
+
+namespace {
+
+// What tells one state of a file from another: SQLite raises the change
+// counter with every commit, so a file written and put back within the
+// modification time's resolution still differs.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified;
+    std::uint32_t changeCounter = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The file change counter: bytes 24..27 of the database header, big-endian.
+std::uint32_t ChangeCounter(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 4> bytes{};
+    in.seekg(24);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return 0;
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+std::optional<FileStamp> StampOf(const std::string& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    const auto modified = std::filesystem::last_write_time(path, error);
+    if (error) return std::nullopt;
+    return FileStamp{size, modified, ChangeCounter(path)};
+}
+
+// A database handle opened read-only, closed with the check.
+class Connection {
+public:
+    explicit Connection(const std::string& path)
+    {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) rc_ = sqlite3_errcode(db_);
+    }
+    ~Connection() { sqlite3_close(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Runs sql with the text `bound` as its parameter 1 (when given), calling
+    // onRow for each row; false (and the failure kept) when it fails.
+    template <typename OnRow> bool Each(const char* sql, const std::string* bound, OnRow onRow)
+    {
+        if (rc_ != SQLITE_OK) return false;
+        sqlite3_stmt* st = nullptr;
+        rc_ = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+        if (rc_ == SQLITE_OK && bound) sqlite3_bind_text(st, 1, bound->c_str(), -1, SQLITE_TRANSIENT);
+        while (rc_ == SQLITE_OK && (rc_ = sqlite3_step(st)) == SQLITE_ROW) {
+            onRow(st);
+            rc_ = SQLITE_OK;
+        }
+        sqlite3_finalize(st);
+        if (rc_ == SQLITE_DONE) rc_ = SQLITE_OK;
+        return rc_ == SQLITE_OK;
+    }
+    // The state of a failed file: locked by another program, or no database.
+    CatalogueState Failure() const
+    {
+        const int primary = rc_ & 0xff;
+        return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? CatalogueState::InUse : CatalogueState::Unreadable;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+std::string ColumnText(sqlite3_stmt* st, int c)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+    return text ? text : "";
+}
+
+// SQLite's own check of every page and index: "ok", or the first problem.
+bool PagesWhole(Connection& db)
+{
+    std::string result;
+    return db.Each("PRAGMA integrity_check(1)", nullptr, [&](sqlite3_stmt* st) { result = ColumnText(st, 0); })
+        && result == "ok";
+}
+
+// True when a column declared with `type` keeps the values of `bound` as
+// they were written: a number column has the numeric affinity of INTEGER,
+// REAL or NUMERIC (a TEXT or BLOB column keeps a number written as text as
+// text); a text column may be of any type.
+bool TypeHolds(const std::string& declared, ValueBound bound)
+{
+    if (bound == ValueBound::Text) return true;
+    std::string type;
+    for (char c : declared) type += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto has = [&type](const char* part) { return type.find(part) != std::string::npos; };
+    if (has("INT")) return true;
+    if (has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB") || type.empty()) return false;
+    return true; // REAL, FLOA, DOUB and everything else: numeric
+}
+
+// The first listed table, or column of a listed table, that the file lacks
+// or declares with a type that does not keep its values; the file's state
+// when its schema cannot be read.
+std::optional<CatalogueVerdict> SchemaFault(Connection& db, const std::string& file)
+{
+    for (const TableBounds& t : CatalogueTableBounds()) {
+        if (file != t.file) continue;
+        const std::string table = t.table;
+        std::vector<std::string> types;
+        if (!db.Each("SELECT type FROM pragma_table_info(?1)", &table,
+                     [&](sqlite3_stmt* st) { types.push_back(ColumnText(st, 0)); }))
+            return CatalogueVerdict{db.Failure(), {}};
+        if (types.empty()) return CatalogueVerdict{CatalogueState::Damaged, {table}};
+        for (const BoundColumn& c : t.columns)
+            if (c.column >= static_cast<int>(types.size()) || !TypeHolds(types[static_cast<std::size_t>(c.column)], c.bound))
+                return CatalogueVerdict{CatalogueState::Damaged, {table, 0, c.column}};
+    }
+    return std::nullopt;
+}
+
+CatalogueVerdict CheckFile(const std::string& path, const std::string& file)
+{
+    {
+        Connection db(path);
+        if (!PagesWhole(db)) return {db.Failure() == CatalogueState::InUse ? CatalogueState::InUse : CatalogueState::Unreadable, {}};
+        if (auto fault = SchemaFault(db, file)) return *fault;
+    }
+    const auto opened = OpenDatabase(path);
+    if (!opened) return {CatalogueState::Unreadable, {}};
+    if (auto fault = FirstDamage(*opened, file)) return {CatalogueState::Damaged, *fault};
+    return {};
+}
+
+struct KeptVerdict {
+    FileStamp stamp;
+    CatalogueVerdict verdict;
+};
+
+std::mutex keptMutex;
+std::map<std::string, KeptVerdict> kept;
+
+} // namespace
+
+CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string& name)
+{
+    const std::string path = CatalogueFilePath(appPath, name);
+    const auto stamp = StampOf(path);
+    if (!stamp) return {CatalogueState::Missing, {}};
+    {
+        const std::lock_guard lock(keptMutex);
+        const auto at = kept.find(path);
+        if (at != kept.end() && at->second.stamp == *stamp) return at->second.verdict;
+    }
+    const CatalogueVerdict verdict = CheckFile(path, name + ".db");
+    // A lock passes: the file is asked about again. A file that changed
+    // while it was checked is checked again when next asked.
+    if (verdict.state != CatalogueState::InUse && StampOf(path) == stamp) {
+        const std::lock_guard lock(keptMutex);
+        kept[path] = {*stamp, verdict};
+    }
+    return verdict;
+}
+
+} // namespace qo

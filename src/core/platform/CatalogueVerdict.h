@@ -1,0 +1,34 @@
+#pragma once
+// Whether a catalogue file holds what the program reads, checked whole: the
+// file itself (SQLite's integrity check), its schema (every listed table,
+// every listed column with a type that holds its values), its keys and its
+// values (platform/CatalogueBounds.h). A file is checked when it is first
+// asked about and again only when it changes, so that a run pays nothing
+// for the check.
+#include <string>
+
+#include "platform/CatalogueContents.h"
+
+namespace qo {
+
+enum class CatalogueState {
+    Whole,
+    Missing,    // no file under the name
+    InUse,      // another program holds a lock that keeps it from being read
+    Unreadable, // no database, or one whose pages are damaged
+    Damaged,    // a table, row and field hold what the program cannot use
+};
+
+struct CatalogueVerdict {
+    CatalogueState state = CatalogueState::Whole;
+    CatalogueFault fault; // where a Damaged file fails
+    bool Whole() const { return state == CatalogueState::Whole; }
+};
+
+// The verdict on catalogue database `name` ("Qo", "VOV", ...) in folder
+// appPath. A verdict is kept per path with the file's size, modification
+// time and SQLite's file change counter, and is given again while all
+// three stay; a file that is missing or in use is asked about anew.
+CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string& name);
+
+} // namespace qo

@@ -1,0 +1,67 @@
+#include "texts/CatalogueFaultText.h"
+
+#include "texts/LangText.h"
+
+namespace qo {
+namespace {
+
+const LangText kFile{"Файл базы данных ", "The database file "};
+const LangText kMissing{" не обнаружен", " is not found"};
+const LangText kInUse{" занят другой программой! Закройте её и повторите расчёт.",
+                      " is in use by another program! Close it and run the calculation again."};
+const LangText kUnreadable{" испорчен: это не база данных или её страницы повреждены",
+                           " is damaged: it is no database or its pages are broken"};
+const LangText kTable{" испорчен: таблица \"", " is damaged: table \""};
+const LangText kStop{"! Расчёт остановлен!", "! Calculation is stop!"};
+const LangText kFamilyStays{"! Установки этого типа недоступны; остаётся прежний тип установок.",
+                            "! These units are not available; the previous unit type stays selected."};
+const LangText kNoRow{"\" нет строки \"", "\" holds no row \""};
+const LangText kRow{"строка ", "row "};
+const LangText kField{"поле f", "field f"};
+const LangText kWhole{" отсутствует или пуста", " is missing or empty"};
+
+// Where the table fails, as the message says it.
+std::string Place(int langEng, int row, int column)
+{
+    if (row < 1 && column < 0) return kWhole.In(langEng);
+    std::string place;
+    if (row >= 1) place = ", " + std::string(kRow.In(langEng)) + std::to_string(row);
+    if (column >= 0) place += ", " + std::string(kField.In(langEng)) + std::to_string(column);
+    return place;
+}
+
+} // namespace
+
+std::string MissingCatalogueText(int langEng, const std::string& fileName)
+{
+    return kFile.In(langEng) + fileName + kMissing.In(langEng) + kStop.In(langEng);
+}
+
+std::string CatalogueInUseText(int langEng, const std::string& fileName)
+{
+    return kFile.In(langEng) + fileName + kInUse.In(langEng);
+}
+
+std::string UnreadableCatalogueText(int langEng, const std::string& fileName)
+{
+    return kFile.In(langEng) + fileName + kUnreadable.In(langEng) + kStop.In(langEng);
+}
+
+std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column)
+{
+    return kFile.In(langEng) + fileName + kTable.In(langEng) + table + "\"" + Place(langEng, row, column) + kStop.In(langEng);
+}
+
+std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& table, const std::string& key)
+{
+    return kFile.In(langEng) + fileName + kTable.In(langEng) + table + kNoRow.In(langEng) + key + "\"" + kStop.In(langEng);
+}
+
+std::string DamagedFamilyFieldText(int langEng, const std::string& fileName, const std::string& table, int row,
+                                   int column)
+{
+    return kFile.In(langEng) + fileName + kTable.In(langEng) + table + "\"" + Place(langEng, row, column)
+         + kFamilyStays.In(langEng);
+}
+
+} // namespace qo

@@ -1,0 +1,25 @@
+#pragma once
+// Messages of a catalogue file that a run or a family cannot use: each names
+// the file, and a damaged table its table, row and field.
+#include <string>
+
+namespace qo {
+
+// No file under the name.
+std::string MissingCatalogueText(int langEng, const std::string& fileName);
+// Another program holds the file locked.
+std::string CatalogueInUseText(int langEng, const std::string& fileName);
+// The file is no database, or its pages are damaged.
+std::string UnreadableCatalogueText(int langEng, const std::string& fileName);
+// A table, a column or a value of a table holds what the program cannot use:
+// the table, and the row (from 1; 0 for the table as a whole) and the field
+// ordinal (-1 for the whole row) where it fails.
+std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column);
+// A table that holds no row for key `key`, which the unit looks up in it.
+std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& table, const std::string& key);
+// The same damage found when a family is chosen: its units are not
+// available and the previous family stays.
+std::string DamagedFamilyFieldText(int langEng, const std::string& fileName, const std::string& table, int row,
+                                   int column);
+
+} // namespace qo
