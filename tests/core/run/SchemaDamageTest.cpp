@@ -66,24 +66,28 @@ constexpr FieldValue kFieldValues[] = {
     {"2^31", "2147483648"},
 };
 
-// The columns whose every value is shown or used as the catalogue gives it,
-// so that a value of theirs, whatever it is, may change what a run shows:
-// file, table, column and why. A NaN, an infinity, a negative number or an
-// emptied or zeroed result still fails the case.
+// The columns a value of which, whatever it is, may change what a run
+// shows, and why: a text shown as the catalogue gives it (`shownAsItStands`:
+// only the value itself may appear in place of the undamaged one, and an
+// emptied text does not count), or a number any value of which is a
+// catalogue's (a curve coefficient of any sign, a level or an amount that may
+// be 0). A NaN, an infinity, a negative number or an emptied or zeroed result
+// still fails the case.
 struct ColumnThatMayChange {
     const char* file;
     const char* table;
     const char* column;
+    bool shownAsItStands;
     const char* reason;
 };
 
 const std::vector<ColumnThatMayChange> kColumnsThatMayChange = {};
 
-bool MayChangeResults(const FileTable& t, const std::string& column)
+const ColumnThatMayChange* ReviewedColumn(const FileTable& t, const std::string& column)
 {
     for (const ColumnThatMayChange& c : kColumnsThatMayChange)
-        if (t.file == c.file && t.name == c.table && column == c.column) return true;
-    return false;
+        if (t.file == c.file && t.name == c.table && column == c.column) return &c;
+    return nullptr;
 }
 
 // One damage of a table: its description, the SQL that makes it (none for
@@ -92,6 +96,7 @@ struct TableDamage {
     std::string what;
     std::string sql;
     std::string valueColumn;
+    std::optional<std::int64_t> row;
 };
 
 std::vector<TableDamage> DamagesOf(const FileTable& t, std::optional<std::int64_t> row)
@@ -104,16 +109,16 @@ std::vector<TableDamage> DamagesOf(const FileTable& t, std::optional<std::int64_
                 damages.push_back({column + " = " + v.name + " in row " + std::to_string(*row),
                                    "UPDATE " + table + " SET " + Quoted(column) + " = " + v.sql +
                                        " WHERE rowid = " + std::to_string(*row) + ";",
-                                   column});
-        damages.push_back({"column " + column + " dropped", "ALTER TABLE " + table + " DROP COLUMN " + Quoted(column) + ";", ""});
+                                   column, row});
+        damages.push_back({"column " + column + " dropped", "ALTER TABLE " + table + " DROP COLUMN " + Quoted(column) + ";", "", {}});
     }
-    damages.push_back({"table dropped", "DROP TABLE " + table + ";", ""});
+    damages.push_back({"table dropped", "DROP TABLE " + table + ";", "", {}});
     if (row) {
         const std::string where = " WHERE rowid = " + std::to_string(*row) + ";";
-        damages.push_back({"row " + std::to_string(*row) + " duplicated", "INSERT INTO " + table + " SELECT * FROM " + table + where, ""});
-        damages.push_back({"row " + std::to_string(*row) + " deleted", "DELETE FROM " + table + where, ""});
+        damages.push_back({"row " + std::to_string(*row) + " duplicated", "INSERT INTO " + table + " SELECT * FROM " + table + where, "", {}});
+        damages.push_back({"row " + std::to_string(*row) + " deleted", "DELETE FROM " + table + where, "", {}});
     }
-    damages.push_back({"its root page's last 64 bytes overwritten", "", ""});
+    damages.push_back({"its root page's last 64 bytes overwritten", "", "", {}});
     return damages;
 }
 
@@ -166,16 +171,33 @@ std::optional<Finding> JudgeRefusal(const RunSeen& seen, const FileTable& t)
         for (const ShownValue& v : seen.shown)
             if (v.name == "Label4") return Finding{"stopped without a message", "Label4 \"" + v.text + "\""};
     }
-    for (const std::string& message : seen.messages)
-        if (message.find(t.file) == std::string::npos || message.find(Quoted(t.name)) == std::string::npos)
-            return Finding{"stopped with a message that does not name the file and table", message};
+    for (const std::string& message : seen.messages) {
+        if (message.find(t.file) == std::string::npos) return Finding{"stopped with a message that does not name the file", message};
+        if (message.find(Quoted(t.name)) == std::string::npos)
+            return Finding{"stopped with a message that names the file but not the damaged table", message};
+    }
     for (const ShownValue& v : seen.shown)
         if (v.name.rfind("asked", 0) != 0 && (ShowsNonsense(v.text) || Negative(v.text)))
             return Finding{"refused, with nonsense left on screen", v.name + " \"" + v.text + "\""};
     return std::nullopt;
 }
 
-std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& undamaged, bool mayChange)
+// A reviewed column's value, as the file holds it before and after the damage.
+struct ReviewedChange {
+    const ColumnThatMayChange& column;
+    std::string before, after;
+};
+
+// True when `text` is `undamaged` with the column's undamaged text shown in
+// place by its damaged, non-empty text.
+bool ShowsTheTextInPlace(const std::string& text, const std::string& undamaged, const ReviewedChange& change)
+{
+    if (change.before.empty() || change.after.empty()) return false;
+    const std::size_t at = undamaged.find(change.before);
+    return at != std::string::npos && std::string(undamaged).replace(at, change.before.size(), change.after) == text;
+}
+
+std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& undamaged, const std::optional<ReviewedChange>& change)
 {
     std::map<std::string, std::string> before;
     for (const ShownValue& v : undamaged.shown) before[v.name] = v.text;
@@ -187,11 +209,13 @@ std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& undamage
     std::optional<Finding> negative;
     for (const auto& [name, text] : after) {
         const std::string& was = before[name];
+        if (text == was || (change && change->column.shownAsItStands && ShowsTheTextInPlace(text, was, *change))) continue;
         const ShownValue v{name, text};
         if (ShowsNonsense(text)) return Finding{"success with NaN or infinity", NameIt(v, was)};
         if (Negative(text) && !Negative(was) && !negative) negative = Finding{"success with a negative result", NameIt(v, was)};
         if (EmptiedOrZeroed(text, was) && !zeroed) zeroed = Finding{"success with a result emptied or zeroed", NameIt(v, was)};
-        if (text != was && !changed && !mayChange) changed = Finding{"success with other results", NameIt(v, was)};
+        if (!changed && (!change || change->column.shownAsItStands))
+            changed = Finding{"success with other results", NameIt(v, was)};
     }
     if (negative) return negative;
     if (zeroed) return zeroed;
@@ -244,8 +268,18 @@ public:
         return rows.front();
     }
 
-    // Damages the table as told, runs the family's unit and puts the file back.
-    RunSeen RunDamaged(std::size_t family, const FileTable& t, const TableDamage& d, std::string& error)
+    // The text of a field of the table as the copy holds it now.
+    std::string FieldText(const FileTable& t, const std::string& column, std::int64_t row) const
+    {
+        const test::SqliteFile db(copy_.File(t.file), SQLITE_OPEN_READONLY);
+        const auto rows = db.Rows("SELECT " + Quoted(column) + " FROM " + Quoted(t.name) + " WHERE rowid = " + std::to_string(row));
+        return rows.empty() ? "" : rows.front().front();
+    }
+
+    // Damages the table as told, runs the family's unit and puts the file
+    // back; `damagedText`, when given, receives the damaged field's text.
+    RunSeen RunDamaged(std::size_t family, const FileTable& t, const TableDamage& d, std::string& error,
+                       std::string* damagedText = nullptr)
     {
         if (d.sql.empty()) {
             const std::size_t page = copy_.PageSize(t.file);
@@ -254,6 +288,7 @@ public:
         else {
             error = copy_.Damage(t.file, d.sql);
         }
+        if (damagedText) *damagedText = FieldText(t, d.valueColumn, *d.row);
         RunSeen seen = test::RunFamilyUnit(FamilyUnits()[family], copy_.path());
         copy_.Restore(t.file);
         return seen;
@@ -329,11 +364,13 @@ TEST_P(CatalogueTableDamage, IsRefusedByNameOrChangesNothing)
         const std::optional<std::int64_t> row = sweep.RowRead(family, t);
         for (const TableDamage& d : DamagesOf(t, row)) {
             std::string error;
-            const RunSeen seen = sweep.RunDamaged(family, t, d, error);
+            std::optional<ReviewedChange> change;
+            if (const ColumnThatMayChange* reviewed = ReviewedColumn(t, d.valueColumn))
+                change.emplace(ReviewedChange{*reviewed, sweep.FieldText(t, d.valueColumn, *d.row), {}});
+            const RunSeen seen = sweep.RunDamaged(family, t, d, error, change ? &change->after : nullptr);
             ASSERT_EQ(error, "") << d.sql;
             const std::optional<Finding> finding =
-                seen.success ? JudgeSuccess(seen, sweep.Undamaged(family), !d.valueColumn.empty() && MayChangeResults(t, d.valueColumn))
-                             : JudgeRefusal(seen, t);
+                seen.success ? JudgeSuccess(seen, sweep.Undamaged(family), change) : JudgeRefusal(seen, t);
             if (finding)
                 ADD_FAILURE() << "[" << finding->kind << "] " << t.file << " " << Quoted(t.name) << " " << d.what << " — "
                               << FamilyUnits()[family].name << ": " << finding->detail;
