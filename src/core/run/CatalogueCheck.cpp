@@ -4,6 +4,7 @@
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "texts/CatalogueFaultText.h"
+#include "unit/DataCh.h"
 
 namespace qo {
 
@@ -58,6 +59,16 @@ bool CatalogueReadsWhole(const Model& m, Prompt& prompt)
     if (element.empty()) return true;
     Warn(prompt, MissingKeyRowText(m.unit.LangEng, "Qo.db", "SectionAD", element));
     return false;
+}
+
+void EndCatalogueValues(Model& m)
+{
+    DataCh(m, Invalidation::Recalculation);
+    MainWindowState& w = m.view.main;
+    for (auto* boxes : {&w.Text1, &w.Text6})
+        for (TextBoxState& box : *boxes) box.Text.clear();
+    w.Text5.Text.clear();
+    w.Text11.Text.clear();
 }
 
 } // namespace qo

@@ -433,7 +433,10 @@ bool RunStarts(Model& m, Prompt& prompt)
     m.run.HeatChkOff = 0;
     RepairInputs(m);
     if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt) || !UnitListsChosen(m, prompt)) return false;
-    if (!CatalogueReadsWhole(m, prompt)) return false;
+    if (!CatalogueReadsWhole(m, prompt)) {
+        EndCatalogueValues(m);
+        return false;
+    }
     m.run.NetK = RoAir(heaterOut.value);
     m.unit.RoundVarCount = 0;
     // A run changes nothing Save keeps: the unit is not marked changed.
