@@ -73,20 +73,54 @@ constexpr FieldValue kFieldValues[] = {
 // catalogue's (a curve coefficient of any sign, a level or an amount that may
 // be 0). A NaN, an infinity, a negative number or an emptied or zeroed result
 // still fails the case.
-struct ColumnThatMayChange {
+struct ColumnsThatMayChange {
     const char* file;
     const char* table;
-    const char* column;
+    int first, last; // columns f<first> to f<last>
     bool shownAsItStands;
     const char* reason;
 };
 
-const std::vector<ColumnThatMayChange> kColumnsThatMayChange = {};
+constexpr ColumnsThatMayChange kColumnsThatMayChange[] = {
+    {"COQ.db", "COQ", 1, 1, true, "the mini unit's name, shown in the variant list"},
+    {"QJDY.db", "DY", 1, 1, true, "the roof fan's name, shown in the variant list"},
+    {"VOV.db", "BJX", 1, 1, true, "the monoblock's name, shown in the variant list"},
+    {"VOV.db", "VOV", 1, 1, true, "the line fan's name, shown in the variant list"},
+    {"VOV.db", "DIJ", 1, 1, true, "the line fan's name, shown in the variant list"},
+    {"VOV.db", "GZ", 1, 1, true, "the line fan's name, shown in the variant list"},
+    {"VIR.db", "VIR", 1, 1, true, "the round fan's name, shown in the variant list"},
+    {"VOV.db", "Mass", 1, 1, true, "the element's designation, shown in the line's table"},
+    {"VIR.db", "Mass", 1, 1, true, "the element's designation, shown in the line's table"},
+    {"Qo.db", "Секции", 2, 3, true, "the section's designation and name, shown in the section table"},
+    {"Qo.db", "Секции", 15, 15, true, "the section's English name"},
+    {"JXO.db", "Секции", 2, 3, true, "the section's designation and name, shown in the section table"},
+    {"JXO.db", "Секции", 18, 18, true, "the section's English name"},
+    {"Qo.db", "Engine", 1, 1, true, "the motor's designation, shown with the selection"},
+    {"Qo.db", "EngineOMB", 1, 1, true, "the motor's designation, shown with the selection"},
+    {"Qo.db", "EngineSalmik", 1, 1, true, "the motor's designation, shown with the selection"},
+    {"JXO.db", "Engine", 1, 1, true, "the motor's designation, shown with the selection"},
+    {"JXO.db", "EngineOMB", 1, 1, true, "the motor's designation, shown with the selection"},
+    {"JXO.db", "EngineSalmik", 1, 1, true, "the motor's designation, shown with the selection"},
+    {"Qo.db", "Fans", 5, 9, false, "a coefficient of the wheel's pressure curve, of any sign"},
+    {"Qo.db", "Fans", 11, 15, false, "a coefficient of the wheel's efficiency polynomial, of any sign"},
+    {"COQ.db", "FanCOQ", 2, 8, false, "a coefficient of the fan's curve, of any sign"},
+    {"QJDY.db", "FanDY", 2, 8, false, "a coefficient of the fan's curve, of any sign"},
+    {"VOV.db", "FanBJX", 2, 8, false, "a coefficient of the fan's curve, of any sign"},
+    {"VOV.db", "Fan", 2, 11, false, "a coefficient of the fan's curves, of any sign"},
+    {"VOV.db", "FanDIJ", 2, 11, false, "a coefficient of the fan's curves, of any sign"},
+    {"VIR.db", "Fan", 2, 8, false, "a coefficient of the fan's curves, of any sign"},
+    {"JXO.db", "Fan", 6, 12, false, "a coefficient of the fan's pressure curve, of any sign"},
+    {"JXO.db", "Fan", 14, 18, false, "a coefficient of the fan's second curve, of any sign"},
+    {"Qo.db", "SectionAD", 2, 7, false, "a coefficient of the element's drop by face velocity; 0 is a drop that does not grow"},
+    {"VOV.db", "Acoustic", 7, 14, false, "the fan's sound power in a band, dB; 0 dB is a level"},
+    {"VIR.db", "Acoustic", 7, 14, false, "the fan's sound power in a band, dB; 0 dB is a level"},
+};
 
-const ColumnThatMayChange* ReviewedColumn(const FileTable& t, const std::string& column)
+const ColumnsThatMayChange* ReviewedColumn(const FileTable& t, const std::string& column)
 {
-    for (const ColumnThatMayChange& c : kColumnsThatMayChange)
-        if (t.file == c.file && t.name == c.table && column == c.column) return &c;
+    for (const ColumnsThatMayChange& c : kColumnsThatMayChange)
+        for (int k = c.first; k <= c.last; ++k)
+            if (t.file == c.file && t.name == c.table && column == "f" + std::to_string(k)) return &c;
     return nullptr;
 }
 
@@ -184,7 +218,7 @@ std::optional<Finding> JudgeRefusal(const RunSeen& seen, const FileTable& t)
 
 // A reviewed column's value, as the file holds it before and after the damage.
 struct ReviewedChange {
-    const ColumnThatMayChange& column;
+    const ColumnsThatMayChange& column;
     std::string before, after;
 };
 
@@ -365,7 +399,7 @@ TEST_P(CatalogueTableDamage, IsRefusedByNameOrChangesNothing)
         for (const TableDamage& d : DamagesOf(t, row)) {
             std::string error;
             std::optional<ReviewedChange> change;
-            if (const ColumnThatMayChange* reviewed = ReviewedColumn(t, d.valueColumn))
+            if (const ColumnsThatMayChange* reviewed = ReviewedColumn(t, d.valueColumn))
                 change.emplace(ReviewedChange{*reviewed, sweep.FieldText(t, d.valueColumn, *d.row), {}});
             const RunSeen seen = sweep.RunDamaged(family, t, d, error, change ? &change->after : nullptr);
             ASSERT_EQ(error, "") << d.sql;
