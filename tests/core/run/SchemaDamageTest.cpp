@@ -222,13 +222,15 @@ struct ReviewedChange {
     std::string before, after;
 };
 
-// True when `text` is `undamaged` with the column's undamaged text shown in
-// place by its damaged, non-empty text.
-bool ShowsTheTextInPlace(const std::string& text, const std::string& undamaged, const ReviewedChange& change)
+// True when `text` is `undamaged` with the column's undamaged text shown,
+// wherever it stands, by its damaged, non-empty text.
+bool ShowsTheTextInPlace(const std::string& text, std::string undamaged, const ReviewedChange& change)
 {
-    if (change.before.empty() || change.after.empty()) return false;
-    const std::size_t at = undamaged.find(change.before);
-    return at != std::string::npos && std::string(undamaged).replace(at, change.before.size(), change.after) == text;
+    if (change.before.empty() || change.after.empty() || undamaged.find(change.before) == std::string::npos) return false;
+    for (std::size_t at = undamaged.find(change.before); at != std::string::npos;
+         at = undamaged.find(change.before, at + change.after.size()))
+        undamaged.replace(at, change.before.size(), change.after);
+    return undamaged == text;
 }
 
 std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& undamaged, const std::optional<ReviewedChange>& change)
