@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -29,6 +30,7 @@
 
 #include "core/run/FamilyRuns.h"
 #include "core/support/CatalogueCopy.h"
+#include "core/support/Watchdog.h"
 
 namespace qo {
 namespace {
@@ -399,6 +401,7 @@ TEST_P(CatalogueTableDamage, IsRefusedByNameOrChangesNothing)
     for (std::size_t family : families) {
         const std::optional<std::int64_t> row = sweep.RowRead(family, t);
         for (const TableDamage& d : DamagesOf(t, row)) {
+            const test::Watchdog watchdog(t.file + " " + Quoted(t.name) + " " + d.what, std::chrono::seconds(30));
             std::string error;
             std::optional<ReviewedChange> change;
             if (const ColumnsThatMayChange* reviewed = ReviewedColumn(t, d.valueColumn))
