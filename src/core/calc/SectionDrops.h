@@ -15,10 +15,9 @@ void QO_AD(Model& m);
 
 // The designation of the first element of the unit that finds no row of
 // "SectionAD" (RsSecAD) as QO_AD looks it up, whose drop would be taken as
-// 0; "" when every element finds its row. A fan element has no row of its
-// own; a coil is looked for by its designation, since the run chooses its
-// rows (the catalogue check keeps every coil's rows to a row of
-// "SectionAD").
+// 0; "" when every element finds its row (a fan element has no row of its
+// own). Asked once the run has named the elements and chosen the coils'
+// rows.
 std::string ElementWithoutDrops(const Model& m);
 
 // Element, section and circuit drops (SecDP2, SecDP, RecDP, DPint(side)) of

@@ -112,7 +112,7 @@ bool PagesWhole(Connection& db)
 // text); a text column may be of any type.
 bool TypeHolds(const std::string& declared, ValueBound bound)
 {
-    if (bound == ValueBound::Text) return true;
+    if (bound == ValueBound::Text || bound == ValueBound::RoundName) return true;
     std::string type;
     for (char c : declared) type += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const auto has = [&type](const char* part) { return type.find(part) != std::string::npos; };
@@ -154,6 +154,15 @@ CatalogueVerdict CheckFile(const std::string& path, const std::string& file)
     return {};
 }
 
+// A kept verdict, while the file can be read now: a lock that another
+// program holds changes nothing of the file's stamp.
+CatalogueVerdict Readable(const std::string& path, const CatalogueVerdict& kept)
+{
+    Connection db(path);
+    if (db.Each("PRAGMA schema_version", nullptr, [](sqlite3_stmt*) {})) return kept;
+    return {db.Failure(), {}};
+}
+
 struct KeptVerdict {
     FileStamp stamp;
     CatalogueVerdict verdict;
@@ -172,7 +181,7 @@ CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string&
     {
         const std::lock_guard lock(keptMutex);
         const auto at = kept.find(path);
-        if (at != kept.end() && at->second.stamp == *stamp) return at->second.verdict;
+        if (at != kept.end() && at->second.stamp == *stamp) return Readable(path, at->second.verdict);
     }
     const CatalogueVerdict verdict = CheckFile(path, name + ".db");
     // A lock passes: the file is asked about again. A file that changed

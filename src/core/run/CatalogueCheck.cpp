@@ -55,7 +55,12 @@ bool CatalogueReadsWhole(const Model& m, Prompt& prompt)
         Warn(prompt, CatalogueVerdictText(m.unit.LangEng, name + ".db", verdict));
         return false;
     }
-    const std::string element = Family(m) == UnitFamily::Sectional ? ElementWithoutDrops(m) : "";
+    return true;
+}
+
+bool ElementDropsFound(const Model& m, Prompt& prompt)
+{
+    const std::string element = ElementWithoutDrops(m);
     if (element.empty()) return true;
     Warn(prompt, MissingKeyRowText(m.unit.LangEng, "Qo.db", "SectionAD", element));
     return false;

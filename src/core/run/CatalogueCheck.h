@@ -23,11 +23,14 @@ std::vector<std::string> FilesTheRunReads(const Model& m);
 // keeps it from being used, and where; "" for a whole file.
 std::string CatalogueVerdictText(int langEng, const std::string& fileName, const CatalogueVerdict& verdict);
 
-// True when every file the run reads is whole and, for a sectional unit,
-// every element finds its drop row (calc/SectionDrops.h); otherwise the
-// first file that is not whole, or the element's missing row, is named, and
-// false.
+// True when every file the run reads is whole; otherwise the first that is
+// not is named with what keeps it from being used, and false.
 bool CatalogueReadsWhole(const Model& m, Prompt& prompt);
+
+// True when every element of a sectional unit, named by the run, finds its
+// drop row (calc/SectionDrops.h); otherwise the row that is missing is
+// named, and false.
+bool ElementDropsFound(const Model& m, Prompt& prompt);
 
 // After a run refused for its catalogue: the results of the last run end,
 // and the boxes that show values the unit was composed with from the

@@ -204,6 +204,11 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     m.run.RunPass = 0;
     m.run.InCalc = 1;
     Calculate(m, prompt);
+    if (!ElementDropsFound(m, prompt)) {
+        m.run.InCalc = 0;
+        EndCatalogueValues(m);
+        return Stop(m);
+    }
     m.circuits.CurSide = 0;
     m.run.RunPass = 1;
     if (m.sections.TwoTier != 0) {

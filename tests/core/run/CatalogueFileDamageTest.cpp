@@ -121,6 +121,7 @@ protected:
         ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
         if (d.entry == 0) {
             test::ApplyWizardUnit(m, prompt, "10000", "300");
+            prompt = ScriptedPrompt(); // the wizard's question
         } else {
             ASSERT_EQ(mnuU_Click(m, prompt, d.entry), LoadResult::Ok);
         }
