@@ -266,8 +266,13 @@ std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& undamage
 // family's unit on it and the tables each reads.
 class Sweep {
 public:
+    // Each family's unit runs twice: the second run is the undamaged one
+    // and tells the tables the family reads, once whatever the program
+    // keeps of the undamaged files (a check made once per state of a file)
+    // no longer reads them.
     Sweep() : copy_(QO_CATALOGUE_DIR)
     {
+        for (const FamilyUnit& unit : FamilyUnits()) test::RunFamilyUnit(unit, copy_.path());
         for (const FamilyUnit& unit : FamilyUnits()) {
             test::TablesRead read;
             undamaged_.push_back(test::RunFamilyUnit(unit, copy_.path(), &read));
