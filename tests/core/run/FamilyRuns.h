@@ -76,12 +76,12 @@ struct RunSeen {
     std::vector<ShownValue> shown;
 };
 
-// The tables of catalogue files ("Qo.db", "Fans") whose fields were read
-// while it was installed.
-class TablesRead : public FieldReadRecorder {
+// The fields of catalogue files ("Qo.db", "Fans", column) read while it
+// was installed.
+class FieldsRead : public FieldReadRecorder {
 public:
-    void Read(const std::string& file, const std::string& table, int) override { tables.emplace(file, table); }
-    std::set<std::pair<std::string, std::string>> tables;
+    void Read(const std::string& file, const std::string& table, int column) override { fields.emplace(file, table, column); }
+    std::set<std::tuple<std::string, std::string, int>> fields;
 };
 
 class ShownList {
@@ -173,7 +173,7 @@ inline void ListWindows(ShownList& s, const Model& m)
 // composes the unit and runs it, then opens the acoustic results. A family
 // switch that ends the program shows the window's one message. `read`, when
 // given, is told of the fields read from the family switch on.
-inline RunSeen RunFamilyUnit(const FamilyUnit& unit, const std::string& folder, TablesRead* read = nullptr)
+inline RunSeen RunFamilyUnit(const FamilyUnit& unit, const std::string& folder, FieldsRead* read = nullptr)
 {
     Model m;
     ScriptedPrompt prompt;

@@ -127,34 +127,36 @@ const ColumnsThatMayChange* ReviewedColumn(const FileTable& t, const std::string
 }
 
 // One damage of a table: its description, the SQL that makes it (none for
-// the corrupt page) and the column whose value it changes ("" when none).
+// the corrupt page), the column it damages ("" when the table or a row) and
+// whether it changes the column's value in the row.
 struct TableDamage {
     std::string what;
     std::string sql;
-    std::string valueColumn;
+    std::string column;
+    bool value = false;
     std::optional<std::int64_t> row;
 };
 
 std::vector<TableDamage> DamagesOf(const FileTable& t, std::optional<std::int64_t> row)
 {
     const std::string table = Quoted(t.name);
+    const std::string where = row ? " WHERE rowid = " + std::to_string(*row) + ";" : "";
+    const std::string inRow = row ? " in row " + std::to_string(*row) : "";
     std::vector<TableDamage> damages;
     for (const std::string& column : t.columns) {
         if (row)
             for (const FieldValue& v : kFieldValues)
-                damages.push_back({column + " = " + v.name + " in row " + std::to_string(*row),
-                                   "UPDATE " + table + " SET " + Quoted(column) + " = " + v.sql +
-                                       " WHERE rowid = " + std::to_string(*row) + ";",
-                                   column, row});
-        damages.push_back({"column " + column + " dropped", "ALTER TABLE " + table + " DROP COLUMN " + Quoted(column) + ";", "", {}});
+                damages.push_back({column + " = " + v.name + inRow,
+                                   "UPDATE " + table + " SET " + Quoted(column) + " = " + v.sql + where, column, true, row});
+        damages.push_back({"column " + column + " dropped", "ALTER TABLE " + table + " DROP COLUMN " + Quoted(column) + ";",
+                           column, false, row});
     }
-    damages.push_back({"table dropped", "DROP TABLE " + table + ";", "", {}});
+    damages.push_back({"table dropped", "DROP TABLE " + table + ";", "", false, row});
     if (row) {
-        const std::string where = " WHERE rowid = " + std::to_string(*row) + ";";
-        damages.push_back({"row " + std::to_string(*row) + " duplicated", "INSERT INTO " + table + " SELECT * FROM " + table + where, "", {}});
-        damages.push_back({"row " + std::to_string(*row) + " deleted", "DELETE FROM " + table + where, "", {}});
+        damages.push_back({"row " + std::to_string(*row) + " duplicated", "INSERT INTO " + table + " SELECT * FROM " + table + where, "", false, row});
+        damages.push_back({"row " + std::to_string(*row) + " deleted", "DELETE FROM " + table + where, "", false, row});
     }
-    damages.push_back({"its root page's last 64 bytes overwritten", "", "", {}});
+    damages.push_back({"its root page's last 64 bytes overwritten", "", "", false, row});
     return damages;
 }
 
@@ -274,9 +276,9 @@ public:
     {
         for (const FamilyUnit& unit : FamilyUnits()) test::RunFamilyUnit(unit, copy_.path());
         for (const FamilyUnit& unit : FamilyUnits()) {
-            test::TablesRead read;
+            test::FieldsRead read;
             undamaged_.push_back(test::RunFamilyUnit(unit, copy_.path(), &read));
-            read_.push_back(std::move(read.tables));
+            read_.push_back(std::move(read.fields));
         }
     }
 
@@ -288,11 +290,19 @@ public:
     {
         std::vector<std::size_t> families;
         for (std::size_t f = 0; f < read_.size(); ++f)
-            if (read_[f].count({t.file, t.name})) families.push_back(f);
+            if (Reads(f, [&](const std::string& file, const std::string& table, int) { return file == t.file && table == t.name; }))
+                families.push_back(f);
         for (std::size_t f = 0; f < read_.size() && families.empty(); ++f)
-            for (const auto& [file, table] : read_[f])
-                if (file == t.file && families.empty()) families.push_back(f);
+            if (Reads(f, [&](const std::string& file, const std::string&, int) { return file == t.file; })) families.push_back(f);
         return families;
+    }
+
+    // True when the family's unit reads the column of the table.
+    bool ReadsColumn(std::size_t family, const FileTable& t, const std::string& column) const
+    {
+        return Reads(family, [&](const std::string& file, const std::string& table, int k) {
+            return file == t.file && table == t.name && static_cast<std::size_t>(k) < t.columns.size() && t.columns[k] == column;
+        });
     }
 
     // A row of the table that the family's unit reads: the rows whose
@@ -331,13 +341,20 @@ public:
         else {
             error = copy_.Damage(t.file, d.sql);
         }
-        if (damagedText) *damagedText = FieldText(t, d.valueColumn, *d.row);
+        if (damagedText) *damagedText = FieldText(t, d.column, *d.row);
         RunSeen seen = test::RunFamilyUnit(FamilyUnits()[family], copy_.path());
         copy_.Restore(t.file);
         return seen;
     }
 
 private:
+    template <typename Match> bool Reads(std::size_t family, Match match) const
+    {
+        for (const auto& [file, table, column] : read_[family])
+            if (match(file, table, column)) return true;
+        return false;
+    }
+
     bool Moves(std::size_t family, const FileTable& t, const std::vector<std::int64_t>& rows)
     {
         std::string set;
@@ -359,7 +376,7 @@ private:
 
     test::CatalogueCopy copy_;
     std::vector<RunSeen> undamaged_;
-    std::vector<std::set<std::pair<std::string, std::string>>> read_;
+    std::vector<std::set<std::tuple<std::string, std::string, int>>> read_;
 };
 
 Sweep& TheSweep()
@@ -403,14 +420,23 @@ TEST_P(CatalogueTableDamage, IsRefusedByNameOrChangesNothing)
     Sweep& sweep = TheSweep();
     const std::vector<std::size_t> families = sweep.FamiliesReading(t);
     ASSERT_FALSE(families.empty()) << t.file << " is read by no family";
+    // A column's damage runs on the families that read the column, or on
+    // the first family that reads the table when none does.
+    const auto runsOn = [&](std::size_t family, const std::string& column) {
+        if (column.empty() || sweep.ReadsColumn(family, t, column)) return true;
+        for (std::size_t f : families)
+            if (sweep.ReadsColumn(f, t, column)) return false;
+        return family == families.front();
+    };
     for (std::size_t family : families) {
         const std::optional<std::int64_t> row = sweep.RowRead(family, t);
         for (const TableDamage& d : DamagesOf(t, row)) {
+            if (!runsOn(family, d.column)) continue;
             const test::Watchdog watchdog(t.file + " " + Quoted(t.name) + " " + d.what, std::chrono::seconds(30));
             std::string error;
             std::optional<ReviewedChange> change;
-            if (const ColumnsThatMayChange* reviewed = ReviewedColumn(t, d.valueColumn))
-                change.emplace(ReviewedChange{*reviewed, sweep.FieldText(t, d.valueColumn, *d.row), {}});
+            if (const ColumnsThatMayChange* reviewed = d.value ? ReviewedColumn(t, d.column) : nullptr)
+                change.emplace(ReviewedChange{*reviewed, sweep.FieldText(t, d.column, *d.row), {}});
             const RunSeen seen = sweep.RunDamaged(family, t, d, error, change ? &change->after : nullptr);
             ASSERT_EQ(error, "") << d.sql;
             const std::optional<Finding> finding =
