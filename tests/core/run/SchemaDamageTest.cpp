@@ -226,15 +226,17 @@ struct ReviewedChange {
     std::string before, after;
 };
 
-// True when `text` is `undamaged` with the column's undamaged text shown,
-// wherever it stands, by its damaged, non-empty text.
-bool ShowsTheTextInPlace(const std::string& text, std::string undamaged, const ReviewedChange& change)
+// True when text[j..] is undamaged[i..] with the column's undamaged text
+// shown, at some of the places it stands, by its damaged, non-empty text.
+bool ShowsTheTextInPlace(const std::string& text, std::size_t j, const std::string& undamaged, std::size_t i,
+                         const ReviewedChange& change)
 {
-    if (change.before.empty() || change.after.empty() || undamaged.find(change.before) == std::string::npos) return false;
-    for (std::size_t at = undamaged.find(change.before); at != std::string::npos;
-         at = undamaged.find(change.before, at + change.after.size()))
-        undamaged.replace(at, change.before.size(), change.after);
-    return undamaged == text;
+    if (i == undamaged.size()) return j == text.size();
+    if (!change.before.empty() && !change.after.empty() && undamaged.compare(i, change.before.size(), change.before) == 0 &&
+        text.compare(j, change.after.size(), change.after) == 0 &&
+        ShowsTheTextInPlace(text, j + change.after.size(), undamaged, i + change.before.size(), change))
+        return true;
+    return j < text.size() && text[j] == undamaged[i] && ShowsTheTextInPlace(text, j + 1, undamaged, i + 1, change);
 }
 
 std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& undamaged, const std::optional<ReviewedChange>& change)
@@ -249,7 +251,7 @@ std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& undamage
     std::optional<Finding> negative;
     for (const auto& [name, text] : after) {
         const std::string& was = before[name];
-        if (text == was || (change && change->column.shownAsItStands && ShowsTheTextInPlace(text, was, *change))) continue;
+        if (text == was || (change && change->column.shownAsItStands && ShowsTheTextInPlace(text, 0, was, 0, *change))) continue;
         const ShownValue v{name, text};
         if (ShowsNonsense(text)) return Finding{"success with NaN or infinity", NameIt(v, was)};
         if (Negative(text) && !Negative(was) && !negative) negative = Finding{"success with a negative result", NameIt(v, was)};
