@@ -14,13 +14,18 @@
 
 #include "acoustics/Acoustic.h"
 #include "channel/DuctComposition.h"
+#include "channel/ElementPicker.h"
 #include "core/channel/ChannelFixture.h"
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
+#include "model/Model.h"
 #include "model/RunResults.h"
 #include "platform/Catalogue.h"
+#include "platform/Prompt.h"
 #include "run/RunDriver.h"
+#include "shell/FamilySwitch.h"
 #include "shell/LoaderTexts.h"
+#include "shell/StartProg.h"
 
 namespace qo::test {
 

@@ -3,8 +3,9 @@
 // table_info) holding in one row an empty field, a text, an empty text, 0,
 // -1, 1e-300, 1e300, NaN, +Inf, -Inf or 2^31, or dropped; the table dropped,
 // a row duplicated or deleted, its root page overwritten. Each case runs the
-// representative unit of every family that reads the table (test/FamilyRuns.h)
-// on a private copy of the catalogue and ends one of two ways:
+// representative unit of every family that reads the table or column
+// (core/run/FamilyRuns.h) on a private copy of the catalogue and ends one of
+// two ways:
 // - a refusal whose every message names the file and the table, with no NaN,
 //   infinity or negative number left on screen;
 // - a success whose results are those of the undamaged catalogue, or differ
@@ -14,16 +15,15 @@
 //   list says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,8 +206,8 @@ std::string NameIt(const ShownValue& v, const std::string& undamaged)
 std::optional<Finding> JudgeRefusal(const RunSeen& seen, const FileTable& t)
 {
     if (seen.messages.empty()) {
-        for (const ShownValue& v : seen.shown)
-            if (v.name == "Label4") return Finding{"stopped without a message", "Label4 \"" + v.text + "\""};
+        const auto status = std::find_if(seen.shown.begin(), seen.shown.end(), [](const ShownValue& v) { return v.name == "Label4"; });
+        return Finding{"stopped without a message", status == seen.shown.end() ? "" : "Label4 \"" + status->text + "\""};
     }
     for (const std::string& message : seen.messages) {
         if (message.find(t.file) == std::string::npos) return Finding{"stopped with a message that does not name the file", message};
@@ -267,7 +267,7 @@ std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& undamage
 // ---- The sweep ---------------------------------------------------------------
 
 // The private catalogue of this test program, the undamaged run of every
-// family's unit on it and the tables each reads.
+// family's unit on it and the fields each reads.
 class Sweep {
 public:
     // Each family's unit runs twice: the second run is the undamaged one
@@ -314,10 +314,10 @@ public:
     {
         if (t.rowids.empty()) return std::nullopt;
         std::vector<std::int64_t> rows = t.rowids;
-        if (!Moves(family, t, rows)) return rows.front();
+        if (!ChangesWhatIsShown(family, t, rows)) return rows.front();
         while (rows.size() > 1) {
             const std::vector<std::int64_t> first(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(rows.size() / 2));
-            if (Moves(family, t, first)) rows = first;
+            if (ChangesWhatIsShown(family, t, first)) rows = first;
             else rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(first.size()));
         }
         return rows.front();
@@ -357,7 +357,7 @@ private:
         return false;
     }
 
-    bool Moves(std::size_t family, const FileTable& t, const std::vector<std::int64_t>& rows)
+    bool ChangesWhatIsShown(std::size_t family, const FileTable& t, const std::vector<std::int64_t>& rows)
     {
         std::string set;
         for (const std::string& c : t.columns)
@@ -387,13 +387,12 @@ Sweep& TheSweep()
     return sweep;
 }
 
-// Every family's unit runs on the undamaged copy with success, and shows no
-// NaN, infinity or empty motor name.
+// Every family's unit runs on the undamaged copy with success, with no
+// message and no NaN or infinity shown.
 TEST(CatalogueSchemaSweep, EveryFamilyRunsOnTheUndamagedCatalogue)
 {
     for (std::size_t f = 0; f < FamilyUnits().size(); ++f) {
         const RunSeen& seen = TheSweep().Undamaged(f);
-
         SCOPED_TRACE(FamilyUnits()[f].name);
         EXPECT_TRUE(seen.success);
         EXPECT_TRUE(seen.messages.empty()) << seen.messages.front();
@@ -407,7 +406,6 @@ TEST(CatalogueSchemaSweep, EveryCatalogueFileIsSwept)
     std::set<std::string> swept, read;
     for (const FileTable& t : BuiltTables()) {
         swept.insert(t.file);
-
         if (!TheSweep().FamiliesReading(t).empty()) read.insert(t.file);
     }
     EXPECT_EQ(swept.size(), test::CatalogueFilesIn(QO_CATALOGUE_DIR).size());
