@@ -7,7 +7,7 @@
 // (core/run/FamilyRuns.h) on a private copy of the catalogue and ends one of
 // two ways:
 // - a refusal whose every message names the file and the table, with no NaN,
-//   infinity or negative number left on screen;
+//   infinity, negative or absurd number left on screen;
 // - a success whose results are those of the undamaged catalogue, or differ
 //   only where the damaged column is one the list below says may change
 //   them, and why. A NaN, an infinity, a negative number where the undamaged
@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -179,6 +180,14 @@ std::optional<double> ShownNumber(std::string text)
     return v;
 }
 
+// 2^31 and beyond, or a nonzero number below 1e-30: no quantity of a unit
+// comes near either; a damaged field's value shown as it was read does.
+bool Absurd(const std::string& text)
+{
+    const auto v = ShownNumber(text);
+    return v && (std::fabs(*v) >= 2147483648.0 || (*v != 0 && std::fabs(*v) < 1e-30));
+}
+
 bool Negative(const std::string& text)
 {
     const auto v = ShownNumber(text);
@@ -215,7 +224,7 @@ std::optional<Finding> JudgeRefusal(const RunSeen& seen, const FileTable& t)
             return Finding{"stopped with a message that names the file but not the damaged table", message};
     }
     for (const ShownValue& v : seen.shown)
-        if (v.name.rfind("asked", 0) != 0 && (ShowsNonsense(v.text) || Negative(v.text)))
+        if (v.name.rfind("asked", 0) != 0 && (ShowsNonsense(v.text) || Negative(v.text) || Absurd(v.text)))
             return Finding{"refused, with nonsense left on screen", v.name + " \"" + v.text + "\""};
     return std::nullopt;
 }
@@ -388,7 +397,7 @@ Sweep& TheSweep()
 }
 
 // Every family's unit runs on the undamaged copy with success, with no
-// message and no NaN or infinity shown.
+// message and no NaN, infinity or absurd number shown.
 TEST(CatalogueSchemaSweep, EveryFamilyRunsOnTheUndamagedCatalogue)
 {
     for (std::size_t f = 0; f < FamilyUnits().size(); ++f) {
@@ -396,7 +405,7 @@ TEST(CatalogueSchemaSweep, EveryFamilyRunsOnTheUndamagedCatalogue)
         SCOPED_TRACE(FamilyUnits()[f].name);
         EXPECT_TRUE(seen.success);
         EXPECT_TRUE(seen.messages.empty()) << seen.messages.front();
-        for (const ShownValue& v : seen.shown) EXPECT_FALSE(ShowsNonsense(v.text)) << v.name << " " << v.text;
+        for (const ShownValue& v : seen.shown) EXPECT_FALSE(ShowsNonsense(v.text) || Absurd(v.text)) << v.name << " " << v.text;
     }
 }
 
