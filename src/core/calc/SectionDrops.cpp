@@ -122,8 +122,11 @@ std::string ElementWithoutDrops(const Model& m)
         for (int j = 1; j <= sec.SecNElm[i]; ++j) {
             const std::string& name = sec.ElmName[i][j];
             if (RuleOf(name) == DropRule::FanElement) continue;
-            const FieldKey designation(drop_column::kDesignation, name), key(drop_column::kKey, ElementKey(m, i, j));
-            if (!ScanFirst(rs, RowCounter::Bits8, {designation, key}, none)) return name;
+            const FieldKey designation(drop_column::kDesignation, name);
+            const bool found = IsOneOf(name, {"C1", "N1", "C2"})
+                                   ? ScanFirst(rs, RowCounter::Bits8, {designation}, none)
+                                   : ScanFirst(rs, RowCounter::Bits8, {designation, FieldKey(drop_column::kKey, ElementKey(m, i, j))}, none);
+            if (!found) return name;
         }
     return {};
 }

@@ -16,8 +16,9 @@ void QO_AD(Model& m);
 // The designation of the first element of the unit that finds no row of
 // "SectionAD" (RsSecAD) as QO_AD looks it up, whose drop would be taken as
 // 0; "" when every element finds its row (a fan element has no row of its
-// own). Asked once the run has named the elements and chosen the coils'
-// rows.
+// own). Asked once the run has named the elements. A coil is looked for by
+// its designation: its rows may be any the user enters, and the catalogue
+// check keeps the rows "Teploobm" offers to rows of "SectionAD".
 std::string ElementWithoutDrops(const Model& m);
 
 // Element, section and circuit drops (SecDP2, SecDP, RecDP, DPint(side)) of

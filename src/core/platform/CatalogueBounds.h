@@ -67,6 +67,9 @@ enum class ValueBound {
     // name, a text key): any text but an empty one, which would show
     // nothing and match no key.
     Text,
+    // A size taken only when the field holds a number (a text that is no
+    // number leaves the size as it was): then a positive Quantity.
+    QuantityOrText,
     // A round duct fan's name: a text that starts with one of the round
     // series' names (kRoundSeriesNames), by which a listed variant is known
     // as a round line.
@@ -188,7 +191,10 @@ struct TableBounds {
     // (-1: none): of two, one reader would take the first and another the
     // last.
     int uniqueKey = -1;
-    // Column 0 holds the row's position, by which the rankings name the row.
+    // Column 0 holds the row's position: the rankings name the row by it,
+    // or the readers reach the row by its position (a series row is a size
+    // or a model, a curve row its model's curve, six sound rows one fan's),
+    // so that a row taken out shifts every row after it.
     bool numberedRows = false;
     std::vector<KeyReference> references = {};
     // The table whose rows this one follows row by row (a curve table its

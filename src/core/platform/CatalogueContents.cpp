@@ -100,7 +100,7 @@ std::optional<CatalogueFault> FirstUnfoundKey(OpenedTables& tables, Recordset* r
     const std::set<std::string> keys(named.begin(), named.end());
     const std::vector<std::string> values = ColumnKeys(rs, r.column, r.secondColumn);
     for (std::size_t row = 0; row < values.size(); ++row)
-        if (!keys.contains(values[row])) return CatalogueFault{t.table, static_cast<int>(row) + 1, r.column};
+        if (!keys.contains(values[row])) return CatalogueFault{t.table, static_cast<int>(row) + 1, r.column, r.table};
     return std::nullopt;
 }
 
@@ -112,7 +112,7 @@ std::optional<CatalogueFault> FirstUnpairedRow(OpenedTables& tables, Recordset* 
     if (!followed) return std::nullopt;
     const int rows = CountedRows(*rs, RowCounter::Bits16), followedRows = CountedRows(*followed, RowCounter::Bits16);
     if (rows == followedRows) return std::nullopt;
-    return CatalogueFault{t.table, std::min(rows, followedRows) + 1};
+    return CatalogueFault{t.table, std::min(rows, followedRows) + 1, -1, t.rowsOf};
 }
 
 std::optional<CatalogueFault> FirstFault(OpenedTables& tables, const TableBounds& t, Recordset* rs)

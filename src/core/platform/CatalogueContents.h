@@ -17,6 +17,9 @@ struct CatalogueFault {
     std::string table;
     int row = 0;
     int column = -1;
+    // The table the failing key or row count refers to, which may be the
+    // damaged one ("" when the fault is the table's own).
+    std::string other = {};
     bool operator==(const CatalogueFault&) const = default;
 };
 

@@ -32,8 +32,8 @@ std::vector<BoundColumn> SectionColumns()
     using namespace section_column;
     return {{kSize, B::Position},      {kDesignation, B::Text}, {kNameRu, B::Text},  {kWidth, B::Quantity},
             {kHeight, B::Quantity},    {kLength, B::Quantity},  {kMass, B::Quantity, false, kElementRows},
-            {kCode, B::WholeNumber},
-            {kFreeArea, B::Quantity},  {kGroup, B::WholeNumber}, {kInnerWidth, B::Amount, true},
+            {kCode, B::Position},
+            {kFreeArea, B::Quantity},  {kGroup, B::Position}, {kInnerWidth, B::Amount, true},
             {kInnerHeight, B::Amount, true}};
 }
 
@@ -53,13 +53,14 @@ std::vector<BoundColumn> CompactSectionColumns()
 }
 
 // The motor tables: the number is the key the drive variants name; power,
-// speed and current are divided by or shown; MotF6 and the sizes a belt
-// drive takes the motor for are whole numbers.
+// speed and current are divided by or shown; MotF6, which the designation
+// shows after the power, and the sizes a belt drive takes the motor for are
+// whole numbers from 1.
 std::vector<BoundColumn> MotorColumns()
 {
     using namespace motor_column;
-    return {{kNumber, B::WholeNumber}, {kDesignation, B::Text}, {kPower, B::Quantity},         {kSpeed, B::Speed},
-            {kCurrent, B::Quantity},   {kMotF6, B::WholeNumber}, {kLeastSize, B::WholeNumber}, {kLargestSize, B::WholeNumber}};
+    return {{kNumber, B::WholeNumber}, {kDesignation, B::Text}, {kPower, B::Quantity},      {kSpeed, B::Speed},
+            {kCurrent, B::Quantity},   {kMotF6, B::Position},   {kLeastSize, B::Position}, {kLargestSize, B::Position}};
 }
 
 std::vector<BoundColumn> VariantColumns()
@@ -213,7 +214,7 @@ std::vector<BoundColumn> MassColumns(bool round)
     std::vector<BoundColumn> c{{kDesignation, B::Text}, {kCode, B::WholeNumber}, {kSizeIndex, B::WholeNumber},
                                {kEntry, B::WholeNumber}, {kMass, measure},       {kLength, measure}};
     if (round) {
-        Span(c, round_mass_column::kWidth, 2, B::Quantity, true);
+        Span(c, round_mass_column::kWidth, 2, B::QuantityOrText, true);
         Span(c, round_mass_column::kDesignation3, 3, B::Text);
     } else {
         Span(c, kDesignation3, 3, B::Text);
@@ -288,35 +289,35 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {"Frq.db", "Dir", RankingTableBounds()},
         {"Frq.db", "ZIZ", Columns({{version_column::kVersion, B::Text}})},
         {"JXO.db", "Секции", CompactSectionColumns()},
-        {"JXO.db", "JXO", CompactFanColumns(), compact_fan_column::kName},
-        {"JXO.db", "Fan", CompactCurveColumns()},
-        {"JXO.db", "Engine", MotorColumns()},
-        {"JXO.db", "EngineOMB", MotorColumns()},
-        {"JXO.db", "EngineSalmik", MotorColumns()},
+        {"JXO.db", "JXO", CompactFanColumns(), compact_fan_column::kName, true},
+        {"JXO.db", "Fan", CompactCurveColumns(), -1, true},
+        {"JXO.db", "Engine", MotorColumns(), -1, true},
+        {"JXO.db", "EngineOMB", MotorColumns(), -1, true},
+        {"JXO.db", "EngineSalmik", MotorColumns(), -1, true},
         {"JXO.db", "Rasmer",
          Columns({{compact_size_column::kSizeIndex, B::Position},
                   {compact_size_column::kWidth, B::Quantity},
                   {compact_size_column::kHeight, B::Quantity}})},
         {"JXO.db", "Acoustics", SpeedBandColumns(B::Text)},
-        {"VOV.db", "BJX", MonoblockColumns(), monoblock_column::kName},
-        {"VOV.db", "FanBJX", CurveColumns(curve_column::kCurve, 7), -1, false, {}, "BJX"},
-        {"VOV.db", "VOV", LineFanColumns(true), line_fan_column::kName},
-        {"VOV.db", "Fan", CurveColumns(curve_column::kCurve, 10), -1, false, {}, "VOV"},
-        {"VOV.db", "DIJ", LineFanColumns(false), line_fan_column::kName},
-        {"VOV.db", "GZ", LineFanColumns(false), line_fan_column::kName},
-        {"VOV.db", "FanDIJ", CurveColumns(curve_column::kCurve, 10), -1, false, {}, "DIJ"},
+        {"VOV.db", "BJX", MonoblockColumns(), monoblock_column::kName, true},
+        {"VOV.db", "FanBJX", CurveColumns(curve_column::kCurve, 7), -1, true, {}, "BJX"},
+        {"VOV.db", "VOV", LineFanColumns(true), line_fan_column::kName, true},
+        {"VOV.db", "Fan", CurveColumns(curve_column::kCurve, 10), -1, true, {}, "VOV"},
+        {"VOV.db", "DIJ", LineFanColumns(false), line_fan_column::kName, true},
+        {"VOV.db", "GZ", LineFanColumns(false), line_fan_column::kName, true},
+        {"VOV.db", "FanDIJ", CurveColumns(curve_column::kCurve, 10), -1, true, {}, "DIJ"},
         {"VOV.db", "Mass", MassColumns(false)},
-        {"VOV.db", "Acoustic", AcousticColumns()},
+        {"VOV.db", "Acoustic", AcousticColumns(), -1, true},
         {"VOV.db", "SGa", SilencerColumns()},
-        {"VIR.db", "VIR", RoundFanColumns(), round_fan_column::kName},
-        {"VIR.db", "Fan", CurveColumns(round_curve_column::kCurve, 7), -1, false, {}, "VIR"},
+        {"VIR.db", "VIR", RoundFanColumns(), round_fan_column::kName, true},
+        {"VIR.db", "Fan", CurveColumns(round_curve_column::kCurve, 7), -1, true, {}, "VIR"},
         {"VIR.db", "Mass", MassColumns(true)},
-        {"VIR.db", "Acoustic", AcousticColumns()},
+        {"VIR.db", "Acoustic", AcousticColumns(), -1, true},
         {"VIR.db", "SGa", SilencerColumns()},
-        {"COQ.db", "COQ", MiniColumns(), mini_column::kName},
-        {"COQ.db", "FanCOQ", CurveColumns(curve_column::kCurve, 7)},
-        {"QJDY.db", "DY", RoofColumns(), roof_column::kName},
-        {"QJDY.db", "FanDY", CurveColumns(curve_column::kCurve, 7)},
+        {"COQ.db", "COQ", MiniColumns(), mini_column::kName, true},
+        {"COQ.db", "FanCOQ", CurveColumns(curve_column::kCurve, 7), -1, true},
+        {"QJDY.db", "DY", RoofColumns(), roof_column::kName, true},
+        {"QJDY.db", "FanDY", CurveColumns(curve_column::kCurve, 7), -1, true},
     };
     return tables;
 }

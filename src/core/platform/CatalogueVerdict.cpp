@@ -98,12 +98,32 @@ std::string ColumnText(sqlite3_stmt* st, int c)
     return text ? text : "";
 }
 
-// SQLite's own check of every page and index: "ok", or the first problem.
-bool PagesWhole(Connection& db)
+// SQLite's own check of every page and index of the file, or of table
+// `table` alone (quoted as an identifier, so that a name read from the file
+// cannot change the statement): "ok", or the first problem.
+bool PagesWhole(Connection& db, const std::string& table = "")
 {
+    std::string sql = "PRAGMA integrity_check(1)";
+    if (!table.empty()) {
+        sql = "PRAGMA integrity_check(\"";
+        for (char c : table) sql += c == '"' ? std::string("\"\"") : std::string(1, c);
+        sql += "\")";
+    }
     std::string result;
-    return db.Each("PRAGMA integrity_check(1)", nullptr, [&](sqlite3_stmt* st) { result = ColumnText(st, 0); })
-        && result == "ok";
+    return db.Each(sql.c_str(), nullptr, [&](sqlite3_stmt* st) { result = ColumnText(st, 0); }) && result == "ok";
+}
+
+// The verdict on a file whose pages SQLite finds damaged: the first table
+// whose own pages are, or the file as a whole when none can be told (its
+// schema is damaged, or it is no database).
+CatalogueVerdict DamagedPages(Connection& db)
+{
+    std::vector<std::string> tables;
+    if (db.Each("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rootpage", nullptr,
+                [&](sqlite3_stmt* st) { tables.push_back(ColumnText(st, 0)); }))
+        for (const std::string& table : tables)
+            if (!PagesWhole(db, table)) return {CatalogueState::Unreadable, {table}};
+    return {db.Failure(), {}};
 }
 
 // True when a column declared with `type` keeps the values of `bound` as
@@ -145,7 +165,7 @@ CatalogueVerdict CheckFile(const std::string& path, const std::string& file)
 {
     {
         Connection db(path);
-        if (!PagesWhole(db)) return {db.Failure() == CatalogueState::InUse ? CatalogueState::InUse : CatalogueState::Unreadable, {}};
+        if (!PagesWhole(db)) return DamagedPages(db);
         if (auto fault = SchemaFault(db, file)) return *fault;
     }
     const auto opened = OpenDatabase(path);

@@ -21,7 +21,9 @@ enum class CatalogueState {
 
 struct CatalogueVerdict {
     CatalogueState state = CatalogueState::Whole;
-    CatalogueFault fault; // where a Damaged file fails
+    // Where a Damaged file fails; the table whose pages are damaged in an
+    // Unreadable one ("" when the file's own are).
+    CatalogueFault fault;
     bool Whole() const { return state == CatalogueState::Whole; }
 };
 

@@ -40,9 +40,12 @@ std::string CatalogueVerdictText(int langEng, const std::string& fileName, const
     case CatalogueState::Whole: break;
     case CatalogueState::Missing: return MissingCatalogueText(langEng, fileName);
     case CatalogueState::InUse: return CatalogueInUseText(langEng, fileName);
-    case CatalogueState::Unreadable: return UnreadableCatalogueText(langEng, fileName);
+    case CatalogueState::Unreadable:
+        if (!verdict.fault.table.empty()) return DamagedPagesText(langEng, fileName, verdict.fault.table);
+        return UnreadableCatalogueText(langEng, fileName);
     case CatalogueState::Damaged:
-        return DamagedFieldText(langEng, fileName, verdict.fault.table, verdict.fault.row, verdict.fault.column);
+        return DamagedFieldText(langEng, fileName, verdict.fault.table, verdict.fault.row, verdict.fault.column,
+                                verdict.fault.other);
     }
     return {};
 }

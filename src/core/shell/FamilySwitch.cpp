@@ -15,7 +15,6 @@
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
 #include "shell/LoaderTexts.h"
-#include "texts/CatalogueFaultText.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/DataCh.h"
 #include "unit/ElementValues.h"
@@ -107,10 +106,7 @@ std::string FamilyDatabaseFault(const Model& m, const std::vector<UnitFamily>& l
         if (!name) continue;
         const CatalogueVerdict verdict = CheckedCatalogue(m.unit.AppPath, name);
         const std::string file = std::string(name) + ".db";
-        if (verdict.state == CatalogueState::Damaged) {
-            const CatalogueFault& f = verdict.fault;
-            return DamagedFamilyFieldText(m.unit.LangEng, file, f.table, f.row, f.column);
-        }
+        if (!verdict.fault.table.empty()) return SeriesCatalogueFailureText(m.unit.LangEng, file, verdict.fault.table);
         if (!verdict.Whole()) return SeriesDatabaseFailureText(m.unit.LangEng, file);
     }
     return {};

@@ -11,22 +11,24 @@ const LangText kInUse{" занят другой программой! Закро
                       " is in use by another program! Close it and run the calculation again."};
 const LangText kUnreadable{" испорчен: это не база данных или её страницы повреждены",
                            " is damaged: it is no database or its pages are broken"};
+const LangText kPages{" испорчен: повреждены страницы таблицы \"", " is damaged: the pages of table \""};
+const LangText kPagesTail{"\"", "\" are broken"};
 const LangText kTable{" испорчен: таблица \"", " is damaged: table \""};
 const LangText kStop{"! Расчёт остановлен!", "! Calculation is stop!"};
-const LangText kFamilyStays{"! Установки этого типа недоступны; остаётся прежний тип установок.",
-                            "! These units are not available; the previous unit type stays selected."};
 const LangText kNoRow{"\" нет строки \"", "\" holds no row \""};
 const LangText kRow{"строка ", "row "};
 const LangText kField{"поле f", "field f"};
+const LangText kOther{", не сходится с таблицей \"", ", does not match table \""};
 const LangText kWhole{" отсутствует или пуста", " is missing or empty"};
 
 // Where the table fails, as the message says it.
-std::string Place(int langEng, int row, int column)
+std::string Place(int langEng, int row, int column, const std::string& other)
 {
     if (row < 1 && column < 0) return kWhole.In(langEng);
     std::string place;
     if (row >= 1) place = ", " + std::string(kRow.In(langEng)) + std::to_string(row);
     if (column >= 0) place += ", " + std::string(kField.In(langEng)) + std::to_string(column);
+    if (!other.empty()) place += kOther.In(langEng) + other + "\"";
     return place;
 }
 
@@ -47,9 +49,16 @@ std::string UnreadableCatalogueText(int langEng, const std::string& fileName)
     return kFile.In(langEng) + fileName + kUnreadable.In(langEng) + kStop.In(langEng);
 }
 
-std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column)
+std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
+                             const std::string& other)
 {
-    return kFile.In(langEng) + fileName + kTable.In(langEng) + table + "\"" + Place(langEng, row, column) + kStop.In(langEng);
+    return kFile.In(langEng) + fileName + kTable.In(langEng) + table + "\"" + Place(langEng, row, column, other)
+         + kStop.In(langEng);
+}
+
+std::string DamagedPagesText(int langEng, const std::string& fileName, const std::string& table)
+{
+    return kFile.In(langEng) + fileName + kPages.In(langEng) + table + kPagesTail.In(langEng) + kStop.In(langEng);
 }
 
 std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& table, const std::string& key)
@@ -57,11 +66,5 @@ std::string MissingKeyRowText(int langEng, const std::string& fileName, const st
     return kFile.In(langEng) + fileName + kTable.In(langEng) + table + kNoRow.In(langEng) + key + "\"" + kStop.In(langEng);
 }
 
-std::string DamagedFamilyFieldText(int langEng, const std::string& fileName, const std::string& table, int row,
-                                   int column)
-{
-    return kFile.In(langEng) + fileName + kTable.In(langEng) + table + "\"" + Place(langEng, row, column)
-         + kFamilyStays.In(langEng);
-}
 
 } // namespace qo

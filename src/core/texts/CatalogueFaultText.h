@@ -11,15 +11,15 @@ std::string MissingCatalogueText(int langEng, const std::string& fileName);
 std::string CatalogueInUseText(int langEng, const std::string& fileName);
 // The file is no database, or its pages are damaged.
 std::string UnreadableCatalogueText(int langEng, const std::string& fileName);
+// The pages of table `table` are damaged.
+std::string DamagedPagesText(int langEng, const std::string& fileName, const std::string& table);
 // A table, a column or a value of a table holds what the program cannot use:
 // the table, and the row (from 1; 0 for the table as a whole) and the field
-// ordinal (-1 for the whole row) where it fails.
-std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column);
+// ordinal (-1 for the whole row) where it fails; `other`, the table its key
+// or its rows do not match ("" when none).
+std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
+                             const std::string& other);
 // A table that holds no row for key `key`, which the unit looks up in it.
 std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& table, const std::string& key);
-// The same damage found when a family is chosen: its units are not
-// available and the previous family stays.
-std::string DamagedFamilyFieldText(int langEng, const std::string& fileName, const std::string& table, int row,
-                                   int column);
 
 } // namespace qo

@@ -15,18 +15,20 @@ using test::Table;
 
 Variant T(const char* s) { return Variant(std::string(s)); }
 
-// A rectangular-line row: name, largest flow, size index, cross-section mm.
-// Its curves (RectangularLine) hold above zero up to the largest flow.
+// A rectangular-line row: name, largest flow, size index, cross-section mm,
+// and a fan's pressure, speed, power, current, mass and length. Its curves
+// (RectangularLine) hold above zero up to the largest flow.
 test::Fields LineRow(const char* name, double lmax, int size, int side1, int side2)
 {
-    return Rec(24, {{1, T(name)}, {2, lmax}, {9, static_cast<double>(size)}, {12, static_cast<double>(side1)},
-                    {13, static_cast<double>(side2)}, {22, 31.0}, {23, 650.0}});
+    return Rec(24, {{1, T(name)}, {2, lmax}, {3, 400.0}, {4, 2500.0}, {5, 0.5}, {6, 1.5}, {7, 20.0},
+                    {9, static_cast<double>(size)}, {10, 0.8}, {11, 1.0}, {12, static_cast<double>(side1)},
+                    {13, static_cast<double>(side2)}, {19, 500.0}, {22, 31.0}, {23, 650.0}});
 }
 
 // The element, sound and band tables every channel database holds.
 void AddElementTables(MemoryDatabase& db)
 {
-    db.tables["Mass"] = {Rec(12, {{1, T("KL1")}, {2, 1.0}, {3, 1.0}, {4, 1.0}, {5, 13.0}, {6, 200.0}, {8, T("KLQ1")}, {9, T("KLO1")}, {10, T("KLS1")}, {11, T("KLR1")}})};
+    db.tables["Mass"] = {Rec(12, {{1, T("KL1")}, {2, 1.0}, {3, 1.0}, {4, 1.0}, {5, 13.0}, {6, 200.0}, {7, 200.0}, {8, T("KLQ1")}, {9, T("KLO1")}, {10, T("KLS1")}, {11, T("KLR1")}})};
     db.tables["Acoustic"] = {Rec(15, {{1, 2.0}, {3, 4.0}, {4, 71.0}, {14, 81.0}})};
     db.tables["SGa"] = {Rec(11, {{2, 5.0}, {3, 3.5}, {10, 40.0}})};
 }
@@ -106,7 +108,8 @@ TEST(ChannelSeries, TheRoundLineFillsDiametersAndACubicAfterARectangularLoad)
 {
     auto rect = RectangularLine(3);
     MemoryDatabase round;
-    round.tables["VIR"] = {Rec(14, {{1, T("VIR 100")}, {2, 300.0}, {7, 5.0}, {8, 350.0}, {10, 99.0}, {11, T("CIQ 100")}})};
+    round.tables["VIR"] = {Rec(14, {{1, T("VIR 100")}, {2, 300.0}, {3, 350.0}, {4, 2500.0}, {5, 0.1}, {6, 0.5}, {7, 5.0},
+                                    {8, 350.0}, {9, 160.0}, {10, 99.0}, {11, T("CIQ 100")}, {12, T("XOG 100")}, {13, T("JO 100")}})};
     round.tables["Fan"] = {Rec(9, {{2, -1e-5}, {5, 350.0}, {6, 2e-3}, {8, 2e-5}})};
     AddElementTables(round);
     round.tables["Mass"][0][7] = Variant(std::string("wide"));
@@ -132,8 +135,9 @@ TEST(ChannelSeries, MonoblockSizesComeFromTheRowMap)
 {
     MemoryDatabase db;
     for (int r = 1; r <= 11; ++r) {
-        db.tables["BJX"].push_back(Rec(18, {{1, T("BJX")}, {2, 1000.0}, {9, 700.0}, {10, 450.0}, {12, 400.0 + 100 * r},
-                                            {13, 200.0}, {14, 1000.0}, {15, T("PUL")}}));
+        db.tables["BJX"].push_back(Rec(18, {{1, T("BJX")}, {2, 1000.0}, {3, 400.0}, {4, 2500.0}, {5, 0.5}, {7, 20.0},
+                                            {8, 25.0}, {9, 700.0}, {10, 450.0}, {12, 400.0 + 100 * r}, {13, 200.0},
+                                            {14, 1000.0}, {15, T("PUL")}}));
         db.tables["FanBJX"].push_back(Rec(9, {{8, 450.0}}));
     }
     AddElementTables(db);
@@ -171,14 +175,17 @@ struct NameCase {
 
 class SeriesNames : public ::testing::TestWithParam<NameCase> {};
 
-// The name fields of each family hold "f" and their number; the others numbers.
+// The name fields of each family hold "f" and their number (after the
+// series' name for the round line, whose names start with it); the others
+// numbers.
 TEST_P(SeriesNames, ComeFromTheEditionsField)
 {
     const NameCase& nc = GetParam();
     const std::map<int, std::vector<int>> nameFields = {{1, {1, 15, 16, 17}}, {2, {1, 17, 18}}, {4, {1, 18, 19, 20}}, {7, {1, 11, 12, 13}}};
+    const std::string series = nc.family == 7 ? "VIR " : "";
     test::Fields row(24, Variant(2.0));
     row[0] = Variant(1.0);
-    for (int f : nameFields.at(nc.family)) row[static_cast<std::size_t>(f)] = Variant("f" + std::to_string(f));
+    for (int f : nameFields.at(nc.family)) row[static_cast<std::size_t>(f)] = Variant(series + "f" + std::to_string(f));
     MemoryDatabase db;
     const char* tables[][2] = {{"BJX", "FanBJX"}, {"COQ", "FanCOQ"}, {"DY", "FanDY"}, {"VIR", "Fan"}};
     for (const auto& [series, curve] : tables) {
@@ -190,7 +197,7 @@ TEST_P(SeriesNames, ComeFromTheEditionsField)
     std::uint8_t size = 6;
     const SeriesLoad load = LoadSeries(c, size, &db, nc.family, nc.edition, nullptr);
     ASSERT_TRUE(load.whole) << load.table;
-    EXPECT_EQ(c.CatName[1], "f" + std::to_string(nc.field));
+    EXPECT_EQ(c.CatName[1], series + "f" + std::to_string(nc.field));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,8 +271,11 @@ MemoryDatabase SingleFans(const char* series, const char* curve, int rows)
     MemoryDatabase db;
     for (int r = 1; r <= rows; ++r) {
         // Fields 3 and 4: the largest flow of a roof fan and of a mini supply unit.
+        // The others: speeds, powers, masses, a least flow, lengths.
         db.tables[series].push_back(Rec(21, {{1, T("M")}, {2, static_cast<double>(r)}, {3, 1000.0}, {4, 1000.0},
-                                             {11, 11.0}, {12, 12.0}, {13, 505.0}, {14, 315.0}}));
+                                             {5, 2500.0}, {6, 2500.0}, {7, 1.0}, {8, 1.0}, {9, 20.0}, {10, 20.0},
+                                             {11, 11.0}, {12, 12.0}, {13, 505.0}, {14, 315.0}, {15, 300.0}, {16, 300.0},
+                                             {17, 300.0}}));
         db.tables[curve].push_back(Rec(9, {{8, 300.0 + r}}));
     }
     return db;

@@ -242,8 +242,8 @@ INSTANTIATE_TEST_SUITE_P(FoundByUsers, CatalogueFileDamage, ::testing::Values(
     FileDamage{"rows", "QJDY", kSql, "INSERT INTO \"DY\" SELECT * FROM \"DY\" WHERE f0 = 2;", kRoof, 0, "DY"},
     FileDamage{"rows", "VIR", kSql, "DELETE FROM \"Fan\" WHERE f0 = 6;", kRound, 1, "Fan"},
     // Spoilt pages.
-    FileDamage{"page", "Qo", FileAction::PageSpoilt, "SectionAD", kSectional, 0, nullptr},
-    FileDamage{"page", "Qo", FileAction::PageSpoilt, "Engine", kSectional, 0, nullptr},
+    FileDamage{"page", "Qo", FileAction::PageSpoilt, "SectionAD", kSectional, 0, "SectionAD"},
+    FileDamage{"page", "Qo", FileAction::PageSpoilt, "Engine", kSectional, 0, "Engine"},
     // Empty motor names, in every edition's motor table.
     FileDamage{"name", "Qo", kSql, "UPDATE \"Engine\" SET f1 = NULL;", kSectional, 0, "Engine"},
     FileDamage{"name", "Qo", kSql, "UPDATE \"EngineOMB\" SET f1 = NULL;", kSectional, 0, "EngineOMB"},

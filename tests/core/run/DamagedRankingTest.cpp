@@ -22,11 +22,15 @@ struct Damage {
 };
 
 const char* const kNoVariants[] = {"Нет вариантов. Попробуйте изменить критерии подбора!", "There is no solution!"};
-std::string DamagedText(int lang, const Damage& d)
+// The message names the file and the table (and then where in the table),
+// and that the calculation stops.
+bool IsDamagedText(const std::string& text, int lang, const Damage& d)
 {
     const std::string file = std::string(d.db) + ".db";
-    return lang == 0 ? "Файл базы данных " + file + " испорчен: таблица \"" + d.table + "\" не прочитана! Расчёт остановлен!"
-                     : "The database file " + file + " is damaged: table \"" + d.table + "\" could not be read! Calculation is stop!";
+    const std::string head = lang == 0 ? "Файл базы данных " + file + " испорчен: таблица \"" + d.table + "\""
+                                       : "The database file " + file + " is damaged: table \"" + d.table + "\"";
+    const std::string tail = lang == 0 ? "! Расчёт остановлен!" : "! Calculation is stop!";
+    return text.rfind(head, 0) == 0 && text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 class DamagedRanking : public test::LoaderTest, public ::testing::WithParamInterface<Damage> {};
@@ -53,7 +57,7 @@ TEST_P(DamagedRanking, IsNamedWhenTheRunNeedsIt)
         EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
         ASSERT_EQ(prompt.shown.size(), 1u);
         EXPECT_EQ(prompt.shown[0].text.find(kNoVariants[lang]), std::string::npos) << prompt.shown[0].text;
-        EXPECT_EQ(prompt.shown[0].text, DamagedText(lang, d));
+        EXPECT_TRUE(IsDamagedText(prompt.shown[0].text, lang, d)) << prompt.shown[0].text;
         EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
         EXPECT_EQ(m.run.CalcOk, 0);
         // The unit stays as composed.
