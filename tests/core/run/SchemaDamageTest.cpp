@@ -15,20 +15,18 @@
 //   list says.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "core/run/DamagedRunVerdict.h"
 #include "core/run/FamilyRuns.h"
 #include "core/support/CatalogueCopy.h"
 #include "core/support/Watchdog.h"
@@ -36,10 +34,12 @@
 namespace qo {
 namespace {
 
+using test::Finding;
 using test::FamilyUnit;
 using test::FamilyUnits;
 using test::FileTable;
 using test::Quoted;
+using test::ReviewedChange;
 using test::RunSeen;
 using test::ShownValue;
 
@@ -159,118 +159,6 @@ std::vector<TableDamage> DamagesOf(const FileTable& t, std::optional<std::int64_
     }
     damages.push_back({"its root page's last 64 bytes overwritten", "", "", false, row});
     return damages;
-}
-
-// ---- Judging a run ----------------------------------------------------------
-
-bool ShowsNonsense(const std::string& text)
-{
-    static const std::regex nonsense(R"((^|[^a-z])(nan|inf|infinity)([^a-z]|$))", std::regex::icase);
-    return std::regex_search(text, nonsense);
-}
-
-// The number a text shows as a whole (a decimal comma read as a point).
-std::optional<double> ShownNumber(std::string text)
-{
-    for (char& ch : text)
-        if (ch == ',') ch = '.';
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || end == text.c_str() || *end != '\0') return std::nullopt;
-    return v;
-}
-
-// 2^31 and beyond, or a nonzero number below 1e-30: no quantity of a unit
-// comes near either; a damaged field's value shown as it was read does.
-bool Absurd(const std::string& text)
-{
-    const auto v = ShownNumber(text);
-    return v && (std::fabs(*v) >= 2147483648.0 || (*v != 0 && std::fabs(*v) < 1e-30));
-}
-
-bool Negative(const std::string& text)
-{
-    const auto v = ShownNumber(text);
-    return v && *v < 0;
-}
-
-bool EmptiedOrZeroed(const std::string& text, const std::string& undamaged)
-{
-    if (undamaged.empty()) return false;
-    if (text.empty()) return true;
-    const auto v = ShownNumber(text), u = ShownNumber(undamaged);
-    return v && u && *v == 0 && *u != 0;
-}
-
-struct Finding {
-    std::string kind;
-    std::string detail;
-};
-
-std::string NameIt(const ShownValue& v, const std::string& undamaged)
-{
-    return v.name + " \"" + v.text + "\" (undamaged \"" + undamaged + "\")";
-}
-
-std::optional<Finding> JudgeRefusal(const RunSeen& seen, const FileTable& t)
-{
-    if (seen.messages.empty()) {
-        const auto status = std::find_if(seen.shown.begin(), seen.shown.end(), [](const ShownValue& v) { return v.name == "Label4"; });
-        return Finding{"stopped without a message", status == seen.shown.end() ? "" : "Label4 \"" + status->text + "\""};
-    }
-    for (const std::string& message : seen.messages) {
-        if (message.find(t.file) == std::string::npos) return Finding{"stopped with a message that does not name the file", message};
-        if (message.find(Quoted(t.name)) == std::string::npos)
-            return Finding{"stopped with a message that names the file but not the damaged table", message};
-    }
-    for (const ShownValue& v : seen.shown)
-        if (v.name.rfind("asked", 0) != 0 && (ShowsNonsense(v.text) || Negative(v.text) || Absurd(v.text)))
-            return Finding{"refused, with nonsense left on screen", v.name + " \"" + v.text + "\""};
-    return std::nullopt;
-}
-
-// A reviewed column's value, as the file holds it before and after the damage.
-struct ReviewedChange {
-    const ColumnsThatMayChange& column;
-    std::string before, after;
-};
-
-// True when text[j..] is undamaged[i..] with the column's undamaged text
-// shown, at some of the places it stands, by its damaged, non-empty text.
-bool ShowsTheTextInPlace(const std::string& text, std::size_t j, const std::string& undamaged, std::size_t i,
-                         const ReviewedChange& change)
-{
-    if (i == undamaged.size()) return j == text.size();
-    if (!change.before.empty() && !change.after.empty() && undamaged.compare(i, change.before.size(), change.before) == 0 &&
-        text.compare(j, change.after.size(), change.after) == 0 &&
-        ShowsTheTextInPlace(text, j + change.after.size(), undamaged, i + change.before.size(), change))
-        return true;
-    return j < text.size() && text[j] == undamaged[i] && ShowsTheTextInPlace(text, j + 1, undamaged, i + 1, change);
-}
-
-std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& undamaged, const std::optional<ReviewedChange>& change)
-{
-    std::map<std::string, std::string> before;
-    for (const ShownValue& v : undamaged.shown) before[v.name] = v.text;
-    std::map<std::string, std::string> after;
-    for (const ShownValue& v : seen.shown) after[v.name] = v.text;
-    for (const ShownValue& v : undamaged.shown) after.try_emplace(v.name); // gone: shown empty
-    std::optional<Finding> changed;
-    std::optional<Finding> zeroed;
-    std::optional<Finding> negative;
-    for (const auto& [name, text] : after) {
-        const std::string& was = before[name];
-        if (text == was || (change && change->column.shownAsItStands && ShowsTheTextInPlace(text, 0, was, 0, *change))) continue;
-        const ShownValue v{name, text};
-        if (ShowsNonsense(text)) return Finding{"success with NaN or infinity", NameIt(v, was)};
-        if (Negative(text) && !Negative(was) && !negative) negative = Finding{"success with a negative result", NameIt(v, was)};
-        if (EmptiedOrZeroed(text, was) && !zeroed) zeroed = Finding{"success with a result emptied or zeroed", NameIt(v, was)};
-        if (!changed && (!change || change->column.shownAsItStands))
-            changed = Finding{"success with other results", NameIt(v, was)};
-    }
-    if (negative) return negative;
-    if (zeroed) return zeroed;
-    return changed;
 }
 
 // ---- The sweep ---------------------------------------------------------------
@@ -405,7 +293,7 @@ TEST(CatalogueSchemaSweep, EveryFamilyRunsOnTheUndamagedCatalogue)
         SCOPED_TRACE(FamilyUnits()[f].name);
         EXPECT_TRUE(seen.success);
         EXPECT_TRUE(seen.messages.empty()) << seen.messages.front();
-        for (const ShownValue& v : seen.shown) EXPECT_FALSE(ShowsNonsense(v.text) || Absurd(v.text)) << v.name << " " << v.text;
+        for (const ShownValue& v : seen.shown) EXPECT_FALSE(test::ShowsNonsense(v.text) || test::Absurd(v.text)) << v.name << " " << v.text;
     }
 }
 
@@ -445,11 +333,12 @@ TEST_P(CatalogueTableDamage, IsRefusedByNameOrChangesNothing)
             std::string error;
             std::optional<ReviewedChange> change;
             if (const ColumnsThatMayChange* reviewed = d.value ? ReviewedColumn(t, d.column) : nullptr)
-                change.emplace(ReviewedChange{*reviewed, sweep.FieldText(t, d.column, *d.row), {}});
+                change.emplace(ReviewedChange{reviewed->shownAsItStands, sweep.FieldText(t, d.column, *d.row), {}});
             const RunSeen seen = sweep.RunDamaged(family, t, d, error, change ? &change->after : nullptr);
             ASSERT_EQ(error, "") << d.sql;
             const std::optional<Finding> finding =
-                seen.success ? JudgeSuccess(seen, sweep.Undamaged(family), change) : JudgeRefusal(seen, t);
+                seen.success ? test::JudgeSuccess(seen, sweep.Undamaged(family), change)
+                             : test::JudgeRefusal(seen, t.file, t.name);
             if (finding)
                 ADD_FAILURE() << "[" << finding->kind << "] " << t.file << " " << Quoted(t.name) << " " << d.what << " — "
                               << FamilyUnits()[family].name << ": " << finding->detail;
