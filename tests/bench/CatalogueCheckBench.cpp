@@ -1,11 +1,13 @@
 // What the catalogue check costs a run (F5): whole runs of a compact unit
 // (damper, heater, cooler element and fan section at 3,000 m3/h), a mini
 // supply unit, a roof fan and a round duct line on a copy of the sample
-// catalogue, with the verdicts kept per file (argument 0: what a run pays
-// now) and with every file the run reads changed before each run, so that
-// each run checks them whole again (argument 1: what every run paid when
-// the check was not kept). Target: argument 0 within a few per cent of the
-// run without any check.
+// catalogue, with the verdicts kept per file (checkedEachRun 0: what a run
+// pays now) and with every file the run reads changed before each run, so
+// that each run checks them whole again (checkedEachRun 1: what every run
+// paid when the check was not kept); and the kept verdict of one file
+// alone. The designation file a run writes is not flushed to the disk, so
+// that the disk's wait does not hide the check. Target: a kept verdict in
+// some tens of microseconds, a few per cent of the shortest run.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,7 +16,9 @@
 
 #include "core/run/CompactUnits.h"
 #include "core/support/TempCatalogue.h"
+#include "platform/AtomicFile.h"
 #include "platform/CatalogueFiles.h"
+#include "platform/CatalogueVerdict.h"
 #include "run/CatalogueCheck.h"
 #include "run/RunDriver.h"
 #include "shell/FamilySwitch.h"
@@ -49,6 +53,7 @@ Model UnitOfEntry(const test::TempCatalogue& folder, int entry)
 
 void BM_RunWithCatalogueCheck(benchmark::State& state)
 {
+    SetDiskFlush(DiskFlush::Skip);
     const int entry = static_cast<int>(state.range(0));
     const bool checkedEachRun = state.range(1) == 1;
     test::TempCatalogue folder;
@@ -70,6 +75,15 @@ BENCHMARK(BM_RunWithCatalogueCheck)
     ->ArgsProduct({{8, 2, 4, 7}, {0, 1}})
     ->ArgNames({"entry", "checkedEachRun"})
     ->Unit(benchmark::kMillisecond);
+
+// The verdict a run asks of each file it reads, kept since its first check:
+// the file's stamp, its change counter and a read of its header.
+void BM_KeptCatalogueVerdict(benchmark::State& state)
+{
+    CheckedCatalogue(QO_CATALOGUE_DIR, "Qo");
+    for (auto _ : state) benchmark::DoNotOptimize(CheckedCatalogue(QO_CATALOGUE_DIR, "Qo").Whole());
+}
+BENCHMARK(BM_KeptCatalogueVerdict)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qo

@@ -3,17 +3,19 @@
 // file.
 #include "platform/CatalogueVerdict.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cctype>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/CatalogueBounds.h"
@@ -24,33 +26,59 @@ namespace qo {
 namespace {
 
 // What tells one state of a file from another: SQLite raises the change
-// counter with every commit, so a file written and put back within the
-// modification time's resolution still differs.
+// counter (header bytes 24..27, big-endian) with every commit, so that a
+// file written and put back within the modification time's resolution
+// still differs.
 struct FileStamp {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type modified;
+    off_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    long modifiedNanoseconds = 0;
     std::uint32_t changeCounter = 0;
     bool operator==(const FileStamp&) const = default;
 };
 
-// The file change counter: bytes 24..27 of the database header, big-endian.
-std::uint32_t ChangeCounter(const std::string& path)
+// SQLite's locks on a database file are POSIX locks on the bytes from 2^30
+// (its file format's lock-byte page): a writer that is about to write, or
+// writes, holds the pending byte or the shared range, and no reader may
+// read while it does. True when another program holds either.
+bool LockedForWriting(int fd)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::array<unsigned char, 4> bytes{};
-    in.seekg(24);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return 0;
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+    constexpr off_t kPendingByte = 0x40000000, kSharedFirst = kPendingByte + 2, kSharedSize = 510;
+    for (const auto& [start, length] : {std::pair{kPendingByte, off_t{1}}, std::pair{kSharedFirst, kSharedSize}}) {
+        struct flock lock {};
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = start;
+        lock.l_len = length;
+        if (::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK) return true;
+    }
+    return false;
 }
 
-std::optional<FileStamp> StampOf(const std::string& path)
+// The file as it stands now: its stamp, and whether another program holds
+// it locked; none when there is no such file. (Closing the descriptor drops
+// every POSIX lock this program holds on the file; its own connections hold
+// none between their reads.)
+struct FileNow {
+    FileStamp stamp;
+    bool locked = false;
+};
+
+std::optional<FileNow> FileNowOf(const std::string& path)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    const auto modified = std::filesystem::last_write_time(path, error);
-    if (error) return std::nullopt;
-    return FileStamp{size, modified, ChangeCounter(path)};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    FileNow now;
+    if (::fstat(fd, &st) == 0) {
+        std::array<unsigned char, 4> bytes{};
+        if (::pread(fd, bytes.data(), bytes.size(), 24) != static_cast<ssize_t>(bytes.size())) bytes = {};
+        now.stamp = {st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec,
+                     std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3]};
+        now.locked = LockedForWriting(fd);
+    }
+    ::close(fd);
+    return now;
 }
 
 // A database handle opened read-only, closed with the check.
@@ -174,15 +202,6 @@ CatalogueVerdict CheckFile(const std::string& path, const std::string& file)
     return {};
 }
 
-// A kept verdict, while the file can be read now: a lock that another
-// program holds changes nothing of the file's stamp.
-CatalogueVerdict Readable(const std::string& path, const CatalogueVerdict& kept)
-{
-    Connection db(path);
-    if (db.Each("PRAGMA schema_version", nullptr, [](sqlite3_stmt*) {})) return kept;
-    return {db.Failure(), {}};
-}
-
 struct KeptVerdict {
     FileStamp stamp;
     CatalogueVerdict verdict;
@@ -196,19 +215,21 @@ std::map<std::string, KeptVerdict> kept;
 CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string& name)
 {
     const std::string path = CatalogueFilePath(appPath, name);
-    const auto stamp = StampOf(path);
-    if (!stamp) return {CatalogueState::Missing, {}};
+    const auto now = FileNowOf(path);
+    if (!now) return {CatalogueState::Missing, {}};
+    if (now->locked) return {CatalogueState::InUse, {}};
     {
         const std::lock_guard lock(keptMutex);
         const auto at = kept.find(path);
-        if (at != kept.end() && at->second.stamp == *stamp) return Readable(path, at->second.verdict);
+        if (at != kept.end() && at->second.stamp == now->stamp) return at->second.verdict;
     }
     const CatalogueVerdict verdict = CheckFile(path, name + ".db");
     // A lock passes: the file is asked about again. A file that changed
     // while it was checked is checked again when next asked.
-    if (verdict.state != CatalogueState::InUse && StampOf(path) == stamp) {
+    const auto after = FileNowOf(path);
+    if (verdict.state != CatalogueState::InUse && after && after->stamp == now->stamp) {
         const std::lock_guard lock(keptMutex);
-        kept[path] = {*stamp, verdict};
+        kept[path] = {now->stamp, verdict};
     }
     return verdict;
 }

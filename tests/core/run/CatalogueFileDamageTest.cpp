@@ -7,6 +7,8 @@
 // file put back runs as before.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -74,24 +76,44 @@ std::uintmax_t PageOf(const std::string& path, const std::string& table)
     return offset;
 }
 
-// A write lock on a file, as another program holds it while it writes.
+// A write lock on a file held by another program (a child process) while
+// it writes, until the lock ends.
 class WriteLock {
 public:
     explicit WriteLock(const std::string& path)
     {
-        sqlite3_open(path.c_str(), &db_);
-        sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        int locked[2], release[2];
+        if (::pipe(locked) != 0 || ::pipe(release) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(locked[0]);
+            ::close(release[1]);
+            sqlite3* db = nullptr;
+            sqlite3_open(path.c_str(), &db);
+            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+            char byte = 1;
+            (void)::write(locked[1], &byte, 1);
+            (void)::read(release[0], &byte, 1); // until the parent closes its end
+            ::_exit(0);
+        }
+        ::close(locked[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char byte = 0;
+        (void)::read(locked[0], &byte, 1); // the child holds the lock, or has ended
+        ::close(locked[0]);
     }
     ~WriteLock()
     {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
+        ::close(release_);
+        if (child_ > 0) ::waitpid(child_, nullptr, 0);
     }
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
 
 private:
-    sqlite3* db_ = nullptr;
+    pid_t child_ = -1;
+    int release_ = -1;
 };
 
 class CatalogueFileDamage : public test::LoaderTest, public ::testing::WithParamInterface<FileDamage> {
