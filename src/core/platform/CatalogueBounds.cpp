@@ -22,7 +22,7 @@ bool ValueFits(double v, ValueBound bound)
     if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
     switch (bound) {
     case ValueBound::Coefficient: return true;
-    case ValueBound::Amount: return v >= 0 && v < kLargestQuantity;
+    case ValueBound::Amount: case ValueBound::NumberText: return v >= 0 && v < kLargestQuantity;
     case ValueBound::Quantity: case ValueBound::QuantityOrText: return v >= kSmallestQuantity && v < kLargestQuantity;
     case ValueBound::LargestFlow: return v >= 1 && v < kLongestMarch;
     case ValueBound::Speed: return v >= 1 && v < kFastestSpeed;

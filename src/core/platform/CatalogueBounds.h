@@ -67,6 +67,10 @@ enum class ValueBound {
     // name, a text key): any text but an empty one, which would show
     // nothing and match no key.
     Text,
+    // A key kept as a text that the program also reads as a number (a
+    // variant key of the compact sections: rows, a heater's kW, a fan
+    // key): a text or number that reads as an Amount.
+    NumberText,
     // A size taken only when the field holds a number (a text that is no
     // number leaves the size as it was): then a positive Quantity.
     QuantityOrText,
@@ -191,10 +195,11 @@ struct TableBounds {
     // (-1: none): of two, one reader would take the first and another the
     // last.
     int uniqueKey = -1;
-    // Column 0 holds the row's position: the rankings name the row by it,
-    // or the readers reach the row by its position (a series row is a size
-    // or a model, a curve row its model's curve, six sound rows one fan's),
-    // so that a row taken out shifts every row after it.
+    // Column 0 holds the row's position, so that a row taken out is found:
+    // the rankings name rows by it, the readers reach series, curve and
+    // sound rows by their position (a series row is a size or a model, a
+    // curve row its model's curve, six sound rows one fan's), and the rows
+    // of the sections are every section and element the units are built of.
     bool numberedRows = false;
     std::vector<KeyReference> references = {};
     // The table whose rows this one follows row by row (a curve table its

@@ -48,7 +48,8 @@ std::vector<BoundColumn> MainSectionColumns()
 std::vector<BoundColumn> CompactSectionColumns()
 {
     auto c = SectionColumns();
-    Span(c, compact_section_column::kVariantKey, 5, B::Text);
+    c.push_back({compact_section_column::kVariantKey, B::NumberText});
+    Span(c, compact_section_column::kDesignation3, 4, B::Text);
     return c;
 }
 
@@ -203,7 +204,7 @@ std::vector<BoundColumn> CurveColumns(int first, int count)
     return c;
 }
 
-// "Mass": the keys find the element; a mass or length of 0 is an element
+// "Mass": the keys find the element (its code counted from 1); a mass or length of 0 is an element
 // the rectangular series does not weigh or measure; the round series weighs
 // and measures every element, and an element's width and height are taken
 // only when the field holds a number.
@@ -211,7 +212,7 @@ std::vector<BoundColumn> MassColumns(bool round)
 {
     using namespace mass_column;
     const ValueBound measure = round ? B::Quantity : B::Amount;
-    std::vector<BoundColumn> c{{kDesignation, B::Text}, {kCode, B::WholeNumber}, {kSizeIndex, B::WholeNumber},
+    std::vector<BoundColumn> c{{kDesignation, B::Text}, {kCode, B::Position}, {kSizeIndex, B::WholeNumber},
                                {kEntry, B::WholeNumber}, {kMass, measure},       {kLength, measure}};
     if (round) {
         Span(c, round_mass_column::kWidth, 2, B::QuantityOrText, true);
@@ -270,7 +271,7 @@ std::vector<BoundColumn> WithText(std::vector<BoundColumn> c, int textColumn)
 const std::vector<TableBounds>& CatalogueTableBounds()
 {
     static const std::vector<TableBounds> tables{
-        {"Qo.db", "Секции", MainSectionColumns()},
+        {"Qo.db", "Секции", MainSectionColumns(), -1, true},
         {"Qo.db", "Fans", WithText(FanTableBounds(), fan_column::kModel), fan_column::kModel},
         {"Qo.db", "Engine", MotorColumns(), motor_column::kNumber},
         {"Qo.db", "EngineOMB", MotorColumns(), motor_column::kNumber},
@@ -288,7 +289,7 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {"Frq.db", "frq", RankingTableBounds()},
         {"Frq.db", "Dir", RankingTableBounds()},
         {"Frq.db", "ZIZ", Columns({{version_column::kVersion, B::Text}})},
-        {"JXO.db", "Секции", CompactSectionColumns()},
+        {"JXO.db", "Секции", CompactSectionColumns(), -1, true},
         {"JXO.db", "JXO", CompactFanColumns(), compact_fan_column::kName, true},
         {"JXO.db", "Fan", CompactCurveColumns(), -1, true},
         {"JXO.db", "Engine", MotorColumns(), -1, true},

@@ -160,7 +160,7 @@ CatalogueVerdict DamagedPages(Connection& db)
 // text); a text column may be of any type.
 bool TypeHolds(const std::string& declared, ValueBound bound)
 {
-    if (bound == ValueBound::Text || bound == ValueBound::RoundName) return true;
+    if (bound == ValueBound::Text || bound == ValueBound::RoundName || bound == ValueBound::NumberText) return true;
     std::string type;
     for (char c : declared) type += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const auto has = [&type](const char* part) { return type.find(part) != std::string::npos; };

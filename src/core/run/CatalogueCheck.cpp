@@ -65,7 +65,7 @@ bool ElementDropsFound(const Model& m, Prompt& prompt)
 {
     const std::string element = ElementWithoutDrops(m);
     if (element.empty()) return true;
-    Warn(prompt, MissingKeyRowText(m.unit.LangEng, "Qo.db", "SectionAD", element));
+    Warn(prompt, MissingKeyRowText(m.unit.LangEng, "Qo.db", element, "Секции", "SectionAD"));
     return false;
 }
 

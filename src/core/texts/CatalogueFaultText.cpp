@@ -15,7 +15,9 @@ const LangText kPages{" испорчен: повреждены страницы 
 const LangText kPagesTail{"\"", "\" are broken"};
 const LangText kTable{" испорчен: таблица \"", " is damaged: table \""};
 const LangText kStop{"! Расчёт остановлен!", "! Calculation is stop!"};
-const LangText kNoRow{"\" нет строки \"", "\" holds no row \""};
+const LangText kDesignation{" испорчен: обозначение \"", " is damaged: designation \""};
+const LangText kOfTable{"\" таблицы \"", "\" of table \""};
+const LangText kNotFoundIn{"\" не найдено в таблице \"", "\" is not found in table \""};
 const LangText kRow{"строка ", "row "};
 const LangText kField{"поле f", "field f"};
 const LangText kOther{", не сходится с таблицей \"", ", does not match table \""};
@@ -61,9 +63,11 @@ std::string DamagedPagesText(int langEng, const std::string& fileName, const std
     return kFile.In(langEng) + fileName + kPages.In(langEng) + table + kPagesTail.In(langEng) + kStop.In(langEng);
 }
 
-std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& table, const std::string& key)
+std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& key,
+                              const std::string& fromTable, const std::string& table)
 {
-    return kFile.In(langEng) + fileName + kTable.In(langEng) + table + kNoRow.In(langEng) + key + "\"" + kStop.In(langEng);
+    return kFile.In(langEng) + fileName + kDesignation.In(langEng) + key + kOfTable.In(langEng) + fromTable
+         + kNotFoundIn.In(langEng) + table + "\"" + kStop.In(langEng);
 }
 
 

@@ -19,7 +19,9 @@ std::string DamagedPagesText(int langEng, const std::string& fileName, const std
 // or its rows do not match ("" when none).
 std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
                              const std::string& other);
-// A table that holds no row for key `key`, which the unit looks up in it.
-std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& table, const std::string& key);
+// A designation `key` of table `fromTable` that the unit looks up in table
+// `table`, which holds no row for it.
+std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& key,
+                              const std::string& fromTable, const std::string& table);
 
 } // namespace qo

@@ -43,7 +43,7 @@ struct FileDamage {
     bool beforeStart = false; // damaged before the program starts, so that the tables it keeps hold the damage
 };
 
-void PrintTo(const FileDamage& d, std::ostream* os) { *os << d.row << ": " << d.db << ".db " << d.what; }
+std::ostream& operator<<(std::ostream& os, const FileDamage& d) { return os << d.row << ": " << d.db << ".db " << d.what; }
 
 constexpr const char* kSampleFiles[] = {"Qo", "Frq", "JXO", "VOV", "VIR", "COQ", "QJDY"};
 
