@@ -68,24 +68,6 @@ inline std::string NameIt(const ShownValue& v, const std::string& undamaged)
     return v.name + " \"" + v.text + "\" (undamaged \"" + undamaged + "\")";
 }
 
-// A refusal of a run on damaged table `table` of catalogue file `file` ("Qo.db").
-inline std::optional<Finding> JudgeRefusal(const RunSeen& seen, const std::string& file, const std::string& table)
-{
-    if (seen.messages.empty()) {
-        const auto status = std::find_if(seen.shown.begin(), seen.shown.end(), [](const ShownValue& v) { return v.name == "Label4"; });
-        return Finding{"stopped without a message", status == seen.shown.end() ? "" : "Label4 \"" + status->text + "\""};
-    }
-    for (const std::string& message : seen.messages) {
-        if (message.find(file) == std::string::npos) return Finding{"stopped with a message that does not name the file", message};
-        if (message.find("\"" + table + "\"") == std::string::npos)
-            return Finding{"stopped with a message that names the file but not the damaged table", message};
-    }
-    for (const ShownValue& v : seen.shown)
-        if (v.name.rfind("asked", 0) != 0 && (ShowsNonsense(v.text) || Negative(v.text) || Absurd(v.text)))
-            return Finding{"refused, with nonsense left on screen", v.name + " \"" + v.text + "\""};
-    return std::nullopt;
-}
-
 // The damage of a column whose value may change what a run shows: whether
 // only its own text may show in place of its undamaged text, and its value
 // as the file holds it before and after the damage.
@@ -97,7 +79,7 @@ struct ReviewedChange {
 // True when text[j..] is undamaged[i..] with the column's undamaged text
 // shown, at some of the places it stands, by its damaged, non-empty text.
 inline bool ShowsTheTextInPlace(const std::string& text, std::size_t j, const std::string& undamaged, std::size_t i,
-                         const ReviewedChange& change)
+                                const ReviewedChange& change)
 {
     if (i == undamaged.size()) return j == text.size();
     if (!change.before.empty() && !change.after.empty() && undamaged.compare(i, change.before.size(), change.before) == 0 &&
@@ -107,10 +89,49 @@ inline bool ShowsTheTextInPlace(const std::string& text, std::size_t j, const st
     return j < text.size() && text[j] == undamaged[i] && ShowsTheTextInPlace(text, j + 1, undamaged, i + 1, change);
 }
 
+// The texts a run shows, by name.
+inline std::map<std::string, std::string> ShownByName(const RunSeen& run)
+{
+    std::map<std::string, std::string> texts;
+    for (const ShownValue& v : run.shown) texts[v.name] = v.text;
+    return texts;
+}
+
+// True when a reviewed column's own text shows in place of its undamaged text.
+inline bool ShowsItsOwnText(const std::string& text, const std::string& undamaged, const std::optional<ReviewedChange>& change)
+{
+    return change && change->shownAsItStands && ShowsTheTextInPlace(text, 0, undamaged, 0, *change);
+}
+
+// A refusal of a run on damaged table `table` of catalogue file `file`
+// ("Qo.db"), with `change` when the damaged column is a reviewed one.
+inline std::optional<Finding> JudgeRefusal(const RunSeen& seen, const RunSeen& undamaged, const std::string& file,
+                                           const std::string& table, const std::optional<ReviewedChange>& change)
+{
+    if (seen.messages.empty()) {
+        const auto status = std::find_if(seen.shown.begin(), seen.shown.end(), [](const ShownValue& v) { return v.name == "Label4"; });
+        return Finding{"stopped without a message", status == seen.shown.end() ? "" : "Label4 \"" + status->text + "\""};
+    }
+    for (const std::string& message : seen.messages) {
+        if (message.find(file) == std::string::npos) return Finding{"stopped with a message that does not name the file", message};
+        if (message.find("\"" + table + "\"") == std::string::npos)
+            return Finding{"stopped with a message that names the file but not the damaged table", message};
+    }
+    std::map<std::string, std::string> before = ShownByName(undamaged);
+    for (const ShownValue& v : seen.shown) {
+        const std::string& was = before[v.name];
+        if (v.name.rfind("asked", 0) == 0 || ShowsItsOwnText(v.text, was, change)) continue;
+        if (ShowsNonsense(v.text) || (Negative(v.text) && !Negative(was)) || Absurd(v.text))
+            return Finding{"refused, with nonsense left on screen", v.name + " \"" + v.text + "\""};
+    }
+    return std::nullopt;
+}
+
+// A success of a run on a damaged table, with `change` when the damaged
+// column is a reviewed one.
 inline std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& undamaged, const std::optional<ReviewedChange>& change)
 {
-    std::map<std::string, std::string> before;
-    for (const ShownValue& v : undamaged.shown) before[v.name] = v.text;
+    std::map<std::string, std::string> before = ShownByName(undamaged);
     std::map<std::string, std::string> after;
     for (const ShownValue& v : seen.shown) after[v.name] = v.text;
     for (const ShownValue& v : undamaged.shown) after.try_emplace(v.name); // gone: shown empty
@@ -119,7 +140,7 @@ inline std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& u
     std::optional<Finding> negative;
     for (const auto& [name, text] : after) {
         const std::string& was = before[name];
-        if (text == was || (change && change->shownAsItStands && ShowsTheTextInPlace(text, 0, was, 0, *change))) continue;
+        if (text == was || ShowsItsOwnText(text, was, change)) continue;
         const ShownValue v{name, text};
         if (ShowsNonsense(text)) return Finding{"success with NaN or infinity", NameIt(v, was)};
         if (Negative(text) && !Negative(was) && !negative) negative = Finding{"success with a negative result", NameIt(v, was)};

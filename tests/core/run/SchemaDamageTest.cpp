@@ -338,7 +338,7 @@ TEST_P(CatalogueTableDamage, IsRefusedByNameOrChangesNothing)
             ASSERT_EQ(error, "") << d.sql;
             const std::optional<Finding> finding =
                 seen.success ? test::JudgeSuccess(seen, sweep.Undamaged(family), change)
-                             : test::JudgeRefusal(seen, t.file, t.name);
+                             : test::JudgeRefusal(seen, sweep.Undamaged(family), t.file, t.name, change);
             if (finding)
                 ADD_FAILURE() << "[" << finding->kind << "] " << t.file << " " << Quoted(t.name) << " " << d.what << " — "
                               << FamilyUnits()[family].name << ": " << finding->detail;
