@@ -103,6 +103,17 @@ inline bool ShowsItsOwnText(const std::string& text, const std::string& undamage
     return change && change->shownAsItStands && ShowsTheTextInPlace(text, 0, undamaged, 0, *change);
 }
 
+// The text with a reviewed column's own damaged text, wherever it stands,
+// put back to its undamaged text.
+inline std::string WithoutItsOwnText(std::string text, const std::optional<ReviewedChange>& change)
+{
+    if (!change || !change->shownAsItStands || change->after.empty()) return text;
+    for (std::size_t at = text.find(change->after); at != std::string::npos;
+         at = text.find(change->after, at + change->before.size()))
+        text.replace(at, change->after.size(), change->before);
+    return text;
+}
+
 // A refusal of a run on damaged table `table` of catalogue file `file`
 // ("Qo.db"), with `change` when the damaged column is a reviewed one.
 inline std::optional<Finding> JudgeRefusal(const RunSeen& seen, const RunSeen& undamaged, const std::string& file,
@@ -119,9 +130,9 @@ inline std::optional<Finding> JudgeRefusal(const RunSeen& seen, const RunSeen& u
     }
     std::map<std::string, std::string> before = ShownByName(undamaged);
     for (const ShownValue& v : seen.shown) {
-        const std::string& was = before[v.name];
-        if (v.name.rfind("asked", 0) == 0 || ShowsItsOwnText(v.text, was, change)) continue;
-        if (ShowsNonsense(v.text) || (Negative(v.text) && !Negative(was)) || Absurd(v.text))
+        if (v.name.rfind("asked", 0) == 0) continue;
+        const std::string text = WithoutItsOwnText(v.text, change);
+        if (ShowsNonsense(text) || (Negative(text) && !Negative(before[v.name])) || Absurd(text))
             return Finding{"refused, with nonsense left on screen", v.name + " \"" + v.text + "\""};
     }
     return std::nullopt;
