@@ -216,7 +216,8 @@ const std::vector<TableBounds>& CatalogueTableBounds();
 const TableBounds* FindTableBounds(const std::string& file, const std::string& table);
 
 // The bound of column `column` of `table` in catalogue file `file` ("Qo.db"),
-// none when the list holds no bound for it.
+// none when the list holds no bound for it; column 0 of a table with
+// numbered rows is a Position.
 std::optional<ValueBound> FindColumnBound(const std::string& file, const std::string& table, int column);
 
 } // namespace qo

@@ -204,16 +204,17 @@ std::vector<BoundColumn> CurveColumns(int first, int count)
     return c;
 }
 
-// "Mass": the keys find the element (its code counted from 1); a mass or length of 0 is an element
-// the rectangular series does not weigh or measure; the round series weighs
-// and measures every element, and an element's width and height are taken
-// only when the field holds a number.
+// "Mass": the keys find the element (code, size index and entry counted
+// from 1); a mass or length of 0 is an element the rectangular series does
+// not weigh or measure; the round series weighs and measures every element,
+// and an element's width and height are taken only when the field holds a
+// number.
 std::vector<BoundColumn> MassColumns(bool round)
 {
     using namespace mass_column;
     const ValueBound measure = round ? B::Quantity : B::Amount;
-    std::vector<BoundColumn> c{{kDesignation, B::Text}, {kCode, B::Position}, {kSizeIndex, B::WholeNumber},
-                               {kEntry, B::WholeNumber}, {kMass, measure},       {kLength, measure}};
+    std::vector<BoundColumn> c{{kDesignation, B::Text}, {kCode, B::Position}, {kSizeIndex, B::Position},
+                               {kEntry, B::Position},    {kMass, measure},       {kLength, measure}};
     if (round) {
         Span(c, round_mass_column::kWidth, 2, B::QuantityOrText, true);
         Span(c, round_mass_column::kDesignation3, 3, B::Text);
@@ -332,9 +333,11 @@ const TableBounds* FindTableBounds(const std::string& file, const std::string& t
 
 std::optional<ValueBound> FindColumnBound(const std::string& file, const std::string& table, int column)
 {
-    if (const TableBounds* t = FindTableBounds(file, table))
-        for (const BoundColumn& c : t->columns)
-            if (c.column == column) return c.bound;
+    const TableBounds* t = FindTableBounds(file, table);
+    if (!t) return std::nullopt;
+    for (const BoundColumn& c : t->columns)
+        if (c.column == column) return c.bound;
+    if (t->numberedRows && column == 0) return ValueBound::Position; // read by the check of the numbering
     return std::nullopt;
 }
 
