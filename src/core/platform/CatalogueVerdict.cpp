@@ -189,11 +189,21 @@ std::optional<CatalogueVerdict> SchemaFault(Connection& db, const std::string& f
     return std::nullopt;
 }
 
+// True when the file holds no table at all (an empty file reads as an
+// empty database).
+bool HoldsNoTable(Connection& db)
+{
+    int tables = 0;
+    return db.Each("SELECT count(*) FROM sqlite_master", nullptr, [&](sqlite3_stmt* st) { tables = sqlite3_column_int(st, 0); })
+        && tables == 0;
+}
+
 CatalogueVerdict CheckFile(const std::string& path, const std::string& file)
 {
     {
         Connection db(path);
         if (!PagesWhole(db)) return DamagedPages(db);
+        if (HoldsNoTable(db)) return {CatalogueState::Unreadable, {}};
         if (auto fault = SchemaFault(db, file)) return *fault;
     }
     const auto opened = OpenDatabase(path);
