@@ -3,9 +3,12 @@
 # UndefinedBehaviorSanitizer, in ./build-asan, and runs them with leak
 # detection on. Any report ends the process that made it, and so fails the run.
 #
-# Each test program runs in a few shards side by side, one process per shard:
-# starting an instrumented program once per test would cost more than the
-# tests themselves. A failed shard's output is printed in full.
+# The tests run in batches, one process per batch, as many at a time as there
+# are cores (scripts/run-test-batches.sh): starting an instrumented program
+# once per test would cost more than the tests themselves. The batches are
+# cut by the durations of the last plain run (scripts/test.sh leaves them in
+# ./build/test-batches), so that the slow tests start first and the
+# processes end together. A failed batch's output is printed in full.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # intercept_tls_get_addr=0: with it, the leak check's record of the
@@ -19,24 +22,8 @@ source scripts/generator.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DQO_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$(nproc)" --target core_tests gui_tests
 
-shards=$(nproc)
-failed=0
-for program in core_tests gui_tests; do
-    pids=()
-    for ((shard = 0; shard < shards; shard++)); do
-        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
-            "build-asan/bin/$program" --gtest_brief=1 >"build-asan/$program-$shard.log" 2>&1 &
-        pids+=($!)
-    done
-    for ((shard = 0; shard < shards; shard++)); do
-        if ! wait "${pids[$shard]}"; then
-            echo "=== $program, shard $shard of $shards: failed"
-            cat "build-asan/$program-$shard.log"
-            failed=1
-        fi
-    done
-done
-if ((failed)); then
+if ! scripts/run-test-batches.sh build-asan/batches build/test-batches/costs \
+        build-asan/bin/core_tests build-asan/bin/gui_tests; then
     echo "The sanitizer run failed." >&2
     exit 1
 fi

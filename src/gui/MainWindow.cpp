@@ -206,7 +206,7 @@ StartUpResult MainWindow::Form_Load(const std::string& appPath, std::function<bo
             w_.frmNastr().Combo3_Click();
             return !w_.ended_;
         }
-        bool mnuU_Click(int index) override { return qo::mnuU_Click(w_.m_, w_.prompt_, index) != LoadResult::Fatal; }
+        bool mnuU_Click(int index) override { return qo::mnuU_Click(w_.m_, w_.prompt_, index) == LoadResult::Ok; }
 
     private:
         MainWindow& w_;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "EditionLogo.h"
@@ -97,13 +98,12 @@ struct PrintedChannelSheets : test::LoadedMainWindow {
     }
 };
 
-std::vector<ChannelCase> ChannelCases()
+// Every family of one edition in one language, calculated and not.
+std::vector<ChannelCase> ChannelCasesOf(int edition, int langEng)
 {
     std::vector<ChannelCase> cases;
-    for (int edition : {0, 3, 5})
-        for (int langEng : {0, 1})
-            for (int family : {1, 2, 3, 4, 6, 7})
-                for (bool calculated : {true, false}) cases.push_back({family, langEng, edition, calculated});
+    for (int family : {1, 2, 3, 4, 6, 7})
+        for (bool calculated : {true, false}) cases.push_back({family, langEng, edition, calculated});
     return cases;
 }
 
@@ -135,12 +135,17 @@ std::string ReadFaults(const ChannelCase& c, const QString& pdf, const Model& m)
     return faults;
 }
 
-TEST_F(PrintedChannelSheets, EveryPictureAndTextStandsOnThePageAndReadsAsText)
+// The editions 0, 3 and 5 in both languages, one case each, so that the
+// cases run side by side.
+class PrintedChannelSheetsOf : public PrintedChannelSheets, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(PrintedChannelSheetsOf, EveryPictureAndTextStandsOnThePageAndReadsAsText)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "poppler-utils (scripts/setup.sh)";
     gui::UseSheetFonts();
     std::string faults;
-    for (const ChannelCase& c : ChannelCases()) {
+    const auto [edition, langEng] = GetParam();
+    for (const ChannelCase& c : ChannelCasesOf(edition, langEng)) {
         Prepare(c);
         const QString pdf = QStringLiteral(QO_TEST_OUTPUT_DIR "/printed-%1.pdf").arg(QString::fromStdString(c.Name()));
         const std::vector<test::PrintedPage> pages = Print(c, pdf);
@@ -160,6 +165,13 @@ TEST_F(PrintedChannelSheets, EveryPictureAndTextStandsOnThePageAndReadsAsText)
     }
     EXPECT_TRUE(faults.empty()) << faults;
 }
+
+INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, PrintedChannelSheetsOf,
+                         ::testing::Combine(::testing::Values(0, 3, 5), ::testing::Values(0, 1)),
+                         [](const auto& info) {
+                             return "Edition" + std::to_string(std::get<0>(info.param))
+                                  + (std::get<1>(info.param) == 1 ? "English" : "Russian");
+                         });
 
 } // namespace
 } // namespace qo

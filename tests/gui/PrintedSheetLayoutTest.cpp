@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "EditionLogo.h"
@@ -110,19 +111,15 @@ void EveryEndElement(Model& unit)
     }
 }
 
-std::vector<SheetCase> AllSheets()
+// Every sheet of one edition in one language.
+std::vector<SheetCase> SheetsOf(int edition, int langEng)
 {
     std::vector<SheetCase> cases;
-    for (int edition : {0, 3, 5})
-        for (int langEng : {0, 1}) {
-            for (Unit unit : {Unit::OneTier, Unit::TwoTier, Unit::EighteenSections, Unit::CompactOneStream,
-                              Unit::CompactTwoStreams})
-                cases.push_back({unit, unit >= Unit::CompactOneStream ? 8 : 0, langEng, edition});
-            for (int family : {1, 2, 3, 4, 6, 7}) cases.push_back({Unit::Family, family, langEng, edition});
-            for (Unit unit : {Unit::TwoTier, Unit::EighteenSections})
-                cases.push_back({unit, 0, langEng, edition, Values::Longest});
-            for (Unit unit : {Unit::LongOneTier, Unit::LongTwoTier, Unit::NarrowSections}) cases.push_back({unit, 0, langEng, edition});
-        }
+    for (Unit unit : {Unit::OneTier, Unit::TwoTier, Unit::EighteenSections, Unit::CompactOneStream, Unit::CompactTwoStreams})
+        cases.push_back({unit, unit >= Unit::CompactOneStream ? 8 : 0, langEng, edition});
+    for (int family : {1, 2, 3, 4, 6, 7}) cases.push_back({Unit::Family, family, langEng, edition});
+    for (Unit unit : {Unit::TwoTier, Unit::EighteenSections}) cases.push_back({unit, 0, langEng, edition, Values::Longest});
+    for (Unit unit : {Unit::LongOneTier, Unit::LongTwoTier, Unit::NarrowSections}) cases.push_back({unit, 0, langEng, edition});
     return cases;
 }
 
@@ -282,11 +279,16 @@ std::string Faults(const PrintedPage& page, int number, const PrintedPage& first
     return faults;
 }
 
-TEST_F(PrintedSheets, EveryPageKeepsItsTextsWholeApartAndMarked)
+// The editions 0, 3 and 5 in both languages, one case each, so that the
+// cases run side by side.
+class PrintedSheetsOf : public PrintedSheets, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(PrintedSheetsOf, EveryPageKeepsItsTextsWholeApartAndMarked)
 {
     gui::UseSheetFonts();
     std::string faults;
-    for (const SheetCase& c : AllSheets()) {
+    const auto [edition, langEng] = GetParam();
+    for (const SheetCase& c : SheetsOf(edition, langEng)) {
         Edition(c.edition, c.langEng);
         Calculated(c);
         Model& unit = Printing(c);
@@ -299,6 +301,13 @@ TEST_F(PrintedSheets, EveryPageKeepsItsTextsWholeApartAndMarked)
     }
     EXPECT_TRUE(faults.empty()) << faults;
 }
+
+INSTANTIATE_TEST_SUITE_P(EditionsAndLanguages, PrintedSheetsOf,
+                         ::testing::Combine(::testing::Values(0, 3, 5), ::testing::Values(0, 1)),
+                         [](const auto& info) {
+                             return "Edition" + std::to_string(std::get<0>(info.param))
+                                  + (std::get<1>(info.param) == 1 ? "English" : "Russian");
+                         });
 
 } // namespace
 } // namespace qo

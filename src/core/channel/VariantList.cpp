@@ -10,6 +10,7 @@
 #include "model/UnitFamily.h"
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueFiles.h"
+#include "platform/CatalogueInUse.h"
 #include "program/MsgWork.h"
 #include "project/NameUst.h"
 #include "project/StatusUnit.h"
@@ -27,7 +28,6 @@ namespace {
 
 const LangText kTooFast{"Превышение скорости воздуха по сечению установки!\nПоставьте дорегулирование или увеличьте типоразмер установки.",
                         "Air velocity is too high!\nChange size to higher."};
-const LangText kSeriesMissing{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)!", "Database file(s) not found or damaged!"};
 
 // A line of a round series begins with the series code of its fan.
 bool RoundVariant(const std::string& line) { return RoundSeriesName(line); }
@@ -42,15 +42,15 @@ void RecodeFans(Model& m, int from, int to)
 
 // Opens the series of the variant's duct shape and moves the line to its
 // family. A series file that does not open leaves the line as it was and is
-// reported; one that cannot be read whole as well, naming the file and the
-// table. False when the variant cannot be shown.
+// reported, naming the file and whether another program holds it; one that
+// cannot be read whole as well, naming the file and the table. False when the variant cannot be shown.
 bool OpenVariantSeries(Model& m, Prompt& prompt, const std::string& line)
 {
     const bool round = RoundVariant(line);
     const std::string name = round ? "VIR" : "VOV";
     auto db = OpenCatalogue(m.unit.AppPath, name);
     if (!db) {
-        prompt.Show(kSeriesMissing.In(m.unit.LangEng), PromptIcon::Exclamation);
+        prompt.Show(CatalogueFileText(m.unit.LangEng, name + ".db", CatalogueInUse(m.unit.AppPath, name)), PromptIcon::Exclamation);
         return false;
     }
     const UnitFamily family = Family(m);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
+#include <string_view>
 
 namespace qo {
 
@@ -57,6 +58,42 @@ std::string Utf8ToCp1251(const std::string& utf8)
 std::string Cp1251ToUtf8(const std::string& cp1251)
 {
     return Convert("UTF-8", "CP1251", cp1251, [](unsigned char) { return std::size_t{1}; });
+}
+
+bool IsUtf8(const std::string& bytes)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    for (std::size_t i = 0; i < bytes.size();) {
+        const unsigned char lead = byte(i);
+        const std::size_t n = Utf8SequenceLength(lead);
+        if (n == 1) {
+            if (lead >= 0x80) return false; // a continuation byte or a lead no sequence has
+            ++i;
+            continue;
+        }
+        if (i + n > bytes.size()) return false;
+        // The second byte's range rules out overlong forms, surrogates and
+        // code points above U+10FFFF.
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead == 0xE0) low = 0xA0;
+        else if (lead == 0xED) high = 0x9F;
+        else if (lead == 0xF0) low = 0x90;
+        else if (lead == 0xF4) high = 0x8F;
+        if (byte(i + 1) < low || byte(i + 1) > high) return false;
+        for (std::size_t k = 2; k < n; ++k)
+            if ((byte(i + k) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string Cp1251OrUtf8ToUtf8(const std::string& bytes)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = std::string_view(bytes).starts_with(kByteOrderMark);
+    std::string text = marked ? bytes.substr(kByteOrderMark.size()) : bytes;
+    if (IsUtf8(text)) return text;
+    return Cp1251ToUtf8(bytes);
 }
 
 } // namespace qo

@@ -16,6 +16,7 @@
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/CatalogueFiles.h"
+#include "platform/CatalogueInUse.h"
 #include "program/Editions.h"
 #include "program/MsgWork.h"
 #include "project/NameUst.h"
@@ -45,8 +46,6 @@ const LangText kNothingToSelect{"Для осевых вентиляторов в
                                 "The program has no selection for axial fans. Choose another unit family."};
 const LangText kSettingsFault{"Проверьте параметры по умолчанию в настройках программы! Расчёт остановлен!",
                               "Check the default parameters in the settings! Calculation is stop!"};
-const LangText kSeriesFault{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Расчёт остановлен!",
-                            "Database file(s) not found or damaged! Calculation is stop!"};
 const LangText kFlowOutOfRange{"Производительность вне допустимых пределов! Расчёт остановлен!",
                                 "Air flow is out of range! Calculation is stop!"};
 const LangText kPressureOutOfRange{"Свободный напор вне допустимых пределов! Расчёт остановлен!",
@@ -315,14 +314,14 @@ RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
 
 // Opens the duct-line series of the current family as DbMain and loads its
 // catalogue; false (DbMain and the catalogue kept) when the file cannot be
-// opened or its series cannot be read whole, which names the file and the
-// table.
+// opened (named, with whether another program holds it) or its series
+// cannot be read whole, which names the file and the table.
 bool OpenSeries(Model& m, Prompt& prompt)
 {
     const std::string name = Family(m) == UnitFamily::RoundLine ? "VIR" : "VOV";
     auto db = OpenCatalogue(m.unit.AppPath, name);
     if (!db) {
-        Warn(prompt, kSeriesFault.In(m.unit.LangEng));
+        Warn(prompt, CatalogueFileStopText(m.unit.LangEng, name + ".db", CatalogueInUse(m.unit.AppPath, name)));
         return false;
     }
     const auto previous = m.catalogue.DbMain;

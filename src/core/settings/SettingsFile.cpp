@@ -207,7 +207,7 @@ std::string SettingsFilePath(const std::string& appPath)
 
 SettingsReadResult ParseSettingsFile(const std::string& bytes, SettingsStore& store, const SettingsListSelected& selected)
 {
-    const std::string text = Cp1251ToUtf8(bytes);
+    const std::string text = Cp1251OrUtf8ToUtf8(bytes);
     const std::vector<std::string_view> lines = SplitLines(text);
     SettingsReadResult result;
     for (int lineNo = 1; lineNo <= kSettingsFileLines; ++lineNo) {

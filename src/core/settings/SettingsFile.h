@@ -3,7 +3,8 @@
 // ended by CR LF; each line a comma-separated list of items, text items in
 // double quotes and integers bare. Line 1 is the heading, line 2 an empty
 // text item, lines 3..32 a label and a value. Reading goes by line position
-// only and skips the labels.
+// only and skips the labels. A file that a modern editor saved in UTF-8 is
+// read as UTF-8; the program writes Windows-1251.
 #include <functional>
 #include <span>
 #include <string>

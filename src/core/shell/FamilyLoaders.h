@@ -2,6 +2,9 @@
 // The loaders of the unit families: each opens the catalogue database of its
 // family, keeps the handles in the model, resets the unit to the family's
 // default, fills the family's option list and loads the series catalogue.
+#include <string>
+#include <vector>
+
 #include "model/Model.h"
 #include "platform/Prompt.h"
 
@@ -12,8 +15,9 @@ enum class LoadResult {
     Ok,
     // The main catalogue (families 0 and 8) is missing or damaged: the caller
     // shows kDatabaseFailureText with the critical icon and ends the program.
-    // The family switch checks the compact units' database first, so only a
-    // database spoilt between the check and the load gets here.
+    // The family switch checks the compact units' database first, and every
+    // database for another program's hold, so only a database spoilt between
+    // the check and the load gets here.
     Fatal,
     // A series database or the compact units' database is missing or
     // damaged: the user has been told and the previous family stays loaded.
@@ -37,6 +41,11 @@ void LoadUnitT7(Model& m); // round duct-fan line, VIR
 // The database file base name of a series family (1, 2, 3, 4, 6, 7); nullptr
 // for the others.
 const char* SeriesDatabase(UnitFamily family);
+
+// The database files (base names) the loader of a family opens: "Qo" and
+// "Frq" for the sectional units, "JXO" for the compact units, the series
+// database of the others; none for the axial fans.
+std::vector<std::string> FamilyDatabases(UnitFamily family);
 
 // The motor table of the edition: "EngineOMB" (4), "EngineSalmik" (5), else "Engine".
 const char* MotorTable(int edition);

@@ -11,6 +11,7 @@
 #include "model/ResultsReset.h"
 #include "model/Settings.h"
 #include "platform/CatalogueFiles.h"
+#include "platform/CatalogueInUse.h"
 #include "platform/CatalogueVerdict.h"
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
@@ -50,14 +51,24 @@ std::vector<UnitFamily> LoadersFor(UnitFamily entry, DuctShape ductShape)
 // nullptr for the sectional units, whose catalogue is the main one.
 const char* FamilyDatabase(UnitFamily family) { return family == UnitFamily::Compact ? "JXO" : SeriesDatabase(family); }
 
-// The database a duct-line, single-fan or compact-unit loader needs, when it
-// is missing or damaged; "" when all open.
-std::string MissingSeriesDatabase(const Model& m, const std::vector<UnitFamily>& loaders)
+// A database a loader needs that does not open.
+struct UnavailableDatabase {
+    std::string file; // its file name; "" when every database opens
+    bool inUse = false; // another program holds it
+};
+
+// The first database the loaders need that does not open. The main
+// catalogue missing or damaged is left to its loader, whose failure ends the
+// program; held by another program it is only unavailable for now, and the
+// switch is refused, as for any other database, so that the unit stays.
+UnavailableDatabase FirstUnavailableDatabase(const Model& m, const std::vector<UnitFamily>& loaders)
 {
-    for (UnitFamily family : loaders) {
-        const char* db = FamilyDatabase(family);
-        if (db && !OpenCatalogue(m.unit.AppPath, db)) return std::string(db) + ".db";
-    }
+    for (UnitFamily family : loaders)
+        for (const std::string& name : FamilyDatabases(family)) {
+            if (OpenCatalogue(m.unit.AppPath, name)) continue;
+            const bool inUse = CatalogueInUse(m.unit.AppPath, name);
+            if (inUse || family != UnitFamily::Sectional) return {name + ".db", inUse};
+        }
     return {};
 }
 
@@ -290,9 +301,9 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
     const std::vector<UnitFamily> loaders = LoadersFor(entry, asStored ? ShapeOfStoredLine(entry, settings) : settings);
     // A series database that cannot be opened would leave the previous
     // family's catalogue under the new family: refuse before changing anything.
-    const std::string missing = MissingSeriesDatabase(m, loaders);
-    if (!missing.empty()) {
-        prompt.Show(SeriesDatabaseFailureText(m.unit.LangEng, missing), PromptIcon::Exclamation);
+    const UnavailableDatabase unavailable = FirstUnavailableDatabase(m, loaders);
+    if (!unavailable.file.empty()) {
+        prompt.Show(SeriesDatabaseFailureText(m.unit.LangEng, unavailable.file, unavailable.inUse), PromptIcon::Exclamation);
         return LoadResult::Refused;
     }
     std::string unreadable = FamilyDatabaseFault(m, loaders);
@@ -318,6 +329,13 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
 }
 
 } // namespace
+
+std::vector<std::string> FamilyDatabases(UnitFamily family)
+{
+    if (family == UnitFamily::Sectional) return {"Qo", "Frq"};
+    const char* db = FamilyDatabase(family);
+    return db ? std::vector<std::string>{db} : std::vector<std::string>{};
+}
 
 LoadResult mnuU_Click(Model& m, Prompt& prompt, int index) { return SwitchFamily(m, prompt, index, false); }
 

@@ -9,11 +9,13 @@ namespace qo {
 
 // Fatal: the caller shows kDatabaseFailureText (critical icon) and ends the
 // program. Refused: a series database or the compact units' database is
-// missing or damaged; the message naming the file has been shown and the
-// previous family, its unit and its catalogue stay as they were. A switch
-// that goes ahead ends a compact run that waits for its supply pick: every
-// command that replaces the unit (the family menu, New, Open, the settings'
-// duct line) does so through it, and one that is declined keeps the wait.
+// missing or damaged, or a database the family needs (the main catalogue
+// among them) is in use by another program; the message naming the file has
+// been shown and the previous family, its unit and its catalogue stay as
+// they were. A switch that goes ahead ends a compact run that waits for its
+// supply pick: every command that replaces the unit (the family menu, New,
+// Open, the settings' duct line) does so through it, and one that is
+// declined keeps the wait.
 LoadResult mnuU_Click(Model& m, Prompt& prompt, int index);
 
 // The switch to the family of an opened project: as the menu, except that a

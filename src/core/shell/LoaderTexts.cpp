@@ -6,10 +6,13 @@ namespace qo {
 
 namespace {
 
-constexpr LangText kSeriesFailureHead{"Файл базы данных ", "The database file "};
-constexpr LangText kSeriesFailureTail{
-    " не обнаружен или испорчен. Установки этого типа недоступны; остаётся прежний тип установок.",
-    " is missing or damaged. These units are not available; the previous unit type stays selected."};
+constexpr LangText kDatabaseFileHead{"Файл базы данных ", "The database file "};
+constexpr LangText kMissingOrDamaged{" не обнаружен или испорчен.", " is missing or damaged."};
+constexpr LangText kInUse{" занят другой программой.", " is in use by another program."};
+constexpr LangText kSeriesFailureTail{" Установки этого типа недоступны; остаётся прежний тип установок.",
+                                      " These units are not available; the previous unit type stays selected."};
+constexpr LangText kMainInUse{" занят другой программой! Закройте её и запустите программу снова.",
+                              " is in use by another program! Close that program and start this one again."};
 
 constexpr LangText kCatalogueFailureHead{"Каталог серии в файле базы данных ", "The series catalogue in the database file "};
 constexpr LangText kCatalogueFailureTable{" не прочитан полностью (таблица \"", " could not be read whole (table \""};
@@ -31,9 +34,15 @@ int EditionColumn(int edition) { return edition >= 3 && edition <= 5 ? edition -
 
 } // namespace
 
-std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName)
+std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName, bool inUse)
 {
-    return std::string(kSeriesFailureHead.In(langEng)) + fileName + kSeriesFailureTail.In(langEng);
+    return std::string(kDatabaseFileHead.In(langEng)) + fileName + (inUse ? kInUse : kMissingOrDamaged).In(langEng)
+         + kSeriesFailureTail.In(langEng);
+}
+
+std::string MainDatabaseInUseText(int langEng, const std::string& fileName)
+{
+    return std::string(kDatabaseFileHead.In(langEng)) + fileName + kMainInUse.In(langEng);
 }
 
 std::string SeriesCatalogueFailureText(int langEng, const std::string& fileName, const std::string& table)

@@ -14,8 +14,13 @@ namespace qo {
 inline constexpr const char* kDatabaseFailureText =
     "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.";
 
-// A series database that cannot be opened: the family is not changed.
-std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName);
+// A series database that cannot be opened, missing or damaged, or (inUse)
+// held by another program: the family is not changed.
+std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName, bool inUse = false);
+
+// Shown (critical icon) before the program ends when another program holds
+// a file of the main catalogue at start-up.
+std::string MainDatabaseInUseText(int langEng, const std::string& fileName);
 
 // A series catalogue that cannot be read whole (table `table` of the
 // database file): the family is not changed.

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "platform/CatalogueInUse.h"
 #include "texts/LangText.h"
+#include "shell/FamilyLoaders.h"
 #include "shell/LoaderTexts.h"
 #include "shell/StartProg.h"
 #include "unit/UnsavedChanges.h"
@@ -28,6 +30,14 @@ StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, St
         windows.SetHelpFile(appPath + "/" + kHelpFileName);
         if (!windows.LanguageSwitch()) return StartUpResult::SettingsFailed;
         StartProg(m);
+        // The program cannot start without its main catalogue; one that
+        // another program holds is named, so that the user can close that
+        // program and start again.
+        for (const std::string& name : FamilyDatabases(UnitFamily::Sectional))
+            if (CatalogueInUse(appPath, name)) {
+                prompt.Show(MainDatabaseInUseText(m.unit.LangEng, name + ".db"), PromptIcon::Critical);
+                return StartUpResult::DatabaseFailed;
+            }
         if (!windows.mnuU_Click(0)) {
             prompt.Show(kDatabaseFailureText, PromptIcon::Critical);
             return StartUpResult::DatabaseFailed;

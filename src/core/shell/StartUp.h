@@ -17,7 +17,7 @@ public:
     // settings file. False: the settings could not be read and the settings
     // window's own failure path has run; the program ends.
     virtual bool LanguageSwitch() = 0;
-    // The unit-family switch; false: the main catalogue cannot be opened.
+    // The unit-family switch; false: the default family could not be loaded.
     virtual bool mnuU_Click(int index) = 0;
 };
 

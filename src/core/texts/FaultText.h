@@ -13,4 +13,10 @@ std::string UnexpectedFaultText(int langEng, const std::string& operation, const
 // calculation stops.
 std::string DamagedTableText(int langEng, const std::string& fileName, const std::string& table);
 
+// A catalogue file that does not open: the file, and why: it is missing or
+// damaged, or (inUse) another program holds it.
+std::string CatalogueFileText(int langEng, const std::string& fileName, bool inUse);
+// The same, and that the calculation stops.
+std::string CatalogueFileStopText(int langEng, const std::string& fileName, bool inUse);
+
 } // namespace qo

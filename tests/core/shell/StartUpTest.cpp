@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "core/support/CatalogueLock.h"
+#include "core/support/TempCatalogue.h"
 #include "shell/FamilySwitch.h"
+#include "shell/LoaderTexts.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -47,7 +50,7 @@ struct LoaderWindows : StartUpWindows {
     bool AnotherInstanceRunning() override { return false; }
     void SetHelpFile(const std::string&) override {}
     bool LanguageSwitch() override { return true; }
-    bool mnuU_Click(int index) override { return qo::mnuU_Click(m, prompt, index) != LoadResult::Fatal; }
+    bool mnuU_Click(int index) override { return qo::mnuU_Click(m, prompt, index) == LoadResult::Ok; }
 };
 
 TEST(StartUp, RunsTheStepsInOrder)
@@ -100,6 +103,42 @@ TEST(StartUp, MissingCatalogueEndsStartUp)
     EXPECT_EQ(prompt.texts(),
               std::vector<std::string>{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу."});
     std::filesystem::remove_all(dir);
+}
+
+// Another program holds a file of the catalogue at start-up: a file of the
+// main catalogue ends start-up, named, in the language of the settings;
+// any other file is not read before a family needs it.
+TEST(StartUp, MainCatalogueHeldByAnotherProgramEndsStartUpNamingIt)
+{
+    test::TempCatalogue folder;
+    std::vector<std::string> databases;
+    for (const auto& entry : std::filesystem::directory_iterator(QO_CATALOGUE_DIR))
+        if (entry.path().extension() == ".db") databases.push_back(entry.path().stem().string());
+    for (const std::string& db : databases) folder.CopySample(db);
+    const std::string heldQo[] = {"Файл базы данных Qo.db занят другой программой! Закройте её и запустите программу снова.",
+                                  "The database file Qo.db is in use by another program! Close that program and start this one again."};
+    for (int lang = 0; lang <= 1; ++lang)
+        for (const std::string& db : databases) {
+            SCOPED_TRACE(db + ".db held, language " + std::to_string(lang));
+            Model m;
+            m.unit.LangEng = static_cast<std::uint8_t>(lang);
+            ScriptedPrompt prompt;
+            LoaderWindows windows(m, prompt);
+            const test::CatalogueLock held(folder.path(), db);
+            const StartUpResult result = Form_Load(m, prompt, folder.path(), windows);
+            if (db != "Qo" && db != "Frq") {
+                EXPECT_EQ(result, StartUpResult::Ready);
+                EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+                continue;
+            }
+            EXPECT_EQ(result, StartUpResult::DatabaseFailed);
+            ASSERT_EQ(prompt.shown.size(), 1u);
+            EXPECT_EQ(prompt.shown[0].text, MainDatabaseInUseText(lang, db + ".db"));
+            EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Critical);
+            if (db == "Qo") {
+                EXPECT_EQ(prompt.shown[0].text, heldQo[lang]);
+            }
+        }
 }
 
 TEST(StartUp, SampleCatalogueGivesANewProject)
