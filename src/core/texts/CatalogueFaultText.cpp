@@ -7,7 +7,7 @@ namespace {
 
 const LangText kFile{"Файл базы данных ", "The database file "};
 const LangText kMissing{" не обнаружен", " is not found"};
-const LangText kInUse{" занят другой программой! Закройте её и повторите расчёт.",
+const LangText kInUseForRun{" занят другой программой! Закройте её и повторите расчёт.",
                       " is in use by another program! Close it and run the calculation again."};
 const LangText kUnreadable{" испорчен: это не база данных или её страницы повреждены",
                            " is damaged: it is no database or its pages are broken"};
@@ -43,7 +43,7 @@ std::string MissingCatalogueText(int langEng, const std::string& fileName)
 
 std::string CatalogueInUseText(int langEng, const std::string& fileName)
 {
-    return kFile.In(langEng) + fileName + kInUse.In(langEng);
+    return kFile.In(langEng) + fileName + kInUseForRun.In(langEng);
 }
 
 std::string UnreadableCatalogueText(int langEng, const std::string& fileName)
