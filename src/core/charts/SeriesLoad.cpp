@@ -43,11 +43,11 @@ public:
     }
 
     bool HoldsNumber(int f) const { return qo::HoldsNumber(rs_.Field(f)); }
-    // A number within its column's bound in the list of bounds
+    // A number that its column may hold in this row by the list of bounds
     // (platform/CatalogueBounds.h).
     double Number(int f) const
     {
-        if (!FieldFits(rs_.Field(f), BoundOf(f))) Fail();
+        if (!RowFits(rs_, ColumnOf(f))) Fail();
         return FieldNumber(rs_, f);
     }
     float Single(int f) const { return static_cast<float>(Number(f)); }
@@ -76,11 +76,11 @@ public:
 
 private:
     // A column the list does not name holds no number the load may take.
-    ValueBound BoundOf(int f) const
+    const BoundColumn& ColumnOf(int f) const
     {
         if (bounds_)
             for (const BoundColumn& c : bounds_->columns)
-                if (c.column == f) return c.bound;
+                if (c.column == f) return c;
         Fail();
     }
 

@@ -23,7 +23,7 @@ bool ValueFits(double v, ValueBound bound)
     switch (bound) {
     case ValueBound::Coefficient: return true;
     case ValueBound::Amount: case ValueBound::NumberText: return v >= 0 && v < kLargestQuantity;
-    case ValueBound::Quantity: case ValueBound::QuantityOrText: return v >= kSmallestQuantity && v < kLargestQuantity;
+    case ValueBound::Quantity: return v >= kSmallestQuantity && v < kLargestQuantity;
     case ValueBound::LargestFlow: return v >= 1 && v < kLongestMarch;
     case ValueBound::Speed: return v >= 1 && v < kFastestSpeed;
     case ValueBound::SoundLevel: return v >= 0 && v < kLoudestLevel;
@@ -47,8 +47,7 @@ bool FieldFits(const Variant& v, ValueBound bound)
     if (v.isNumber()) return ValueFits(v.toDouble(), bound);
     if (!v.isText()) return false;
     const auto number = ParseNumber(v.toText());
-    if (!number) return bound == ValueBound::QuantityOrText;
-    return ValueFits(*number, bound);
+    return number && ValueFits(*number, bound);
 }
 
 bool ColumnFits(const Variant& v, const BoundColumn& c) { return (c.mayBeEmpty && v.isNull()) || FieldFits(v, c.bound); }

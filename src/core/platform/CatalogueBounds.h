@@ -71,9 +71,6 @@ enum class ValueBound {
     // variant key of the compact sections: rows, a heater's kW, a fan
     // key): a text or number that reads as an Amount.
     NumberText,
-    // A size taken only when the field holds a number (a text that is no
-    // number leaves the size as it was): then a positive Quantity.
-    QuantityOrText,
     // A round duct fan's name: a text that starts with one of the round
     // series' names (kRoundSeriesNames), by which a listed variant is known
     // as a round line.
@@ -186,6 +183,15 @@ struct KeyReference {
     int secondKeyColumn = -1;
 };
 
+// A fan's pressure curve kept in its row: `count` coefficients from column
+// `first`, lowest power first, of the flow in m3/h up to the fan's largest
+// flow in column `largestFlow` (first = -1: the table keeps none).
+struct PressureCurveColumns {
+    int first = -1;
+    int count = 0;
+    int largestFlow = -1;
+};
+
 // A catalogue table and the bound of every column the program reads of it.
 struct TableBounds {
     const char* file;  // "Qo.db"
@@ -205,6 +211,11 @@ struct TableBounds {
     // The table whose rows this one follows row by row (a curve table its
     // fan table's), so that both hold as many rows; nullptr: none.
     const char* rowsOf = nullptr;
+    // The fan curves of its rows: a fan gives less pressure at its largest
+    // flow than at no flow (the selections find the point where a system's
+    // rising drop meets the falling curve) and a pressure within bounds in
+    // between (CurveHoldsInFlowRange).
+    PressureCurveColumns pressureCurve = {};
 };
 
 // Every table of every catalogue file the program reads, with its columns'

@@ -115,12 +115,34 @@ std::optional<CatalogueFault> FirstUnpairedRow(OpenedTables& tables, Recordset* 
     return CatalogueFault{t.table, std::min(rows, followedRows) + 1, -1, t.rowsOf};
 }
 
+// The first row whose fan curve does not fall over the fan's flow range or
+// leaves its bounds there; the values are within their bounds already.
+std::optional<CatalogueFault> FirstCurveNotFalling(Recordset* rs, const TableBounds& t)
+{
+    const PressureCurveColumns& curve = t.pressureCurve;
+    int row = 0;
+    if (!ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
+            ++row;
+            const auto pressureAt = [&](double q) {
+                double p = 0;
+                for (int k = curve.count - 1; k >= 0; --k) p = p * q + FieldNumber(r, curve.first + k);
+                return p;
+            };
+            const double largestFlow = FieldNumber(r, curve.largestFlow);
+            return !(pressureAt(largestFlow) < pressureAt(0)) || !CurveHoldsInFlowRange(pressureAt, largestFlow);
+        }, [](const Recordset&) {}))
+        return std::nullopt;
+    return CatalogueFault{t.table, row, curve.first};
+}
+
 std::optional<CatalogueFault> FirstFault(OpenedTables& tables, const TableBounds& t, Recordset* rs)
 {
     if (rs->RecordCount() < 1) return CatalogueFault{t.table};
     if (t.rowsOf)
         if (auto fault = FirstUnpairedRow(tables, rs, t)) return fault;
     if (auto fault = FirstValueOutside(rs, t)) return fault;
+    if (t.pressureCurve.first >= 0)
+        if (auto fault = FirstCurveNotFalling(rs, t)) return fault;
     if (t.uniqueKey >= 0)
         if (auto fault = FirstRepeatedKey(rs, t)) return fault;
     if (t.numberedRows)

@@ -205,18 +205,20 @@ std::vector<BoundColumn> CurveColumns(int first, int count)
 }
 
 // "Mass": the keys find the element (code, size index and entry counted
-// from 1); a mass or length of 0 is an element the rectangular series does
-// not weigh or measure; the round series weighs and measures every element,
-// and an element's width and height are taken only when the field holds a
-// number.
+// from 1); every element is weighed and measured, its mass and length summed
+// into the line's, except the rectangular series' block entries (code 10),
+// which the composition takes from the block's series row instead; the round
+// series shows every element's width and height.
 std::vector<BoundColumn> MassColumns(bool round)
 {
     using namespace mass_column;
-    const ValueBound measure = round ? B::Quantity : B::Amount;
-    std::vector<BoundColumn> c{{kDesignation, B::Text}, {kCode, B::Position}, {kSizeIndex, B::Position},
-                               {kEntry, B::Position},    {kMass, measure},       {kLength, measure}};
+    constexpr RowsWithout kBlockEntries{kCode, "10"};
+    const RowsWithout unweighed = round ? RowsWithout{} : kBlockEntries;
+    std::vector<BoundColumn> c{{kDesignation, B::Text},  {kCode, B::Position},
+                               {kSizeIndex, B::Position}, {kEntry, B::Position},
+                               {kMass, B::Quantity, false, unweighed}, {kLength, B::Quantity, false, unweighed}};
     if (round) {
-        Span(c, round_mass_column::kWidth, 2, B::QuantityOrText, true);
+        Span(c, round_mass_column::kWidth, 2, B::Quantity);
         Span(c, round_mass_column::kDesignation3, 3, B::Text);
     } else {
         Span(c, kDesignation3, 3, B::Text);
@@ -273,7 +275,8 @@ const std::vector<TableBounds>& CatalogueTableBounds()
 {
     static const std::vector<TableBounds> tables{
         {"Qo.db", "Секции", MainSectionColumns(), -1, true},
-        {"Qo.db", "Fans", WithText(FanTableBounds(), fan_column::kModel), fan_column::kModel},
+        {"Qo.db", "Fans", WithText(FanTableBounds(), fan_column::kModel), fan_column::kModel, false, {}, nullptr,
+         {fan_column::kPressureCurve, 5, fan_column::kLargestFlow}},
         {"Qo.db", "Engine", MotorColumns(), motor_column::kNumber},
         {"Qo.db", "EngineOMB", MotorColumns(), motor_column::kNumber},
         {"Qo.db", "EngineSalmik", MotorColumns(), motor_column::kNumber},
@@ -292,7 +295,8 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {"Frq.db", "ZIZ", Columns({{version_column::kVersion, B::Text}})},
         {"JXO.db", "Секции", CompactSectionColumns(), -1, true},
         {"JXO.db", "JXO", CompactFanColumns(), compact_fan_column::kName, true},
-        {"JXO.db", "Fan", CompactCurveColumns(), -1, true},
+        {"JXO.db", "Fan", CompactCurveColumns(), -1, true, {}, nullptr,
+         {compact_curve_column::kCurve, 7, compact_curve_column::kData + kCompactFanRow.largestFlow}},
         {"JXO.db", "Engine", MotorColumns(), -1, true},
         {"JXO.db", "EngineOMB", MotorColumns(), -1, true},
         {"JXO.db", "EngineSalmik", MotorColumns(), -1, true},

@@ -71,6 +71,10 @@ bool ElementDropsFound(const Model& m, Prompt& prompt)
 
 void EndCatalogueValues(Model& m)
 {
+    // The wheel read before the damage was found is no wheel to chart.
+    CircuitData& c = m.circuits;
+    c.FanLmax = c.FanLim2 = c.FanNmax = {};
+    c.FanKP = c.FanKN = {};
     DataCh(m, Invalidation::Recalculation);
     MainWindowState& w = m.view.main;
     for (auto* boxes : {&w.Text1, &w.Text6})

@@ -35,7 +35,8 @@ bool ElementDropsFound(const Model& m, Prompt& prompt);
 // After a run refused for its catalogue: the results of the last run end,
 // and the boxes that show values the unit was composed with from the
 // catalogue (the face velocities, the unit's length and mass) are emptied,
-// so that no value of a file found damaged stays shown.
+// and the fan wheel's data read from it forgotten, so that no value of a
+// file found damaged stays shown.
 void EndCatalogueValues(Model& m);
 
 } // namespace qo

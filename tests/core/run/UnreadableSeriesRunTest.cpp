@@ -40,6 +40,7 @@ protected:
     {
         EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
         ASSERT_EQ(prompt.shown.size(), 1u);
+        // The whole-file check of the run finds it before the line reads it.
         EXPECT_EQ(prompt.shown[0].text, inUse ? CatalogueInUseText(0, file) : UnreadableCatalogueText(0, file));
         EXPECT_NE(prompt.shown[0].text.find(file + (inUse ? " занят другой программой!" : " испорчен")),
                   std::string::npos);
