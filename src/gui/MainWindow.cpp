@@ -218,7 +218,7 @@ void MainWindow::mnuU_Click(int index)
     LoadResult loaded = LoadResult::Ok;
     RunNamed("mnuU_" + std::to_string(index), [&] { loaded = qo::mnuU_Click(m_, prompt_, index); });
     if (loaded == LoadResult::Fatal) {
-        prompt_.Show(kDatabaseFailureText, PromptIcon::Critical);
+        prompt_.Show(MainCatalogueFailure(m_), PromptIcon::Critical);
         End();
         return;
     }

@@ -341,4 +341,13 @@ LoadResult mnuU_Click(Model& m, Prompt& prompt, int index) { return SwitchFamily
 
 LoadResult LoadStoredFamily(Model& m, Prompt& prompt, int index) { return SwitchFamily(m, prompt, index, true); }
 
+std::string MainCatalogueFailure(const Model& m)
+{
+    for (const std::string& name : FamilyDatabases(UnitFamily::Sectional)) {
+        const CatalogueVerdict verdict = CheckedCatalogue(m.unit.AppPath, name);
+        if (!verdict.Whole()) return MainDatabaseFailureText(m.unit.LangEng, name + ".db", verdict.fault.table);
+    }
+    return kDatabaseFailureText;
+}
+
 } // namespace qo

@@ -1,13 +1,15 @@
 #pragma once
 // The unit-family menu: choosing entry `index` (0..8) makes that family
 // current, sets the main window up for it and loads its default unit.
+#include <string>
+
 #include "model/Model.h"
 #include "platform/Prompt.h"
 #include "shell/FamilyLoaders.h"
 
 namespace qo {
 
-// Fatal: the caller shows kDatabaseFailureText (critical icon) and ends the
+// Fatal: the caller shows MainCatalogueFailure (critical icon) and ends the
 // program. Refused: a series database or the compact units' database is
 // missing or damaged, or a database the family needs (the main catalogue
 // among them) is in use by another program; the message naming the file has
@@ -17,6 +19,11 @@ namespace qo {
 // Open, the settings' duct line) does so through it, and one that is
 // declined keeps the wait.
 LoadResult mnuU_Click(Model& m, Prompt& prompt, int index);
+
+// The message that the main catalogue cannot be read, naming the first of its
+// files that is not whole and the table at fault, as far as the whole-file
+// check finds them.
+std::string MainCatalogueFailure(const Model& m);
 
 // The switch to the family of an opened project: as the menu, except that a
 // duct line loads in its stored shape whatever shape the settings choose;

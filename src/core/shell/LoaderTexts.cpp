@@ -14,6 +14,9 @@ constexpr LangText kSeriesFailureTail{" Установки этого типа �
 constexpr LangText kMainInUse{" занят другой программой! Закройте её и запустите программу снова.",
                               " is in use by another program! Close that program and start this one again."};
 
+constexpr LangText kMainFailurePlace{"\nФайл ", "\nFile "};
+constexpr LangText kMainFailureTable{", таблица \"", ", table \""};
+
 constexpr LangText kCatalogueFailureHead{"Каталог серии в файле базы данных ", "The series catalogue in the database file "};
 constexpr LangText kCatalogueFailureTable{" не прочитан полностью (таблица \"", " could not be read whole (table \""};
 constexpr LangText kCatalogueFailureTail{
@@ -43,6 +46,13 @@ std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName, 
 std::string MainDatabaseInUseText(int langEng, const std::string& fileName)
 {
     return std::string(kDatabaseFileHead.In(langEng)) + fileName + kMainInUse.In(langEng);
+}
+
+std::string MainDatabaseFailureText(int langEng, const std::string& fileName, const std::string& table)
+{
+    std::string text = std::string(kDatabaseFailureText) + kMainFailurePlace.In(langEng) + fileName;
+    if (!table.empty()) text += kMainFailureTable.In(langEng) + table + "\"";
+    return text + ".";
 }
 
 std::string SeriesCatalogueFailureText(int langEng, const std::string& fileName, const std::string& table)

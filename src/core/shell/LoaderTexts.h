@@ -14,6 +14,10 @@ namespace qo {
 inline constexpr const char* kDatabaseFailureText =
     "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.";
 
+// kDatabaseFailureText, and the file of the main catalogue that cannot be
+// read with its damaged table ("" when the file as a whole fails).
+std::string MainDatabaseFailureText(int langEng, const std::string& fileName, const std::string& table);
+
 // A series database that cannot be opened, missing or damaged, or (inUse)
 // held by another program: the family is not changed.
 std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName, bool inUse = false);

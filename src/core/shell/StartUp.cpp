@@ -5,6 +5,7 @@
 #include "platform/CatalogueInUse.h"
 #include "texts/LangText.h"
 #include "shell/FamilyLoaders.h"
+#include "shell/FamilySwitch.h"
 #include "shell/LoaderTexts.h"
 #include "shell/StartProg.h"
 #include "unit/UnsavedChanges.h"
@@ -39,7 +40,7 @@ StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, St
                 return StartUpResult::DatabaseFailed;
             }
         if (!windows.mnuU_Click(0)) {
-            prompt.Show(kDatabaseFailureText, PromptIcon::Critical);
+            prompt.Show(MainCatalogueFailure(m), PromptIcon::Critical);
             return StartUpResult::DatabaseFailed;
         }
     } catch (const std::exception&) {

@@ -189,7 +189,7 @@ inline RunSeen RunFamilyUnit(const FamilyUnit& unit, const std::string& folder, 
     SetFieldReadRecorder(read);
     RunSeen seen;
     const LoadResult load = mnuU_Click(m, prompt, unit.entry);
-    if (load == LoadResult::Fatal) prompt.Show(kDatabaseFailureText, PromptIcon::Critical);
+    if (load == LoadResult::Fatal) prompt.Show(MainCatalogueFailure(m), PromptIcon::Critical);
     if (load == LoadResult::Ok) {
         unit.compose(m, prompt);
         mnuRun_Click(m, prompt);

@@ -77,7 +77,7 @@ TEST(StartUp, FailuresEndWithTheirMessage)
         {true, true, true, StartUpResult::AlreadyRunning, {"Программа уже запущена!"}},
         {false, false, true, StartUpResult::SettingsFailed, {}},
         {false, true, false, StartUpResult::DatabaseFailed,
-         {"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу."}},
+         {"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.\nФайл Qo.db."}},
     };
     for (const auto& c : cases) {
         Model m;
@@ -100,9 +100,30 @@ TEST(StartUp, MissingCatalogueEndsStartUp)
     ScriptedPrompt prompt;
     LoaderWindows windows(m, prompt);
     EXPECT_EQ(Form_Load(m, prompt, dir.string(), windows), StartUpResult::DatabaseFailed);
-    EXPECT_EQ(prompt.texts(),
-              std::vector<std::string>{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу."});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{
+                                  "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.\nФайл Qo.db."});
     std::filesystem::remove_all(dir);
+}
+
+// A table of the main catalogue that the program cannot start without is
+// missing: start-up ends naming the file and the table, in the language of
+// the settings.
+TEST(StartUp, MainCatalogueTableMissingEndsStartUpNamingIt)
+{
+    const std::string expected[] = {
+        "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.\nФайл Qo.db, таблица \"Fans\".",
+        "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.\nFile Qo.db, table \"Fans\"."};
+    for (int lang = 0; lang <= 1; ++lang) {
+        test::TempCatalogue folder;
+        for (const char* db : {"Qo", "Frq"}) folder.CopySample(db);
+        folder.Build("Qo", "DROP TABLE \"Fans\";");
+        Model m;
+        m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        ScriptedPrompt prompt;
+        LoaderWindows windows(m, prompt);
+        EXPECT_EQ(Form_Load(m, prompt, folder.path(), windows), StartUpResult::DatabaseFailed);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{expected[lang]});
+    }
 }
 
 // Another program holds a file of the catalogue at start-up: a file of the
