@@ -110,8 +110,8 @@ TEST(MainWindow, StartUpWithoutCatalogueEndsBeforeShowing)
     QTemporaryDir dir; // the settings file but no catalogue
     ASSERT_TRUE(QFile::copy(QStringLiteral(QO_CATALOGUE_DIR "/Qo.ini"), dir.filePath(QStringLiteral("Qo.ini"))));
     EXPECT_EQ(f.window.Form_Load(dir.path().toStdString()), StartUpResult::DatabaseFailed);
-    EXPECT_EQ(f.prompt.texts(),
-              std::vector<std::string>{"Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу."});
+    EXPECT_EQ(f.prompt.texts(), std::vector<std::string>{
+                                    "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.\nФайл Qo.db."});
     EXPECT_FALSE(f.window.isVisible());
 }
 
