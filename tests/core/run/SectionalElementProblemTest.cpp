@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(CatalogueKinds, SectionalCoilProblem, ::testing::Values
 
 // The sectional family just loaded, with no section, under the air flows
 // and free pressure the main window's boxes take (exhaust "": one tier).
-Model FamilyUnit(const std::string& supply, const std::string& exhaust)
+Model SectionalFamilyUnit(const std::string& supply, const std::string& exhaust)
 {
     Model m;
     m.unit.AppPath = QO_CATALOGUE_DIR;
@@ -209,7 +209,7 @@ TEST_P(SectionalHeatRecoveryProblem, AFlowRatioOutOfRangeIsAProblemAtTheSection)
     // The chain calculates no efficiency of the suspended recuperator: its
     // page takes no demand the run could find out of reach.
     if (GetParam().code == kSuspendedRecuperator) GTEST_SKIP() << "no calculation of section " << GetParam().code;
-    Model m = FamilyUnit("9000", "5000");
+    Model m = SectionalFamilyUnit("9000", "5000");
     ASSERT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Both, test::CatalogueKey(GetParam().code)));
     const int position = test::PositionOf(m, GetParam().code);
     ASSERT_NE(position, 0);
@@ -235,7 +235,7 @@ class SectionalHumidifierProblem : public ::testing::TestWithParam<SectionKind> 
 // no selection to show the problem in.
 TEST_P(SectionalHumidifierProblem, AHumidityOutOfReachIsToldWithTheHumidityReached)
 {
-    Model m = FamilyUnit("9000", "");
+    Model m = SectionalFamilyUnit("9000", "");
     for (int code : {int{section::kFilterEU3}, int{section::kHeater}, GetParam().code, int{section::kHeater}})
         ASSERT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Lower, test::CatalogueKey(code)));
     const int position = test::PositionOf(m, GetParam().code);
