@@ -14,7 +14,8 @@ namespace qo {
 enum class LoadResult {
     Ok,
     // The main catalogue (families 0 and 8) is missing or damaged: the caller
-    // shows kDatabaseFailureText with the critical icon and ends the program.
+    // shows MainCatalogueFailure (kDatabaseFailureText naming the file and
+    // table) with the critical icon and ends the program.
     // The family switch checks the compact units' database first, and every
     // database for another program's hold, so only a database spoilt between
     // the check and the load gets here.
