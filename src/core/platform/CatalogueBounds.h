@@ -192,11 +192,28 @@ struct PressureCurveColumns {
     int largestFlow = -1;
 };
 
+// A column whose value its row's kind fixes: where `keyOf` gives the kind
+// in column `kindColumn` a key (not a negative one), the column holds that
+// key, compared as the readers compare it, in single precision (column -1:
+// the table has none).
+struct KeyFixedByKind {
+    int column = -1;
+    int kindColumn = -1;
+    int (*keyOf)(int kind) = nullptr;
+};
+
+// The columns of a table's kinds and sizes where every kind it holds is
+// held at every size it holds (-1: the table has no such rule).
+struct KindsAtEverySize {
+    int kind = -1;
+    int size = -1;
+};
+
 // A catalogue table and the bound of every column the program reads of it.
 struct TableBounds {
     const char* file;  // "Qo.db"
     const char* table;
-    std::vector<BoundColumn> columns;
+    std::vector<BoundColumn> columns = {}; // none for a table no row of which is read
     // A key the readers look up as one row, so that no two rows hold it
     // (-1: none): of two, one reader would take the first and another the
     // last.
@@ -216,6 +233,17 @@ struct TableBounds {
     // rising drop meets the falling curve) and a pressure within bounds in
     // between (CurveHoldsInFlowRange).
     PressureCurveColumns pressureCurve = {};
+    // The key its rows' kinds fix, where the readers look a row up by a key
+    // they know from its kind alone, so that a row holding another is found
+    // by none.
+    KeyFixedByKind fixedKey = {};
+    // The kinds held at every size: a line of any size may hold every kind
+    // of element the composition offers, and each is looked up at the
+    // line's size.
+    KindsAtEverySize everySize = {};
+    // False for a table the program opens and reads no row of: it may be
+    // empty, but must be there.
+    bool rowsRead = true;
 };
 
 // Every table of every catalogue file the program reads, with its columns'

@@ -35,6 +35,21 @@ constexpr int kDesignation3 = 15; // designations of editions 3, 4 and 5
 constexpr int kDesignation4 = 16;
 constexpr int kDesignation5 = 17;
 constexpr int kNameEn = 18;
+
+// The variant key a compact section of code `code` is found by whatever its
+// variant: a filter's class (3, 5 or 7), 0 for a section that has no
+// variants; -1 for the sections whose key the chosen variant gives (a coil's
+// rows, an electric heater's kW, a fan's number).
+constexpr int FixedVariantKey(int code)
+{
+    switch (code) {
+    case 1: case 10: case 11: case 12: case 13: case 14: case 48: case 57: return -1;
+    case 3: case 49: case 52: case 63: case 64: return 3;
+    case 50: return 5;
+    case 51: return 7;
+    default: return 0;
+    }
+}
 } // namespace compact_section_column
 
 // The designation column of the compact section table for an edition index:

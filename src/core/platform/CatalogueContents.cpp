@@ -1,6 +1,5 @@
 #include "platform/CatalogueContents.h"
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -105,14 +104,16 @@ std::optional<CatalogueFault> FirstUnfoundKey(OpenedTables& tables, Recordset* r
 }
 
 // The first row that the table holds and the table it follows does not, or
-// the other way round.
+// the other way round, named in the table that lacks it (at its end: the
+// rows of both are numbered by their positions).
 std::optional<CatalogueFault> FirstUnpairedRow(OpenedTables& tables, Recordset* rs, const TableBounds& t)
 {
     Recordset* followed = tables.Open(t.rowsOf);
     if (!followed) return std::nullopt;
     const int rows = CountedRows(*rs, RowCounter::Bits16), followedRows = CountedRows(*followed, RowCounter::Bits16);
     if (rows == followedRows) return std::nullopt;
-    return CatalogueFault{t.table, std::min(rows, followedRows) + 1, -1, t.rowsOf};
+    if (rows < followedRows) return CatalogueFault{t.table, rows + 1, -1, t.rowsOf};
+    return CatalogueFault{t.rowsOf, followedRows + 1, -1, t.table};
 }
 
 // The first row whose fan curve does not fall over the fan's flow range or
@@ -135,11 +136,37 @@ std::optional<CatalogueFault> FirstCurveNotFalling(Recordset* rs, const TableBou
     return CatalogueFault{t.table, row, curve.first};
 }
 
+// The first row whose key is not the one its kind fixes; the kinds are
+// within their bounds already.
+std::optional<CatalogueFault> FirstKeyNotItsKinds(Recordset* rs, const TableBounds& t)
+{
+    const KeyFixedByKind& fixed = t.fixedKey;
+    int row = 0;
+    if (!ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
+            ++row;
+            const int key = fixed.keyOf(static_cast<int>(FieldNumber(r, fixed.kindColumn)));
+            return key >= 0 && static_cast<float>(FieldNumber(r, fixed.column)) != static_cast<float>(key);
+        }, [](const Recordset&) {}))
+        return std::nullopt;
+    return CatalogueFault{t.table, row, fixed.column};
+}
+
+// The first kind (in the order of the keys) that the table lacks at a size
+// it holds: named by the kind's column, since no row is there to name.
+std::optional<CatalogueFault> FirstKindLackingASize(Recordset* rs, const TableBounds& t)
+{
+    const std::vector<std::string> kinds = ColumnKeys(rs, t.everySize.kind), sizes = ColumnKeys(rs, t.everySize.size);
+    std::set<std::pair<std::string, std::string>> held;
+    for (std::size_t r = 0; r < kinds.size(); ++r) held.emplace(kinds[r], sizes[r]);
+    for (const std::string& kind : std::set<std::string>(kinds.begin(), kinds.end()))
+        for (const std::string& size : std::set<std::string>(sizes.begin(), sizes.end()))
+            if (!held.contains({kind, size})) return CatalogueFault{t.table, 0, t.everySize.kind};
+    return std::nullopt;
+}
+
 std::optional<CatalogueFault> FirstFault(OpenedTables& tables, const TableBounds& t, Recordset* rs)
 {
-    if (rs->RecordCount() < 1) return CatalogueFault{t.table};
-    if (t.rowsOf)
-        if (auto fault = FirstUnpairedRow(tables, rs, t)) return fault;
+    if (t.rowsRead && rs->RecordCount() < 1) return CatalogueFault{t.table};
     if (auto fault = FirstValueOutside(rs, t)) return fault;
     if (t.pressureCurve.first >= 0)
         if (auto fault = FirstCurveNotFalling(rs, t)) return fault;
@@ -147,8 +174,16 @@ std::optional<CatalogueFault> FirstFault(OpenedTables& tables, const TableBounds
         if (auto fault = FirstRepeatedKey(rs, t)) return fault;
     if (t.numberedRows)
         if (auto fault = FirstMisnumberedRow(rs, t)) return fault;
+    // Both tables numbered as they should be, the shorter one lacks the rows
+    // the other holds beyond its end.
+    if (t.rowsOf)
+        if (auto fault = FirstUnpairedRow(tables, rs, t)) return fault;
+    if (t.fixedKey.column >= 0)
+        if (auto fault = FirstKeyNotItsKinds(rs, t)) return fault;
     for (const KeyReference& r : t.references)
         if (auto fault = FirstUnfoundKey(tables, rs, t, r)) return fault;
+    if (t.everySize.kind >= 0)
+        if (auto fault = FirstKindLackingASize(rs, t)) return fault;
     return std::nullopt;
 }
 

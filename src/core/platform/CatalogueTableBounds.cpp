@@ -226,6 +226,11 @@ std::vector<BoundColumn> MassColumns(bool round)
     return c;
 }
 
+// "Mass" holds every element code at every size index: the composition
+// offers every kind of element whatever the line's size, and looks the
+// element up at the size of the line's fan.
+constexpr KindsAtEverySize ElementKindsBySize() { return {mass_column::kCode, mass_column::kSizeIndex}; }
+
 // "Acoustic": the fan and the position find the row; the abscissa is a
 // pressure; the totals and bands are levels.
 std::vector<BoundColumn> AcousticColumns()
@@ -282,6 +287,10 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {"Qo.db", "EngineSalmik", MotorColumns(), motor_column::kNumber},
         {"Qo.db", "EngineF", VariantColumns(), -1, true, VariantKeys()},
         {"Qo.db", "EngineD", VariantColumns(), -1, true, VariantKeys()},
+        // The belt drive's sheaves and belts: opened with the motor table, no
+        // row read.
+        {.file = "Qo.db", .table = "Sheaves", .rowsRead = false},
+        {.file = "Qo.db", .table = "Belts", .rowsRead = false},
         {"Qo.db", "Rates", Columns({{rate_column::kRatio2A, B::Quantity}, {rate_column::kRatio3B, B::Quantity}})},
         {"Qo.db", "SectionAD", DropColumns()},
         // The rows a coil is chosen with find the coil's air-side drop.
@@ -293,7 +302,13 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {"Frq.db", "frq", RankingTableBounds()},
         {"Frq.db", "Dir", RankingTableBounds()},
         {"Frq.db", "ZIZ", Columns({{version_column::kVersion, B::Text}})},
-        {"JXO.db", "Секции", CompactSectionColumns(), -1, true},
+        // A section whose key its code fixes (a filter's class, or none) is
+        // looked up by that key whatever variant is chosen.
+        {.file = "JXO.db",
+         .table = "Секции",
+         .columns = CompactSectionColumns(),
+         .numberedRows = true,
+         .fixedKey = {compact_section_column::kVariantKey, section_column::kCode, compact_section_column::FixedVariantKey}},
         {"JXO.db", "JXO", CompactFanColumns(), compact_fan_column::kName, true},
         {"JXO.db", "Fan", CompactCurveColumns(), -1, true, {}, nullptr,
          {compact_curve_column::kCurve, 7, compact_curve_column::kData + kCompactFanRow.largestFlow}},
@@ -312,12 +327,12 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {"VOV.db", "DIJ", LineFanColumns(false), line_fan_column::kName, true},
         {"VOV.db", "GZ", LineFanColumns(false), line_fan_column::kName, true},
         {"VOV.db", "FanDIJ", CurveColumns(curve_column::kCurve, 10), -1, true, {}, "DIJ"},
-        {"VOV.db", "Mass", MassColumns(false)},
+        {.file = "VOV.db", .table = "Mass", .columns = MassColumns(false), .everySize = ElementKindsBySize()},
         {"VOV.db", "Acoustic", AcousticColumns(), -1, true},
         {"VOV.db", "SGa", SilencerColumns()},
         {"VIR.db", "VIR", RoundFanColumns(), round_fan_column::kName, true},
         {"VIR.db", "Fan", CurveColumns(round_curve_column::kCurve, 7), -1, true, {}, "VIR"},
-        {"VIR.db", "Mass", MassColumns(true)},
+        {.file = "VIR.db", .table = "Mass", .columns = MassColumns(true), .everySize = ElementKindsBySize()},
         {"VIR.db", "Acoustic", AcousticColumns(), -1, true},
         {"VIR.db", "SGa", SilencerColumns()},
         {"COQ.db", "COQ", MiniColumns(), mini_column::kName, true},

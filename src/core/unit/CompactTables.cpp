@@ -176,7 +176,6 @@ private:
         const std::uint8_t e1 = s_.ElmNo[i][1];
         ElementData& el = m_.elements;
         switch (code) {
-        case 3: case 52: case 63: case 64: return 3;
         case 10: case 12:
             Connections(e1, "G1", "G1");
             return el.ElmRows[e1];
@@ -196,10 +195,7 @@ private:
             return static_cast<float>(f + (el.ElmRows[e2] - 2) * 23);
         }
         case 48: return el.ElmEff[e1];
-        case 49: return 3;
-        case 50: return 5;
-        case 51: return 7;
-        default: return 0;
+        default: return static_cast<float>(compact_section_column::FixedVariantKey(code));
         }
     }
 

@@ -212,7 +212,16 @@ INSTANTIATE_TEST_SUITE_P(TablesKeysAndCurves, ListedDamage, ::testing::Values(
     CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f6 = 16777216;", 8, 0}, // pressures no fan makes
     CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f12 = 16777216;", 8, 0},
     CatalogueDamage{"VOV", "FanBJX", "UPDATE \"FanBJX\" SET f8 = 16777216;", 1, 0},
-    CatalogueDamage{"VOV", "FanDIJ", "UPDATE \"FanDIJ\" SET f2 = 16777216;", 6, 0}), CaseName);
+    CatalogueDamage{"VOV", "FanDIJ", "UPDATE \"FanDIJ\" SET f2 = 16777216;", 6, 0},
+    // A filter whose key is not its class, which the sections are found by.
+    CatalogueDamage{"JXO", "Секции", "UPDATE \"Секции\" SET f14 = '0' WHERE f9 = 3 AND f1 = 4;", 8, 0},
+    CatalogueDamage{"JXO", "Секции", "UPDATE \"Секции\" SET f14 = 1e-300 WHERE f9 = 50;", 8, 0},
+    // The last fan of the series gone, its curve left; the other way round.
+    CatalogueDamage{"VIR", "VIR", "DELETE FROM \"VIR\" WHERE f0 = 6;", 7, 1},
+    CatalogueDamage{"VIR", "Fan", "DELETE FROM \"Fan\" WHERE f0 = 6;", 7, 1},
+    // An element kind missing at one size of the line.
+    CatalogueDamage{"VIR", "Mass", "DELETE FROM \"Mass\" WHERE f2 = 1 AND f3 = 6;", 7, 1},
+    CatalogueDamage{"VOV", "Mass", "DELETE FROM \"Mass\" WHERE f2 = 1 AND f3 = 2;", 3, 0}), CaseName);
 
 // A value a damaged file may hold where a column is read, as SQL and as the
 // reader sees it.

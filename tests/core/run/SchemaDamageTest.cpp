@@ -309,33 +309,6 @@ TEST(CatalogueSchemaSweep, EveryCatalogueFileIsSwept)
     EXPECT_EQ(read, swept);
 }
 
-// Damage the program does not yet refuse by name: known faults still to be
-// mended, not accepted outcomes. Each must still fail as described (a case
-// that passes must leave the list), so the list only ever shrinks.
-struct OpenDamage {
-    const char* file;
-    const char* table;
-    const char* what; // the damage, as the case describes it
-    const char* fault;
-};
-
-constexpr OpenDamage kOpenDamage[] = {
-    {"JXO.db", "Секции", "f14 = 0 in row 50", "a compact variant key that resolves to no element stops the run unnamed"},
-    {"JXO.db", "Секции", "f14 = 1e-300 in row 50", "as above"},
-    {"Qo.db", "Sheaves", "table dropped", "the whole-file check does not list the table, so the fatal load names no file"},
-    {"Qo.db", "Belts", "table dropped", "as above"},
-    {"VIR.db", "Mass", "row 66 deleted", "a line's element entry missing from the file is shown empty"},
-    {"VIR.db", "VIR", "row 6 deleted", "the series loader names the curve table it fails on, not the fan table"},
-    {"VOV.db", "Mass", "row 19 deleted", "a line's element entry missing from the file is shown empty"},
-};
-
-const OpenDamage* FindOpenDamage(const FileTable& t, const std::string& what)
-{
-    for (const OpenDamage& open : kOpenDamage)
-        if (t.file == open.file && t.name == open.table && what == open.what) return &open;
-    return nullptr;
-}
-
 class CatalogueTableDamage : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(CatalogueTableDamage, IsRefusedByNameOrChangesNothing)
@@ -352,7 +325,6 @@ TEST_P(CatalogueTableDamage, IsRefusedByNameOrChangesNothing)
             if (sweep.ReadsColumn(f, t, column)) return false;
         return family == families.front();
     };
-    std::set<const OpenDamage*> stillOpen;
     for (std::size_t family : families) {
         const std::optional<std::int64_t> row = sweep.RowRead(family, t);
         for (const TableDamage& d : DamagesOf(t, row)) {
@@ -367,19 +339,10 @@ TEST_P(CatalogueTableDamage, IsRefusedByNameOrChangesNothing)
             const std::optional<Finding> finding =
                 seen.success ? test::JudgeSuccess(seen, sweep.Undamaged(family), change)
                              : test::JudgeRefusal(seen, sweep.Undamaged(family), t.file, t.name, change);
-            if (const OpenDamage* open = FindOpenDamage(t, d.what); finding && open) {
-                stillOpen.insert(open);
-                continue;
-            }
             if (finding)
                 ADD_FAILURE() << "[" << finding->kind << "] " << t.file << " " << Quoted(t.name) << " " << d.what << " — "
                               << FamilyUnits()[family].name << ": " << finding->detail;
         }
-    }
-    for (const OpenDamage& open : kOpenDamage) {
-        if (t.file != open.file || t.name != open.table) continue;
-        EXPECT_TRUE(stillOpen.count(&open)) << open.file << " " << Quoted(open.table) << " " << open.what
-                                            << " is refused by name now: take it off the list of open damage";
     }
 }
 

@@ -301,6 +301,24 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, MainCatalogueFailure, ::testing::Values(
     // A missing or damaged JXO.db refuses the compact units instead (FamilySwitchTest, SeriesRefusalTest).
 ), [](const auto& info) { return std::string(info.param.name); });
 
+// A table of the belt drive that the loader opens and reads no row of: the
+// message that ends the program names the file and the missing table.
+class BeltDriveTableMissing : public LoaderTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BeltDriveTableMissing, EndsTheProgramNamingIt)
+{
+    test::TempCatalogue folder;
+    for (const char* db : {"Qo", "Frq"}) folder.CopySample(db);
+    folder.Build("Qo", "DROP TABLE \"" + std::string(GetParam()) + "\";");
+    m.unit.AppPath = folder.path();
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Fatal);
+    const std::string text = qo::MainCatalogueFailure(m);
+    EXPECT_NE(text.find("Qo.db"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"" + std::string(GetParam()) + "\""), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Qo, BeltDriveTableMissing, ::testing::Values("Sheaves", "Belts", "Rates"));
+
 TEST_F(LoaderTest, OtherEditionsMotorTableIsNotNeeded)
 {
     test::TempCatalogue folder;
