@@ -14,7 +14,7 @@
 #include "program/MsgWork.h"
 #include "project/NameUst.h"
 #include "project/StatusUnit.h"
-#include "texts/FaultText.h"
+#include "texts/CatalogueFaultText.h"
 #include "texts/LangText.h"
 #include "unit/ChannelLine.h"
 #include "unit/DrawU2.h"

@@ -15,11 +15,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueFiles.h"
+#include "platform/CatalogueInUse.h"
 
 namespace qo {
 
@@ -37,48 +37,21 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-// SQLite's locks on a database file are POSIX locks on the bytes from 2^30
-// (its file format's lock-byte page): a writer that is about to write, or
-// writes, holds the pending byte or the shared range, and no reader may
-// read while it does. True when another program holds either.
-bool LockedForWriting(int fd)
-{
-    constexpr off_t kPendingByte = 0x40000000, kSharedFirst = kPendingByte + 2, kSharedSize = 510;
-    for (const auto& [start, length] : {std::pair{kPendingByte, off_t{1}}, std::pair{kSharedFirst, kSharedSize}}) {
-        struct flock lock {};
-        lock.l_type = F_RDLCK;
-        lock.l_whence = SEEK_SET;
-        lock.l_start = start;
-        lock.l_len = length;
-        if (::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK) return true;
-    }
-    return false;
-}
-
-// The file as it stands now: its stamp, and whether another program holds
-// it locked; none when there is no such file. (Closing the descriptor drops
-// every POSIX lock this program holds on the file; its own connections hold
-// none between their reads.)
-struct FileNow {
-    FileStamp stamp;
-    bool locked = false;
-};
-
-std::optional<FileNow> FileNowOf(const std::string& path)
+// The file's stamp as it stands now; none when there is no such file.
+std::optional<FileStamp> StampOf(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    FileNow now;
+    std::optional<FileStamp> stamp;
     if (::fstat(fd, &st) == 0) {
         std::array<unsigned char, 4> bytes{};
         if (::pread(fd, bytes.data(), bytes.size(), 24) != static_cast<ssize_t>(bytes.size())) bytes = {};
-        now.stamp = {st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec,
-                     std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3]};
-        now.locked = LockedForWriting(fd);
+        stamp = FileStamp{st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec,
+                          std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3]};
     }
     ::close(fd);
-    return now;
+    return stamp;
 }
 
 // A database handle opened read-only, closed with the check.
@@ -225,21 +198,20 @@ std::map<std::string, KeptVerdict> kept;
 CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string& name)
 {
     const std::string path = CatalogueFilePath(appPath, name);
-    const auto now = FileNowOf(path);
+    const auto now = StampOf(path);
     if (!now) return {CatalogueState::Missing, {}};
-    if (now->locked) return {CatalogueState::InUse, {}};
+    if (CatalogueInUse(appPath, name)) return {CatalogueState::InUse, {}};
     {
         const std::lock_guard lock(keptMutex);
         const auto at = kept.find(path);
-        if (at != kept.end() && at->second.stamp == now->stamp) return at->second.verdict;
+        if (at != kept.end() && at->second.stamp == *now) return at->second.verdict;
     }
     const CatalogueVerdict verdict = CheckFile(path, name + ".db");
     // A lock passes: the file is asked about again. A file that changed
     // while it was checked is checked again when next asked.
-    const auto after = FileNowOf(path);
-    if (verdict.state != CatalogueState::InUse && after && after->stamp == now->stamp) {
+    if (verdict.state != CatalogueState::InUse && StampOf(path) == now) {
         const std::lock_guard lock(keptMutex);
-        kept[path] = {now->stamp, verdict};
+        kept[path] = {*now, verdict};
     }
     return verdict;
 }

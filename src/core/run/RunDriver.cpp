@@ -26,7 +26,7 @@
 #include "run/SizeCheck.h"
 #include "run/UnitChoices.h"
 #include "run/VariantChoice.h"
-#include "texts/FaultText.h"
+#include "texts/CatalogueFaultText.h"
 #include "texts/LangText.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/ChannelLine.h"

@@ -1,12 +1,12 @@
 #include "shell/LoaderTexts.h"
 
+#include "texts/CatalogueFaultText.h"
 #include "texts/LangText.h"
 
 namespace qo {
 
 namespace {
 
-constexpr LangText kDatabaseFileHead{"Файл базы данных ", "The database file "};
 constexpr LangText kMissingOrDamaged{" не обнаружен или испорчен.", " is missing or damaged."};
 constexpr LangText kInUse{" занят другой программой.", " is in use by another program."};
 constexpr LangText kSeriesFailureTail{" Установки этого типа недоступны; остаётся прежний тип установок.",
@@ -39,13 +39,13 @@ int EditionColumn(int edition) { return edition >= 3 && edition <= 5 ? edition -
 
 std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName, bool inUse)
 {
-    return std::string(kDatabaseFileHead.In(langEng)) + fileName + (inUse ? kInUse : kMissingOrDamaged).In(langEng)
+    return CatalogueFileHead(langEng, fileName) + (inUse ? kInUse : kMissingOrDamaged).In(langEng)
          + kSeriesFailureTail.In(langEng);
 }
 
 std::string MainDatabaseInUseText(int langEng, const std::string& fileName)
 {
-    return std::string(kDatabaseFileHead.In(langEng)) + fileName + kMainInUse.In(langEng);
+    return CatalogueFileHead(langEng, fileName) + kMainInUse.In(langEng);
 }
 
 std::string MainDatabaseFailureText(int langEng, const std::string& fileName, const std::string& table)

@@ -22,6 +22,9 @@ const LangText kRow{"строка ", "row "};
 const LangText kField{"поле f", "field f"};
 const LangText kOther{", не сходится с таблицей \"", ", does not match table \""};
 const LangText kWhole{" отсутствует или пуста", " is missing or empty"};
+const LangText kUnreadTail{"\" не прочитана! Расчёт остановлен!", "\" could not be read! Calculation is stop!"};
+const LangText kMissingOrDamaged{" не обнаружен или испорчен!", " is missing or damaged!"};
+const LangText kStopped{" Расчёт остановлен!", " Calculation is stop!"};
 
 // Where the table fails, as the message says it.
 std::string Place(int langEng, int row, int column, const std::string& other)
@@ -36,39 +39,60 @@ std::string Place(int langEng, int row, int column, const std::string& other)
 
 } // namespace
 
+std::string CatalogueFileHead(int langEng, const std::string& fileName)
+{
+    return std::string(kFile.In(langEng)) + fileName;
+}
+
 std::string MissingCatalogueText(int langEng, const std::string& fileName)
 {
-    return kFile.In(langEng) + fileName + kMissing.In(langEng) + kStop.In(langEng);
+    return CatalogueFileHead(langEng, fileName) + kMissing.In(langEng) + kStop.In(langEng);
 }
 
 std::string CatalogueInUseText(int langEng, const std::string& fileName)
 {
-    return kFile.In(langEng) + fileName + kInUse.In(langEng);
+    return CatalogueFileHead(langEng, fileName) + kInUse.In(langEng);
 }
 
 std::string UnreadableCatalogueText(int langEng, const std::string& fileName)
 {
-    return kFile.In(langEng) + fileName + kUnreadable.In(langEng) + kStop.In(langEng);
+    return CatalogueFileHead(langEng, fileName) + kUnreadable.In(langEng) + kStop.In(langEng);
 }
 
 std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
                              const std::string& other)
 {
-    return kFile.In(langEng) + fileName + kTable.In(langEng) + table + "\"" + Place(langEng, row, column, other)
+    return CatalogueFileHead(langEng, fileName) + kTable.In(langEng) + table + "\"" + Place(langEng, row, column, other)
          + kStop.In(langEng);
 }
 
 std::string DamagedPagesText(int langEng, const std::string& fileName, const std::string& table)
 {
-    return kFile.In(langEng) + fileName + kPages.In(langEng) + table + kPagesTail.In(langEng) + kStop.In(langEng);
+    return CatalogueFileHead(langEng, fileName) + kPages.In(langEng) + table + kPagesTail.In(langEng) + kStop.In(langEng);
 }
 
 std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& key,
                               const std::string& fromTable, const std::string& table)
 {
-    return kFile.In(langEng) + fileName + kDesignation.In(langEng) + key + kOfTable.In(langEng) + fromTable
+    return CatalogueFileHead(langEng, fileName) + kDesignation.In(langEng) + key + kOfTable.In(langEng) + fromTable
          + kNotFoundIn.In(langEng) + table + "\"" + kStop.In(langEng);
 }
 
+std::string DamagedTableText(int langEng, const std::string& fileName, const std::string& table)
+{
+    return CatalogueFileHead(langEng, fileName) + kTable.In(langEng) + table + kUnreadTail.In(langEng);
+}
+
+std::string CatalogueFileText(int langEng, const std::string& fileName, bool inUse)
+{
+    if (inUse) return CatalogueInUseText(langEng, fileName);
+    return CatalogueFileHead(langEng, fileName) + kMissingOrDamaged.In(langEng);
+}
+
+std::string CatalogueFileStopText(int langEng, const std::string& fileName, bool inUse)
+{
+    if (inUse) return CatalogueInUseText(langEng, fileName); // it says how to go on
+    return CatalogueFileText(langEng, fileName, inUse) + kStopped.In(langEng);
+}
 
 } // namespace qo

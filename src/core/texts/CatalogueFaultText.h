@@ -5,6 +5,10 @@
 
 namespace qo {
 
+// "The database file <fileName>": the head of every message on a catalogue
+// file.
+std::string CatalogueFileHead(int langEng, const std::string& fileName);
+
 // No file under the name.
 std::string MissingCatalogueText(int langEng, const std::string& fileName);
 // Another program holds the file locked.
@@ -23,5 +27,16 @@ std::string DamagedFieldText(int langEng, const std::string& fileName, const std
 // `table`, which holds no row for it.
 std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& key,
                               const std::string& fromTable, const std::string& table);
+
+// A catalogue table that could not be read (missing, or a value no
+// catalogue holds where a number belongs): the file, the table, and that the
+// calculation stops.
+std::string DamagedTableText(int langEng, const std::string& fileName, const std::string& table);
+
+// A catalogue file that does not open: the file, and why: it is missing or
+// damaged, or (inUse) another program holds it.
+std::string CatalogueFileText(int langEng, const std::string& fileName, bool inUse);
+// The same, and that the calculation stops.
+std::string CatalogueFileStopText(int langEng, const std::string& fileName, bool inUse);
 
 } // namespace qo

@@ -14,7 +14,6 @@
 #include "run/RunDriver.h"
 #include "shell/StartProg.h"
 #include "texts/CatalogueFaultText.h"
-#include "texts/FaultText.h"
 
 namespace qo {
 namespace {
