@@ -1,14 +1,35 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test (window tests on the offscreen platform).
+# Sets up, builds everything (the program, its catalogue, the tests and the
+# benchmarks) in ./build-asan with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and runs every test once there (window tests on the offscreen platform),
+# with leak detection on. Any report ends the process that made it, and so
+# fails the run. The program to use is built apart, without the sanitizers
+# (scripts/run.sh, scripts/build.sh).
+#
 # The GoogleTest programs run in batches of tests, one process per batch
-# (scripts/run-test-batches.sh): a process per test would spend more on
-# starting the programs than on their tests. Their durations are kept for the
-# sanitizer run (scripts/sanitize.sh). ctest runs the other tests; it runs
-# any one test alone as well: ctest --test-dir build -R <name>.
+# (scripts/run-test-batches.sh): starting an instrumented program once per
+# test would cost more than the tests themselves. The batches are cut by the
+# tests' durations: those of the last run here, or the ones kept in
+# tests/test-durations for a first run. ctest runs the other tests; it runs
+# any one test alone as well:
+#   (source scripts/sanitizer-env.sh && ctest --test-dir build-asan -R <name>)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh all
-export QT_QPA_PLATFORM=offscreen
-scripts/run-test-batches.sh build/test-batches "" build/bin/core_tests build/bin/gui_tests
-ctest --test-dir build --output-on-failure -j "$(nproc)" -LE gtest
+source scripts/generator.sh
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DQO_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$(nproc)"
+
+source scripts/sanitizer-env.sh
+
+durations=tests/test-durations
+if [ -s build-asan/test-batches/costs ]; then
+    cp build-asan/test-batches/costs build-asan/last-durations
+    durations=build-asan/last-durations
+fi
+if ! scripts/run-test-batches.sh build-asan/test-batches "$durations" build-asan/bin/core_tests build-asan/bin/gui_tests; then
+    echo "The test run failed." >&2
+    exit 1
+fi
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE gtest
+echo "Every test passed, with no report from the sanitizers."
