@@ -11,9 +11,10 @@ bool CatalogueInUse(const std::string& appPath, const std::string& name)
     const std::string path = CatalogueFilePath(appPath, name);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    // Opening reads nothing; reading the schema needs the file's shared lock,
-    // which a writer's lock refuses at once (no wait is set).
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    // Opening reads nothing; reading the schema version from the header (and
+    // no more) needs the file's shared lock, which a writer's lock refuses at
+    // once (no wait is set).
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
 }
