@@ -69,13 +69,18 @@ awk -v jobs="$jobs" -v costs="$costs" '
         # longest first, of every test of one program; at most 300 tests a
         # batch, which keeps the filter well inside a command line. Small
         # batches keep the end even where the sanitizer slows the tests of one
-        # program more than those of the other.
+        # program more than those of the other. The last tenth of the work
+        # goes in batches of a quarter of that size, which run last: the
+        # processes then end within a few seconds of each other rather than
+        # within the time of one batch.
         target = total / (jobs * 8)
         for (o = 1; o <= n; o++) {
             i = order[o]
+            limit = placedCost < 0.9 * total ? target : target / 4
+            placedCost += t[i]
             placed = 0
             for (b = 1; b <= batches; b++)
-                if (bprog[b] == program[i] && bsize[b] < 300 && (bcost[b] + t[i] <= target || bsize[b] == 0)) {
+                if (bprog[b] == program[i] && bsize[b] < 300 && (bcost[b] + t[i] <= limit || bsize[b] == 0)) {
                     placed = b; break
                 }
             if (!placed) { placed = ++batches; bprog[placed] = program[i] }
