@@ -123,10 +123,14 @@ std::string ElementWithoutDrops(const Model& m)
             const std::string& name = sec.ElmName[i][j];
             if (RuleOf(name) == DropRule::FanElement) continue;
             const FieldKey designation(drop_column::kDesignation, name);
-            const bool found = IsOneOf(name, {"C1", "N1", "C2"})
-                                   ? ScanFirst(rs, RowCounter::Bits8, {designation}, none)
-                                   : ScanFirst(rs, RowCounter::Bits8, {designation, FieldKey(drop_column::kKey, ElementKey(m, i, j))}, none);
-            if (!found) return name;
+            const bool coil = IsOneOf(name, {"C1", "N1", "C2"});
+            if (!ScanFirst(rs, RowCounter::Bits8, {designation}, none)) {
+                if (coil) return name;
+                continue; // a designation without rows has no drop
+            }
+            if (coil) continue;
+            const FieldKey key(drop_column::kKey, ElementKey(m, i, j));
+            if (!ScanFirst(rs, RowCounter::Bits8, {designation, key}, none)) return name;
         }
     return {};
 }

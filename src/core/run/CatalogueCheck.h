@@ -27,9 +27,9 @@ std::string CatalogueVerdictText(int langEng, const std::string& fileName, const
 // not is named with what keeps it from being used, and false.
 bool CatalogueReadsWhole(const Model& m, Prompt& prompt);
 
-// True when every element of a sectional unit, named by the run, finds its
-// drop row (calc/SectionDrops.h); otherwise the row that is missing is
-// named, and false.
+// True when no element of a sectional unit, named by the run, misses its
+// drop row (ElementWithoutDrops, calc/SectionDrops.h); otherwise the row
+// that is missing is named, and false.
 bool ElementDropsFound(const Model& m, Prompt& prompt);
 
 // After a run refused for its catalogue: the results of the last run end,

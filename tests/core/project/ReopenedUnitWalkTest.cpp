@@ -34,6 +34,9 @@
 namespace qo {
 namespace {
 
+using test::CatalogueEntry;
+using test::OfferedSections;
+
 // What a run leaves of a unit: its outcome and messages, its verdict and
 // every result, the element values and what the window shows of it.
 struct RunSignature {
@@ -91,22 +94,6 @@ const char* WayName(SavedAfter way)
     case SavedAfter::Run: return "saved after a run";
     }
     return "";
-}
-
-struct CatalogueEntry {
-    CatalogueTreeId tree;
-    std::string key, text;
-};
-
-// The section nodes of one of the family's catalogue trees, as the window offers them.
-std::vector<CatalogueEntry> OfferedSections(const Model& m, CatalogueTreeId id)
-{
-    CatalogueTrees trees;
-    BuildCatalogueTrees(m, trees);
-    std::vector<CatalogueEntry> offered;
-    for (int n = 1; n <= trees[id].Count(); ++n)
-        if (trees[id].IsSectionNode(n)) offered.push_back({id, trees[id].Node(n).key, trees[id].Node(n).text});
-    return offered;
 }
 
 // The date of the save, the only bytes two saves of one unit may differ in.

@@ -238,9 +238,11 @@ INSTANTIATE_TEST_SUITE_P(FoundByUsers, CatalogueFileDamage, ::testing::Values(
     FileDamage{"table", "Qo", kSql, "DROP TABLE \"Acoustics2\";", kCompact, 0, "Acoustics2"},
     // A missing column.
     FileDamage{"column", "VIR", kSql, "ALTER TABLE \"Mass\" DROP COLUMN f6;", kRound, 1, "Mass"},
-    // A key that finds nothing: the drop rows of the unit's elements, and the coils' rows.
+    // A key that finds nothing: the drop rows of the unit's elements (their
+    // designations keep rows, none with the element's key), and the coils'
+    // rows. (A designation left without any row is an element without a
+    // drop, which the catalogue may hold.)
     FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 1 WHERE f8 = 0;", kSectional, 0, "SectionAD", true},
-    FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f1 = 'XX' WHERE f8 = 0;", kSectional, 0, "SectionAD", true},
     FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 99 WHERE f1 = 'C1' AND f8 = 3;", kSectional, 0, "Teploobm"},
     FileDamage{"key", "Qo", kSql, "DELETE FROM \"SectionAD\" WHERE f1 = 'N1' AND f8 = 2;", kSectional, 0, "Teploobm"},
     // Zero, or next to nothing, where zero means nothing.

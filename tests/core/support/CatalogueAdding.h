@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "catalogue/CatalogueBuild.h"
 #include "catalogue/SectionAdding.h"
@@ -32,6 +33,22 @@ inline bool AddFromCatalogue(Model& m, std::initializer_list<std::pair<Catalogue
     QuietCatalogueHost host;
     ScriptedPrompt prompt;
     return AddMarkedSections(m, prompt, s, host);
+}
+
+struct CatalogueEntry {
+    CatalogueTreeId tree;
+    std::string key, text;
+};
+
+// The section nodes of one of the family's catalogue trees, as the window offers them.
+inline std::vector<CatalogueEntry> OfferedSections(const Model& m, CatalogueTreeId id)
+{
+    CatalogueTrees trees;
+    BuildCatalogueTrees(m, trees);
+    std::vector<CatalogueEntry> offered;
+    for (int n = 1; n <= trees[id].Count(); ++n)
+        if (trees[id].IsSectionNode(n)) offered.push_back({id, trees[id].Node(n).key, trees[id].Node(n).text});
+    return offered;
 }
 
 // The catalogue node of section code `code`.
