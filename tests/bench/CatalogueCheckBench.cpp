@@ -64,7 +64,7 @@ void BM_RunWithCatalogueCheck(benchmark::State& state)
     for (auto _ : state) {
         if (checkedEachRun)
             for (const std::string& name : FilesTheRunReads(m)) ChangeFile(CatalogueFilePath(folder.path(), name), ++counter);
-        if (mnuRun_Click(m, prompt) != RunOutcome::Ended || m.run.CalcOk != 1) {
+        if (mnuRun_Click(m, prompt) != RunOutcome::Ended || m.run.CalcOk() != 1) {
             state.SkipWithError("the run found no solution");
             return;
         }

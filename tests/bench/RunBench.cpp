@@ -21,7 +21,7 @@ void BM_RunTwoTierSizeTwelve(benchmark::State& state)
     m.view.props.Combo2.ListIndex = method;
     ScriptedPrompt prompt;
     for (auto _ : state) {
-        if (mnuRun_Click(m, prompt) != RunOutcome::Ended || m.run.CalcOk != 1) {
+        if (mnuRun_Click(m, prompt) != RunOutcome::Ended || m.run.CalcOk() != 1) {
             state.SkipWithError("the run found no solution");
             return;
         }

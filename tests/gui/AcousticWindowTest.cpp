@@ -92,7 +92,7 @@ TEST_F(AcousticCommand, ShowsTheLevelsOfTheChosenVariant)
     m.view.main.List2.List = {m.series.CatName[1]};
     m.view.main.List2.ListIndex = 0;
     m.view.main.Text2[0].Text = "100";
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     m.view.main.mnuAcousticEnabled = true;
     window.RunCommand("mnuNone");
     EXPECT_TRUE(window.findChild<QAction*>("mnuAcoustic")->isEnabled());

@@ -240,7 +240,7 @@ TEST(ChannelSheetPicture, DuctLineWithThermalBlockAndAcousticTable)
     ModelSheetWindows acoustic(prompt);
     m.unit.UnitType = static_cast<std::uint8_t>(UnitFamily::RectangularLine);
     m.view.settings.Combo2 = 0;
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     m.view.main.StatusBar1Panel[1] = "VOV 60-30 / WH / F";
     m.view.main.Text3[0].Text = "1250";
     m.sections.NSec = 1;

@@ -81,7 +81,7 @@ TEST(CompactRunWindow, OneAndTwoStreamUnitsInBothLanguages)
         emit w.Table(0)->cellClicked(1, 0);
         w.window.Form_Resize();
         EXPECT_GE(w.Table(1)->rowCount(), 1);
-        EXPECT_EQ(w.m.run.CalcOk, 1);
+        EXPECT_EQ(w.m.run.CalcOk(), 1);
         Save(w.window, "Compact_two_exhaust_" + suffix + ".png");
         SaveChart(w.m, "Compact_two_chart_" + suffix + ".png");
     }
@@ -148,7 +148,7 @@ TEST(CompactRunWindow, ANewUnitEndsTheWaitForTheSupplyPick)
     EXPECT_NE(w.m.unit.SupplyPick, 255);
     EXPECT_TRUE(w.m.view.main.Toolbar1.Enabled);
     w.window.RunCommand("mnuRun");
-    EXPECT_EQ(w.m.run.CalcOk, 1);
+    EXPECT_EQ(w.m.run.CalcOk(), 1);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ struct DuctLineResultsWindow : test::LoadedMainWindow {
     {
         window.RunCommand("mnuRun");
         QApplication::processEvents();
-        ASSERT_EQ(m.run.CalcOk, 1) << m.view.main.Label4;
+        ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
     }
 };
 
@@ -71,7 +71,7 @@ TEST_F(DuctLineResultsWindow, AFlowChangePaintsTheLineAgain)
     flow->setFocus();
     test::ReplaceText(flow, QStringLiteral("1500"));
     QApplication::processEvents();
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_GT(count.paints, 0);
     line->removeEventFilter(&count);
 }

@@ -103,7 +103,7 @@ TEST_F(DuctWindowsTest, DoubleClickOpensTheElementPage)
     });
     EXPECT_EQ(m.elements.ElmOpt[2][0], 1);
     EXPECT_FLOAT_EQ(m.elements.ElmT1[2], -30);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
 }
 
 // The fan page of each duct family's line: a round line's fan shows its

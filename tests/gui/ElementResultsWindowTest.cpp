@@ -65,7 +65,7 @@ TEST(ElementResultsWindow, HeaterAndCoolerOfADuctLineInBothLanguages)
         m.unit.LangEng = static_cast<std::uint8_t>(lang);
         gui::ApplyCaptionsTo(&main, lang);
         HeaterCoolerLine(main, m);
-        ASSERT_EQ(m.run.CalcOk, 1);
+        ASSERT_EQ(m.run.CalcOk(), 1);
         // Offered for the selected element only when it has results.
         EXPECT_EQ(m.view.main.mnuRaschEnabled, SelectedElementHasResults(m));
         for (std::uint8_t element : {1, 2}) {

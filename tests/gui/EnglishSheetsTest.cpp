@@ -71,7 +71,7 @@ struct EnglishSheetsTest : test::LoadedMainWindow {
         });
         window.RunCommand("mnuAdd");
         window.RunCommand("mnuRun");
-        ASSERT_EQ(m.run.CalcOk, 1);
+        ASSERT_EQ(m.run.CalcOk(), 1);
     }
     std::vector<std::string> OnePageTexts()
     {
@@ -155,7 +155,7 @@ TEST_F(EnglishSheetsTest, EverySheetOfASessionSwitchedToEnglishIsEnglish)
         SCOPED_TRACE(family);
         window.mnuU_Click(family);
         window.RunCommand("mnuRun");
-        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.run.CalcOk(), 1);
         ExpectEnglish("channel", ChannelTexts());
     }
 }

@@ -47,7 +47,7 @@ TEST_F(LanguageSwitchWindow, TheMainWindowShowsTheLanguageAtOnce)
     m = test::TwoTierUnit("10000", "300");
     window.ShowModel();
     window.RunCommand("mnuRun");
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
     const Shown russian = MainTexts(window);
     EXPECT_EQ(russian.header, QString::fromUtf8("Секция"));
     EXPECT_EQ(russian.side, QString::fromUtf8("Левая"));

@@ -192,7 +192,7 @@ TEST_F(PanelRows, CompactUnitsValuesStandOnTheirCaptionsRows)
                 pick(0, lastRows && !twoTier);
                 if (twoTier) pick(1, lastRows);
                 QApplication::processEvents();
-                ASSERT_EQ(m.run.CalcOk, 1);
+                ASSERT_EQ(m.run.CalcOk(), 1);
                 const int values = CheckRows(window);
                 EXPECT_GE(values, twoTier ? 13 : 7);
                 CheckNoEmptyRows(window);
@@ -202,7 +202,7 @@ TEST_F(PanelRows, CompactUnitsValuesStandOnTheirCaptionsRows)
                 ClearUnitChanged(m);
                 window.RunCommand("mnuOpen");
                 QApplication::processEvents();
-                ASSERT_EQ(m.run.CalcOk, 1);
+                ASSERT_EQ(m.run.CalcOk(), 1);
                 EXPECT_EQ(CheckRows(window), values) << "opened";
                 CheckNoEmptyRows(window);
             }
@@ -223,7 +223,7 @@ TEST_F(PanelRows, DuctLinesAndSingleFansLeaveNoEmptyRow)
             window.mnuU_Click(family);
             window.RunCommand("mnuRun");
             QApplication::processEvents();
-            ASSERT_EQ(m.run.CalcOk, 1);
+            ASSERT_EQ(m.run.CalcOk(), 1);
             EXPECT_GE(CheckRows(window), 4);
             CheckNoEmptyRows(window);
         }

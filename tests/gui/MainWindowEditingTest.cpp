@@ -85,11 +85,11 @@ TEST_F(EditingTest, AddingThroughTheCatalogueFillsTheSectionTable)
 {
     ASSERT_EQ(Grid()->rowCount(), m.sections.NSec);
     const int before = m.sections.NSec;
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     RunModal("mnuAdd", [](QWidget* modal) { ClickFilterAndConfirm(modal, Click::Double); });
     EXPECT_EQ(m.sections.NSec, before + 1);
     EXPECT_EQ(Grid()->rowCount(), m.sections.NSec);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_TRUE(prompt.shown.empty());
 }
 
@@ -99,13 +99,13 @@ TEST_F(EditingTest, AddingThroughTheCatalogueFillsTheSectionTable)
 TEST_F(EditingTest, ConfirmingTheCatalogueWithNothingMarkedKeepsTheCalculation)
 {
     window.RunCommand("mnuRun");
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
     ASSERT_FALSE(UnitChanged(m));
     ASSERT_TRUE(window.findChild<QAction*>("mnuSave")->isEnabled());
     const int before = m.sections.NSec;
     RunModal("mnuAdd", [](QWidget* modal) { ClickFilterAndConfirm(modal, Click::Single); });
     EXPECT_EQ(m.sections.NSec, before);
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
     EXPECT_FALSE(UnitChanged(m));
     EXPECT_TRUE(window.findChild<QAction*>("mnuSave")->isEnabled());
 }
@@ -303,7 +303,7 @@ TEST_F(EditingTest, AfterNewTheWindowTakesTheKeysAndKeepsItsCaptions)
     EXPECT_EQ(lowerSide->text(), QString::fromUtf8("Прит. нижн."));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-    EXPECT_EQ(m.run.CalcOk, 1) << "F5 ran nothing";
+    EXPECT_EQ(m.run.CalcOk(), 1) << "F5 ran nothing";
 
     window.RunCommand("mnuU_8");
     EXPECT_TRUE(lowerSide->isVisible());

@@ -183,7 +183,7 @@ TEST_F(MainWindowScroll, EveryFamilysInputsResultsAndTablesCanBeReached)
                 emit table->cellClicked(0, 0);
             }
             QApplication::processEvents();
-            EXPECT_EQ(m.run.CalcOk, 1);
+            EXPECT_EQ(m.run.CalcOk(), 1);
             for (const WindowSize& size : {kLaptop, kSmall}) {
                 SCOPED_TRACE(size.name);
                 window.resize(size.size);

@@ -149,7 +149,7 @@ TEST(MainWindow, InputsReachTheModel)
     PressKeys(flow, QStringLiteral("5x0"));
     EXPECT_EQ(flow->text(), QStringLiteral("50"));
     EXPECT_EQ(f.m.circuits.AirFlowIn[0], 50);
-    EXPECT_EQ(f.m.run.CalcOk, 0);
+    EXPECT_EQ(f.m.run.CalcOk(), 0);
     auto* pressure = f.window.findChild<QLineEdit*>("Text13_1");
     pressure->setFocus();
     pressure->selectAll();

@@ -62,14 +62,14 @@ struct PrintedChannelSheets : test::LoadedMainWindow {
         m.view.info.Text8 = {"Организация", "Отдел", "Иванов", "123", "mail@example.com"};
         window.mnuU_Click(c.family);
         window.RunCommand("mnuRun");
-        ASSERT_EQ(m.run.CalcOk, 1) << c.Name();
+        ASSERT_EQ(m.run.CalcOk(), 1) << c.Name();
         if (c.calculated) return;
         auto* flow = window.findChild<QLineEdit*>(QStringLiteral("Text4_0"));
         ASSERT_NE(flow, nullptr);
         flow->setFocus();
         test::ReplaceText(flow, QStringLiteral("1500"));
         QApplication::processEvents();
-        ASSERT_EQ(m.run.CalcOk, 0) << c.Name();
+        ASSERT_EQ(m.run.CalcOk(), 0) << c.Name();
     }
 
     // The sheet the Print command prints for the edition: the two-page

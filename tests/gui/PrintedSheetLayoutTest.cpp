@@ -186,7 +186,7 @@ struct PrintedSheets : test::LoadedMainWindow {
             window.RunCommand("mnuRun");
             break;
         }
-        EXPECT_EQ(m.run.CalcOk, 1) << c.Name();
+        EXPECT_EQ(m.run.CalcOk(), 1) << c.Name();
     }
 
     // The unit the case prints: the window's, or a fixture (the eighteen

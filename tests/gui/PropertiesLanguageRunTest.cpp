@@ -30,7 +30,7 @@ TEST_F(PropertiesLanguageRun, OneRunFillsTheFanPageInEitherLanguage)
         window.frmNastr().Combo3_Click();
         window.ShowModel();
         window.RunCommand("mnuRun");
-        ASSERT_EQ(m.run.CalcOk, 1);
+        ASSERT_EQ(m.run.CalcOk(), 1);
         const int fan = m.sections.FanPos[0];
         ASSERT_GT(fan, 0);
         test::OpenProperties(window, [&](gui::PropertiesWindow& w) {

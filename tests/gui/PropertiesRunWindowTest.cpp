@@ -86,7 +86,7 @@ TEST_F(PropertiesRunWindowTest, AnEntryKeepsTheFaceVelocityOfThePage)
         emit outlet->textEdited(QStringLiteral("14"));
         QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(outlet, &left);
-        ASSERT_EQ(m.run.CalcOk, 0);
+        ASSERT_EQ(m.run.CalcOk(), 0);
         EXPECT_EQ(Label(w, "Label32"), QString()) << "the drop of the run";
         // The working flow is the entered one again.
         const float area = m.sections.ElmArea[m.sections.CurSec][2];

@@ -77,7 +77,7 @@ TEST_F(ReferencePictures, TheFanChartOfAMonoblockUnit)
 TEST_F(ReferencePictures, TheOnePageSheetOfTheCalculatedDefaultUnit)
 {
     window.RunCommand("mnuRun");
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
     EXPECT_EQ(test::MismatchWithReference(SheetPage(SheetKind::OnePage, m, prompt), "one-page-sheet"), "");
 }
 

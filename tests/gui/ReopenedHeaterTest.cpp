@@ -78,7 +78,7 @@ TEST_F(ReopenedHeaterTest, AHeaterSavedBeforeItsPageWasShownReopensWithItsDesign
                                          QString::fromStdString(s.Text7), QString::fromStdString(s.Text6)}));
     prompt.shown.clear();
     window.RunCommand("mnuRun");
-    EXPECT_EQ(m.run.CalcOk, 1) << testing::PrintToString(prompt.texts());
+    EXPECT_EQ(m.run.CalcOk(), 1) << testing::PrintToString(prompt.texts());
 
     // The unit never saved runs to the same status.
     m = neverSaved;
@@ -86,7 +86,7 @@ TEST_F(ReopenedHeaterTest, AHeaterSavedBeforeItsPageWasShownReopensWithItsDesign
     const std::vector<std::string> opened = prompt.texts();
     prompt.shown.clear();
     window.RunCommand("mnuRun");
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
     EXPECT_EQ(prompt.texts(), opened);
 }
 

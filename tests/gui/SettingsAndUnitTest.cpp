@@ -65,7 +65,7 @@ struct Program {
         ApplyNewUnit(m, prompt, in);
         window.RunCommand("mnuRun");
         prompt.shown.clear();
-        return m.run.CalcOk == 1;
+        return m.run.CalcOk() == 1;
     }
 
     // F2, then `inside` on the settings window while it is shown.
@@ -136,7 +136,7 @@ TEST(SettingsAndUnit, EscapeAndTheCloseBoxLeaveTheCalculatedUnitAsItWas)
         EXPECT_EQ(p.window.findChild<QComboBox*>("Combo3")->currentIndex(), 1);
         EXPECT_EQ(p.m.unit.SizeNo, 12);
         EXPECT_EQ(p.status(), designation);
-        EXPECT_EQ(p.m.run.CalcOk, 1);
+        EXPECT_EQ(p.m.run.CalcOk(), 1);
         EXPECT_EQ(p.window.findChild<QLineEdit*>("Text3_0")->text(), result);
         // The next run calculates the same unit.
         p.window.RunCommand("mnuRun");
@@ -170,11 +170,11 @@ TEST(SettingsAndUnit, OkWithAnotherEditionKeepsTheUnitInTheNewEditionsSizeList)
         EXPECT_EQ(p.m.unit.SizeNo, 12);
         EXPECT_EQ(p.status().rfind(std::string(c.size) + "P", 0), 0u) << p.status();
         // The results were those of the previous edition's tables.
-        EXPECT_EQ(p.m.run.CalcOk, 0);
+        EXPECT_EQ(p.m.run.CalcOk(), 0);
         p.prompt.shown.clear();
         p.window.RunCommand("mnuRun");
         EXPECT_TRUE(p.prompt.texts().empty());
-        EXPECT_EQ(p.m.run.CalcOk, 1);
+        EXPECT_EQ(p.m.run.CalcOk(), 1);
         EXPECT_EQ(p.m.view.main.Label4, c.to == 5 ? "Подбор проведён!" : kSuccess[lang]);
         EXPECT_EQ(p.status().rfind(std::string(c.size) + "P", 0), 0u) << p.status();
     }
@@ -221,7 +221,7 @@ TEST(SettingsAndUnit, EscapeAfterARestoreFromMinimisedPutsBackTheOffice)
     EXPECT_EQ(p.m.view.settings.Combo2, 0);
     EXPECT_EQ(p.m.view.main.Image1Logo, 0);
     EXPECT_EQ(p.status(), designation);
-    EXPECT_EQ(p.m.run.CalcOk, 1);
+    EXPECT_EQ(p.m.run.CalcOk(), 1);
 }
 
 std::vector<std::string> Entries(const QComboBox* list)

@@ -42,7 +42,7 @@ TEST_F(PrintedPictures, TheGreySectionalSheetShowsTheTilePictograms)
     GreyEdition();
     window.mnuU_Click(0);
     window.RunCommand("mnuRun");
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
     EXPECT_GT(test::InkOf(FirstPage("grey-two-page-sectional")).orange, 300);
 }
 
@@ -52,7 +52,7 @@ TEST_F(PrintedPictures, TheGreyRoundDuctLineSheetShowsTheTilePictograms)
     m.view.settings.Combo1 = 1; // round ducts
     window.mnuU_Click(7);
     window.RunCommand("mnuRun");
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
     EXPECT_GT(test::InkOf(FirstPage("grey-two-page-round-line")).orange, 300);
 }
 

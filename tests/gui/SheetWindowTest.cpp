@@ -78,14 +78,14 @@ struct SheetWindowTest : test::LoadedMainWindow {
         });
         window.RunCommand("mnuAdd");
         window.RunCommand("mnuRun");
-        ASSERT_EQ(m.run.CalcOk, 1);
+        ASSERT_EQ(m.run.CalcOk(), 1);
     }
 };
 
 TEST_F(SheetWindowTest, PrintOpensTheOnePageSheetOfACalculatedUnitAndPrintsItToPdf)
 {
     window.RunCommand("mnuRun");
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
     SheetWindow sheet(m, prompt, SheetKind::OnePage, &window);
     EXPECT_EQ(sheet.objectName(), "frmPrint");
     EXPECT_TRUE(sheet.windowTitle().startsWith(QStringLiteral("Печать на: ")));
@@ -203,7 +203,7 @@ TEST_F(SheetWindowTest, TheOtherFamiliesPreviewInTheGreyEditionWithoutAReport)
         SCOPED_TRACE(family);
         window.mnuU_Click(family);
         window.RunCommand("mnuRun");
-        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.run.CalcOk(), 1);
         m.view.settings.Combo2 = 5;
         prompt.shown.clear();
         SheetWindow sheet(m, prompt, SheetKind::TwoPage, &window);

@@ -128,7 +128,7 @@ protected:
     {
         ASSERT_TRUE(w.ClickChosenVariant());
         EXPECT_NE(w.m.unit.SupplyPick, kWaiting);
-        EXPECT_EQ(w.m.run.CalcOk, 1);
+        EXPECT_EQ(w.m.run.CalcOk(), 1);
         EXPECT_GE(Table(1)->rowCount(), 1);
         EXPECT_FALSE(Table(0)->isEnabled());
         EXPECT_TRUE(w.window.findChild<QWidget*>("Toolbar1")->isEnabled());
@@ -165,7 +165,7 @@ TEST_P(SupplyPickWait, SaveWritesTheUnitAsItStandsAndThePickIsTheNextChange)
     w.boxes.yesAnswers = 1; // the unsaved pick may go
     w.files.openPath = w.ProjectFile();
     w.Key(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(w.m.run.CalcOk, 0);
+    EXPECT_EQ(w.m.run.CalcOk(), 0);
     EXPECT_FALSE(UnitChanged(w.m));
     EXPECT_FALSE(Enabled("mnuSave"));
     EXPECT_EQ(w.window.windowTitle(), caption);

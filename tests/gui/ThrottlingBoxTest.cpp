@@ -41,7 +41,7 @@ TEST_F(ThrottlingBox, ACompactUnitsRunLeavesItShowingTheRunsThrottling)
     window.mnuU_Click(8);
     test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
     window.RunCommand("mnuRun");
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
     ASSERT_TRUE(m.view.main.Text12[0].Visible);
     ExpectNoTyping(window, m, 8);
 }

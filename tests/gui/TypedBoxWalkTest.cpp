@@ -90,7 +90,7 @@ protected:
         ReLayout(m);
         Drawing(m);
         window.ShowModel();
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
         start = m;
         window.show();
         window.activateWindow();
@@ -146,7 +146,7 @@ protected:
         // The user clicks into the box: the box the window gave the focus to is left on the way.
         box->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
         prompt.shown.clear();
         Outcome o;
         o.before = m.elements;
@@ -178,7 +178,7 @@ protected:
         o.elements = m.elements;
         o.texts = KeptTexts(m.view.props);
         for (const std::string& text : prompt.texts()) o.messages.insert(text);
-        o.calcOk = m.run.CalcOk;
+        o.calcOk = m.run.CalcOk();
         o.shown = props->isVisible();
         o.section = m.sections.CurSec;
         o.element = list->currentIndex();

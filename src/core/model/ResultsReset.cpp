@@ -1,7 +1,6 @@
 #include "model/ResultsReset.h"
 
 #include <tuple>
-#include <type_traits>
 
 #include "model/Model.h"
 #include "model/RunResults.h"
@@ -23,11 +22,15 @@ void ClearTableResults(Model& m)
 
 namespace {
 
+// A part of the results emptied; the verdict by its own writer.
+template <typename Part> void EmptyResultPart(Part& part) { part = Part{}; }
+void EmptyResultPart(RunVerdict& verdict) { verdict.Set(Verdict::NotCalculated); }
+
 // The results themselves: none is valid, none shown with a problem, every
 // part empty.
 void ResetResultParts(Model& m)
 {
-    std::apply([](auto&... part) { ((part = std::remove_reference_t<decltype(part)>{}), ...); }, ResultParts(m));
+    std::apply([](auto&... part) { (EmptyResultPart(part), ...); }, ResultParts(m));
     // The working flows were the duty points of the selected fans; without
     // them each side works with its entered flow, as before the first run.
     m.circuits.AirFlow = m.circuits.AirFlowIn;

@@ -8,10 +8,10 @@ namespace qo {
 void RunVerdict::Set(Verdict verdict, int position)
 {
     const bool problem = verdict == Verdict::ElementProblem;
-    const bool knownBefore = ElementProblem && ProblemPos != 0;
-    CalcOk = verdict == Verdict::Valid ? 1 : 0;
-    if (!(problem && knownBefore)) ProblemPos = problem && position > 0 && position <= 255 ? static_cast<std::uint8_t>(position) : 0;
-    ElementProblem = problem;
+    const bool knownBefore = elementProblem_ && problemPos_ != 0;
+    calcOk_ = verdict == Verdict::Valid ? 1 : 0;
+    if (!(problem && knownBefore)) problemPos_ = problem && position > 0 && position <= 255 ? static_cast<std::uint8_t>(position) : 0;
+    elementProblem_ = problem;
 }
 
 RunResultParts ResultParts(Model& m)
@@ -24,9 +24,9 @@ ConstRunResultParts ResultParts(const Model& m)
     return {m.run, m.circuits, m.elements, m.sections, m.series, m.unit};
 }
 
-bool ResultsValid(const Model& m) { return m.run.CalcOk == 1; }
+bool ResultsValid(const Model& m) { return m.run.CalcOk() == 1; }
 
-bool ElementProblemShown(const Model& m) { return !ResultsValid(m) && m.run.ElementProblem; }
+bool ElementProblemShown(const Model& m) { return !ResultsValid(m) && m.run.ElementProblem(); }
 
 bool SelectionShown(const Model& m) { return ResultsValid(m) || ElementProblemShown(m); }
 

@@ -106,11 +106,17 @@ enum class Verdict : std::uint8_t {
 // invalidation leave it: valid (CalcOk 1), or not valid while the run's
 // selection stays shown because an element of it failed (the report's states
 // 2..255: "Проблема с элементом!"), or not calculated. The base of m.run, so
-// that the flags keep their names; the reset ends both at once.
-struct RunVerdict {
-    std::uint8_t CalcOk = 0;     // results are valid
-    bool ElementProblem = false; // the run's selection is shown with a problem in an element
-    std::uint8_t ProblemPos = 0; // the position of the first element reported failed; 0 when none is known
+// that its readers keep their names. Set is its one writer: the flags are
+// read only, and a verdict is not assigned from another, except when the
+// whole run state is (RunState), so that no other route writes it.
+class RunVerdict {
+public:
+    RunVerdict() = default;
+    RunVerdict(const RunVerdict&) = default;
+
+    std::uint8_t CalcOk() const { return calcOk_; }           // results are valid
+    bool ElementProblem() const { return elementProblem_; }   // the run's selection is shown with a problem in an element
+    std::uint8_t ProblemPos() const { return problemPos_; }   // the position of the first element reported failed; 0 when none is known
 
     // The one writer of the three flags, which it sets together, so that no
     // route leaves a verdict half set. An element problem keeps the position
@@ -119,6 +125,14 @@ struct RunVerdict {
     void Set(Verdict verdict, int position = 0);
 
     bool operator==(const RunVerdict&) const = default;
+
+private:
+    friend struct RunState;
+    RunVerdict& operator=(const RunVerdict&) = default;
+
+    std::uint8_t calcOk_ = 0;
+    bool elementProblem_ = false;
+    std::uint8_t problemPos_ = 0;
 };
 
 // The series fan the run works with: its catalogue row, which the sound

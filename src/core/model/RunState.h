@@ -7,8 +7,13 @@
 
 namespace qo {
 
-// CalcOk and ElementProblem are the run's verdict (model/RunResults.h).
+// CalcOk and ElementProblem are the run's verdict (model/RunResults.h),
+// which only its Set writes: the run state is assigned whole only with the
+// whole model, so that no route replaces the verdict with another.
 struct RunState : RunVerdict {
+    RunState() = default;
+    RunState(const RunState&) = default;
+
     std::uint8_t InCalc = 0;     // 0 none, 1 sectional run or belt drive, 2 frequency, 3 direct drive
     std::uint8_t RunOnce = 0;    // 1 from the start of a run to its end, normal or stopped
     std::uint8_t RunPass = 0;    // 0, 1, 2 through the passes of a run
@@ -33,6 +38,10 @@ struct RunState : RunVerdict {
     // before, so that the end of the wait gives back what was there (all of
     // them, as the family switch leaves them, until a wait holds them).
     std::array<bool, 8> PickHeldWereEnabled{true, true, true, true, true, true, true, true};
+
+private:
+    friend struct Model;
+    RunState& operator=(const RunState&) = default;
 };
 
 } // namespace qo

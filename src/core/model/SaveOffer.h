@@ -2,19 +2,27 @@
 // Whether Save is offered, in the menu and as toolbar button 3
 // (MainWindowState::mnuSaveEnabled). One operation sets it, so that every
 // route offers or withdraws the menu entry and the button together; the
-// windows only read it.
+// windows only read it, and no offer is assigned from another (or from {})
+// but with the whole main window's state.
 namespace qo {
 
 struct Model;
+struct MainWindowState;
 
 class SaveOffer {
 public:
+    SaveOffer() = default;
+    SaveOffer(const SaveOffer&) = default;
+
     bool Offered() const { return offered_; }
     explicit operator bool() const { return offered_; }
     bool operator==(const SaveOffer&) const = default;
 
 private:
     friend void SetSaveOffered(Model& m, bool offered);
+    friend struct MainWindowState;
+    SaveOffer& operator=(const SaveOffer&) = default;
+
     bool offered_ = false;
 };
 

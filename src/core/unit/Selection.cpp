@@ -36,8 +36,8 @@ int Picture1_LeftDown(Model& m, float x, float y)
 
 void SelectFailedElement(Model& m)
 {
-    const int failed = m.run.ProblemPos;
-    if (ElementProblemShown(m) && failed >= 1 && failed <= m.sections.NSec) m.sections.CurSec = m.run.ProblemPos;
+    const int failed = m.run.ProblemPos();
+    if (ElementProblemShown(m) && failed >= 1 && failed <= m.sections.NSec) m.sections.CurSec = m.run.ProblemPos();
 }
 
 std::string Picture1_Tooltip(const Model& m, float x, float y)

@@ -25,7 +25,7 @@ Model MakeModel(const Line& line)
 {
     Model m;
     m.unit.UnitType = static_cast<std::uint8_t>(line.family);
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     for (int r = 1; r <= 23; ++r) {
         m.series.CatSndFilled[static_cast<std::size_t>(r)] = 0x3F; // positions 1..6
         for (int pos : {0, 2, 4}) {
@@ -198,10 +198,10 @@ TEST(Acoustic, SpeedRegulatedVariantShiftsEveryLevel)
 TEST(Acoustic, CommandNeedsValidResultsAndShowsOnlyOutsidePrinting)
 {
     Model m = MakeModel({});
-    m.run.CalcOk = 0;
+    m.run.Set(Verdict::NotCalculated);
     EXPECT_FALSE(mnuAcoustic_Click(m));
     EXPECT_FALSE(m.view.acoustic.rows.has_value());
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     EXPECT_TRUE(mnuAcoustic_Click(m));
     ASSERT_TRUE(m.view.acoustic.rows.has_value());
     EXPECT_FLOAT_EQ(m.view.acoustic.rows->outlet[k1000Hz], 85);
@@ -211,7 +211,7 @@ TEST(Acoustic, CommandNeedsValidResultsAndShowsOnlyOutsidePrinting)
     ASSERT_TRUE(m.view.acoustic.rows.has_value());
     EXPECT_FLOAT_EQ(m.view.acoustic.rows->outlet[k1000Hz], 85);
     // Without valid results the levels of the last calculation are gone.
-    m.run.CalcOk = 0;
+    m.run.Set(Verdict::NotCalculated);
     EXPECT_FALSE(mnuAcoustic_Click(m));
     EXPECT_FALSE(m.view.acoustic.rows.has_value());
     m.unit.UnitType = static_cast<std::uint8_t>(UnitFamily::RoofFan);

@@ -30,7 +30,7 @@ protected:
         m.view.main.List2.List = {m.series.CatName[static_cast<std::size_t>(fan)]};
         m.view.main.List2.ListIndex = 0;
         m.view.main.Text2[0].Text = "200";
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
     }
 };
 

@@ -37,7 +37,7 @@ TEST(FanSelBelt, ChosenWheelMotorAndBand)
         EXPECT_TRUE(prompt.shown.empty());
         EXPECT_EQ(m.circuits.FanB24[0], c.band);
         EXPECT_EQ(m.circuits.FanDes[0], 4);
-        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.run.CalcOk(), 1);
         EXPECT_LE(m.circuits.FanN[0], m.circuits.FanNmax[0]);
         EXPECT_GE(m.circuits.MotN[0] / m.circuits.FanRes4[0], 1.1f);
         EXPECT_EQ(m.view.main.Label4, "Расчёт выполнен успешно!");
@@ -51,11 +51,11 @@ TEST(FanSelBelt, LargeWheelsHaveNoMotorAndTheResultsAreInvalidated)
     m.catalogue.RsFan = nullptr; // keep the 630Z curve: only the motor table decides
     m.view.props.Combo1.List = {"10Z"};
     ScriptedPrompt prompt;
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     FanSelBelt(m, prompt);
     ASSERT_EQ(prompt.texts().size(), 1u);
     EXPECT_EQ(prompt.texts()[0].rfind("Не могу подобрать двигатель (", 0), 0u);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_EQ(m.view.main.Label4, "Расчёт не был проведён!");
     EXPECT_EQ(m.view.main.ProgressBar1.Value, m.view.main.ProgressBar1.Max);
 }
@@ -89,12 +89,12 @@ TEST(FanSelBelt, AFailedRunIsNoChangeOfTheUnit)
         }
         m.circuits.FreeP[0] = c.freePressure;
         ClearUnitChanged(m);
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
         ScriptedPrompt prompt;
         FanSelBelt(m, prompt);
         ASSERT_EQ(prompt.texts().size(), 1u);
         EXPECT_EQ(prompt.texts()[0].rfind(c.message, 0), 0u) << prompt.texts()[0];
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
         EXPECT_FALSE(UnitChanged(m));
     }
 }

@@ -66,7 +66,7 @@ TEST(FanSelFrq, TieGoesToTheLaterVariantOfTheSize)
     EXPECT_LT(n, 1490);
     EXPECT_EQ(f.m.view.main.Text3[0].Text, Format(f.m.circuits.AirFlow[0], 0));
     EXPECT_EQ(f.m.view.main.ProgressBar1.Value, 3);
-    EXPECT_EQ(f.m.run.CalcOk, 1);
+    EXPECT_EQ(f.m.run.CalcOk(), 1);
 }
 
 TEST(FanSelDirect, RankingZeroIsNeverChosen)
@@ -86,13 +86,13 @@ TEST(FanSelDirect, MoreThanEightHundredPascalsOfThrottlingIsAFailureOfThisCircui
     // A strong wheel delivers far more than 8 % above the flow: throttled to it, 1000 Pa and more.
     SelectionFixture f(2400, {{1, 12}}, {}, {5});
     f.Method(2);
-    f.m.run.CalcOk = 1; // an earlier circuit succeeded
+    f.m.run.Set(Verdict::Valid); // an earlier circuit succeeded
     FanSelDirect(f.m, f.prompt);
     // No fan is applied: no throttling is shown, not the search's bound of 800 Pa.
     EXPECT_EQ(f.m.view.main.Text12[0].Text, "");
     EXPECT_EQ(f.m.circuits.ThrP[0], 0);
     EXPECT_EQ(f.m.circuits.FanN[0], 0);
-    EXPECT_EQ(f.m.run.CalcOk, 0);
+    EXPECT_EQ(f.m.run.CalcOk(), 0);
     EXPECT_EQ(f.m.view.main.Label4, "Нет вариантов");
     EXPECT_EQ(f.prompt.texts(), std::vector<std::string>{"Нет вариантов. Попробуйте изменить критерии подбора!"});
 }
@@ -107,7 +107,7 @@ TEST(FanSelFrqOrDir, DirectVariantStaysWithItsOwnFlow)
     EXPECT_EQ(f.m.circuits.FanN[0], 1450);
     EXPECT_EQ(f.m.run.DirRowBest, 1);
     EXPECT_EQ(Format(f.m.circuits.AirFlow[0], 0), f.m.view.main.Text3[0].Text);
-    EXPECT_EQ(f.m.run.CalcOk, 1);
+    EXPECT_EQ(f.m.run.CalcOk(), 1);
     EXPECT_TRUE(f.prompt.shown.empty());
 }
 
@@ -146,7 +146,7 @@ TEST(FanSelFrq, FanWithoutSoundDataIsNotJudgedByAnotherFansNoise)
         if (method == 1) FanSelFrq(f.m, f.prompt);
         else FanSelDirect(f.m, f.prompt);
         EXPECT_EQ(f.m.circuits.FanB24[0], 1);
-        EXPECT_EQ(f.m.run.CalcOk, 1);
+        EXPECT_EQ(f.m.run.CalcOk(), 1);
         EXPECT_FALSE(f.m.circuits.SoundKnown[0]);
         EXPECT_FLOAT_EQ(f.m.circuits.SndSur[0][0], 0);
     }

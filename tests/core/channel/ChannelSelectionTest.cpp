@@ -198,7 +198,7 @@ TEST(DuctSelection, MoreVariantsThanListSlotsAreNotListed)
     ChanSelect(f.m, prompt);
     EXPECT_EQ(f.m.series.ListCount, 30);
     // The first variant is shown: the sample series of the program folder is opened for it.
-    EXPECT_EQ(f.m.run.CalcOk, 1);
+    EXPECT_EQ(f.m.run.CalcOk(), 1);
     EXPECT_EQ(f.m.view.main.List2.ListIndex, 0);
 }
 
@@ -218,7 +218,7 @@ TEST(DuctSelection, ACombinedRunWhoseRectangularPassFindsNothingShowsTheRoundVar
     EXPECT_EQ(f.m.series.ListCount, 2);
     EXPECT_EQ(f.m.view.main.List2.List, (std::vector<std::string>{"VIR 200", "VIR 250"}));
     EXPECT_EQ(f.m.view.main.List2.ListIndex, 0);
-    EXPECT_EQ(f.m.run.CalcOk, 1);
+    EXPECT_EQ(f.m.run.CalcOk(), 1);
     EXPECT_EQ(f.m.view.main.Label4, "Расчёт выполнен успешно!");
     EXPECT_EQ(f.m.unit.UnitType, 7); // the round variant's family
     EXPECT_TRUE(f.m.view.main.Picture3Chart.shown);
@@ -249,7 +249,7 @@ TEST(DuctSelection, NoVariantReportsSo)
     ChanSelect(f.m, prompt);
     EXPECT_EQ(f.m.view.main.List2.List, std::vector<std::string>{"Нет вариантов"});
     EXPECT_FALSE(f.m.view.main.List2.Enabled);
-    EXPECT_EQ(f.m.run.CalcOk, 0);
+    EXPECT_EQ(f.m.run.CalcOk(), 0);
     EXPECT_EQ(f.m.run.InCalc, 0);
 }
 

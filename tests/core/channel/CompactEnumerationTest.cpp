@@ -56,7 +56,7 @@ TEST(CompactEnumeration, MoreVariantsThanTheOldSlotsAreAllListed)
     EXPECT_EQ(f.m.series.StreamFans[0].size(), 32u);
     EXPECT_EQ(f.Table().Rows(), 33);
     EXPECT_EQ(f.Table().At(32, 0).rfind("JXO 60-30 GIZ.KR", 0), 0u);
-    EXPECT_EQ(f.m.run.CalcOk, 1);
+    EXPECT_EQ(f.m.run.CalcOk(), 1);
     EXPECT_EQ(f.m.view.main.ProgressBar1.Value, 55);
 }
 

@@ -22,7 +22,7 @@ void Entry(Model& m, int t, int s, int v, const std::string& name, std::int16_t 
 Model Chosen(int family, std::initializer_list<int> codes)
 {
     Model m = DuctLine(family, codes);
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     m.unit.ChanSize = 5;
     m.view.main.List2.List = {"VOV-50-25 (1.1 kW)"};
     m.view.main.List2.ListIndex = 0;
@@ -144,7 +144,7 @@ TEST(CompositionGrids, HeaterWithoutDropReportsTheShortage)
                                     "Чтобы использовать данный типоразмер измените параметры расчёта!");
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
     EXPECT_EQ(m.sections.SecFlagK[2], 1);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!");
     EXPECT_EQ(Sections(m).At(2, 1), "EHR-9"); // the row is listed all the same
     // The run's variant stays shown with the problem: the status names it.
@@ -204,7 +204,7 @@ TEST(CompositionGrids, NoSelectedVariantInvalidates)
     ASSERT_EQ(Sections(m).Rows(), 2);
     m.view.main.List2.ListIndex = -1;
     GridUnitT136(m, prompt);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_EQ(Sections(m).Rows(), 1);
 }
 

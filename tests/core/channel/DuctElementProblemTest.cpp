@@ -69,7 +69,7 @@ TEST_P(DuctElementProblem, TheVariantIsShownWithTheProblemAtTheElement)
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
 
     EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!");
-    EXPECT_EQ(m.run.ProblemPos, position);
+    EXPECT_EQ(m.run.ProblemPos(), position);
     EXPECT_EQ(m.sections.CurSec, position);
     EXPECT_TRUE(m.view.main.mnuRaschEnabled);
     const char* reach = c.kind == kCoolerKind ? "минимальная температура" : c.option == 1 ? "Необходимо " : "гр.";

@@ -64,7 +64,7 @@ TEST_F(LoaderTest, AMovedDuctLineElementTakesItsRowItsLegendAndItsResultsAlong)
         };
         AddDuctElem(m, prompt, windows);
         ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-        ASSERT_EQ(m.run.CalcOk, 1);
+        ASSERT_EQ(m.run.CalcOk(), 1);
         RedrawFamily(m, 0);
 
         const int heater = PositionOf(m, duct::kHeater);
@@ -81,7 +81,7 @@ TEST_F(LoaderTest, AMovedDuctLineElementTakesItsRowItsLegendAndItsResultsAlong)
         RedrawFamily(m, 0);
         const int moved = heater - 1;
         ASSERT_EQ(m.sections.SecType[static_cast<std::size_t>(moved)], duct::kHeater);
-        EXPECT_EQ(m.run.CalcOk, 1); // the move keeps the results
+        EXPECT_EQ(m.run.CalcOk(), 1); // the move keeps the results
 
         // Each row of the table is the row of the element drawn at its
         // place, numbered by the place.

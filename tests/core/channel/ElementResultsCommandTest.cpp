@@ -40,7 +40,7 @@ TEST_F(ElementResultsCommand, FollowsTheSelectedElementAfterARun)
         AddDuctElem(m, prompt, windows);
         RedrawFamily(m, 0);
         ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-        ASSERT_EQ(m.run.CalcOk, 1);
+        ASSERT_EQ(m.run.CalcOk(), 1);
         // Step through the whole line with the keys, as F5 and the arrows do.
         int offered = 0, withheld = 0;
         for (int step = 0; step < m.sections.NSec; ++step) {

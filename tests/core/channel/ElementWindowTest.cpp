@@ -448,7 +448,7 @@ TEST(ElementWindow, TheCloseBoxAppliesAChangedPageOnly)
         m.sections.ElmSetK[1] = 0;
         if (c.family == 2) frmPropVOV_ElectricHeaterApply(m);
         else ASSERT_TRUE(frmPropVOV_Activate(m, prompt));
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
         const ChannelElement stored = TakeChannelElement(m, 1);
 
         // The field only left, then a value typed and left.
@@ -462,7 +462,7 @@ TEST(ElementWindow, TheCloseBoxAppliesAChangedPageOnly)
             EXPECT_TRUE(frmPropVOV_QueryUnload(m, prompt));
             EXPECT_FALSE(m.view.vov.Loaded);
             EXPECT_EQ(m.run.PropGOk, typed ? 1 : 0);
-            EXPECT_EQ(m.run.CalcOk, typed ? 0 : 1);
+            EXPECT_EQ(m.run.CalcOk(), typed ? 0 : 1);
             EXPECT_EQ(TakeChannelElement(m, 1) == stored, !typed);
         }
         OpenElement(m, 1);

@@ -384,7 +384,7 @@ TEST(RaschTeplo, UnreachableCoolerKeepsNoCapacity)
                                         "температура выходящего воздуха " + limit +
                                             "гр.\rЧтобы использовать данный типоразмер измените исходные параметры!");
         EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
     }
 }
 

@@ -126,7 +126,7 @@ TEST(SingleFanSelection, TheListShowsNamesAloneAndTheFirstModel)
     EXPECT_EQ(f.m.series.ListFan[1], 2);
     EXPECT_EQ(f.m.series.ListCount, 1); // the roof fans keep 1
     EXPECT_EQ(f.m.view.main.List2.ListIndex, 0);
-    EXPECT_EQ(f.m.run.CalcOk, 1);
+    EXPECT_EQ(f.m.run.CalcOk(), 1);
     EXPECT_TRUE(f.m.view.main.Picture3Chart.shown);
     EXPECT_EQ(f.m.view.main.VariantIdx, 0);
 }
@@ -180,7 +180,7 @@ TEST(SingleFanSelection, ACurveRecordTheCatalogueDoesNotHoldIsReported)
             ASSERT_EQ(prompt.shown.size(), 1u);
             EXPECT_EQ(prompt.shown[0].text, c.text);
             EXPECT_EQ(f.m.view.main.List2.List, std::vector<std::string>{"Нет вариантов"}); // the entry in either language
-            EXPECT_EQ(f.m.run.CalcOk, 0);
+            EXPECT_EQ(f.m.run.CalcOk(), 0);
         }
     }
 }
@@ -192,7 +192,7 @@ TEST(SingleFanSelection, NoModelReportsSo)
     ScriptedPrompt prompt;
     FanSelCat10(f.m, prompt);
     EXPECT_EQ(f.m.view.main.List2.List, std::vector<std::string>{"Нет вариантов"});
-    EXPECT_EQ(f.m.run.CalcOk, 0);
+    EXPECT_EQ(f.m.run.CalcOk(), 0);
 }
 
 } // namespace

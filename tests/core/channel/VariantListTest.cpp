@@ -25,7 +25,7 @@ test::DuctSeries SampleLine(bool entry3Checked)
     f.m.series.ListFan[1] = 1;
     f.m.series.ListFan[2] = 4;
     f.m.series.ListCount = 2;
-    f.m.run.CalcOk = 1;
+    f.m.run.Set(Verdict::Valid);
     return f;
 }
 
@@ -127,7 +127,7 @@ TEST(VariantList, EachPickWarnsOnceOfAnOversizedCooler)
         SCOPED_TRACE(pick);
         prompt.shown.clear();
         f.m.view.main.List2.ListIndex = 0;
-        f.m.run.CalcOk = 1;
+        f.m.run.Set(Verdict::Valid);
         List2_Click(f.m, prompt);
         const std::vector<std::string> texts = prompt.texts();
         EXPECT_EQ(std::count(texts.begin(), texts.end(), oversized), 1);

@@ -295,7 +295,7 @@ TEST(MiniSupplyChart, AFlowBelowTheLeastOneWarnsAndMarksAProblem)
             if (low) {
                 EXPECT_EQ(prompt.shown[0].text, lang ? "Velocity (e/heater) is too low!" : "Скорость в электронагревателе слишком мала!");
             }
-            EXPECT_EQ(f.m.run.CalcOk, low ? 0 : 1);
+            EXPECT_EQ(f.m.run.CalcOk(), low ? 0 : 1);
             EXPECT_EQ(f.m.view.main.Text11.Text, "35");
             EXPECT_EQ(f.m.view.main.Text5.Text, "1000");
         }

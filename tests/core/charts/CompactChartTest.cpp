@@ -17,7 +17,7 @@ struct CompactChartUnit {
     explicit CompactChartUnit(int side = 0, int fanCode = 13)
     {
         m.unit.UnitType = 8;
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
         m.run.NetK = RoAir(20);
         m.view.settings.Text18 = "100";
         m.circuits.CurSide = static_cast<std::uint8_t>(side);
@@ -52,7 +52,7 @@ TEST(CompactChart, TheRegulatedFrequencyFollowsTheSpeeds)
 TEST(CompactChart, NothingWithoutValidResults)
 {
     CompactChartUnit c;
-    c.m.run.CalcOk = 0;
+    c.m.run.Set(Verdict::NotCalculated);
     c.m.view.main.Text3[0].Text = "keep";
     FanDrawJXO(c.m, 1);
     EXPECT_FALSE(c.Chart().shown);
@@ -69,7 +69,7 @@ TEST(CompactChart, AMarchSinglePrecisionCannotStepThroughIsNotMarched)
         c.m.series.CatData[2][0] = largestFlow;
         FanDrawJXO(c.m, 1);
         EXPECT_FALSE(c.Chart().shown);
-        EXPECT_EQ(c.m.run.CalcOk, 0);
+        EXPECT_EQ(c.m.run.CalcOk(), 0);
         EXPECT_EQ(c.m.series.DutyL, 0);
     }
 }

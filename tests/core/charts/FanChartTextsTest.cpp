@@ -81,7 +81,7 @@ TEST_P(FanChartTexts, StayWholeInsideTheChartBox)
         ASSERT_EQ(mnuU_Click(m, prompt, f.entry), LoadResult::Ok);
         ASSERT_EQ(m.unit.UnitType, f.unitType);
         mnuRun_Click(m, prompt);
-        ASSERT_EQ(m.run.CalcOk, 1) << edition;
+        ASSERT_EQ(m.run.CalcOk(), 1) << edition;
         const int lines = static_cast<int>(m.view.main.List2.List.size());
         for (int line = 0; line < lines; ++line) {
             SelectVariant(m, prompt, line);

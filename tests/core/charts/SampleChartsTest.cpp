@@ -31,10 +31,10 @@ TEST_P(SampleCharts, ShowTheDefaultUnitsChart)
         ASSERT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Ok);
         ASSERT_EQ(m.unit.UnitType, c.unitType);
         // Opening the family shows no result; the run lists and charts a model.
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
         mnuRun_Click(m, prompt);
         EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
-        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.run.CalcOk(), 1);
         const FanChartModel& chart = m.view.main.Picture3Chart;
         EXPECT_TRUE(chart.shown);
         EXPECT_EQ(m.view.main.Picture3BackColor, QbColor::White);
@@ -86,7 +86,7 @@ TEST_P(HighCurveRecords, AreListedAndCharted)
     EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
     ASSERT_FALSE(m.view.main.List2.List.empty());
     EXPECT_EQ(m.view.main.List2.List[0], model);
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
     EXPECT_TRUE(m.view.main.Picture3Chart.shown);
     EXPECT_GT(m.series.DutyP, 100);
 }

@@ -28,7 +28,7 @@ Model Calculated(int family, std::initializer_list<int> codes)
     m.unit.CellW = kCellW;
     m.unit.CellH = kCellH;
     m.sections.CurSec = 0;
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     GridContents& grid = m.sections.Tables.MSFlexGrid1;
     grid.SetHeader("^##|<a|<b|>c|>d|>Длина, мм", 6);
     grid.SetRows(m.sections.NSec + 1);
@@ -167,7 +167,7 @@ TEST(DuctFrame, OneElementHasNoOverallDimension)
 TEST(DuctFrame, NothingButTheScaleWithoutValidResults)
 {
     Model m = Calculated(3, {1, 5});
-    m.run.CalcOk = 0;
+    m.run.Set(Verdict::NotCalculated);
     const RecordingCanvas c = Framed(m);
     EXPECT_EQ(c.FindText("А"), nullptr);
     EXPECT_EQ(c.FindText("VOV 50-25"), nullptr);

@@ -294,7 +294,7 @@ TEST(DuctLineDrawing, MonoblockAfterAMixingBoxHasNoInletNorDamper)
 TEST(DuctLineDrawing, TheMiniSupplyUnitIsOneFixedPicture)
 {
     Model m = Line(2, {{3, 0}, {5}});
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     RecordingCanvas c(1200, 480);
     Paint(m, c);
     EXPECT_NEAR(c.ScaleWidth(), 7.0 * 550, 0.1);

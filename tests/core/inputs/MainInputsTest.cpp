@@ -13,7 +13,7 @@ Model Calculated()
 {
     Model m;
     StartProg(m);
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     m.view.main.Label4.clear();
     return m;
 }
@@ -45,7 +45,7 @@ TEST(MainInputs, FlowKeyFilter)
         EXPECT_EQ(m.view.main.Text4[1].Text, c.after) << c.before << "+" << c.typed;
         EXPECT_EQ(m.circuits.AirFlowIn[1], c.stored) << c.before << "+" << c.typed;
         EXPECT_EQ(m.circuits.AirFlow[1], c.stored);
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
     }
 }
 
@@ -75,7 +75,7 @@ TEST(MainInputs, PastedNumbersPassTheBoxesCheck)
         (flow ? Text4_Change : Text13_Change)(m, 0, static_cast<int>(text.size()));
         EXPECT_EQ(text, c.shown);
         EXPECT_EQ(flow ? m.circuits.AirFlowIn[0] : m.circuits.FreeP[0], c.stored);
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
     }
 }
 
@@ -106,7 +106,7 @@ TEST(MainInputs, EmptiedFlowBecomesZeroOnLeaving)
     Text4_LostFocus(m, 0);
     EXPECT_EQ(m.view.main.Text4[0].Text, "0");
     EXPECT_EQ(m.circuits.AirFlowIn[0], 0);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_EQ(m.view.main.Label4, "Расчёт не был проведён!");
 }
 
@@ -116,7 +116,7 @@ TEST(MainInputs, FlowIsIgnoredWhileProjectIsRead)
     m.run.FileLoad = 1;
     EnterAirFlow(m, 0, "4000");
     EXPECT_EQ(m.circuits.AirFlowIn[0], 0);
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
 }
 
 TEST(MainInputs, FreePressureFilterAcceptsZeroAndRefusesSign)
@@ -132,7 +132,7 @@ TEST(MainInputs, FreePressureFilterAcceptsZeroAndRefusesSign)
     EXPECT_EQ(m.circuits.FreeP[0], 0);
     EnterFreePressure(m, 1, "250");
     EXPECT_EQ(m.circuits.FreeP[1], 250);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
 }
 
 TEST(MainInputs, SizeIsParsedAndStoredAlsoWhileProjectIsRead)
@@ -144,15 +144,15 @@ TEST(MainInputs, SizeIsParsedAndStoredAlsoWhileProjectIsRead)
         Model m;
         m.view.settings.Combo2 = c.office;
         StartProg(m);
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
         m.run.FileLoad = 1;
         SelectUnitSize(m, c.entry);
         EXPECT_EQ(m.unit.SizeNo, c.size);
-        EXPECT_EQ(m.run.CalcOk, 1); // no invalidation while a project is read
+        EXPECT_EQ(m.run.CalcOk(), 1); // no invalidation while a project is read
         m.run.FileLoad = 0;
         SelectUnitSize(m, 0);
         EXPECT_EQ(m.unit.SizeNo, 6);
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
     }
 }
 
@@ -163,10 +163,10 @@ TEST(MainInputs, SelectingTheShownEntryRunsNoHandler)
     m.view.main.Combo4.ListIndex = 0;
     SetListIndex(m, "Combo4", 1); // Combo4 changes, Combo1 already shows entry 1
     EXPECT_EQ(m.view.main.Combo1.ListIndex, 1);
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
     SetListIndex(m, "Combo4", 0); // now Combo1 follows and invalidates
     EXPECT_EQ(m.view.main.Combo1.ListIndex, 0);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
 }
 
 TEST(MainInputs, LowerSideStoresSupplyFlowAgain)
@@ -175,7 +175,7 @@ TEST(MainInputs, LowerSideStoresSupplyFlowAgain)
     m.view.main.Text4[0].Text = "3500";
     SelectLowerServiceSide(m, 1);
     EXPECT_EQ(m.circuits.AirFlowIn[0], 3500);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
 }
 
 TEST(MainInputs, SideSelector)

@@ -29,11 +29,11 @@ TEST(MsgWork, ReportsByStateLanguageAndEdition)
         Model m;
         m.unit.LangEng = static_cast<std::uint8_t>(c.lang);
         m.view.settings.Combo2 = c.office;
-        m.run.CalcOk = c.calcOk == 1 ? 0 : 1;
+        m.run.Set(c.calcOk == 1 ? Verdict::NotCalculated : Verdict::Valid);
         MsgWork(m, static_cast<std::uint8_t>(c.state));
         EXPECT_EQ(m.view.main.Label4, c.label) << c.state << "/" << c.lang;
         EXPECT_EQ(m.view.main.Label4Color, c.colour);
-        EXPECT_EQ(m.run.CalcOk, c.calcOk);
+        EXPECT_EQ(m.run.CalcOk(), c.calcOk);
         EXPECT_EQ(m.view.main.mnuRaschEnabled, c.state != 0);
         EXPECT_EQ(m.view.main.List2.Enabled, c.state != 0);
         // A problem keeps the run's selection shown though not valid.
@@ -49,12 +49,12 @@ TEST(MsgWork, TheFirstFailedElementIsKeptUntilTheNextOutcome)
     Model m;
     ReportElementProblem(m, 2);
     ReportElementProblem(m, 4);
-    EXPECT_EQ(m.run.ProblemPos, 2);
+    EXPECT_EQ(m.run.ProblemPos(), 2);
     EXPECT_TRUE(ElementProblemShown(m));
     for (std::uint8_t state : {0, 1}) {
         ReportElementProblem(m, 3);
         MsgWork(m, state);
-        EXPECT_EQ(m.run.ProblemPos, 0);
+        EXPECT_EQ(m.run.ProblemPos(), 0);
         EXPECT_FALSE(ElementProblemShown(m));
     }
 }
@@ -78,13 +78,13 @@ TEST(MsgWork, SuccessDuringRunOnlySetsCalcOk)
     m.view.main.Label4Color = QbColor::LightRed;
     m.view.main.List2.Enabled = false;
     MsgWork(m, 1);
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
     EXPECT_EQ(m.view.main.Label4, "before");
     EXPECT_EQ(m.view.main.Label4Color, QbColor::LightRed);
     EXPECT_FALSE(m.view.main.List2.Enabled);
     EXPECT_FALSE(m.view.main.mnuRaschEnabled);
     MsgWork(m, 3); // a problem is reported also during a run
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!");
 }
 

@@ -186,7 +186,7 @@ TEST(NameUst, CompactUnitsShowTheirVariantsOrTheFanRow)
         const char* expected;
     } cases[] = {{1, 1, "JXO-5-P+JXO-5-V"}, {1, 0, "JXO-5-P"}, {0, 1, "V1-JXO"}};
     for (const auto& c : cases) {
-        m.run.CalcOk = static_cast<std::uint8_t>(c.calcOk);
+        m.run.Set(c.calcOk == 1 ? Verdict::Valid : Verdict::NotCalculated);
         m.sections.TwoTier = static_cast<std::uint8_t>(c.twoTier);
         EXPECT_EQ(Designated(m), c.expected);
     }

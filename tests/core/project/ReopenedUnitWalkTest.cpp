@@ -51,7 +51,7 @@ struct RunSignature {
     bool operator==(const RunSignature&) const = default;
     friend void PrintTo(const RunSignature& r, std::ostream* os)
     {
-        *os << "outcome " << static_cast<int>(r.outcome) << ", CalcOk " << int{r.verdict.CalcOk} << ", status " << r.status
+        *os << "outcome " << static_cast<int>(r.outcome) << ", CalcOk " << int{r.verdict.CalcOk()} << ", status " << r.status
             << ", designation " << r.designation << ", messages";
         for (const std::string& t : r.messages) *os << " [" << t << "]";
         *os << ", elements";
@@ -67,10 +67,8 @@ struct RunSignature {
 RunSignature RunOf(Model& m)
 {
     ScriptedPrompt prompt;
-    RunSignature r;
-    r.outcome = mnuRun_Click(m, prompt);
-    r.messages = prompt.texts();
-    r.verdict = m.run;
+    const RunOutcome outcome = mnuRun_Click(m, prompt);
+    RunSignature r{outcome, prompt.texts(), m.run, {}, {}, {}, {}, {}, {}};
     // A run stopped before its selection selected nothing: its circuits
     // hold the chart of the wheel the properties window showed (a view of
     // one air side, which the file does not keep), not a result.

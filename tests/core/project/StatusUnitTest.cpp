@@ -23,7 +23,7 @@ Model Unit(const StatusCase& c)
     Model m;
     m.unit.UnitType = static_cast<std::uint8_t>(c.family);
     m.unit.LangEng = c.langEng;
-    m.run.CalcOk = c.calcOk;
+    m.run.Set(c.calcOk == 1 ? Verdict::Valid : Verdict::NotCalculated);
     m.view.main.mnuU[static_cast<std::size_t>(c.family)].Caption = c.caption;
     m.view.main.List2.List = {"first", "VOV-40-20 (0.55 kW)"};
     m.view.main.List2.ListIndex = 1;

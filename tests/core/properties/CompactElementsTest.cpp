@@ -151,7 +151,7 @@ TEST(CompactElements, WaterHeaterTooSmallClearsItsWaterSideAndReportsTheReachabl
     u.el().CoilDPw[1] = 9;
     u.el().CoilRes4[1] = 0.5f;
     u.m.run.InCalc = 1; // a run decides the rows and stays silent
-    u.m.run.CalcOk = 1;
+    u.m.run.Set(Verdict::Valid);
     u.Run();
     EXPECT_TRUE(u.prompt.shown.empty());
     EXPECT_EQ(u.el().CoilGw[1], 0);
@@ -191,7 +191,7 @@ TEST(CompactElements, TemperaturesBeyondRangeFailWithTheCoilMessage)
         u.el().ElmTw2[1] = c.code == 12 ? 70.0f : 12.0f;
         u.el().ElmRH1[1] = 50;
         u.m.run.InCalc = 2;
-        u.m.run.CalcOk = 1;
+        u.m.run.Set(Verdict::Valid);
         u.Run();
         EXPECT_EQ(u.prompt.texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(u.m.sections.SecFlagK[1], 1);
@@ -225,7 +225,7 @@ TEST(CompactElements, WaterHeaterInReachGetsItsRowsWaterFlowAndKv)
     u.el().ElmTw1[1] = 95;
     u.el().ElmTw2[1] = 70;
     u.m.run.InCalc = 2;
-    u.m.run.CalcOk = 1;
+    u.m.run.Set(Verdict::Valid);
     u.Run();
     EXPECT_TRUE(u.el().ElmRows[1] == 2 || u.el().ElmRows[1] == 3);
     EXPECT_GT(u.el().CoilQ[1], 7);

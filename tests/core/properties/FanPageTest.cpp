@@ -89,10 +89,10 @@ TEST(Combo2_Click, DescribesTheMethodInRussianOutsideTheFilling)
     EXPECT_EQ(host.calls, std::vector<std::string>{"describe"});
     EXPECT_EQ(m.view.props.Label56.Shown(), "f, Гц");
     m.run.FormFill = 1;
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     Combo2_Click(m, host);
     EXPECT_EQ(host.calls.size(), 1u);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     m.run.FormFill = 0;
     m.unit.LangEng = 1;
     Combo2_Click(m, host);

@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         m.view.props.Combo7.ListIndex = 0;
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
     }
     void On(int sec) { m.sections.CurSec = static_cast<std::uint8_t>(sec); }
     std::uint8_t E() const { return m.sections.ElmNo[m.sections.CurSec][1]; }
@@ -67,7 +67,7 @@ TEST_F(FieldEditorsTest, ClampsToTheBoundsAndStoresWhatTheBoxShows)
                                                                                       : el.ElmRH1[E()];
         EXPECT_DOUBLE_EQ(stored, c.stored);
         EXPECT_EQ(m.sections.ElmUser[c.sec][1], 1);
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
         EXPECT_TRUE(prompt.shown.empty());
     }
 }
@@ -91,7 +91,7 @@ TEST_F(FieldEditorsTest, ACoolerOutletAboveItsInletIsRefused)
         EXPECT_FLOAT_EQ(m.elements.ElmT1[E()], 28.5f);
         EXPECT_FLOAT_EQ(m.elements.ElmT2[E()], 20);
         EXPECT_EQ(m.sections.ElmUser[3][1], 0);
-        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.run.CalcOk(), 1);
     }
     // The outlet at the inlet's temperature is taken.
     EXPECT_EQ(Leave("Text8_1", "28.5"), BoxLeave::Accepted);
@@ -106,7 +106,7 @@ TEST_F(FieldEditorsTest, NotANumberGoesBackWithNoMessage)
         EXPECT_EQ(Leave(box, ""), BoxLeave::FocusBack);
     }
     EXPECT_TRUE(prompt.shown.empty());
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
 }
 
 TEST_F(FieldEditorsTest, AGroupMemberWithoutANumberShowsTheGroupsMessageAndChangesNothing)
@@ -138,7 +138,7 @@ TEST_F(FieldEditorsTest, AGroupMemberWithoutANumberShowsTheGroupsMessageAndChang
         EXPECT_EQ(*PropBoxText(m, c.box), "1000"); // box and model agree: nothing clamped, nothing stored
         EXPECT_FLOAT_EQ(m.elements.ElmT1[E()], 1);
         EXPECT_FLOAT_EQ(m.elements.ElmTw2[E()], 1);
-        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.run.CalcOk(), 1);
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(FieldEditorsTest, HumidifierBoxesAreClampedMarkedButNotStored)
     EXPECT_EQ(m.view.props.Text25, "-50");
     EXPECT_EQ(m.elements.ElmT1, before);
     EXPECT_EQ(m.sections.ElmUser[5][1], 1);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     Leave("Text27", "0");
     EXPECT_EQ(m.view.props.Text27, "1");
 }
@@ -194,11 +194,11 @@ TEST_F(FieldEditorsTest, MixingRefusesOutOfRangeWithoutStoring)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
         EXPECT_EQ(Leave(c.box, c.typed), c.check);
         const double stored = std::string(c.box) == "Text10" ? m.elements.ElmT2[E()] : m.elements.ElmRows[E()];
         EXPECT_FLOAT_EQ(static_cast<float>(stored), static_cast<float>(c.stored));
-        EXPECT_EQ(m.run.CalcOk, c.check == BoxLeave::Accepted ? 0 : 1);
+        EXPECT_EQ(m.run.CalcOk(), c.check == BoxLeave::Accepted ? 0 : 1);
         if (c.check == BoxLeave::Accepted) {
             m.elements.ElmT2[E()] = 25;
             m.elements.ElmRows[E()] = 25;
@@ -212,10 +212,10 @@ TEST_F(FieldEditorsTest, TypingEnablesCalculateAndAFanLimitMarksAtOnce)
     m.view.props.Command2Enabled = false;
     PropTextChange(m, "Text2_0");
     EXPECT_TRUE(m.view.props.Command2Enabled);
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
     On(1);
     PropTextChange(m, "Text18");
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_EQ(m.sections.ElmUser[1][1], 1);
 }
 
@@ -225,7 +225,7 @@ TEST_F(FieldEditorsTest, WhileFillingNothingIsMarked)
     m.run.FormFill = 1;
     PropTextChange(m, "Text19");
     EXPECT_EQ(m.sections.ElmUser[1][1], 0);
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
 }
 
 } // namespace

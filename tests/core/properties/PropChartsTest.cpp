@@ -120,7 +120,7 @@ TEST_F(ElementChartTest, CompactFilterCurveRisesFromItsDropRoutine)
         m = test::PropUnit({code, 13});
         m.unit.UnitType = 8;
         m.unit.SizeNo = 3;
-        m.run.CalcOk = 1; // a size the run chose
+        m.run.Set(Verdict::Valid); // a size the run chose
         m.view.props.Combo7.List = {"Фильтр"};
         m.view.props.Combo7.ListIndex = 0;
         m.sections.SecDP[1] = 12.5f;

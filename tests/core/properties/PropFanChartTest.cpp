@@ -108,7 +108,7 @@ TEST(PropFanChart, EachCompactFanSectionChartsItsOwnSide)
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::AwaitingSupplyPick);
     m.sections.Tables.MSFlexGrid3Row[0] = 1;
     ASSERT_EQ(PickVariant(m, prompt, 0), RunOutcome::Ended);
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
     const MainWindowState& w = m.view.main;
     ASSERT_NE(w.Text3[0].Text, w.Text3[1].Text);
     for (int side : {0, 1, 0}) {

@@ -95,12 +95,12 @@ TEST(Form_Activate, AfterAReloadKeepsTheResultsOfARun)
     ScriptedPrompt prompt;
     test::RecordingHost host;
     EXPECT_EQ(m.view.props.Combo4.ListIndex, 1);
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     m.sections.CurSec = 1;
     Form_Activate(m, prompt, host);
     for (const char* call : {"size1", "FanChart"})
         EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), call), 0) << call;
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
 }
 
 TEST(PropSizeSelect, FollowsTheMainSizeAndOffersItsWheels)

@@ -180,7 +180,7 @@ TEST_P(CatalogueFileDamage, TheRunNamesTheFileAndReportsNoSuccess)
     Model undamaged = m;
     ScriptedPrompt undamagedPrompt;
     ASSERT_EQ(mnuRun_Click(undamaged, undamagedPrompt), RunOutcome::Ended);
-    ASSERT_EQ(undamaged.run.CalcOk, 1) << "the undamaged unit runs";
+    ASSERT_EQ(undamaged.run.CalcOk(), 1) << "the undamaged unit runs";
 
     Damage(d);
     if (d.beforeStart) {
@@ -195,7 +195,7 @@ TEST_P(CatalogueFileDamage, TheRunNamesTheFileAndReportsNoSuccess)
         EXPECT_NE(text.find("\"" + std::string(d.table) + "\""), std::string::npos) << text;
     }
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
 }
 
@@ -212,7 +212,7 @@ TEST_P(CatalogueFileDamage, TheFilePutBackRunsAgain)
     folder_->CopySample(d.db);
     prompt = ScriptedPrompt();
     EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
 }
 
 std::string DamageName(const ::testing::TestParamInfo<FileDamage>& info)
@@ -243,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(FoundByUsers, CatalogueFileDamage, ::testing::Values(
     // rows. (A designation left without any row is an element without a
     // drop, which the catalogue may hold.)
     FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 1 WHERE f8 = 0;", kSectional, 0, "SectionAD", true},
+    FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 7 WHERE f1 = 'F3';", kSectional, 0, "SectionAD", true},
     FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 99 WHERE f1 = 'C1' AND f8 = 3;", kSectional, 0, "Teploobm"},
     FileDamage{"key", "Qo", kSql, "DELETE FROM \"SectionAD\" WHERE f1 = 'N1' AND f8 = 2;", kSectional, 0, "Teploobm"},
     // Zero, or next to nothing, where zero means nothing.

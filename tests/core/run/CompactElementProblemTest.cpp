@@ -128,7 +128,7 @@ TEST_P(CompactElementProblem, TheChosenVariantShowsTheProblemAndNothingSaysSucce
 
     EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!");
     EXPECT_TRUE(ElementProblemShown(m));
-    EXPECT_EQ(m.run.ProblemPos, position);
+    EXPECT_EQ(m.run.ProblemPos(), position);
     // The element's calculation (the properties window) opens on it.
     EXPECT_EQ(m.sections.CurSec, position);
     EXPECT_EQ(m.sections.SecFlagK[position], 1);

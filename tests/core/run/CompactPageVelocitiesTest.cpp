@@ -47,7 +47,7 @@ void Calculate(Model& m, ScriptedPrompt& prompt)
         m.sections.Tables.MSFlexGrid3Row[0] = 1;
         ASSERT_EQ(PickVariant(m, prompt, 0), RunOutcome::Ended);
     }
-    ASSERT_EQ(m.run.CalcOk, 1) << m.view.main.Label4 << testing::PrintToString(prompt.texts());
+    ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4 << testing::PrintToString(prompt.texts());
 }
 
 TEST(CompactPageVelocities, AreThoseOfTheChosenSizeAndNoneWithoutIt)

@@ -64,7 +64,7 @@ TEST(CompactChoice, EveryListedVariantCanBeChosen)
         for (int row = 1; row < Variants(m, 0).Rows(); ++row) {
             m.sections.Tables.MSFlexGrid3Row[0] = row;
             PickVariant(m, prompt, 0);
-            EXPECT_EQ(m.run.CalcOk, 1) << Variants(m, 0).At(row, 0);
+            EXPECT_EQ(m.run.CalcOk(), 1) << Variants(m, 0).At(row, 0);
             EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(3, 1), Variants(m, 0).At(row, 0));
         }
         EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
@@ -95,7 +95,7 @@ TEST(CompactRun, TwoStreamUnitWaitsForTheSupplyPickThenListsTheExhaustOfThatSize
     EXPECT_EQ(t.At(5, 1), exhaust.At(1, 0));
     EXPECT_EQ(t.At(2, 8), "Прит.");
     EXPECT_EQ(t.At(6, 8), "Выт.");
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
 }
 
 // A change that reaches the unit while it waits for its supply pick, for
@@ -134,7 +134,7 @@ TEST(CompactRun, NoFanReachesAFlowAboveTheSeries)
     mnuRun_Click(m, prompt);
     EXPECT_EQ(Variants(m, 0).Rows(), 1);
     EXPECT_EQ(m.view.main.Label4, "Нет вариантов");
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
 }
 
 } // namespace
@@ -171,7 +171,7 @@ TEST(CompactChoice, TheInvalidationEmptiesBothTablesAndFallsBackToSizeOne)
     EXPECT_EQ(m.unit.ChanSize, 1);
     EXPECT_EQ(m.unit.SupplyPick, 1);
     EXPECT_EQ(m.circuits.CurSide, 0);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
 }
 
 } // namespace

@@ -115,7 +115,7 @@ private:
         EXPECT_NE(text.find(d.db + ".db"), std::string::npos) << text;
         EXPECT_NE(text.find("\"" + d.table + "\""), std::string::npos) << text;
         EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
         EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
     }
 

@@ -59,7 +59,7 @@ TEST_P(DamagedRanking, IsNamedWhenTheRunNeedsIt)
         EXPECT_EQ(prompt.shown[0].text.find(kNoVariants[lang]), std::string::npos) << prompt.shown[0].text;
         EXPECT_TRUE(IsDamagedText(prompt.shown[0].text, lang, d)) << prompt.shown[0].text;
         EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
         // The unit stays as composed.
         EXPECT_EQ(m.sections.NSec, sections.NSec);
         EXPECT_EQ(m.sections.SecType, sections.SecType);

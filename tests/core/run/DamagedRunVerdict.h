@@ -4,7 +4,8 @@
 // file and table in every message and leave no nonsense on screen; a
 // success must show what the undamaged run shows, apart from what a
 // reviewed column may change, and never a NaN, an infinity, a negative
-// number where the undamaged run has none, or a result emptied or zeroed.
+// number where the undamaged run has none, or a result emptied or zeroed
+// (a drop excepted where the column names the element's drop rows).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -74,6 +75,10 @@ inline std::string NameIt(const ShownValue& v, const std::string& undamaged)
 struct ReviewedChange {
     bool shownAsItStands;
     std::string before, after;
+    // The column names an element's drop rows: a value that names none is an
+    // element without a drop, so the drops may show 0 and the results
+    // that follow from them change.
+    bool dropsMayVanish = false;
 };
 
 // True when text[j..] is undamaged[i..] with the column's undamaged text
@@ -138,6 +143,17 @@ inline std::optional<Finding> JudgeRefusal(const RunSeen& seen, const RunSeen& u
     return std::nullopt;
 }
 
+// True when `name` is a pressure drop of the unit (an element's, a
+// section's, the recovery's, a circuit's internal loss and its box Text9,
+// or the section table's "dP, Па" column) that shows 0.
+inline bool AZeroDrop(const std::string& name, const std::string& text)
+{
+    const auto v = ShownNumber(text);
+    if (!v || *v != 0) return false;
+    static const std::regex drop(R"((SecDP2?|RecDP|DPint)\[.*|Text9_\d|MSFlexGrid1\[\d+\]\[7\])");
+    return std::regex_match(name, drop);
+}
+
 // A success of a run on a damaged table, with `change` when the damaged
 // column is a reviewed one.
 inline std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& undamaged, const std::optional<ReviewedChange>& change)
@@ -155,8 +171,9 @@ inline std::optional<Finding> JudgeSuccess(const RunSeen& seen, const RunSeen& u
         const ShownValue v{name, text};
         if (ShowsNonsense(text)) return Finding{"success with NaN or infinity", NameIt(v, was)};
         if (Negative(text) && !Negative(was) && !negative) negative = Finding{"success with a negative result", NameIt(v, was)};
-        if (EmptiedOrZeroed(text, was) && !zeroed) zeroed = Finding{"success with a result emptied or zeroed", NameIt(v, was)};
-        if (!changed && (!change || change->shownAsItStands))
+        if (EmptiedOrZeroed(text, was) && !zeroed && !(change && change->dropsMayVanish && AZeroDrop(name, text)))
+            zeroed = Finding{"success with a result emptied or zeroed", NameIt(v, was)};
+        if (!changed && (!change || (change->shownAsItStands && !change->dropsMayVanish)))
             changed = Finding{"success with other results", NameIt(v, was)};
     }
     if (negative) return negative;

@@ -84,7 +84,7 @@ TEST(DeviationRun, EveryFamilyRunsSafelyAtTheEndsOfTheSettingsTheWindowTakes)
             ScriptedPrompt prompt;
             RunOutcome outcome = mnuRun_Click(m, prompt);
             if (outcome == RunOutcome::AwaitingSupplyPick) outcome = PickVariant(m, prompt, 0);
-            ASSERT_EQ(m.run.CalcOk, 1) << c.name << ": " << (prompt.texts().empty() ? m.view.main.Label4 : prompt.texts()[0]);
+            ASSERT_EQ(m.run.CalcOk(), 1) << c.name << ": " << (prompt.texts().empty() ? m.view.main.Label4 : prompt.texts()[0]);
         }
         for (const char* box : c.boxes) {
             for (const char* value : Values(box)) {
@@ -100,7 +100,7 @@ TEST(DeviationRun, EveryFamilyRunsSafelyAtTheEndsOfTheSettingsTheWindowTakes)
                 }
                 EXPECT_NE(outcome, RunOutcome::AwaitingSupplyPick);
                 EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-                if (m.run.CalcOk == 1) {
+                if (m.run.CalcOk() == 1) {
                     for (float flow : m.circuits.AirFlow) {
                         EXPECT_TRUE(std::isfinite(flow)) << flow;
                         EXPECT_GE(flow, 0) << flow;

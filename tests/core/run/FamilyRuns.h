@@ -116,8 +116,8 @@ public:
 inline void ListResultParts(ShownList& s, const Model& m)
 {
     const auto& [verdict, c, coils, drops, variants, chosen] = ResultParts(m);
-    s.Number("CalcOk", verdict.CalcOk);
-    s.Number("ElementProblem", verdict.ElementProblem);
+    s.Number("CalcOk", verdict.CalcOk());
+    s.Number("ElementProblem", verdict.ElementProblem());
     for (std::size_t k = 0; k < 2; ++k) {
         const std::string side = "[" + std::to_string(k) + "]";
         s.Number("DPint" + side, c.DPint[k]);

@@ -23,7 +23,7 @@ TEST(PhantomSections, StopTheRunBeforeItsLoops)
             ? "В установке есть секции, которых нет в каталоге! Расчёт остановлен!"
             : "The unit holds sections that are not in the catalogue! Calculation is stop!"});
         EXPECT_EQ(m.sections.SecDP[1], 123); // no section drop was computed
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
     }
 }
 

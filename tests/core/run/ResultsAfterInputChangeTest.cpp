@@ -52,7 +52,7 @@ bool CalculatedFamily(Model& m, ScriptedPrompt& prompt, int family)
     StartProg(m);
     if (mnuU_Click(m, prompt, family) != LoadResult::Ok) return false;
     RedrawFamily(m, 0);
-    return mnuRun_Click(m, prompt) == RunOutcome::Ended && m.run.CalcOk == 1;
+    return mnuRun_Click(m, prompt) == RunOutcome::Ended && m.run.CalcOk() == 1;
 }
 
 TEST_F(DuctLineResults, ThrottlingAndStatusAreClearedAfterAnInputChange)

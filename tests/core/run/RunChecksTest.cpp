@@ -19,7 +19,7 @@ TEST(SectionResults, FineFilterAboveThreeHundredFiftyStops)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.drop));
         Model m;
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
         m.sections.NSec = 1;
         m.sections.SecType[1] = c.code;
         m.sections.SecDP[1] = c.drop;
@@ -29,7 +29,7 @@ TEST(SectionResults, FineFilterAboveThreeHundredFiftyStops)
         if (!c.goesOn) {
             EXPECT_EQ(prompt.texts()[0], kFilter);
             EXPECT_EQ(m.view.main.Label4, "Нет вариантов");
-            EXPECT_EQ(m.run.CalcOk, 0);
+            EXPECT_EQ(m.run.CalcOk(), 0);
         }
     }
 }

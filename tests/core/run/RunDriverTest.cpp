@@ -44,7 +44,7 @@ TEST(RunDriver, OneTierWithoutASolutionGoesOnWithoutSuccess)
     EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Нет вариантов. Попробуйте изменить критерии подбора!"});
     EXPECT_EQ(m.view.main.Label4, "Нет вариантов");
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_EQ(m.circuits.FanN[0], 0);
 }
 
@@ -59,7 +59,7 @@ TEST(RunDriver, TwoTierRunReportsTheFailureOfTheSecondCircuit)
     EXPECT_NE(m.circuits.FanN[0], 0); // the supply circuit found its fan
     EXPECT_EQ(m.circuits.FanN[1], 0);
     EXPECT_EQ(m.view.main.Label4, "Нет вариантов");
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
 }
 
 TEST(RunDriver, BoxesOfBothCircuitsAreRepaired)
@@ -109,7 +109,7 @@ TEST(RunDriver, InputsBeyondTheirRangeStopTheRun)
         ScriptedPrompt prompt;
         EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
         EXPECT_FALSE(m.view.main.MousePointerBusy);
     }
 }

@@ -17,7 +17,7 @@ void ExpectSolved(const Model& m, const ScriptedPrompt& prompt, int circuits)
 {
     for (const auto& t : prompt.texts()) ADD_FAILURE() << t;
     EXPECT_EQ(m.view.main.Label4, "Расчёт выполнен успешно!");
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
     EXPECT_EQ(m.run.RunOnce, 0);
     for (int s = 0; s < circuits; ++s) {
         SCOPED_TRACE(s);
@@ -175,7 +175,7 @@ TEST(SampleRun, ACalculatedUnitWritesItsDesignationFile)
         fs::remove(file);
         ScriptedPrompt prompt;
         mnuRun_Click(m, prompt);
-        ASSERT_EQ(m.run.CalcOk == 1, solved);
+        ASSERT_EQ(m.run.CalcOk() == 1, solved);
         ASSERT_EQ(fs::exists(file), solved);
         if (!solved) continue;
         std::ifstream in(file, std::ios::binary);

@@ -94,7 +94,9 @@ constexpr ColumnsThatMayChange kColumnsThatMayChange[] = {
     {"VIR.db", "VIR", 1, 1, true, "the round fan's name, shown in the variant list"},
     {"VOV.db", "Mass", 1, 1, true, "the element's designation, shown in the line's table"},
     {"VIR.db", "Mass", 1, 1, true, "the element's designation, shown in the line's table"},
-    {"Qo.db", "Секции", 2, 3, true, "the section's designation and name, shown in the section table"},
+    {"Qo.db", "Секции", 2, 3, true,
+     "the section's designation and name, shown in the section table; the designation is also its element's, which "
+     "finds the element's drop rows (kDropRowNames)"},
     {"Qo.db", "Секции", 15, 15, true, "the section's English name"},
     {"JXO.db", "Секции", 2, 3, true, "the section's designation and name, shown in the section table"},
     {"JXO.db", "Секции", 18, 18, true, "the section's English name"},
@@ -118,6 +120,26 @@ constexpr ColumnsThatMayChange kColumnsThatMayChange[] = {
     {"VOV.db", "Acoustic", 7, 14, false, "the fan's sound power in a band, dB; 0 dB is a level"},
     {"VIR.db", "Acoustic", 7, 14, false, "the fan's sound power in a band, dB; 0 dB is a level"},
 };
+
+// The columns whose value names an element's drop rows of "SectionAD": a
+// damaged value that names none is an element without a drop, as a
+// designation without rows is in a whole catalogue (which the run cannot
+// tell from damage), so a drop may show 0 and the selection that follows
+// the drops may change.
+struct DropRowNames {
+    const char* file;
+    const char* table;
+    const char* column;
+};
+
+constexpr DropRowNames kDropRowNames[] = {{"Qo.db", "Секции", "f2"}};
+
+bool NamesDropRows(const FileTable& t, const std::string& column)
+{
+    for (const DropRowNames& c : kDropRowNames)
+        if (t.file == c.file && t.name == c.table && column == c.column) return true;
+    return false;
+}
 
 const ColumnsThatMayChange* ReviewedColumn(const FileTable& t, const std::string& column)
 {
@@ -333,7 +355,8 @@ TEST_P(CatalogueTableDamage, IsRefusedByNameOrChangesNothing)
             std::string error;
             std::optional<ReviewedChange> change;
             if (const ColumnsThatMayChange* reviewed = d.value ? ReviewedColumn(t, d.column) : nullptr)
-                change.emplace(ReviewedChange{reviewed->shownAsItStands, sweep.FieldText(t, d.column, *d.row), {}});
+                change.emplace(ReviewedChange{reviewed->shownAsItStands, sweep.FieldText(t, d.column, *d.row), {},
+                                              NamesDropRows(t, d.column)});
             const RunSeen seen = sweep.RunDamaged(family, t, d, error, change ? &change->after : nullptr);
             ASSERT_EQ(error, "") << d.sql;
             const std::optional<Finding> finding =

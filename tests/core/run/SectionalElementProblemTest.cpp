@@ -58,8 +58,8 @@ TEST_P(SectionalElementProblem, TheRunPointsAtTheFailedElement)
     m.sections.CurSec = static_cast<std::uint8_t>(heater == 1 ? 2 : 1); // another section is selected
     ScriptedPrompt prompt;
     EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-    EXPECT_TRUE(ElementProblemShown(m)) << m.view.main.Label4 << int(m.run.CalcOk) << ::testing::PrintToString(prompt.texts());
-    EXPECT_EQ(m.run.ProblemPos, heater);
+    EXPECT_TRUE(ElementProblemShown(m)) << m.view.main.Label4 << int(m.run.CalcOk()) << ::testing::PrintToString(prompt.texts());
+    EXPECT_EQ(m.run.ProblemPos(), heater);
     EXPECT_EQ(m.sections.CurSec, heater);
     EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
 }
@@ -133,7 +133,7 @@ TEST_P(SectionalCoilProblem, TheRunShowsTheProblemAtTheSection)
     ScriptedPrompt prompt;
     mnuRun_Click(m, prompt);
     EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!") << ::testing::PrintToString(prompt.texts());
-    EXPECT_EQ(m.run.ProblemPos, position);
+    EXPECT_EQ(m.run.ProblemPos(), position);
     EXPECT_EQ(m.sections.CurSec, position);
     // The message names the section.
     const std::string p = std::to_string(position);
@@ -183,7 +183,7 @@ std::vector<std::string> ExpectTheProblemAt(Model& m, int position)
 {
     const std::vector<std::string> texts = RunWithoutSuccess(m, position);
     EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!") << ::testing::PrintToString(texts);
-    EXPECT_EQ(m.run.ProblemPos, position);
+    EXPECT_EQ(m.run.ProblemPos(), position);
     EXPECT_EQ(m.sections.CurSec, position);
     return texts;
 }

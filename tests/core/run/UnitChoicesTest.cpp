@@ -35,7 +35,7 @@ TEST(UnitChoices, ARunWithoutASizeOrASideIsRefused)
         (m.view.main.*c.list).ListIndex = -1;
         EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{kNotChosen[lang]});
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
         EXPECT_FALSE(m.view.main.MousePointerBusy);
     }
 }
@@ -49,7 +49,7 @@ TEST(UnitChoices, AHiddenUpperSideListIsNoChoiceOfTheUnit)
     ScriptedPrompt prompt;
     EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
     EXPECT_TRUE(prompt.texts().empty());
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
 }
 
 } // namespace

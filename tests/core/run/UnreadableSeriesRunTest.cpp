@@ -43,7 +43,7 @@ protected:
         EXPECT_EQ(prompt.shown[0].text, inUse ? CatalogueInUseText(0, file) : UnreadableCatalogueText(0, file));
         EXPECT_NE(prompt.shown[0].text.find(file + (inUse ? " занят другой программой!" : " испорчен")),
                   std::string::npos);
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
         EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
     }
 

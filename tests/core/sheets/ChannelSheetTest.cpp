@@ -29,7 +29,7 @@ struct Sheet {
     explicit Sheet(UnitFamily family = UnitFamily::RectangularLine)
     {
         m.unit.UnitType = static_cast<std::uint8_t>(family);
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
         m.view.settings.Combo2 = 0;
         for (int i = 0; i < 12; ++i) m.unit.OfficeTxt[static_cast<std::size_t>(i)] = "office" + std::to_string(i);
         m.unit.UpdZiz = "cat-7";
@@ -244,7 +244,7 @@ TEST(ChannelSheet, LogoOfEditionThreeStandsHigherAndFurtherRightWithinThePage)
     for (const int calcOk : {1, 0})
         for (const int edition : {0, 3}) {
             Sheet sh;
-            sh.m.run.CalcOk = static_cast<std::uint8_t>(calcOk);
+            sh.m.run.Set(calcOk == 1 ? Verdict::Valid : Verdict::NotCalculated);
             sh.m.view.settings.Combo2 = edition;
             sh.Draw();
             const Drawn* logo = sh.Picture(kLogoPicture);
@@ -268,7 +268,7 @@ TEST(ChannelSheet, LogoOfEditionThreeStandsHigherAndFurtherRightWithinThePage)
 TEST(ChannelSheet, WithoutResultsWarnsAndLeavesOutChartCoilResultsAndAcoustics)
 {
     Sheet sh;
-    sh.m.run.CalcOk = 0;
+    sh.m.run.Set(Verdict::NotCalculated);
     sh.Draw();
     const Drawn& warning = sh.Text("Внимание! Расчёт не произведён.");
     EXPECT_EQ(warning.font.size, 14);

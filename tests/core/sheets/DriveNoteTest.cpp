@@ -14,7 +14,7 @@ const std::string kEnergy =
 Model DriveUnit(int twoTier, int supplyDes, int exhaustDes, int reserveFan = 0)
 {
     Model m;
-    m.run.CalcOk = 1; // the drive codes of a calculation
+    m.run.Set(Verdict::Valid); // the drive codes of a calculation
     m.sections.TwoTier = static_cast<std::uint8_t>(twoTier);
     m.sections.PosRec = 3;
     m.sections.SecType[3] = static_cast<std::uint8_t>(reserveFan ? section::kReserveFan : 44);

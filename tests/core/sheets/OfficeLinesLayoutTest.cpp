@@ -73,7 +73,7 @@ std::vector<std::string> ChannelSheetFaults(int office, int langEng, bool calcul
     Model m = test::DuctLine(3, {1, 2, 3, 5, 6});
     test::FillSheetValues(m);
     m.view.main.StatusBar1Panel[1] = "VOV 60-30";
-    m.run.CalcOk = calculated ? 1 : 0;
+    m.run.Set(calculated ? Verdict::Valid : Verdict::NotCalculated);
     m.series.CoilFlag1 = 1;
     InOffice(m, office, langEng);
     test::SheetFontCanvas page{794, 1123};

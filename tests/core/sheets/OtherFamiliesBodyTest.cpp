@@ -208,7 +208,7 @@ TEST(OtherFamiliesBody, HeatersAndCoolersByTheCoilFlagsAndTheResults)
         SCOPED_TRACE(c.unitType * 100 + c.coilFlag * 10 + c.calcOk);
         Model m = ChannelUnit(c.unitType, "V-200", {1, 10, 11, 2});
         m.series.CoilFlag3 = static_cast<std::uint8_t>(c.coilFlag);
-        m.run.CalcOk = static_cast<std::uint8_t>(c.calcOk);
+        m.run.Set(c.calcOk == 1 ? Verdict::Valid : Verdict::NotCalculated);
         const PrintedSheet d(m);
         EXPECT_FALSE(d.run.error);
         const std::string text = d.pages.Joined(0);
@@ -232,7 +232,7 @@ TEST(OtherFamiliesBody, AcousticTableOfTheFamiliesWithSoundData)
                           Case{2, 1, false}, Case{4, 1, false}}) {
         SCOPED_TRACE(c.unitType * 10 + c.calcOk);
         Model m = ChannelUnit(c.unitType, "V-200");
-        m.run.CalcOk = static_cast<std::uint8_t>(c.calcOk);
+        m.run.Set(c.calcOk == 1 ? Verdict::Valid : Verdict::NotCalculated);
         const PrintedSheet d(m);
         EXPECT_FALSE(d.run.error);
         const RecordingCanvas& page = d.Page(0);

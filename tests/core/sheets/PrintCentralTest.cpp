@@ -69,7 +69,7 @@ TEST(OnePageSheet, StatusLineOnlyWhenRunIsEnabledOrTheResultsStand)
             Model m = test::SheetUnit();
             m.view.settings.Combo2 = 0;
             m.view.main.mnuRunEnabled = runEnabled;
-            m.run.CalcOk = static_cast<std::uint8_t>(calcOk);
+            m.run.Set(calcOk == 1 ? Verdict::Valid : Verdict::NotCalculated);
             RecordingPages pages = RecordingPages::Landscape();
             PrintCentral(m, pages, OnePageChoices());
             EXPECT_EQ(pages.pages[0]->FindText("Расчёт выполнен успешно!") != nullptr, runEnabled || calcOk == 1);
@@ -89,7 +89,7 @@ TEST(OnePageSheet, AnUncalculatedUnitHasNoWorkingOrAcousticHeading)
             test::FillSheetValues(m); // the working values a run leaves in the window
             m.unit.SizeNo = unit.unit.SizeNo;
             m.unit.LangEng = static_cast<std::uint8_t>(lang);
-            m.run.CalcOk = 0;
+            m.run.Set(Verdict::NotCalculated);
             SCOPED_TRACE(std::to_string(m.unit.UnitType) + (lang == 1 ? " en" : " ru"));
             RecordingPages pages = RecordingPages::Landscape();
             EXPECT_FALSE(PrintCentral(m, pages, OnePageChoices()).error);

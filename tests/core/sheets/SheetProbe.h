@@ -121,7 +121,7 @@ struct HandSection {
 inline Model HandUnit(const std::vector<HandSection>& sections, int unitType = 0)
 {
     Model m;
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     m.unit.UnitType = static_cast<std::uint8_t>(unitType);
     m.unit.SizeNo = 8;
     m.sections.NSec = static_cast<std::uint8_t>(sections.size());

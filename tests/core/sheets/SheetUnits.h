@@ -20,7 +20,7 @@ inline SheetChoices SheetChoicesAt(double now)
 
 inline void FillSheetValues(Model& m)
 {
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     m.unit.SizeNo = 12;
     m.unit.UpdZiz = "14.03";
     for (std::size_t k = 0; k < m.unit.OfficeTxt.size(); ++k) m.unit.OfficeTxt[k] = "office" + std::to_string(k);

@@ -33,7 +33,7 @@ void CalculateTheUnitBefore(Model& m, Prompt& prompt)
         AddDuctElem(m, prompt, windows);
     }
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
 }
 
 TEST_F(LoaderTest, AxialFansShowTheirFamilyAndNoResultOfTheUnitBefore)

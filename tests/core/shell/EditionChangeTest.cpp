@@ -63,18 +63,18 @@ TEST(EditionChange, ResultsOfTheFirmStayAndThoseOfAnotherEditionAreCleared)
         Model m = test::WizardUnit("10000", "300");
         ScriptedPrompt prompt;
         ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-        ASSERT_EQ(m.run.CalcOk, 1);
+        ASSERT_EQ(m.run.CalcOk(), 1);
         const auto motors = m.catalogue.RsMotor;
         m.view.settings.Combo2 = office;
         ApplyEditionToTheUnit(m);
         const bool sameEdition = office == 2;
-        EXPECT_EQ(m.run.CalcOk, sameEdition ? 1 : 0);
+        EXPECT_EQ(m.run.CalcOk(), sameEdition ? 1 : 0);
         EXPECT_EQ(m.view.main.Text3[0].Text.empty(), !sameEdition);
         // Another edition's runs select from its own motor table.
         EXPECT_EQ(m.catalogue.RsMotor == motors, sameEdition);
         if (!sameEdition) {
             EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-            EXPECT_EQ(m.run.CalcOk, 1);
+            EXPECT_EQ(m.run.CalcOk(), 1);
         }
     }
 }

@@ -33,7 +33,7 @@ TEST_F(LoaderTest, RoofFansAfterARunOfAFullRoundLine)
         AddDuctElem(m, prompt, windows);
         RedrawFamily(m, 0);
         ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-        ASSERT_EQ(m.run.CalcOk, 1);
+        ASSERT_EQ(m.run.CalcOk(), 1);
         RedrawFamily(m, 0);
         ASSERT_NO_THROW(ASSERT_EQ(mnuU_Click(m, prompt, 4), LoadResult::Ok));
         ASSERT_NO_THROW(RedrawFamily(m, 0));

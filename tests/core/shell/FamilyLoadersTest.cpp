@@ -54,7 +54,7 @@ TEST_F(LoaderTest, SectionalUnitsOpenTheirCatalogueAndResetToOneFanSection)
         EXPECT_EQ(m.sections.TierLast[s], 1);
     }
     EXPECT_EQ(m.run.FormFill, 0);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
 }
 
 TEST_F(LoaderTest, SwitchingBackToSectionalUnitsOpensTheirCatalogueAgain)

@@ -62,12 +62,12 @@ TEST_F(FreshUnitState, EveryFamilyStartsNotCalculated)
         m = test::WizardUnit("10000", "300");
         m.view.settings.Combo1 = 0;
         ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-        ASSERT_EQ(m.run.CalcOk, 1);
+        ASSERT_EQ(m.run.CalcOk(), 1);
         m.unit.LangEng = static_cast<std::uint8_t>(language);
         ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
         EXPECT_EQ(m.view.main.Label4, status[language]);
         EXPECT_EQ(m.view.main.Label4Color, QbColor::LightRed);
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
     }
 }
 
@@ -154,7 +154,7 @@ void RunSectionalUnit(Model& m, Prompt& prompt)
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
     test::ApplyWizardUnit(m, prompt, "10000", "300");
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
 }
 
 void RunCompactUnit(Model& m, Prompt& prompt)
@@ -164,7 +164,7 @@ void RunCompactUnit(Model& m, Prompt& prompt)
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::AwaitingSupplyPick);
     m.sections.Tables.MSFlexGrid3Row[0] = 1;
     ASSERT_EQ(PickVariant(m, prompt, 0), RunOutcome::Ended);
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
 }
 
 // A unit that never ran holds the element values of a unit that never ran,
@@ -225,7 +225,7 @@ TEST_F(FreshUnitState, ASectionAddedAfterADeleteHoldsNoValuesOfTheElementsBefore
         AddSections(unit, prompt, {"a4", "a12"}); // the fan, the filter, then the heater: its element the last
         if (run) {
             ASSERT_EQ(mnuRun_Click(unit, prompt), RunOutcome::Ended) << testing::PrintToString(prompt.texts());
-            ASSERT_EQ(unit.run.CalcOk, 1);
+            ASSERT_EQ(unit.run.CalcOk(), 1);
         }
         for (int i = 1; i <= unit.sections.NSec; ++i)
             if (unit.sections.SecType[static_cast<std::size_t>(i)] == 4) unit.sections.CurSec = static_cast<std::uint8_t>(i);

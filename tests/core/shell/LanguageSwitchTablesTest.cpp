@@ -15,7 +15,7 @@ TEST(LanguageSwitchTables, SectionTableFollowsTheLanguage)
     Model m = test::TwoTierUnit("10000", "300");
     ScriptedPrompt prompt;
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
     const GridContents before = m.sections.Tables.MSFlexGrid1;
     ASSERT_EQ(before.At(0, 1), "Секция");
     ASSERT_FALSE(before.At(1, 7).empty());
@@ -34,7 +34,7 @@ TEST(LanguageSwitchTables, SectionTableFollowsTheLanguage)
             EXPECT_EQ(table.At(i, 7), "") << i;
             EXPECT_EQ(table.At(i, 8), "") << i;
         }
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
     }
 }
 
@@ -54,7 +54,7 @@ TEST(LanguageSwitchTables, TheSameLanguageKeepsTheResultsAndTheirTable)
         const GridContents before = m.sections.Tables.MSFlexGrid1;
         ASSERT_FALSE(before.At(1, 7).empty());
         NastrCombo3Click(m, windows);
-        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.run.CalcOk(), 1);
         EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Cells, before.Cells);
     }
 }

@@ -102,7 +102,7 @@ TEST(MainLayout, RedrawByFamily)
     for (const auto& c : cases) {
         Model m;
         SetFamily(m, c.family);
-        m.run.CalcOk = static_cast<std::uint8_t>(c.calcOk);
+        m.run.Set(c.calcOk == 1 ? Verdict::Valid : Verdict::NotCalculated);
         m.view.main.List2.ListIndex = 2;
         m.view.main.VariantIdx = 9;
         m.view.main.Picture3BackColor = QbColor::White;

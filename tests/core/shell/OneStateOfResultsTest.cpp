@@ -327,7 +327,7 @@ bool RunToTheEnd(Model& m, Prompt& prompt)
         m.sections.Tables.MSFlexGrid3Row[0] = 1;
         outcome = PickVariant(m, prompt, 0);
     }
-    return outcome == RunOutcome::Ended && m.run.CalcOk == 1;
+    return outcome == RunOutcome::Ended && m.run.CalcOk() == 1;
 }
 
 enum class StepKind { InputChange, ExhaustInputChange, Language, Family, Open };
@@ -391,14 +391,14 @@ void ExpectTheStepShowsAsWithoutTheRun(Model& m, const Model& before, const std:
     const Surfaces shown = Render(m);
     const std::set<std::string> expected = Numbers(Render(without).all);
 
-    EXPECT_EQ(m.run.CalcOk, without.run.CalcOk);
+    EXPECT_EQ(m.run.CalcOk(), without.run.CalcOk());
     std::string leaked;
     for (const std::string& n : Numbers(shown.all))
         if (!expected.contains(n) && ran.contains(n)) leaked += n + " ";
     EXPECT_EQ(leaked, "") << "numbers of the earlier run still shown, in: " << Where(shown, leaked)
                           << "; designation without the run: " << without.view.main.StatusBar1Panel[1];
 
-    if (m.run.CalcOk == 1) {
+    if (m.run.CalcOk() == 1) {
         // Calculated again: exactly what that calculation shows.
         EXPECT_EQ(Numbers(shown.all), expected);
         return;
@@ -525,7 +525,7 @@ TEST(OneStateOfResults, AProblemInAnElementShowsTheRunsSelectionOnEverySurface)
         RunToTheEnd(m, prompt);
         RedrawFamily(m, m.sections.Tables.MSFlexGrid3Row[0]);
         ASSERT_EQ(m.view.main.Label4, language == 0 ? "Проблема с элементом!" : "Problem in element!");
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
         EXPECT_EQ(m.view.main.Label4Color, QbColor::LightRed);
         if (Traits(m).ductLine) {
             // The failed heater is selected, and its calculation offered.
@@ -588,7 +588,7 @@ TEST(OneStateOfResults, PropertiesPagesOpenedAfterAnInvalidationShowNoResult)
         RedrawFamily(m, m.sections.Tables.MSFlexGrid3Row[0]);
         EXPECT_FALSE(ShownPropResults(m).empty()) << "the pages show the run's results";
         TakeStep(m, step, unit, CaptureProject(m));
-        ASSERT_EQ(m.run.CalcOk, 0);
+        ASSERT_EQ(m.run.CalcOk(), 0);
         const Texts shown = ShownPropResults(m);
         std::string all;
         for (const std::string& t : shown) all += t + "; ";
@@ -639,7 +639,7 @@ TEST(OneStateOfResults, ALanguageSwitchLeavesEveryFamilyUncalculated)
         }
         m.view.settings.Combo3 = 1 - language;
         NastrCombo3Click(m, windows);
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
         ExpectUncalculatedStatus(m);
         EXPECT_FALSE(m.circuits.SoundKnown[0] || m.circuits.SoundKnown[1]);
         EXPECT_EQ(m.circuits.FanDes, (CircuitData::PerSide<std::uint8_t>{}));

@@ -153,7 +153,7 @@ protected:
     void ExpectReopenedWith(const SavedVariant& saved)
     {
         EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
-        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.run.CalcOk(), 1);
         EXPECT_EQ(m.view.main.List2.List, saved.list);
         EXPECT_EQ(m.view.main.List2.ListIndex, saved.line);
         EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + saved.designation);
@@ -165,7 +165,7 @@ protected:
     void ExpectReopenedAmongBothShapes(const SavedVariant& saved)
     {
         EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
-        EXPECT_EQ(m.run.CalcOk, 1);
+        EXPECT_EQ(m.run.CalcOk(), 1);
         const std::vector<std::string>& list = m.view.main.List2.List;
         EXPECT_GT(list.size(), saved.list.size());
         EXPECT_NE(std::search(list.begin(), list.end(), saved.list.begin(), saved.list.end()), list.end());
@@ -195,7 +195,7 @@ TEST_F(OpenedUnit, OneStreamUnitShowsTheVariantItWasSavedWith)
     ReopenFromSectional(file);
     EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
     EXPECT_EQ(ShownOf(m), saved);
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
     EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + name);
     EXPECT_FALSE(UnitChanged(m));
 }
@@ -216,7 +216,7 @@ TEST_F(OpenedUnit, TwoStreamUnitShowsBothVariantsItWasSavedWith)
     ReopenFromSectional(file);
     EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
     EXPECT_EQ(ShownOf(m), saved);
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
     EXPECT_EQ(m.unit.SupplyPick, m.unit.ChanSize); // no run waits for a pick
     EXPECT_TRUE(m.view.main.Toolbar1.Enabled);
     EXPECT_EQ(m.view.main.StatusBar1Panel[1], kOpened + name);
@@ -282,7 +282,7 @@ TEST_F(OpenedUnit, WithoutItsVariantTheUnitIsShownUncalculated)
     const std::string file = Save("never");
     ReopenFromSectional(file);
     EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     const Shown uncalculated = ShownOf(m);
     for (const std::string& name : uncalculated.sectionNames) EXPECT_NE(name.find("xx-xx"), std::string::npos) << name;
     const std::string status = m.view.main.StatusBar1Panel[1];
@@ -297,7 +297,7 @@ TEST_F(OpenedUnit, WithoutItsVariantTheUnitIsShownUncalculated)
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_NE(prompt.shown[0].text.find(unknown), std::string::npos) << prompt.shown[0].text;
     EXPECT_EQ(ShownOf(m), uncalculated);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_EQ(m.view.main.StatusBar1Panel[1], status);
     EXPECT_FALSE(UnitChanged(m));
 }
@@ -331,7 +331,7 @@ TEST_F(OpenedUnit, ADuctLineWithoutItsVariantIsShownUncalculated)
     ReopenFromSectional(file, 3);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_NE(prompt.shown[0].text.find("VOV 99-99"), std::string::npos) << prompt.shown[0].text;
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_TRUE(m.view.main.List2.List.empty());
     EXPECT_EQ(m.view.main.StatusBar1Panel[1].find("VOV 99-99"), std::string::npos);
 }
@@ -360,7 +360,7 @@ TEST_F(OpenedUnit, ACutNameFittingTwoVariantsOpensUncalculatedAndSaysSo)
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_NE(prompt.shown[0].text.find("подходит к нескольким вариантам"), std::string::npos) << prompt.shown[0].text;
     EXPECT_NE(prompt.shown[0].text.find(AsStoredText(saved)), std::string::npos) << prompt.shown[0].text;
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_EQ(m.view.main.StatusBar1Panel[1].find(supply), std::string::npos) << m.view.main.StatusBar1Panel[1];
     EXPECT_FALSE(m.unit.Changed);
 }
@@ -477,7 +477,7 @@ TEST_F(OpenedUnit, TheOpenLeavesTheDesignationFileAsItWas)
         ReopenFromSectional(file, 3);
         EXPECT_EQ(prompt.shown.size(), listed ? 0u : 1u);
         for (const PromptMessage& shown : prompt.shown) EXPECT_EQ(shown.buttons, PromptButtons::Ok) << shown.text;
-        EXPECT_EQ(m.run.CalcOk, listed ? 1 : 0);
+        EXPECT_EQ(m.run.CalcOk(), listed ? 1 : 0);
         EXPECT_EQ(program.Read(program.DesignationFile()), listed ? "before" : "(none)");
         for (int n = 1; uniqueNames && n <= 254; n += 253)
             EXPECT_EQ(program.Read(program.folder.File("QoName" + std::to_string(n) + ".txt")), "taken");

@@ -48,14 +48,14 @@ TEST(UncalculatedUnit, ALongFanSectionIsTheCatalogueSectionAgainAfterAnInputChan
     const FanSectionShown catalogue = FanSection(m);
     ScriptedPrompt prompt;
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
     const FanSectionShown ran = FanSection(m);
     EXPECT_EQ(ran.length, "1625");
     EXPECT_EQ(ran.mass, "1010");
     ASSERT_NE(ran.unitMass, catalogue.unitMass);
 
     EnterAirFlow(m, 0, "12500");
-    ASSERT_EQ(m.run.CalcOk, 0);
+    ASSERT_EQ(m.run.CalcOk(), 0);
     const FanSectionShown after = FanSection(m);
     EXPECT_EQ(after.length, catalogue.length);
     EXPECT_EQ(after.mass, catalogue.mass);
@@ -80,13 +80,13 @@ TEST(UncalculatedUnit, TheRecoveryAndMixingResultsLeaveThePropertiesWindow)
         ASSERT_EQ(outcome, RunOutcome::AwaitingSupplyPick) << testing::PrintToString(prompt.texts());
         m.sections.Tables.MSFlexGrid3Row[0] = 1;
         ASSERT_EQ(PickVariant(m, prompt, 0), RunOutcome::Ended);
-        ASSERT_EQ(m.run.CalcOk, 1);
+        ASSERT_EQ(m.run.CalcOk(), 1);
         const PropWindowState& p = m.view.props;
         for (const PropControl* label : {&p.Label87, &p.Label27, &p.Label62, &p.Label36})
             ASSERT_NE(label->Shown(), "");
 
         EnterAirFlow(m, side, "3300");
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
         EXPECT_EQ(p.Label87.Shown(), "");
         EXPECT_EQ(p.Label27.Shown(), "");
         EXPECT_EQ(p.Label62.Shown(), "");
@@ -109,7 +109,7 @@ TEST(UncalculatedUnit, TheInvalidationAndTheFamilySwitchEmptyEveryResult)
         SCOPED_TRACE(name);
         Model m = test::WizardUnit("10000", "300");
         RedrawFamily(m, 0);
-        m.run.CalcOk = 1;
+        m.run.Set(Verdict::Valid);
         ForEachPropResult(m.view.props, [](PropControl& c) { c.Text = "77"; });
         m.view.main.Text2[1].Text = m.view.main.Text3[0].Text = "77";
         m.view.main.List2.List = {"77"};

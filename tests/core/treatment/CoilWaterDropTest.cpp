@@ -89,12 +89,12 @@ TEST_F(CoilWaterDropTest, EightyKilopascalsPassAndMoreIsRefusedWithOneWarningPer
               "установки или установить дополнительный теплообменник.");
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
     EXPECT_EQ(m.run.dPWarn, 1);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
 
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     EXPECT_EQ(dPchart(m, prompt, "C1", 4, 12.0f, 4), 0.0f);
     EXPECT_EQ(prompt.shown.size(), 1u); // no second warning in the same run
-    EXPECT_EQ(m.run.CalcOk, 0);             // but the element problem is reported again
+    EXPECT_EQ(m.run.CalcOk(), 0);             // but the element problem is reported again
 }
 
 TEST_F(CoilWaterDropTest, WarningFollowsTheLanguage)

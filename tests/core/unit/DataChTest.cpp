@@ -12,7 +12,7 @@ Model WithResults()
 {
     Model m;
     SetFamily(m, UnitFamily::AxialFan);
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     for (auto* boxes : {&m.view.main.Text2, &m.view.main.Text3, &m.view.main.Text9, &m.view.main.Text10})
         for (TextBoxState& box : *boxes) box.Text = "123";
     m.sections.Tables.MSFlexGrid1.SetHeader("<A|<B|<C|<D|<E|>F|>G|>dP|<Stream", 9);
@@ -27,7 +27,7 @@ TEST(DataCh, EmptiesResultBoxesAndPressureDropColumns)
     Model m = WithResults();
     const std::string header7 = m.sections.Tables.MSFlexGrid1.At(0, 7);
     DataCh(m, Invalidation::UserChange);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
     for (auto* boxes : {&m.view.main.Text2, &m.view.main.Text3, &m.view.main.Text9, &m.view.main.Text10})
         for (const TextBoxState& box : *boxes) EXPECT_EQ(box.Text, "");
     EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(0, 7), header7);
@@ -50,7 +50,7 @@ TEST(DataCh, FillingWindowsKeepsTheTableAndTabSwitchKeepsAll)
     Model switching = WithResults();
     switching.run.PropTabSw = 1;
     DataCh(switching, Invalidation::UserChange);
-    EXPECT_EQ(switching.run.CalcOk, 0);
+    EXPECT_EQ(switching.run.CalcOk(), 0);
     EXPECT_EQ(switching.view.main.Text2[0].Text, "123");
     EXPECT_EQ(switching.sections.Tables.MSFlexGrid1.At(1, 7), "v");
 }
@@ -101,7 +101,7 @@ TEST(DataCh, RunStateAndFanValuesOfTheFirstSide)
 TEST(DataCh, ASectionalUnitsSpeedStartsAtTheShownWheelsTopSpeed)
 {
     Model m;
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     m.circuits.CurSide = 1;
     m.circuits.FanNmax = {1500, 2200};
     m.circuits.FanN = {900, 800};

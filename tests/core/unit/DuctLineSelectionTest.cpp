@@ -105,7 +105,7 @@ TEST(DuctLineSelection, ElementResultsOnlyForCalculatedCoils)
     m.view.main.mnuRaschEnabled = true;
     Picture2_MouseDown(m, kLeftButton, 1000); // cooler, not calculated
     EXPECT_FALSE(m.view.main.mnuRaschEnabled);
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     Picture2_MouseDown(m, kLeftButton, 1000);
     EXPECT_TRUE(m.view.main.mnuRaschEnabled);
     Picture2_MouseDown(m, kLeftButton, 600); // damper

@@ -116,7 +116,7 @@ TEST(Delete, ElementsFollowTheirSectionsAndKeepTheirNumbersInOrder)
     EXPECT_EQ(m.elements.ElmOpt[5][1], 7);
     EXPECT_EQ(m.sections.ElmUser[2][1], 1);
     EXPECT_EQ(m.sections.ElmUser[3][1], 0);
-    EXPECT_EQ(m.run.CalcOk, 0);
+    EXPECT_EQ(m.run.CalcOk(), 0);
 }
 
 TEST(Delete, TheLastPositionMovesNothing)
@@ -477,14 +477,14 @@ TEST(Move, DuctLinesWrapCarryTheirElementsByPositionAndKeepTheResults)
     m.sections.SecType = {0, 1, 2, 5};
     m.elements.ElmT1[1] = 10;
     m.elements.ElmT1[3] = 30;
-    m.run.CalcOk = 1;
+    m.run.Set(Verdict::Valid);
     m.sections.CurSec = 1;
     EXPECT_EQ(mnuMoveL_Click(m), EditResult::Done);
     EXPECT_EQ(m.sections.CurSec, 3);
     EXPECT_EQ((std::vector<int>{m.sections.SecType[1], m.sections.SecType[2], m.sections.SecType[3]}), (std::vector<int>{5, 2, 1}));
     EXPECT_FLOAT_EQ(m.elements.ElmT1[3], 10);
     EXPECT_FLOAT_EQ(m.elements.ElmT1[1], 30);
-    EXPECT_EQ(m.run.CalcOk, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
 }
 
 } // namespace
