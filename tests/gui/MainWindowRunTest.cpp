@@ -3,11 +3,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "LoadedMainWindow.h"
 #include "MainWindow.h"
 #include "NoDesktop.h"
+#include "QuietCatalogueHost.h"
+#include "SectionCatalogueWindow.h"
 #include "catalogue/NewUnitWizard.h"
 
 namespace qo {
@@ -36,6 +40,32 @@ TEST(MainWindowRun, RunShowsTheResultsAndDisablesRunUntilAChange)
     EXPECT_FALSE(window.findChild<QLineEdit*>("Text3")->text().isEmpty());
     EXPECT_FALSE(window.findChild<QAction*>("mnuRun")->isEnabled());
     EXPECT_FALSE(window.findChild<QAction*>("Toolbar1_Button16")->isEnabled());
+}
+
+// The electric heater, whose designation has no drop rows in the shipped
+// catalogue (an element without a drop), added to the sectional unit in the
+// catalogue window: the unit runs to success.
+TEST(MainWindowRun, AUnitWithTheElectricHeaterRunsToSuccess)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    NoDesktop desktop;
+    MainWindow window{m, prompt, desktop, desktop};
+    ASSERT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+    test::QuietCatalogueHost host;
+    SectionCatalogueWindow catalogue(m, prompt, host);
+    catalogue.show();
+    QTreeWidget* lower = catalogue.Tree(CatalogueTreeId::Lower);
+    QTreeWidgetItem* heater = lower->findItems(QString::fromUtf8("E1 "), Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
+    ASSERT_NE(heater, nullptr);
+    emit lower->itemDoubleClicked(heater, 0);
+    catalogue.findChild<QPushButton*>("Command1")->click();
+    ASSERT_EQ(m.sections.SecName[m.sections.NSec], "E1");
+    prompt.shown.clear();
+    window.RunCommand("mnuRun");
+    for (const PromptMessage& shown : prompt.shown) ADD_FAILURE() << shown.text;
+    EXPECT_EQ(window.findChild<QLabel*>("Label4")->text(), QString::fromUtf8("Расчёт выполнен успешно!"));
+    EXPECT_FALSE(window.findChild<QLineEdit*>("Text9")->text().isEmpty());
 }
 
 } // namespace

@@ -72,7 +72,7 @@ void ExpectRunsOrNamesTheUnit(Model& m, const std::string& what)
 }
 
 // A family's unit as the family switch leaves it on the shipped catalogue.
-Model FamilyUnit(int entry, int ductShape = 0)
+Model LoadedFamily(int entry, int ductShape = 0)
 {
     Model m;
     m.unit.AppPath = QO_CATALOGUE_DIR;
@@ -100,7 +100,7 @@ class OfferedSectionRuns : public ::testing::TestWithParam<FamilyTree> {};
 
 TEST_P(OfferedSectionRuns, EveryOfferedSectionRunsOrTheUnitIsNamed)
 {
-    const Model family = FamilyUnit(std::get<0>(GetParam()));
+    const Model family = LoadedFamily(std::get<0>(GetParam()));
     const std::vector<test::CatalogueEntry> offered = test::OfferedSections(family, std::get<1>(GetParam()));
     int added = 0;
     for (const test::CatalogueEntry& entry : offered) {
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Families, OfferedSectionRuns,
 // designations have no drop rows: elements without a drop), run to success.
 TEST(OfferedSectionRuns, TheElectricHeaterAndTheReserveFanRunToSuccess)
 {
-    const Model family = FamilyUnit(0);
+    const Model family = LoadedFamily(0);
     for (const auto& [tree, designation] : {std::pair{CatalogueTreeId::Lower, "E1 "}, std::pair{CatalogueTreeId::Both, "S3 "}}) {
         int runs = 0;
         for (const test::CatalogueEntry& entry : test::OfferedSections(family, tree)) {
@@ -169,7 +169,7 @@ std::vector<WizardChoices> EveryWizardChoice()
 // drive among the methods or not: each list, once, runs.
 TEST(WizardUnitRuns, EveryComposedSectionListRunsOrTheUnitIsNamed)
 {
-    const Model family = FamilyUnit(0);
+    const Model family = LoadedFamily(0);
     std::set<std::vector<std::uint8_t>> composed;
     for (const WizardChoices& choices : EveryWizardChoice())
         for (bool combined : {false, true})
@@ -201,7 +201,7 @@ class PickedElementRuns : public ::testing::TestWithParam<FamilyShape> {};
 
 TEST_P(PickedElementRuns, EveryPickedElementRunsOrTheLineIsNamed)
 {
-    const Model family = FamilyUnit(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const Model family = LoadedFamily(std::get<0>(GetParam()), std::get<1>(GetParam()));
     int added = 0;
     for (int kind = 0; kind < kPickerKinds; ++kind) {
         Model m = family;
