@@ -23,6 +23,7 @@
 #include "core/channel/ChannelFixture.h"
 #include "core/run/SampleUnits.h"
 #include "core/support/CatalogueAdding.h"
+#include "core/support/CatalogueCopy.h"
 #include "model/RunResults.h"
 #include "platform/CatalogueVerdict.h"
 #include "run/RunDriver.h"
@@ -83,11 +84,13 @@ Model LoadedFamily(int entry, int ductShape = 0)
     return m;
 }
 
-// Each shipped catalogue file is whole as the run's check finds it.
+// Each catalogue file the build ships is whole as the run's check finds it.
 TEST(ShippedCatalogue, EveryFileIsWhole)
 {
-    for (const char* file : {"Qo", "Frq", "JXO", "VOV", "VIR", "COQ", "QJDY"}) {
-        const CatalogueVerdict verdict = CheckedCatalogue(QO_CATALOGUE_DIR, file);
+    const std::vector<std::string> files = test::CatalogueFilesIn(QO_CATALOGUE_DIR);
+    EXPECT_GE(files.size(), 7u) << "the build ships the catalogue files";
+    for (const std::string& file : files) {
+        const CatalogueVerdict verdict = CheckedCatalogue(QO_CATALOGUE_DIR, file.substr(0, file.size() - 3));
         EXPECT_TRUE(verdict.Whole()) << file << " \"" << verdict.fault.table << "\" row " << verdict.fault.row << " f"
                                      << verdict.fault.column;
     }
