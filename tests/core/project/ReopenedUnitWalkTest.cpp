@@ -170,11 +170,13 @@ struct SettingsOkWindows : ShellWindows {
     int switches = 0;
 };
 
-// A run that stopped, or ended without valid results (a compact unit
+// A run that stopped, or ended without a selection: neither valid results
+// nor a selection shown with a problem in an element (a compact unit
 // waiting for its supply pick has listed its supply variants).
 bool Refused(const RunSignature& r)
 {
-    return r.outcome == RunOutcome::Stopped || (r.outcome == RunOutcome::Ended && r.verdict.CalcOk != 1);
+    return r.outcome == RunOutcome::Stopped
+        || (r.outcome == RunOutcome::Ended && r.verdict.CalcOk != 1 && !r.verdict.ElementProblem);
 }
 
 // A family's unit as it starts, and the steps of the walk: the unit made
@@ -386,11 +388,10 @@ bool WithDesignElement(Model& m, const CatalogueEntry& entry)
 // Entries that the sample catalogue does not calculate in the family's
 // unit, whatever the settings: the mixing of N3 where the configuration
 // rules place no mixing, the side mixing SM1 and the electric heater E1,
-// whose drops the sample's table lacks, and in a compact unit the electric
-// heater E1, too weak for the size.
+// whose drops the sample's table lacks.
 bool SampleRefuses(int family, const CatalogueEntry& entry)
 {
-    static const std::pair<int, std::string_view> kRefused[] = {{0, "a27"}, {0, "a48"}, {0, "a53"}, {8, "a48"}};
+    static const std::pair<int, std::string_view> kRefused[] = {{0, "a27"}, {0, "a48"}, {0, "a53"}};
     return std::ranges::find(kRefused, std::pair<int, std::string_view>{family, entry.key}) != std::end(kRefused);
 }
 
@@ -466,6 +467,9 @@ private:
     int kind_;
 };
 
+// The picker's kind of the mixing element (its page "E").
+constexpr int kMixingKind = 6;
+
 // A duct-line family and the duct shape the settings hold (0 rectangular, 1 round, 2 both).
 using FamilyShape = std::tuple<int, int>;
 
@@ -507,12 +511,6 @@ TEST_P(DuctLineReopenWalk, EveryPickedElementReopensToTheResultsOfTheLineNeverSa
     EXPECT_GT(ExpectEveryReopens(PickerKinds(), WithElement, describe, VisitProperties), 0);
 }
 
-TEST_P(DuctLineReopenWalk, EveryPickedElementReopensAsTheLineNeverSavedAfterASettingsChange)
-{
-    const auto describe = [](int kind) { return "picker kind " + std::to_string(kind); };
-    EXPECT_GT(ExpectEveryReopensUnderChangedSettings(PickerKinds(), WithElement, describe, [](int) { return false; }), 0);
-}
-
 std::string FamilyShapeName(const testing::TestParamInfo<FamilyShape>& info)
 {
     static const char* const kShapes[] = {"Rectangular", "Round", "Both"};
@@ -527,6 +525,30 @@ INSTANTIATE_TEST_SUITE_P(Families, DuctLineReopenWalk,
                          ::testing::Values(FamilyShape{1, 0}, FamilyShape{1, 1}, FamilyShape{1, 2}, FamilyShape{3, 0},
                                            FamilyShape{3, 1}, FamilyShape{3, 2}, FamilyShape{6, 0}, FamilyShape{6, 1},
                                            FamilyShape{6, 2}, FamilyShape{7, 1}),
+                         FamilyShapeName);
+
+// The walk with a settings change, the file opened in a fresh start. A
+// line of the second rectangular family saved while it shows a round
+// variant is stored as the round line, and the file keeps no more of it:
+// it opens with the main rectangular family, so under the shape "both",
+// where the run lists both, the second family's line is left out.
+class DuctLineSettingsWalk : public DuctLineReopenWalk {};
+
+TEST_P(DuctLineSettingsWalk, EveryPickedElementReopensAsTheLineNeverSavedAfterASettingsChange)
+{
+    const auto describe = [](int kind) { return "picker kind " + std::to_string(kind); };
+    // A monoblock takes a mixing element only right before the monoblock:
+    // one added at the end of its line is refused. (Under the round shape
+    // the family's entry loads a round line.)
+    const bool monoblock = std::get<0>(GetParam()) == 1 && std::get<1>(GetParam()) != 1;
+    const auto refused = [monoblock](int kind) { return monoblock && kind == kMixingKind; };
+    EXPECT_GT(ExpectEveryReopensUnderChangedSettings(PickerKinds(), WithElement, describe, refused), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DuctLineSettingsWalk,
+                         ::testing::Values(FamilyShape{1, 0}, FamilyShape{1, 1}, FamilyShape{1, 2}, FamilyShape{3, 0},
+                                           FamilyShape{3, 1}, FamilyShape{3, 2}, FamilyShape{6, 0}, FamilyShape{6, 1},
+                                           FamilyShape{7, 1}),
                          FamilyShapeName);
 
 } // namespace
