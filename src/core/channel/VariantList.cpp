@@ -61,7 +61,7 @@ bool OpenVariantSeries(Model& m, Prompt& prompt, const std::string& line)
     if (round) {
         SetFamily(m, UnitFamily::RoundLine);
         RecodeFans(m, duct::kFan6, duct::kFan);
-    } else if (m.view.main.mnuU[3].Checked) {
+    } else if (m.unit.RectangularFamily == UnitFamily::RectangularLine) {
         SetFamily(m, UnitFamily::RectangularLine);
     } else {
         SetFamily(m, UnitFamily::SecondRectangularLine);

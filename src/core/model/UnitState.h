@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/RunResults.h"
+#include "model/UnitFamily.h"
 
 namespace qo {
 
@@ -18,6 +19,10 @@ struct UnitState : ChosenSeriesFan {
     std::uint8_t LangEng = 0;   // 0 Russian, 1 English
     std::uint8_t OfficeIdx = 0; // office and edition
     std::uint8_t ChanMode = 0;  // duct shape: 0 rectangular, 1 round, 2 both
+    // The family a duct line lists and shows its rectangular variants in,
+    // whichever shape it shows now; the family switch sets it, an opened
+    // line's from the family its file holds (shell/FamilySwitch.h).
+    UnitFamily RectangularFamily = UnitFamily::RectangularLine;
     std::string AppPath;        // the program folder
     std::string UpdZiz;         // catalogue version
     std::array<std::string, 12> OfficeTxt{}; // six pairs of office contact lines

@@ -388,14 +388,6 @@ std::uint8_t RunDuctShape(const Model& m, RunBy by)
     return Family(m) == UnitFamily::RoundLine ? 1 : 0;
 }
 
-// The rectangular family of the open's run: an opened rectangular line's
-// own; for a round line, whose series list under the shape "both" holds the
-// rectangular series, the family of that list.
-UnitFamily OpenedRectangularFamily(const Model& m)
-{
-    return Family(m) == UnitFamily::RoundLine ? UnitFamily::RectangularLine : Family(m);
-}
-
 RunOutcome DuctLines(Model& m, Prompt& prompt, RunBy by)
 {
     const float least = Family(m) == UnitFamily::RoundLine ? 20.0f : 100.0f;
@@ -407,9 +399,7 @@ RunOutcome DuctLines(Model& m, Prompt& prompt, RunBy by)
         if (chkMix(m, prompt) == 0) return Stop(m);
     } else {
         DuctVariant(m);
-        const UnitFamily rectangular = by == RunBy::Open ? OpenedRectangularFamily(m)
-                                       : m.view.main.mnuU[3].Checked ? UnitFamily::RectangularLine
-                                                                     : UnitFamily::SecondRectangularLine;
+        const UnitFamily rectangular = m.unit.RectangularFamily;
         m.unit.ChanMode = RunDuctShape(m, by);
         switch (m.unit.ChanMode) {
         case 0: SetFamily(m, rectangular); break;

@@ -149,6 +149,12 @@ void CommonSteps(Model& m, UnitFamily entry)
     for (auto& item : m.view.main.mnuU) item.Checked = false;
     m.view.main.mnuU[static_cast<std::size_t>(entry)].Checked = true;
     SetFamily(m, entry);
+    // The second rectangular line lists its own series; every other line,
+    // the round one too, the main rectangular series, which its mounting
+    // list shows under the shape "both". A line saved while it showed a
+    // round variant is stored as the round line, and so opens to the same.
+    m.unit.RectangularFamily = entry == UnitFamily::SecondRectangularLine ? UnitFamily::SecondRectangularLine
+                                                                          : UnitFamily::RectangularLine;
     // The previous family's rows, mass and size are not this family's; its
     // loader fills what the family has.
     m.sections.Tables.ClearRows();

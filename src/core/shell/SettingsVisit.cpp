@@ -2,6 +2,7 @@
 
 #include "model/RunResults.h"
 #include "shell/DriveMethodNotes.h"
+#include "treatment/ElementDefaults.h"
 #include "unit/DataCh.h"
 
 namespace qo {
@@ -17,7 +18,12 @@ void SettingsVisit::Accept(Model& m, Prompt& prompt)
 {
     if (!before_.Taken()) return;
     before_.Drop();
-    if (m.view.settings != settingsBefore_ && SelectionShown(m)) DataCh(m, Invalidation::Recalculation);
+    if (m.view.settings != settingsBefore_) {
+        // The elements the user has not edited take the new design
+        // conditions: the unit itself has changed, and Save keeps it so.
+        if (FollowSettings(m, prompt)) DataCh(m, Invalidation::UserChange);
+        else if (SelectionShown(m)) DataCh(m, Invalidation::Recalculation);
+    }
     ReportDroppedBeltDrive(m, prompt, beltDriveBefore_);
 }
 

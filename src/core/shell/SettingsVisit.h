@@ -13,9 +13,12 @@ public:
     // is shown, which a restore from minimised repeats): the model as it is
     // now is kept.
     void Begin(const Model& m);
-    // OK: what the visit changed stays. Results calculated with settings
-    // other than those the visit ends with go (the run reads the settings);
-    // the unit itself has no change of its own from them. A sectional unit
+    // OK: what the visit changed stays. The elements of a sectional or
+    // compact unit that the user has not edited take the design conditions
+    // of the settings the visit ends with (treatment/ElementDefaults.h
+    // FollowSettings), which is a change of the unit when a value changed;
+    // otherwise results calculated with other settings go (the run reads
+    // the settings). A sectional unit
     // whose method "Шкивы" the visit has taken from the properties window's
     // list (its refill drops the added methods) is calculated with another
     // method from now on: the user is told which. Once per visit.

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "model/Settings.h"
+#include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "treatment/ElementNumbering.h"
 #include "treatment/TreatmentTexts.h"
@@ -139,6 +141,12 @@ template <typename Writes> void Guarded(Prompt& prompt, Writes writes)
     }
 }
 
+// The element values the default sets write.
+auto DefaultedValues(const ElementData& e)
+{
+    return std::tie(e.ElmT1, e.ElmT2, e.ElmTw1, e.ElmTw2, e.ElmRH1, e.ElmRH2, e.ElmRows);
+}
+
 } // namespace
 
 void ElmtDefaults(Model& m, Prompt& prompt)
@@ -164,6 +172,14 @@ void NumberElements(Model& m, Prompt& prompt)
 {
     ElmtNamCalc(m);
     ElmtDefaults(m, prompt);
+}
+
+bool FollowSettings(Model& m, Prompt& prompt)
+{
+    if (!Traits(m).sectionList) return false;
+    const ElementData before = m.elements;
+    ElmtDefaults(m, prompt);
+    return DefaultedValues(before) != DefaultedValues(m.elements);
 }
 
 void Command4_Click(Model& m, Prompt& prompt)

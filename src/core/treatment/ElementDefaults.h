@@ -25,6 +25,13 @@ void SlotDefaults(Model& m, Prompt& prompt, int position, int slot);
 // first. What ElmtDefaults stops on, it stops on here, with its message.
 void NumberElements(Model& m, Prompt& prompt);
 
+// The settings have changed: every slot of a sectional or compact unit that
+// the user has not edited takes the design conditions of the settings now in
+// force at once, so that what the properties window shows, what a run uses
+// and what Save writes are one value. The duct lines and single fans have no
+// design conditions of the settings. True when an element's value changed.
+bool FollowSettings(Model& m, Prompt& prompt);
+
 // The Default button: the element defaults, with the edited elements of the
 // current section reset too.
 void Command4_Click(Model& m, Prompt& prompt);

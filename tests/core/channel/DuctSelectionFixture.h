@@ -24,7 +24,7 @@ struct DuctSeries {
         m.view.settings.Text17 = "10000";
         m.view.main.Combo5.List = {"1", "2"};
         m.view.main.Combo5.ListIndex = 0;
-        m.view.main.mnuU[3].Checked = family == 3;
+        m.unit.RectangularFamily = family == 6 ? UnitFamily::SecondRectangularLine : UnitFamily::RectangularLine;
         m.run.NetK = RoAir(20);
         m.series.CatRows = static_cast<std::uint8_t>(rows);
         for (int r = 1; r <= rows; ++r) Row(r, r, 5000);

@@ -15,12 +15,11 @@ namespace {
 
 // A rectangular line of the sample catalogue (damper, filter, fan) whose
 // list holds a rectangular and a round variant.
-test::DuctSeries SampleLine(bool entry3Checked)
+test::DuctSeries SampleLine(bool mainRectangular)
 {
-    test::DuctSeries f(entry3Checked ? 3 : 6, 0);
+    test::DuctSeries f(mainRectangular ? 3 : 6, 0);
     f.m.view.settings.Combo1 = 2;
-    f.m.view.main.mnuU[3].Checked = entry3Checked;
-    f.Line({duct::kDamper, duct::kFilter, entry3Checked ? duct::kFan : duct::kFan6});
+    f.Line({duct::kDamper, duct::kFilter, mainRectangular ? duct::kFan : duct::kFan6});
     f.m.view.main.List2.List = {"VOV 40-20/VOV 40-20", "VIR 200"};
     f.m.series.ListFan[1] = 1;
     f.m.series.ListFan[2] = 4;
@@ -46,11 +45,11 @@ TEST(VariantList, TheSelectedElementStaysSelected)
 }
 
 // A round variant moves the line to the round family with fan code 5; a
-// rectangular one back to family 3 (entry 3 checked) or 6 with fan code 12.
+// rectangular one back to its rectangular family: 3, or 6 with fan code 12.
 TEST(VariantList, TheVariantsDuctShapeChoosesTheFamilyAndTheFanCode)
 {
-    for (bool entry3 : {true, false}) {
-        test::DuctSeries f = SampleLine(entry3);
+    for (bool mainRectangular : {true, false}) {
+        test::DuctSeries f = SampleLine(mainRectangular);
         ScriptedPrompt prompt;
         SelectVariant(f.m, prompt, 1);
         EXPECT_EQ(f.m.unit.UnitType, 7);
@@ -59,8 +58,8 @@ TEST(VariantList, TheVariantsDuctShapeChoosesTheFamilyAndTheFanCode)
         EXPECT_EQ(f.m.sections.Tables.MSFlexGrid1.FormatString,
                   "^##|<Обозначение секций|<Наименование|>Ширина, мм|>Высота, мм|>Длина, мм|>Масса, кг|>Потеря давл., Па|>|");
         SelectVariant(f.m, prompt, 0);
-        EXPECT_EQ(f.m.unit.UnitType, entry3 ? 3 : 6);
-        EXPECT_EQ(f.m.sections.SecType[3], entry3 ? duct::kFan : duct::kFan6);
+        EXPECT_EQ(f.m.unit.UnitType, mainRectangular ? 3 : 6);
+        EXPECT_EQ(f.m.sections.SecType[3], mainRectangular ? duct::kFan : duct::kFan6);
         EXPECT_TRUE(prompt.shown.empty());
     }
 }

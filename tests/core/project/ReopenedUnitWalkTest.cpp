@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,8 +27,12 @@
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
 #include "shell/FamilySwitch.h"
+#include "shell/EditionChange.h"
 #include "shell/ProjectOpen.h"
+#include "shell/SettingsOperations.h"
+#include "shell/SettingsVisit.h"
 #include "shell/StartProg.h"
+#include "settings/SettingsFields.h"
 #include "unit/Drawing.h"
 #include "unit/ElementValues.h"
 #include "unit/UnsavedChanges.h"
@@ -110,6 +116,54 @@ std::vector<std::size_t> Differences(const std::string& a, const std::string& b)
 
 constexpr SavedAfter kWays[] = {SavedAfter::Nothing, SavedAfter::PropertiesVisit, SavedAfter::Run};
 
+// F5; a two-stream compact unit waits for its supply pick: the user picks the first row.
+void RunAsTheUserDoes(Model& m)
+{
+    ScriptedPrompt prompt;
+    if (mnuRun_Click(m, prompt) == RunOutcome::AwaitingSupplyPick) {
+        m.sections.Tables.MSFlexGrid3Row[0] = 1;
+        PickVariant(m, prompt, 0);
+    }
+}
+
+// When the walk with a settings change changes the settings: on the unit
+// as it was made, or after it has run.
+enum class SettingsChanged { BeforeAnyRun, AfterARun };
+
+const char* WhenName(SettingsChanged when)
+{
+    return when == SettingsChanged::BeforeAnyRun ? "settings changed before any run" : "settings changed after a run";
+}
+
+constexpr SettingsChanged kWhens[] = {SettingsChanged::BeforeAnyRun, SettingsChanged::AfterARun};
+
+// Every design condition of the settings' defaults moved away from the
+// values the walk starts with, within the ranges the settings window takes.
+constexpr std::pair<std::string_view, const char*> kChangedSettings[] = {
+    {"Text2", "-24"}, {"Text5", "19"}, {"Text7", "90"}, {"Text6", "65"}, {"Text11", "27"},
+    {"Text10", "19"}, {"Text13", "50"}, {"Text8", "6"}, {"Text9", "11"}, {"Text14", "30"},
+};
+
+// The main window's side of the settings window's OK: the edition applied
+// to the unit shown, a switch to the duct line counted.
+struct SettingsOkWindows : ShellWindows {
+    explicit SettingsOkWindows(Model& model) : m(model) {}
+    void StartProg() override { ApplyEditionToTheUnit(m); }
+    void mnuU_Click(std::int16_t) override { ++switches; }
+    void ApplyCaptions() override {}
+    Model& m;
+    int switches = 0;
+};
+
+// A run that stopped, or ended without a selection: neither valid results
+// nor a selection shown with a problem in an element (a compact unit
+// waiting for its supply pick has listed its supply variants).
+bool Refused(const RunSignature& r)
+{
+    return r.outcome == RunOutcome::Stopped
+        || (r.outcome == RunOutcome::Ended && r.verdict.CalcOk != 1 && !r.verdict.ElementProblem);
+}
+
 // A family's unit as it starts, and the steps of the walk: the unit made
 // ready to be saved in one of the ways, saved, opened and run.
 class ReopenWalk : public ::testing::Test {
@@ -130,17 +184,10 @@ protected:
     // again writes the file it was opened from, apart from the date.
     void ExpectReopens(Model unit, SavedAfter way, void (*visit)(Model&))
     {
-        ScriptedPrompt prompt;
         switch (way) {
         case SavedAfter::Nothing: break;
         case SavedAfter::PropertiesVisit: visit(unit); break;
-        case SavedAfter::Run:
-            // A two-stream compact unit waits for its supply pick: the user picks the first row.
-            if (mnuRun_Click(unit, prompt) == RunOutcome::AwaitingSupplyPick) {
-                unit.sections.Tables.MSFlexGrid3Row[0] = 1;
-                PickVariant(unit, prompt, 0);
-            }
-            break;
+        case SavedAfter::Run: RunAsTheUserDoes(unit); break;
         }
         const std::string saved = Save(unit, "walk");
         Model opened = Opened("walk");
@@ -179,6 +226,75 @@ protected:
         return made;
     }
 
+    // F2: the design conditions changed, OK, and No to the switch to the
+    // duct line, so that the unit stays. The settings file is written to
+    // the walk's folder.
+    void ChangeSettings(Model& m)
+    {
+        SettingsVisit visit;
+        visit.Begin(m);
+        for (const auto& [box, text] : kChangedSettings) *SettingsText(m.view.settings, box) = text;
+        ScriptedPrompt prompt;
+        prompt.answers = {PromptAnswer::No};
+        SettingsOkWindows windows(m);
+        const std::string program = m.unit.AppPath;
+        m.unit.AppPath = folder_.path();
+        const bool accepted = NastrCommand1Click(m, prompt, windows).accepted;
+        m.unit.AppPath = program;
+        visit.Accept(m, prompt);
+        ASSERT_TRUE(accepted) << testing::PrintToString(prompt.texts());
+        ASSERT_EQ(windows.switches, 0);
+    }
+
+    // The program as it starts under the settings given: the sectional
+    // unit, and no other family chosen before.
+    static Model FreshStart(const SettingsStore& settings)
+    {
+        Model m;
+        m.unit.AppPath = QO_CATALOGUE_DIR;
+        m.view.settings = settings;
+        StartProg(m);
+        ScriptedPrompt prompt;
+        EXPECT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+        return m;
+    }
+
+    // The unit made, run or not, the settings changed, saved, and opened in
+    // a fresh start under the same settings: the opened unit runs to the
+    // results and lists the variants of the unit never saved. That unit's
+    // run is refused only where the sample catalogue is known not to
+    // calculate it; a refusal never stands for a pass.
+    void ExpectReopensUnderChangedSettings(Model unit, SettingsChanged when, bool refusalKnown)
+    {
+        if (when == SettingsChanged::AfterARun) RunAsTheUserDoes(unit);
+        ChangeSettings(unit);
+        Save(unit, "changed");
+        Model opened = OpenedInto(FreshStart(unit.view.settings), "changed");
+        const RunSignature expected = RunOf(unit);
+        EXPECT_EQ(Refused(expected), refusalKnown) << testing::PrintToString(expected);
+        EXPECT_EQ(RunOf(opened), expected);
+        EXPECT_EQ(opened.view.main.List2.List, unit.view.main.List2.List);
+    }
+
+    // Each offered item made into a unit of the family (false: the window
+    // adds nothing, or nothing the walk is after) and walked with the
+    // settings changed at either moment; returns how many were made.
+    template <typename Item, typename Make, typename Describe, typename KnownRefusal>
+    int ExpectEveryReopensUnderChangedSettings(const std::vector<Item>& offered, Make make, Describe describe,
+                                               KnownRefusal refusalKnown)
+    {
+        int made = 0;
+        for (const Item& item : offered)
+            for (SettingsChanged when : kWhens) {
+                SCOPED_TRACE(testing::Message() << describe(item) << ", " << WhenName(when));
+                Model unit = family_;
+                if (!make(unit, item)) continue;
+                ++made;
+                ExpectReopensUnderChangedSettings(unit, when, refusalKnown(item));
+            }
+        return made;
+    }
+
     std::string Save(Model& m, const std::string& name)
     {
         ScriptedPrompt prompt;
@@ -192,9 +308,10 @@ protected:
     // The family's unit as it starts, with the file opened into it. (A
     // compact unit saved with a problem in an element is opened
     // uncalculated, which the open tells.)
-    Model Opened(const std::string& name)
+    Model Opened(const std::string& name) { return OpenedInto(family_, name); }
+
+    Model OpenedInto(Model m, const std::string& name)
     {
-        Model m = family_;
         ScriptedPrompt prompt;
         ClearUnitChanged(m);
         windows_.openPath = WithExtension(folder_.File(name), ".qop");
@@ -238,6 +355,45 @@ TEST_P(SectionalReopenWalk, EveryOfferedSectionReopensToTheResultsOfTheUnitNever
     EXPECT_GT(ExpectEveryReopens(OfferedSections(family_, std::get<1>(GetParam())), WithSection, describe, VisitProperties), 0);
 }
 
+// The section of a catalogue entry added as the user does, when the
+// properties window lists an element of it with design conditions of the
+// settings: a heater, cooler, mixing, heat recovery or humidifier.
+bool WithDesignElement(Model& m, const CatalogueEntry& entry)
+{
+    const std::uint8_t before = m.sections.NSec;
+    if (!test::AddAsTheUserDoes(m, entry.tree, entry.key)) return false;
+    constexpr std::uint8_t kDesignPages[] = {kHeaterPage, kCoolerPage, kMixPage, kRecoveryPage, kHumidifierPage};
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        for (const ElementEntry& element : ElementEntries(m.sections.SecType[static_cast<std::size_t>(i)], 0))
+            if (std::ranges::find(kDesignPages, element.page) != std::end(kDesignPages) && m.sections.NSec > before)
+                return true;
+    return false;
+}
+
+// Entries that the sample catalogue does not calculate in the family's
+// unit, whatever the settings: the mixing of N3 where the configuration
+// rules place no mixing, the side mixing SM1 and the electric heater E1,
+// whose drops the sample's table lacks.
+bool SampleRefuses(int family, const CatalogueEntry& entry)
+{
+    static const std::pair<int, std::string_view> kRefused[] = {{0, "a27"}, {0, "a48"}, {0, "a53"}};
+    return std::ranges::find(kRefused, std::pair<int, std::string_view>{family, entry.key}) != std::end(kRefused);
+}
+
+// The walk with a settings change on the trees whose sections the family's
+// unit takes alone (a section on the upper tier alone makes it stand out).
+class SectionalSettingsWalk : public SectionalReopenWalk {};
+
+TEST_P(SectionalSettingsWalk, EverySectionWithDesignConditionsReopensAsTheUnitNeverSavedAfterASettingsChange)
+{
+    const auto describe = [](const CatalogueEntry& entry) { return entry.key + " " + entry.text; };
+    const int family = std::get<0>(GetParam());
+    const auto refused = [family](const CatalogueEntry& entry) { return SampleRefuses(family, entry); };
+    EXPECT_GT(ExpectEveryReopensUnderChangedSettings(OfferedSections(family_, std::get<1>(GetParam())), WithDesignElement,
+                                                     describe, refused),
+              0);
+}
+
 std::string FamilyTreeName(const testing::TestParamInfo<FamilyTree>& info)
 {
     static const char* const kTrees[] = {"Lower", "Both", "Upper"};
@@ -248,6 +404,11 @@ INSTANTIATE_TEST_SUITE_P(Families, SectionalReopenWalk,
                          ::testing::Combine(::testing::Values(0, 8),
                                             ::testing::Values(CatalogueTreeId::Lower, CatalogueTreeId::Both,
                                                               CatalogueTreeId::Upper)),
+                         FamilyTreeName);
+
+INSTANTIATE_TEST_SUITE_P(Families, SectionalSettingsWalk,
+                         ::testing::Combine(::testing::Values(0, 8),
+                                            ::testing::Values(CatalogueTreeId::Lower, CatalogueTreeId::Both)),
                          FamilyTreeName);
 
 // The new-unit wizard's unit of filter, heater and cooler, saved in every
@@ -291,6 +452,9 @@ private:
     int kind_;
 };
 
+// The picker's kind of the mixing element (its page "E").
+constexpr int kMixingKind = 6;
+
 // A duct-line family and the duct shape the settings hold (0 rectangular, 1 round, 2 both).
 using FamilyShape = std::tuple<int, int>;
 
@@ -309,6 +473,14 @@ protected:
         return m.sections.NSec == before + 1;
     }
 
+    // Every kind of element the picker has.
+    static std::vector<int> PickerKinds()
+    {
+        std::vector<int> kinds(kPickerKinds);
+        for (int kind = 0; kind < kPickerKinds; ++kind) kinds[static_cast<std::size_t>(kind)] = kind;
+        return kinds;
+    }
+
     // The element window of the last element shown, then left by Escape.
     static void VisitProperties(Model& m)
     {
@@ -320,10 +492,8 @@ protected:
 
 TEST_P(DuctLineReopenWalk, EveryPickedElementReopensToTheResultsOfTheLineNeverSaved)
 {
-    std::vector<int> kinds(kPickerKinds);
-    for (int kind = 0; kind < kPickerKinds; ++kind) kinds[static_cast<std::size_t>(kind)] = kind;
     const auto describe = [](int kind) { return "picker kind " + std::to_string(kind); };
-    EXPECT_GT(ExpectEveryReopens(kinds, WithElement, describe, VisitProperties), 0);
+    EXPECT_GT(ExpectEveryReopens(PickerKinds(), WithElement, describe, VisitProperties), 0);
 }
 
 std::string FamilyShapeName(const testing::TestParamInfo<FamilyShape>& info)
@@ -340,6 +510,30 @@ INSTANTIATE_TEST_SUITE_P(Families, DuctLineReopenWalk,
                          ::testing::Values(FamilyShape{1, 0}, FamilyShape{1, 1}, FamilyShape{1, 2}, FamilyShape{3, 0},
                                            FamilyShape{3, 1}, FamilyShape{3, 2}, FamilyShape{6, 0}, FamilyShape{6, 1},
                                            FamilyShape{6, 2}, FamilyShape{7, 1}),
+                         FamilyShapeName);
+
+// The walk with a settings change, the file opened in a fresh start. A
+// line of the second rectangular family saved while it shows a round
+// variant is stored as the round line, and the file keeps no more of it:
+// it opens with the main rectangular family, so under the shape "both",
+// where the run lists both, the second family's line is left out.
+class DuctLineSettingsWalk : public DuctLineReopenWalk {};
+
+TEST_P(DuctLineSettingsWalk, EveryPickedElementReopensAsTheLineNeverSavedAfterASettingsChange)
+{
+    const auto describe = [](int kind) { return "picker kind " + std::to_string(kind); };
+    // A monoblock takes a mixing element only right before the monoblock:
+    // one added at the end of its line is refused. (Under the round shape
+    // the family's entry loads a round line.)
+    const bool monoblock = std::get<0>(GetParam()) == 1 && std::get<1>(GetParam()) != 1;
+    const auto refused = [monoblock](int kind) { return monoblock && kind == kMixingKind; };
+    EXPECT_GT(ExpectEveryReopensUnderChangedSettings(PickerKinds(), WithElement, describe, refused), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DuctLineSettingsWalk,
+                         ::testing::Values(FamilyShape{1, 0}, FamilyShape{1, 1}, FamilyShape{1, 2}, FamilyShape{3, 0},
+                                           FamilyShape{3, 1}, FamilyShape{3, 2}, FamilyShape{6, 0}, FamilyShape{6, 1},
+                                           FamilyShape{7, 1}),
                          FamilyShapeName);
 
 } // namespace

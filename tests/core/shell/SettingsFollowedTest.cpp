@@ -1,0 +1,82 @@
+// The settings window's changes reach the unit's elements at once: the
+// slots the user has not edited take the new design conditions, the edited
+// ones keep theirs, and a duct line has none of the settings.
+#include <gtest/gtest.h>
+
+#include "core/support/CatalogueAdding.h"
+#include "model/RunResults.h"
+#include "properties/PropChanged.h"
+#include "shell/FamilySwitch.h"
+#include "shell/SettingsVisit.h"
+#include "shell/StartProg.h"
+#include "unit/UnsavedChanges.h"
+
+namespace qo {
+namespace {
+
+// A family's unit as the start leaves it, saved, so that a change shows.
+Model StartedFamily(int family)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    StartProg(m);
+    m.view.settings.Combo1 = 2;
+    ScriptedPrompt prompt;
+    EXPECT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
+    return m;
+}
+
+// The heater water inlet changed from 95 to 90 in a visit of the settings window that ends with OK.
+void HeaterWaterTo90(Model& m)
+{
+    SettingsVisit visit;
+    visit.Begin(m);
+    ASSERT_EQ(m.view.settings.Text7, "95");
+    m.view.settings.Text7 = "90";
+    ScriptedPrompt prompt;
+    visit.Accept(m, prompt);
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST(SettingsFollowed, UneditedSlotsTakeTheNewDesignConditionsAndEditedOnesKeepTheirs)
+{
+    constexpr std::uint8_t kHeaterAndCooler = 8; // K1: the heater in slot 1, the water cooler in slot 2
+    for (const bool edited : {false, true}) {
+        SCOPED_TRACE(edited ? "heater edited" : "nothing edited");
+        Model m = StartedFamily(0);
+        ASSERT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Lower, test::CatalogueKey(kHeaterAndCooler)}}));
+        int k1 = 0;
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            if (m.sections.SecType[i] == kHeaterAndCooler) k1 = i;
+        ASSERT_NE(k1, 0);
+        const std::uint8_t heater = m.sections.ElmNo[k1][1], cooler = m.sections.ElmNo[k1][2];
+        ASSERT_EQ(m.elements.ElmTw1[heater], 95);
+        if (edited) {
+            // The heater's page: water inlet 80, the box left.
+            m.sections.CurSec = static_cast<std::uint8_t>(k1);
+            m.sections.SecChg[k1] = 0;
+            m.elements.ElmTw1[heater] = 80;
+            PropChanged(m);
+        }
+        ClearUnitChanged(m);
+        HeaterWaterTo90(m);
+        EXPECT_EQ(m.elements.ElmTw1[heater], edited ? 80 : 90);
+        EXPECT_EQ(m.elements.ElmTw1[cooler], 7); // the cooler's water is not the heater's
+        // A changed element is a change of the unit, which Save keeps.
+        EXPECT_EQ(UnitChanged(m), !edited);
+        EXPECT_FALSE(ResultsValid(m));
+    }
+}
+
+TEST(SettingsFollowed, ADuctLineKeepsItsElements)
+{
+    Model m = StartedFamily(3);
+    const ElementData before = m.elements;
+    HeaterWaterTo90(m);
+    EXPECT_EQ(m.elements.ElmTw1, before.ElmTw1);
+    EXPECT_EQ(m.elements.ElmT1, before.ElmT1);
+    EXPECT_FALSE(UnitChanged(m));
+}
+
+} // namespace
+} // namespace qo
