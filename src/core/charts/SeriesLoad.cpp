@@ -18,9 +18,11 @@
 namespace qo {
 namespace {
 
-// A table that cannot be read whole; ends the load.
+// A table that cannot be read whole, and where; ends the load.
 struct TableFailure {
     std::string table;
+    int row = 0;
+    int column = -1;
 };
 
 // The most records a pass walks: its row counter has 8 bits, and the record
@@ -34,11 +36,12 @@ struct SeriesFile {
     const char* name;
 };
 
-// Field reads of one record; anything the arrays cannot take ends the load.
+// Field reads of record `row` (from 1) of a table; anything the arrays
+// cannot take ends the load, naming the row and the field.
 class Record {
 public:
-    Record(const Recordset& rs, const char* file, std::string table)
-        : rs_(rs), bounds_(FindTableBounds(file, table)), table_(std::move(table))
+    Record(const Recordset& rs, const char* file, std::string table, int row)
+        : rs_(rs), bounds_(FindTableBounds(file, table)), table_(std::move(table)), row_(row)
     {
     }
 
@@ -47,32 +50,35 @@ public:
     // (platform/CatalogueBounds.h).
     double Number(int f) const
     {
-        if (!RowFits(rs_, ColumnOf(f))) Fail();
+        if (!RowFits(rs_, ColumnOf(f))) Fail(f);
         return FieldNumber(rs_, f);
     }
     float Single(int f) const { return static_cast<float>(Number(f)); }
-    std::int16_t Integer(double v) const
+    // Value v of field f (-1: a value the row gives as a whole) as a 16-bit
+    // integer.
+    std::int16_t Integer(double v, int f = -1) const
     {
         const double r = RoundHalfEven(v);
         if (!std::isfinite(r) || r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
-            Fail();
+            Fail(f);
         return static_cast<std::int16_t>(r);
     }
-    std::int16_t IntegerField(int f) const { return Integer(Number(f)); }
+    std::int16_t IntegerField(int f) const { return Integer(Number(f), f); }
     // A key or row number that must lie in lo..hi.
-    int Index(double v, int lo, int hi) const
+    int Index(double v, int lo, int hi, int f = -1) const
     {
-        const int i = Integer(v);
-        if (i < lo || i > hi) Fail();
+        const int i = Integer(v, f);
+        if (i < lo || i > hi) Fail(f);
         return i;
     }
-    int IndexField(int f, int lo, int hi) const { return Index(Number(f), lo, hi); }
+    int IndexField(int f, int lo, int hi) const { return Index(Number(f), lo, hi, f); }
     std::string Text(int f) const
     {
-        if (rs_.Field(f).isNull()) Fail();
+        if (rs_.Field(f).isNull()) Fail(f);
         return FieldText(rs_, f);
     }
-    [[noreturn]] void Fail() const { throw TableFailure{table_}; }
+    // Ends the load at field f of the row (-1: the row as a whole).
+    [[noreturn]] void Fail(int f = -1) const { throw TableFailure{table_, row_, f}; }
 
 private:
     // A column the list does not name holds no number the load may take.
@@ -81,18 +87,22 @@ private:
         if (bounds_)
             for (const BoundColumn& c : bounds_->columns)
                 if (c.column == f) return c;
-        Fail();
+        Fail(f);
     }
 
     const Recordset& rs_;
     const TableBounds* bounds_;
     std::string table_;
+    int row_;
 };
 
+// A table missing fails as a whole; one with more records than a pass walks,
+// at the first record beyond.
 std::shared_ptr<Recordset> Open(Database& db, const std::string& table)
 {
     auto rs = db.OpenRecordset(table);
-    if (!rs || rs->RecordCount() > kMostRecords) throw TableFailure{table};
+    if (!rs) throw TableFailure{table};
+    if (rs->RecordCount() > kMostRecords) throw TableFailure{table, kMostRecords + 1};
     return rs;
 }
 
@@ -101,7 +111,10 @@ void Pass(const SeriesFile& file, const std::string& table, const std::function<
 {
     auto rs = Open(file.db, table);
     int r = 0;
-    ScanAll(rs.get(), RowCounter::Bits8, [&](const Recordset& row) { onRow(Record(row, file.name, table), ++r); });
+    ScanAll(rs.get(), RowCounter::Bits8, [&](const Recordset& row) {
+        ++r;
+        onRow(Record(row, file.name, table, r), r);
+    });
 }
 
 // Column of a name: the edition's own column, else the common one.
@@ -149,7 +162,7 @@ void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
         };
         const double largestFlow = c.CatData[static_cast<std::size_t>(r)][static_cast<std::size_t>(form.row.largestFlow)];
         if (!CurveHoldsInFlowRange(pressureAt, largestFlow) || (form.power && !CurveHoldsInFlowRange(powerAt, largestFlow)))
-            throw TableFailure{form.table};
+            throw TableFailure{form.table, *curve};
     }
 }
 
@@ -286,10 +299,12 @@ void LoadSingleFans(SeriesCatalogue& c, const SeriesFile& db, int unitType, int 
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 
-// Moves to record `number` of a table reached by position.
-void ToRecord(Recordset* rs, const Record& from, int number)
+// Moves to the record of a table reached by position that field `field` of
+// record `from` names.
+int ToRecord(Recordset* rs, const Record& from, int field, int number)
 {
-    if (!MoveToRow(rs, number)) from.Fail();
+    if (!MoveToRow(rs, number)) from.Fail(field);
+    return number;
 }
 
 void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
@@ -307,13 +322,13 @@ void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
         rows = Row(rec, r, SeriesCatalogue::kRows);
         for (int k = 0; k <= 5; ++k) c.CatInt[r][k] = rec.IntegerField(compact_fan_column::kIntegers + k);
         c.CatName[rec.IndexField(compact_fan_column::kNumber, 1, SeriesCatalogue::kRows)] = rec.Text(compact_fan_column::kName);
-        ToRecord(motors, rec, c.CatInt[r][2]);
-        const Record motor(*motors, db.name, "Engine"); // the edition's motor table, bounded as each is
+        // The edition's motor table, bounded as each is.
+        const Record motor(*motors, db.name, "Engine",
+                           ToRecord(motors, rec, compact_fan_column::kIntegers + 2, c.CatInt[r][2]));
         c.CatData[r][3] = motor.Single(motor_column::kPower);
         c.CatData[r][4] = motor.Single(motor_column::kCurrent);
         c.CatData[r][6] = motor.Single(motor_column::kSpeed);
-        ToRecord(fans.get(), rec, c.CatInt[r][1]);
-        const Record fan(*fans, db.name, "Fan");
+        const Record fan(*fans, db.name, "Fan", ToRecord(fans.get(), rec, compact_fan_column::kIntegers + 1, c.CatInt[r][1]));
         for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(compact_curve_column::kData + k);
         for (int k = 0; k <= 6; ++k) {
             c.CatPoly[r][k] = fan.Number(compact_curve_column::kCurve + k);
@@ -342,7 +357,7 @@ SeriesLoad LoadSeries(SeriesCatalogue& series, std::uint8_t& chanSize, Database*
         default: return {false, ""};
         }
     } catch (const TableFailure& failure) {
-        return {false, failure.table};
+        return {false, failure.table, failure.row, failure.column};
     }
     series = std::move(*staged);
     chanSize = size;

@@ -21,6 +21,8 @@ namespace qo {
 struct SeriesLoad {
     bool whole = true;
     std::string table; // the table that could not be read whole
+    int row = 0;       // its row where it fails, from 1 (0: the table as a whole)
+    int column = -1;   // the field ordinal where it fails (-1: the whole row)
 };
 
 // The series of family unitType (1, 2, 3, 4, 6, 7 or 8) from db; edition

@@ -259,6 +259,22 @@ std::vector<BoundColumn> CompactFanColumns()
     return c;
 }
 
+// "JXO" reaches the rows of its fan's curve and of its motor by their
+// positions, which the numbered column 0 of each table holds: a position the
+// table lacks is no fan or motor (every edition's motor table is checked, as
+// any of them may be the one read).
+std::vector<KeyReference> CompactFanRowReferences()
+{
+    using namespace compact_fan_column;
+    std::vector<KeyReference> references{{kIntegers + 1, "Fan", 0}};
+    for (const char* motors : {"Engine", "EngineOMB", "EngineSalmik"}) references.push_back({kIntegers + 2, motors, 0});
+    return references;
+}
+
+// The mini supply units and the roof fans name their curve's record in the
+// first entry of their fan row, found by position in the numbered curve table.
+KeyReference CurveRecordReference(int column, const char* curveTable) { return {column, curveTable, 0}; }
+
 std::vector<BoundColumn> CompactCurveColumns()
 {
     std::vector<BoundColumn> c;
@@ -309,7 +325,7 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .columns = CompactSectionColumns(),
          .numberedRows = true,
          .fixedKey = {compact_section_column::kVariantKey, section_column::kCode, compact_section_column::FixedVariantKey}},
-        {"JXO.db", "JXO", CompactFanColumns(), compact_fan_column::kName, true},
+        {"JXO.db", "JXO", CompactFanColumns(), compact_fan_column::kName, true, CompactFanRowReferences()},
         {"JXO.db", "Fan", CompactCurveColumns(), -1, true, {}, nullptr,
          {compact_curve_column::kCurve, 7, compact_curve_column::kData + kCompactFanRow.largestFlow}},
         {"JXO.db", "Engine", MotorColumns(), -1, true},
@@ -335,9 +351,9 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {.file = "VIR.db", .table = "Mass", .columns = MassColumns(true), .everySize = ElementKindsBySize()},
         {"VIR.db", "Acoustic", AcousticColumns(), -1, true},
         {"VIR.db", "SGa", SilencerColumns()},
-        {"COQ.db", "COQ", MiniColumns(), mini_column::kName, true},
+        {"COQ.db", "COQ", MiniColumns(), mini_column::kName, true, {CurveRecordReference(mini_column::kData, "FanCOQ")}},
         {"COQ.db", "FanCOQ", CurveColumns(curve_column::kCurve, 7), -1, true},
-        {"QJDY.db", "DY", RoofColumns(), roof_column::kName, true},
+        {"QJDY.db", "DY", RoofColumns(), roof_column::kName, true, {CurveRecordReference(roof_column::kData, "FanDY")}},
         {"QJDY.db", "FanDY", CurveColumns(curve_column::kCurve, 7), -1, true},
     };
     return tables;

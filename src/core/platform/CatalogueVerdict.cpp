@@ -28,11 +28,16 @@ namespace {
 // What tells one state of a file from another: SQLite raises the change
 // counter (header bytes 24..27, big-endian) with every commit, so that a
 // file written and put back within the modification time's resolution
-// still differs.
+// still differs; the status change time moves with every write and with
+// every setting of the modification time, and no program can set it back,
+// so that a file rewritten to the same size by other means (its bytes
+// overwritten) with its modification time set back differs as well.
 struct FileStamp {
     off_t size = 0;
     std::int64_t modifiedSeconds = 0;
     long modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    long changedNanoseconds = 0;
     std::uint32_t changeCounter = 0;
     bool operator==(const FileStamp&) const = default;
 };
@@ -47,7 +52,7 @@ std::optional<FileStamp> StampOf(const std::string& path)
     if (::fstat(fd, &st) == 0) {
         std::array<unsigned char, 4> bytes{};
         if (::pread(fd, bytes.data(), bytes.size(), 24) != static_cast<ssize_t>(bytes.size())) bytes = {};
-        stamp = FileStamp{st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec,
+        stamp = FileStamp{st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec,
                           std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3]};
     }
     ::close(fd);
@@ -142,6 +147,17 @@ bool TypeHolds(const std::string& declared, ValueBound bound)
     return true; // REAL, FLOA, DOUB and everything else: numeric
 }
 
+// The first column a table lacks when it holds fewer than `wanted`: the
+// catalogue names its fields by their ordinals ("f0", "f1", ...), as the
+// messages do, so the first field whose name is not its ordinal's is the one
+// taken out, and when all are, the one after the last.
+int FirstLackingColumn(const std::vector<std::string>& names)
+{
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (names[k] != "f" + std::to_string(k)) return static_cast<int>(k);
+    return static_cast<int>(names.size());
+}
+
 // The first listed table, or column of a listed table, that the file lacks
 // or declares with a type that does not keep its values; the file's state
 // when its schema cannot be read.
@@ -150,13 +166,18 @@ std::optional<CatalogueVerdict> SchemaFault(Connection& db, const std::string& f
     for (const TableBounds& t : CatalogueTableBounds()) {
         if (file != t.file) continue;
         const std::string table = t.table;
-        std::vector<std::string> types;
-        if (!db.Each("SELECT type FROM pragma_table_info(?1)", &table,
-                     [&](sqlite3_stmt* st) { types.push_back(ColumnText(st, 0)); }))
+        std::vector<std::string> names, types;
+        if (!db.Each("SELECT name, type FROM pragma_table_info(?1)", &table, [&](sqlite3_stmt* st) {
+                names.push_back(ColumnText(st, 0));
+                types.push_back(ColumnText(st, 1));
+            }))
             return CatalogueVerdict{db.Failure(), {}};
         if (types.empty()) return CatalogueVerdict{CatalogueState::Damaged, {table}};
         for (const BoundColumn& c : t.columns)
-            if (c.column >= static_cast<int>(types.size()) || !TypeHolds(types[static_cast<std::size_t>(c.column)], c.bound))
+            if (c.column >= static_cast<int>(types.size()))
+                return CatalogueVerdict{CatalogueState::Damaged, {table, 0, FirstLackingColumn(names)}};
+        for (const BoundColumn& c : t.columns)
+            if (!TypeHolds(types[static_cast<std::size_t>(c.column)], c.bound))
                 return CatalogueVerdict{CatalogueState::Damaged, {table, 0, c.column}};
     }
     return std::nullopt;

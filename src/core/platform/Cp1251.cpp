@@ -60,6 +60,18 @@ std::string Cp1251ToUtf8(const std::string& cp1251)
     return Convert("UTF-8", "CP1251", cp1251, [](unsigned char) { return std::size_t{1}; });
 }
 
+std::string CharactersOutsideCp1251(const std::string& utf8)
+{
+    std::string outside;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::string character = utf8.substr(i, Utf8SequenceLength(static_cast<unsigned char>(utf8[i])));
+        i += character.size();
+        if (Cp1251ToUtf8(Utf8ToCp1251(character)) != character && outside.find(character) == std::string::npos)
+            outside += character;
+    }
+    return outside;
+}
+
 bool IsUtf8(const std::string& bytes)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };

@@ -12,6 +12,11 @@ namespace qo {
 // conversion does; everything else converts one to one.
 std::string Utf8ToCp1251(const std::string& utf8);
 
+// The characters of UTF-8 text that Windows-1251 has no place for, each
+// once, in the order they first come; "" when the whole text converts one to
+// one (a malformed byte counts as such a character).
+std::string CharactersOutsideCp1251(const std::string& utf8);
+
 // Windows-1251 bytes as UTF-8 text. The one byte the code page leaves
 // undefined (0x98) becomes '?'.
 std::string Cp1251ToUtf8(const std::string& cp1251);

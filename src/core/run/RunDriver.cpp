@@ -343,7 +343,7 @@ bool OpenSeries(Model& m, Prompt& prompt)
     const SeriesLoad load = FanChartVOV(m);
     if (load.whole) return true;
     m.catalogue.DbMain = previous;
-    Warn(prompt, DamagedTableText(m.unit.LangEng, name + ".db", load.table));
+    Warn(prompt, DamagedFieldText(m.unit.LangEng, name + ".db", load.table, load.row, load.column, ""));
     return false;
 }
 

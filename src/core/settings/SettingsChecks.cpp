@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "model/Settings.h"
+#include "platform/Cp1251.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsRanges.h"
 #include "texts/SettingsTexts.h"
@@ -55,6 +56,12 @@ std::optional<SettingsRefusal> CheckSettingsForOk(const SettingsStore& store, in
         const SettingsRange* range = SettingsRangeOf(control);
         if (range && !InSettingsRange(*range, *SettingsText(store, control)))
             return SettingsRefusal{RangeMessage(*range, langEng), control};
+    }
+    // The settings file keeps its texts in Windows-1251: a text it cannot
+    // keep as it stands is named, rather than written back with '?'.
+    for (std::string_view control : SettingsTextControls()) {
+        const std::string outside = CharactersOutsideCp1251(*SettingsText(store, control));
+        if (!outside.empty()) return SettingsRefusal{SettingsCodePageText(control, outside, langEng), control};
     }
     const Settings settings(store);
     for (const OrderCheck& c : kOrderChecks)

@@ -16,7 +16,9 @@ struct SettingsRefusal {
 
 // The first check of OK that fails, or nullopt when all pass: a box outside
 // its range (the message in the language, 0 Russian, 1 English, names the
-// box and takes the focus there), then the pairs of temperatures in order.
+// box and takes the focus there), a text the settings file's code page
+// cannot keep (named with its characters, the focus there), then the pairs
+// of temperatures in order.
 std::optional<SettingsRefusal> CheckSettingsForOk(const SettingsStore& store, int langEng);
 
 // Whether the control has a validator that runs when the focus leaves it.

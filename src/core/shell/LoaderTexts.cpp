@@ -17,11 +17,6 @@ constexpr LangText kMainInUse{" занят другой программой! З
 constexpr LangText kMainFailurePlace{"\nФайл ", "\nFile "};
 constexpr LangText kMainFailureTable{", таблица \"", ", table \""};
 
-constexpr LangText kCatalogueFailureHead{"Каталог серии в файле базы данных ", "The series catalogue in the database file "};
-constexpr LangText kCatalogueFailureTable{" не прочитан полностью (таблица \"", " could not be read whole (table \""};
-constexpr LangText kCatalogueFailureTail{
-    "\"). Установки этого типа недоступны; остаётся прежний тип установок.",
-    "\"). These units are not available; the previous unit type stays selected."};
 
 constexpr LangText kLengthMetres{"Длина установки, м", "Length, m"};
 constexpr LangText kLengthMillimetres{"Длина, мм", "Length, mm"};
@@ -55,10 +50,10 @@ std::string MainDatabaseFailureText(int langEng, const std::string& fileName, co
     return text + ".";
 }
 
-std::string SeriesCatalogueFailureText(int langEng, const std::string& fileName, const std::string& table)
+std::string SeriesCatalogueFailureText(int langEng, const std::string& fileName, const std::string& table, int row,
+                                       int column, const std::string& other)
 {
-    return std::string(kCatalogueFailureHead.In(langEng)) + fileName + kCatalogueFailureTable.In(langEng) + table
-         + kCatalogueFailureTail.In(langEng);
+    return DamagedPlaceText(langEng, fileName, table, row, column, other) + "." + kSeriesFailureTail.In(langEng);
 }
 
 std::string UnitLengthCaption(int langEng, bool inMetres)

@@ -59,11 +59,16 @@ std::string UnreadableCatalogueText(int langEng, const std::string& fileName)
     return CatalogueFileHead(langEng, fileName) + kUnreadable.In(langEng) + kStop.In(langEng);
 }
 
+std::string DamagedPlaceText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
+                             const std::string& other)
+{
+    return CatalogueFileHead(langEng, fileName) + kTable.In(langEng) + table + "\"" + Place(langEng, row, column, other);
+}
+
 std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
                              const std::string& other)
 {
-    return CatalogueFileHead(langEng, fileName) + kTable.In(langEng) + table + "\"" + Place(langEng, row, column, other)
-         + kStop.In(langEng);
+    return DamagedPlaceText(langEng, fileName, table, row, column, other) + kStop.In(langEng);
 }
 
 std::string DamagedPagesText(int langEng, const std::string& fileName, const std::string& table)

@@ -23,6 +23,10 @@ std::string DamagedPagesText(int langEng, const std::string& fileName, const std
 // or its rows do not match ("" when none).
 std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
                              const std::string& other);
+// The same place of the damage, without what follows from it (the
+// calculation stopped), for messages that go on otherwise.
+std::string DamagedPlaceText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
+                             const std::string& other);
 // A designation `key` of table `fromTable` that the unit looks up in table
 // `table`, which holds no row for it.
 std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& key,

@@ -12,6 +12,11 @@ struct BoxName {
 };
 
 const BoxName kBoxNames[] = {
+    {"Text1_0", {"Исполнитель: Организация", "Executor: Org."}},
+    {"Text1_1", {"Исполнитель: Отдел", "Executor: Division"}},
+    {"Text1_2", {"Исполнитель: ФИО", "Executor: Name"}},
+    {"Text1_3", {"Исполнитель: Тел.", "Executor: Tel."}},
+    {"Text1_4", {"Исполнитель: E-mail", "Executor: E-mail"}},
     {"Text17", {"Допускаемое дросселирование, Па: Канальные установки", "Allowable Pressure Loss, Pa: Channel Units"}},
     {"Text18", {"Допускаемое дросселирование, Па: Малые изолированные установки",
                 "Allowable Pressure Loss, Pa: Small Channel Units"}},
@@ -36,7 +41,18 @@ const BoxName kBoxNames[] = {
     {"Text14", {"Процент рециркуляции, %", "Recirculation, %"}},
 };
 
+const LangText kCodePageHead{"Текст поля \"", "The text of \""};
+const LangText kCodePageMiddle{"\" не может быть сохранён: в кодировке файла настроек (Windows-1251) нет знаков \"",
+                               "\" cannot be kept: the settings file's code page (Windows-1251) has no \""};
+const LangText kCodePageTail{"\". Замените их.", "\". Replace them."};
+
 } // namespace
+
+std::string SettingsCodePageText(std::string_view control, const std::string& characters, int langEng)
+{
+    return kCodePageHead.In(langEng) + SettingsBoxName(control, langEng) + kCodePageMiddle.In(langEng) + characters
+         + kCodePageTail.In(langEng);
+}
 
 std::string SettingsBoxName(std::string_view control, int langEng)
 {

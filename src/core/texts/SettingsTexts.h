@@ -17,4 +17,8 @@ std::string SettingsBoxName(std::string_view control, int langEng);
 // bounds (no range is bounded below only).
 std::string SettingsRangeText(std::string_view control, std::optional<int> lower, std::optional<int> upper, int langEng);
 
+// "The text of "<name>" cannot be kept: ..." naming the characters of the
+// box that the settings file's code page (Windows-1251) has no place for.
+std::string SettingsCodePageText(std::string_view control, const std::string& characters, int langEng);
+
 } // namespace qo

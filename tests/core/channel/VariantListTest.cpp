@@ -65,7 +65,7 @@ TEST(VariantList, TheVariantsDuctShapeChoosesTheFamilyAndTheFanCode)
 }
 
 // The other shape's series, damaged since the run listed its variant: the
-// pick names the file and the table, and the line stays in its family with
+// pick names the file, the table, the row and the field, and the line stays in its family with
 // its fan code and its series, rather than showing the variant from the
 // series of the other shape.
 TEST(VariantList, APickFromADamagedSeriesIsNamedAndChangesNothing)
@@ -82,8 +82,8 @@ TEST(VariantList, APickFromADamagedSeriesIsNamedAndChangesNothing)
         ScriptedPrompt prompt;
         EXPECT_EQ(SelectVariant(f.m, prompt, 1), VariantShown::Refused);
         ASSERT_EQ(prompt.texts().size(), 1u);
-        EXPECT_EQ(prompt.texts()[0], lang == 0 ? "Файл базы данных VIR.db испорчен: таблица \"Fan\" не прочитана! Расчёт остановлен!"
-                                               : "The database file VIR.db is damaged: table \"Fan\" could not be read! Calculation is stop!");
+        EXPECT_EQ(prompt.texts()[0], lang == 0 ? "Файл базы данных VIR.db испорчен: таблица \"Fan\", строка 1, поле f2! Расчёт остановлен!"
+                                               : "The database file VIR.db is damaged: table \"Fan\", row 1, field f2! Calculation is stop!");
         EXPECT_EQ(f.m.unit.UnitType, 6);
         EXPECT_EQ(f.m.sections.SecType[3], duct::kFan6);
         EXPECT_EQ(f.m.series.CatName[1], model);

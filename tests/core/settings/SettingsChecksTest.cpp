@@ -68,6 +68,20 @@ TEST(SettingsChecks, OkRefusesWithTheFirstFailingCheck)
         {{{"Text14", "-9e99"}}, Range("Процент рециркуляции, %", "0...100"), "Text14"},
         // The boxes kept as read hold numbers too.
         {{{"Text3", "много"}, {"Text16", ""}}, AtMost("Доп. откл. от тр. параметров, %: Канальные установки, min", "90"), "Text3"},
+        // The settings file keeps Windows-1251: a text with a character it
+        // has no place for (Latin letters with marks among them) is named
+        // with the characters, each once, rather than written back with '?';
+        // Cyrillic, its punctuation and a '?' of its own are kept.
+        {{{"Text1_0", "ООО «Ёлка» № 5 € ?"}, {"Text1_4", "a@b.ru"}}, ""},
+        {{{"Text1_0", "«Ёлка» — “ель” ± § ©"}}, ""},
+        {{{"Text1_0", "Łódź Ōsaka 東京 Łą"}},
+         "Текст поля \"Исполнитель: Организация\" не может быть сохранён: в кодировке файла настроек (Windows-1251) нет "
+         "знаков \"ŁóźŌ東京ą\". Замените их.",
+         "Text1_0"},
+        {{{"Text1_2", "Иванов 🙂"}}, "Текст поля \"Исполнитель: ФИО\" не может быть сохранён: в кодировке файла "
+                                      "настроек (Windows-1251) нет знаков \"🙂\". Замените их.", "Text1_2"},
+        {{{"Text1_1", "Отдел"}, {"Text1_4", "x\xff"}}, "Текст поля \"Исполнитель: E-mail\" не может быть сохранён: "
+                                                     "в кодировке файла настроек (Windows-1251) нет знаков \"\xff\". Замените их.", "Text1_4"},
     };
     for (const Case& c : cases) {
         SettingsStore s = test::DefaultSettingsStore();
