@@ -161,7 +161,7 @@ struct SettingsOkWindows : ShellWindows {
 bool Refused(const RunSignature& r)
 {
     return r.outcome == RunOutcome::Stopped
-        || (r.outcome == RunOutcome::Ended && r.verdict.CalcOk != 1 && !r.verdict.ElementProblem);
+        || (r.outcome == RunOutcome::Ended && r.verdict.CalcOk() != 1 && !r.verdict.ElementProblem());
 }
 
 // A family's unit as it starts, and the steps of the walk: the unit made
@@ -370,13 +370,11 @@ bool WithDesignElement(Model& m, const CatalogueEntry& entry)
     return false;
 }
 
-// Entries that the sample catalogue does not calculate in the family's
-// unit, whatever the settings: the mixing of N3 where the configuration
-// rules place no mixing, the side mixing SM1 and the electric heater E1,
-// whose drops the sample's table lacks.
+// Entries that the family's unit cannot take, whatever the settings: the
+// mixing of N3 where the configuration rules place no mixing.
 bool SampleRefuses(int family, const CatalogueEntry& entry)
 {
-    static const std::pair<int, std::string_view> kRefused[] = {{0, "a27"}, {0, "a48"}, {0, "a53"}};
+    static const std::pair<int, std::string_view> kRefused[] = {{0, "a27"}};
     return std::ranges::find(kRefused, std::pair<int, std::string_view>{family, entry.key}) != std::end(kRefused);
 }
 
