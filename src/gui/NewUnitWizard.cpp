@@ -122,6 +122,7 @@ void NewUnitWizardWindow::BuildPages()
     flow_ = Named(new QLineEdit("10000", p1), "Text1");
     flow_->setMaxLength(kInputBoxLength);
     pressure_ = Named(new QLineEdit("300", p1), "Text2");
+    pressure_->setMaxLength(kInputBoxLength);
     size_ = Named(new QComboBox(p1), "Combo1");
     for (const char* s : kSizes) size_->addItem(U(s));
     velocity_ = Named(new QLineEdit(p1), "Text3");
@@ -134,7 +135,8 @@ void NewUnitWizardWindow::BuildPages()
     // OK takes what the boxes hold: leaving a box refuses nothing.
     auto* boxes = new gui::BoxLeaveRule(this, [](QLineEdit*) { return BoxLeave::Accepted; });
     for (QLineEdit* box : {flow_, pressure_}) boxes->Watch(box);
-    connect(flow_, &QLineEdit::textEdited, this, [this] { Text1_Edited(); });
+    connect(flow_, &QLineEdit::textEdited, this, [this] { KeepFitting(flow_, FlowFits); });
+    connect(pressure_, &QLineEdit::textEdited, this, [this] { KeepFitting(pressure_, FreePressureFits); });
     connect(flow_, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     connect(size_, &QComboBox::activated, this, [this] { Combo1_Click(); });
 
@@ -234,16 +236,16 @@ void NewUnitWizardWindow::Combo1_Click()
     Text1_Change();
 }
 
-void NewUnitWizardWindow::Text1_Edited()
+void NewUnitWizardWindow::KeepFitting(QLineEdit* box, bool (*fits)(const std::string&))
 {
-    // A character that leaves no flow the main window's flow box takes is
-    // taken back, as Backspace would.
-    const QString typed = flow_->text();
+    // A character that leaves a text the main window's box would not take is
+    // taken back, as Backspace would: the boxes hand over to those boxes.
+    const QString typed = box->text();
     std::string text = typed.toStdString();
-    const int caret = FilterKeys(text, CaretToBytes(typed, flow_->cursorPosition()), FlowFits);
+    const int caret = FilterKeys(text, CaretToBytes(typed, box->cursorPosition()), fits);
     if (text == typed.toStdString()) return;
-    flow_->setText(QString::fromStdString(text));
-    flow_->setCursorPosition(CaretFromBytes(text, caret));
+    box->setText(QString::fromStdString(text));
+    box->setCursorPosition(CaretFromBytes(text, caret));
 }
 
 void NewUnitWizardWindow::Text1_Change()
