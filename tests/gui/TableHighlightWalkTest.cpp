@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -52,19 +53,14 @@ QPoint RowCentre(QAbstractItemView& view, int row)
     return view.visualRect(index).center();
 }
 
-// Counts the paint events of a widget. It watches the application, since the
-// main window paints its drawing in a filter of the application's events.
-struct PaintCount : QObject {
-    explicit PaintCount(QWidget* w) : widget(w) { qApp->installEventFilter(this); }
-    ~PaintCount() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == widget && event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    QWidget* widget;
-    int paints = 0;
-};
+// What the screen shows of a widget, and what the widget paints now: they
+// differ while the widget waits to be painted again.
+QImage OnScreen(QWidget& w)
+{
+    const QPoint at = w.mapTo(w.window(), QPoint(0, 0));
+    return w.screen()->grabWindow(w.window()->winId(), at.x(), at.y(), w.width(), w.height()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+QImage PaintedNow(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 struct TableWalk : test::LoadedMainWindow {
     void SetUp() override
@@ -143,19 +139,15 @@ TEST_F(TableWalk, SectionTableKeysMoveTheCurrentSection)
     QTableWidget* grid = Grid();
     ASSERT_EQ(grid->rowCount(), 4);
     auto* drawing = window.findChild<QWidget*>("Picture1");
-
-    PaintCount painted(drawing);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(*grid, 0));
     EXPECT_EQ(m.sections.CurSec, 1);
     grid->setFocus();
     for (int step = 1; step <= 2; ++step) {
-        QApplication::processEvents();
-        const int before = painted.paints;
         QTest::keyClick(grid, Qt::Key_Down);
-
         EXPECT_EQ(grid->currentRow(), step);
         EXPECT_EQ(m.sections.CurSec, step + 1);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return painted.paints > before; }, 1000)) << "the drawing frames the section again";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(*drawing) == PaintedNow(*drawing); }, 500))
+            << "the drawing on the screen frames the section again";
     }
     const QString highlighted = grid->item(grid->currentRow(), 1)->text();
     ASSERT_FALSE(highlighted.isEmpty());
