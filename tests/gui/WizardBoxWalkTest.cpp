@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,8 +78,6 @@ struct WizardBoxCase {
     const char* box; // the wizard's box
     Entry how;
 };
-
-void PrintTo(const WizardBoxCase& c, std::ostream* out) { *out << c.box << (c.how == Entry::Typed ? " typed" : " pasted"); }
 
 struct WizardBoxTakes : WizardBoxWalk, ::testing::WithParamInterface<WizardBoxCase> {};
 
