@@ -21,9 +21,12 @@
 
 #include "LoadedMainWindow.h"
 #include "MainWindow.h"
+#include "ElementPickerWindow.h"
+#include "InfoWindow.h"
 #include "OpenProperties.h"
 #include "PropertiesWindow.h"
 #include "SectionCatalogueWindow.h"
+#include "SettingsWindow.h"
 #include "core/run/CompactUnits.h"
 #include "core/run/FamilyRuns.h"
 #include "unit/Drawing.h"
@@ -32,17 +35,26 @@
 namespace qo {
 namespace {
 
-// The item views of a window that are on show with at least `rows` rows
-// (top-level nodes) to walk; the lists that drop down from its combo boxes
-// are part of those boxes, the headers part of their tables.
-std::vector<QAbstractItemView*> WalkedViews(QWidget& window, int rows = 2)
+// The tables, lists and trees of a window: its item views but the lists
+// that drop down from its combo boxes, part of those boxes, and the headers,
+// part of their tables.
+std::vector<QAbstractItemView*> Tables(QWidget& window)
 {
     std::vector<QAbstractItemView*> views;
     for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
         bool inComboBox = false;
         for (QWidget* w = view; w != nullptr && !inComboBox; w = w->parentWidget()) inComboBox = qobject_cast<QComboBox*>(w) != nullptr;
-        if (!inComboBox && qobject_cast<QHeaderView*>(view) == nullptr && view->isVisible() && view->model()->rowCount() >= rows) views.push_back(view);
+        if (!inComboBox && qobject_cast<QHeaderView*>(view) == nullptr) views.push_back(view);
     }
+    return views;
+}
+
+// The tables of a window on show with at least `rows` rows (top-level nodes) to walk.
+std::vector<QAbstractItemView*> WalkedViews(QWidget& window, int rows = 2)
+{
+    std::vector<QAbstractItemView*> views;
+    for (QAbstractItemView* view : Tables(window))
+        if (view->isVisible() && view->model()->rowCount() >= rows) views.push_back(view);
     return views;
 }
 
@@ -245,6 +257,17 @@ TEST_F(TableWalk, SectionCatalogueTrees)
     });
     window.RunCommand("mnuAdd");
     EXPECT_TRUE(reached);
+}
+
+// The other windows hold no table whose highlight a command could act on:
+// one added there is to be walked as those above.
+TEST_F(TableWalk, TheOtherWindowsHoldNoTables)
+{
+    QWidget* windows[] = {&window.frmProp(), &window.frmNastr(), &window.frmInfo()};
+    for (QWidget* w : windows) EXPECT_TRUE(Tables(*w).empty()) << w->objectName().toStdString();
+    window.mnuU_Click(3);
+    ElementPickerWindow picker(m, prompt, &window);
+    EXPECT_TRUE(Tables(picker).empty()) << "the element picker";
 }
 
 } // namespace
