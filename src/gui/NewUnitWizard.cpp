@@ -138,6 +138,7 @@ void NewUnitWizardWindow::BuildPages()
     connect(flow_, &QLineEdit::textEdited, this, [this] { KeepFitting(flow_, FlowFits); });
     connect(pressure_, &QLineEdit::textEdited, this, [this] { KeepFitting(pressure_, FreePressureFits); });
     connect(flow_, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(pressure_, &QLineEdit::textChanged, this, [this] { ShowForward(); });
     connect(size_, &QComboBox::activated, this, [this] { Combo1_Click(); });
 
     // Page 2: unit type and service side.
@@ -250,16 +251,24 @@ void NewUnitWizardWindow::KeepFitting(QLineEdit* box, bool (*fits)(const std::st
 
 void NewUnitWizardWindow::Text1_Change()
 {
-    const bool numeric = ParseNumber(flow_->text().toStdString()).has_value();
-    forward_->setEnabled(numeric && page_.forwardEnabled);
+    ShowForward();
     if (const auto v = WizardVelocity(m_, flow_->text().toStdString())) velocity_->setText(QString::fromStdString(*v));
+}
+
+// Past the page of the flow and the pressure, forward leads on towards OK
+// only while they are numbers: OK hands them to the main window, whose boxes
+// take numbers only. The series page leads to them whatever they hold.
+void NewUnitWizardWindow::ShowForward()
+{
+    const bool numbers = ParseNumber(flow_->text().toStdString()).has_value() && ParseNumber(pressure_->text().toStdString()).has_value();
+    forward_->setEnabled(page_.forwardEnabled && (numbers || page_.page == 0));
 }
 
 void NewUnitWizardWindow::ShowPage()
 {
     pageStack_->setCurrentIndex(page_.page);
     back_->setEnabled(page_.backEnabled);
-    forward_->setEnabled(page_.forwardEnabled);
+    ShowForward();
     ok_->setEnabled(page_.okEnabled);
 }
 

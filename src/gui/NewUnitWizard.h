@@ -49,6 +49,7 @@ private:
     // fill take (`fits`): the key filter of those boxes.
     void KeepFitting(QLineEdit* box, bool (*fits)(const std::string&));
     void ShowPage();
+    void ShowForward(); // enabled on a page that leads on; past the series, while the boxes hold numbers
     void Command1_Click();
 
     Model& m_;

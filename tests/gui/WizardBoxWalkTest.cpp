@@ -125,6 +125,32 @@ INSTANTIATE_TEST_SUITE_P(Boxes, WizardBoxTakes,
                              return std::string(info.param.box) + (info.param.how == Entry::Typed ? "Typed" : "Pasted");
                          });
 
+// A box left empty is no number the main window's box takes: forward stays
+// disabled past the series page, also when the user comes back to the page
+// of the boxes from the series page, and leads on again once the box holds a
+// number.
+TEST_F(WizardBoxWalk, AnEmptiedBoxHoldsForwardOnItsPage)
+{
+    NewUnitWizardWindow wizard(m, prompt, WizardHost{}, &window);
+    wizard.show();
+    auto* forward = wizard.findChild<QPushButton*>("Command8");
+    auto* back = wizard.findChild<QPushButton*>("Command7");
+    for (QLineEdit* box : EditableBoxes(wizard)) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        forward->click(); // the page of the boxes
+        const QString number = box->text();
+        test::ReplaceText(box, QString());
+        EXPECT_FALSE(forward->isEnabled());
+        back->click();
+        EXPECT_TRUE(forward->isEnabled()) << "the series page leads to the boxes";
+        forward->click();
+        EXPECT_FALSE(forward->isEnabled()) << "back on the page of the emptied box";
+        test::Type(box, number);
+        EXPECT_TRUE(forward->isEnabled());
+        back->click();
+    }
+}
+
 // The user's way: New, the project information closed, letters typed after
 // the wizard's flow and pressure, on to OK, separate sections. The main
 // window's boxes hold the numbers, and the unit is calculated with them.
