@@ -204,6 +204,23 @@ TEST_F(TableWalk, CompactUnitAfterItsRun)
     WalkEveryTable(2);
 }
 
+// A two-stream unit waits for its supply pick; a pick in the supply table
+// (by click or key) shows the exhaust table, walked in its turn.
+TEST_F(TableWalk, TwoStreamCompactUnitAfterItsRun)
+{
+    window.mnuU_Click(8);
+    test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+    window.RunCommand("mnuRun");
+    window.Form_Resize();
+    ASSERT_GE(window.findChild<QTableWidget*>("MSFlexGrid3_0")->rowCount(), 2);
+    WalkEveryTable(2);
+    window.Form_Resize();
+    auto* exhaust = window.findChild<QTableWidget*>("MSFlexGrid3_1");
+    ASSERT_TRUE(exhaust->isVisible());
+    ASSERT_GE(exhaust->rowCount(), 2);
+    WalkEveryTable(3);
+}
+
 // A duct line: the element table and the variant list; the element
 // calculation ("Расчёт элемента") acts on the highlighted element.
 TEST_F(TableWalk, DuctLineAfterItsRun)
