@@ -40,6 +40,7 @@
 #include "program/Editions.h"
 #include "project/Exchange.h"
 #include "project/NameUst.h"
+#include "unit/Selection.h"
 #include "project/ProjectSave.h"
 #include "properties/FanPage.h"
 #include "run/RunDriver.h"
@@ -332,6 +333,19 @@ void MainWindow::ConnectInputs()
     for (const char* list : {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Combo6"}) ConnectList(list);
     for (int side = 0; side < 2; ++side) ConnectSideBoxes(side);
     ConnectVariantList();
+    ConnectSectionTable();
+}
+
+// The section table's keys (arrows, Page Up/Down, Home, End) move its row as
+// a click does: the row they reach becomes the current section, which the
+// drawing frames and the edit commands act on.
+void MainWindow::ConnectSectionTable()
+{
+    connect(Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1")), &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (showing_ || row < 0 || row + 1 == m_.sections.CurSec) return;
+        MSFlexGrid1_Select(m_, row + 1);
+        ShowModel();
+    });
 }
 
 // A pick in the variant list shows that variant; the window then lays

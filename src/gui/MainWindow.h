@@ -115,6 +115,7 @@ private:
     void ConnectInputs();
     void ConnectList(const char* name);
     void ConnectVariantList();
+    void ConnectSectionTable(); // a row the table's keys reach selects its section
     void ConnectSideBoxes(int side);
     void ConnectVariantTables(); // a click or key in a compact unit's variant table chooses its row
     void MSFlexGrid3_Pick(int side, int row);

@@ -159,12 +159,12 @@ void MainWindow::mnuProp_Click()
 void MainWindow::SelectCurrentRow()
 {
     auto* grid = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid1"));
-    const int selectedRow = grid->currentRow();
     gui::FillSectionGrids(m_.sections.Tables, *grid, *Ctl<QTableWidget>(QStringLiteral("MSFlexGrid2")));
-    // The table selects the section the drawing outlines; without one the
-    // row the user selected stays.
-    const int row = m_.sections.CurSec >= 1 ? m_.sections.CurSec - 1 : selectedRow;
+    // The table highlights the section the drawing outlines and the commands
+    // act on; without one it highlights no row.
+    const int row = m_.sections.CurSec - 1;
     if (row >= 0 && row < grid->rowCount()) grid->setCurrentCell(row, 0);
+    else grid->setCurrentCell(-1, -1);
 }
 
 void MainWindow::MSFlexGrid1_MouseDown(QMouseEvent* event)

@@ -122,6 +122,7 @@ void NewUnitWizardWindow::BuildPages()
     flow_ = Named(new QLineEdit("10000", p1), "Text1");
     flow_->setMaxLength(kInputBoxLength);
     pressure_ = Named(new QLineEdit("300", p1), "Text2");
+    pressure_->setMaxLength(kInputBoxLength);
     size_ = Named(new QComboBox(p1), "Combo1");
     for (const char* s : kSizes) size_->addItem(U(s));
     velocity_ = Named(new QLineEdit(p1), "Text3");
@@ -134,8 +135,10 @@ void NewUnitWizardWindow::BuildPages()
     // OK takes what the boxes hold: leaving a box refuses nothing.
     auto* boxes = new gui::BoxLeaveRule(this, [](QLineEdit*) { return BoxLeave::Accepted; });
     for (QLineEdit* box : {flow_, pressure_}) boxes->Watch(box);
-    connect(flow_, &QLineEdit::textEdited, this, [this] { Text1_Edited(); });
+    connect(flow_, &QLineEdit::textEdited, this, [this] { KeepFitting(flow_, FlowFits); });
+    connect(pressure_, &QLineEdit::textEdited, this, [this] { KeepFitting(pressure_, FreePressureFits); });
     connect(flow_, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(pressure_, &QLineEdit::textChanged, this, [this] { ShowForward(); });
     connect(size_, &QComboBox::activated, this, [this] { Combo1_Click(); });
 
     // Page 2: unit type and service side.
@@ -234,30 +237,38 @@ void NewUnitWizardWindow::Combo1_Click()
     Text1_Change();
 }
 
-void NewUnitWizardWindow::Text1_Edited()
+void NewUnitWizardWindow::KeepFitting(QLineEdit* box, bool (*fits)(const std::string&))
 {
-    // A character that leaves no flow the main window's flow box takes is
-    // taken back, as Backspace would.
-    const QString typed = flow_->text();
+    // A character that leaves a text the main window's box would not take is
+    // taken back, as Backspace would: the boxes hand over to those boxes.
+    const QString typed = box->text();
     std::string text = typed.toStdString();
-    const int caret = FilterKeys(text, CaretToBytes(typed, flow_->cursorPosition()), FlowFits);
+    const int caret = FilterKeys(text, CaretToBytes(typed, box->cursorPosition()), fits);
     if (text == typed.toStdString()) return;
-    flow_->setText(QString::fromStdString(text));
-    flow_->setCursorPosition(CaretFromBytes(text, caret));
+    box->setText(QString::fromStdString(text));
+    box->setCursorPosition(CaretFromBytes(text, caret));
 }
 
 void NewUnitWizardWindow::Text1_Change()
 {
-    const bool numeric = ParseNumber(flow_->text().toStdString()).has_value();
-    forward_->setEnabled(numeric && page_.forwardEnabled);
+    ShowForward();
     if (const auto v = WizardVelocity(m_, flow_->text().toStdString())) velocity_->setText(QString::fromStdString(*v));
+}
+
+// Past the page of the flow and the pressure, forward leads on towards OK
+// only while they are numbers: OK hands them to the main window, whose boxes
+// take numbers only. The series page leads to them whatever they hold.
+void NewUnitWizardWindow::ShowForward()
+{
+    const bool numbers = ParseNumber(flow_->text().toStdString()).has_value() && ParseNumber(pressure_->text().toStdString()).has_value();
+    forward_->setEnabled(page_.forwardEnabled && (numbers || page_.page == 0));
 }
 
 void NewUnitWizardWindow::ShowPage()
 {
     pageStack_->setCurrentIndex(page_.page);
     back_->setEnabled(page_.backEnabled);
-    forward_->setEnabled(page_.forwardEnabled);
+    ShowForward();
     ok_->setEnabled(page_.okEnabled);
 }
 

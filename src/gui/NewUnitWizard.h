@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <string>
 
 #include "catalogue/NewUnitWizard.h"
 
@@ -44,8 +45,11 @@ private:
     void Option10_Click(int family);
     void Combo1_Click();
     void Text1_Change();
-    void Text1_Edited();
+    // The flow and pressure boxes take what the main window's boxes they
+    // fill take (`fits`): the key filter of those boxes.
+    void KeepFitting(QLineEdit* box, bool (*fits)(const std::string&));
     void ShowPage();
+    void ShowForward(); // enabled on a page that leads on; past the series, while the boxes hold numbers
     void Command1_Click();
 
     Model& m_;

@@ -63,6 +63,11 @@ void SectionCatalogueWindow::BuildLayout()
         tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         const auto id = static_cast<CatalogueTreeId>(k);
         connect(tree, &QTreeWidget::itemClicked, this, [this, id](QTreeWidgetItem* item) { NodeClick(id, item); });
+        // The tree's keys move its highlight as a click does: the picture and
+        // the node a double click marks follow it. Filling the tree moves nothing.
+        connect(tree, &QTreeWidget::currentItemChanged, this, [this, id](QTreeWidgetItem* item) {
+            if (!filling_) NodeClick(id, item);
+        });
         connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, id](QTreeWidgetItem* item) {
             NodeClick(id, item);
             NodeDblClick(id);

@@ -83,6 +83,7 @@ void MSFlexGrid1_Select(Model& m, int row)
 {
     if (row < 1 || row > m.sections.NSec) return;
     m.sections.CurSec = static_cast<std::uint8_t>(row);
+    if (SectionalDrawing(m)) DrawU2(m); // the drawing frames the section the table selects
     SelectDuctElement(m, row);
 }
 

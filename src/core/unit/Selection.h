@@ -49,8 +49,9 @@ EditResult RunDrawingKeyCommand(Model& m, Prompt& prompt, std::string_view comma
 // step). Other families: nothing.
 EditResult Picture1_KeyDown(Model& m, Prompt& prompt, int keyCode, int shift);
 
-// A click in the section table selects the row's position; on a duct line
-// as a click on its element in the drawing does (SelectDuctElement).
+// A row of the section table selected (by a click or by the table's keys)
+// selects its position, and the drawing frames it again; on a duct line as
+// a click on its element in the drawing does (SelectDuctElement).
 void MSFlexGrid1_Select(Model& m, int row);
 
 } // namespace qo

@@ -96,8 +96,10 @@ TEST(Selection, TableRowSelectsItsPosition)
 {
     Model m;
     test::Compose(m, {{3, 0}, {12, 0}, {13, 0}});
+    const std::uint32_t redraws = m.view.main.Picture1Redraws;
     MSFlexGrid1_Select(m, 3);
     EXPECT_EQ(m.sections.CurSec, 3);
+    EXPECT_GT(m.view.main.Picture1Redraws, redraws) << "the drawing frames the selected section";
     MSFlexGrid1_Select(m, 0);
     EXPECT_EQ(m.sections.CurSec, 3) << "the header row is no section";
 }
