@@ -229,7 +229,7 @@ TEST_F(TableWalk, DuctLineAfterItsRun)
     test::AddDuctElements(m, prompt);
     window.ShowModel();
     window.RunCommand("mnuRun");
-    ASSERT_EQ(m.run.CalcOk, 1);
+    ASSERT_EQ(m.run.CalcOk(), 1);
     window.Form_Resize();
     WalkEveryTable(2);
     QTableWidget* grid = Grid();
