@@ -8,6 +8,7 @@
 #include "numbers/KeyFilter.h"
 #include "numbers/Numbers.h"
 #include "treatment/CalcError.h"
+#include "treatment/CoilElement.h"
 #include "treatment/Psychrometrics.h"
 #include "unit/DataCh.h"
 
@@ -282,6 +283,11 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
             prompt.Show(kHeaterAirFault, PromptIcon::Exclamation);
             return BoxLeave::Announced;
         }
+        // A heater does not cool the air: an outlet below the inlet goes back to the user.
+        if (!coil::HeaterDemandFits(*ParseNumber(C(m).Text2[0]), *ParseNumber(C(m).Text2[1]))) {
+            prompt.Show(kHeaterAirFault, PromptIcon::Exclamation);
+            return BoxLeave::FocusBack;
+        }
         HeaterKan(m);
         return BoxLeave::Accepted;
     }
@@ -305,7 +311,7 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
             return BoxLeave::Announced;
         }
         // A cooler does not warm the air: an outlet above the inlet goes back to the user.
-        if (*ParseNumber(C(m).Text7[1]) > *ParseNumber(C(m).Text7[0])) {
+        if (!coil::CoolerDemandFits(*ParseNumber(C(m).Text7[0]), *ParseNumber(C(m).Text7[1]))) {
             prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
             return BoxLeave::FocusBack;
         }
