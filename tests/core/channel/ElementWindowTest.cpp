@@ -312,12 +312,28 @@ TEST(ElementWindow, CoilsNeedTheirTemperaturesInOrder)
     EXPECT_FLOAT_EQ(m.elements.ElmTw1[1], 95);
     EXPECT_FLOAT_EQ(m.elements.ElmTw2[1], 70);
 
+    // A heater, water or electric, does not cool the air.
+    for (int option : {0, 1}) {
+        OpenElement(m, 1);
+        frmPropVOV_SetOption(m, ElementOptions::Option3, option);
+        FieldText(m, F::Text2_0) = "20";
+        FieldText(m, F::Text2_1) = "-31";
+        EXPECT_FALSE(frmPropVOV_Command1_Click(m, prompt)) << option;
+        EXPECT_NE(m.elements.ElmT2[1], -31) << option;
+        frmPropVOV_Leave(m);
+    }
+    OpenElement(m, 1);
+    FieldText(m, F::Text2_0) = "20";
+    FieldText(m, F::Text2_1) = "20";
+    EXPECT_TRUE(frmPropVOV_Command1_Click(m, prompt));
+
     OpenElement(m, 2);
     FieldText(m, F::Text7_0) = "28.5";
     FieldText(m, F::Text7_1) = "35";
     EXPECT_FALSE(frmPropVOV_Command1_Click(m, prompt));
     EXPECT_FLOAT_EQ(m.elements.ElmT2[2], 0);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>(2, "Проверьте ваши данные! (Check data!)"));
+    // The water in order, the heater twice, the cooler.
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>(4, "Проверьте ваши данные! (Check data!)"));
 }
 
 TEST(ElementWindow, ReapplyingASilencerKeepsItsLength)
