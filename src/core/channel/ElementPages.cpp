@@ -86,19 +86,6 @@ struct Clamp {
     double low, high; // NaN: no limit on that side
 };
 
-// Applies the clamps in order; false when a field does not convert (the
-// replacements made before it stay).
-bool ApplyClamps(Model& m, std::initializer_list<Clamp> clamps)
-{
-    for (const Clamp& k : clamps) {
-        const std::optional<double> v = ParseNumber(FieldText(m, k.field));
-        if (!v) return false;
-        if (!std::isnan(k.high) && *v > k.high) frmPropVOV_SetText(m, k.field, SingleText(static_cast<float>(k.high)));
-        else if (!std::isnan(k.low) && *v < k.low) frmPropVOV_SetText(m, k.field, SingleText(static_cast<float>(k.low)));
-    }
-    return true;
-}
-
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 // The range the leave check of a field keeps it in (a water heater's outlet
@@ -128,6 +115,39 @@ std::optional<std::string> BoundText(double v)
 {
     if (std::isnan(v)) return std::nullopt;
     return SingleText(static_cast<float>(v));
+}
+
+// The value a clamp would leave in its field; none when the field does not convert.
+std::optional<double> ClampedValue(Model& m, const Clamp& k)
+{
+    const std::optional<double> v = ParseNumber(FieldText(m, k.field));
+    if (!v) return std::nullopt;
+    if (!std::isnan(k.high) && *v > k.high) return k.high;
+    if (!std::isnan(k.low) && *v < k.low) return k.low;
+    return v;
+}
+
+// Whether a coil's pair of air fields, as their clamps would leave them, asks
+// for the direction of its kind; a pair that does not convert is left to
+// the clamps' own refusal.
+bool PairDemandFits(Model& m, ElementField inlet, ElementField outlet, bool heater)
+{
+    const std::optional<double> t1 = ClampedValue(m, Limits(m, inlet)), t2 = ClampedValue(m, Limits(m, outlet));
+    if (!t1 || !t2) return true;
+    return heater ? coil::HeaterDemandFits(*t1, *t2) : coil::CoolerDemandFits(*t1, *t2);
+}
+
+// Applies the clamps in order; false when a field does not convert (the
+// replacements made before it stay).
+bool ApplyClamps(Model& m, std::initializer_list<Clamp> clamps)
+{
+    for (const Clamp& k : clamps) {
+        const std::optional<double> v = ParseNumber(FieldText(m, k.field));
+        if (!v) return false;
+        if (!std::isnan(k.high) && *v > k.high) frmPropVOV_SetText(m, k.field, SingleText(static_cast<float>(k.high)));
+        else if (!std::isnan(k.low) && *v < k.low) frmPropVOV_SetText(m, k.field, SingleText(static_cast<float>(k.low)));
+    }
+    return true;
 }
 
 bool IsNumeric(const std::string& text) { return ParseNumber(text).has_value(); }
@@ -326,14 +346,15 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
     case F::Text2_0:
     case F::Text2_1: {
         if (!IsNumeric(text) && text != "-") return BoxLeave::FocusBack;
+        // A heater does not cool the air: an outlet below the inlet goes back
+        // to the user as typed.
+        if (!PairDemandFits(m, F::Text2_0, F::Text2_1, true)) {
+            prompt.Show(kHeaterAirFault, PromptIcon::Exclamation);
+            return BoxLeave::FocusBack;
+        }
         if (!ApplyClamps(m, {Limits(m, F::Text2_0), Limits(m, F::Text2_1)})) {
             prompt.Show(kHeaterAirFault, PromptIcon::Exclamation);
             return BoxLeave::Announced;
-        }
-        // A heater does not cool the air: an outlet below the inlet goes back to the user.
-        if (!coil::HeaterDemandFits(*ParseNumber(C(m).Text2[0]), *ParseNumber(C(m).Text2[1]))) {
-            prompt.Show(kHeaterAirFault, PromptIcon::Exclamation);
-            return BoxLeave::FocusBack;
         }
         HeaterKan(m);
         return BoxLeave::Accepted;
@@ -353,14 +374,15 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
     case F::Text7_0:
     case F::Text7_1:
         if (!IsNumeric(text)) return BoxLeave::FocusBack;
+        // A cooler does not warm the air: an outlet above the inlet goes back
+        // to the user as typed.
+        if (!PairDemandFits(m, F::Text7_0, F::Text7_1, false)) {
+            prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
+            return BoxLeave::FocusBack;
+        }
         if (!ApplyClamps(m, {Limits(m, F::Text7_0), Limits(m, F::Text7_1)})) {
             prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
             return BoxLeave::Announced;
-        }
-        // A cooler does not warm the air: an outlet above the inlet goes back to the user.
-        if (!coil::CoolerDemandFits(*ParseNumber(C(m).Text7[0]), *ParseNumber(C(m).Text7[1]))) {
-            prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
-            return BoxLeave::FocusBack;
         }
         CoolerKan(m);
         return BoxLeave::Accepted;

@@ -188,7 +188,7 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
         {"equal to the limit stays", 3, 0, F::Text2_0, {{F::Text2_0, "20"}, {F::Text2_1, "30"}}, {{F::Text2_0, "20"}}, BoxLeave::Accepted, {}},
         {"water heater out below in", 3, 0, F::Text2_1, {{F::Text2_0, "15"}, {F::Text2_1, "10"}}, {{F::Text2_1, "10"}}, BoxLeave::FocusBack, {heater}},
         {"electric heater out below in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "-31"}}, {{F::Text2_1, "-31"}}, BoxLeave::FocusBack, {heater}},
-        {"heater air in clamped above out", 3, 1, F::Text2_0, {{F::Text2_0, "30"}, {F::Text2_1, "19.5"}}, {{F::Text2_0, "20"}}, BoxLeave::FocusBack, {heater}},
+        {"heater air in clamped above out", 3, 1, F::Text2_0, {{F::Text2_0, "30"}, {F::Text2_1, "19.5"}}, {{F::Text2_0, "30"}}, BoxLeave::FocusBack, {heater}},
         {"heater air out at in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "20"}}, {{F::Text2_1, "20"}}, BoxLeave::Accepted, {}},
         {"heater air not numeric", 3, 0, F::Text2_0, {{F::Text2_0, "x"}}, {{F::Text2_0, "x"}}, BoxLeave::FocusBack, {}},
         {"lone minus", 3, 0, F::Text2_0, {{F::Text2_0, "-"}}, {{F::Text2_0, "-"}}, BoxLeave::Announced, {heater}},
