@@ -43,7 +43,12 @@ ElementPropertiesWindow::ElementPropertiesWindow(Model& m, Prompt& prompt, QWidg
     pages_ = new QStackedWidget(this);
     boxes_ = new gui::BoxLeaveRule(
         this, [this](QLineEdit* edit) { return FieldLeft(edit); },
-        [this](QLineEdit* edit) { gui::TellRefusedEntry(prompt_, edit, m_.unit.LangEng); });
+        [this](QLineEdit* edit) {
+            // The hints of the page do not give every range its checks hold: the check names it.
+            const auto field = fields_.find(edit);
+            if (field == fields_.end()) gui::TellRefusedEntry(prompt_, edit, m_.unit.LangEng);
+            else gui::TellRefusedEntry(prompt_, edit, frmPropVOV_FieldBounds(m_, field->second), m_.unit.LangEng);
+        });
     BuildPages();
 
     designation_ = new QLineEdit(this);

@@ -91,4 +91,9 @@ void TellRefusedEntry(Prompt& prompt, const QLineEdit* box, int langEng)
     prompt.Show(RefusedEntryText(box, langEng), PromptIcon::Exclamation);
 }
 
+void TellRefusedEntry(Prompt& prompt, const QLineEdit* box, const NumberBounds& bounds, int langEng)
+{
+    prompt.Show(NumberBoxText(BoxCaption(box).toStdString(), bounds, langEng), PromptIcon::Exclamation);
+}
+
 } // namespace qo::gui

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Prompt.h"
+#include "texts/EntryTexts.h"
 
 class QLineEdit;
 
@@ -21,5 +22,8 @@ std::string RefusedEntryText(const QLineEdit* box, int langEng);
 
 // Shows that message with the exclamation icon.
 void TellRefusedEntry(Prompt& prompt, const QLineEdit* box, int langEng);
+// The same with the numbers the box's check takes, where its hint does not
+// give them.
+void TellRefusedEntry(Prompt& prompt, const QLineEdit* box, const NumberBounds& bounds, int langEng);
 
 } // namespace qo::gui

@@ -87,6 +87,10 @@ TEST_F(PropertiesWindowTest, TheSizeListAndItsCaptionShowOnlyForSectionalUnits)
 TEST_F(PropertiesWindowTest, ABoxLeftOutOfRangeShowsTheBoundAndStoresIt)
 {
     OpenProperties([&](gui::PropertiesWindow& w) {
+        // The outlet lies above the inlet's bound: the heater still warms the air.
+        auto* outlet = Ctl<QLineEdit>(w, "Text2_1");
+        outlet->setText("30");
+        emit outlet->textEdited("30");
         auto* inlet = Ctl<QLineEdit>(w, "Text2_0");
         inlet->setText("25");
         emit inlet->textEdited("25");

@@ -463,33 +463,63 @@ TEST(WindowsWithEntryBoxes, EveryOneTheMenusAndToolbarOpenIsWalked)
     EXPECT_GE(opened.size(), 5u);
 }
 
-// "abc" in the heater's inlet air box of the duct-line element window, and the
-// close box: the message names the box by its frame and caption, and gives
-// the range of its hint, in the language.
+// A refused value in a box of the duct-line element window, and the close
+// box: the message names the box by its frame and caption, and gives the
+// range its check holds, in the language (the cooler's, whose hints give
+// none, too), narrowed by the coil's other air temperature: a heater's
+// outlet from its inlet up, a cooler's outlet up to its inlet.
 TEST(RefusedWayOut, TheMessageNamesTheBoxAndItsRangeInTheLanguage)
 {
-    const char* const expected[] = {"Значение поля \"Воздух: tвх\" должно быть числом в пределах -50...+20!",
-                                    "The value of \"Air: tin\" must be a number within -50...+20!"};
-    for (int english : {0, 1}) {
-        test::WalkedWindow w;
-        w.m.view.settings.Combo3 = english;
-        w.window.frmNastr().Combo3_Click();
-        w.ComposeDuctLine();
-        bool stayed = false;
-        test::ModalSteps steps({{QStringLiteral("frmPropVOV"), [&](QWidget* window) {
-                                     auto* box = window->findChild<QLineEdit*>("Text2_0");
-                                     box->setFocus(Qt::MouseFocusReason);
-                                     test::ReplaceText(box, QStringLiteral("abc"));
-                                     window->close();
-                                     QApplication::processEvents();
-                                     stayed = window->isVisible() && window->focusWidget() == box;
-                                     test::UserKey(w.window, Qt::Key_Escape);
-                                 }}});
-        w.Click(w.Drawing(), w.ElementPoints().at(2)); // the heater
-        w.Key(Qt::Key_F3);
-        ASSERT_TRUE(steps.AllTaken());
-        EXPECT_TRUE(stayed);
-        EXPECT_EQ(w.boxes.texts, std::vector<std::string>{expected[english]});
+    struct Case {
+        int element;        // the element's point in the drawing: 2 the heater, 3 the cooler
+        int heaterOption;   // the heater's kind: -1 as it is, 1 electric
+        const char* box;
+        const char* partner; // typed first into the other air box of the coil
+        const char* typed;
+        const char* expected[2];
+    };
+    const Case cases[] = {
+        {2, -1, "Text2_0", "30", "abc",
+         {"Значение поля \"Воздух: tвх\" должно быть числом в пределах -50...20!", "The value of \"Air: tin\" must be a number within -50...20!"}},
+        {3, -1, "Text7_0", "10", "abc",
+         {"Значение поля \"Воздух: tвх\" должно быть числом в пределах 15...35!", "The value of \"Air: tin\" must be a number within 15...35!"}},
+        {3, -1, "Text7_1", "25", "abc",
+         {"Значение поля \"Воздух: tвых\" должно быть числом в пределах 8...25!", "The value of \"Air: tout\" must be a number within 8...25!"}},
+        {2, 1, "Text2_1", "10", "-31",
+         {"Значение поля \"Воздух: tвых\" должно быть числом в пределах 10...40!", "The value of \"Air: tout\" must be a number within 10...40!"}},
+    };
+    for (const Case& c : cases) {
+        for (int english : {0, 1}) {
+            SCOPED_TRACE(std::string(c.box) + " " + c.typed + (english ? " English" : " Russian"));
+            test::WalkedWindow w;
+            w.m.view.settings.Combo3 = english;
+            w.window.frmNastr().Combo3_Click();
+            w.ComposeDuctLine();
+            bool stayed = false;
+            test::ModalSteps steps({{QStringLiteral("frmPropVOV"), [&](QWidget* window) {
+                                         if (c.heaterOption >= 0)
+                                             window->findChild<QAbstractButton*>(QStringLiteral("Option3_%1").arg(c.heaterOption))->click();
+                                         QString other = QString::fromLatin1(c.box);
+                                         other.back() = other.back() == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+                                         auto* partner = window->findChild<QLineEdit*>(other);
+                                         partner->setFocus(Qt::MouseFocusReason);
+                                         test::ReplaceText(partner, QString::fromUtf8(c.partner));
+                                         auto* box = window->findChild<QLineEdit*>(c.box);
+                                         box->setFocus(Qt::MouseFocusReason);
+                                         test::ReplaceText(box, QString::fromUtf8(c.typed));
+                                         w.boxes.texts.clear();
+                                         window->close();
+                                         QApplication::processEvents();
+                                         stayed = window->isVisible() && window->focusWidget() == box;
+                                         test::UserKey(w.window, Qt::Key_Escape);
+                                     }}});
+            w.Click(w.Drawing(), w.ElementPoints().at(static_cast<std::size_t>(c.element)));
+            w.Key(Qt::Key_F3);
+            ASSERT_TRUE(steps.AllTaken());
+            EXPECT_TRUE(stayed);
+            ASSERT_FALSE(w.boxes.texts.empty());
+            EXPECT_EQ(w.boxes.texts.back(), c.expected[english]);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "program/MsgWork.h"
 #include "project/StatusUnit.h"
 #include "texts/LangText.h"
+#include "treatment/CoilElement.h"
 #include "unit/ChannelLine.h"
 #include "unit/DataCh.h"
 #include "unit/DrawU2.h"
@@ -159,11 +160,14 @@ void ShowHeaterShortage(Model& m, Prompt& prompt, int i, bool round, int size)
 }
 
 // The electric heater's stage; a heater without a drop at this size fails
-// the power check.
+// the power check. A heater asked to cool has no power to check: its
+// calculation refused it.
 int ElectricHeaterVariant(Model& m, Prompt& prompt, int i, bool round, int size)
 {
-    const int variant = HeaterStageVariant(round, size, m.elements.ElmEff[static_cast<std::size_t>(i)]);
-    if (m.sections.SecDP[static_cast<std::size_t>(i)] == 0) ShowHeaterShortage(m, prompt, i, round, size);
+    const auto e = static_cast<std::size_t>(i);
+    const int variant = HeaterStageVariant(round, size, m.elements.ElmEff[e]);
+    const bool demandFits = coil::HeaterDemandFits(m.elements.ElmT1[e], m.elements.ElmT2[e]);
+    if (demandFits && m.sections.SecDP[e] == 0) ShowHeaterShortage(m, prompt, i, round, size);
     return variant;
 }
 

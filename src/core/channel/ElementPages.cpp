@@ -8,6 +8,7 @@
 #include "numbers/KeyFilter.h"
 #include "numbers/Numbers.h"
 #include "treatment/CalcError.h"
+#include "treatment/CoilElement.h"
 #include "treatment/Psychrometrics.h"
 #include "unit/DataCh.h"
 
@@ -85,6 +86,57 @@ struct Clamp {
     double low, high; // NaN: no limit on that side
 };
 
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// The range the leave check of a field keeps it in (a water heater's outlet
+// has a lower limit, an electric heater's none); NaN: no limit on that side.
+Clamp Limits(const Model& m, ElementField field)
+{
+    using F = ElementField;
+    switch (field) {
+    case F::Text2_0: return {field, -50, 20};
+    case F::Text2_1: return m.view.vov.c.Option3 == 0 ? Clamp{field, 5, 50} : Clamp{field, kNone, 40};
+    case F::Text5_0: return {field, 60, 160};
+    case F::Text5_1: return {field, 40, 90};
+    case F::Text7_0: return {field, 15, 35};
+    case F::Text7_1: return {field, 8, 35};
+    case F::Text12: return {field, 20, 80};
+    case F::Text14: return {field, -50, 50};
+    case F::Text9: return {field, 0, 50};
+    case F::Text4: return {field, 0, 99};
+    case F::Text11: return {field, 0, 100};
+    case F::Text13: return {field, 0, 9000};
+    case F::Text15: case F::Text16: break;
+    }
+    return {field, -50, 50};
+}
+
+std::optional<std::string> BoundText(double v)
+{
+    if (std::isnan(v)) return std::nullopt;
+    return SingleText(static_cast<float>(v));
+}
+
+// The value a clamp would leave in its field; none when the field does not convert.
+std::optional<double> ClampedValue(Model& m, const Clamp& k)
+{
+    const std::optional<double> v = ParseNumber(FieldText(m, k.field));
+    if (!v) return std::nullopt;
+    if (!std::isnan(k.high) && *v > k.high) return k.high;
+    if (!std::isnan(k.low) && *v < k.low) return k.low;
+    return v;
+}
+
+// Whether a coil's pair of air fields, as their clamps would leave them, asks
+// for the direction of its kind; a pair that does not convert is left to
+// the clamps' own refusal.
+bool PairDemandFits(Model& m, ElementField inlet, ElementField outlet, bool heater)
+{
+    const std::optional<double> t1 = ClampedValue(m, Limits(m, inlet)), t2 = ClampedValue(m, Limits(m, outlet));
+    if (!t1 || !t2) return true;
+    return heater ? coil::HeaterDemandFits(*t1, *t2) : coil::CoolerDemandFits(*t1, *t2);
+}
+
 // Applies the clamps in order; false when a field does not convert (the
 // replacements made before it stay).
 bool ApplyClamps(Model& m, std::initializer_list<Clamp> clamps)
@@ -97,8 +149,6 @@ bool ApplyClamps(Model& m, std::initializer_list<Clamp> clamps)
     }
     return true;
 }
-
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 bool IsNumeric(const std::string& text) { return ParseNumber(text).has_value(); }
 
@@ -269,6 +319,25 @@ bool frmPropVOV_SetText(Model& m, ElementField field, const std::string& text)
     return FieldText(m, field) == text;
 }
 
+NumberBounds frmPropVOV_FieldBounds(Model& m, ElementField field)
+{
+    using F = ElementField;
+    Clamp range = Limits(m, field);
+    // The other air temperature of a coil bounds this one: a heater's outlet
+    // lies not below its inlet, a cooler's not above.
+    const auto other = [&](ElementField f) { return ParseNumber(FieldText(m, f)); };
+    const auto lowerTo = [&](std::optional<double> v) { if (v && !(*v <= range.low)) range.low = *v; };
+    const auto upperTo = [&](std::optional<double> v) { if (v && !(*v >= range.high)) range.high = *v; };
+    switch (field) {
+    case F::Text2_0: upperTo(other(F::Text2_1)); break;
+    case F::Text2_1: lowerTo(other(F::Text2_0)); break;
+    case F::Text7_0: lowerTo(other(F::Text7_1)); break;
+    case F::Text7_1: upperTo(other(F::Text7_0)); break;
+    default: break;
+    }
+    return {BoundText(range.low), BoundText(range.high)};
+}
+
 BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
 {
     using F = ElementField;
@@ -277,8 +346,13 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
     case F::Text2_0:
     case F::Text2_1: {
         if (!IsNumeric(text) && text != "-") return BoxLeave::FocusBack;
-        const bool water = C(m).Option3 == 0;
-        if (!ApplyClamps(m, {{F::Text2_0, -50, 20}, water ? Clamp{F::Text2_1, 5, 50} : Clamp{F::Text2_1, kNone, 40}})) {
+        // A heater does not cool the air: an outlet below the inlet goes back
+        // to the user as typed.
+        if (!PairDemandFits(m, F::Text2_0, F::Text2_1, true)) {
+            prompt.Show(kHeaterAirFault, PromptIcon::Exclamation);
+            return BoxLeave::FocusBack;
+        }
+        if (!ApplyClamps(m, {Limits(m, F::Text2_0), Limits(m, F::Text2_1)})) {
             prompt.Show(kHeaterAirFault, PromptIcon::Exclamation);
             return BoxLeave::Announced;
         }
@@ -288,7 +362,7 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
     case F::Text5_0:
     case F::Text5_1: {
         if (!IsNumeric(text)) return BoxLeave::FocusBack;
-        if (!ApplyClamps(m, {{F::Text5_0, 60, 160}, {F::Text5_1, 40, 90}})) {
+        if (!ApplyClamps(m, {Limits(m, F::Text5_0), Limits(m, F::Text5_1)})) {
             prompt.Show(kHeaterWaterFault, PromptIcon::Exclamation);
             return BoxLeave::Announced;
         }
@@ -300,27 +374,28 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
     case F::Text7_0:
     case F::Text7_1:
         if (!IsNumeric(text)) return BoxLeave::FocusBack;
-        if (!ApplyClamps(m, {{F::Text7_0, 15, 35}, {F::Text7_1, 8, 35}})) {
-            prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
-            return BoxLeave::Announced;
-        }
-        // A cooler does not warm the air: an outlet above the inlet goes back to the user.
-        if (*ParseNumber(C(m).Text7[1]) > *ParseNumber(C(m).Text7[0])) {
+        // A cooler does not warm the air: an outlet above the inlet goes back
+        // to the user as typed.
+        if (!PairDemandFits(m, F::Text7_0, F::Text7_1, false)) {
             prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
             return BoxLeave::FocusBack;
+        }
+        if (!ApplyClamps(m, {Limits(m, F::Text7_0), Limits(m, F::Text7_1)})) {
+            prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
+            return BoxLeave::Announced;
         }
         CoolerKan(m);
         return BoxLeave::Accepted;
     case F::Text12:
         if (!IsNumeric(text)) return BoxLeave::FocusBack;
         // The humidity is stored with the page by OK: a window left otherwise changes nothing.
-        ApplyClamps(m, {{F::Text12, 20, 80}});
+        ApplyClamps(m, {Limits(m, F::Text12)});
         CoolerKan(m);
         return BoxLeave::Accepted;
     case F::Text14:
     case F::Text9:
         if (!IsNumeric(text)) return BoxLeave::FocusBack;
-        ApplyClamps(m, {field == F::Text14 ? Clamp{F::Text14, -50, 50} : Clamp{F::Text9, 0, 50}});
+        ApplyClamps(m, {Limits(m, field)});
         MarkChanged(m);
         return BoxLeave::Accepted;
     case F::Text4: {

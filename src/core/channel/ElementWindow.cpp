@@ -8,6 +8,7 @@
 
 #include "channel/ElementProperties.h"
 #include "numbers/Numbers.h"
+#include "treatment/CoilElement.h"
 #include "unit/ChannelLine.h"
 #include "unit/DataCh.h"
 #include "unit/MixingLayouts.h"
@@ -99,8 +100,10 @@ std::optional<ChannelElement> PageValues(const Model& m)
         const auto eff = SingleOf(c.Text6), t1 = SingleOf(c.Text2[0]), t2 = SingleOf(c.Text2[1]);
         const auto tw1 = SingleOf(c.Text5[0]), tw2 = SingleOf(c.Text5[1]);
         if (!all(eff, t1, t2, tw1, tw2)) return std::nullopt;
-        // A water heater needs its water to cool down on the way through.
+        // A water heater needs its water to cool down on the way through,
+        // and no heater cools the air.
         if (w.PageVariant == 0 && !(*tw1 > *tw2)) return std::nullopt;
+        if (!coil::HeaterDemandFits(*t1, *t2)) return std::nullopt;
         e.Opt[0] = w.PageVariant; e.Eff = *eff; e.Rows = 1;
         e.T1 = *t1; e.T2 = *t2; e.Tw1 = *tw1; e.Tw2 = *tw2;
         break;
@@ -111,7 +114,7 @@ std::optional<ChannelElement> PageValues(const Model& m)
         const auto rh1 = ByteOf(c.Text12);
         if (!all(t1, t2, tw1, tw2, rh1)) return std::nullopt;
         // A cooler does not warm the air.
-        if (*t2 > *t1) return std::nullopt;
+        if (!coil::CoolerDemandFits(*t1, *t2)) return std::nullopt;
         e.Opt[0] = w.PageVariant; e.T1 = *t1; e.T2 = *t2; e.Tw1 = *tw1; e.Tw2 = *tw2; e.RH1 = *rh1;
         break;
     }

@@ -11,6 +11,7 @@
 #include "model/BoxLeave.h"
 #include "model/Model.h"
 #include "platform/Prompt.h"
+#include "texts/EntryTexts.h"
 
 namespace qo {
 
@@ -72,6 +73,11 @@ std::string& FieldText(Model& m, ElementField field);
 // The leave check of a field: clamps, builds the designation; a group whose
 // other field holds no number is announced and keeps its old values.
 BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field);
+// The numbers a field takes, as a refusal names them: the range its leave
+// check keeps it in (not its hint's), narrowed for a coil's air
+// temperatures by the other one (a heater's outlet from its inlet up, a
+// cooler's up to its inlet).
+NumberBounds frmPropVOV_FieldBounds(Model& m, ElementField field);
 
 // Designation builders of the pages; they write Text1.
 void DamperName(Model& m);

@@ -40,6 +40,10 @@ using element_texts::kCoilDataError, element_texts::kCoolerTooWeakHead, element_
 
 // The element cannot do its duty: the failure branch follows.
 struct ElementRefused {};
+// The element is asked for the other direction of its kind (a heater to cool
+// the air, a cooler to warm it): the failure branch tells the coil data
+// error, and the element has no power.
+struct WrongWayDemand {};
 
 // Water densities of the coil water flows, kg/m3.
 constexpr float kChilledWaterDensity = 998;
@@ -157,6 +161,7 @@ void Cooler(const Element& x)
     if (!directExpansion) x.results.Frame2.Visible = true;
     x.results.Label17.Caption = x.Text(directExpansion ? kFreonCooler : kWaterCooler);
     x.results.Label18.Caption = x.Designation(duct::kCooler, directExpansion ? 2 : 1);
+    if (!coil::CoolerDemandFits(x.t1, x.t2)) throw WrongWayDemand{};
     const ChannelCoolerStatus status = OhlVOV(m, x.prompt, x.t1, x.t2, directExpansion ? kDirectExpansionCoil : kWaterCoil,
                                               el.ElmRH1[x.e], x.V, x.e);
     // An unreachable outlet leaves the capacity at 0; the outlet enthalpy
@@ -288,33 +293,48 @@ void Heater(Element& x)
 {
     ElementData& el = x.m.elements;
     x.results.Label5.Caption = x.Text(kHeatingPower);
+    if (!coil::HeaterDemandFits(x.t1, x.t2)) throw WrongWayDemand{};
     el.CoilQ[x.e] = Sng(QRaschet(x.L, ReadBack(x.results.Label11), ReadBack(x.results.Label8)));
     x.results.Label16.Caption = Format(el.CoilQ[x.e], 1);
     if (el.ElmOpt[x.e][0] != 0) ElectricHeater(x);
     else WaterHeater(x);
 }
 
+// A demand in the wrong direction: the element's power is none, whoever
+// reads it (the power box, the composition's stage, the model search).
+void NoPower(const Element& x)
+{
+    ElementData& el = x.m.elements;
+    el.CoilQ[x.e] = 0;
+    if (x.code != duct::kCooler) el.ElmEff[x.e] = 0;
+    x.results.Label16.Caption.clear();
+}
+
+// The message of the failure branch, by the element's kind; a demand in the
+// wrong direction is an error in the coil's data, whatever its kind.
+std::string RefusalText(const Element& x, bool wrongWay)
+{
+    const int lang = x.m.unit.LangEng;
+    ElementData& el = x.m.elements;
+    if (wrongWay) return kCoilDataError.In(lang);
+    switch (x.code) {
+    case duct::kCooler:
+        return std::string(kCoolerTooWeakHead.In(lang)) + WholeDegrees(el.CoilTLim + 1.0) + kCoolerTooWeakTail.In(lang);
+    case duct::kHeater: case duct::kMonoblock:
+        if (x.Family() == UnitFamily::RoundLine) el.CoilTLim = Sng(kOneRowReach * (static_cast<double>(x.tmax) - x.t1));
+        return std::string(kHeaterTooWeakHead.In(lang)) + WholeDegrees(static_cast<double>(el.CoilTLim) + x.t1) +
+               kHeaterTooWeakTail.In(lang);
+    default: return kCoilDataError.In(lang);
+    }
+}
+
 // The failure branch: outside a run the element problem and its message.
-void Refuse(const Element& x)
+void Refuse(const Element& x, bool wrongWay)
 {
     Model& m = x.m;
     if (m.run.InCalc == 1) return;
     ReportElementProblem(m, m.sections.CurSec);
-    const int lang = m.unit.LangEng;
-    ElementData& el = m.elements;
-    std::string text;
-    switch (x.code) {
-    case duct::kCooler:
-        text = std::string(kCoolerTooWeakHead.In(lang)) + WholeDegrees(el.CoilTLim + 1.0) + kCoolerTooWeakTail.In(lang);
-        break;
-    case duct::kHeater: case duct::kMonoblock:
-        if (x.Family() == UnitFamily::RoundLine) el.CoilTLim = Sng(kOneRowReach * (static_cast<double>(x.tmax) - x.t1));
-        text = std::string(kHeaterTooWeakHead.In(lang)) + WholeDegrees(static_cast<double>(el.CoilTLim) + x.t1) +
-               kHeaterTooWeakTail.In(lang);
-        break;
-    default: text = kCoilDataError.In(lang); break;
-    }
-    x.prompt.Show(text, PromptIcon::Exclamation);
+    x.prompt.Show(RefusalText(x, wrongWay), PromptIcon::Exclamation);
 }
 
 } // namespace
@@ -353,9 +373,12 @@ void RaschTeplo(Model& m, Prompt& prompt)
         default: Heater(x); break;
         }
     } catch (const ElementRefused&) {
-        Refuse(x);
+        Refuse(x, false);
+    } catch (const WrongWayDemand&) {
+        NoPower(x);
+        Refuse(x, true);
     } catch (const std::exception&) {
-        Refuse(x);
+        Refuse(x, false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "channel/VariantSelections.h"
 #include "charts/ChartScale.h"
 #include "model/AirHelpers.h"
+#include "model/RunResults.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
@@ -63,6 +64,9 @@ std::vector<std::uint8_t> SearchSingleFanModels(Model& m, Prompt& prompt)
         s.DutyL = L / 3600;
         m.sections.CurSec = 1;
         RaschTeplo(m, prompt);
+        // A heater that cannot do its duty (one asked to cool among them)
+        // has been reported: no model carries it.
+        if (ElementProblemShown(m)) return {};
     } else {
         m.circuits.DPint[0] = 0;
     }

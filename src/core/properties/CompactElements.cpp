@@ -12,6 +12,7 @@
 #include "texts/LangText.h"
 #include "treatment/CalcError.h"
 #include "treatment/ChannelCooler.h"
+#include "treatment/CoilElement.h"
 #include "treatment/CoilWaterDrop.h"
 #include "treatment/ElementDefaults.h"
 #include "treatment/HeatRecovery.h"
@@ -123,11 +124,23 @@ private:
         const Kind kind = KindOf(code_);
         const bool water = kind == Kind::WaterHeater || kind == Kind::WaterCooler;
         const bool cooler = kind == Kind::WaterCooler || kind == Kind::FreonCooler;
-        bool fits = !(cooler && el_.ElmT2[e_] > el_.ElmT1[e_]);
+        bool fits = !cooler || coil::CoolerDemandFits(el_.ElmT1[e_], el_.ElmT2[e_]);
         for (float t : {el_.ElmT1[e_], el_.ElmT2[e_], water ? el_.ElmTw1[e_] : 0.0f, water ? el_.ElmTw2[e_] : 0.0f})
             fits = fits && TemperatureFits(t);
-        if (fits) return;
+        if (!fits) RefuseTemperatures();
+    }
+
+    // A heater asked to cool the air, from its entered inlet or from the one
+    // carried over from a heat recovery or a mixing.
+    void CheckHeaterDemand()
+    {
+        if (!coil::HeaterDemandFits(t1_, el_.ElmT2[e_])) RefuseTemperatures();
+    }
+
+    [[noreturn]] void RefuseTemperatures()
+    {
         temperaturesRefused_ = true;
+        el_.CoilQ[e_] = 0;
         throw Problem{};
     }
 
@@ -152,6 +165,7 @@ private:
     {
         CarryOver();
         t1_ = el_.ElmT1[e_];
+        CheckHeaterDemand();
         const float t2 = el_.ElmT2[e_], tw1 = el_.ElmTw1[e_], tw2 = el_.ElmTw2[e_];
         el_.CoilQ[e_] = Stored(QRaschet(Flow(), t2, t1_), 1);
         tmax_ = Tnagrev(m_, t1_, tw1, tw2, V_);
@@ -183,8 +197,9 @@ private:
     {
         CarryOver();
         t1_ = el_.ElmT1[e_];
-        el_.CoilQ[e_] = Stored(QRaschet(Flow(), el_.ElmT2[e_], t1_), 1);
         el_.ElmEff[e_] = 0;
+        CheckHeaterDemand();
+        el_.CoilQ[e_] = Stored(QRaschet(Flow(), el_.ElmT2[e_], t1_), 1);
         const auto& steps = HeaterSteps(m_.unit.ChanSize);
         for (auto it = steps.rbegin(); it != steps.rend(); ++it)
             if (*it >= el_.CoilQ[e_]) el_.ElmEff[e_] = *it;

@@ -5,6 +5,7 @@
 
 #include "numbers/Numbers.h"
 #include "properties/PropChanged.h"
+#include "treatment/CoilElement.h"
 
 namespace qo {
 namespace {
@@ -21,18 +22,21 @@ struct Field {
     Slot slot;
 };
 
+// What a coil's pair of air boxes (inlet first, outlet second) may ask.
+enum class Demand { Any, Rise, Fall };
+
 struct Editor {
     std::vector<Field> group; // boxes clamped and stored together, in this order
     ErrorPath error;
     bool checking = false;    // mixing: a value out of range is sent back, not clamped
-    bool falling = false;     // a cooler: the outlet (second box) may not lie above the inlet (first)
+    Demand demand = Demand::Any; // a heater's outlet may not lie below its inlet, a cooler's not above
 };
 
 const std::vector<Editor> kEditors = {
-    {{{"Text2_0", -60, 20, Slot::T1}, {"Text2_1", 5, 100, Slot::T2}}, ErrorPath::HeaterMsg},
+    {{{"Text2_0", -60, 20, Slot::T1}, {"Text2_1", 5, 100, Slot::T2}}, ErrorPath::HeaterMsg, false, Demand::Rise},
     {{{"Text23", 10, 100, Slot::RH1}}, ErrorPath::HeaterMsg},
     {{{"Text5_0", 60, 160, Slot::Tw1}, {"Text5_1", 40, 90, Slot::Tw2}}, ErrorPath::HeaterWater},
-    {{{"Text8_0", 15, 35, Slot::T1}, {"Text8_1", 8, 35, Slot::T2}}, ErrorPath::CoolerAir, false, true},
+    {{{"Text8_0", 15, 35, Slot::T1}, {"Text8_1", 8, 35, Slot::T2}}, ErrorPath::CoolerAir, false, Demand::Fall},
     {{{"Text9", 20, 80, Slot::RH1}}, ErrorPath::Silent},
     {{{"Text16", -40, 40, Slot::T1}}, ErrorPath::RecupMsg},
     {{{"Text14", 10, 100, Slot::RH1}}, ErrorPath::RecupMsg},
@@ -115,6 +119,14 @@ bool Store(Model& m, std::uint8_t e, Slot slot, const std::string& text)
     return false;
 }
 
+bool DemandFits(Model& m, const Editor& editor)
+{
+    if (editor.demand == Demand::Any) return true;
+    const double t1 = *ParseNumber(*PropBoxText(m, editor.group[0].box));
+    const double t2 = *ParseNumber(*PropBoxText(m, editor.group[1].box));
+    return editor.demand == Demand::Rise ? coil::HeaterDemandFits(t1, t2) : coil::CoolerDemandFits(t1, t2);
+}
+
 BoxLeave CheckingEditor(Model& m, const Field& field)
 {
     const std::optional<double> value = ParseNumber(*PropBoxText(m, field.box));
@@ -143,9 +155,9 @@ BoxLeave ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const st
         if (v > f.hi) text = BoundText(f.hi);
         else if (lowerTested && v < f.lo) text = BoundText(f.lo);
     }
-    // A cooler does not warm the air: such a pair is refused and nothing is stored.
-    const auto value = [&](const Field& f) { return *ParseNumber(*PropBoxText(m, f.box)); };
-    if (editor.falling && value(editor.group[1]) > value(editor.group[0])) {
+    // A heater does not cool the air, nor a cooler warm it: such a pair is
+    // refused and nothing is stored.
+    if (!DemandFits(m, editor)) {
         ShowError(m, prompt, editor.error);
         return BoxLeave::FocusBack;
     }

@@ -25,10 +25,10 @@ void PropTextChange(Model& m, const std::string& box);
 // slot shown, shows the group's message and changes nothing (Announced); otherwise each
 // value beyond its range is replaced in the box by the bound it crossed, the
 // values as the boxes show them are stored (the humidifier's are not), and
-// the element is marked. A cooler outlet above its inlet shows the cooler's
-// message, stores nothing and sends the focus back. A mixing box out of its
-// range is sent back and nothing is stored; a value in range is stored and
-// the element marked. Boxes of no editor are accepted unchanged.
+// the element is marked. A heater outlet below its inlet, or a cooler outlet
+// above its inlet, shows the group's message, stores nothing and sends the
+// focus back. A mixing box out of its range is sent back and nothing is
+// stored; a value in range is stored and the element marked. Boxes of no editor are accepted unchanged.
 BoxLeave PropTextLostFocus(Model& m, Prompt& prompt, const std::string& box);
 
 } // namespace qo

@@ -1,7 +1,7 @@
 #pragma once
-// Steps shared by the heater and cooler element calculations: the section's
-// air flow and face velocity, results stored as they are displayed, and the
-// failed-coil results.
+// Steps shared by the heater and cooler element calculations: the direction
+// of their demand, the section's air flow and face velocity, results stored
+// as they are displayed, and the failed-coil results.
 #include <cmath>
 #include <cstdint>
 
@@ -13,6 +13,12 @@
 namespace qo::coil {
 
 inline bool ValidElement(std::uint8_t e) { return e >= 1 && e <= kMaxElements; }
+
+// A heater warms the air and a cooler cools it: an outlet temperature on the
+// other side of the inlet's (or one that is no number) is a demand no coil
+// meets. An outlet equal to the inlet asks for no power.
+inline bool HeaterDemandFits(double t1, double t2) { return t2 >= t1; }
+inline bool CoolerDemandFits(double t1, double t2) { return t2 <= t1; }
 
 // Working air flow, m3/h, of the circuit of section i.
 inline float SectionAirFlow(const Model& m, std::uint8_t i)

@@ -10,8 +10,10 @@
 
 #include "channel/DuctComposition.h"
 #include "channel/ElementPicker.h"
+#include "channel/RaschTeplo.h"
 #include "core/channel/ChannelFixture.h"
 #include "core/shell/LoaderFixture.h"
+#include "model/RunResults.h"
 #include "model/UnitFamily.h"
 #include "run/RunDriver.h"
 #include "shell/MainLayout.h"
@@ -87,6 +89,114 @@ std::string CoilName(const ::testing::TestParamInfo<DuctCoil>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(PickerKinds, DuctElementProblem, ::testing::ValuesIn(DuctCoils()), CoilName);
+
+// A coil of a family without sections: one its loader composes (the mini
+// supply unit's electric heater, the monoblock's block) or one its element
+// picker adds, by the element code the line holds.
+struct LineCoil {
+    int family, code, option;
+    bool added; // added by the picker (kind PickerKind of the code)
+};
+
+bool IsCoil(int code) { return code == duct::kHeater || code == duct::kCooler || code == duct::kMonoblock; }
+
+// The options of a coil: a heater water or electric (the mini supply unit's
+// loader disables the water heater), a cooler water or direct expansion,
+// the monoblock's block a water heater.
+std::vector<int> CoilOptions(int family, int code)
+{
+    if (code == duct::kMonoblock) return {0};
+    if (code == duct::kHeater && static_cast<UnitFamily>(family) == UnitFamily::MiniSupply) return {1};
+    return {0, 1};
+}
+
+std::vector<LineCoil> LineCoils()
+{
+    std::vector<LineCoil> coils;
+    for (int f = 0; f < kFamilyCount; ++f) {
+        const FamilyTraits& t = Traits(static_cast<UnitFamily>(f));
+        if (t.sectionList || t.loader == FamilyLoader::None) continue;
+        Model loaded;
+        loaded.unit.AppPath = QO_CATALOGUE_DIR;
+        test::FillStartLists(loaded);
+        ScriptedPrompt prompt;
+        StartProg(loaded);
+        if (mnuU_Click(loaded, prompt, f) != LoadResult::Ok) continue;
+        std::vector<int> codes;
+        for (int p = 1; p <= loaded.sections.NSec; ++p) codes.push_back(loaded.sections.SecType[static_cast<std::size_t>(p)]);
+        for (int code : codes)
+            if (IsCoil(code))
+                for (int option : CoilOptions(f, code)) coils.push_back({f, code, option, false});
+        if (!t.ductLine) continue;
+        Model picker;
+        picker.unit.UnitType = static_cast<std::uint8_t>(f);
+        frmElem_Load(picker);
+        for (int kind : {kHeaterKind, kCoolerKind})
+            if (picker.view.elem.Check1Enabled[static_cast<std::size_t>(kind)])
+                for (int option : CoilOptions(f, PickerKindCode(kind))) coils.push_back({f, PickerKindCode(kind), option, true});
+    }
+    return coils;
+}
+
+class WrongWayDemand : public test::LoaderTest, public ::testing::WithParamInterface<LineCoil> {};
+
+// A heater asked to cool (30 to -30 degC, as a file may hold it, on water
+// 95/70) or a cooler asked to warm (20 to 30 degC): no coil meets such a
+// demand. The run never says success: a duct line shows its variant with
+// the problem at the element, every family tells the coil data error, and
+// the element's power is none, never a negative one.
+TEST_P(WrongWayDemand, TheRunNeverSaysSuccess)
+{
+    const LineCoil c = GetParam();
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, c.family), LoadResult::Ok);
+    RedrawFamily(m, 0);
+    if (c.added) {
+        test::FakeChannelWindows windows(m, prompt);
+        windows.pick = [&](Model& mm) { frmElem_SetCheck1(mm, c.code == duct::kHeater ? kHeaterKind : kCoolerKind, 1, true); };
+        AddDuctElem(m, prompt, windows);
+        RedrawFamily(m, 0);
+    }
+    int position = 0;
+    for (int p = 1; p <= m.sections.NSec; ++p)
+        if (m.sections.SecType[static_cast<std::size_t>(p)] == c.code) position = p;
+    ASSERT_NE(position, 0);
+    const std::size_t e = static_cast<std::size_t>(position);
+    ElementData& el = m.elements;
+    el.ElmOpt[e][0] = static_cast<std::uint8_t>(c.option);
+    if (c.code == duct::kCooler) el.ElmT1[e] = 20, el.ElmT2[e] = 30, el.ElmRH1[e] = 50, el.ElmTw1[e] = 7, el.ElmTw2[e] = 12;
+    else el.ElmT1[e] = 30, el.ElmT2[e] = -30, el.ElmTw1[e] = 95, el.ElmTw2[e] = 70;
+    m.elements.CoilQ[e] = 9.99f; // an earlier calculation's power, which must not outlive the run
+    prompt.shown.clear();
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+
+    EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
+    EXPECT_FALSE(ResultsValid(m));
+    if (Traits(static_cast<UnitFamily>(c.family)).ductLine) {
+        EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!");
+        EXPECT_EQ(m.run.ProblemPos, position);
+    }
+    bool told = false;
+    for (const std::string& text : prompt.texts()) told |= text.find("Ошибка в расчёте параметров теплообменников") != std::string::npos;
+    EXPECT_TRUE(told) << ::testing::PrintToString(prompt.texts());
+    EXPECT_EQ(m.elements.CoilQ[e], 0);
+    // The element's calculation shows no power either.
+    m.sections.CurSec = static_cast<std::uint8_t>(position);
+    RaschTeplo(m, prompt);
+    EXPECT_EQ(frmRasch(m).Label16.Caption, "");
+    EXPECT_EQ(m.elements.CoilQ[e], 0);
+}
+
+std::string LineCoilName(const ::testing::TestParamInfo<LineCoil>& info)
+{
+    const LineCoil& c = info.param;
+    const char* kind = c.code == duct::kCooler ? (c.option == 1 ? "DxCooler" : "WaterCooler")
+                       : c.code == duct::kMonoblock ? "Block"
+                                                    : (c.option == 1 ? "ElectricHeater" : "WaterHeater");
+    return "Family" + std::to_string(c.family) + kind + (c.added ? "Added" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FamilyCoils, WrongWayDemand, ::testing::ValuesIn(LineCoils()), LineCoilName);
 
 } // namespace
 } // namespace qo

@@ -180,12 +180,16 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
     const char* water = "Ошибка в параметрах подогревателя! (Check heater!)";
     const char* cooler = "Ошибка в параметрах охладителя! (Check cooler!)";
     const LeaveCase cases[] = {
-        {"heater air in above 20", 3, 0, F::Text2_0, {{F::Text2_0, "25"}}, {{F::Text2_0, "20"}}, BoxLeave::Accepted, {}},
+        {"heater air in above 20", 3, 0, F::Text2_0, {{F::Text2_0, "25"}, {F::Text2_1, "30"}}, {{F::Text2_0, "20"}}, BoxLeave::Accepted, {}},
         {"heater air in below -50", 3, 0, F::Text2_1, {{F::Text2_0, "-60"}}, {{F::Text2_0, "-50"}}, BoxLeave::Accepted, {}},
         {"water heater out 3", 3, 0, F::Text2_1, {{F::Text2_1, "3"}}, {{F::Text2_1, "5"}}, BoxLeave::Accepted, {}},
         {"electric heater out 3 stays", 3, 1, F::Text2_1, {{F::Text2_1, "3"}}, {{F::Text2_1, "3"}}, BoxLeave::Accepted, {}},
         {"electric heater out 45", 3, 1, F::Text2_1, {{F::Text2_1, "45"}}, {{F::Text2_1, "40"}}, BoxLeave::Accepted, {}},
-        {"equal to the limit stays", 3, 0, F::Text2_0, {{F::Text2_0, "20"}}, {{F::Text2_0, "20"}}, BoxLeave::Accepted, {}},
+        {"equal to the limit stays", 3, 0, F::Text2_0, {{F::Text2_0, "20"}, {F::Text2_1, "30"}}, {{F::Text2_0, "20"}}, BoxLeave::Accepted, {}},
+        {"water heater out below in", 3, 0, F::Text2_1, {{F::Text2_0, "15"}, {F::Text2_1, "10"}}, {{F::Text2_1, "10"}}, BoxLeave::FocusBack, {heater}},
+        {"electric heater out below in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "-31"}}, {{F::Text2_1, "-31"}}, BoxLeave::FocusBack, {heater}},
+        {"heater air in clamped above out", 3, 1, F::Text2_0, {{F::Text2_0, "30"}, {F::Text2_1, "19.5"}}, {{F::Text2_0, "30"}}, BoxLeave::FocusBack, {heater}},
+        {"heater air out at in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "20"}}, {{F::Text2_1, "20"}}, BoxLeave::Accepted, {}},
         {"heater air not numeric", 3, 0, F::Text2_0, {{F::Text2_0, "x"}}, {{F::Text2_0, "x"}}, BoxLeave::FocusBack, {}},
         {"lone minus", 3, 0, F::Text2_0, {{F::Text2_0, "-"}}, {{F::Text2_0, "-"}}, BoxLeave::Announced, {heater}},
         {"other field empty", 3, 0, F::Text2_0, {{F::Text2_0, "25"}, {F::Text2_1, ""}}, {{F::Text2_0, "20"}}, BoxLeave::Announced, {heater}},
@@ -308,12 +312,28 @@ TEST(ElementWindow, CoilsNeedTheirTemperaturesInOrder)
     EXPECT_FLOAT_EQ(m.elements.ElmTw1[1], 95);
     EXPECT_FLOAT_EQ(m.elements.ElmTw2[1], 70);
 
+    // A heater, water or electric, does not cool the air.
+    for (int option : {0, 1}) {
+        OpenElement(m, 1);
+        frmPropVOV_SetOption(m, ElementOptions::Option3, option);
+        FieldText(m, F::Text2_0) = "20";
+        FieldText(m, F::Text2_1) = "-31";
+        EXPECT_FALSE(frmPropVOV_Command1_Click(m, prompt)) << option;
+        EXPECT_NE(m.elements.ElmT2[1], -31) << option;
+        frmPropVOV_Leave(m);
+    }
+    OpenElement(m, 1);
+    FieldText(m, F::Text2_0) = "20";
+    FieldText(m, F::Text2_1) = "20";
+    EXPECT_TRUE(frmPropVOV_Command1_Click(m, prompt));
+
     OpenElement(m, 2);
     FieldText(m, F::Text7_0) = "28.5";
     FieldText(m, F::Text7_1) = "35";
     EXPECT_FALSE(frmPropVOV_Command1_Click(m, prompt));
     EXPECT_FLOAT_EQ(m.elements.ElmT2[2], 0);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>(2, "Проверьте ваши данные! (Check data!)"));
+    // The water in order, the heater twice, the cooler.
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>(4, "Проверьте ваши данные! (Check data!)"));
 }
 
 TEST(ElementWindow, ReapplyingASilencerKeepsItsLength)

@@ -49,6 +49,8 @@ TEST_F(FieldEditorsTest, ClampsToTheBoundsAndStoresWhatTheBoxShows)
         On(c.sec);
         // The partner of a pair holds a valid value.
         for (const char* box : {"Text2_0", "Text2_1", "Text5_0", "Text5_1"}) *PropBoxText(m, box) = "20";
+        // The heater's partner leaves the air warmer than it came in.
+        *PropBoxText(m, "Text2_0") = "-60";
         *PropBoxText(m, "Text5_0") = "95";
         *PropBoxText(m, "Text5_1") = "70";
         // The cooler's partner leaves the air cooler than it came in.

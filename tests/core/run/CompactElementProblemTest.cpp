@@ -153,6 +153,35 @@ TEST_P(CompactElementProblem, TheChosenVariantShowsTheProblemAndNothingSaysSucce
     }
 }
 
+// A heater asked to cool the air (30 to -30 degC on water 95/70, as a file
+// may hold it) or a cooler asked to warm it (20 to 30 degC): no coil meets
+// such a demand. The chosen variant shows the problem at the element with
+// the coil data error, and the element has no power, never a negative one.
+TEST_P(CompactElementProblem, AWrongWayDemandIsAProblemAtTheElement)
+{
+    const CompactKind k = GetParam();
+    if (Recovery(k)) GTEST_SKIP() << "a heat recovery has no demand of its own";
+    Model m = UnitWith(k);
+    const int position = test::PositionOf(m, k.code);
+    ASSERT_NE(position, 0);
+    const std::uint8_t e = m.sections.ElmNo[position][k.code == kHeaterBlock ? 2 : 1];
+    ASSERT_NE(e, 0);
+    m.sections.ElmUser[position][k.code == kHeaterBlock ? 2 : 1] = 1;
+    ElementData& el = m.elements;
+    if (Cooler(k)) el.ElmT1[e] = 20, el.ElmT2[e] = 30, el.ElmRH1[e] = 50, el.ElmTw1[e] = 7, el.ElmTw2[e] = 12;
+    else el.ElmT1[e] = 30, el.ElmT2[e] = -30, el.ElmTw1[e] = 95, el.ElmTw2[e] = 70;
+    ScriptedPrompt prompt;
+    RunAndPick(m, prompt);
+
+    EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!");
+    EXPECT_FALSE(ResultsValid(m));
+    EXPECT_EQ(m.run.ProblemPos, position);
+    bool told = false;
+    for (const std::string& text : prompt.texts()) told |= text.find("Ошибка в расчёте параметров теплообменников") != std::string::npos;
+    EXPECT_TRUE(told) << ::testing::PrintToString(prompt.texts());
+    EXPECT_EQ(m.elements.CoilQ[e], 0);
+}
+
 std::string KindName(const ::testing::TestParamInfo<CompactKind>& info) { return "Code" + std::to_string(info.param.code); }
 
 INSTANTIATE_TEST_SUITE_P(CatalogueKinds, CompactElementProblem, ::testing::ValuesIn(CatalogueKinds()), KindName);

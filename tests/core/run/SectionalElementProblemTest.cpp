@@ -98,9 +98,14 @@ int ComposeWith(Model& m, const SectionKind& k)
     return position;
 }
 
-// A heater ("N") asked to heat from -28 to 90 degC on water 95/70, a cooler
-// ("C") to cool from 28 to 0 degC on water 7/12: neither of the sample can.
-int AskTooMuchOfEveryCoil(Model& m, int position)
+// The air a coil is asked for, inlet and outlet, degC.
+struct AirDemand {
+    float t1, t2;
+};
+
+// Every heater ("N") of the section asked for `heater` on water 95/70, every
+// cooler ("C") for `cooler` on water 7/12; the number of coils asked.
+int AskOfEveryCoil(Model& m, int position, AirDemand heater, AirDemand cooler)
 {
     int coils = 0;
     const std::size_t p = static_cast<std::size_t>(position);
@@ -111,11 +116,15 @@ int AskTooMuchOfEveryCoil(Model& m, int position)
         ++coils;
         m.sections.ElmUser[p][slot] = 1;
         ElementData& el = m.elements;
-        if (kind == 'N') el.ElmT1[e] = -28, el.ElmT2[e] = 90, el.ElmTw1[e] = 95, el.ElmTw2[e] = 70;
-        else el.ElmT1[e] = 28, el.ElmT2[e] = 0, el.ElmRH1[e] = 50, el.ElmTw1[e] = 7, el.ElmTw2[e] = 12;
+        if (kind == 'N') el.ElmT1[e] = heater.t1, el.ElmT2[e] = heater.t2, el.ElmTw1[e] = 95, el.ElmTw2[e] = 70;
+        else el.ElmT1[e] = cooler.t1, el.ElmT2[e] = cooler.t2, el.ElmRH1[e] = 50, el.ElmTw1[e] = 7, el.ElmTw2[e] = 12;
     }
     return coils;
 }
+
+// A heater asked to heat from -28 to 90 degC, a cooler to cool from 28 to
+// 0 degC: neither of the sample can.
+int AskTooMuchOfEveryCoil(Model& m, int position) { return AskOfEveryCoil(m, position, {-28, 90}, {28, 0}); }
 
 std::string CodeName(const ::testing::TestParamInfo<SectionKind>& info) { return "Code" + std::to_string(info.param.code); }
 
@@ -141,6 +150,27 @@ TEST_P(SectionalCoilProblem, TheRunShowsTheProblemAtTheSection)
     for (const std::string& text : prompt.texts())
         named |= text.find("(" + p + ")") != std::string::npos || text.find("элемента " + p) != std::string::npos;
     EXPECT_TRUE(named) << ::testing::PrintToString(prompt.texts());
+}
+
+// A heater asked to cool the air (30 to -30 degC, as a file may hold it)
+// and a cooler asked to warm it (20 to 30 degC): no coil meets such a
+// demand, so the run ends in the problem state at the section.
+TEST_P(SectionalCoilProblem, AWrongWayDemandIsAProblemAtTheSection)
+{
+    Model m = test::WizardUnit("9000", "250");
+    const int position = ComposeWith(m, GetParam());
+    ASSERT_NE(position, 0);
+    if (AskOfEveryCoil(m, position, {30, -30}, {20, 30}) == 0) GTEST_SKIP() << "no water or refrigerant coil in section " << GetParam().code;
+    m.sections.CurSec = static_cast<std::uint8_t>(position == 1 ? 2 : 1);
+    ScriptedPrompt prompt;
+    mnuRun_Click(m, prompt);
+    EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!") << ::testing::PrintToString(prompt.texts());
+    EXPECT_FALSE(ResultsValid(m));
+    EXPECT_EQ(m.run.ProblemPos, position);
+    for (std::size_t slot = 1; slot <= 3; ++slot) {
+        const std::uint8_t e = m.sections.ElmNo[static_cast<std::size_t>(position)][slot];
+        if (e != 0) EXPECT_GE(m.elements.CoilQ[e], 0) << slot;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CatalogueKinds, SectionalCoilProblem, ::testing::ValuesIn(test::CatalogueSectionKinds("Qo", kCoilGroups)),
