@@ -74,8 +74,10 @@ std::vector<std::string> ClassesUnderNumbers(RecordingCanvas& c, int& classes)
         const bool number = !d.font.transparent && d.font.bold;
         if (!number) continue;
         for (const ClassText& t : printed) {
-            const bool across = std::min(t.x2, d.x2) > std::max(t.x1, d.x1);
-            const bool down = std::min(t.y2, d.y2) > std::max(t.y1, d.y1);
+            // A class right under the number touches its ground, to rounding.
+            constexpr double kTouch = 1e-6;
+            const bool across = std::min(t.x2, d.x2) - std::max(t.x1, d.x1) > kTouch;
+            const bool down = std::min(t.y2, d.y2) - std::max(t.y1, d.y1) > kTouch;
             if (across && down) covered.push_back(t.text + " |" + d.text);
         }
     }
