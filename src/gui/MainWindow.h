@@ -27,6 +27,7 @@
 class QHelpEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QShowEvent;
 class QToolBar;
 
 namespace qo {
@@ -107,11 +108,18 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The first showing fits the window to the unit (FitToTheUnit).
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The areas fitted to the client area, which is made at least as large
     // as their layout needs (the first half of Form_Resize).
     void PlaceAreas();
+    // The window, opened at nine tenths of its screen's free area, grows to
+    // what the unit's panels need, within that area, where it shows less
+    // (a two-tier unit on a laptop's screen): at its first showing, and
+    // when a unit needs more room than the last.
+    void FitToTheUnit();
     void ConnectInputs();
     void ConnectList(const char* name);
     void ConnectVariantList();
@@ -176,6 +184,8 @@ private:
     MainMenus menus_;
     bool showing_ = false; // the controls are being set from the model
     bool placing_ = false; // the areas are being placed: a resize they cause is part of it
+    bool opened_ = false;  // the window has been shown and fitted to its unit
+    QSize leastClient_;    // the least client size the last placing set
     // The redraw number of each drawing surface when it was last asked to paint.
     std::map<std::string, std::uint32_t> paintedRedraws_;
     bool ended_ = false;

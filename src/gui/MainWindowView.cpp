@@ -7,6 +7,10 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +24,7 @@
 #include "FrameColour.h"
 #include "MainPanels.h"
 #include "MainWindow.h"
+#include "OpeningGeometry.h"
 #include "QtText.h"
 #include "SectionGrids.h"
 #include "shell/MainLayout.h"
@@ -197,6 +202,13 @@ void MainWindow::PlaceAreas()
     const QSize panel = FitUpperPanel(client_);
     area.LeastPanelHeight = panel.height();
     client_->setMinimumSize(panel.width(), static_cast<int>(std::ceil(LeastWindowHeight(area))));
+    // A unit that needs more room than the last (a second tier, a longer
+    // table) widens the open window after this placing; a window the user
+    // made smaller keeps its size and scrolls.
+    const QSize least = client_->minimumSize();
+    const bool grew = least.width() > leastClient_.width() || least.height() > leastClient_.height();
+    leastClient_ = least;
+    if (grew && opened_) QTimer::singleShot(0, this, [this] { FitToTheUnit(); });
     area.W = client_->width();
     area.H = client_->height();
 
@@ -220,6 +232,28 @@ void MainWindow::PlaceAreas()
             w->setGeometry(static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Width), static_cast<int>(r.Height));
         }
     });
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (opened_) return;
+    opened_ = true;
+    FitToTheUnit();
+}
+
+void MainWindow::FitToTheUnit()
+{
+    if (!isVisible() || isMaximized() || isFullScreen() || isMinimized()) return;
+    const auto* scroll = qobject_cast<const QScrollArea*>(centralWidget());
+    if (scroll == nullptr || screen() == nullptr) return;
+    PlaceAreas();
+    const QSize missing = client_->minimumSize() - scroll->maximumViewportSize();
+    const QRect frame = frameGeometry(), shown = geometry();
+    const QMargins margins(shown.left() - frame.left(), shown.top() - frame.top(), frame.right() - shown.right(),
+                           frame.bottom() - shown.bottom());
+    const QRect fitted = gui::OpeningGeometry(shown, missing, margins, screen()->availableGeometry());
+    if (fitted != shown) setGeometry(fitted);
 }
 
 void MainWindow::Form_Resize()

@@ -106,7 +106,7 @@ bool DrawCompactUnit(UnitSketch& s)
         s.TY = static_cast<float>(RoundHalfEven(s.T + s.baseY + s.d + (bottom ? 100 : 0)));
         DrawCasing(s);
         DrawCompactSymbol(s);
-        DrawNumber(s, bottom ? s.d + s.H - 300 : s.Row(i).top + s.inset);
+        DrawNumber(s);
         if (FloorStanding(s.m) && tier != 1) DrawFeet(s);
         DrawSectionArrow(s);
         DrawSectionTopConnection(s);

@@ -32,16 +32,14 @@ void DrawCasing(UnitSketch& s)
     s.Hatch(false);
 }
 
-// The position number in the colour of its stream (green: both tiers), on
-// an opaque box that keeps it readable over the symbols; the texts after it
-// are transparent again, so that the dimensions' boxes cut no line of the
-// drawing. A number whose box is wider than its casing (a short section at a
-// sheet's scale) drops its blanks and is set smaller, so that its box stays
-// within its own section, a character apart from its neighbour's number.
-void DrawNumber(UnitSketch& s, float top)
+// The number's box is wider than its casing where a short section is drawn
+// at a sheet's scale: the number drops its blanks and is set smaller, so
+// that its box stays within its own section, a character apart from its
+// neighbour's number.
+NumberMark NumberMarkOf(UnitSketch& s)
 {
     constexpr double kSize = 10, kSmallestSize = 5, kStep = 0.5;
-    const auto i = static_cast<std::size_t>(s.i);
+    const Font kept = s.c.font;
     s.c.font.size = kSize;
     s.c.font.bold = true;
     // Within the casing, and a digit's width short of where the next
@@ -50,11 +48,28 @@ void DrawNumber(UnitSketch& s, float top)
     std::string number = PrintNum(static_cast<float>(s.i));
     if (s.c.TextWidth(number) > room) number = std::to_string(s.i);
     while (s.c.TextWidth(number) > room && s.c.font.size > kSmallestSize) s.c.font.size -= kStep;
-    s.c.CurrentX = s.x1 + s.inset;
-    s.c.CurrentY = top;
+    const double left = s.x1 + s.inset;
+    const double top = s.view == UnitView::CompactBottom ? s.d + s.H - 300 : s.Row(s.i).top + s.inset;
+    const NumberMark mark{number, s.c.font.size, left, top, left + s.c.TextWidth(number), top + s.c.TextHeight()};
+    s.c.font = kept;
+    return mark;
+}
+
+// The position number in the colour of its stream (green: both tiers), on
+// an opaque box that keeps it readable over the symbols; the texts after it
+// are transparent again, so that the dimensions' boxes cut no line of the
+// drawing.
+void DrawNumber(UnitSketch& s)
+{
+    const auto i = static_cast<std::size_t>(s.i);
+    const NumberMark mark = NumberMarkOf(s);
+    s.c.font.size = mark.size;
+    s.c.font.bold = true;
+    s.c.CurrentX = mark.left;
+    s.c.CurrentY = mark.top;
     s.c.ForeColor = s.s().SecTier[i] == 2 ? kGreen : s.s().SecStream[i] == 1 ? kRed : kBlue;
     s.c.font.transparent = false;
-    s.c.Print(number);
+    s.c.Print(mark.text);
     s.c.font.transparent = true;
     s.c.ForeColor = kBlack;
     s.c.font.size = 6.75;
@@ -104,7 +119,7 @@ void DrawSectionalUnit(UnitSketch& s)
         s.TY = static_cast<float>(RoundHalfEven(s.baseY + s.d + fanHeight / 3));
         DrawCasing(s);
         DrawSectionalSymbol(s);
-        DrawNumber(s, s.Row(i).top + s.inset);
+        DrawNumber(s);
         if (tier != 1) DrawBaseFrame(s);
         DrawSectionArrow(s);
         DrawSectionTopConnection(s);

@@ -5,6 +5,7 @@
 
 #include "drawing/CodeSets.h"
 #include "drawing/EndReach.h"
+#include "drawing/SectionalDrawing.h"
 
 namespace qo {
 namespace {
@@ -21,6 +22,22 @@ void PrintLabel(UnitSketch& s, const char* text, double x, double y)
     s.c.font.transparent = false;
     s.c.Print(text);
     s.c.font.transparent = true;
+}
+
+// The top of a label at (x, y), `width` wide in the surface's font, moved
+// clear of the section's number where the number's box would cover it: the
+// number is printed after the symbols on a box of its own, and where the
+// section is low against the font (a small unit on a sheet, whose fonts
+// keep their size as the drawing shrinks) the number reaches the middle.
+// The label goes right under the number standing at the top, right above
+// it standing at the foot.
+double ClearOfTheNumber(UnitSketch& s, double x, double width, double y)
+{
+    const NumberMark number = NumberMarkOf(s);
+    const double height = s.c.TextHeight();
+    const bool covered = x < number.right && x + width > number.left && y < number.bottom && y + height > number.top;
+    if (!covered) return y;
+    return (number.top + number.bottom) / 2 < s.yc ? number.bottom : number.top - height;
 }
 
 // The filter class printed beside the zigzag, by section code.
@@ -68,8 +85,8 @@ void DrawFilterSymbol(UnitSketch& s, float a, float b)
         // middle on a box of its own, kept within the section so that it
         // covers no symbol of its neighbour.
         const double width = s.c.TextWidth(cls);
-        const double x = std::min(xf + (b - width) / 2, s.x1 + s.L - width);
-        PrintLabel(s, cls, std::max(x, static_cast<double>(s.x1 + s.inset)), s.yc - s.c.TextHeight() / 2);
+        const double x = std::max(std::min(xf + (b - width) / 2, s.x1 + s.L - width), static_cast<double>(s.x1 + s.inset));
+        PrintLabel(s, cls, x, ClearOfTheNumber(s, x, width, s.yc - s.c.TextHeight() / 2));
     }
     if (!s.tiles) return;
     if (!OneOf(s.Code(s.i), {1, 2, 5, 6, 26, 27, 28, 32, 33, 34, 35})) a = s.L / 5;

@@ -2,6 +2,7 @@
 
 #include "core/drawing/DrawingProbe.h"
 #include "drawing/AirPaths.h"
+#include "drawing/SectionalDrawing.h"
 #include "drawing/SectionalSymbols.h"
 #include "drawing/Symbols.h"
 
@@ -134,6 +135,42 @@ TEST(SectionalSymbols, AShortSectionKeepsItsClassTextAndPictogramsWithinItself)
         EXPECT_GE(p.x1, 400 + s.inset - 1e-3) << p.text;
         EXPECT_LE(p.x2, 700 + 1e-3) << p.text;
         EXPECT_NEAR(p.x2 - p.x1, p.y2 - p.y1, 1e-3) << p.text; // still square
+    }
+}
+
+// A filter 600 mm high and 500 mm long with its class and its number, at
+// a scale (mm a pixel of a 1000-pixel surface) where the fonts are small
+// against the section, and at one where the number's box reaches the
+// section's middle: the class stands over the middle where the number leaves
+// it free, else right under the number, above the bottom panel.
+TEST(SectionalSymbols, AFiltersClassStandsClearOfItsNumberWithinItsCasing)
+{
+    struct Case {
+        double mmPerPixel;
+        bool centred;
+    };
+    for (const Case& k : {Case{2, true}, Case{16, false}}) {
+        SCOPED_TRACE(k.mmPerPixel);
+        Model m = HandUnit({{7, 0, 0, 0, 500}});
+        m.sections.SecH[1] = 600;
+        RecordingCanvas c;
+        c.Scale(0, 0, 1000 * k.mmPerPixel, 1000 * k.mmPerPixel);
+        c.font.size = 6.75;
+        UnitSketch s(m, c);
+        s.Take(1, 0);
+        DrawSectionalSymbol(s);
+        DrawNumber(s);
+        const Drawn* cls = c.FindText("EU-5");
+        const Drawn* number = c.FindText(" 1 ");
+        ASSERT_TRUE(cls && number);
+        const double middle = s.y0 + 300;
+        if (k.centred) EXPECT_NEAR((cls->y1 + cls->y2) / 2, middle, 1e-3);
+        else EXPECT_NEAR(cls->y1, number->y2, 1e-3);
+        const bool apart = cls->y1 >= number->y2 - 1e-3 || cls->x1 >= number->x2 - 1e-3;
+        EXPECT_TRUE(apart) << "class " << cls->y1 << ".." << cls->y2 << ", number " << number->y1 << ".." << number->y2;
+        EXPECT_LE(cls->y2, s.y0 + 600 - kCasingPanel + 1e-3);
+        EXPECT_GE(cls->x1, s.inset);
+        EXPECT_LE(cls->x2, 500 + 1e-3);
     }
 }
 

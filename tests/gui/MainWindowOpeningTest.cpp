@@ -1,0 +1,106 @@
+// The main window opens so that its unit fits the screen it is on: at nine
+// tenths of the screen's free area, grown to what a unit's panels need
+// (a two-tier unit on a 1366 x 768 screen) but never past that area; a
+// window the user made smaller keeps its size and scrolls.
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include "LoadedMainWindow.h"
+#include "OpeningGeometry.h"
+#include "core/run/SampleUnits.h"
+
+namespace qo {
+namespace {
+
+// A window opened at 90 % of a screen's free area, with a frame of a title
+// bar and thin borders, and the room its panels miss.
+struct OpeningCase {
+    const char* name;
+    QRect freeArea;
+    QSize missing;
+    QRect expected; // the window without its frame
+};
+
+TEST(OpeningGeometry, GrowsByWhatThePanelsMissWithinTheFreeArea)
+{
+    const QMargins frame(2, 30, 2, 2);
+    // 1366 x 768 less a task bar of 40 at the foot: the window at 90 % is 1229 x 655, at (68, 66).
+    const QRect laptop(0, 0, 1366, 728);
+    const QRect opened(68, 66, 1229, 655);
+    const OpeningCase cases[] = {
+        {"a unit that fits keeps the window", laptop, QSize(0, 0), opened},
+        {"a unit of less room keeps the window", laptop, QSize(-200, -100), opened},
+        {"a wider unit widens it, the frame kept on the screen", laptop, QSize(100, 0), QRect(35, 66, 1329, 655)},
+        {"a two-tier unit takes the free area at most", laptop, QSize(300, 200), QRect(2, 30, 1362, 696)},
+        {"a screen right of another", QRect(1920, 0, 1366, 728), QSize(300, 200), QRect(1922, 30, 1362, 696)},
+        {"a large screen grows the window in place", QRect(0, 0, 2560, 1400), QSize(80, 40), QRect(128, 70, 2384, 1300)},
+    };
+    for (const OpeningCase& c : cases) {
+        const QRect window = c.freeArea.width() == 2560 ? QRect(128, 70, 2304, 1260) : opened.translated(c.freeArea.topLeft());
+        const QRect fitted = gui::OpeningGeometry(window, c.missing, frame, c.freeArea);
+        EXPECT_EQ(fitted, c.expected) << c.name;
+        EXPECT_TRUE(c.freeArea.contains(fitted.marginsAdded(frame))) << c.name;
+    }
+}
+
+struct MainWindowOpening : test::LoadedMainWindow {
+    QScrollArea* Scroll() { return qobject_cast<QScrollArea*>(window.centralWidget()); }
+    QWidget* Client() { return window.findChild<QWidget*>(QStringLiteral("frmQO_Client")); }
+
+    // The panels are shown whole, or the window fills the free area in the
+    // direction they scroll in.
+    void ExpectTheUnitFits(const std::string& unit)
+    {
+        QApplication::processEvents();
+        const QRect free = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(free.contains(frame)) << unit;
+        const QSize least = Client()->minimumSize();
+        const QSize shown = Scroll()->viewport()->size();
+        if (least.width() > shown.width()) {
+            EXPECT_EQ(frame.width(), free.width()) << unit << ": scrolls across";
+        }
+        if (least.height() > shown.height()) {
+            EXPECT_EQ(frame.height(), free.height()) << unit << ": scrolls down";
+        }
+    }
+};
+
+// On the test's screen (the offscreen platform's, or the one its options
+// give), the start unit opens at 90 % where that holds it, and a two-tier
+// unit made in the open window widens it as far as the screen allows.
+void OpenAndMakeATwoTierUnit(MainWindowOpening& t, int language)
+{
+    const QSize nineTenths = t.window.screen()->availableGeometry().size() * 0.9;
+    t.m.view.settings.Combo3 = language;
+    t.window.frmNastr().Combo3_Click();
+    t.window.ShowModel();
+    t.window.show();
+    QApplication::processEvents();
+    const QSize least = t.Client()->minimumSize();
+    if (least.boundedTo(t.Scroll()->maximumViewportSize()) == least) {
+        EXPECT_EQ(t.window.size(), nineTenths) << "the start unit";
+    }
+    t.ExpectTheUnitFits("the start unit");
+
+    t.window.mnuU_Click(0);
+    test::ApplyWizardUnit(t.m, t.prompt, "10000", "300");
+    test::AddExhaustTier(t.m, "10000", "300");
+    t.window.RunCommand("mnuRun");
+    t.ExpectTheUnitFits("the two-tier unit");
+
+    // Made smaller by the user, the window keeps its size and scrolls.
+    const QSize small(700, 500);
+    t.window.resize(small);
+    QApplication::processEvents();
+    EXPECT_EQ(t.window.size(), small);
+}
+
+TEST_F(MainWindowOpening, TheUnitFitsTheScreenItIsOnInRussian) { OpenAndMakeATwoTierUnit(*this, 0); }
+TEST_F(MainWindowOpening, TheUnitFitsTheScreenItIsOnInEnglish) { OpenAndMakeATwoTierUnit(*this, 1); }
+
+} // namespace
+} // namespace qo
