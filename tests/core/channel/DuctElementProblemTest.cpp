@@ -174,7 +174,7 @@ TEST_P(WrongWayDemand, TheRunNeverSaysSuccess)
     EXPECT_FALSE(ResultsValid(m));
     if (Traits(static_cast<UnitFamily>(c.family)).ductLine) {
         EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!");
-        EXPECT_EQ(m.run.ProblemPos, position);
+        EXPECT_EQ(m.run.ProblemPos(), position);
     }
     bool told = false;
     for (const std::string& text : prompt.texts()) told |= text.find("Ошибка в расчёте параметров теплообменников") != std::string::npos;

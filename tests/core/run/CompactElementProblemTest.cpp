@@ -175,7 +175,7 @@ TEST_P(CompactElementProblem, AWrongWayDemandIsAProblemAtTheElement)
 
     EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!");
     EXPECT_FALSE(ResultsValid(m));
-    EXPECT_EQ(m.run.ProblemPos, position);
+    EXPECT_EQ(m.run.ProblemPos(), position);
     bool told = false;
     for (const std::string& text : prompt.texts()) told |= text.find("Ошибка в расчёте параметров теплообменников") != std::string::npos;
     EXPECT_TRUE(told) << ::testing::PrintToString(prompt.texts());

@@ -166,10 +166,12 @@ TEST_P(SectionalCoilProblem, AWrongWayDemandIsAProblemAtTheSection)
     mnuRun_Click(m, prompt);
     EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!") << ::testing::PrintToString(prompt.texts());
     EXPECT_FALSE(ResultsValid(m));
-    EXPECT_EQ(m.run.ProblemPos, position);
+    EXPECT_EQ(m.run.ProblemPos(), position);
     for (std::size_t slot = 1; slot <= 3; ++slot) {
         const std::uint8_t e = m.sections.ElmNo[static_cast<std::size_t>(position)][slot];
-        if (e != 0) EXPECT_GE(m.elements.CoilQ[e], 0) << slot;
+        if (e != 0) {
+            EXPECT_GE(m.elements.CoilQ[e], 0) << slot;
+        }
     }
 }
 
