@@ -20,8 +20,6 @@
 #include "MainWindow.h"
 #include "NewUnitWizard.h"
 #include "SectionCatalogueWindow.h"
-#include "unit/Drawing.h"
-#include "unit/Layout.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -34,18 +32,6 @@ struct EditingTest : test::LoadedMainWindow {
         QStringList texts;
         for (int row = 0; row < Grid()->rowCount(); ++row) texts << Grid()->item(row, 1)->text();
         return texts;
-    }
-    // A unit of the given section codes on the lower tier, its tables built and shown.
-    void Compose(std::initializer_list<int> codes)
-    {
-        m.sections.NSec = 0;
-        for (int code : codes) m.sections.SecType[++m.sections.NSec] = static_cast<std::uint8_t>(code);
-        m.sections.SecTier = {};
-        m.sections.CurSec = 1;
-        m.sections.LayoutOk = 0;
-        ReLayout(m);
-        Drawing(m);
-        window.ShowModel();
     }
     int PositionOf(int code) const
     {

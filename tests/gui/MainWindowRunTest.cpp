@@ -9,7 +9,6 @@
 
 #include "LoadedMainWindow.h"
 #include "MainWindow.h"
-#include "NoDesktop.h"
 #include "QuietCatalogueHost.h"
 #include "SectionCatalogueWindow.h"
 #include "catalogue/NewUnitWizard.h"
@@ -17,15 +16,11 @@
 namespace qo {
 namespace {
 
-using test::NoDesktop;
+// The main window started on the sample catalogue.
+struct MainWindowRun : test::LoadedMainWindow {};
 
-TEST(MainWindowRun, RunShowsTheResultsAndDisablesRunUntilAChange)
+TEST_F(MainWindowRun, RunShowsTheResultsAndDisablesRunUntilAChange)
 {
-    Model m;
-    ScriptedPrompt prompt;
-    NoDesktop desktop;
-    MainWindow window{m, prompt, desktop, desktop};
-    ASSERT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
     WizardInputs in;
     in.flow = "10000";
     in.pressure = "300";
@@ -45,13 +40,8 @@ TEST(MainWindowRun, RunShowsTheResultsAndDisablesRunUntilAChange)
 // The electric heater, whose designation has no drop rows in the shipped
 // catalogue (an element without a drop), added to the sectional unit in the
 // catalogue window: the unit runs to success.
-TEST(MainWindowRun, AUnitWithTheElectricHeaterRunsToSuccess)
+TEST_F(MainWindowRun, AUnitWithTheElectricHeaterRunsToSuccess)
 {
-    Model m;
-    ScriptedPrompt prompt;
-    NoDesktop desktop;
-    MainWindow window{m, prompt, desktop, desktop};
-    ASSERT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
     test::QuietCatalogueHost host;
     SectionCatalogueWindow catalogue(m, prompt, host);
     catalogue.show();

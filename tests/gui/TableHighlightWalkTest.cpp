@@ -29,8 +29,6 @@
 #include "SettingsWindow.h"
 #include "core/run/CompactUnits.h"
 #include "core/run/FamilyRuns.h"
-#include "unit/Drawing.h"
-#include "unit/Layout.h"
 
 namespace qo {
 namespace {
@@ -83,18 +81,6 @@ struct TableWalk : test::LoadedMainWindow {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     QTableWidget* Grid() const { return window.findChild<QTableWidget*>("MSFlexGrid1"); }
-    // A sectional unit of the given codes on the lower tier, shown.
-    void Compose(std::initializer_list<int> codes)
-    {
-        m.sections.NSec = 0;
-        for (int code : codes) m.sections.SecType[++m.sections.NSec] = static_cast<std::uint8_t>(code);
-        m.sections.SecTier = {};
-        m.sections.CurSec = 1;
-        m.sections.LayoutOk = 0;
-        ReLayout(m);
-        Drawing(m);
-        window.ShowModel();
-    }
     // The row of a table the window's commands act on, taken from the model:
     // the current section for the section table, the shown variant for the
     // variant list, the chosen variant for a compact unit's variant table.
