@@ -330,10 +330,7 @@ protected:
     test::FakeProjectWindows windows_;
 };
 
-// A family and one tree of its catalogue window.
-using FamilyTree = std::tuple<int, CatalogueTreeId>;
-
-class SectionalReopenWalk : public ReopenWalk, public ::testing::WithParamInterface<FamilyTree> {
+class SectionalReopenWalk : public ReopenWalk, public ::testing::WithParamInterface<test::FamilyTree> {
 protected:
     void SetUp() override { LoadFamily(std::get<0>(GetParam())); }
 
@@ -392,22 +389,16 @@ TEST_P(SectionalSettingsWalk, EverySectionWithDesignConditionsReopensAsTheUnitNe
               0);
 }
 
-std::string FamilyTreeName(const testing::TestParamInfo<FamilyTree>& info)
-{
-    static const char* const kTrees[] = {"Lower", "Both", "Upper"};
-    return "Family" + std::to_string(std::get<0>(info.param)) + "Tree" + kTrees[static_cast<int>(std::get<1>(info.param))];
-}
-
 INSTANTIATE_TEST_SUITE_P(Families, SectionalReopenWalk,
                          ::testing::Combine(::testing::Values(0, 8),
                                             ::testing::Values(CatalogueTreeId::Lower, CatalogueTreeId::Both,
                                                               CatalogueTreeId::Upper)),
-                         FamilyTreeName);
+                         test::FamilyTreeName);
 
 INSTANTIATE_TEST_SUITE_P(Families, SectionalSettingsWalk,
                          ::testing::Combine(::testing::Values(0, 8),
                                             ::testing::Values(CatalogueTreeId::Lower, CatalogueTreeId::Both)),
-                         FamilyTreeName);
+                         test::FamilyTreeName);
 
 // The new-unit wizard's unit of filter, heater and cooler, saved in every
 // way, reopens as the unit it built.
@@ -425,8 +416,8 @@ TEST_P(WizardReopenWalk, TheWizardsUnitReopensToTheResultsOfTheUnitNeverSaved)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sectional, WizardReopenWalk, ::testing::Values(FamilyTree{0, CatalogueTreeId::Lower}),
-                         FamilyTreeName);
+INSTANTIATE_TEST_SUITE_P(Sectional, WizardReopenWalk, ::testing::Values(test::FamilyTree{0, CatalogueTreeId::Lower}),
+                         test::FamilyTreeName);
 
 // The duct-line windows as the user leaves them: the picker confirmed with
 // the option of one kind on its page "E" (when the picker offers it), the

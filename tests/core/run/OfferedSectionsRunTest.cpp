@@ -96,10 +96,7 @@ TEST(ShippedCatalogue, EveryFileIsWhole)
     }
 }
 
-// A family (the sectional and the compact units) and one tree of its catalogue window.
-using FamilyTree = std::tuple<int, CatalogueTreeId>;
-
-class OfferedSectionRuns : public ::testing::TestWithParam<FamilyTree> {};
+class OfferedSectionRuns : public ::testing::TestWithParam<test::FamilyTree> {};
 
 TEST_P(OfferedSectionRuns, EveryOfferedSectionRunsOrTheUnitIsNamed)
 {
@@ -115,17 +112,11 @@ TEST_P(OfferedSectionRuns, EveryOfferedSectionRunsOrTheUnitIsNamed)
     EXPECT_GT(added, 0) << "the tree offers sections the window adds";
 }
 
-std::string FamilyTreeName(const testing::TestParamInfo<FamilyTree>& info)
-{
-    static const char* const kTrees[] = {"Lower", "Both", "Upper"};
-    return "Family" + std::to_string(std::get<0>(info.param)) + "Tree" + kTrees[static_cast<int>(std::get<1>(info.param))];
-}
-
 INSTANTIATE_TEST_SUITE_P(Families, OfferedSectionRuns,
                          ::testing::Combine(::testing::Values(0, 8),
                                             ::testing::Values(CatalogueTreeId::Lower, CatalogueTreeId::Both,
                                                               CatalogueTreeId::Upper)),
-                         FamilyTreeName);
+                         test::FamilyTreeName);
 
 // A one-tier sectional unit with the electric heater, and one with the
 // reserve fan section, both as the catalogue window offers them (their

@@ -1,8 +1,11 @@
 #pragma once
 // Sections added to a sectional unit as the user adds them: F7, the nodes
 // marked in the catalogue window's trees, then "Да".
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -49,6 +52,16 @@ inline std::vector<CatalogueEntry> OfferedSections(const Model& m, CatalogueTree
     for (int n = 1; n <= trees[id].Count(); ++n)
         if (trees[id].IsSectionNode(n)) offered.push_back({id, trees[id].Node(n).key, trees[id].Node(n).text});
     return offered;
+}
+
+// A family (the sectional and the compact units) and one tree of its catalogue window.
+using FamilyTree = std::tuple<int, CatalogueTreeId>;
+
+// The name of a walk's case over a family and a tree: "Family8TreeBoth".
+inline std::string FamilyTreeName(const testing::TestParamInfo<FamilyTree>& info)
+{
+    static const char* const kTrees[] = {"Lower", "Both", "Upper"};
+    return "Family" + std::to_string(std::get<0>(info.param)) + "Tree" + kTrees[static_cast<int>(std::get<1>(info.param))];
 }
 
 // The catalogue node of section code `code`.
