@@ -164,6 +164,16 @@ std::optional<CatalogueFault> FirstKindLackingASize(Recordset* rs, const TableBo
     return std::nullopt;
 }
 
+// The column that holds 0 in every row, named as the table's column: no row
+// is at fault alone.
+std::optional<CatalogueFault> ZeroInEveryRow(Recordset* rs, const TableBounds& t)
+{
+    bool someNonZero = false;
+    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& row) { someNonZero = someNonZero || FieldNumber(row, t.notAllZero) != 0; });
+    if (someNonZero) return std::nullopt;
+    return CatalogueFault{t.table, 0, t.notAllZero};
+}
+
 std::optional<CatalogueFault> FirstFault(OpenedTables& tables, const TableBounds& t, Recordset* rs)
 {
     if (t.rowsRead && rs->RecordCount() < 1) return CatalogueFault{t.table};
@@ -184,6 +194,8 @@ std::optional<CatalogueFault> FirstFault(OpenedTables& tables, const TableBounds
         if (auto fault = FirstUnfoundKey(tables, rs, t, r)) return fault;
     if (t.everySize.kind >= 0)
         if (auto fault = FirstKindLackingASize(rs, t)) return fault;
+    if (t.notAllZero >= 0)
+        if (auto fault = ZeroInEveryRow(rs, t)) return fault;
     return std::nullopt;
 }
 
