@@ -256,6 +256,10 @@ struct TableBounds {
     // A column that is not 0 in every row (-1: none): a ranking table whose
     // every ranking is 0 leaves its selection no variant to take.
     int notAllZero = -1;
+    // The keys another table of the file names, which this one holds (its
+    // column `column`, the other table and its column `keyColumn`): a key
+    // without its row is named in this table, which lacks the row.
+    std::vector<KeyReference> keysNamedIn = {};
 };
 
 // Every table of every catalogue file the program reads, with its columns'

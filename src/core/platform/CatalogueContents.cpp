@@ -103,6 +103,19 @@ std::optional<CatalogueFault> FirstUnfoundKey(OpenedTables& tables, Recordset* r
     return std::nullopt;
 }
 
+// A key that another table names and this one does not hold: named in this
+// table's key column, since the row that lacks is none of its rows.
+std::optional<CatalogueFault> KeyNotHeld(OpenedTables& tables, Recordset* rs, const TableBounds& t, const KeyReference& r)
+{
+    Recordset* naming = tables.Open(r.table);
+    if (!naming) return std::nullopt;
+    const std::vector<std::string> held = ColumnKeys(rs, r.column);
+    const std::set<std::string> keys(held.begin(), held.end());
+    for (const std::string& named : ColumnKeys(naming, r.keyColumn))
+        if (!keys.contains(named)) return CatalogueFault{t.table, 0, r.column, r.table};
+    return std::nullopt;
+}
+
 // The first row that the table holds and the table it follows does not, or
 // the other way round, named in the table that lacks it (at its end: the
 // rows of both are numbered by their positions).
@@ -194,6 +207,8 @@ std::optional<CatalogueFault> FirstFault(OpenedTables& tables, const TableBounds
         if (auto fault = FirstUnfoundKey(tables, rs, t, r)) return fault;
     if (t.everySize.kind >= 0)
         if (auto fault = FirstKindLackingASize(rs, t)) return fault;
+    for (const KeyReference& r : t.keysNamedIn)
+        if (auto fault = KeyNotHeld(tables, rs, t, r)) return fault;
     if (t.notAllZero >= 0)
         if (auto fault = ZeroInEveryRow(rs, t)) return fault;
     return std::nullopt;

@@ -316,20 +316,19 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .columns = CompactSectionColumns(),
          .numberedRows = true,
          .fixedKey = {compact_section_column::kVariantKey, section_column::kCode, compact_section_column::FixedVariantKey}},
-        // The cross-sections before the fans that name them, so that a
-        // damaged one is named in its own table.
-        {"JXO.db", "Rasmer",
-         Columns({{compact_size_column::kSizeIndex, B::Position},
-                  {compact_size_column::kWidth, B::Quantity},
-                  {compact_size_column::kHeight, B::Quantity}})},
-        // Every compact fan's size index has its cross-section.
-        {"JXO.db", "JXO", CompactFanColumns(), compact_fan_column::kName, true,
-         {{compact_fan_column::kIntegers, "Rasmer", compact_size_column::kSizeIndex}}},
+        {"JXO.db", "JXO", CompactFanColumns(), compact_fan_column::kName, true},
         {"JXO.db", "Fan", CompactCurveColumns(), -1, true, {}, nullptr,
          {compact_curve_column::kCurve, 7, compact_curve_column::kData + kCompactFanRow.largestFlow}},
         {"JXO.db", "Engine", MotorColumns(), -1, true},
         {"JXO.db", "EngineOMB", MotorColumns(), -1, true},
         {"JXO.db", "EngineSalmik", MotorColumns(), -1, true},
+        // Every compact fan's size index has its cross-section.
+        {.file = "JXO.db",
+         .table = "Rasmer",
+         .columns = Columns({{compact_size_column::kSizeIndex, B::Position},
+                             {compact_size_column::kWidth, B::Quantity},
+                             {compact_size_column::kHeight, B::Quantity}}),
+         .keysNamedIn = {{compact_size_column::kSizeIndex, "JXO", compact_fan_column::kIntegers}}},
         {"JXO.db", "Acoustics", SpeedBandColumns(B::Text)},
         {"VOV.db", "BJX", MonoblockColumns(), monoblock_column::kName, true},
         {"VOV.db", "FanBJX", CurveColumns(curve_column::kCurve, 7), -1, true, {}, "BJX"},
