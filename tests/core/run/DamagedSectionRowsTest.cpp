@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 #include "core/shell/LoaderFixture.h"
 #include "core/support/CatalogueCopy.h"
@@ -50,6 +51,8 @@ void ExpectNothingOfTheRowsShown(const Model& m)
     EXPECT_EQ(m.view.main.Text11.Text, "");
     EXPECT_FALSE(Drawn(m));
 }
+
+using DamagedCompactSectionRows = test::LoaderTest;
 
 class DamagedSectionRows : public test::LoaderTest, public ::testing::WithParamInterface<SectionDamage> {
 protected:
@@ -123,6 +126,29 @@ TEST_P(DamagedSectionRows, BetweenTwoRunsShowNothingAfterTheRefusal)
         EXPECT_NE(m.view.main.Text11.Text, "");
         EXPECT_TRUE(Drawn(m));
     }
+}
+
+// The compact catalogue's section rows damaged after a run: the refused run
+// leaves nothing of them on view either.
+TEST_F(DamagedCompactSectionRows, AfterARefusedRunAreNotShown)
+{
+    test::CatalogueCopy copy(QO_CATALOGUE_DIR);
+    m.unit.AppPath = copy.path();
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
+    test::ComposeCompact(m, {{3, 0, 0}, {10, 0, 1}, {12, 0, 2}, {13, 0, 3}});
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_TRUE(ResultsValid(m));
+    ASSERT_TRUE(Drawn(m));
+    ASSERT_GT(m.sections.Tables.MSFlexGrid1.Rows(), 1);
+
+    ASSERT_EQ(copy.Damage("JXO.db", "UPDATE \"Секции\" SET f7 = 1e300;"), "");
+    prompt = ScriptedPrompt();
+    EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("JXO.db"), std::string::npos) << prompt.shown[0].text;
+    EXPECT_NE(prompt.shown[0].text.find("\"Секции\", строка 1, поле f7"), std::string::npos) << prompt.shown[0].text;
+    ExpectNothingOfTheRowsShown(m);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainCatalogue, DamagedSectionRows, ::testing::ValuesIn(kDamages),
