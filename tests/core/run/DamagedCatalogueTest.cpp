@@ -262,9 +262,8 @@ struct NamedPlace {
     const char* db;
     const char* sql;
     CatalogueFault fault;
+    friend void PrintTo(const NamedPlace& d, std::ostream* os) { *os << d.db << ".db: " << d.sql; }
 };
-
-void PrintTo(const NamedPlace& d, std::ostream* os) { *os << d.db << ".db: " << d.sql; }
 
 class SeriesDamagePlace : public ::testing::TestWithParam<NamedPlace> {};
 

@@ -22,9 +22,8 @@ namespace {
 struct SectionDamage {
     const char* what;
     const char* sql;
+    friend void PrintTo(const SectionDamage& d, std::ostream* os) { *os << d.what; }
 };
-
-void PrintTo(const SectionDamage& d, std::ostream* os) { *os << d.what; }
 
 constexpr SectionDamage kDamages[] = {
     {"a width beyond any unit", "UPDATE \"Секции\" SET f4 = 1e300;"},

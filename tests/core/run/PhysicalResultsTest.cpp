@@ -23,7 +23,7 @@ namespace {
 
 using test::FamilyUnits;
 
-constexpr std::size_t kSectional = 0, kMonoblock = 1, kCompact = 7;
+constexpr std::size_t kSectionalUnit = 0, kMonoblockUnit = 1, kCompactUnit = 7;
 
 // Each family's unit as its run on a copy of the shipped catalogue left it.
 const Model& RanOnTheShippedCatalogue(std::size_t family)
@@ -49,9 +49,8 @@ struct SpoiltResult {
     const char* what;
     std::size_t family;
     std::function<void(Model&)> spoil;
+    friend void PrintTo(const SpoiltResult& r, std::ostream* os) { *os << r.what; }
 };
-
-void PrintTo(const SpoiltResult& r, std::ostream* os) { *os << r.what; }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -75,27 +74,27 @@ TEST_P(SpoiltResults, DoNotPass)
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAtATime, SpoiltResults, ::testing::Values(
-    SpoiltResult{"a band of 0 dB at the outlet", kSectional, [](Model& m) { m.circuits.SndOut[0][5] = 0; }},
-    SpoiltResult{"a band below 0 dB at the inlet", kSectional, [](Model& m) { m.circuits.SndIn[0][9] = -3; }},
-    SpoiltResult{"a total of 0 dB(A) into the surroundings", kSectional, [](Model& m) { m.circuits.SndSur[1][0] = 0; }},
-    SpoiltResult{"a band that is no number", kSectional, [](Model& m) { m.circuits.SndOut[1][3] = kNaN; }},
-    SpoiltResult{"a fan speed that is no number", kSectional, [](Model& m) { m.circuits.FanN[0] = kNaN; }},
-    SpoiltResult{"a fan that does not turn", kSectional, [](Model& m) { m.circuits.FanN[1] = 0; }},
-    SpoiltResult{"a motor of no power", kSectional, [](Model& m) { m.circuits.MotN[1] = 0; }},
-    SpoiltResult{"an infinite shaft power", kSectional, [](Model& m) { m.circuits.FanRes4[0] = kInfinity; }},
-    SpoiltResult{"a coil with water and no water drop", kSectional,
+    SpoiltResult{"a band of 0 dB at the outlet", kSectionalUnit, [](Model& m) { m.circuits.SndOut[0][5] = 0; }},
+    SpoiltResult{"a band below 0 dB at the inlet", kSectionalUnit, [](Model& m) { m.circuits.SndIn[0][9] = -3; }},
+    SpoiltResult{"a total of 0 dB(A) into the surroundings", kSectionalUnit, [](Model& m) { m.circuits.SndSur[1][0] = 0; }},
+    SpoiltResult{"a band that is no number", kSectionalUnit, [](Model& m) { m.circuits.SndOut[1][3] = kNaN; }},
+    SpoiltResult{"a fan speed that is no number", kSectionalUnit, [](Model& m) { m.circuits.FanN[0] = kNaN; }},
+    SpoiltResult{"a fan that does not turn", kSectionalUnit, [](Model& m) { m.circuits.FanN[1] = 0; }},
+    SpoiltResult{"a motor of no power", kSectionalUnit, [](Model& m) { m.circuits.MotN[1] = 0; }},
+    SpoiltResult{"an infinite shaft power", kSectionalUnit, [](Model& m) { m.circuits.FanRes4[0] = kInfinity; }},
+    SpoiltResult{"a coil with water and no water drop", kSectionalUnit,
                  [](Model& m) { m.elements.CoilDPw[CoilWithWater(m)] = 0; }},
-    SpoiltResult{"a coil with water and a negative water drop", kSectional,
+    SpoiltResult{"a coil with water and a negative water drop", kSectionalUnit,
                  [](Model& m) { m.elements.CoilDPw[CoilWithWater(m)] = -0.1f; }},
-    SpoiltResult{"a section drop that is no number", kSectional, [](Model& m) { m.sections.SecDP[1] = kNaN; }},
-    SpoiltResult{"a unit of no mass", kSectional, [](Model& m) { m.view.main.Text11.Text = "0"; }},
-    SpoiltResult{"a unit of negative mass", kSectional, [](Model& m) { m.view.main.Text11.Text = "-144"; }},
-    SpoiltResult{"a monoblock of no mass", kMonoblock, [](Model& m) { m.view.main.Text11.Text = "0"; }},
-    SpoiltResult{"a duty point that is no number", kMonoblock, [](Model& m) { m.series.DutyP = kNaN; }},
-    SpoiltResult{"a compact unit of no cross-section", kCompact,
+    SpoiltResult{"a section drop that is no number", kSectionalUnit, [](Model& m) { m.sections.SecDP[1] = kNaN; }},
+    SpoiltResult{"a unit of no mass", kSectionalUnit, [](Model& m) { m.view.main.Text11.Text = "0"; }},
+    SpoiltResult{"a unit of negative mass", kSectionalUnit, [](Model& m) { m.view.main.Text11.Text = "-144"; }},
+    SpoiltResult{"a monoblock of no mass", kMonoblockUnit, [](Model& m) { m.view.main.Text11.Text = "0"; }},
+    SpoiltResult{"a duty point that is no number", kMonoblockUnit, [](Model& m) { m.series.DutyP = kNaN; }},
+    SpoiltResult{"a compact unit of no cross-section", kCompactUnit,
                  [](Model& m) { m.series.SizeTab[m.unit.ChanSize] = {0, 0}; }},
-    SpoiltResult{"a compact unit of no height", kCompact, [](Model& m) { m.series.SizeTab[m.unit.ChanSize][1] = 0; }},
-    SpoiltResult{"a compact unit's band of 0 dB", kCompact, [](Model& m) { m.circuits.SndSur[0][9] = 0; }}),
+    SpoiltResult{"a compact unit of no height", kCompactUnit, [](Model& m) { m.series.SizeTab[m.unit.ChanSize][1] = 0; }},
+    SpoiltResult{"a compact unit's band of 0 dB", kCompactUnit, [](Model& m) { m.circuits.SndSur[0][9] = 0; }}),
     [](const ::testing::TestParamInfo<SpoiltResult>& info) { return "case" + std::to_string(info.index); });
 
 // Spectra of 21 dB in every band: each value within the bound of a fan's
@@ -104,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, SpoiltResults, ::testing::Values(
 // success.
 TEST(PhysicalResults, AQuietCatalogueIsNamedByTheRun)
 {
-    const std::pair<std::size_t, const char*> families[] = {{kSectional, "Qo.db, Frq.db"}, {kCompact, "JXO.db, Qo.db"}};
+    const std::pair<std::size_t, const char*> families[] = {{kSectionalUnit, "Qo.db, Frq.db"}, {kCompactUnit, "JXO.db, Qo.db"}};
     for (const auto& [family, files] : families) {
         SCOPED_TRACE(FamilyUnits()[family].name);
         test::CatalogueCopy copy(QO_CATALOGUE_DIR);
