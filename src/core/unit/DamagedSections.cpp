@@ -10,8 +10,11 @@ bool ShowNoDamagedSections(Model& m, const std::string& name)
     tables.CatalogueDamaged = CheckedCatalogue(m.unit.AppPath, name).HoldsDamage();
     if (!tables.CatalogueDamaged) return false;
     tables.ClearRows();
-    m.view.main.Text5.Text.clear();
-    m.view.main.Text11.Text.clear();
+    MainWindowState& w = m.view.main;
+    for (auto* velocities : {&w.Text1, &w.Text6})
+        for (TextBoxState& box : *velocities) box.Text.clear();
+    w.Text5.Text.clear();
+    w.Text11.Text.clear();
     ++m.view.main.Picture1Redraws;
     return true;
 }

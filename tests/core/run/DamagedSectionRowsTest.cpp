@@ -48,6 +48,8 @@ void ExpectNothingOfTheRowsShown(const Model& m)
     EXPECT_EQ(m.sections.Tables.MSFlexGrid2.Rows(), 1);
     EXPECT_EQ(m.view.main.Text5.Text, "");
     EXPECT_EQ(m.view.main.Text11.Text, "");
+    for (const auto* velocities : {&m.view.main.Text1, &m.view.main.Text6})
+        for (const TextBoxState& box : *velocities) EXPECT_EQ(box.Text, "");
     EXPECT_FALSE(Drawn(m));
 }
 
