@@ -27,6 +27,7 @@ bool ValueFits(double v, ValueBound bound)
     case ValueBound::LargestFlow: return v >= 1 && v < kLongestMarch;
     case ValueBound::Speed: return v >= 1 && v < kFastestSpeed;
     case ValueBound::SoundLevel: return v >= 0 && v < kLoudestLevel;
+    case ValueBound::FanSoundLevel: return v > kQuietestFanLevel && v < kLoudestLevel;
     case ValueBound::WholeNumber: return v >= 0 && v <= kLargestRow && v == std::floor(v);
     case ValueBound::Position: return v >= 1 && v <= kLargestRow && v == std::floor(v);
     case ValueBound::Text: case ValueBound::RoundName: return true;
@@ -97,7 +98,7 @@ const std::vector<BoundColumn>& FanTableBounds()
 
 const std::vector<BoundColumn>& RankingTableBounds()
 {
-    static const std::vector<BoundColumn> columns{{ranking_column::kVariant, ValueBound::Amount},
+    static const std::vector<BoundColumn> columns{{ranking_column::kVariant, ValueBound::Position},
                                                   {ranking_column::kRanking, ValueBound::Amount}};
     return columns;
 }

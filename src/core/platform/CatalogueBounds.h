@@ -34,6 +34,12 @@ constexpr double kLargestQuantity = 1e6;
 // would take beyond any number.
 constexpr double kLoudestLevel = 200.0;
 
+// 20 dB: the sound power of a running fan in any octave band is above it
+// (a whisper's; the smallest fans of the catalogue give some 50 dB and more
+// in every band). A level at or below it is no fan's, and the casing and
+// silencer losses taken from it would leave levels of 0 dB and below.
+constexpr double kQuietestFanLevel = 20.0;
+
 enum class ValueBound {
     // A curve coefficient: any sign, but a finite number that single
     // precision holds, the width the catalogue keeps its numbers in.
@@ -53,9 +59,11 @@ enum class ValueBound {
     // A fan's or motor's speed, rpm: at least 1, since the charts divide by
     // it, and below kFastestSpeed.
     Speed,
-    // A sound power level or a silencer's loss in a band, dB: from 0 to
-    // below kLoudestLevel.
+    // A silencer's loss in a band, dB: from 0 to below kLoudestLevel.
     SoundLevel,
+    // A fan's sound power level, in a band or in total, dB: above
+    // kQuietestFanLevel and below kLoudestLevel.
+    FanSoundLevel,
     // A code, group, key number or switch: a whole number from 0 to 32767,
     // the widest counter that walks the catalogue's rows; a value beyond
     // finds no row.
@@ -169,7 +177,8 @@ constexpr SeriesFanRow kRoofFanRow{1, 3, 1u << 4 | 1u << 5 | 1u << 7};
 // pressure curve is checked within the fan's flow range besides.
 const std::vector<BoundColumn>& FanTableBounds();
 
-// "frq" and "Dir" (Frq): the variant number and its ranking are amounts.
+// "frq" and "Dir" (Frq): the variant is a position in its variant table,
+// counted from 1; its ranking an amount (0: the variant is never taken).
 const std::vector<BoundColumn>& RankingTableBounds();
 
 // A column whose value is a key of another table of the same file, looked
@@ -244,6 +253,13 @@ struct TableBounds {
     // False for a table the program opens and reads no row of: it may be
     // empty, but must be there.
     bool rowsRead = true;
+    // A column that is not 0 in every row (-1: none): a ranking table whose
+    // every ranking is 0 leaves its selection no variant to take.
+    int notAllZero = -1;
+    // The keys another table of the file names, which this one holds (its
+    // column `column`, the other table and its column `keyColumn`): a key
+    // without its row is named in this table, which lacks the row.
+    std::vector<KeyReference> keysNamedIn = {};
 };
 
 // Every table of every catalogue file the program reads, with its columns'

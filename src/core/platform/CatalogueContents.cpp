@@ -103,6 +103,19 @@ std::optional<CatalogueFault> FirstUnfoundKey(OpenedTables& tables, Recordset* r
     return std::nullopt;
 }
 
+// A key that another table names and this one does not hold: named in this
+// table's key column, since the row that lacks is none of its rows.
+std::optional<CatalogueFault> KeyNotHeld(OpenedTables& tables, Recordset* rs, const TableBounds& t, const KeyReference& r)
+{
+    Recordset* naming = tables.Open(r.table);
+    if (!naming) return std::nullopt;
+    const std::vector<std::string> held = ColumnKeys(rs, r.column);
+    const std::set<std::string> keys(held.begin(), held.end());
+    for (const std::string& named : ColumnKeys(naming, r.keyColumn))
+        if (!keys.contains(named)) return CatalogueFault{t.table, 0, r.column, r.table};
+    return std::nullopt;
+}
+
 // The first row that the table holds and the table it follows does not, or
 // the other way round, named in the table that lacks it (at its end: the
 // rows of both are numbered by their positions).
@@ -164,6 +177,16 @@ std::optional<CatalogueFault> FirstKindLackingASize(Recordset* rs, const TableBo
     return std::nullopt;
 }
 
+// The column that holds 0 in every row, named as the table's column: no row
+// is at fault alone.
+std::optional<CatalogueFault> ZeroInEveryRow(Recordset* rs, const TableBounds& t)
+{
+    bool someNonZero = false;
+    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& row) { someNonZero = someNonZero || FieldNumber(row, t.notAllZero) != 0; });
+    if (someNonZero) return std::nullopt;
+    return CatalogueFault{t.table, 0, t.notAllZero};
+}
+
 std::optional<CatalogueFault> FirstFault(OpenedTables& tables, const TableBounds& t, Recordset* rs)
 {
     if (t.rowsRead && rs->RecordCount() < 1) return CatalogueFault{t.table};
@@ -184,6 +207,10 @@ std::optional<CatalogueFault> FirstFault(OpenedTables& tables, const TableBounds
         if (auto fault = FirstUnfoundKey(tables, rs, t, r)) return fault;
     if (t.everySize.kind >= 0)
         if (auto fault = FirstKindLackingASize(rs, t)) return fault;
+    for (const KeyReference& r : t.keysNamedIn)
+        if (auto fault = KeyNotHeld(tables, rs, t, r)) return fault;
+    if (t.notAllZero >= 0)
+        if (auto fault = ZeroInEveryRow(rs, t)) return fault;
     return std::nullopt;
 }
 

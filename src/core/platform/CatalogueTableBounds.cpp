@@ -90,10 +90,13 @@ std::vector<BoundColumn> DropColumns()
     return c;
 }
 
-// "Teploobm": an empty coefficient reads as 0; the drop at no water flow
-// (the constant) is never negative; a water coil's drop grows with the
+// "Teploobm": a coil's water-side drop grows with the water flow at every
+// flow, so no coefficient is negative; a water coil's drop grows with the
 // square of the water flow, so its quadratic term is positive; only the
-// direct-expansion coolers ("C2") drop by the constant alone.
+// direct-expansion coolers ("C2") drop by the constant alone. The quartic
+// and cubic terms, which a coil's curve may lack, may be empty (read as 0);
+// the terms every curve holds may not, since an emptied one would be read
+// as 0 and give another drop.
 std::vector<BoundColumn> CoilColumns()
 {
     using namespace coil_column;
@@ -102,11 +105,11 @@ std::vector<BoundColumn> CoilColumns()
             {kRows, B::WholeNumber},
             {kConnection1, B::Text},
             {kConnection2, B::Text},
-            {kQuarticTerm, B::Coefficient, true},
-            {kQuarticTerm + 1, B::Coefficient, true},
+            {kQuarticTerm, B::Amount, true},
+            {kQuarticTerm + 1, B::Amount, true},
             {kQuarticTerm + 2, B::Quantity, false, {kModel, "C2"}},
-            {kQuarticTerm + 3, B::Coefficient, true},
-            {kConstantTerm, B::Amount, true}};
+            {kQuarticTerm + 3, B::Amount},
+            {kConstantTerm, B::Amount}};
 }
 
 // "Zazor": a gap is wider or narrower than the standard one, and the
@@ -120,18 +123,20 @@ std::vector<BoundColumn> GapColumns()
 }
 
 // "Acoustics": a speed band may start at 0 rpm, but ends at a speed; the
-// level it names is a speed of "Acoustics2".
+// level it names is a speed of "Acoustics2"; the compact fan it belongs to
+// is the row of its "Fan" (JXO), counted from 1.
 std::vector<BoundColumn> SpeedBandColumns(ValueBound code)
 {
     using namespace speed_band_column;
     return {{kCode, code}, {kLowestSpeed, B::Amount}, {kHighestSpeed, B::Quantity}, {kLevel, B::Quantity},
-            {kCompactFan, B::WholeNumber}};
+            {kCompactFan, B::Position}};
 }
 
+// "Acoustics2": the outlet spectrum of a fan in every band.
 std::vector<BoundColumn> SpectrumColumns()
 {
     std::vector<BoundColumn> c{{spectrum_column::kCode, B::WholeNumber}, {spectrum_column::kSpeed, B::Quantity}};
-    Span(c, spectrum_column::kBand125, 7, B::SoundLevel);
+    Span(c, spectrum_column::kBand125, 7, B::FanSoundLevel);
     return c;
 }
 
@@ -232,12 +237,12 @@ std::vector<BoundColumn> MassColumns(bool round)
 constexpr KindsAtEverySize ElementKindsBySize() { return {mass_column::kCode, mass_column::kSizeIndex}; }
 
 // "Acoustic": the fan and the position find the row; the abscissa is a
-// pressure; the totals and bands are levels.
+// pressure; the totals and bands are a fan's sound power levels.
 std::vector<BoundColumn> AcousticColumns()
 {
     using namespace acoustic_column;
     std::vector<BoundColumn> c{{kFan, B::WholeNumber}, {kPosition, B::Position}, {kAbscissa, B::Quantity}};
-    Span(c, kAbscissa + 1, 10, B::SoundLevel);
+    Span(c, kAbscissa + 1, 10, B::FanSoundLevel);
     return c;
 }
 
@@ -313,10 +318,12 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {"Qo.db", "Teploobm", CoilColumns(), -1, false,
          {{coil_column::kModel, "SectionAD", drop_column::kDesignation, coil_column::kRows, drop_column::kKey}}},
         {"Qo.db", "Zazor", GapColumns()},
-        {"Qo.db", "Acoustics", SpeedBandColumns(B::WholeNumber)},
+        // A wheel class's speed bands name its spectra.
+        {"Qo.db", "Acoustics", SpeedBandColumns(B::WholeNumber), -1, false,
+         {{speed_band_column::kCode, "Acoustics2", spectrum_column::kCode}}},
         {"Qo.db", "Acoustics2", SpectrumColumns()},
-        {"Frq.db", "frq", RankingTableBounds()},
-        {"Frq.db", "Dir", RankingTableBounds()},
+        {.file = "Frq.db", .table = "frq", .columns = RankingTableBounds(), .notAllZero = ranking_column::kRanking},
+        {.file = "Frq.db", .table = "Dir", .columns = RankingTableBounds(), .notAllZero = ranking_column::kRanking},
         {"Frq.db", "ZIZ", Columns({{version_column::kVersion, B::Text}})},
         // A section whose key its code fixes (a filter's class, or none) is
         // looked up by that key whatever variant is chosen.
@@ -331,10 +338,13 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {"JXO.db", "Engine", MotorColumns(), -1, true},
         {"JXO.db", "EngineOMB", MotorColumns(), -1, true},
         {"JXO.db", "EngineSalmik", MotorColumns(), -1, true},
-        {"JXO.db", "Rasmer",
-         Columns({{compact_size_column::kSizeIndex, B::Position},
-                  {compact_size_column::kWidth, B::Quantity},
-                  {compact_size_column::kHeight, B::Quantity}})},
+        // Every compact fan's size index has its cross-section.
+        {.file = "JXO.db",
+         .table = "Rasmer",
+         .columns = Columns({{compact_size_column::kSizeIndex, B::Position},
+                             {compact_size_column::kWidth, B::Quantity},
+                             {compact_size_column::kHeight, B::Quantity}}),
+         .keysNamedIn = {{compact_size_column::kSizeIndex, "JXO", compact_fan_column::kIntegers}}},
         {"JXO.db", "Acoustics", SpeedBandColumns(B::Text)},
         {"VOV.db", "BJX", MonoblockColumns(), monoblock_column::kName, true},
         {"VOV.db", "FanBJX", CurveColumns(curve_column::kCurve, 7), -1, true, {}, "BJX"},

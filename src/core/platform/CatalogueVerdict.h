@@ -25,6 +25,9 @@ struct CatalogueVerdict {
     // Unreadable one ("" when the file's own are).
     CatalogueFault fault;
     bool Whole() const { return state == CatalogueState::Whole; }
+    // The file is there and holds damage (not merely missing or held): what
+    // was read of it is not to be shown.
+    bool HoldsDamage() const { return state == CatalogueState::Damaged || state == CatalogueState::Unreadable; }
 };
 
 // The verdict on catalogue database `name` ("Qo", "VOV", ...) in folder

@@ -5,6 +5,7 @@
 #include "model/UnitFamily.h"
 #include "texts/CatalogueFaultText.h"
 #include "unit/DataCh.h"
+#include "unit/Drawing.h"
 
 namespace qo {
 
@@ -76,6 +77,9 @@ void EndCatalogueValues(Model& m)
     c.FanLmax = c.FanLim2 = c.FanNmax = {};
     c.FanKP = c.FanKN = {};
     DataCh(m, Invalidation::Recalculation);
+    // The section tables and the drawing are built again: of a file found
+    // damaged they show no row.
+    Drawing(m);
     MainWindowState& w = m.view.main;
     for (auto* boxes : {&w.Text1, &w.Text6})
         for (TextBoxState& box : *boxes) box.Text.clear();

@@ -33,10 +33,11 @@ bool CatalogueReadsWhole(const Model& m, Prompt& prompt);
 bool ElementDropsFound(const Model& m, Prompt& prompt);
 
 // After a run refused for its catalogue: the results of the last run end,
-// and the boxes that show values the unit was composed with from the
-// catalogue (the face velocities, the unit's length and mass) are emptied,
-// and the fan wheel's data read from it forgotten, so that no value of a
-// file found damaged stays shown.
+// the section tables and the drawing are built again (showing nothing of a
+// section catalogue found damaged), the boxes that show values the unit was
+// composed with from the catalogue (the face velocities, the unit's length
+// and mass) are emptied, and the fan wheel's data read from it forgotten, so
+// that no value of a file found damaged stays shown.
 void EndCatalogueValues(Model& m);
 
 } // namespace qo

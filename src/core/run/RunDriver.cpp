@@ -22,6 +22,7 @@
 #include "project/NameUst.h"
 #include "properties/CompactElements.h"
 #include "run/CatalogueCheck.h"
+#include "run/PhysicalResults.h"
 #include "run/RunChecks.h"
 #include "run/SizeCheck.h"
 #include "run/UnitChoices.h"
@@ -76,6 +77,7 @@ RunOutcome NormalEnd(Model& m, Prompt& prompt, RunBy by)
 {
     m.view.main.MousePointerBusy = false;
     m.run.RunOnce = 0;
+    if (!ResultsFromAWholeCatalogue(m, prompt)) return RunOutcome::Stopped;
     if (ResultsValid(m) && by == RunBy::User) WriteDesignationFile(m, prompt);
     return RunOutcome::Ended;
 }

@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "platform/CatalogueInUse.h"
+#include "platform/CatalogueVerdict.h"
+#include "run/CatalogueCheck.h"
 #include "texts/LangText.h"
 #include "shell/FamilyLoaders.h"
 #include "shell/FamilySwitch.h"
@@ -43,6 +45,10 @@ StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, St
             prompt.Show(MainCatalogueFailure(m), PromptIcon::Critical);
             return StartUpResult::DatabaseFailed;
         }
+        // A main catalogue that opens but holds damage is named at once: the
+        // unit's tables and drawing show nothing of it, and no run uses it.
+        const CatalogueVerdict verdict = CheckedCatalogue(appPath, "Qo");
+        if (verdict.HoldsDamage()) Warn(prompt, CatalogueVerdictText(m.unit.LangEng, "Qo.db", verdict));
     } catch (const std::exception&) {
         prompt.Show(kDatabaseFailureText, PromptIcon::Critical);
         return StartUpResult::DatabaseFailed;

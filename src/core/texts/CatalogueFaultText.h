@@ -43,4 +43,9 @@ std::string CatalogueFileText(int langEng, const std::string& fileName, bool inU
 // The same, and that the calculation stops.
 std::string CatalogueFileStopText(int langEng, const std::string& fileName, bool inUse);
 
+// A run whose results no whole catalogue gives (a level of 0 dB or below, a
+// mass or a drop of 0, a number that is none): the catalogue files it read,
+// `fileNames` ("Qo.db, Frq.db"), and that the calculation stops.
+std::string ImpossibleResultText(int langEng, const std::string& fileNames);
+
 } // namespace qo

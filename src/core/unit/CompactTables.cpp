@@ -12,6 +12,7 @@
 #include "program/Editions.h"
 #include "program/MsgWork.h"
 #include "texts/LangText.h"
+#include "unit/DamagedSections.h"
 #include "unit/DrawU2.h"
 #include "unit/ElementComposition.h"
 #include "unit/Layout.h"
@@ -61,6 +62,7 @@ public:
         GridContents& ends = s_.Tables.MSFlexGrid2;
         ends.SetHeader(kCompactEndHeader.In(lang_), 8);
         ends.SetRows(1);
+        if (ShowNoDamagedSections(m_, "JXO")) return {};
         EndCodes();
         for (int code : {kFlexibleInsert, kDamper}) EndRows(code);
         Sections();

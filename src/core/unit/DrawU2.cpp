@@ -19,7 +19,7 @@ void DrawU2(Model& m)
     if (m.sections.LayoutOk == 0) ReLayout(m);
     // A compact unit without a fan section is drawn without dimensions, so
     // its length stays as it was.
-    if (m.sections.NSec > 0 && (Family(m) != UnitFamily::Compact || HasFanSection(m))) ShowOverallLength(m);
+    if (m.sections.NSec > 0 && !m.sections.Tables.CatalogueDamaged && (Family(m) != UnitFamily::Compact || HasFanSection(m))) ShowOverallLength(m);
     ++m.view.main.Picture1Redraws;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/CatalogueScan.h"
 #include "texts/LangText.h"
 #include "unit/CompactTables.h"
+#include "unit/DamagedSections.h"
 #include "unit/ElementComposition.h"
 #include "unit/EndElements.h"
 #include "unit/Layout.h"
@@ -75,8 +76,6 @@ void FillEndTable(Model& m, Recordset* rs, const EndCounts& counts, float& total
 void FillSectionTable(Model& m, Recordset* rs, float& total)
 {
     GridContents& grid = m.sections.Tables.MSFlexGrid1;
-    grid.SetHeader(m.sections.TwoTier == 0 ? kSectionHeaderOneTier.In(m.unit.LangEng) : kSectionHeaderTwoTier.In(m.unit.LangEng),
-                   kColumns);
     grid.SetRows(m.sections.NSec + 1);
     for (int i = 1; i <= m.sections.NSec; ++i) {
         ForEachSectionRow(rs, m.sections.SecType[i], m.unit.SizeNo, [&](const Recordset& r) {
@@ -119,15 +118,19 @@ void Drawing(Model& m)
     }
     if (Family(m) != UnitFamily::Sectional || !m.catalogue.RsSec) return;
     if (m.sections.NSec == 0) {
+        m.sections.Tables.CatalogueDamaged = false;
         ShowEmptyUnit(m);
         return;
     }
     Recordset* rs = m.catalogue.RsSec.get();
 
+    m.sections.Tables.MSFlexGrid1.SetHeader(
+        m.sections.TwoTier == 0 ? kSectionHeaderOneTier.In(m.unit.LangEng) : kSectionHeaderTwoTier.In(m.unit.LangEng), kColumns);
+    m.sections.Tables.MSFlexGrid2.SetHeader(kEndHeader.In(m.unit.LangEng), kColumns);
+    if (ShowNoDamagedSections(m, "Qo")) return;
     chkFan(m);
     m.sections.EndL = {};
     m.sections.EndH = {};
-    m.sections.Tables.MSFlexGrid2.SetHeader(kEndHeader.In(m.unit.LangEng), kColumns);
     m.sections.Tables.MSFlexGrid2.SetRows(1);
 
     const EndCounts counts = DeriveEndCodes(m);

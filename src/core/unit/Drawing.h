@@ -10,7 +10,8 @@ namespace qo {
 // section list, sums the total mass (Text11), then shifts the sections
 // around the two-tier section and redraws the unit. Compact units hand over
 // to their own tables (GridUnitT8); other families, an empty unit or a closed
-// catalogue change nothing.
+// catalogue change nothing. A catalogue file that holds damage shows no row
+// of it and no drawing (unit/DamagedSections.h).
 void Drawing(Model& m);
 
 } // namespace qo

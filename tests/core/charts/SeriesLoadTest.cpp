@@ -25,11 +25,20 @@ test::Fields LineRow(const char* name, double lmax, int size, int side1, int sid
                     {13, static_cast<double>(side2)}, {19, 500.0}, {22, 31.0}, {23, 650.0}});
 }
 
+// A fan's sound row: fan 2, position 4, at 71 Pa, a fan's level in every
+// total and band (75 dB, the last band 81 dB).
+test::Fields SoundRow()
+{
+    test::Fields row = Rec(15, {{1, 2.0}, {3, 4.0}, {4, 71.0}, {14, 81.0}});
+    for (int k = 5; k <= 13; ++k) row[static_cast<std::size_t>(k)] = Variant(75.0);
+    return row;
+}
+
 // The element, sound and band tables every channel database holds.
 void AddElementTables(MemoryDatabase& db)
 {
     db.tables["Mass"] = {Rec(12, {{1, T("KL1")}, {2, 1.0}, {3, 1.0}, {4, 1.0}, {5, 13.0}, {6, 200.0}, {7, 200.0}, {8, T("KLQ1")}, {9, T("KLO1")}, {10, T("KLS1")}, {11, T("KLR1")}})};
-    db.tables["Acoustic"] = {Rec(15, {{1, 2.0}, {3, 4.0}, {4, 71.0}, {14, 81.0}})};
+    db.tables["Acoustic"] = {SoundRow()};
     db.tables["SGa"] = {Rec(11, {{2, 5.0}, {3, 3.5}, {10, 40.0}})};
 }
 

@@ -21,6 +21,7 @@
 #include "core/support/TempCatalogue.h"
 #include "core/support/Watchdog.h"
 #include "platform/CatalogueBounds.h"
+#include "platform/CatalogueVerdict.h"
 #include "run/RunDriver.h"
 #include "shell/StartProg.h"
 
@@ -33,6 +34,7 @@ struct CatalogueDamage {
     std::string sql; // what happened to the table
     int entry;       // the unit-family menu entry that reads it
     int ductShape;   // the settings' duct shape: 0 rectangular, 1 round, 2 both
+    const char* place = nullptr; // the row and field the message names after the table, when the case says
 };
 
 void PrintTo(const CatalogueDamage& d, std::ostream* os) { *os << d.db << ".db: " << d.sql; }
@@ -114,6 +116,9 @@ private:
         const std::string& text = prompt.shown[0].text;
         EXPECT_NE(text.find(d.db + ".db"), std::string::npos) << text;
         EXPECT_NE(text.find("\"" + d.table + "\""), std::string::npos) << text;
+        if (d.place) {
+            EXPECT_NE(text.find("\"" + d.table + "\"" + d.place), std::string::npos) << text;
+        }
         EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
         EXPECT_EQ(m.run.CalcOk(), 0);
         EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
@@ -222,6 +227,61 @@ INSTANTIATE_TEST_SUITE_P(TablesKeysAndCurves, ListedDamage, ::testing::Values(
     // An element kind missing at one size of the line.
     CatalogueDamage{"VIR", "Mass", "DELETE FROM \"Mass\" WHERE f2 = 1 AND f3 = 6;", 7, 1},
     CatalogueDamage{"VOV", "Mass", "DELETE FROM \"Mass\" WHERE f2 = 1 AND f3 = 2;", 3, 0}), CaseName);
+
+constexpr const char* kSilentFan =
+    "UPDATE \"Acoustic\" SET f7 = 0, f8 = 0, f9 = 0, f10 = 0, f11 = 0, f12 = 0, f13 = 0, f14 = 0;";
+
+// Damage that values within the bounds of the single fields once ran to a
+// success: a compact fan's size without its cross-section, a fan's sound
+// power of 0 dB (or next to it) in every band, a speed band naming no
+// spectrum or no compact fan, a coil's drop term emptied (read as 0) or
+// negative, a ranking naming no variant or ranking none. Each is named with
+// its row and field (the family switch's message on a series file names the
+// table; the verdict its row and field, below).
+INSTANTIATE_TEST_SUITE_P(WithinTheFieldBounds, ListedDamage, ::testing::Values(
+    CatalogueDamage{"JXO", "Rasmer", "DELETE FROM \"Rasmer\" WHERE f1 = 8;", 8, 0},
+    CatalogueDamage{"Qo", "Acoustics2", "UPDATE \"Acoustics2\" SET f3 = 0, f4 = 0, f5 = 0, f6 = 0, f7 = 0, f8 = 0, f9 = 0;", 0, 0,
+                    ", строка 1, поле f3"},
+    CatalogueDamage{"Qo", "Acoustics2", "UPDATE \"Acoustics2\" SET f9 = 1e-300;", 0, 0, ", строка 1, поле f9"},
+    CatalogueDamage{"Qo", "Acoustics2", "UPDATE \"Acoustics2\" SET f5 = 20 WHERE f0 = 3;", 8, 0, ", строка 3, поле f5"},
+    CatalogueDamage{"Qo", "Acoustics", "UPDATE \"Acoustics\" SET f1 = 0;", 8, 0,
+                    ", строка 1, поле f1, не сходится с таблицей \"Acoustics2\""},
+    CatalogueDamage{"Qo", "Acoustics", "UPDATE \"Acoustics\" SET f7 = 0 WHERE f0 = 2;", 8, 0, ", строка 2, поле f7"},
+    CatalogueDamage{"VOV", "Acoustic", kSilentFan, 1, 0},
+    CatalogueDamage{"VIR", "Acoustic", "UPDATE \"Acoustic\" SET f14 = 0 WHERE f0 = 4;", 7, 1},
+    CatalogueDamage{"Qo", "Teploobm", "UPDATE \"Teploobm\" SET f6 = NULL WHERE f0 = 2;", 0, 0, ", строка 2, поле f6"},
+    CatalogueDamage{"Qo", "Teploobm", "UPDATE \"Teploobm\" SET f7 = NULL;", 0, 0, ", строка 1, поле f7"},
+    CatalogueDamage{"Qo", "Teploobm", "UPDATE \"Teploobm\" SET f3 = -1;", 0, 0, ", строка 1, поле f3"},
+    CatalogueDamage{"Qo", "Teploobm", "UPDATE \"Teploobm\" SET f4 = -1 WHERE f0 = 3;", 0, 0, ", строка 3, поле f4"},
+    CatalogueDamage{"Frq", "Dir", "UPDATE \"Dir\" SET f1 = 0;", 0, 0, ", строка 1, поле f1"},
+    CatalogueDamage{"Frq", "Dir", "UPDATE \"Dir\" SET f2 = 0;", 0, 0, ", поле f2"},
+    CatalogueDamage{"Frq", "frq", "UPDATE \"frq\" SET f2 = 0;", 0, 0, ", поле f2"}), CaseName);
+
+// The verdict on a series file damaged as above names the row and the field.
+struct NamedPlace {
+    const char* db;
+    const char* sql;
+    CatalogueFault fault;
+    friend void PrintTo(const NamedPlace& d, std::ostream* os) { *os << d.db << ".db: " << d.sql; }
+};
+
+class SeriesDamagePlace : public ::testing::TestWithParam<NamedPlace> {};
+
+TEST_P(SeriesDamagePlace, IsNamedWithItsRowAndField)
+{
+    const test::TempCatalogue folder;
+    folder.CopySample(GetParam().db);
+    folder.Build(GetParam().db, GetParam().sql);
+    const CatalogueVerdict verdict = CheckedCatalogue(folder.path(), GetParam().db);
+    EXPECT_EQ(verdict.state, CatalogueState::Damaged);
+    EXPECT_EQ(verdict.fault, GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithinTheFieldBounds, SeriesDamagePlace, ::testing::Values(
+    // No row of the size table holds size 8, which the fan table names.
+    NamedPlace{"JXO", "DELETE FROM \"Rasmer\" WHERE f1 = 8;", {"Rasmer", 0, 1, "JXO"}},
+    NamedPlace{"VOV", kSilentFan, {"Acoustic", 1, 7}},
+    NamedPlace{"VIR", "UPDATE \"Acoustic\" SET f14 = 0 WHERE f0 = 4;", {"Acoustic", 4, 14}}));
 
 // A value a damaged file may hold where a column is read, as SQL and as the
 // reader sees it.

@@ -177,8 +177,10 @@ inline void ListWindows(ShownList& s, const Model& m)
 // Starts the program on the catalogue of `folder`, chooses the unit's family,
 // composes the unit and runs it, then opens the acoustic results. A family
 // switch that ends the program shows the window's one message. `read`, when
-// given, is told of the fields read from the family switch on.
-inline RunSeen RunFamilyUnit(const FamilyUnit& unit, const std::string& folder, FieldsRead* read = nullptr)
+// given, is told of the fields read from the family switch on; `ran`, when
+// given, receives the model as the run left it.
+inline RunSeen RunFamilyUnit(const FamilyUnit& unit, const std::string& folder, FieldsRead* read = nullptr,
+                             Model* ran = nullptr)
 {
     Model m;
     ScriptedPrompt prompt;
@@ -204,6 +206,7 @@ inline RunSeen RunFamilyUnit(const FamilyUnit& unit, const std::string& folder, 
     ListWindows(s, m);
     ListResultParts(s, m);
     seen.shown = std::move(s.shown);
+    if (ran) *ran = m;
     return seen;
 }
 

@@ -117,8 +117,6 @@ constexpr ColumnsThatMayChange kColumnsThatMayChange[] = {
     {"JXO.db", "Fan", 6, 12, false, "a coefficient of the fan's pressure curve, of any sign"},
     {"JXO.db", "Fan", 14, 18, false, "a coefficient of the fan's second curve, of any sign"},
     {"Qo.db", "SectionAD", 2, 7, false, "a coefficient of the element's drop by face velocity; 0 is a drop that does not grow"},
-    {"VOV.db", "Acoustic", 7, 14, false, "the fan's sound power in a band, dB; 0 dB is a level"},
-    {"VIR.db", "Acoustic", 7, 14, false, "the fan's sound power in a band, dB; 0 dB is a level"},
 };
 
 // The columns whose value names an element's drop rows of "SectionAD": a

@@ -1,0 +1,159 @@
+// The section rows of the main catalogue damaged, before the program starts
+// or between two runs: the section and end-element tables show no row of the
+// file, the length and mass boxes are empty and the unit is not drawn; the
+// run (F5) names the file, the table, the row and the field. The file put
+// back, the unit is shown and runs again.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "core/run/CompactUnits.h"
+#include "core/run/SampleUnits.h"
+#include "core/shell/LoaderFixture.h"
+#include "core/support/CatalogueCopy.h"
+#include "drawing/PaintUnit.h"
+#include "platform/RecordingCanvas.h"
+#include "run/RunDriver.h"
+
+namespace qo {
+namespace {
+
+struct SectionDamage {
+    const char* what;
+    const char* sql;
+    friend void PrintTo(const SectionDamage& d, std::ostream* os) { *os << d.what; }
+};
+
+constexpr SectionDamage kDamages[] = {
+    {"a width beyond any unit", "UPDATE \"Секции\" SET f4 = 1e300;"},
+    {"a negative mass", "UPDATE \"Секции\" SET f7 = -1;"},
+    {"an emptied designation", "UPDATE \"Секции\" SET f2 = '';"},
+    {"a height next to nothing", "UPDATE \"Секции\" SET f5 = 1e-300;"},
+    {"a length that is a text", "UPDATE \"Секции\" SET f6 = 'abc';"},
+    {"the fan section's mass beyond any unit", "UPDATE \"Секции\" SET f7 = 1e300 WHERE f2 = 'V1';"},
+    {"the upper tier's mass beyond any unit", "UPDATE \"Секции\" SET f14 = 1e300 WHERE f2 = 'V1';"},
+};
+
+bool Drawn(const Model& m)
+{
+    RecordingCanvas canvas;
+    return PaintUnit(m, canvas);
+}
+
+// Nothing read of the section rows is on view.
+void ExpectNothingOfTheRowsShown(const Model& m)
+{
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), 1);
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid2.Rows(), 1);
+    EXPECT_EQ(m.view.main.Text5.Text, "");
+    EXPECT_EQ(m.view.main.Text11.Text, "");
+    for (const auto* velocities : {&m.view.main.Text1, &m.view.main.Text6})
+        for (const TextBoxState& box : *velocities) EXPECT_EQ(box.Text, "");
+    EXPECT_FALSE(Drawn(m));
+}
+
+using DamagedCompactSectionRows = test::LoaderTest;
+
+class DamagedSectionRows : public test::LoaderTest, public ::testing::WithParamInterface<SectionDamage> {
+protected:
+    void SetUp() override
+    {
+        LoaderTest::SetUp();
+        m.unit.AppPath = copy_.path();
+        StartProg(m);
+    }
+
+    void Damage() { ASSERT_EQ(copy_.Damage("Qo.db", GetParam().sql), ""); }
+    void PutBack() { copy_.Restore("Qo.db"); }
+
+    // The run stops with one message naming the file, the table, a row and a field.
+    void ExpectTheRunNamesTheRow()
+    {
+        prompt = ScriptedPrompt();
+        EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        const std::string& text = prompt.shown[0].text;
+        EXPECT_NE(text.find("Qo.db"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"Секции\", строка "), std::string::npos) << text;
+        EXPECT_NE(text.find(", поле f"), std::string::npos) << text;
+        EXPECT_EQ(m.run.CalcOk, 0);
+    }
+
+    test::CatalogueCopy copy_{QO_CATALOGUE_DIR};
+};
+
+TEST_P(DamagedSectionRows, AtStartUpShowNothing)
+{
+    Damage();
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    ASSERT_GT(m.sections.NSec, 0);
+    ExpectNothingOfTheRowsShown(m);
+    ExpectTheRunNamesTheRow();
+    ExpectNothingOfTheRowsShown(m);
+}
+
+// One tier and two: the unit ran, the file is damaged, the next run is
+// refused and leaves nothing of the file (nor the masses of the run before)
+// on view; the file put back, the unit runs and is shown again.
+TEST_P(DamagedSectionRows, BetweenTwoRunsShowNothingAfterTheRefusal)
+{
+    for (const bool twoTiers : {false, true}) {
+        SCOPED_TRACE(twoTiers ? "two tiers" : "one tier");
+        m = Model();
+        LoaderTest::SetUp();
+        m.unit.AppPath = copy_.path();
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+        test::ApplyWizardUnit(m, prompt, "10000", "300");
+        if (twoTiers) test::AddExhaustTier(m, "10000", "300");
+        m.view.props.Combo2.ListIndex = 0;
+        prompt = ScriptedPrompt();
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        ASSERT_TRUE(ResultsValid(m));
+        ASSERT_GT(m.sections.Tables.MSFlexGrid1.Rows(), 1);
+        ASSERT_NE(m.view.main.Text11.Text, "");
+        ASSERT_TRUE(Drawn(m));
+
+        Damage();
+        ExpectTheRunNamesTheRow();
+        ExpectNothingOfTheRowsShown(m);
+
+        PutBack();
+        prompt = ScriptedPrompt();
+        EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        EXPECT_TRUE(ResultsValid(m));
+        EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), m.sections.NSec + 1);
+        EXPECT_NE(m.view.main.Text11.Text, "");
+        EXPECT_TRUE(Drawn(m));
+    }
+}
+
+// The compact catalogue's section rows damaged after a run: the refused run
+// leaves nothing of them on view either.
+TEST_F(DamagedCompactSectionRows, AfterARefusedRunAreNotShown)
+{
+    test::CatalogueCopy copy(QO_CATALOGUE_DIR);
+    m.unit.AppPath = copy.path();
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
+    test::ComposeCompact(m, {{3, 0, 0}, {10, 0, 1}, {12, 0, 2}, {13, 0, 3}});
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_TRUE(ResultsValid(m));
+    ASSERT_TRUE(Drawn(m));
+    ASSERT_GT(m.sections.Tables.MSFlexGrid1.Rows(), 1);
+
+    ASSERT_EQ(copy.Damage("JXO.db", "UPDATE \"Секции\" SET f7 = 1e300;"), "");
+    prompt = ScriptedPrompt();
+    EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("JXO.db"), std::string::npos) << prompt.shown[0].text;
+    EXPECT_NE(prompt.shown[0].text.find("\"Секции\", строка 1, поле f7"), std::string::npos) << prompt.shown[0].text;
+    ExpectNothingOfTheRowsShown(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainCatalogue, DamagedSectionRows, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<SectionDamage>& info) { return "case" + std::to_string(info.index); });
+
+} // namespace
+} // namespace qo
