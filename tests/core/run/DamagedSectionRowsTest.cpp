@@ -77,7 +77,7 @@ protected:
         EXPECT_NE(text.find("Qo.db"), std::string::npos) << text;
         EXPECT_NE(text.find("\"Секции\", строка "), std::string::npos) << text;
         EXPECT_NE(text.find(", поле f"), std::string::npos) << text;
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
     }
 
     test::CatalogueCopy copy_{QO_CATALOGUE_DIR};

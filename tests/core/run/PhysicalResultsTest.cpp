@@ -113,7 +113,7 @@ TEST(PhysicalResults, AQuietCatalogueIsNamedByTheRun)
         EXPECT_FALSE(seen.success);
         ASSERT_EQ(seen.messages.size(), 1u);
         EXPECT_EQ(seen.messages.front(), ImpossibleResultText(0, files));
-        EXPECT_EQ(m.run.CalcOk, 0);
+        EXPECT_EQ(m.run.CalcOk(), 0);
         EXPECT_EQ(m.view.main.Text11.Text, "");
         for (int s = 0; s < 2; ++s) EXPECT_EQ(m.circuits.SndSur[s][9], 0) << "the levels end with the results";
     }
