@@ -58,6 +58,7 @@ struct DamagedSectionRowsWindow : ::testing::Test {
         EXPECT_EQ(Rows("MSFlexGrid2"), 0);
         EXPECT_EQ(Box("Text5"), "");
         EXPECT_EQ(Box("Text11"), "");
+        EXPECT_EQ(window.findChild<QLabel*>("StatusBar1_Panel1")->text(), "") << "the designation";
         EXPECT_LT(DrawingInk(), 100);
         EXPECT_NE(window.findChild<QLabel*>("Label4")->text(), QString::fromUtf8("Расчёт выполнен успешно!"));
     }
@@ -69,6 +70,7 @@ TEST_F(DamagedSectionRowsWindow, AtStartUpAreNamedAndNotShown)
     ASSERT_EQ(window.Form_Load(copy.path()), StartUpResult::Ready);
     window.show();
     ExpectNamed("f4");
+    EXPECT_EQ(prompt.shown[0].text.find("Расчёт"), std::string::npos) << "no calculation has run yet";
     ExpectNothingOfTheFileShown();
     prompt = ScriptedPrompt();
     window.RunCommand("mnuRun");

@@ -5,6 +5,7 @@
 #include "platform/CatalogueInUse.h"
 #include "platform/CatalogueVerdict.h"
 #include "run/CatalogueCheck.h"
+#include "texts/CatalogueFaultText.h"
 #include "texts/LangText.h"
 #include "shell/FamilyLoaders.h"
 #include "shell/FamilySwitch.h"
@@ -47,8 +48,13 @@ StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, St
         }
         // A main catalogue that opens but holds damage is named at once: the
         // unit's tables and drawing show nothing of it, and no run uses it.
+        // No calculation has run yet, so the message names only the place.
         const CatalogueVerdict verdict = CheckedCatalogue(appPath, "Qo");
-        if (verdict.HoldsDamage()) Warn(prompt, CatalogueVerdictText(m.unit.LangEng, "Qo.db", verdict));
+        if (verdict.state == CatalogueState::Damaged)
+            Warn(prompt, DamagedPlaceText(m.unit.LangEng, "Qo.db", verdict.fault.table, verdict.fault.row,
+                                          verdict.fault.column, verdict.fault.other) + ".");
+        else if (verdict.HoldsDamage())
+            Warn(prompt, CatalogueVerdictText(m.unit.LangEng, "Qo.db", verdict));
     } catch (const std::exception&) {
         prompt.Show(kDatabaseFailureText, PromptIcon::Critical);
         return StartUpResult::DatabaseFailed;

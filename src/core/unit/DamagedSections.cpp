@@ -15,6 +15,7 @@ bool ShowNoDamagedSections(Model& m, const std::string& name)
         for (TextBoxState& box : *velocities) box.Text.clear();
     w.Text5.Text.clear();
     w.Text11.Text.clear();
+    w.StatusBar1Panel[1].clear();
     ++m.view.main.Picture1Redraws;
     return true;
 }

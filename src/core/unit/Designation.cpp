@@ -351,6 +351,11 @@ DesignatedDrive DriveOfDesignation(const std::string& designation)
 void NameUst(Model& m)
 {
     if (m.run.InCalc != 0) return;
+    // Section designations read from a damaged catalogue are not shown.
+    if (m.sections.Tables.CatalogueDamaged) {
+        m.view.main.StatusBar1Panel[1].clear();
+        return;
+    }
     m.view.main.StatusBar1Panel[1] = Family(m) == UnitFamily::Compact ? CompactDesignation(m) : Designation(m).Build();
 }
 

@@ -1,8 +1,8 @@
 // The section rows of the main catalogue damaged, before the program starts
 // or between two runs: the section and end-element tables show no row of the
-// file, the length and mass boxes are empty and the unit is not drawn; the
-// run (F5) names the file, the table, the row and the field. The file put
-// back, the unit is shown and runs again.
+// file, the length and mass boxes and the designation are empty and the unit
+// is not drawn; the run (F5) names the file, the table, the row and the
+// field. The file put back, the unit is shown and runs again.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -48,6 +48,7 @@ void ExpectNothingOfTheRowsShown(const Model& m)
     EXPECT_EQ(m.sections.Tables.MSFlexGrid2.Rows(), 1);
     EXPECT_EQ(m.view.main.Text5.Text, "");
     EXPECT_EQ(m.view.main.Text11.Text, "");
+    EXPECT_EQ(m.view.main.StatusBar1Panel[1], "");
     for (const auto* velocities : {&m.view.main.Text1, &m.view.main.Text6})
         for (const TextBoxState& box : *velocities) EXPECT_EQ(box.Text, "");
     EXPECT_FALSE(Drawn(m));
