@@ -167,6 +167,11 @@ inline void ListWindows(ShownList& s, const Model& m)
     s.Grid("MSFlexGrid3_0", m.sections.Tables.MSFlexGrid3[0]);
     s.Grid("MSFlexGrid3_1", m.sections.Tables.MSFlexGrid3[1]);
     ForEachPropControl(m.view.props, [&](const std::string& name, const PropControl& c, PropRole) { s.Text(name, c.Shown()); });
+    // The spans of the properties window's fan chart: the wheel's largest
+    // flow, pressure and speed.
+    s.Numbers("FanLmax", m.circuits.FanLmax);
+    s.Numbers("FanLim2", m.circuits.FanLim2);
+    s.Numbers("FanNmax", m.circuits.FanNmax);
     if (m.view.acoustic.rows) {
         s.Numbers("inlet", m.view.acoustic.rows->inlet);
         s.Numbers("outlet", m.view.acoustic.rows->outlet);
