@@ -113,7 +113,7 @@ void QO_AD(Model& m)
         }
 }
 
-std::string ElementWithoutDrops(const Model& m)
+MissingDropRow ElementWithoutDrops(const Model& m)
 {
     const SectionList& sec = m.sections;
     Recordset* rs = m.catalogue.RsSecAD.get();
@@ -125,12 +125,12 @@ std::string ElementWithoutDrops(const Model& m)
             const FieldKey designation(drop_column::kDesignation, name);
             const bool coil = IsOneOf(name, {"C1", "N1", "C2"});
             if (!ScanFirst(rs, RowCounter::Bits8, {designation}, none)) {
-                if (coil) return name;
+                if (coil) return {name};
                 continue; // a designation without rows has no drop
             }
             if (coil) continue;
-            const FieldKey key(drop_column::kKey, ElementKey(m, i, j));
-            if (!ScanFirst(rs, RowCounter::Bits8, {designation, key}, none)) return name;
+            const double key = ElementKey(m, i, j);
+            if (!ScanFirst(rs, RowCounter::Bits8, {designation, FieldKey(drop_column::kKey, key)}, none)) return {name, true, key};
         }
     return {};
 }

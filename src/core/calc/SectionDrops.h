@@ -13,15 +13,21 @@ namespace qo {
 // and "R1H", else 0); the last matching row wins, none leaves zeros.
 void QO_AD(Model& m);
 
-// The designation of the first element of the unit whose drop row of
-// "SectionAD" (RsSecAD) is missing; "" when none is. A designation that has
+// The first element of the unit whose drop row of "SectionAD" (RsSecAD) is
+// missing: its designation, and the key its rows lack when it has rows
+// (designation "" when none is missing). A designation that has
 // no row at all is an element without a drop (zero coefficients), as QO_AD
 // takes it, and a fan element has no row of its own. Missing are: a coil
 // ("C1", "N1", "C2") whose designation has no row (its rows are the run's
 // choice, and the catalogue check keeps the rows "Teploobm" offers to rows
 // of "SectionAD"); and any other element whose designation has rows of which
 // none holds the element's key. Asked once the run has named the elements.
-std::string ElementWithoutDrops(const Model& m);
+struct MissingDropRow {
+    std::string designation; // "" when every element finds its row
+    bool keyed = false;      // the designation has rows, none with `key`
+    double key = 0;
+};
+MissingDropRow ElementWithoutDrops(const Model& m);
 
 // Element, section and circuit drops (SecDP2, SecDP, RecDP, DPint(side)) of
 // fan circuit `side` at its working air flow, Pa: |polynomial of the face

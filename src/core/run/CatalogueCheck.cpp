@@ -3,6 +3,8 @@
 #include "calc/SectionDrops.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
 #include "texts/CatalogueFaultText.h"
 #include "unit/DataCh.h"
 #include "unit/Drawing.h"
@@ -64,9 +66,11 @@ bool CatalogueReadsWhole(const Model& m, Prompt& prompt)
 
 bool ElementDropsFound(const Model& m, Prompt& prompt)
 {
-    const std::string element = ElementWithoutDrops(m);
-    if (element.empty()) return true;
-    Warn(prompt, MissingKeyRowText(m.unit.LangEng, "Qo.db", element, "Секции", "SectionAD"));
+    const MissingDropRow missing = ElementWithoutDrops(m);
+    if (missing.designation.empty()) return true;
+    const int field = missing.keyed ? drop_column::kKey : drop_column::kDesignation;
+    const std::string key = missing.keyed ? Format(missing.key, 0) : "";
+    Warn(prompt, MissingKeyRowText(m.unit.LangEng, "Qo.db", missing.designation, "Секции", "SectionAD", field, key));
     return false;
 }
 

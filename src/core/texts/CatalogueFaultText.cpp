@@ -79,10 +79,13 @@ std::string DamagedPagesText(int langEng, const std::string& fileName, const std
 }
 
 std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& key,
-                              const std::string& fromTable, const std::string& table)
+                              const std::string& fromTable, const std::string& table, int column,
+                              const std::string& columnValue)
 {
+    std::string field = ", " + std::string(kField.In(langEng)) + std::to_string(column);
+    if (!columnValue.empty()) field += " = " + columnValue;
     return CatalogueFileHead(langEng, fileName) + kDesignation.In(langEng) + key + kOfTable.In(langEng) + fromTable
-         + kNotFoundIn.In(langEng) + table + "\"" + kStop.In(langEng);
+         + kNotFoundIn.In(langEng) + table + "\"" + field + kStop.In(langEng);
 }
 
 std::string DamagedTableText(int langEng, const std::string& fileName, const std::string& table)

@@ -28,9 +28,11 @@ std::string DamagedFieldText(int langEng, const std::string& fileName, const std
 std::string DamagedPlaceText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
                              const std::string& other);
 // A designation `key` of table `fromTable` that the unit looks up in table
-// `table`, which holds no row for it.
+// `table`, which holds no row for it: none at all (`column` is the field of
+// the designation), or none with the value `columnValue` of field `column`.
 std::string MissingKeyRowText(int langEng, const std::string& fileName, const std::string& key,
-                              const std::string& fromTable, const std::string& table);
+                              const std::string& fromTable, const std::string& table, int column,
+                              const std::string& columnValue = "");
 
 // A catalogue table that could not be read (missing, or a value no
 // catalogue holds where a number belongs): the file, the table, and that the

@@ -41,6 +41,7 @@ struct FileDamage {
     int ductShape;     // 0 rectangular, 1 round
     const char* table; // the table the message names; nullptr: the file alone
     bool beforeStart = false; // damaged before the program starts, so that the tables it keeps hold the damage
+    const char* field = nullptr; // the field the message names after the table, as it says it
 };
 
 std::ostream& operator<<(std::ostream& os, const FileDamage& d) { return os << d.row << ": " << d.db << ".db " << d.what; }
@@ -194,6 +195,9 @@ TEST_P(CatalogueFileDamage, TheRunNamesTheFileAndReportsNoSuccess)
     if (d.table) {
         EXPECT_NE(text.find("\"" + std::string(d.table) + "\""), std::string::npos) << text;
     }
+    if (d.field) {
+        EXPECT_NE(text.find("\"" + std::string(d.table) + "\"" + d.field), std::string::npos) << text;
+    }
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
     EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
@@ -242,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(FoundByUsers, CatalogueFileDamage, ::testing::Values(
     // designations keep rows, none with the element's key), and the coils'
     // rows. (A designation left without any row is an element without a
     // drop, which the catalogue may hold.)
-    FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 1 WHERE f8 = 0;", kSectional, 0, "SectionAD", true},
-    FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 7 WHERE f1 = 'F3';", kSectional, 0, "SectionAD", true},
+    FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 1 WHERE f8 = 0;", kSectional, 0, "SectionAD", true, ", поле f8 = 0"},
+    FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 7 WHERE f1 = 'F3';", kSectional, 0, "SectionAD", true, ", поле f8 = 0"},
     FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 99 WHERE f1 = 'C1' AND f8 = 3;", kSectional, 0, "Teploobm"},
     FileDamage{"key", "Qo", kSql, "DELETE FROM \"SectionAD\" WHERE f1 = 'N1' AND f8 = 2;", kSectional, 0, "Teploobm"},
     // Zero, or next to nothing, where zero means nothing.
