@@ -110,17 +110,14 @@ TEST_F(LanguageVelocities, TheSameUnitShowsTheSameNumbersInBothLanguages)
         Choose(1);
         ASSERT_TRUE(prompt.answers.empty());
         ASSERT_EQ(Family(m), UnitFamily::Sectional);
-        const Boxes switched = Shown();
-        Run();
-        ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
         {
             SCOPED_TRACE("entered flows");
-            ExpectAlike(entered, switched);
+            ExpectAlike(entered, Shown());
         }
-        {
-            SCOPED_TRACE("calculated");
-            ExpectAlike(calculated, Shown());
-        }
+        Run();
+        ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
+        SCOPED_TRACE("calculated");
+        ExpectAlike(calculated, Shown());
     }
 }
 
