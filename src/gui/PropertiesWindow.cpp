@@ -110,7 +110,10 @@ void PropertiesWindow::ConnectControls()
     });
     boxes_ = new BoxLeaveRule(
         this, [this](QLineEdit* box) { return BoxLeft(box); },
-        [this](QLineEdit* box) { TellRefusedEntry(prompt_, box, m_.unit.LangEng); });
+        [this](QLineEdit* box) {
+            // The hints of the pages do not give every range the checks hold: the check names it.
+            TellRefusedEntry(prompt_, box, PropFieldBounds(m_, box->objectName().toStdString()), m_.unit.LangEng);
+        });
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         boxes_->Watch(box);
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {

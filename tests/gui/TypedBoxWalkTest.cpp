@@ -7,9 +7,14 @@
 // applies it: the elements, the boxes, the messages and the validity of the
 // results end as after Tab, and a refused entry keeps the window, the section
 // and the typed text where they were, and is told with a message that Tab
-// does not give. Escape applies nothing.
+// does not give. Escape applies nothing. Every box of every page (the
+// humidifier's with its switch either way), left by the close box with a text
+// that is no number, is refused with a message that names the range the box's
+// check holds, as the check shows it: both bounds are taken as typed, one
+// beyond either is not.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -30,6 +37,8 @@
 #include "WaysOut.h"
 #include "core/run/CompactUnits.h"
 #include "model/PropWindowState.h"
+#include "numbers/Numbers.h"
+#include "properties/FieldEditors.h"
 #include "treatment/ElementNumbering.h"
 #include "unit/Drawing.h"
 #include "unit/Layout.h"
@@ -81,7 +90,7 @@ protected:
         } else {
             SectionList& s = m.sections;
             s.NSec = 0;
-            for (int code : {32, 18, 62, 42, 13}) s.SecType[++s.NSec] = static_cast<std::uint8_t>(code);
+            for (int code : {32, 18, 62, 42, 13, 48}) s.SecType[++s.NSec] = static_cast<std::uint8_t>(code);
             s.SecTier = {};
             s.LayoutOk = 0;
             ElmtNamCalc(m);
@@ -246,6 +255,75 @@ TEST_P(TypedBoxWalk, EveryWayOutButEscapeAppliesTheEntryAsTabDoes)
         }
     }
     EXPECT_GE(walked.size(), family == 8 ? 8u : 18u);
+}
+
+// True when the box's check takes `value` as typed: accepted, neither
+// clamped nor refused, with the window's other boxes as they stand.
+bool CheckHolds(const Model& shown, const std::string& box, double value)
+{
+    Model m = shown;
+    ScriptedPrompt prompt;
+    const std::string typed = QString::number(value).toStdString();
+    *PropBoxText(m, box) = typed;
+    return PropTextLostFocus(m, prompt, box) == BoxLeave::Accepted && *PropBoxText(m, box) == typed;
+}
+
+TEST_P(TypedBoxWalk, EveryRefusalNamesTheRangeTheCheckHolds)
+{
+    // "... -60...20!", "... 8...35!"; "... at most 100!" and "... не более 100!" without a lower bound.
+    static const std::regex kRange(R"((?:(-?[\d.]+)\.\.\.|(?:of at most|не более) )(-?[\d.]+)!$)");
+    int told = 0;
+    // The page of the element, with the humidifier's switch turned when
+    // `turned` (its process boxes show while it is on); false when the page
+    // has no switch.
+    const auto show = [&](int section, int element, bool turned) {
+        ShowAt(section, element);
+        if (!turned) return true;
+        auto* automatic = Ctl<QCheckBox>("Check4");
+        if (!automatic->isVisible()) return false;
+        QTest::mouseClick(automatic, Qt::LeftButton);
+        QApplication::processEvents();
+        return true;
+    };
+    for (int section = 1; section <= start.sections.NSec; ++section) {
+        ShowAt(section, 0);
+        const int elements = Ctl<QComboBox>("Combo7")->count();
+        for (int element = 0; element < elements; ++element) {
+            for (bool turned : {false, true}) {
+                if (!show(section, element, turned)) continue;
+                for (const std::string& name : OfferedBoxes()) {
+                    SCOPED_TRACE("section " + std::to_string(section) + ", element " + std::to_string(element) +
+                                 (turned ? ", the switch turned, " : ", ") + name);
+                    show(section, element, turned);
+                    const Model shown = m;
+                    auto* box = props->findChild<QLineEdit*>(QString::fromStdString(name));
+                    box->setFocus(Qt::MouseFocusReason);
+                    QApplication::processEvents();
+                    prompt.shown.clear();
+                    test::ReplaceText(box, QStringLiteral("x"));
+                    props->close();
+                    QApplication::processEvents();
+                    if (!props->isVisible()) continue; // a box that takes any text: nothing to tell
+                    ASSERT_FALSE(prompt.texts().empty()) << "the refusal was not told";
+                    const std::string message = prompt.texts().back();
+                    std::smatch range;
+                    ASSERT_TRUE(std::regex_search(message, range, kRange)) << message << ": no range named";
+                    ++told;
+                    const double upper = *ParseNumber(range[2].str());
+                    EXPECT_TRUE(CheckHolds(shown, name, upper)) << message << ": the upper bound is not taken";
+                    EXPECT_FALSE(CheckHolds(shown, name, upper + 1)) << message << ": the check takes more";
+                    if (range[1].matched) {
+                        const double lower = *ParseNumber(range[1].str());
+                        EXPECT_TRUE(CheckHolds(shown, name, lower)) << message << ": the lower bound is not taken";
+                        EXPECT_FALSE(CheckHolds(shown, name, lower - 1)) << message << ": the check takes less";
+                    } else {
+                        EXPECT_TRUE(CheckHolds(shown, name, upper - 1000)) << message << ": the check has a lower bound";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(told, family == 8 ? 8 : 18);
 }
 
 std::string WalkName(const ::testing::TestParamInfo<WalkCase>& info)

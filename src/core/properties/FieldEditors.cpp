@@ -1,5 +1,6 @@
 #include "properties/FieldEditors.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -94,6 +95,12 @@ std::uint8_t ShownElement(const Model& m)
 
 std::string BoundText(double bound) { return std::to_string(static_cast<int>(bound)); }
 
+// An electric heater's outlet has no lower limit.
+bool LowerTested(const Model& m, const Field& field)
+{
+    return !(m.sections.SecType[m.sections.CurSec] == kElectricHeater && std::string(field.box) == "Text2_1");
+}
+
 // Stores the box's value; false when it does not fit the parameter.
 bool Store(Model& m, std::uint8_t e, Slot slot, const std::string& text)
 {
@@ -147,13 +154,11 @@ BoxLeave ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const st
         ShowError(m, prompt, editor.error);
         return editor.error == ErrorPath::Silent ? BoxLeave::FocusBack : BoxLeave::Announced;
     }
-    const bool electricHeater = m.sections.SecType[m.sections.CurSec] == kElectricHeater;
     for (const Field& f : editor.group) {
         std::string& text = *PropBoxText(m, f.box);
         const double v = *ParseNumber(text);
-        const bool lowerTested = !(electricHeater && std::string(f.box) == "Text2_1");
         if (v > f.hi) text = BoundText(f.hi);
-        else if (lowerTested && v < f.lo) text = BoundText(f.lo);
+        else if (LowerTested(m, f) && v < f.lo) text = BoundText(f.lo);
     }
     // A heater does not cool the air, nor a cooler warm it: such a pair is
     // refused and nothing is stored.
@@ -185,6 +190,33 @@ std::string* PropBoxText(Model& m, const std::string& box)
     if (control == nullptr) return nullptr;
     if (!control->Text) control->Text = std::string();
     return &*control->Text;
+}
+
+NumberBounds PropFieldBounds(Model& m, const std::string& box)
+{
+    const Field* field = nullptr;
+    const Editor* editor = EditorOf(box, &field);
+    if (editor == nullptr) return {};
+    const bool lowerTested = LowerTested(m, *field);
+    bool boundedBelow = lowerTested;
+    double low = field->lo, high = field->hi;
+    // The other air temperature of a coil, kept in its own range as the
+    // check keeps it, bounds this one: a heater's outlet lies not below its
+    // inlet, a cooler's not above.
+    const bool inlet = field == &editor->group.front();
+    const Field& partner = editor->group[inlet ? editor->group.size() - 1 : 0];
+    const std::optional<double> other = ParseNumber(*PropBoxText(m, partner.box));
+    if (editor->demand != Demand::Any && other) {
+        double bound = std::min(*other, partner.hi);
+        if (LowerTested(m, partner)) bound = std::max(bound, partner.lo);
+        if (inlet == (editor->demand == Demand::Rise)) high = std::min(high, bound);
+        else {
+            low = lowerTested ? std::max(low, bound) : bound;
+            boundedBelow = true;
+        }
+    }
+    const auto text = [](double bound) { return SingleText(static_cast<float>(bound)); };
+    return {boundedBelow ? std::optional<std::string>(text(low)) : std::nullopt, text(high)};
 }
 
 void PropTextChange(Model& m, const std::string& box)

@@ -8,12 +8,20 @@
 #include "model/BoxLeave.h"
 #include "model/Model.h"
 #include "platform/Prompt.h"
+#include "texts/EntryTexts.h"
 
 namespace qo {
 
 // The text a box of the window holds, by control name ("Text2_0", "Text24",
 // "Text18"); nullptr for a name the window's boxes do not have.
 std::string* PropBoxText(Model& m, const std::string& box);
+
+// The numbers a box takes, as a refusal names them: the range its leave
+// check keeps it in (not its hint's; an electric heater's outlet has no lower
+// limit), narrowed for a coil's air temperatures by the other one (a heater's
+// outlet from its inlet up, a cooler's up to its inlet); none for a box of no
+// editor.
+NumberBounds PropFieldBounds(Model& m, const std::string& box);
 
 // A box's text changed (typed or set): the Calculate button is enabled; a fan
 // limit box (Text18..Text20) marks the element and invalidates at once.
