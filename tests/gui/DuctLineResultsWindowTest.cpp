@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "LoadedMainWindow.h"
@@ -43,10 +42,7 @@ struct DuctLineResultsWindow : test::LoadedMainWindow {
     void SetUp() override
     {
         LoadedMainWindow::SetUp();
-        for (const auto& entry : std::filesystem::directory_iterator(m.unit.AppPath))
-            if (entry.path().extension() == ".db" || entry.path().filename() == "Qo.ini")
-                std::filesystem::copy_file(entry.path(), folder.File(entry.path().filename().string()));
-        m.unit.AppPath = folder.path();
+        MoveProgramTo(folder);
         m.view.settings.Combo1 = 0; // rectangular ducts
         window.resize(1300, 900);
         window.show();

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include "model/UnitFamily.h"
 #include <string>
@@ -33,10 +32,7 @@ struct LanguageVelocities : test::LoadedMainWindow {
     void SetUp() override
     {
         LoadedMainWindow::SetUp();
-        for (const auto& entry : std::filesystem::directory_iterator(m.unit.AppPath))
-            if (entry.path().extension() == ".db" || entry.path().filename() == "Qo.ini")
-                std::filesystem::copy_file(entry.path(), folder.File(entry.path().filename().string()));
-        m.unit.AppPath = folder.path();
+        MoveProgramTo(folder);
         window.show();
     }
 

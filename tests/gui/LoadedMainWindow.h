@@ -1,14 +1,16 @@
 #pragma once
 // The main window started on the sample catalogue, with a desktop that opens
-// nothing and a beep that is counted, for the window tests; a unit composed
-// of sections and shown.
+// nothing and a beep that is counted, for the window tests; the program
+// moved to a folder of the test's own, and a unit composed of sections.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 
 #include "MainWindow.h"
 #include "NoDesktop.h"
+#include "core/support/TempFolder.h"
 #include "unit/Drawing.h"
 #include "unit/Layout.h"
 
@@ -27,6 +29,16 @@ struct LoadedMainWindow : ::testing::Test {
         window.Beep = [this] { ++beeps; };
         ASSERT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
         prompt.shown.clear();
+    }
+
+    // The program's catalogue and settings file copied into `folder`, which
+    // becomes the program's folder: OK of the settings window writes there.
+    void MoveProgramTo(const TempFolder& folder)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(m.unit.AppPath))
+            if (entry.path().extension() == ".db" || entry.path().filename() == "Qo.ini")
+                std::filesystem::copy_file(entry.path(), folder.File(entry.path().filename().string()));
+        m.unit.AppPath = folder.path();
     }
 
     // A unit of the given section codes on the lower tier, its tables built and shown.
