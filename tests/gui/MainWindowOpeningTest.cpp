@@ -10,6 +10,7 @@
 
 #include "LoadedMainWindow.h"
 #include "OpeningGeometry.h"
+#include "SettingsWindow.h"
 #include "core/run/SampleUnits.h"
 
 namespace qo {
