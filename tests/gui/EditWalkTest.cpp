@@ -385,6 +385,8 @@ TEST_P(PropertiesWalk, ACompactCoolerThatWouldWarmTheAirIsRefused)
         const std::uint8_t e = w.m.sections.ElmNo[cooler][1];
         const float outlet = w.m.elements.ElmT2[e];
         ASSERT_LT(outlet, w.m.elements.ElmT1[e]);
+        // The outlet takes from its lower bound up to the inlet.
+        const std::string allowed = (english ? " Allowed values: 8..." : " Допустимые значения: 8...") + SingleText(w.m.elements.ElmT1[e]) + ".";
         w.boxes.texts.clear();
         Open(cooler, [&](QWidget* window, QTabBar*) {
             auto* box = window->findChild<QLineEdit*>("Text8_1");
@@ -394,7 +396,7 @@ TEST_P(PropertiesWalk, ACompactCoolerThatWouldWarmTheAirIsRefused)
             leave(window);
         });
         ASSERT_FALSE(w.boxes.texts.empty());
-        EXPECT_EQ(w.boxes.texts.front(), refused);
+        EXPECT_EQ(w.boxes.texts.front(), refused + allowed);
         EXPECT_FLOAT_EQ(w.m.elements.ElmT2[e], outlet);
         EXPECT_EQ(Status(w), kCalculated[english]) << ::testing::PrintToString(w.boxes.texts);
         QString shown;

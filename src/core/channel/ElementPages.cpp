@@ -349,7 +349,7 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
         // A heater does not cool the air: an outlet below the inlet goes back
         // to the user as typed.
         if (!PairDemandFits(m, F::Text2_0, F::Text2_1, true)) {
-            prompt.Show(kHeaterAirFault, PromptIcon::Exclamation);
+            prompt.Show(WithRangeText(kHeaterAirFault, frmPropVOV_FieldBounds(m, field), m.unit.LangEng), PromptIcon::Exclamation);
             return BoxLeave::FocusBack;
         }
         if (!ApplyClamps(m, {Limits(m, F::Text2_0), Limits(m, F::Text2_1)})) {
@@ -377,7 +377,7 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
         // A cooler does not warm the air: an outlet above the inlet goes back
         // to the user as typed.
         if (!PairDemandFits(m, F::Text7_0, F::Text7_1, false)) {
-            prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
+            prompt.Show(WithRangeText(kCoolerAirFault, frmPropVOV_FieldBounds(m, field), m.unit.LangEng), PromptIcon::Exclamation);
             return BoxLeave::FocusBack;
         }
         if (!ApplyClamps(m, {Limits(m, F::Text7_0), Limits(m, F::Text7_1)})) {

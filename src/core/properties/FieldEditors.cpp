@@ -65,22 +65,26 @@ const Editor* EditorOf(const std::string& box, const Field** field)
     return nullptr;
 }
 
-void ShowError(const Model& m, Prompt& prompt, ErrorPath error)
+// The message of a group's failed check; none for Silent.
+const char* ErrorText(const Model& m, ErrorPath error)
 {
     const bool english = m.unit.LangEng != 0;
-    const char* text = nullptr;
     switch (error) {
-    case ErrorPath::HeaterMsg: text = english ? "Heater error!" : "Ошибка в параметрах нагревателя!"; break;
-    case ErrorPath::HeaterWater: text = "Ошибка в параметрах подогревателя!"; break;
-    case ErrorPath::CoolerAir: text = "Ошибка в параметрах охладителя!"; break;
+    case ErrorPath::HeaterMsg: return english ? "Heater error!" : "Ошибка в параметрах нагревателя!";
+    case ErrorPath::HeaterWater: return "Ошибка в параметрах подогревателя!";
+    case ErrorPath::CoolerAir: return "Ошибка в параметрах охладителя!";
     case ErrorPath::RecupMsg:
-        text = english ? "Recuperator/regenerator or humidifier properties error!"
+        return english ? "Recuperator/regenerator or humidifier properties error!"
                        : "Ошибка в параметрах рекуператора/регенератора или увлажнителя!";
-        break;
-    case ErrorPath::Humidifier: text = "Ошибка в параметрах увлажнителя!"; break;
-    case ErrorPath::Silent: return;
+    case ErrorPath::Humidifier: return "Ошибка в параметрах увлажнителя!";
+    case ErrorPath::Silent: break;
     }
-    prompt.Show(text, PromptIcon::Exclamation);
+    return nullptr;
+}
+
+void ShowError(const Model& m, Prompt& prompt, ErrorPath error)
+{
+    if (const char* text = ErrorText(m, error)) prompt.Show(text, PromptIcon::Exclamation);
 }
 
 // The element of the slot shown, 0 when there is none.
@@ -161,9 +165,9 @@ BoxLeave ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const st
         else if (LowerTested(m, f) && v < f.lo) text = BoundText(f.lo);
     }
     // A heater does not cool the air, nor a cooler warm it: such a pair is
-    // refused and nothing is stored.
+    // refused with the numbers the box left takes, and nothing is stored.
     if (!DemandFits(m, editor)) {
-        ShowError(m, prompt, editor.error);
+        prompt.Show(WithRangeText(ErrorText(m, editor.error), PropFieldBounds(m, box), m.unit.LangEng), PromptIcon::Exclamation);
         return BoxLeave::FocusBack;
     }
     for (const Field& f : editor.group) {

@@ -18,6 +18,11 @@ struct NumberBounds {
 // bounds (a range bounded below only is told as no range).
 std::string NumberBoxText(std::string_view name, const NumberBounds& bounds, int langEng);
 
+// A window's message about a pair of boxes, followed by the numbers the box
+// left takes: "<message> Допустимые значения: <lower>...<upper>." ("... не
+// более <upper>." without a lower bound; the message alone without bounds).
+std::string WithRangeText(std::string_view message, const NumberBounds& bounds, int langEng);
+
 // The range a box's hint gives ("Температура воздуха на входе -60...20",
 // "+5...+50", "8..35", "0...100%"); none when the hint gives no two bounds.
 NumberBounds BoundsInHint(std::string_view hint);

@@ -179,6 +179,10 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
     const char* heater = "Ошибка в параметрах нагревателя! (Check heater!)";
     const char* water = "Ошибка в параметрах подогревателя! (Check heater!)";
     const char* cooler = "Ошибка в параметрах охладителя! (Check cooler!)";
+    // A pair asked for the wrong direction names what the box left takes.
+    const auto allowed = [](const char* message, const char* range) {
+        return std::string(message) + " Допустимые значения: " + range + ".";
+    };
     const LeaveCase cases[] = {
         {"heater air in above 20", 3, 0, F::Text2_0, {{F::Text2_0, "25"}, {F::Text2_1, "30"}}, {{F::Text2_0, "20"}}, BoxLeave::Accepted, {}},
         {"heater air in below -50", 3, 0, F::Text2_1, {{F::Text2_0, "-60"}}, {{F::Text2_0, "-50"}}, BoxLeave::Accepted, {}},
@@ -186,9 +190,9 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
         {"electric heater out 3 stays", 3, 1, F::Text2_1, {{F::Text2_1, "3"}}, {{F::Text2_1, "3"}}, BoxLeave::Accepted, {}},
         {"electric heater out 45", 3, 1, F::Text2_1, {{F::Text2_1, "45"}}, {{F::Text2_1, "40"}}, BoxLeave::Accepted, {}},
         {"equal to the limit stays", 3, 0, F::Text2_0, {{F::Text2_0, "20"}, {F::Text2_1, "30"}}, {{F::Text2_0, "20"}}, BoxLeave::Accepted, {}},
-        {"water heater out below in", 3, 0, F::Text2_1, {{F::Text2_0, "15"}, {F::Text2_1, "10"}}, {{F::Text2_1, "10"}}, BoxLeave::FocusBack, {heater}},
-        {"electric heater out below in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "-31"}}, {{F::Text2_1, "-31"}}, BoxLeave::FocusBack, {heater}},
-        {"heater air in clamped above out", 3, 1, F::Text2_0, {{F::Text2_0, "30"}, {F::Text2_1, "19.5"}}, {{F::Text2_0, "30"}}, BoxLeave::FocusBack, {heater}},
+        {"water heater out below in", 3, 0, F::Text2_1, {{F::Text2_0, "15"}, {F::Text2_1, "10"}}, {{F::Text2_1, "10"}}, BoxLeave::FocusBack, {allowed(heater, "15...50")}},
+        {"electric heater out below in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "-31"}}, {{F::Text2_1, "-31"}}, BoxLeave::FocusBack, {allowed(heater, "20...40")}},
+        {"heater air in clamped above out", 3, 1, F::Text2_0, {{F::Text2_0, "30"}, {F::Text2_1, "19.5"}}, {{F::Text2_0, "30"}}, BoxLeave::FocusBack, {allowed(heater, "-50...19.5")}},
         {"heater air out at in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "20"}}, {{F::Text2_1, "20"}}, BoxLeave::Accepted, {}},
         {"heater air not numeric", 3, 0, F::Text2_0, {{F::Text2_0, "x"}}, {{F::Text2_0, "x"}}, BoxLeave::FocusBack, {}},
         {"lone minus", 3, 0, F::Text2_0, {{F::Text2_0, "-"}}, {{F::Text2_0, "-"}}, BoxLeave::Announced, {heater}},
@@ -200,8 +204,8 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
         {"cooler air in 40", 4, -1, F::Text7_0, {{F::Text7_0, "40"}}, {{F::Text7_0, "35"}}, BoxLeave::Accepted, {}},
         {"cooler air out 5", 4, -1, F::Text7_1, {{F::Text7_1, "5"}}, {{F::Text7_1, "8"}}, BoxLeave::Accepted, {}},
         {"cooler air other empty", 4, -1, F::Text7_1, {{F::Text7_0, ""}}, {}, BoxLeave::Announced, {cooler}},
-        {"cooler air out above in", 4, -1, F::Text7_1, {{F::Text7_0, "28.5"}, {F::Text7_1, "30"}}, {{F::Text7_1, "30"}}, BoxLeave::FocusBack, {cooler}},
-        {"cooler air in below out", 4, -1, F::Text7_0, {{F::Text7_0, "18"}, {F::Text7_1, "20"}}, {{F::Text7_0, "18"}}, BoxLeave::FocusBack, {cooler}},
+        {"cooler air out above in", 4, -1, F::Text7_1, {{F::Text7_0, "28.5"}, {F::Text7_1, "30"}}, {{F::Text7_1, "30"}}, BoxLeave::FocusBack, {allowed(cooler, "8...28.5")}},
+        {"cooler air in below out", 4, -1, F::Text7_0, {{F::Text7_0, "18"}, {F::Text7_1, "20"}}, {{F::Text7_0, "18"}}, BoxLeave::FocusBack, {allowed(cooler, "20...35")}},
         {"cooler air out at in", 4, -1, F::Text7_1, {{F::Text7_0, "20"}, {F::Text7_1, "20"}}, {{F::Text7_1, "20"}}, BoxLeave::Accepted, {}},
         {"cooler humidity 95", 4, -1, F::Text12, {{F::Text12, "95"}}, {{F::Text12, "80"}}, BoxLeave::Accepted, {}},
         {"cooler humidity 10", 4, -1, F::Text12, {{F::Text12, "10"}}, {{F::Text12, "20"}}, BoxLeave::Accepted, {}},

@@ -89,7 +89,9 @@ TEST_F(FieldEditorsTest, ACoolerOutletAboveItsInletIsRefused)
         *PropBoxText(m, "Text8_0") = "28.5";
         *PropBoxText(m, "Text8_1") = "20";
         EXPECT_EQ(Leave(box, std::string(box) == "Text8_0" ? "18" : "35"), BoxLeave::FocusBack);
-        EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя!"});
+        // The box left names what it takes beside the other box's temperature.
+        const std::string allowed = std::string(box) == "Text8_0" ? "20...35" : "8...28.5";
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя! Допустимые значения: " + allowed + "."});
         EXPECT_FLOAT_EQ(m.elements.ElmT1[E()], 28.5f);
         EXPECT_FLOAT_EQ(m.elements.ElmT2[E()], 20);
         EXPECT_EQ(m.sections.ElmUser[3][1], 0);
