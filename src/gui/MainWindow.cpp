@@ -40,7 +40,6 @@
 #include "program/Editions.h"
 #include "project/Exchange.h"
 #include "project/NameUst.h"
-#include "unit/Selection.h"
 #include "project/ProjectSave.h"
 #include "properties/FanPage.h"
 #include "run/RunDriver.h"
@@ -51,6 +50,7 @@
 #include "shell/ProjectOpen.h"
 #include "texts/FaultText.h"
 #include "unit/DrawU2.h"
+#include "unit/Selection.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
