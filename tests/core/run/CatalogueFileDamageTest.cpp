@@ -244,12 +244,15 @@ INSTANTIATE_TEST_SUITE_P(FoundByUsers, CatalogueFileDamage, ::testing::Values(
     FileDamage{"column", "VIR", kSql, "ALTER TABLE \"Mass\" DROP COLUMN f6;", kRound, 1, "Mass"},
     // A key that finds nothing: the drop rows of the unit's elements (their
     // designations keep rows, none with the element's key), and the coils'
-    // rows. (A designation left without any row is an element without a
-    // drop, which the catalogue may hold.)
+    // rows, those "Teploobm" offers and the cooler's own, left with none in
+    // either table. (Another designation left without any row is an element
+    // without a drop, which the catalogue may hold.)
     FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 1 WHERE f8 = 0;", kSectional, 0, "SectionAD", true, ", поле f8 = 0"},
     FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 7 WHERE f1 = 'F3';", kSectional, 0, "SectionAD", true, ", поле f8 = 0"},
     FileDamage{"key", "Qo", kSql, "UPDATE \"SectionAD\" SET f8 = 99 WHERE f1 = 'C1' AND f8 = 3;", kSectional, 0, "Teploobm"},
     FileDamage{"key", "Qo", kSql, "DELETE FROM \"SectionAD\" WHERE f1 = 'N1' AND f8 = 2;", kSectional, 0, "Teploobm"},
+    FileDamage{"key", "Qo", kSql, "DELETE FROM \"SectionAD\" WHERE f1 = 'C1'; DELETE FROM \"Teploobm\" WHERE f2 = 'C1';",
+               kSectional, 0, "SectionAD", true, ", поле f1"},
     // Zero, or next to nothing, where zero means nothing.
     FileDamage{"zero", "Qo", kSql, "UPDATE \"Секции\" SET f7 = 0;", kSectional, 0, "Секции"},
     FileDamage{"zero", "VOV", kSql, "UPDATE \"BJX\" SET f5 = 0;", kMonoblock, 0, "BJX"},
