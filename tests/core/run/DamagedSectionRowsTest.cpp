@@ -1,8 +1,9 @@
-// The section rows of the main catalogue damaged, before the program starts
-// or between two runs: the section and end-element tables show no row of the
-// file, the length and mass boxes and the designation are empty and the unit
-// is not drawn; the run (F5) names the file, the table, the row and the
-// field. The file put back, the unit is shown and runs again.
+// The section rows of the main catalogue damaged, or a page of the file
+// spoilt, before the program starts or between two runs: the section and
+// end-element tables show no row of the file, the length and mass boxes and
+// the designation are empty and the unit is not drawn; the run (F5) names
+// the file, the table, and for the rows the row and the field. The file put
+// back, the unit is shown and runs again.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -15,13 +16,15 @@
 #include "drawing/PaintUnit.h"
 #include "platform/RecordingCanvas.h"
 #include "run/RunDriver.h"
+#include "shell/FamilySwitch.h"
 
 namespace qo {
 namespace {
 
 struct SectionDamage {
     const char* what;
-    const char* sql;
+    const char* sql;            // run on the file, or
+    const char* spoiltPage = nullptr; // the table whose first page ends in 64 bytes of 0xFF
     friend void PrintTo(const SectionDamage& d, std::ostream* os) { *os << d.what; }
 };
 
@@ -33,6 +36,8 @@ constexpr SectionDamage kDamages[] = {
     {"a length that is a text", "UPDATE \"Секции\" SET f6 = 'abc';"},
     {"the fan section's mass beyond any unit", "UPDATE \"Секции\" SET f7 = 1e300 WHERE f2 = 'V1';"},
     {"the upper tier's mass beyond any unit", "UPDATE \"Секции\" SET f14 = 1e300 WHERE f2 = 'V1';"},
+    // The section rows read as before: only the file's verdict tells.
+    {"a spoilt page of the drop table", nullptr, "SectionAD"},
 };
 
 bool Drawn(const Model& m)
@@ -65,10 +70,25 @@ protected:
         StartProg(m);
     }
 
-    void Damage() { ASSERT_EQ(copy_.Damage("Qo.db", GetParam().sql), ""); }
+    void Damage()
+    {
+        const SectionDamage& d = GetParam();
+        if (d.sql) {
+            ASSERT_EQ(copy_.Damage("Qo.db", d.sql), "");
+            return;
+        }
+        for (const test::FileTable& t : test::TablesOf(copy_.File("Qo.db")))
+            if (t.name == d.spoiltPage) {
+                const std::size_t page = copy_.PageSize("Qo.db");
+                copy_.Overwrite("Qo.db", static_cast<std::size_t>(t.rootPage) * page - 64, std::string(64, '\xff'));
+                return;
+            }
+        FAIL() << "no table " << d.spoiltPage;
+    }
     void PutBack() { copy_.Restore("Qo.db"); }
 
-    // The run stops with one message naming the file, the table, a row and a field.
+    // The run stops with one message naming the file, the table, and for
+    // the rows a row and a field.
     void ExpectTheRunNamesTheRow()
     {
         prompt = ScriptedPrompt();
@@ -76,17 +96,30 @@ protected:
         ASSERT_EQ(prompt.shown.size(), 1u);
         const std::string& text = prompt.shown[0].text;
         EXPECT_NE(text.find("Qo.db"), std::string::npos) << text;
-        EXPECT_NE(text.find("\"Секции\", строка "), std::string::npos) << text;
-        EXPECT_NE(text.find(", поле f"), std::string::npos) << text;
+        if (GetParam().spoiltPage) {
+            EXPECT_NE(text.find("\"" + std::string(GetParam().spoiltPage) + "\""), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find("\"Секции\", строка "), std::string::npos) << text;
+            EXPECT_NE(text.find(", поле f"), std::string::npos) << text;
+        }
         EXPECT_EQ(m.run.CalcOk(), 0);
     }
 
     test::CatalogueCopy copy_{QO_CATALOGUE_DIR};
 };
 
+// A page the family's load cannot read ends the program, naming the file
+// and the table, before any unit is shown.
 TEST_P(DamagedSectionRows, AtStartUpShowNothing)
 {
     Damage();
+    if (GetParam().spoiltPage) {
+        EXPECT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Fatal);
+        const std::string text = MainCatalogueFailure(m);
+        EXPECT_NE(text.find("Qo.db"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"" + std::string(GetParam().spoiltPage) + "\""), std::string::npos) << text;
+        return;
+    }
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
     ASSERT_GT(m.sections.NSec, 0);
     ExpectNothingOfTheRowsShown(m);
