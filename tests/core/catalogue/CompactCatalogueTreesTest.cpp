@@ -13,12 +13,17 @@ namespace {
 
 class CompactCatalogueTrees : public test::LoaderTest {
 protected:
-    void Load(int edition, int langEng)
+    // The compact family loaded in `edition` and language `langEng`, and its
+    // trees built when it loaded: the load's result, which the test asserts
+    // (an assertion here would end this helper only, and the test would go
+    // on into trees never built).
+    LoadResult Load(int edition, int langEng)
     {
         m.view.settings.Combo2 = edition;
         m.unit.LangEng = static_cast<std::uint8_t>(langEng);
-        ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
-        BuildCatalogueTrees(m, trees);
+        const LoadResult loaded = mnuU_Click(m, prompt, 8);
+        if (loaded == LoadResult::Ok) BuildCatalogueTrees(m, trees);
+        return loaded;
     }
 
     // The text of the section node of `code` under group node `group`, or "" when the tree lacks it there.
@@ -36,7 +41,7 @@ protected:
 
 TEST_F(CompactCatalogueTrees, OneTierTreesHoldTheGroupsOfTheCompactSections)
 {
-    Load(0, 0);
+    ASSERT_EQ(Load(0, 0), LoadResult::Ok);
     const struct {
         int group, code;
     } kSections[] = {{1, 1},  {2, 3},  {2, 49}, {2, 50}, {2, 51}, {2, 52}, {2, 63}, {2, 64}, {4, 10}, {4, 11},
@@ -57,7 +62,7 @@ TEST_F(CompactCatalogueTrees, OneTierTreesHoldTheGroupsOfTheCompactSections)
 
 TEST_F(CompactCatalogueTrees, TheTwoTierTreeHoldsTheHeatRecoverySections)
 {
-    Load(0, 0);
+    ASSERT_EQ(Load(0, 0), LoadResult::Ok);
     const CatalogueTree& both = trees[CatalogueTreeId::Both];
     EXPECT_EQ(both.Node(both.Find("b15")).text, "Рекуператоры и регенераторы");
     for (int code : {42, 44, 54, 55}) EXPECT_NE(SectionText(CatalogueTreeId::Both, 15, code), "") << code;
@@ -66,12 +71,12 @@ TEST_F(CompactCatalogueTrees, TheTwoTierTreeHoldsTheHeatRecoverySections)
 
 TEST_F(CompactCatalogueTrees, TextsFollowTheEditionAndTheLanguage)
 {
-    Load(3, 0);
+    ASSERT_EQ(Load(3, 0), LoadResult::Ok);
     EXPECT_EQ(SectionText(CatalogueTreeId::Upper, 6, 13), "G1 Вентиляторная секция");
-    Load(4, 1);
+    ASSERT_EQ(Load(4, 1), LoadResult::Ok);
     EXPECT_EQ(SectionText(CatalogueTreeId::Upper, 6, 13), "L1 Fan section");
     EXPECT_EQ(trees[CatalogueTreeId::Lower].Node(trees[CatalogueTreeId::Lower].Find("b5")).text, "Heating");
-    Load(5, 1);
+    ASSERT_EQ(Load(5, 1), LoadResult::Ok);
     EXPECT_EQ(SectionText(CatalogueTreeId::Lower, 6, 57), "QY Plug fan");
 }
 
