@@ -6,6 +6,7 @@
 #include "drawing/SectionalDrawing.h"
 #include "drawing/UnitSketch.h"
 #include "model/UnitFamily.h"
+#include "unit/DamagedSections.h"
 
 namespace qo {
 
@@ -34,7 +35,7 @@ bool PaintView(const Model& m, Canvas& c, UnitView view, SelectionMark mark)
 
 bool PaintUnit(const Model& m, Canvas& c, SelectionMark mark)
 {
-    if (m.run.FormFill == 1 || m.sections.NSec == 0 || m.sections.Tables.CatalogueDamaged) return false;
+    if (m.run.FormFill == 1 || m.sections.NSec == 0 || SectionCatalogueDamaged(m)) return false;
     if (Family(m) == UnitFamily::Compact) return DrawU2JXO(m, c, mark);
     if (Family(m) != UnitFamily::Sectional) return false;
     return PaintView(m, c, UnitView::Sectional, mark);

@@ -39,10 +39,6 @@ struct SectionTables {
     // The supply table's tag: the catalogue row of the chosen supply fan as
     // decimal text, kept when the exhaust pass lists other fans.
     std::string MSFlexGrid3Tag;
-    // The catalogue file the section rows come from holds damage: both grids
-    // show no row of it, and the unit is neither measured nor drawn, so that
-    // no value of the file stays on view.
-    bool CatalogueDamaged = false;
 
     // Both grids keep their headers and lose every row below them.
     void ClearRows();

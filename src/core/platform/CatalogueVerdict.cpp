@@ -214,6 +214,15 @@ struct KeptVerdict {
 std::mutex keptMutex;
 std::map<std::string, KeptVerdict> kept;
 
+// The verdict kept for the file at `path` when it was checked with `stamp`.
+std::optional<CatalogueVerdict> KeptFor(const std::string& path, const FileStamp& stamp)
+{
+    const std::lock_guard lock(keptMutex);
+    const auto at = kept.find(path);
+    if (at == kept.end() || !(at->second.stamp == stamp)) return std::nullopt;
+    return at->second.verdict;
+}
+
 } // namespace
 
 CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string& name)
@@ -222,11 +231,7 @@ CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string&
     const auto now = StampOf(path);
     if (!now) return {CatalogueState::Missing, {}};
     if (CatalogueInUse(appPath, name)) return {CatalogueState::InUse, {}};
-    {
-        const std::lock_guard lock(keptMutex);
-        const auto at = kept.find(path);
-        if (at != kept.end() && at->second.stamp == *now) return at->second.verdict;
-    }
+    if (const auto known = KeptFor(path, *now)) return *known;
     const CatalogueVerdict verdict = CheckFile(path, name + ".db");
     // A lock passes: the file is asked about again. A file that changed
     // while it was checked is checked again when next asked.
@@ -235,6 +240,14 @@ CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string&
         kept[path] = {*now, verdict};
     }
     return verdict;
+}
+
+std::optional<CatalogueVerdict> KeptCatalogueVerdict(const std::string& appPath, const std::string& name)
+{
+    const std::string path = CatalogueFilePath(appPath, name);
+    const auto now = StampOf(path);
+    if (!now) return std::nullopt;
+    return KeptFor(path, *now);
 }
 
 } // namespace qo

@@ -6,6 +6,7 @@
 #include "numbers/Numbers.h"
 #include "platform/CatalogueColumns.h"
 #include "texts/CatalogueFaultText.h"
+#include "unit/DamagedSections.h"
 #include "unit/DataCh.h"
 #include "unit/Drawing.h"
 
@@ -84,11 +85,7 @@ void EndCatalogueValues(Model& m)
     // The section tables and the drawing are built again: of a file found
     // damaged they show no row.
     Drawing(m);
-    MainWindowState& w = m.view.main;
-    for (auto* boxes : {&w.Text1, &w.Text6})
-        for (TextBoxState& box : *boxes) box.Text.clear();
-    w.Text5.Text.clear();
-    w.Text11.Text.clear();
+    EmptyCatalogueBoxes(m.view.main);
 }
 
 } // namespace qo

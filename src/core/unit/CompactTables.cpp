@@ -62,7 +62,7 @@ public:
         GridContents& ends = s_.Tables.MSFlexGrid2;
         ends.SetHeader(kCompactEndHeader.In(lang_), 8);
         ends.SetRows(1);
-        if (ShowNoDamagedSections(m_, "JXO")) return {};
+        if (ShowNoDamagedSections(m_)) return {};
         EndCodes();
         for (int code : {kFlexibleInsert, kDamper}) EndRows(code);
         Sections();

@@ -1,23 +1,49 @@
 #include "unit/DamagedSections.h"
 
+#include "model/UnitFamily.h"
 #include "platform/CatalogueVerdict.h"
 
 namespace qo {
 
-bool ShowNoDamagedSections(Model& m, const std::string& name)
+namespace {
+
+// The catalogue file the unit's section rows come from; nullptr for the
+// families without section rows.
+const char* SectionCatalogue(const Model& m)
 {
-    SectionTables& tables = m.sections.Tables;
-    tables.CatalogueDamaged = CheckedCatalogue(m.unit.AppPath, name).HoldsDamage();
-    if (!tables.CatalogueDamaged) return false;
-    tables.ClearRows();
+    if (Family(m) == UnitFamily::Sectional) return "Qo";
+    if (Family(m) == UnitFamily::Compact) return "JXO";
+    return nullptr;
+}
+
+} // namespace
+
+bool SectionCatalogueDamaged(const Model& m)
+{
+    const char* name = SectionCatalogue(m);
+    if (!name || m.sections.NSec == 0) return false;
+    const auto verdict = KeptCatalogueVerdict(m.unit.AppPath, name);
+    return verdict && verdict->HoldsDamage();
+}
+
+bool ShowNoDamagedSections(Model& m)
+{
+    const char* name = SectionCatalogue(m);
+    if (!name || !CheckedCatalogue(m.unit.AppPath, name).HoldsDamage()) return false;
+    m.sections.Tables.ClearRows();
     MainWindowState& w = m.view.main;
+    EmptyCatalogueBoxes(w);
+    w.StatusBar1Panel[1].clear();
+    ++w.Picture1Redraws;
+    return true;
+}
+
+void EmptyCatalogueBoxes(MainWindowState& w)
+{
     for (auto* velocities : {&w.Text1, &w.Text6})
         for (TextBoxState& box : *velocities) box.Text.clear();
     w.Text5.Text.clear();
     w.Text11.Text.clear();
-    w.StatusBar1Panel[1].clear();
-    ++m.view.main.Picture1Redraws;
-    return true;
 }
 
 } // namespace qo

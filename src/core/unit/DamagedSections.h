@@ -1,18 +1,28 @@
 #pragma once
 // The section tables of a unit whose catalogue file holds damage: nothing
 // read of it is shown.
-#include <string>
-
 #include "model/Model.h"
 
 namespace qo {
 
-// True when catalogue file `name` ("Qo", "JXO"), which the unit's section
-// rows come from, is there but holds damage (platform/CatalogueVerdict.h);
-// then both section grids keep their headers only, the face velocity, length
-// and mass boxes and the designation are empty and the unit drawing is
-// painted again without the unit. False, and nothing changed but the mark,
-// when the file is whole (or not there, which its loader names).
-bool ShowNoDamagedSections(Model& m, const std::string& name);
+// True when the unit has sections and the catalogue file its section rows
+// come from ("Qo" for a sectional unit, "JXO" for a compact one; none for
+// the other families) holds damage by the verdict kept for the file as it
+// stands (platform/CatalogueVerdict.h): the section grids show no row of it,
+// and the unit is neither named, measured nor drawn.
+bool SectionCatalogueDamaged(const Model& m);
+
+// Checks the catalogue file the unit's section rows come from. True when it
+// is there but holds damage; then both section grids keep their headers
+// only, the face velocity, length and mass boxes and the designation are
+// empty and the unit drawing is painted again without the unit. False, and
+// nothing changed, when the file is whole (or not there, which its loader
+// names).
+bool ShowNoDamagedSections(Model& m);
+
+// Empties the boxes that show values the unit was composed with from the
+// catalogue: the face velocities of both circuits, the unit's length and
+// its mass.
+void EmptyCatalogueBoxes(MainWindowState& w);
 
 } // namespace qo

@@ -7,6 +7,7 @@
 
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
+#include "unit/DamagedSections.h"
 #include "unit/Exchange.h"
 
 namespace qo {
@@ -352,7 +353,7 @@ void NameUst(Model& m)
 {
     if (m.run.InCalc != 0) return;
     // Section designations read from a damaged catalogue are not shown.
-    if (m.sections.Tables.CatalogueDamaged) {
+    if (SectionCatalogueDamaged(m)) {
         m.view.main.StatusBar1Panel[1].clear();
         return;
     }

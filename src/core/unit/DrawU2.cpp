@@ -1,6 +1,7 @@
 #include "unit/DrawU2.h"
 
 #include "model/UnitFamily.h"
+#include "unit/DamagedSections.h"
 #include "unit/DuctLineLayout.h"
 #include "unit/Layout.h"
 #include "unit/UnitSpan.h"
@@ -19,7 +20,7 @@ void DrawU2(Model& m)
     if (m.sections.LayoutOk == 0) ReLayout(m);
     // A compact unit without a fan section is drawn without dimensions, so
     // its length stays as it was.
-    if (m.sections.NSec > 0 && !m.sections.Tables.CatalogueDamaged && (Family(m) != UnitFamily::Compact || HasFanSection(m))) ShowOverallLength(m);
+    if (m.sections.NSec > 0 && !SectionCatalogueDamaged(m) && (Family(m) != UnitFamily::Compact || HasFanSection(m))) ShowOverallLength(m);
     ++m.view.main.Picture1Redraws;
 }
 

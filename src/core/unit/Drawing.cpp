@@ -118,7 +118,6 @@ void Drawing(Model& m)
     }
     if (Family(m) != UnitFamily::Sectional || !m.catalogue.RsSec) return;
     if (m.sections.NSec == 0) {
-        m.sections.Tables.CatalogueDamaged = false;
         ShowEmptyUnit(m);
         return;
     }
@@ -127,7 +126,7 @@ void Drawing(Model& m)
     m.sections.Tables.MSFlexGrid1.SetHeader(
         m.sections.TwoTier == 0 ? kSectionHeaderOneTier.In(m.unit.LangEng) : kSectionHeaderTwoTier.In(m.unit.LangEng), kColumns);
     m.sections.Tables.MSFlexGrid2.SetHeader(kEndHeader.In(m.unit.LangEng), kColumns);
-    if (ShowNoDamagedSections(m, "Qo")) return;
+    if (ShowNoDamagedSections(m)) return;
     chkFan(m);
     m.sections.EndL = {};
     m.sections.EndH = {};

@@ -17,6 +17,7 @@
 #include "platform/RecordingCanvas.h"
 #include "run/RunDriver.h"
 #include "shell/FamilySwitch.h"
+#include "unit/DamagedSections.h"
 
 namespace qo {
 namespace {
@@ -184,6 +185,34 @@ TEST_F(DamagedCompactSectionRows, AfterARefusedRunAreNotShown)
     EXPECT_NE(prompt.shown[0].text.find("JXO.db"), std::string::npos) << prompt.shown[0].text;
     EXPECT_NE(prompt.shown[0].text.find("\"Секции\", строка 1, поле f7"), std::string::npos) << prompt.shown[0].text;
     ExpectNothingOfTheRowsShown(m);
+}
+
+// The compact catalogue found damaged by a refused run: a family chosen
+// next whose files are whole does not count as damaged, and its unit is
+// named, measured and drawn.
+TEST_F(DamagedCompactSectionRows, CountForNoFamilyChosenNext)
+{
+    test::CatalogueCopy copy(QO_CATALOGUE_DIR);
+    m.unit.AppPath = copy.path();
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
+    test::ComposeCompact(m, {{3, 0, 0}, {10, 0, 1}, {12, 0, 2}, {13, 0, 3}});
+    ASSERT_EQ(copy.Damage("JXO.db", "UPDATE \"Секции\" SET f7 = 1e300;"), "");
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
+    ASSERT_TRUE(SectionCatalogueDamaged(m));
+
+    prompt = ScriptedPrompt();
+    ASSERT_EQ(mnuU_Click(m, prompt, 1), LoadResult::Ok);
+    ASSERT_GT(m.sections.NSec, 0);
+    EXPECT_FALSE(SectionCatalogueDamaged(m)) << "the monoblock";
+
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    test::ApplyWizardUnit(m, prompt, "10000", "300");
+    EXPECT_FALSE(SectionCatalogueDamaged(m)) << "the sectional unit";
+    EXPECT_GT(m.sections.Tables.MSFlexGrid1.Rows(), 1);
+    EXPECT_NE(m.view.main.Text11.Text, "");
+    EXPECT_NE(m.view.main.StatusBar1Panel[1], "");
+    EXPECT_TRUE(Drawn(m));
 }
 
 INSTANTIATE_TEST_SUITE_P(MainCatalogue, DamagedSectionRows, ::testing::ValuesIn(kDamages),
