@@ -60,8 +60,6 @@ void ExpectNothingOfTheRowsShown(const Model& m)
     EXPECT_FALSE(Drawn(m));
 }
 
-using DamagedCompactSectionRows = test::LoaderTest;
-
 class DamagedSectionRows : public test::LoaderTest, public ::testing::WithParamInterface<SectionDamage> {
 protected:
     void SetUp() override
@@ -113,7 +111,7 @@ protected:
 // and the table, before any unit is shown.
 TEST_P(DamagedSectionRows, AtStartUpShowNothing)
 {
-    Damage();
+    ASSERT_NO_FATAL_FAILURE(Damage());
     if (GetParam().spoiltPage) {
         EXPECT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Fatal);
         const std::string text = MainCatalogueFailure(m);
@@ -150,7 +148,7 @@ TEST_P(DamagedSectionRows, BetweenTwoRunsShowNothingAfterTheRefusal)
         ASSERT_NE(m.view.main.Text11.Text, "");
         ASSERT_TRUE(Drawn(m));
 
-        Damage();
+        ASSERT_NO_FATAL_FAILURE(Damage());
         ExpectTheRunNamesTheRow();
         ExpectNothingOfTheRowsShown(m);
 
@@ -164,21 +162,35 @@ TEST_P(DamagedSectionRows, BetweenTwoRunsShowNothingAfterTheRefusal)
     }
 }
 
+// The program started on a copy of the catalogue with the compact unit of a
+// damper, a heater, a cooler and a fan section.
+class DamagedCompactSectionRows : public test::LoaderTest {
+protected:
+    void SetUp() override
+    {
+        LoaderTest::SetUp();
+        m.unit.AppPath = copy_.path();
+        StartProg(m);
+        ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
+        test::ComposeCompact(m, {{3, 0, 0}, {10, 0, 1}, {12, 0, 2}, {13, 0, 3}});
+    }
+
+    // Every section row's mass beyond any unit.
+    void Damage() { ASSERT_EQ(copy_.Damage("JXO.db", "UPDATE \"Секции\" SET f7 = 1e300;"), ""); }
+
+    test::CatalogueCopy copy_{QO_CATALOGUE_DIR};
+};
+
 // The compact catalogue's section rows damaged after a run: the refused run
 // leaves nothing of them on view either.
 TEST_F(DamagedCompactSectionRows, AfterARefusedRunAreNotShown)
 {
-    test::CatalogueCopy copy(QO_CATALOGUE_DIR);
-    m.unit.AppPath = copy.path();
-    StartProg(m);
-    ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
-    test::ComposeCompact(m, {{3, 0, 0}, {10, 0, 1}, {12, 0, 2}, {13, 0, 3}});
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
     ASSERT_TRUE(ResultsValid(m));
     ASSERT_TRUE(Drawn(m));
     ASSERT_GT(m.sections.Tables.MSFlexGrid1.Rows(), 1);
 
-    ASSERT_EQ(copy.Damage("JXO.db", "UPDATE \"Секции\" SET f7 = 1e300;"), "");
+    ASSERT_NO_FATAL_FAILURE(Damage());
     prompt = ScriptedPrompt();
     EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
     ASSERT_EQ(prompt.shown.size(), 1u);
@@ -192,12 +204,7 @@ TEST_F(DamagedCompactSectionRows, AfterARefusedRunAreNotShown)
 // named, measured and drawn.
 TEST_F(DamagedCompactSectionRows, CountForNoFamilyChosenNext)
 {
-    test::CatalogueCopy copy(QO_CATALOGUE_DIR);
-    m.unit.AppPath = copy.path();
-    StartProg(m);
-    ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
-    test::ComposeCompact(m, {{3, 0, 0}, {10, 0, 1}, {12, 0, 2}, {13, 0, 3}});
-    ASSERT_EQ(copy.Damage("JXO.db", "UPDATE \"Секции\" SET f7 = 1e300;"), "");
+    ASSERT_NO_FATAL_FAILURE(Damage());
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
     ASSERT_TRUE(SectionCatalogueDamaged(m));
 
