@@ -72,7 +72,7 @@ bool OpenVariantSeries(Model& m, Prompt& prompt, const std::string& line)
     SetFamily(m, family);
     m.catalogue.DbMain = previous;
     m.sections.SecType = codes;
-    prompt.Show(DamagedFieldText(m.unit.LangEng, name + ".db", load.table, load.row, load.column, ""), PromptIcon::Exclamation);
+    prompt.Show(DamagedFieldText(m.unit.LangEng, name + ".db", load.place), PromptIcon::Exclamation);
     return false;
 }
 

@@ -18,12 +18,8 @@
 namespace qo {
 namespace {
 
-// A table that cannot be read whole, and where; ends the load.
-struct TableFailure {
-    std::string table;
-    int row = 0;
-    int column = -1;
-};
+// A load ends at the first place it cannot read whole: the reads throw that
+// place (a CataloguePlace), and LoadSeries reports it.
 
 // The most records a pass walks: its row counter has 8 bits, and the record
 // after the 254th would overflow it.
@@ -78,7 +74,7 @@ public:
         return FieldText(rs_, f);
     }
     // Ends the load at field f of the row (-1: the row as a whole).
-    [[noreturn]] void Fail(int f = -1) const { throw TableFailure{table_, row_, f}; }
+    [[noreturn]] void Fail(int f = -1) const { throw CataloguePlace{table_, row_, f}; }
 
 private:
     // A column the list does not name holds no number the load may take.
@@ -101,8 +97,8 @@ private:
 std::shared_ptr<Recordset> Open(Database& db, const std::string& table)
 {
     auto rs = db.OpenRecordset(table);
-    if (!rs) throw TableFailure{table};
-    if (rs->RecordCount() > kMostRecords) throw TableFailure{table, kMostRecords + 1};
+    if (!rs) throw CataloguePlace{table};
+    if (rs->RecordCount() > kMostRecords) throw CataloguePlace{table, kMostRecords + 1};
     return rs;
 }
 
@@ -162,7 +158,7 @@ void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
         };
         const double largestFlow = c.CatData[static_cast<std::size_t>(r)][static_cast<std::size_t>(form.row.largestFlow)];
         if (!CurveHoldsInFlowRange(pressureAt, largestFlow) || (form.power && !CurveHoldsInFlowRange(powerAt, largestFlow)))
-            throw TableFailure{form.table, *curve};
+            throw CataloguePlace{form.table, *curve};
     }
 }
 
@@ -311,7 +307,7 @@ void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
 {
     auto fans = Open(db.db, "Fan");
     for (const char* table : {"JXO", "Acoustics", "Rasmer"}) Open(db.db, table);
-    if (!motors) throw TableFailure{"Engine"};
+    if (!motors) throw CataloguePlace{"Engine"};
     c.CatPoly = {};
     Pass(db, "Rasmer", [&](const Record& rec, int) {
         const int s = rec.IndexField(compact_size_column::kSizeIndex, 1, SeriesCatalogue::kSizes);
@@ -344,7 +340,7 @@ void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
 SeriesLoad LoadSeries(SeriesCatalogue& series, std::uint8_t& chanSize, Database* db, int unitType, int edition,
                       Recordset* motors)
 {
-    if (!db) return {false, ""};
+    if (!db) return {false, {}};
     auto staged = std::make_unique<SeriesCatalogue>(series);
     std::uint8_t size = chanSize;
     try {
@@ -354,10 +350,10 @@ SeriesLoad LoadSeries(SeriesCatalogue& series, std::uint8_t& chanSize, Database*
         case 2: LoadSingleFans(*staged, {*db, "COQ.db"}, unitType, edition); break;
         case 4: LoadSingleFans(*staged, {*db, "QJDY.db"}, unitType, edition); break;
         case 8: LoadCompact(*staged, {*db, "JXO.db"}, motors); break;
-        default: return {false, ""};
+        default: return {false, {}};
         }
-    } catch (const TableFailure& failure) {
-        return {false, failure.table, failure.row, failure.column};
+    } catch (const CataloguePlace& failure) {
+        return {false, failure};
     }
     series = std::move(*staged);
     chanSize = size;

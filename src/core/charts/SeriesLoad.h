@@ -15,14 +15,13 @@
 
 #include "model/SeriesCatalogue.h"
 #include "platform/Catalogue.h"
+#include "texts/CataloguePlace.h"
 
 namespace qo {
 
 struct SeriesLoad {
     bool whole = true;
-    std::string table; // the table that could not be read whole
-    int row = 0;       // its row where it fails, from 1 (0: the table as a whole)
-    int column = -1;   // the field ordinal where it fails (-1: the whole row)
+    CataloguePlace place; // where a load that is not whole fails (no table: no database)
 };
 
 // The series of family unitType (1, 2, 3, 4, 6, 7 or 8) from db; edition

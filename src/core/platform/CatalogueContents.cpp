@@ -52,15 +52,15 @@ private:
 };
 
 // The first row (from 1) and column whose value is outside its bound.
-std::optional<CatalogueFault> FirstValueOutside(Recordset* rs, const TableBounds& t)
+std::optional<CataloguePlace> FirstValueOutside(Recordset* rs, const TableBounds& t)
 {
-    std::optional<CatalogueFault> fault;
+    std::optional<CataloguePlace> fault;
     int row = 0;
     ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
         ++row;
         for (const BoundColumn& c : t.columns)
             if (!RowFits(r, c)) {
-                fault = CatalogueFault{t.table, row, c.column};
+                fault = CataloguePlace{t.table, row, c.column};
                 return true;
             }
         return false;
@@ -69,28 +69,28 @@ std::optional<CatalogueFault> FirstValueOutside(Recordset* rs, const TableBounds
 }
 
 // The first row that holds the key of an earlier row again.
-std::optional<CatalogueFault> FirstRepeatedKey(Recordset* rs, const TableBounds& t)
+std::optional<CataloguePlace> FirstRepeatedKey(Recordset* rs, const TableBounds& t)
 {
     std::set<std::string> seen;
     const std::vector<std::string> keys = ColumnKeys(rs, t.uniqueKey);
     for (std::size_t r = 0; r < keys.size(); ++r)
-        if (!seen.insert(keys[r]).second) return CatalogueFault{t.table, static_cast<int>(r) + 1, t.uniqueKey};
+        if (!seen.insert(keys[r]).second) return CataloguePlace{t.table, static_cast<int>(r) + 1, t.uniqueKey};
     return std::nullopt;
 }
 
 // The first row whose column 0 is not its position.
-std::optional<CatalogueFault> FirstMisnumberedRow(Recordset* rs, const TableBounds& t)
+std::optional<CataloguePlace> FirstMisnumberedRow(Recordset* rs, const TableBounds& t)
 {
     int position = 0;
     if (!ScanFirst(rs, RowCounter::Bits16, [&position](const Recordset& row) {
             return !NumberKeyMatches(row.Field(0), ++position);
         }, [](const Recordset&) {}))
         return std::nullopt;
-    return CatalogueFault{t.table, position, 0};
+    return CataloguePlace{t.table, position, 0};
 }
 
 // The first row whose key names no row of the table it refers to.
-std::optional<CatalogueFault> FirstUnfoundKey(OpenedTables& tables, Recordset* rs, const TableBounds& t,
+std::optional<CataloguePlace> FirstUnfoundKey(OpenedTables& tables, Recordset* rs, const TableBounds& t,
                                               const KeyReference& r)
 {
     Recordset* keyTable = tables.Open(r.table);
@@ -99,39 +99,39 @@ std::optional<CatalogueFault> FirstUnfoundKey(OpenedTables& tables, Recordset* r
     const std::set<std::string> keys(named.begin(), named.end());
     const std::vector<std::string> values = ColumnKeys(rs, r.column, r.secondColumn);
     for (std::size_t row = 0; row < values.size(); ++row)
-        if (!keys.contains(values[row])) return CatalogueFault{t.table, static_cast<int>(row) + 1, r.column, r.table};
+        if (!keys.contains(values[row])) return CataloguePlace{t.table, static_cast<int>(row) + 1, r.column, r.table};
     return std::nullopt;
 }
 
 // A key that another table names and this one does not hold: named in this
 // table's key column, since the row that lacks is none of its rows.
-std::optional<CatalogueFault> KeyNotHeld(OpenedTables& tables, Recordset* rs, const TableBounds& t, const KeyReference& r)
+std::optional<CataloguePlace> KeyNotHeld(OpenedTables& tables, Recordset* rs, const TableBounds& t, const KeyReference& r)
 {
     Recordset* naming = tables.Open(r.table);
     if (!naming) return std::nullopt;
     const std::vector<std::string> held = ColumnKeys(rs, r.column);
     const std::set<std::string> keys(held.begin(), held.end());
     for (const std::string& named : ColumnKeys(naming, r.keyColumn))
-        if (!keys.contains(named)) return CatalogueFault{t.table, 0, r.column, r.table};
+        if (!keys.contains(named)) return CataloguePlace{t.table, 0, r.column, r.table};
     return std::nullopt;
 }
 
 // The first row that the table holds and the table it follows does not, or
 // the other way round, named in the table that lacks it (at its end: the
 // rows of both are numbered by their positions).
-std::optional<CatalogueFault> FirstUnpairedRow(OpenedTables& tables, Recordset* rs, const TableBounds& t)
+std::optional<CataloguePlace> FirstUnpairedRow(OpenedTables& tables, Recordset* rs, const TableBounds& t)
 {
     Recordset* followed = tables.Open(t.rowsOf);
     if (!followed) return std::nullopt;
     const int rows = CountedRows(*rs, RowCounter::Bits16), followedRows = CountedRows(*followed, RowCounter::Bits16);
     if (rows == followedRows) return std::nullopt;
-    if (rows < followedRows) return CatalogueFault{t.table, rows + 1, -1, t.rowsOf};
-    return CatalogueFault{t.rowsOf, followedRows + 1, -1, t.table};
+    if (rows < followedRows) return CataloguePlace{t.table, rows + 1, -1, t.rowsOf};
+    return CataloguePlace{t.rowsOf, followedRows + 1, -1, t.table};
 }
 
 // The first row whose fan curve does not fall over the fan's flow range or
 // leaves its bounds there; the values are within their bounds already.
-std::optional<CatalogueFault> FirstCurveNotFalling(Recordset* rs, const TableBounds& t)
+std::optional<CataloguePlace> FirstCurveNotFalling(Recordset* rs, const TableBounds& t)
 {
     const PressureCurveColumns& curve = t.pressureCurve;
     int row = 0;
@@ -146,12 +146,12 @@ std::optional<CatalogueFault> FirstCurveNotFalling(Recordset* rs, const TableBou
             return !(pressureAt(largestFlow) < pressureAt(0)) || !CurveHoldsInFlowRange(pressureAt, largestFlow);
         }, [](const Recordset&) {}))
         return std::nullopt;
-    return CatalogueFault{t.table, row, curve.first};
+    return CataloguePlace{t.table, row, curve.first};
 }
 
 // The first row whose key is not the one its kind fixes; the kinds are
 // within their bounds already.
-std::optional<CatalogueFault> FirstKeyNotItsKinds(Recordset* rs, const TableBounds& t)
+std::optional<CataloguePlace> FirstKeyNotItsKinds(Recordset* rs, const TableBounds& t)
 {
     const KeyFixedByKind& fixed = t.fixedKey;
     int row = 0;
@@ -161,35 +161,35 @@ std::optional<CatalogueFault> FirstKeyNotItsKinds(Recordset* rs, const TableBoun
             return key >= 0 && static_cast<float>(FieldNumber(r, fixed.column)) != static_cast<float>(key);
         }, [](const Recordset&) {}))
         return std::nullopt;
-    return CatalogueFault{t.table, row, fixed.column};
+    return CataloguePlace{t.table, row, fixed.column};
 }
 
 // The first kind (in the order of the keys) that the table lacks at a size
 // it holds: named by the kind's column, since no row is there to name.
-std::optional<CatalogueFault> FirstKindLackingASize(Recordset* rs, const TableBounds& t)
+std::optional<CataloguePlace> FirstKindLackingASize(Recordset* rs, const TableBounds& t)
 {
     const std::vector<std::string> kinds = ColumnKeys(rs, t.everySize.kind), sizes = ColumnKeys(rs, t.everySize.size);
     std::set<std::pair<std::string, std::string>> held;
     for (std::size_t r = 0; r < kinds.size(); ++r) held.emplace(kinds[r], sizes[r]);
     for (const std::string& kind : std::set<std::string>(kinds.begin(), kinds.end()))
         for (const std::string& size : std::set<std::string>(sizes.begin(), sizes.end()))
-            if (!held.contains({kind, size})) return CatalogueFault{t.table, 0, t.everySize.kind};
+            if (!held.contains({kind, size})) return CataloguePlace{t.table, 0, t.everySize.kind};
     return std::nullopt;
 }
 
 // The column that holds 0 in every row, named as the table's column: no row
 // is at fault alone.
-std::optional<CatalogueFault> ZeroInEveryRow(Recordset* rs, const TableBounds& t)
+std::optional<CataloguePlace> ZeroInEveryRow(Recordset* rs, const TableBounds& t)
 {
     bool someNonZero = false;
     ScanAll(rs, RowCounter::Bits16, [&](const Recordset& row) { someNonZero = someNonZero || FieldNumber(row, t.notAllZero) != 0; });
     if (someNonZero) return std::nullopt;
-    return CatalogueFault{t.table, 0, t.notAllZero};
+    return CataloguePlace{t.table, 0, t.notAllZero};
 }
 
-std::optional<CatalogueFault> FirstFault(OpenedTables& tables, const TableBounds& t, Recordset* rs)
+std::optional<CataloguePlace> FirstFault(OpenedTables& tables, const TableBounds& t, Recordset* rs)
 {
-    if (t.rowsRead && rs->RecordCount() < 1) return CatalogueFault{t.table};
+    if (t.rowsRead && rs->RecordCount() < 1) return CataloguePlace{t.table};
     if (auto fault = FirstValueOutside(rs, t)) return fault;
     if (t.pressureCurve.first >= 0)
         if (auto fault = FirstCurveNotFalling(rs, t)) return fault;
@@ -216,7 +216,7 @@ std::optional<CatalogueFault> FirstFault(OpenedTables& tables, const TableBounds
 
 } // namespace
 
-std::optional<CatalogueFault> FirstDamage(Database& db, const std::string& file)
+std::optional<CataloguePlace> FirstDamage(Database& db, const std::string& file)
 {
     OpenedTables tables(db);
     for (const TableBounds& t : CatalogueTableBounds()) {

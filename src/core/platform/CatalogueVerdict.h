@@ -24,7 +24,7 @@ struct CatalogueVerdict {
     CatalogueState state = CatalogueState::Whole;
     // Where a Damaged file fails; the table whose pages are damaged in an
     // Unreadable one ("" when the file's own are).
-    CatalogueFault fault;
+    CataloguePlace fault;
     bool Whole() const { return state == CatalogueState::Whole; }
     // The file is there and holds damage (not merely missing or held): what
     // was read of it is not to be shown.

@@ -48,8 +48,7 @@ std::string CatalogueVerdictText(int langEng, const std::string& fileName, const
         if (!verdict.fault.table.empty()) return DamagedPagesText(langEng, fileName, verdict.fault.table);
         return UnreadableCatalogueText(langEng, fileName);
     case CatalogueState::Damaged:
-        return DamagedFieldText(langEng, fileName, verdict.fault.table, verdict.fault.row, verdict.fault.column,
-                                verdict.fault.other);
+        return DamagedFieldText(langEng, fileName, verdict.fault);
     }
     return {};
 }

@@ -345,7 +345,7 @@ bool OpenSeries(Model& m, Prompt& prompt)
     const SeriesLoad load = FanChartVOV(m);
     if (load.whole) return true;
     m.catalogue.DbMain = previous;
-    Warn(prompt, DamagedFieldText(m.unit.LangEng, name + ".db", load.table, load.row, load.column, ""));
+    Warn(prompt, DamagedFieldText(m.unit.LangEng, name + ".db", load.place));
     return false;
 }
 

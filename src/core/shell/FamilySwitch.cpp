@@ -98,13 +98,13 @@ std::string SeriesCatalogueFailure(const Model& m, const std::vector<UnitFamily>
         std::shared_ptr<Recordset> motors;
         if (compact) {
             const std::string missing = MissingCompactTable(*db, edition);
-            if (!missing.empty()) return SeriesCatalogueFailureText(m.unit.LangEng, std::string(name) + ".db", missing, 0, -1);
+            if (!missing.empty()) return SeriesCatalogueFailureText(m.unit.LangEng, std::string(name) + ".db", {missing});
             motors = db->OpenRecordset(MotorTable(edition));
         }
         const SeriesLoad load =
             LoadSeries(*scratch, size, db.get(), static_cast<int>(family), edition, motors.get());
         if (!load.whole)
-            return SeriesCatalogueFailureText(m.unit.LangEng, std::string(name) + ".db", load.table, load.row, load.column);
+            return SeriesCatalogueFailureText(m.unit.LangEng, std::string(name) + ".db", load.place);
     }
     return {};
 }
@@ -118,9 +118,7 @@ std::string FamilyDatabaseFault(const Model& m, const std::vector<UnitFamily>& l
         if (!name) continue;
         const CatalogueVerdict verdict = CheckedCatalogue(m.unit.AppPath, name);
         const std::string file = std::string(name) + ".db";
-        const CatalogueFault& fault = verdict.fault;
-        if (!fault.table.empty())
-            return SeriesCatalogueFailureText(m.unit.LangEng, file, fault.table, fault.row, fault.column, fault.other);
+        if (!verdict.fault.table.empty()) return SeriesCatalogueFailureText(m.unit.LangEng, file, verdict.fault);
         if (!verdict.Whole()) return SeriesDatabaseFailureText(m.unit.LangEng, file);
     }
     return {};

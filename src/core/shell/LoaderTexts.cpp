@@ -50,10 +50,9 @@ std::string MainDatabaseFailureText(int langEng, const std::string& fileName, co
     return text + ".";
 }
 
-std::string SeriesCatalogueFailureText(int langEng, const std::string& fileName, const std::string& table, int row,
-                                       int column, const std::string& other)
+std::string SeriesCatalogueFailureText(int langEng, const std::string& fileName, const CataloguePlace& place)
 {
-    return DamagedPlaceText(langEng, fileName, table, row, column, other) + "." + kSeriesFailureTail.In(langEng);
+    return DamagedPlaceText(langEng, fileName, place) + "." + kSeriesFailureTail.In(langEng);
 }
 
 std::string UnitLengthCaption(int langEng, bool inMetres)

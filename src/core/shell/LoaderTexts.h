@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/UnitFamily.h"
+#include "texts/CataloguePlace.h"
 
 namespace qo {
 
@@ -26,13 +27,10 @@ std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName, 
 // a file of the main catalogue at start-up.
 std::string MainDatabaseInUseText(int langEng, const std::string& fileName);
 
-// A series catalogue that cannot be read whole: the file, the table, the
-// row (from 1; 0 for the table as a whole) and the field ordinal (-1 for the
-// whole row) where it fails, and `other`, the table its key or its rows do
-// not match ("" when none), as texts/CatalogueFaultText.h says them; the
-// family is not changed.
-std::string SeriesCatalogueFailureText(int langEng, const std::string& fileName, const std::string& table, int row,
-                                       int column, const std::string& other = "");
+// A series catalogue that cannot be read whole: the file and the place where
+// it fails, as texts/CatalogueFaultText.h says them; the family is not
+// changed.
+std::string SeriesCatalogueFailureText(int langEng, const std::string& fileName, const CataloguePlace& place);
 
 // Caption of Label14: the unit length of sectional and compact units in
 // metres, of the other families in millimetres.

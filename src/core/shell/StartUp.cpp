@@ -51,8 +51,7 @@ StartUpResult Form_Load(Model& m, Prompt& prompt, const std::string& appPath, St
         // No calculation has run yet, so the message names only the place.
         const CatalogueVerdict verdict = CheckedCatalogue(appPath, "Qo");
         if (verdict.state == CatalogueState::Damaged)
-            Warn(prompt, DamagedPlaceText(m.unit.LangEng, "Qo.db", verdict.fault.table, verdict.fault.row,
-                                          verdict.fault.column, verdict.fault.other) + ".");
+            Warn(prompt, DamagedPlaceText(m.unit.LangEng, "Qo.db", verdict.fault) + ".");
         else if (verdict.HoldsDamage())
             Warn(prompt, CatalogueVerdictText(m.unit.LangEng, "Qo.db", verdict));
     } catch (const std::exception&) {

@@ -29,13 +29,13 @@ const LangText kImpossible{"Расчёт дал результат, которо
 const LangText kStopped{" Расчёт остановлен!", " Calculation is stop!"};
 
 // Where the table fails, as the message says it.
-std::string Place(int langEng, int row, int column, const std::string& other)
+std::string WithinTable(int langEng, const CataloguePlace& at)
 {
-    if (row < 1 && column < 0) return kWhole.In(langEng);
+    if (at.row < 1 && at.column < 0) return kWhole.In(langEng);
     std::string place;
-    if (row >= 1) place = ", " + std::string(kRow.In(langEng)) + std::to_string(row);
-    if (column >= 0) place += ", " + std::string(kField.In(langEng)) + std::to_string(column);
-    if (!other.empty()) place += kOther.In(langEng) + other + "\"";
+    if (at.row >= 1) place = ", " + std::string(kRow.In(langEng)) + std::to_string(at.row);
+    if (at.column >= 0) place += ", " + std::string(kField.In(langEng)) + std::to_string(at.column);
+    if (!at.other.empty()) place += kOther.In(langEng) + at.other + "\"";
     return place;
 }
 
@@ -61,16 +61,14 @@ std::string UnreadableCatalogueText(int langEng, const std::string& fileName)
     return CatalogueFileHead(langEng, fileName) + kUnreadable.In(langEng) + kStop.In(langEng);
 }
 
-std::string DamagedPlaceText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
-                             const std::string& other)
+std::string DamagedPlaceText(int langEng, const std::string& fileName, const CataloguePlace& place)
 {
-    return CatalogueFileHead(langEng, fileName) + kTable.In(langEng) + table + "\"" + Place(langEng, row, column, other);
+    return CatalogueFileHead(langEng, fileName) + kTable.In(langEng) + place.table + "\"" + WithinTable(langEng, place);
 }
 
-std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
-                             const std::string& other)
+std::string DamagedFieldText(int langEng, const std::string& fileName, const CataloguePlace& place)
 {
-    return DamagedPlaceText(langEng, fileName, table, row, column, other) + kStop.In(langEng);
+    return DamagedPlaceText(langEng, fileName, place) + kStop.In(langEng);
 }
 
 std::string DamagedPagesText(int langEng, const std::string& fileName, const std::string& table)

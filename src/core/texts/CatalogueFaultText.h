@@ -3,6 +3,8 @@
 // the file, and a damaged table its table, row and field.
 #include <string>
 
+#include "texts/CataloguePlace.h"
+
 namespace qo {
 
 // "The database file <fileName>": the head of every message on a catalogue
@@ -19,14 +21,12 @@ std::string UnreadableCatalogueText(int langEng, const std::string& fileName);
 std::string DamagedPagesText(int langEng, const std::string& fileName, const std::string& table);
 // A table, a column or a value of a table holds what the program cannot use:
 // the table, and the row (from 1; 0 for the table as a whole) and the field
-// ordinal (-1 for the whole row) where it fails; `other`, the table its key
-// or its rows do not match ("" when none).
-std::string DamagedFieldText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
-                             const std::string& other);
+// ordinal (-1 for the whole row) where it fails; the table its key or its
+// rows do not match, when the place names one.
+std::string DamagedFieldText(int langEng, const std::string& fileName, const CataloguePlace& place);
 // The same place of the damage, without what follows from it (the
 // calculation stopped), for messages that go on otherwise.
-std::string DamagedPlaceText(int langEng, const std::string& fileName, const std::string& table, int row, int column,
-                             const std::string& other);
+std::string DamagedPlaceText(int langEng, const std::string& fileName, const CataloguePlace& place);
 // A designation `key` of table `fromTable` that the unit looks up in table
 // `table`, which holds no row for it: none at all (`column` is the field of
 // the designation), or none with the value `columnValue` of field `column`.

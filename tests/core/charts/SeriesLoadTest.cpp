@@ -205,7 +205,7 @@ TEST_P(SeriesNames, ComeFromTheEditionsField)
     SeriesCatalogue c;
     std::uint8_t size = 6;
     const SeriesLoad load = LoadSeries(c, size, &db, nc.family, nc.edition, nullptr);
-    ASSERT_TRUE(load.whole) << load.table;
+    ASSERT_TRUE(load.whole) << load.place.table;
     EXPECT_EQ(c.CatName[1], series + "f" + std::to_string(nc.field));
 }
 
@@ -233,7 +233,7 @@ TEST_P(ChannelFailures, RefuseTheLoadAndChangeNothing)
     GetParam().spoil(db);
     const SeriesLoad load = LoadInto(c, db, 3);
     EXPECT_FALSE(load.whole);
-    EXPECT_EQ(load.table, GetParam().table);
+    EXPECT_EQ(load.place.table, GetParam().table);
     EXPECT_EQ(c.CatName[1], "before");
     EXPECT_DOUBLE_EQ(c.CatPoly[1][6], 123);
     EXPECT_EQ(c.SizeTab[1][0], 0);
@@ -325,7 +325,7 @@ TEST(SingleFanSeries, TwentyModelsAreRefused)
     SeriesCatalogue c;
     const SeriesLoad load = LoadInto(c, db, 2);
     EXPECT_FALSE(load.whole);
-    EXPECT_EQ(load.table, "COQ");
+    EXPECT_EQ(load.place.table, "COQ");
     EXPECT_EQ(c.CatRows, 0);
 }
 
@@ -337,13 +337,13 @@ TEST(SingleFanSeries, TheNamedCurveHoldsWithinTheModelsFlowRange)
     auto db = SingleFans("COQ", "FanCOQ", 2);
     db.tables["FanCOQ"][0][7] = Variant(-1.0); // record 1: 301 - L Pa, named by model 1 up to 1000 m3/h
     SeriesCatalogue c;
-    EXPECT_EQ(LoadInto(c, db, 2).table, "FanCOQ");
+    EXPECT_EQ(LoadInto(c, db, 2).place.table, "FanCOQ");
     db.tables["COQ"][0][4] = Variant(250.0);   // up to 250 m3/h it holds
     EXPECT_TRUE(LoadInto(c, db, 2).whole);
     db.tables["COQ"][0][2] = Variant(9.0);     // a record the table does not hold
     EXPECT_TRUE(LoadInto(c, db, 2).whole);
     db.tables["COQ"][1][4] = Variant(0.0);
-    EXPECT_EQ(LoadInto(c, db, 2).table, "COQ");
+    EXPECT_EQ(LoadInto(c, db, 2).place.table, "COQ");
 }
 
 MemoryDatabase CompactDatabase()
@@ -392,7 +392,7 @@ TEST(CompactSeries, AMotorBeyondTheTableRefusesTheLoad)
     SeriesCatalogue c;
     const SeriesLoad load = LoadInto(c, db, 8, 0, motors.get());
     EXPECT_FALSE(load.whole);
-    EXPECT_EQ(load.table, "JXO");
+    EXPECT_EQ(load.place.table, "JXO");
     EXPECT_EQ(c.CatName[1], "");
 }
 

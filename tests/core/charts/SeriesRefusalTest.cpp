@@ -44,7 +44,7 @@ TEST_P(PartlyReadSeries, RefusesTheFamilyAndKeepsThePreviousOne)
     EXPECT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Refused);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text,
-              SeriesCatalogueFailureText(0, std::string(c.database) + ".db", c.table, c.row, c.column, c.other));
+              SeriesCatalogueFailureText(0, std::string(c.database) + ".db", {c.table, c.row, c.column, c.other}));
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
     EXPECT_EQ(m.unit.UnitType, 4);
     EXPECT_TRUE(m.view.main.mnuU[4].Checked);

@@ -64,7 +64,7 @@ TEST_F(KeptVerdict, ASameSizeRewriteBySqliteWithItsTimeSetBackIsCheckedAnew)
     ASSERT_EQ(std::filesystem::last_write_time(file), before);
     const CatalogueVerdict verdict = CheckedCatalogue(folder.path(), "COQ");
     EXPECT_EQ(verdict.state, CatalogueState::Damaged);
-    EXPECT_EQ(verdict.fault, (CatalogueFault{"COQ", 1, 13}));
+    EXPECT_EQ(verdict.fault, (CataloguePlace{"COQ", 1, 13}));
 }
 
 // The damaged bytes put in place by another program keep the file's header
@@ -79,7 +79,7 @@ TEST_F(KeptVerdict, ASameSizeRewriteOfItsBytesWithItsTimeSetBackIsCheckedAnew)
     SetTimeBack();
     const CatalogueVerdict verdict = CheckedCatalogue(folder.path(), "COQ");
     EXPECT_EQ(verdict.state, CatalogueState::Damaged);
-    EXPECT_EQ(verdict.fault, (CatalogueFault{"COQ", 1, 13}));
+    EXPECT_EQ(verdict.fault, (CataloguePlace{"COQ", 1, 13}));
 
     // Put back as it was, it is whole again.
     Write(file, original);

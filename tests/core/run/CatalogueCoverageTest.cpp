@@ -132,7 +132,7 @@ TEST(CatalogueCoverage, TheSampleCatalogueKeepsToEveryBound)
     for (const std::string& file : files) {
         const CatalogueVerdict verdict = CheckedCatalogue(QO_CATALOGUE_DIR, file.substr(0, file.size() - 3));
         EXPECT_EQ(verdict.state, CatalogueState::Whole) << file;
-        EXPECT_EQ(verdict.fault, CatalogueFault{}) << file << " \"" << verdict.fault.table << "\" row " << verdict.fault.row
+        EXPECT_EQ(verdict.fault, CataloguePlace{}) << file << " \"" << verdict.fault.table << "\" row " << verdict.fault.row
                                                    << " f" << verdict.fault.column;
     }
 }

@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(WithinTheFieldBounds, ListedDamage, ::testing::Values(
 struct NamedPlace {
     const char* db;
     const char* sql;
-    CatalogueFault fault;
+    CataloguePlace fault;
     friend void PrintTo(const NamedPlace& d, std::ostream* os) { *os << d.db << ".db: " << d.sql; }
 };
 
