@@ -1,7 +1,7 @@
 // The new-unit wizard opened over a unit of another family shows on its page
 // of inputs the velocity of the flow through the size that page shows: the
-// figure a user works out by hand (10000 m3/h through the 0.6 m2 of size 6)
-// and the one the page gives when the flow is typed again.
+// figure a user works out by hand from the catalogue's free area and the
+// one the page gives when the flow is typed again.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +13,9 @@
 #include "TypedKeys.h"
 #include "WalkedWindow.h"
 #include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
+#include "platform/CatalogueFiles.h"
+#include "platform/CatalogueScan.h"
 
 namespace qo {
 namespace {
@@ -62,14 +65,29 @@ void ChooseFamily(test::WalkedWindow& w, int entry)
     ASSERT_EQ(w.m.unit.UnitType, entry);
 }
 
-// 10000 m3/h through the smallest free area of size 6, 0.6 m2.
-const std::string kSizeSixVelocity = Format(10000.0 / 3600 / 0.6, 1);
+// The free area, m2, of the fan section ("V1") of a size in the catalogue:
+// the sectional family's unit as it loads is that one section.
+double FanSectionArea(int size)
+{
+    double area = 0;
+    auto catalogue = OpenCatalogue(QO_CATALOGUE_DIR, "Qo");
+    ScanAll(catalogue ? catalogue->OpenRecordset("Секции").get() : nullptr, RowCounter::Bits16, [&](const Recordset& r) {
+        if (FieldText(r, section_column::kDesignation) == "V1" && FieldNumber(r, section_column::kSize) == size)
+            area = FieldNumber(r, section_column::kFreeArea);
+    });
+    return area;
+}
 
+// The flow through the size the page shows, as a calculator gives it
+// (10000 m3/h through the 0.6 m2 of size 6: 4.6 m/s), and as the page gives
+// it when the flow is typed again.
 void ExpectVelocityOfTheShownSize(const InputsPage& page)
 {
     ASSERT_EQ(page.flow, "10000");
     ASSERT_EQ(page.size, "6");
-    EXPECT_EQ(page.velocity, kSizeSixVelocity);
+    const double area = FanSectionArea(6);
+    ASSERT_GT(area, 0);
+    EXPECT_EQ(page.velocity, Format(10000 / 3600.0 / area, 1));
     EXPECT_EQ(page.velocity, page.velocityRetyped);
 }
 
