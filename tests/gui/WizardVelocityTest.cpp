@@ -12,10 +12,8 @@
 #include "ModalSteps.h"
 #include "TypedKeys.h"
 #include "WalkedWindow.h"
+#include "core/run/CatalogueSectionKinds.h"
 #include "numbers/Numbers.h"
-#include "platform/CatalogueColumns.h"
-#include "platform/CatalogueFiles.h"
-#include "platform/CatalogueScan.h"
 
 namespace qo {
 namespace {
@@ -65,18 +63,8 @@ void ChooseFamily(test::WalkedWindow& w, int entry)
     ASSERT_EQ(w.m.unit.UnitType, entry);
 }
 
-// The free area, m2, of the fan section ("V1") of a size in the catalogue:
-// the sectional family's unit as it loads is that one section.
-double FanSectionArea(int size)
-{
-    double area = 0;
-    auto catalogue = OpenCatalogue(QO_CATALOGUE_DIR, "Qo");
-    ScanAll(catalogue ? catalogue->OpenRecordset("Секции").get() : nullptr, RowCounter::Bits16, [&](const Recordset& r) {
-        if (FieldText(r, section_column::kDesignation) == "V1" && FieldNumber(r, section_column::kSize) == size)
-            area = FieldNumber(r, section_column::kFreeArea);
-    });
-    return area;
-}
+// The sectional family's unit as it loads is one fan section ("V1").
+constexpr const char* kLoadedSectionalUnit = "V1";
 
 // The flow through the size the page shows, as a calculator gives it
 // (10000 m3/h through the 0.6 m2 of size 6: 4.6 m/s), and as the page gives
@@ -85,7 +73,7 @@ void ExpectVelocityOfTheShownSize(const InputsPage& page)
 {
     ASSERT_EQ(page.flow, "10000");
     ASSERT_EQ(page.size, "6");
-    const double area = FanSectionArea(6);
+    const double area = test::CatalogueFreeArea(kLoadedSectionalUnit, 6);
     ASSERT_GT(area, 0);
     EXPECT_EQ(page.velocity, Format(10000 / 3600.0 / area, 1));
     EXPECT_EQ(page.velocity, page.velocityRetyped);

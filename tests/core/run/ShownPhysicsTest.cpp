@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -141,6 +142,14 @@ struct ShownPages {
         double t1, t2, Q;
     };
     std::vector<Recovery> recoveries;
+    // A page's supply face velocity (m/s, to 0.1) with its side and the
+    // element it is worked out for.
+    struct Velocity {
+        std::string what, element;
+        int side;
+        double v;
+    };
+    std::vector<Velocity> velocities;
 };
 
 // The flow a side's elements work at: the one its fan page shows; for a
@@ -170,6 +179,10 @@ ShownPages ReadPages(Model& m, Prompt& prompt, const std::string& what, ElementF
                                    NumberShown(p.Label41.Shown()), 0});
             coilSides.push_back(side);
         }
+        const bool treats = PageShown(p, kHeaterPropPage) || PageShown(p, kCoolerPropPage) || PageShown(p, kRecoveryPropPage);
+        if (treats && !p.Label12.Shown().empty())
+            shown.velocities.push_back({here + " velocity", m.sections.ElmName[sec][static_cast<std::size_t>(slot + 1)],
+                                        m.sections.SecTier[sec] == 2 ? 0 : side, NumberShown(p.Label12.Shown())});
         if (PageShown(p, kRecoveryPropPage) && !p.Label62.Shown().empty())
             shown.recoveries.push_back({here + " heat recovery", NumberShown(p.Text16.Shown()), NumberShown(p.Label27.Shown()),
                                         NumberShown(p.Label62.Shown())});
@@ -203,6 +216,67 @@ std::string RecoveryOrCoilKindName(const ::testing::TestParamInfo<test::SectionK
     return "Code" + std::to_string(info.param.code);
 }
 
+// A sectional page's face velocity is the flow of its side through the free
+// area of its element in the size the main window shows ("DOZ12": 12).
+void ExpectSectionalVelocities(const Model& m, const ShownPages& shown)
+{
+    const std::string sizeName = m.view.main.Combo2.SelectedText();
+    const int size = std::stoi(sizeName.substr(sizeName.find_first_of("0123456789")));
+    for (const ShownPages::Velocity& v : shown.velocities) {
+        const double area = test::CatalogueFreeArea(v.element, size);
+        ASSERT_GT(area, 0) << v.what << " " << v.element;
+        EXPECT_NEAR(v.v, shown.flow[v.side] / 3600 / area, 0.051) << v.what << " " << v.element << " of size " << size;
+    }
+}
+
+// Each coil of the unit asked for the demands, after the run, against
+// physics with the family's heating water; the number of coils checked.
+int CheckCoils(Model& m, const Demands& demands, const std::string& what, ElementFlow rule, double heatingWater)
+{
+    AskEveryCoil(m, demands);
+    ScriptedPrompt prompt;
+    RunToResults(m, prompt);
+    if (testing::Test::HasFatalFailure()) return 0;
+    const ShownPages shown = ReadPages(m, prompt, what, rule);
+    for (const ShownCoil& c : shown.coils) ExpectPhysics(c, c.heater ? heatingWater : kChilledWater);
+    if (Family(m) == UnitFamily::Sectional) ExpectSectionalVelocities(m, shown);
+    return static_cast<int>(shown.coils.size());
+}
+
+// The unit `made` for each flow, asked for each demand: its coils against
+// physics, at least one of them, unless the kind holds no water coil.
+template <typename Made>
+void CheckCoilsAtFlows(std::initializer_list<const char*> flows, int code, const Made& made, ElementFlow rule, double heatingWater)
+{
+    int coils = 0;
+    for (const char* flow : flows)
+        for (std::size_t k = 0; k < std::size(kDemands); ++k) {
+            Model m = made(flow);
+            if (!HoldsWaterCoil(m, test::PositionOf(m, code))) GTEST_SKIP() << "no water coil";
+            coils += CheckCoils(m, kDemands[k], std::string(flow) + " m3/h, demand " + std::to_string(k), rule, heatingWater);
+            if (testing::Test::HasFatalFailure()) return;
+        }
+    EXPECT_GT(coils, 0);
+}
+
+// The heat recovery of code `code` taking -28 degC outdoor air against
+// 20 degC exhaust at 40 %, after the run, against physics.
+void CheckRecovery(Model& m, int code, const std::string& what, ElementFlow rule)
+{
+    const std::size_t position = static_cast<std::size_t>(test::PositionOf(m, code));
+    const std::uint8_t e = m.sections.ElmNo[position][1];
+    m.sections.ElmUser[position][1] = 1;
+    m.elements.ElmT1[e] = -28, m.elements.ElmT2[e] = 20, m.elements.ElmRH2[e] = 40;
+    ScriptedPrompt prompt;
+    RunToResults(m, prompt);
+    if (testing::Test::HasFatalFailure()) return;
+    const ShownPages shown = ReadPages(m, prompt, what, rule);
+    ASSERT_EQ(shown.recoveries.size(), 1u) << what;
+    const ShownPages::Recovery& r = shown.recoveries[0];
+    ExpectRecoveryPhysics(r.what, r.t1, r.t2, r.Q, shown.flow[0]);
+    if (Family(m) == UnitFamily::Sectional) ExpectSectionalVelocities(m, shown);
+}
+
 // --- Sectional units ---
 
 // The sections of one tier holding a water coil: the filter-heater-fan
@@ -217,22 +291,12 @@ class ShownSectionalCoils : public ::testing::TestWithParam<test::SectionKind> {
 // The family's unit with the kind added, at two flows and two demands.
 TEST_P(ShownSectionalCoils, CapacitiesAgreeWithWaterAndAir)
 {
-    int coils = 0;
-    for (const char* flow : {"6000", "9000"})
-        for (std::size_t k = 0; k < std::size(kDemands); ++k) {
-            const std::string what = std::string(flow) + " m3/h, demand " + std::to_string(k);
-            Model m = test::SectionalFamilyUnit(flow, "");
-            ASSERT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Lower, test::CatalogueKey(GetParam().code)));
-            if (!HoldsWaterCoil(m, test::PositionOf(m, GetParam().code))) GTEST_SKIP() << "no water coil";
-            AskEveryCoil(m, kDemands[k]);
-            ScriptedPrompt prompt;
-            RunToResults(m, prompt);
-            if (HasFatalFailure()) return;
-            const ShownPages shown = ReadPages(m, prompt, what);
-            for (const ShownCoil& c : shown.coils) ExpectPhysics(c, c.heater ? kHeatingWater : kChilledWater);
-            coils += static_cast<int>(shown.coils.size());
-        }
-    EXPECT_GT(coils, 0);
+    const auto made = [](const char* flow) {
+        Model m = test::SectionalFamilyUnit(flow, "");
+        EXPECT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Lower, test::CatalogueKey(GetParam().code)));
+        return m;
+    };
+    CheckCoilsAtFlows({"6000", "9000"}, GetParam().code, made, ElementFlow::Fan, kHeatingWater);
 }
 
 INSTANTIATE_TEST_SUITE_P(CatalogueKinds, ShownSectionalCoils,
@@ -248,17 +312,8 @@ TEST_P(ShownSectionalRecovery, HeatIsWhatTheSupplyAirGains)
         const std::string what = std::string(supply) + " / " + exhaust + " m3/h";
         Model m = test::SectionalFamilyUnit(supply, exhaust);
         ASSERT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Both, test::CatalogueKey(GetParam().code)));
-        const int position = test::PositionOf(m, GetParam().code);
-        const std::uint8_t e = m.sections.ElmNo[static_cast<std::size_t>(position)][1];
-        m.sections.ElmUser[static_cast<std::size_t>(position)][1] = 1;
-        m.elements.ElmT1[e] = -28, m.elements.ElmT2[e] = 20, m.elements.ElmRH2[e] = 40;
-        ScriptedPrompt prompt;
-        RunToResults(m, prompt);
+        CheckRecovery(m, GetParam().code, what, ElementFlow::Fan);
         if (HasFatalFailure()) return;
-        const ShownPages shown = ReadPages(m, prompt, what);
-        ASSERT_EQ(shown.recoveries.size(), 1u) << what;
-        const ShownPages::Recovery& r = shown.recoveries[0];
-        ExpectRecoveryPhysics(r.what, r.t1, r.t2, r.Q, shown.flow[0]);
     }
 }
 
@@ -284,21 +339,8 @@ class ShownCompactCoils : public ::testing::TestWithParam<test::SectionKind> {};
 
 TEST_P(ShownCompactCoils, CapacitiesAgreeWithWaterAndAir)
 {
-    int coils = 0;
-    for (const char* flow : {"1000", "2500"})
-        for (std::size_t k = 0; k < std::size(kDemands); ++k) {
-            const std::string what = std::string(flow) + " m3/h, demand " + std::to_string(k);
-            Model m = CompactWith(GetParam(), flow);
-            if (!HoldsWaterCoil(m, test::PositionOf(m, GetParam().code))) GTEST_SKIP() << "no water coil";
-            AskEveryCoil(m, kDemands[k]);
-            ScriptedPrompt prompt;
-            RunToResults(m, prompt);
-            if (HasFatalFailure()) return;
-            const ShownPages shown = ReadPages(m, prompt, what, ElementFlow::FanOrEntered);
-            for (const ShownCoil& c : shown.coils) ExpectPhysics(c, c.heater ? kCompactHeatingWater : kChilledWater);
-            coils += static_cast<int>(shown.coils.size());
-        }
-    EXPECT_GT(coils, 0);
+    const auto made = [](const char* flow) { return CompactWith(GetParam(), flow); };
+    CheckCoilsAtFlows({"1000", "2500"}, GetParam().code, made, ElementFlow::FanOrEntered, kCompactHeatingWater);
 }
 
 INSTANTIATE_TEST_SUITE_P(CatalogueKinds, ShownCompactCoils,
@@ -315,17 +357,8 @@ TEST_P(ShownCompactRecovery, HeatIsWhatTheSupplyAirGains)
         const std::string what = std::string(supply) + " / " + exhaust + " m3/h";
         Model m = test::CompactUnit({{3, 0, 0}, {GetParam().code, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}}, supply);
         EnterAirFlow(m, 1, exhaust);
-        const int position = test::PositionOf(m, GetParam().code);
-        const std::uint8_t e = m.sections.ElmNo[static_cast<std::size_t>(position)][1];
-        m.sections.ElmUser[static_cast<std::size_t>(position)][1] = 1;
-        m.elements.ElmT1[e] = -28, m.elements.ElmT2[e] = 20, m.elements.ElmRH2[e] = 40;
-        ScriptedPrompt prompt;
-        RunToResults(m, prompt);
+        CheckRecovery(m, GetParam().code, what, ElementFlow::FanOrEntered);
         if (HasFatalFailure()) return;
-        const ShownPages shown = ReadPages(m, prompt, what, ElementFlow::FanOrEntered);
-        ASSERT_EQ(shown.recoveries.size(), 1u) << what;
-        const ShownPages::Recovery& r = shown.recoveries[0];
-        ExpectRecoveryPhysics(r.what, r.t1, r.t2, r.Q, shown.flow[0]);
     }
 }
 
