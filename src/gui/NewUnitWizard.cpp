@@ -79,7 +79,6 @@ NewUnitWizardWindow::NewUnitWizardWindow(Model& m, Prompt& prompt, WizardHost ho
     setModal(true);
     BuildPages();
     size_->setCurrentIndex(0);
-    Combo1_Click();
     side_->setCurrentIndex(0);
     Option10_Click(0);
     ShowPage();
@@ -226,9 +225,18 @@ void NewUnitWizardWindow::Option10_Click(int family)
 {
     family_ = static_cast<UnitFamily>(family);
     if (const WizardSeries* s = FindWizardSeries(family)) description_->setPlainText(QString::fromStdString(s->description));
-    if (host_.switchFamily) host_.switchFamily(family);
+    SwitchFamily();
     page_ = WizardSeriesChosen(page_, family_);
     ShowPage();
+}
+
+void NewUnitWizardWindow::SwitchFamily()
+{
+    if (host_.switchFamily) host_.switchFamily(static_cast<int>(family_));
+    // The switch gives the main window its family's default unit: the
+    // sectional unit takes the size the page shows, and the velocity is
+    // worked out over that unit's sections.
+    if (family_ == UnitFamily::Sectional) Combo1_Click();
 }
 
 void NewUnitWizardWindow::Combo1_Click()
@@ -275,8 +283,7 @@ void NewUnitWizardWindow::ShowPage()
 void NewUnitWizardWindow::ShowAgain(WizardHost host)
 {
     host_ = std::move(host);
-    if (host_.switchFamily) host_.switchFamily(static_cast<int>(family_));
-    Text1_Change();
+    SwitchFamily();
 }
 
 void NewUnitWizardWindow::Command1_Click()

@@ -43,6 +43,7 @@ private:
     void BuildPages();
     QGroupBox* Page(int page, const char* caption, const char* hint);
     void Option10_Click(int family);
+    void SwitchFamily(); // the main window takes the family of the series chosen
     void Combo1_Click();
     void Text1_Change();
     // The flow and pressure boxes take what the main window's boxes they

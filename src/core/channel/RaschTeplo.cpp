@@ -168,16 +168,16 @@ void Cooler(const Element& x)
     // is then the one of an earlier calculation and gives no capacity.
     const bool reachable = status != ChannelCoolerStatus::Unreachable;
     if (reachable) el.CoilQ[x.e] = coil::Stored(QRaschetI(x.L, el.ElmI1[x.e], el.ElmI2[x.e], x.t1, x.t2), 1);
+    // The capacity is corrected once, at the flow it was worked out for, and
+    // a water cooler's water flow is worked out from it: the water shown
+    // carries the capacity shown.
+    el.CoilQ[x.e] = coil::Stored(Qcor(x.L, x.t1, x.t2, el.CoilQ[x.e]), 1);
     if (!directExpansion) {
-        // The working flow of a duct line is held in m3/s already.
-        const float sideFlowM3s = m.circuits.AirFlow.at(m.circuits.CurSide);
-        el.CoilQ[x.e] = coil::Stored(Qcor(sideFlowM3s, x.t1, x.t2, el.CoilQ[x.e]), 1);
         x.results.Label13.Caption = SingleText(x.tw1);
         x.results.Label14.Caption = SingleText(x.tw2);
         WaterFlow(x, el.CoilQ[x.e], x.tw2, x.tw1, kChilledWaterDensity);
         WaterDrop(x, x.ChanSize());
     }
-    el.CoilQ[x.e] = coil::Stored(Qcor(x.L, x.t1, x.t2, el.CoilQ[x.e]), 1);
     x.results.Label39.Caption = std::to_string(el.ElmRH2[x.e]);
     x.results.Label16.Caption = SingleText(el.CoilQ[x.e]);
     if (!reachable) throw ElementRefused{};

@@ -1,5 +1,6 @@
 #include "properties/CompactElements.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -307,7 +308,10 @@ private:
         el_.ElmTw1[e_] = Stored(el_.ElmT1[e_] + (el_.ElmT2[e_] - el_.ElmT1[e_]) * el_.ElmEff[e_] / 100.0, 1);
         p.TCarry = el_.ElmTw1[e_];
         p.Label27.Text = SingleText(el_.ElmTw1[e_]);
-        p.Label62.Text = Format(QRaschet(m_.circuits.AirFlowIn[1] / 3600, p.TCarry, el_.ElmT1[e_]), 1);
+        // The heat passed is what the supply air gains, at the flow the
+        // supply's elements work at.
+        const float supplyFlow = std::max(m_.circuits.AirFlow[0], m_.circuits.AirFlowIn[0]);
+        p.Label62.Text = Format(QRaschet(supplyFlow / 3600, p.TCarry, el_.ElmT1[e_]), 1);
     }
 
     void Mixing()

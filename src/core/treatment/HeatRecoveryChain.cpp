@@ -175,8 +175,8 @@ std::uint8_t HeatRecovery(Model& m, std::uint8_t i, std::uint8_t e)
     m.elements.ElmTw1[e] = StoredAsShown((m.elements.ElmT2[e] - m.elements.ElmT1[e]) * m.elements.ElmEff[e] / 100 + m.elements.ElmT1[e], 1);
     m.view.props.TCarry = m.elements.ElmTw1[e];
     m.view.props.Label27.Text = SingleText(m.elements.ElmTw1[e]);
-    // 6. Heat transferred, for the entered exhaust flow.
-    const double Q = QRaschet(m.circuits.AirFlowIn[1] / 3600, m.view.props.TCarry, m.elements.ElmT1[e]);
+    // 6. Heat transferred: what the supply air gains at the flow it works at.
+    const double Q = QRaschet(m.circuits.AirFlow[0] / 3600, m.view.props.TCarry, m.elements.ElmT1[e]);
     m.view.props.Label62.Text = Format(Q, 1);
     // 7.
     return F == 0 ? kRecoveryFailed : 0;

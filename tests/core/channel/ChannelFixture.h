@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "channel/ChannelWindows.h"
+#include "channel/DuctComposition.h"
 #include "channel/ElementPicker.h"
 #include "model/Model.h"
 
@@ -64,5 +65,15 @@ private:
     Model& m_;
     Prompt& prompt_;
 };
+
+// The kinds ticked on the picker's page of whole lines and confirmed.
+inline void AddPickedKinds(Model& m, Prompt& prompt, std::initializer_list<int> kinds)
+{
+    FakeChannelWindows windows(m, prompt);
+    windows.pick = [kinds](Model& mm) {
+        for (int kind : kinds) frmElem_SetCheck1(mm, kind, 1, true);
+    };
+    AddDuctElem(m, prompt, windows);
+}
 
 } // namespace qo::test

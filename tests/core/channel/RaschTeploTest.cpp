@@ -312,9 +312,7 @@ TEST(RaschTeplo, WaterCoolerCapacityWaterSideAndHumidity)
     const float L = 1000.0F / 3600;
     const ElementData& el = m.elements;
     float Q = static_cast<float>(RoundFormat(QRaschetI(L, el.ElmI1[kE], el.ElmI2[kE], 28, 20), 1));
-    Q = static_cast<float>(RoundFormat(Qcor(1200.0F / 3600, 28, 20, Q), 1));
-    const float waterSideQ = Q; // the water side takes the capacity at the side's flow
-    Q = static_cast<float>(RoundFormat(Qcor(L, 28, 20, Q), 1));
+    Q = static_cast<float>(RoundFormat(Qcor(L, 28, 20, Q), 1)); // corrected once, at the element's flow
     EXPECT_FLOAT_EQ(el.CoilQ[kE], Q);
     EXPECT_GT(Q, 2);
     EXPECT_EQ(frmRasch(m).Label16.Caption, SingleText(Q));
@@ -326,7 +324,7 @@ TEST(RaschTeplo, WaterCoolerCapacityWaterSideAndHumidity)
     EXPECT_EQ(frmRasch(m).Label8.Caption, "28");
     EXPECT_EQ(frmRasch(m).Label11.Caption, "20");
     EXPECT_EQ(frmRasch(m).Label12.Caption, Format(42.25, 1));
-    EXPECT_EQ(frmRasch(m).Label21.Caption, Format(*frmPropVOV::GRaschet(waterSideQ, 12, 7, 998), 2));
+    EXPECT_EQ(frmRasch(m).Label21.Caption, Format(*frmPropVOV::GRaschet(Q, 12, 7, 998), 2)); // the water carries the capacity shown
     const ElementResultsState& w = frmRasch(m);
     for (const LabelState* shown : {&w.Frame2, &w.Label36, &w.Label37, &w.Label38, &w.Label39, &w.Label16})
         EXPECT_TRUE(shown->Visible);

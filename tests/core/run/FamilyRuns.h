@@ -40,11 +40,7 @@ struct FamilyUnit {
 // silencer added through the element picker.
 inline void AddDuctElements(Model& m, Prompt& prompt)
 {
-    FakeChannelWindows windows(m, prompt);
-    windows.pick = [](Model& mm) {
-        for (int kind : {kDamperKind, kFilterKind, kHeaterKind, kSilencerKind}) frmElem_SetCheck1(mm, kind, 1, true);
-    };
-    AddDuctElem(m, prompt, windows);
+    AddPickedKinds(m, prompt, {kDamperKind, kFilterKind, kHeaterKind, kSilencerKind});
 }
 
 inline const std::vector<FamilyUnit>& FamilyUnits()

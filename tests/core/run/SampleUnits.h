@@ -1,14 +1,16 @@
 #pragma once
-// Sectional units of size 12 made as the new-unit wizard makes them, on the
-// sample catalogue.
+// Sectional units of size 12 made as the new-unit wizard makes them, and the
+// sectional family's unit as it loads, on the sample catalogue.
 #include <string>
 
 #include "calc/FanChart.h"
 #include "catalogue/NewUnitWizard.h"
+#include "inputs/MainInputs.h"
 #include "model/Model.h"
 #include "shell/FamilySwitch.h"
 #include "shell/StartProg.h"
 #include "treatment/ElementNumbering.h"
+#include "unit/AirFlowEntry.h"
 
 namespace qo::test {
 
@@ -74,6 +76,24 @@ inline void ChooseBeltDrive(Model& m, const std::string& wheel)
         FanChart(m);
     }
     m.circuits.CurSide = 0;
+}
+
+// The sectional family just loaded, with no section, under the air flows
+// and free pressure the main window's boxes take (exhaust "": one tier).
+inline Model SectionalFamilyUnit(const std::string& supply, const std::string& exhaust)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    StartProg(m);
+    ScriptedPrompt prompt;
+    mnuU_Click(m, prompt, 0);
+    EnterAirFlow(m, 0, supply);
+    EnterFreePressure(m, 0, "250");
+    if (!exhaust.empty()) {
+        EnterAirFlow(m, 1, exhaust);
+        EnterFreePressure(m, 1, "250");
+    }
+    return m;
 }
 
 } // namespace qo::test

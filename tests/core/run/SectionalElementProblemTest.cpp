@@ -178,24 +178,6 @@ TEST_P(SectionalCoilProblem, AWrongWayDemandIsAProblemAtTheSection)
 INSTANTIATE_TEST_SUITE_P(CatalogueKinds, SectionalCoilProblem, ::testing::ValuesIn(test::CatalogueSectionKinds("Qo", kCoilGroups)),
                          CodeName);
 
-// The sectional family just loaded, with no section, under the air flows
-// and free pressure the main window's boxes take (exhaust "": one tier).
-Model SectionalFamilyUnit(const std::string& supply, const std::string& exhaust)
-{
-    Model m;
-    m.unit.AppPath = QO_CATALOGUE_DIR;
-    StartProg(m);
-    ScriptedPrompt prompt;
-    mnuU_Click(m, prompt, 0);
-    EnterAirFlow(m, 0, supply);
-    EnterFreePressure(m, 0, "250");
-    if (!exhaust.empty()) {
-        EnterAirFlow(m, 1, exhaust);
-        EnterFreePressure(m, 1, "250");
-    }
-    return m;
-}
-
 // The run of the unit, another section than `position` selected: no
 // surface says success (the status, and the valid results that the sheet
 // and the designation file need); returns the run's messages.
@@ -241,7 +223,7 @@ TEST_P(SectionalHeatRecoveryProblem, AFlowRatioOutOfRangeIsAProblemAtTheSection)
     // The chain calculates no efficiency of the suspended recuperator: its
     // page takes no demand the run could find out of reach.
     if (GetParam().code == kSuspendedRecuperator) GTEST_SKIP() << "no calculation of section " << GetParam().code;
-    Model m = SectionalFamilyUnit("9000", "5000");
+    Model m = test::SectionalFamilyUnit("9000", "5000");
     ASSERT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Both, test::CatalogueKey(GetParam().code)));
     const int position = test::PositionOf(m, GetParam().code);
     ASSERT_NE(position, 0);
@@ -267,7 +249,7 @@ class SectionalHumidifierProblem : public ::testing::TestWithParam<SectionKind> 
 // no selection to show the problem in.
 TEST_P(SectionalHumidifierProblem, AHumidityOutOfReachIsToldWithTheHumidityReached)
 {
-    Model m = SectionalFamilyUnit("9000", "");
+    Model m = test::SectionalFamilyUnit("9000", "");
     for (int code : {int{section::kFilterEU3}, int{section::kHeater}, GetParam().code, int{section::kHeater}})
         ASSERT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Lower, test::CatalogueKey(code)));
     const int position = test::PositionOf(m, GetParam().code);

@@ -82,8 +82,9 @@ TEST(HeatRecoveryChain, OutletTemperatureHeatAndLabels)
     EXPECT_FLOAT_EQ(m.view.props.TCarry, m.elements.ElmTw1[1]);
     EXPECT_EQ(m.view.props.Label87.Shown(), SingleText(eff));
     EXPECT_EQ(m.view.props.Label27.Shown(), SingleText(m.elements.ElmTw1[1]));
-    // Heat for the entered exhaust flow, density at the outlet temperature.
-    EXPECT_EQ(m.view.props.Label62.Shown(), Format(QRaschet(9000.0f / 3600, m.elements.ElmTw1[1], -20), 1));
+    // The heat the supply air gains at its working flow (not the exhaust's
+    // 9000 m3/h), density at the outlet temperature.
+    EXPECT_EQ(m.view.props.Label62.Shown(), Format(QRaschet(10000.0f / 3600, m.elements.ElmTw1[1], -20), 1));
 }
 
 TEST(HeatRecoveryChain, RecuperatorModelA)
