@@ -385,8 +385,9 @@ TEST_P(PropertiesWalk, ACompactCoolerThatWouldWarmTheAirIsRefused)
         const std::uint8_t e = w.m.sections.ElmNo[cooler][1];
         const float outlet = w.m.elements.ElmT2[e];
         ASSERT_LT(outlet, w.m.elements.ElmT1[e]);
-        // The outlet takes from its lower bound up to the inlet.
-        const std::string allowed = (english ? " Allowed values: 8..." : " Допустимые значения: 8...") + SingleText(w.m.elements.ElmT1[e]) + ".";
+        // The outlet takes from its lower bound up to the inlet, told in
+        // the message's one language.
+        const std::string allowed = " Допустимые значения: 8..." + SingleText(w.m.elements.ElmT1[e]) + ".";
         w.boxes.texts.clear();
         Open(cooler, [&](QWidget* window, QTabBar*) {
             auto* box = window->findChild<QLineEdit*>("Text8_1");
