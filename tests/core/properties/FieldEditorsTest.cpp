@@ -153,6 +153,17 @@ TEST_F(FieldEditorsTest, ARefusalsRangeSpeaksTheLanguageOfItsMessage)
     }
 }
 
+// A coil's pair is checked in the element windows' one order: each box is
+// kept within its range first, then the pair as the boxes show it refused.
+TEST_F(FieldEditorsTest, ACoilPairIsClampedBeforeItIsRefused)
+{
+    On(3);
+    *PropBoxText(m, "Text8_0") = "30";
+    EXPECT_EQ(Leave("Text8_1", "40"), BoxLeave::FocusBackTold);
+    EXPECT_EQ(*PropBoxText(m, "Text8_1"), "35");
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя! Допустимые значения: 8...30."});
+}
+
 TEST_F(FieldEditorsTest, NotANumberGoesBackWithNoMessage)
 {
     for (const char* box : {"Text2_0", "Text9", "Text25", "Text6", "Text11"}) {
