@@ -1,7 +1,7 @@
 // The main window opens so that its unit fits the screen it is on: at nine
 // tenths of the screen's free area, grown to what a unit's panels need
 // (a two-tier unit on a 1366 x 768 screen) but never past that area; a
-// window the user made smaller keeps its size and scrolls.
+// window the user sized keeps its size and scrolls.
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -98,6 +98,30 @@ void OpenAndMakeATwoTierUnit(MainWindowOpening& t, int language)
     t.window.resize(small);
     QApplication::processEvents();
     EXPECT_EQ(t.window.size(), small);
+}
+
+// A window the user sized smaller than a two-tier unit needs keeps its size
+// when the second tier comes: its panels scroll.
+TEST_F(MainWindowOpening, AWindowTheUserSizedKeepsItsSizeWhenASecondTierComes)
+{
+    window.ShowModel();
+    window.show();
+    QApplication::processEvents();
+    const QSize userSized = QSize(1087, 591).boundedTo(window.screen()->availableGeometry().size() * 0.8);
+    window.resize(userSized);
+    QApplication::processEvents();
+    ASSERT_EQ(window.size(), userSized);
+
+    window.mnuU_Click(0);
+    test::ApplyWizardUnit(m, prompt, "10000", "300");
+    test::AddExhaustTier(m, "10000", "300");
+    window.RunCommand("mnuRun");
+    QApplication::processEvents();
+    const QSize least = Client()->minimumSize(), shown = Scroll()->viewport()->size();
+    ASSERT_FALSE(least.boundedTo(shown) == least) << "the two-tier unit needs no more room than the window shows";
+    EXPECT_EQ(window.size(), userSized);
+    EXPECT_EQ(Scroll()->horizontalScrollBar()->isVisible(), least.width() > shown.width());
+    EXPECT_EQ(Scroll()->verticalScrollBar()->isVisible(), least.height() > shown.height());
 }
 
 TEST_F(MainWindowOpening, TheUnitFitsTheScreenItIsOnInRussian) { OpenAndMakeATwoTierUnit(*this, 0); }
