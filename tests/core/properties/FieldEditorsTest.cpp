@@ -110,21 +110,20 @@ TEST_F(FieldEditorsTest, ACoilBoxsRangeTakesTheOtherBoxAsItsRangeKeepsIt)
     struct Case {
         int sec;
         const char* box;
-        const char* other;
-        const char* otherText;
+        std::pair<const char*, const char*> other; // the other box and its text
         const char* range;
     };
     const Case cases[] = {
-        {1, "Text2_1", "Text2_0", "10", "10...100"},  {1, "Text2_1", "Text2_0", "30", "20...100"},
-        {2, "Text2_1", "Text2_0", "30", "20...100"},  {1, "Text2_0", "Text2_1", "12", "-60...12"},
-        {1, "Text2_0", "Text2_1", "x", "-60...20"},   {3, "Text8_1", "Text8_0", "28.5", "8...28.5"},
-        {3, "Text8_1", "Text8_0", "40", "8...35"},    {3, "Text8_0", "Text8_1", "20", "20...35"},
-        {3, "Text8_0", "Text8_1", "40", "35...35"},   {3, "Text9", "Text8_0", "40", "20...80"},
+        {1, "Text2_1", {"Text2_0", "10"}, "10...100"},  {1, "Text2_1", {"Text2_0", "30"}, "20...100"},
+        {2, "Text2_1", {"Text2_0", "30"}, "20...100"},  {1, "Text2_0", {"Text2_1", "12"}, "-60...12"},
+        {1, "Text2_0", {"Text2_1", "x"}, "-60...20"},   {3, "Text8_1", {"Text8_0", "28.5"}, "8...28.5"},
+        {3, "Text8_1", {"Text8_0", "40"}, "8...35"},    {3, "Text8_0", {"Text8_1", "20"}, "20...35"},
+        {3, "Text8_0", {"Text8_1", "40"}, "35...35"},   {3, "Text9", {"Text8_0", "40"}, "20...80"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " beside " + c.other + " " + c.otherText);
+        SCOPED_TRACE(std::string(c.box) + " beside " + c.other.first + " " + c.other.second);
         On(c.sec);
-        *PropBoxText(m, c.other) = c.otherText;
+        *PropBoxText(m, c.other.first) = c.other.second;
         const NumberBounds bounds = PropFieldBounds(m, c.box);
         EXPECT_EQ(bounds.lower.value_or("none") + "..." + bounds.upper.value_or("none"), c.range);
     }
