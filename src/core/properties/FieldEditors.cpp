@@ -113,9 +113,9 @@ coil::BoxRange RangeOf(const Model& m, const Field& field)
     return {lowerTested ? std::optional<double>(field.lo) : std::nullopt, field.hi};
 }
 
-coil::AirPair PairOf(const Model& m, const Editor& coil)
+coil::AirPair PairOf(const Model& m, const Editor& editor)
 {
-    return {RangeOf(m, coil.group.front()), RangeOf(m, coil.group.back()), *coil.demand};
+    return {RangeOf(m, editor.group.front()), RangeOf(m, editor.group.back()), *editor.demand};
 }
 
 // Stores the box's value; false when it does not fit the parameter.
