@@ -87,10 +87,10 @@ BoxLeave BoxLeaveRule::Leave(QLineEdit* box)
     // that took the focus from the box does not act.
     refused_ = true;
     refusedBox_ = box;
-    told_ = leave == BoxLeave::Announced;
-    refocusing_ = leave == BoxLeave::FocusBack;
-    QTimer::singleShot(0, this, [this, box = QPointer<QLineEdit>(box), leave] {
-        if (leave == BoxLeave::FocusBack && box != nullptr) {
+    told_ = leave == BoxLeave::Announced || leave == BoxLeave::FocusBackTold;
+    refocusing_ = leave == BoxLeave::FocusBack || leave == BoxLeave::FocusBackTold;
+    QTimer::singleShot(0, this, [this, box = QPointer<QLineEdit>(box), refocusing = refocusing_] {
+        if (refocusing && box != nullptr) {
             box->setFocus(Qt::OtherFocusReason);
             box->selectAll();
         }

@@ -118,7 +118,9 @@ private:
     // The window, opened at nine tenths of its screen's free area, grows to
     // what the unit's panels need, within that area, where it shows less
     // (a two-tier unit on a laptop's screen): at its first showing, and
-    // when a unit needs more room than the last.
+    // when a unit needs more room than the last, while the window keeps the
+    // size the program gave it. A window the user has sized keeps its size:
+    // its panels scroll.
     void FitToTheUnit();
     void ConnectInputs();
     void ConnectList(const char* name);
@@ -186,6 +188,7 @@ private:
     bool placing_ = false; // the areas are being placed: a resize they cause is part of it
     bool opened_ = false;  // the window has been shown and fitted to its unit
     QSize leastClient_;    // the least client size the last placing set
+    QSize givenSize_;      // the size the last fitting gave the window; another one is the user's
     // The redraw number of each drawing surface when it was last asked to paint.
     std::map<std::string, std::uint32_t> paintedRedraws_;
     bool ended_ = false;

@@ -204,7 +204,7 @@ void MainWindow::PlaceAreas()
     client_->setMinimumSize(panel.width(), static_cast<int>(std::ceil(LeastWindowHeight(area))));
     // A unit that needs more room than the last (a second tier, a longer
     // table) widens the open window after this placing; a window the user
-    // made smaller keeps its size and scrolls.
+    // sized keeps its size and scrolls (FitToTheUnit).
     const QSize least = client_->minimumSize();
     const bool grew = least.width() > leastClient_.width() || least.height() > leastClient_.height();
     leastClient_ = least;
@@ -245,6 +245,7 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::FitToTheUnit()
 {
     if (!isVisible() || isMaximized() || isFullScreen() || isMinimized()) return;
+    if (givenSize_.isValid() && size() != givenSize_) return;
     const auto* scroll = qobject_cast<const QScrollArea*>(centralWidget());
     if (scroll == nullptr || screen() == nullptr) return;
     PlaceAreas();
@@ -254,6 +255,7 @@ void MainWindow::FitToTheUnit()
                            frame.bottom() - shown.bottom());
     const QRect fitted = gui::OpeningGeometry(shown, missing, margins, screen()->availableGeometry());
     if (fitted != shown) setGeometry(fitted);
+    givenSize_ = size();
 }
 
 void MainWindow::Form_Resize()

@@ -7,6 +7,7 @@
 // keeps the results. After each, the page opened again shows what the
 // element stores, and no message came.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -385,8 +386,9 @@ TEST_P(PropertiesWalk, ACompactCoolerThatWouldWarmTheAirIsRefused)
         const std::uint8_t e = w.m.sections.ElmNo[cooler][1];
         const float outlet = w.m.elements.ElmT2[e];
         ASSERT_LT(outlet, w.m.elements.ElmT1[e]);
-        // The outlet takes from its lower bound up to the inlet.
-        const std::string allowed = (english ? " Allowed values: 8..." : " Допустимые значения: 8...") + SingleText(w.m.elements.ElmT1[e]) + ".";
+        // The outlet takes from its lower bound up to the inlet, told in
+        // the message's one language.
+        const std::string allowed = " Допустимые значения: 8..." + SingleText(w.m.elements.ElmT1[e]) + ".";
         w.boxes.texts.clear();
         Open(cooler, [&](QWidget* window, QTabBar*) {
             auto* box = window->findChild<QLineEdit*>("Text8_1");
@@ -408,10 +410,91 @@ TEST_P(PropertiesWalk, ACompactCoolerThatWouldWarmTheAirIsRefused)
     }
 }
 
+// A box whose entry its check refuses with a message of its own, left by a
+// click on a way out of its window (OK, another tab, an option), tells that
+// message alone, once per leave; the window stays where the entry is.
+class RefusalToldOnce : public PropertiesWalk {
+protected:
+    // Each click on a way out leaves `box` once: one more message, the
+    // check's `told`, and the box keeps the entry.
+    void ClickEachWayOut(QLineEdit* box, const std::vector<std::pair<QWidget*, QPoint>>& wayOuts, const std::string& told)
+    {
+        const QString entry = box->text();
+        for (const auto& [control, at] : wayOuts) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            w.boxes.texts.clear();
+            // The window is in front again once the message box has gone.
+            box->window()->activateWindow();
+            QApplication::processEvents();
+            QTest::mouseClick(control, Qt::LeftButton, {}, at);
+            QApplication::processEvents();
+            EXPECT_EQ(w.boxes.texts, std::vector<std::string>{told});
+            EXPECT_TRUE(box->window()->isVisible());
+            EXPECT_EQ(box->text(), entry);
+            EXPECT_EQ(box->window()->focusWidget(), box);
+        }
+    }
+
+    static QPoint Middle(const QWidget* control) { return control->rect().center(); }
+};
+
+TEST_P(RefusalToldOnce, ACompactCoolerOutletAboveItsInlet)
+{
+    w.window.findChild<QAction*>(QStringLiteral("mnuU_8"))->trigger();
+    test::ComposeCompact(w.m, {{3, 0, 0}, {11, 0, 1}, {12, 0, 2}, {13, 0, 3}});
+    w.window.Form_Resize();
+    w.Key(Qt::Key_F5);
+    const int cooler = 2;
+    const std::uint8_t e = w.m.sections.ElmNo[cooler][1];
+    // The message exists in Russian only: its range follows it in Russian.
+    const std::string told = "Ошибка в параметрах охладителя! Допустимые значения: 8..." + SingleText(w.m.elements.ElmT1[e]) + ".";
+    Open(cooler, [&](QWidget* window, QTabBar* tabs) {
+        auto* box = window->findChild<QLineEdit*>("Text8_1");
+        box->setFocus(Qt::OtherFocusReason);
+        test::ReplaceText(box, QStringLiteral("35"));
+        QWidget* ok = window->findChild<QPushButton*>("Command1");
+        ClickEachWayOut(box, {{ok, Middle(ok)}, {tabs, tabs->tabRect(0).center()}, {ok, Middle(ok)}}, told);
+        EXPECT_EQ(tabs->currentIndex(), cooler - 1);
+        test::UserKey(w.window, Qt::Key_Escape);
+    });
+}
+
+TEST_P(RefusalToldOnce, ADuctLineHeaterOutletBelowItsInlet)
+{
+    w.window.findChild<QAction*>(QStringLiteral("mnuU_3"))->trigger();
+    ScriptedPrompt prompt;
+    test::FakeChannelWindows picker(w.m, prompt);
+    picker.pick = [](Model& m) { frmElem_SetCheck1(m, kHeaterKind, 1, true); };
+    AddDuctElem(w.m, prompt, picker);
+    w.window.Form_Resize();
+    int heater = 1;
+    while (heater < w.m.sections.NSec && w.m.sections.SecType[heater] != duct::kHeater) ++heater;
+    ASSERT_EQ(w.m.sections.SecType[heater], duct::kHeater);
+    const std::string told = std::string("Ошибка в параметрах нагревателя! (Check heater!) ") +
+                             (english ? "Allowed values: 20...50." : "Допустимые значения: 20...50.");
+    w.Click(w.Drawing(), w.ElementPoints().at(static_cast<std::size_t>(heater - 1)));
+    test::ModalSteps steps({{QStringLiteral("frmPropVOV"), [&](QWidget* window) {
+                                 for (const auto& [name, text] : {std::pair{"Text2_1", "30"}, {"Text2_0", "20"}, {"Text2_1", "10"}}) {
+                                     auto* box = window->findChild<QLineEdit*>(name);
+                                     box->setFocus(Qt::OtherFocusReason);
+                                     test::ReplaceText(box, QString::fromLatin1(text));
+                                 }
+                                 EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
+                                 QWidget* ok = window->findChild<QPushButton*>("Command1");
+                                 QWidget* electric = window->findChild<QRadioButton*>("Option3_1");
+                                 ClickEachWayOut(window->findChild<QLineEdit*>("Text2_1"),
+                                                 {{ok, Middle(ok)}, {electric, Middle(electric)}}, told);
+                                 test::UserKey(w.window, Qt::Key_Escape);
+                             }}});
+    w.Key(Qt::Key_F3);
+    EXPECT_TRUE(steps.AllTaken()) << "the element window did not open";
+}
+
 std::string LanguageName(const ::testing::TestParamInfo<int>& info) { return info.param ? "English" : "Russian"; }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, HumidifierBoxWalk, ::testing::Values(0, 1), LanguageName);
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PropertiesWalk, ::testing::Values(0, 1), LanguageName);
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RefusalToldOnce, ::testing::Values(0, 1), LanguageName);
 
 std::string CaseName(const ::testing::TestParamInfo<EditedCase>& info)
 {

@@ -1,7 +1,7 @@
 // The main window opens so that its unit fits the screen it is on: at nine
 // tenths of the screen's free area, grown to what a unit's panels need
 // (a two-tier unit on a 1366 x 768 screen) but never past that area; a
-// window the user made smaller keeps its size and scrolls.
+// window the user sized keeps its size and scrolls.
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -16,13 +16,14 @@
 namespace qo {
 namespace {
 
-// A window opened at 90 % of a screen's free area, with a frame of a title
-// bar and thin borders, and the room its panels miss.
+// A window with a frame of a title bar and thin borders on a screen's free
+// area, and the room its panels miss.
 struct OpeningCase {
     const char* name;
     QRect freeArea;
+    QRect window; // without its frame
     QSize missing;
-    QRect expected; // the window without its frame
+    QRect expected;
 };
 
 TEST(OpeningGeometry, GrowsByWhatThePanelsMissWithinTheFreeArea)
@@ -31,17 +32,24 @@ TEST(OpeningGeometry, GrowsByWhatThePanelsMissWithinTheFreeArea)
     // 1366 x 768 less a task bar of 40 at the foot: the window at 90 % is 1229 x 655, at (68, 66).
     const QRect laptop(0, 0, 1366, 728);
     const QRect opened(68, 66, 1229, 655);
+    const QRect rightScreen(1920, 0, 1366, 728);
     const OpeningCase cases[] = {
-        {"a unit that fits keeps the window", laptop, QSize(0, 0), opened},
-        {"a unit of less room keeps the window", laptop, QSize(-200, -100), opened},
-        {"a wider unit widens it, the frame kept on the screen", laptop, QSize(100, 0), QRect(35, 66, 1329, 655)},
-        {"a two-tier unit takes the free area at most", laptop, QSize(300, 200), QRect(2, 30, 1362, 696)},
-        {"a screen right of another", QRect(1920, 0, 1366, 728), QSize(300, 200), QRect(1922, 30, 1362, 696)},
-        {"a large screen grows the window in place", QRect(0, 0, 2560, 1400), QSize(80, 40), QRect(128, 70, 2384, 1300)},
+        {"a unit that fits keeps the window", laptop, opened, QSize(0, 0), opened},
+        {"a unit of less room keeps the window", laptop, opened, QSize(-200, -100), opened},
+        {"a wider unit widens it, the frame kept on the screen", laptop, opened, QSize(100, 0), QRect(35, 66, 1329, 655)},
+        {"a two-tier unit takes the free area at most", laptop, opened, QSize(300, 200), QRect(2, 30, 1362, 696)},
+        {"a screen right of another", rightScreen, opened.translated(1920, 0), QSize(300, 200), QRect(1922, 30, 1362, 696)},
+        {"a large screen grows the window in place", QRect(0, 0, 2560, 1400), QRect(128, 70, 2304, 1260), QSize(80, 40),
+         QRect(128, 70, 2384, 1300)},
+        {"a window left of and above the free area is moved into it", laptop, QRect(-40, -20, 1229, 655), QSize(100, 0),
+         QRect(2, 30, 1329, 655)},
+        {"a window reaching left of a screen right of another", rightScreen, QRect(1880, 66, 1229, 655), QSize(100, 0),
+         QRect(1922, 66, 1329, 655)},
+        {"a free area below a bar at the top", QRect(0, 40, 1366, 728), QRect(68, 50, 1229, 655), QSize(0, 20),
+         QRect(68, 70, 1229, 675)},
     };
     for (const OpeningCase& c : cases) {
-        const QRect window = c.freeArea.width() == 2560 ? QRect(128, 70, 2304, 1260) : opened.translated(c.freeArea.topLeft());
-        const QRect fitted = gui::OpeningGeometry(window, c.missing, frame, c.freeArea);
+        const QRect fitted = gui::OpeningGeometry(c.window, c.missing, frame, c.freeArea);
         EXPECT_EQ(fitted, c.expected) << c.name;
         EXPECT_TRUE(c.freeArea.contains(fitted.marginsAdded(frame))) << c.name;
     }
@@ -98,6 +106,30 @@ void OpenAndMakeATwoTierUnit(MainWindowOpening& t, int language)
     t.window.resize(small);
     QApplication::processEvents();
     EXPECT_EQ(t.window.size(), small);
+}
+
+// A window the user sized smaller than a two-tier unit needs keeps its size
+// when the second tier comes: its panels scroll.
+TEST_F(MainWindowOpening, AWindowTheUserSizedKeepsItsSizeWhenASecondTierComes)
+{
+    window.ShowModel();
+    window.show();
+    QApplication::processEvents();
+    const QSize userSized = QSize(1087, 591).boundedTo(window.screen()->availableGeometry().size() * 0.8);
+    window.resize(userSized);
+    QApplication::processEvents();
+    ASSERT_EQ(window.size(), userSized);
+
+    window.mnuU_Click(0);
+    test::ApplyWizardUnit(m, prompt, "10000", "300");
+    test::AddExhaustTier(m, "10000", "300");
+    window.RunCommand("mnuRun");
+    QApplication::processEvents();
+    const QSize least = Client()->minimumSize(), shown = Scroll()->viewport()->size();
+    ASSERT_FALSE(least.boundedTo(shown) == least) << "the two-tier unit needs no more room than the window shows";
+    EXPECT_EQ(window.size(), userSized);
+    EXPECT_EQ(Scroll()->horizontalScrollBar()->isVisible(), least.width() > shown.width());
+    EXPECT_EQ(Scroll()->verticalScrollBar()->isVisible(), least.height() > shown.height());
 }
 
 TEST_F(MainWindowOpening, TheUnitFitsTheScreenItIsOnInRussian) { OpenAndMakeATwoTierUnit(*this, 0); }

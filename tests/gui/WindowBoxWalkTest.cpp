@@ -108,8 +108,21 @@ struct Visit {
     std::string kept;    // the texts the settings and the section properties window keep
     std::vector<std::string> told;
     bool stayed = false;    // the window was still open after the way out
-    bool focusBack = false; // the focus was back in the box, with the typed text
+    bool focusBack = false; // the focus was back in the box, with the typed text (or the bound its check wrote over it)
 };
+
+// Whether a box refused shows what was typed, or the bound of its range that
+// its check wrote over a number beyond it before it refused the pair of
+// boxes the box is one of (a coil's air temperatures).
+bool ShowsTypedOrItsBound(const QLineEdit* box, const QString& typed)
+{
+    if (box->text() == typed) return true;
+    const NumberBounds range = BoundsInHint(box->toolTip().toStdString());
+    const std::optional<double> number = ParseNumber(typed.toStdString()), shown = ParseNumber(box->text().toStdString());
+    const std::optional<double> lower = ParseNumber(range.lower.value_or("")), upper = ParseNumber(range.upper.value_or(""));
+    if (!number || !shown) return false;
+    return (upper && *number > *upper && *shown == *upper) || (lower && *number < *lower && *shown == *lower);
+}
 
 // The boxes of a window a user can type into.
 std::vector<QLineEdit*> EntryBoxes(QWidget* window)
@@ -332,7 +345,7 @@ protected:
             for (const Way& way : ways) Take(window, box, way);
             visit.told = w.boxes.texts;
             visit.stayed = window->isVisible();
-            visit.focusBack = visit.stayed && window->focusWidget() == box && box->text() == value;
+            visit.focusBack = visit.stayed && window->focusWidget() == box && ShowsTypedOrItsBound(box, value);
             // A window still open is confirmed, and left without it when OK is refused.
             if (visit.stayed) Confirm(window);
             if (walked.kind != BoxWindow::Main && window->isVisible()) test::UserKey(w.window, Qt::Key_Escape);
@@ -467,7 +480,8 @@ TEST(WindowsWithEntryBoxes, EveryOneTheMenusAndToolbarOpenIsWalked)
 // box: the message names the box by its frame and caption, and gives the
 // range its check holds, in the language (the cooler's, whose hints give
 // none, too), narrowed by the coil's other air temperature: a heater's
-// outlet from its inlet up, a cooler's outlet up to its inlet.
+// outlet from its inlet up, a cooler's outlet up to its inlet; one message
+// each time.
 TEST(RefusedWayOut, TheMessageNamesTheBoxAndItsRangeInTheLanguage)
 {
     struct Case {
@@ -485,8 +499,10 @@ TEST(RefusedWayOut, TheMessageNamesTheBoxAndItsRangeInTheLanguage)
          {"Значение поля \"Воздух: tвх\" должно быть числом в пределах 15...35!", "The value of \"Air: tin\" must be a number within 15...35!"}},
         {3, -1, "Text7_1", "25", "abc",
          {"Значение поля \"Воздух: tвых\" должно быть числом в пределах 8...25!", "The value of \"Air: tout\" must be a number within 8...25!"}},
+        // A heater that would cool the air is told by its check's own message alone.
         {2, 1, "Text2_1", "10", "-31",
-         {"Значение поля \"Воздух: tвых\" должно быть числом в пределах 10...40!", "The value of \"Air: tout\" must be a number within 10...40!"}},
+         {"Ошибка в параметрах нагревателя! (Check heater!) Допустимые значения: 10...40.",
+          "Ошибка в параметрах нагревателя! (Check heater!) Allowed values: 10...40."}},
     };
     for (const Case& c : cases) {
         for (int english : {0, 1}) {
@@ -517,8 +533,7 @@ TEST(RefusedWayOut, TheMessageNamesTheBoxAndItsRangeInTheLanguage)
             w.Key(Qt::Key_F3);
             ASSERT_TRUE(steps.AllTaken());
             EXPECT_TRUE(stayed);
-            ASSERT_FALSE(w.boxes.texts.empty());
-            EXPECT_EQ(w.boxes.texts.back(), c.expected[english]);
+            EXPECT_EQ(w.boxes.texts, std::vector<std::string>{c.expected[english]}) << "one leave, one message";
         }
     }
 }

@@ -8,7 +8,7 @@
 #include "numbers/KeyFilter.h"
 #include "numbers/Numbers.h"
 #include "treatment/CalcError.h"
-#include "treatment/CoilElement.h"
+#include "treatment/CoilAirPair.h"
 #include "treatment/Psychrometrics.h"
 #include "unit/DataCh.h"
 
@@ -80,74 +80,74 @@ bool HasTypingCheck(ElementField f)
            f == ElementField::Text15 || f == ElementField::Text16;
 }
 
-// A limit replacing the field's value when the value lies beyond it.
-struct Clamp {
-    ElementField field;
-    double low, high; // NaN: no limit on that side
-};
-
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-
 // The range the leave check of a field keeps it in (a water heater's outlet
-// has a lower limit, an electric heater's none); NaN: no limit on that side.
-Clamp Limits(const Model& m, ElementField field)
+// has a lower limit, an electric heater's none).
+coil::BoxRange Limits(const Model& m, ElementField field)
 {
     using F = ElementField;
     switch (field) {
-    case F::Text2_0: return {field, -50, 20};
-    case F::Text2_1: return m.view.vov.c.Option3 == 0 ? Clamp{field, 5, 50} : Clamp{field, kNone, 40};
-    case F::Text5_0: return {field, 60, 160};
-    case F::Text5_1: return {field, 40, 90};
-    case F::Text7_0: return {field, 15, 35};
-    case F::Text7_1: return {field, 8, 35};
-    case F::Text12: return {field, 20, 80};
-    case F::Text14: return {field, -50, 50};
-    case F::Text9: return {field, 0, 50};
-    case F::Text4: return {field, 0, 99};
-    case F::Text11: return {field, 0, 100};
-    case F::Text13: return {field, 0, 9000};
+    case F::Text2_0: return {-50, 20};
+    case F::Text2_1: return m.view.vov.c.Option3 == 0 ? coil::BoxRange{5, 50} : coil::BoxRange{std::nullopt, 40};
+    case F::Text5_0: return {60, 160};
+    case F::Text5_1: return {40, 90};
+    case F::Text7_0: return {15, 35};
+    case F::Text7_1: return {8, 35};
+    case F::Text12: return {20, 80};
+    case F::Text14: return {-50, 50};
+    case F::Text9: return {0, 50};
+    case F::Text4: return {0, 99};
+    case F::Text11: return {0, 100};
+    case F::Text13: return {0, 9000};
     case F::Text15: case F::Text16: break;
     }
-    return {field, -50, 50};
+    return {-50, 50};
 }
 
-std::optional<std::string> BoundText(double v)
+// A coil's pair of air fields and the message of their check.
+struct CoilFields {
+    ElementField inlet, outlet;
+    coil::AirPair::Demand demand;
+    const char* fault;
+};
+
+constexpr CoilFields kHeaterAir{ElementField::Text2_0, ElementField::Text2_1, coil::AirPair::Demand::Warms, kHeaterAirFault};
+constexpr CoilFields kCoolerAir{ElementField::Text7_0, ElementField::Text7_1, coil::AirPair::Demand::Cools, kCoolerAirFault};
+
+std::optional<CoilFields> CoilOf(ElementField field)
 {
-    if (std::isnan(v)) return std::nullopt;
-    return SingleText(static_cast<float>(v));
+    for (const CoilFields& c : {kHeaterAir, kCoolerAir})
+        if (field == c.inlet || field == c.outlet) return c;
+    return std::nullopt;
 }
 
-// The value a clamp would leave in its field; none when the field does not convert.
-std::optional<double> ClampedValue(Model& m, const Clamp& k)
-{
-    const std::optional<double> v = ParseNumber(FieldText(m, k.field));
-    if (!v) return std::nullopt;
-    if (!std::isnan(k.high) && *v > k.high) return k.high;
-    if (!std::isnan(k.low) && *v < k.low) return k.low;
-    return v;
-}
+coil::AirPair PairOf(const Model& m, const CoilFields& c) { return {Limits(m, c.inlet), Limits(m, c.outlet), c.demand}; }
 
-// Whether a coil's pair of air fields, as their clamps would leave them, asks
-// for the direction of its kind; a pair that does not convert is left to
-// the clamps' own refusal.
-bool PairDemandFits(Model& m, ElementField inlet, ElementField outlet, bool heater)
+// Writes each field's value back within its range, in order; false when a
+// field does not convert (the replacements made before it stay).
+bool ApplyClamps(Model& m, std::initializer_list<ElementField> fields)
 {
-    const std::optional<double> t1 = ClampedValue(m, Limits(m, inlet)), t2 = ClampedValue(m, Limits(m, outlet));
-    if (!t1 || !t2) return true;
-    return heater ? coil::HeaterDemandFits(*t1, *t2) : coil::CoolerDemandFits(*t1, *t2);
-}
-
-// Applies the clamps in order; false when a field does not convert (the
-// replacements made before it stay).
-bool ApplyClamps(Model& m, std::initializer_list<Clamp> clamps)
-{
-    for (const Clamp& k : clamps) {
-        const std::optional<double> v = ParseNumber(FieldText(m, k.field));
+    for (const ElementField f : fields) {
+        const std::optional<double> v = ParseNumber(FieldText(m, f));
         if (!v) return false;
-        if (!std::isnan(k.high) && *v > k.high) frmPropVOV_SetText(m, k.field, SingleText(static_cast<float>(k.high)));
-        else if (!std::isnan(k.low) && *v < k.low) frmPropVOV_SetText(m, k.field, SingleText(static_cast<float>(k.low)));
+        if (const double kept = Limits(m, f).Kept(*v); kept != *v) frmPropVOV_SetText(m, f, SingleText(static_cast<float>(kept)));
     }
     return true;
+}
+
+// The check of a coil's air fields: both are kept within their ranges, then
+// a heater that would cool the air, or a cooler that would warm it, is
+// refused with the numbers the field left takes.
+BoxLeave CoilAirLeft(Model& m, Prompt& prompt, const CoilFields& c, ElementField left)
+{
+    if (!ApplyClamps(m, {c.inlet, c.outlet})) {
+        prompt.Show(c.fault, PromptIcon::Exclamation);
+        return BoxLeave::Announced;
+    }
+    if (!coil::PairFits(PairOf(m, c), *ParseNumber(FieldText(m, c.inlet)), *ParseNumber(FieldText(m, c.outlet)))) {
+        prompt.Show(WithRangeText(c.fault, frmPropVOV_FieldBounds(m, left), m.unit.LangEng), PromptIcon::Exclamation);
+        return BoxLeave::FocusBackTold;
+    }
+    return BoxLeave::Accepted;
 }
 
 bool IsNumeric(const std::string& text) { return ParseNumber(text).has_value(); }
@@ -321,21 +321,10 @@ bool frmPropVOV_SetText(Model& m, ElementField field, const std::string& text)
 
 NumberBounds frmPropVOV_FieldBounds(Model& m, ElementField field)
 {
-    using F = ElementField;
-    Clamp range = Limits(m, field);
-    // The other air temperature of a coil bounds this one: a heater's outlet
-    // lies not below its inlet, a cooler's not above.
-    const auto other = [&](ElementField f) { return ParseNumber(FieldText(m, f)); };
-    const auto lowerTo = [&](std::optional<double> v) { if (v && !(*v <= range.low)) range.low = *v; };
-    const auto upperTo = [&](std::optional<double> v) { if (v && !(*v >= range.high)) range.high = *v; };
-    switch (field) {
-    case F::Text2_0: upperTo(other(F::Text2_1)); break;
-    case F::Text2_1: lowerTo(other(F::Text2_0)); break;
-    case F::Text7_0: lowerTo(other(F::Text7_1)); break;
-    case F::Text7_1: upperTo(other(F::Text7_0)); break;
-    default: break;
-    }
-    return {BoundText(range.low), BoundText(range.high)};
+    const std::optional<CoilFields> c = CoilOf(field);
+    if (!c) return coil::RangeBounds(Limits(m, field));
+    const bool inlet = field == c->inlet;
+    return coil::RangeBounds(coil::RefusalRange(PairOf(m, *c), inlet, ParseNumber(FieldText(m, inlet ? c->outlet : c->inlet))));
 }
 
 BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
@@ -346,23 +335,14 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
     case F::Text2_0:
     case F::Text2_1: {
         if (!IsNumeric(text) && text != "-") return BoxLeave::FocusBack;
-        // A heater does not cool the air: an outlet below the inlet goes back
-        // to the user as typed.
-        if (!PairDemandFits(m, F::Text2_0, F::Text2_1, true)) {
-            prompt.Show(WithRangeText(kHeaterAirFault, frmPropVOV_FieldBounds(m, field), m.unit.LangEng), PromptIcon::Exclamation);
-            return BoxLeave::FocusBack;
-        }
-        if (!ApplyClamps(m, {Limits(m, F::Text2_0), Limits(m, F::Text2_1)})) {
-            prompt.Show(kHeaterAirFault, PromptIcon::Exclamation);
-            return BoxLeave::Announced;
-        }
-        HeaterKan(m);
-        return BoxLeave::Accepted;
+        const BoxLeave leave = CoilAirLeft(m, prompt, kHeaterAir, field);
+        if (leave == BoxLeave::Accepted) HeaterKan(m);
+        return leave;
     }
     case F::Text5_0:
     case F::Text5_1: {
         if (!IsNumeric(text)) return BoxLeave::FocusBack;
-        if (!ApplyClamps(m, {Limits(m, F::Text5_0), Limits(m, F::Text5_1)})) {
+        if (!ApplyClamps(m, {F::Text5_0, F::Text5_1})) {
             prompt.Show(kHeaterWaterFault, PromptIcon::Exclamation);
             return BoxLeave::Announced;
         }
@@ -372,30 +352,22 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
         return BoxLeave::Accepted;
     }
     case F::Text7_0:
-    case F::Text7_1:
+    case F::Text7_1: {
         if (!IsNumeric(text)) return BoxLeave::FocusBack;
-        // A cooler does not warm the air: an outlet above the inlet goes back
-        // to the user as typed.
-        if (!PairDemandFits(m, F::Text7_0, F::Text7_1, false)) {
-            prompt.Show(WithRangeText(kCoolerAirFault, frmPropVOV_FieldBounds(m, field), m.unit.LangEng), PromptIcon::Exclamation);
-            return BoxLeave::FocusBack;
-        }
-        if (!ApplyClamps(m, {Limits(m, F::Text7_0), Limits(m, F::Text7_1)})) {
-            prompt.Show(kCoolerAirFault, PromptIcon::Exclamation);
-            return BoxLeave::Announced;
-        }
-        CoolerKan(m);
-        return BoxLeave::Accepted;
+        const BoxLeave leave = CoilAirLeft(m, prompt, kCoolerAir, field);
+        if (leave == BoxLeave::Accepted) CoolerKan(m);
+        return leave;
+    }
     case F::Text12:
         if (!IsNumeric(text)) return BoxLeave::FocusBack;
         // The humidity is stored with the page by OK: a window left otherwise changes nothing.
-        ApplyClamps(m, {Limits(m, F::Text12)});
+        ApplyClamps(m, {F::Text12});
         CoolerKan(m);
         return BoxLeave::Accepted;
     case F::Text14:
     case F::Text9:
         if (!IsNumeric(text)) return BoxLeave::FocusBack;
-        ApplyClamps(m, {Limits(m, field)});
+        ApplyClamps(m, {field});
         MarkChanged(m);
         return BoxLeave::Accepted;
     case F::Text4: {

@@ -6,9 +6,10 @@
 namespace qo {
 
 enum class BoxLeave {
-    Accepted,  // the entry is taken: the focus goes on, a way out of the window goes on
-    FocusBack, // refused: the focus goes back into the box with its whole text selected
-    Announced, // refused with a message and nothing stored: the focus goes on, a way out of the window stays
+    Accepted,      // the entry is taken: the focus goes on, a way out of the window goes on
+    FocusBack,     // refused: the focus goes back into the box with its whole text selected
+    FocusBackTold, // refused with a message of its own: the focus goes back, a way out stays and tells no more
+    Announced,     // refused with a message and nothing stored: the focus goes on, a way out of the window stays
 };
 
 } // namespace qo

@@ -1,12 +1,11 @@
 #include "properties/FieldEditors.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "numbers/Numbers.h"
 #include "properties/PropChanged.h"
-#include "treatment/CoilElement.h"
+#include "treatment/CoilAirPair.h"
 
 namespace qo {
 namespace {
@@ -23,21 +22,20 @@ struct Field {
     Slot slot;
 };
 
-// What a coil's pair of air boxes (inlet first, outlet second) may ask.
-enum class Demand { Any, Rise, Fall };
+using Demand = coil::AirPair::Demand;
 
 struct Editor {
     std::vector<Field> group; // boxes clamped and stored together, in this order
     ErrorPath error;
     bool checking = false;    // mixing: a value out of range is sent back, not clamped
-    Demand demand = Demand::Any; // a heater's outlet may not lie below its inlet, a cooler's not above
+    std::optional<Demand> demand = std::nullopt; // a coil's pair of air boxes (inlet first, outlet second)
 };
 
 const std::vector<Editor> kEditors = {
-    {{{"Text2_0", -60, 20, Slot::T1}, {"Text2_1", 5, 100, Slot::T2}}, ErrorPath::HeaterMsg, false, Demand::Rise},
+    {{{"Text2_0", -60, 20, Slot::T1}, {"Text2_1", 5, 100, Slot::T2}}, ErrorPath::HeaterMsg, false, Demand::Warms},
     {{{"Text23", 10, 100, Slot::RH1}}, ErrorPath::HeaterMsg},
     {{{"Text5_0", 60, 160, Slot::Tw1}, {"Text5_1", 40, 90, Slot::Tw2}}, ErrorPath::HeaterWater},
-    {{{"Text8_0", 15, 35, Slot::T1}, {"Text8_1", 8, 35, Slot::T2}}, ErrorPath::CoolerAir, false, Demand::Fall},
+    {{{"Text8_0", 15, 35, Slot::T1}, {"Text8_1", 8, 35, Slot::T2}}, ErrorPath::CoolerAir, false, Demand::Cools},
     {{{"Text9", 20, 80, Slot::RH1}}, ErrorPath::Silent},
     {{{"Text16", -40, 40, Slot::T1}}, ErrorPath::RecupMsg},
     {{{"Text14", 10, 100, Slot::RH1}}, ErrorPath::RecupMsg},
@@ -65,26 +63,33 @@ const Editor* EditorOf(const std::string& box, const Field** field)
     return nullptr;
 }
 
-// The message of a group's failed check; none for Silent.
-const char* ErrorText(const Model& m, ErrorPath error)
+// The message of a group's failed check (none for Silent) and the language
+// it is in: some exist in Russian only, and what follows them is Russian too.
+struct GroupMessage {
+    const char* text;
+    int langEng;
+};
+
+GroupMessage ErrorMessage(const Model& m, ErrorPath error)
 {
-    const bool english = m.unit.LangEng != 0;
+    const int lang = m.unit.LangEng;
     switch (error) {
-    case ErrorPath::HeaterMsg: return english ? "Heater error!" : "Ошибка в параметрах нагревателя!";
-    case ErrorPath::HeaterWater: return "Ошибка в параметрах подогревателя!";
-    case ErrorPath::CoolerAir: return "Ошибка в параметрах охладителя!";
+    case ErrorPath::HeaterMsg: return {lang != 0 ? "Heater error!" : "Ошибка в параметрах нагревателя!", lang};
+    case ErrorPath::HeaterWater: return {"Ошибка в параметрах подогревателя!", 0};
+    case ErrorPath::CoolerAir: return {"Ошибка в параметрах охладителя!", 0};
     case ErrorPath::RecupMsg:
-        return english ? "Recuperator/regenerator or humidifier properties error!"
-                       : "Ошибка в параметрах рекуператора/регенератора или увлажнителя!";
-    case ErrorPath::Humidifier: return "Ошибка в параметрах увлажнителя!";
+        return {lang != 0 ? "Recuperator/regenerator or humidifier properties error!"
+                          : "Ошибка в параметрах рекуператора/регенератора или увлажнителя!",
+                lang};
+    case ErrorPath::Humidifier: return {"Ошибка в параметрах увлажнителя!", 0};
     case ErrorPath::Silent: break;
     }
-    return nullptr;
+    return {nullptr, lang};
 }
 
 void ShowError(const Model& m, Prompt& prompt, ErrorPath error)
 {
-    if (const char* text = ErrorText(m, error)) prompt.Show(text, PromptIcon::Exclamation);
+    if (const char* text = ErrorMessage(m, error).text) prompt.Show(text, PromptIcon::Exclamation);
 }
 
 // The element of the slot shown, 0 when there is none.
@@ -99,10 +104,18 @@ std::uint8_t ShownElement(const Model& m)
 
 std::string BoundText(double bound) { return std::to_string(static_cast<int>(bound)); }
 
-// An electric heater's outlet has no lower limit.
-bool LowerTested(const Model& m, const Field& field)
+// The range a box keeps its value in; an electric heater's outlet has no
+// lower limit.
+coil::BoxRange RangeOf(const Model& m, const Field& field)
 {
-    return !(m.sections.SecType[m.sections.CurSec] == kElectricHeater && std::string(field.box) == "Text2_1");
+    const bool lowerTested =
+        !(m.sections.SecType[m.sections.CurSec] == kElectricHeater && std::string(field.box) == "Text2_1");
+    return {lowerTested ? std::optional<double>(field.lo) : std::nullopt, field.hi};
+}
+
+coil::AirPair PairOf(const Model& m, const Editor& editor)
+{
+    return {RangeOf(m, editor.group.front()), RangeOf(m, editor.group.back()), *editor.demand};
 }
 
 // Stores the box's value; false when it does not fit the parameter.
@@ -132,10 +145,10 @@ bool Store(Model& m, std::uint8_t e, Slot slot, const std::string& text)
 
 bool DemandFits(Model& m, const Editor& editor)
 {
-    if (editor.demand == Demand::Any) return true;
-    const double t1 = *ParseNumber(*PropBoxText(m, editor.group[0].box));
-    const double t2 = *ParseNumber(*PropBoxText(m, editor.group[1].box));
-    return editor.demand == Demand::Rise ? coil::HeaterDemandFits(t1, t2) : coil::CoolerDemandFits(t1, t2);
+    if (!editor.demand) return true;
+    const double t1 = *ParseNumber(*PropBoxText(m, editor.group.front().box));
+    const double t2 = *ParseNumber(*PropBoxText(m, editor.group.back().box));
+    return coil::PairFits(PairOf(m, editor), t1, t2);
 }
 
 BoxLeave CheckingEditor(Model& m, const Field& field)
@@ -161,14 +174,15 @@ BoxLeave ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const st
     for (const Field& f : editor.group) {
         std::string& text = *PropBoxText(m, f.box);
         const double v = *ParseNumber(text);
-        if (v > f.hi) text = BoundText(f.hi);
-        else if (LowerTested(m, f) && v < f.lo) text = BoundText(f.lo);
+        if (const double kept = RangeOf(m, f).Kept(v); kept != v) text = BoundText(kept);
     }
-    // A heater does not cool the air, nor a cooler warm it: such a pair is
-    // refused with the numbers the box left takes, and nothing is stored.
+    // A heater does not cool the air, nor a cooler warm it: such a pair, as
+    // the boxes now show it, is refused with the numbers the box left takes,
+    // and nothing is stored.
     if (!DemandFits(m, editor)) {
-        prompt.Show(WithRangeText(ErrorText(m, editor.error), PropFieldBounds(m, box), m.unit.LangEng), PromptIcon::Exclamation);
-        return BoxLeave::FocusBack;
+        const GroupMessage head = ErrorMessage(m, editor.error);
+        prompt.Show(WithRangeText(head.text, PropFieldBounds(m, box), head.langEng), PromptIcon::Exclamation);
+        return BoxLeave::FocusBackTold;
     }
     for (const Field& f : editor.group) {
         if (!Store(m, e, f.slot, *PropBoxText(m, f.box))) {
@@ -201,26 +215,10 @@ NumberBounds PropFieldBounds(Model& m, const std::string& box)
     const Field* field = nullptr;
     const Editor* editor = EditorOf(box, &field);
     if (editor == nullptr) return {};
-    const bool lowerTested = LowerTested(m, *field);
-    bool boundedBelow = lowerTested;
-    double low = field->lo, high = field->hi;
-    // The other air temperature of a coil, kept in its own range as the
-    // check keeps it, bounds this one: a heater's outlet lies not below its
-    // inlet, a cooler's not above.
+    if (!editor->demand) return coil::RangeBounds(RangeOf(m, *field));
     const bool inlet = field == &editor->group.front();
-    const Field& partner = editor->group[inlet ? editor->group.size() - 1 : 0];
-    const std::optional<double> other = ParseNumber(*PropBoxText(m, partner.box));
-    if (editor->demand != Demand::Any && other) {
-        double bound = std::min(*other, partner.hi);
-        if (LowerTested(m, partner)) bound = std::max(bound, partner.lo);
-        if (inlet == (editor->demand == Demand::Rise)) high = std::min(high, bound);
-        else {
-            low = lowerTested ? std::max(low, bound) : bound;
-            boundedBelow = true;
-        }
-    }
-    const auto text = [](double bound) { return SingleText(static_cast<float>(bound)); };
-    return {boundedBelow ? std::optional<std::string>(text(low)) : std::nullopt, text(high)};
+    const Field& other = inlet ? editor->group.back() : editor->group.front();
+    return coil::RangeBounds(coil::RefusalRange(PairOf(m, *editor), inlet, ParseNumber(*PropBoxText(m, other.box))));
 }
 
 void PropTextChange(Model& m, const std::string& box)

@@ -18,9 +18,9 @@ std::string* PropBoxText(Model& m, const std::string& box);
 
 // The numbers a box takes, as a refusal names them: the range its leave
 // check keeps it in (not its hint's; an electric heater's outlet has no lower
-// limit), narrowed for a coil's air temperatures by the other one (a heater's
-// outlet from its inlet up, a cooler's up to its inlet); none for a box of no
-// editor.
+// limit), narrowed for a coil's air temperatures by the other one as that
+// box's range keeps it (a heater's outlet from its inlet up, a cooler's up to
+// its inlet; treatment/CoilAirPair.h); none for a box of no editor.
 NumberBounds PropFieldBounds(Model& m, const std::string& box);
 
 // A box's text changed (typed or set): the Calculate button is enabled; a fan
@@ -34,8 +34,10 @@ void PropTextChange(Model& m, const std::string& box);
 // value beyond its range is replaced in the box by the bound it crossed, the
 // values as the boxes show them are stored (the humidifier's are not), and
 // the element is marked. A heater outlet below its inlet, or a cooler outlet
-// above its inlet, shows the group's message, stores nothing and sends the
-// focus back. A mixing box out of its range is sent back and nothing is
+// above its inlet, as the boxes then show them, shows the group's message
+// with the numbers the box takes (in the message's language: Russian after
+// a message that has no English), stores nothing and sends the focus back
+// (FocusBackTold). A mixing box out of its range is sent back and nothing is
 // stored; a value in range is stored and the element marked. Boxes of no editor are accepted unchanged.
 BoxLeave PropTextLostFocus(Model& m, Prompt& prompt, const std::string& box);
 

@@ -179,7 +179,8 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
     const char* heater = "Ошибка в параметрах нагревателя! (Check heater!)";
     const char* water = "Ошибка в параметрах подогревателя! (Check heater!)";
     const char* cooler = "Ошибка в параметрах охладителя! (Check cooler!)";
-    // A pair asked for the wrong direction names what the box left takes.
+    // A pair asked for the wrong direction, as the clamps leave it, names what
+    // the box left takes.
     const auto allowed = [](const char* message, const char* range) {
         return std::string(message) + " Допустимые значения: " + range + ".";
     };
@@ -190,9 +191,9 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
         {"electric heater out 3 stays", 3, 1, F::Text2_1, {{F::Text2_1, "3"}}, {{F::Text2_1, "3"}}, BoxLeave::Accepted, {}},
         {"electric heater out 45", 3, 1, F::Text2_1, {{F::Text2_1, "45"}}, {{F::Text2_1, "40"}}, BoxLeave::Accepted, {}},
         {"equal to the limit stays", 3, 0, F::Text2_0, {{F::Text2_0, "20"}, {F::Text2_1, "30"}}, {{F::Text2_0, "20"}}, BoxLeave::Accepted, {}},
-        {"water heater out below in", 3, 0, F::Text2_1, {{F::Text2_0, "15"}, {F::Text2_1, "10"}}, {{F::Text2_1, "10"}}, BoxLeave::FocusBack, {allowed(heater, "15...50")}},
-        {"electric heater out below in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "-31"}}, {{F::Text2_1, "-31"}}, BoxLeave::FocusBack, {allowed(heater, "20...40")}},
-        {"heater air in clamped above out", 3, 1, F::Text2_0, {{F::Text2_0, "30"}, {F::Text2_1, "19.5"}}, {{F::Text2_0, "30"}}, BoxLeave::FocusBack, {allowed(heater, "-50...19.5")}},
+        {"water heater out below in", 3, 0, F::Text2_1, {{F::Text2_0, "15"}, {F::Text2_1, "10"}}, {{F::Text2_1, "10"}}, BoxLeave::FocusBackTold, {allowed(heater, "15...50")}},
+        {"electric heater out below in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "-31"}}, {{F::Text2_1, "-31"}}, BoxLeave::FocusBackTold, {allowed(heater, "20...40")}},
+        {"heater air in clamped above out", 3, 1, F::Text2_0, {{F::Text2_0, "30"}, {F::Text2_1, "19.5"}}, {{F::Text2_0, "20"}}, BoxLeave::FocusBackTold, {allowed(heater, "-50...19.5")}},
         {"heater air out at in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "20"}}, {{F::Text2_1, "20"}}, BoxLeave::Accepted, {}},
         {"heater air not numeric", 3, 0, F::Text2_0, {{F::Text2_0, "x"}}, {{F::Text2_0, "x"}}, BoxLeave::FocusBack, {}},
         {"lone minus", 3, 0, F::Text2_0, {{F::Text2_0, "-"}}, {{F::Text2_0, "-"}}, BoxLeave::Announced, {heater}},
@@ -204,8 +205,8 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
         {"cooler air in 40", 4, -1, F::Text7_0, {{F::Text7_0, "40"}}, {{F::Text7_0, "35"}}, BoxLeave::Accepted, {}},
         {"cooler air out 5", 4, -1, F::Text7_1, {{F::Text7_1, "5"}}, {{F::Text7_1, "8"}}, BoxLeave::Accepted, {}},
         {"cooler air other empty", 4, -1, F::Text7_1, {{F::Text7_0, ""}}, {}, BoxLeave::Announced, {cooler}},
-        {"cooler air out above in", 4, -1, F::Text7_1, {{F::Text7_0, "28.5"}, {F::Text7_1, "30"}}, {{F::Text7_1, "30"}}, BoxLeave::FocusBack, {allowed(cooler, "8...28.5")}},
-        {"cooler air in below out", 4, -1, F::Text7_0, {{F::Text7_0, "18"}, {F::Text7_1, "20"}}, {{F::Text7_0, "18"}}, BoxLeave::FocusBack, {allowed(cooler, "20...35")}},
+        {"cooler air out above in", 4, -1, F::Text7_1, {{F::Text7_0, "28.5"}, {F::Text7_1, "30"}}, {{F::Text7_1, "30"}}, BoxLeave::FocusBackTold, {allowed(cooler, "8...28.5")}},
+        {"cooler air in below out", 4, -1, F::Text7_0, {{F::Text7_0, "18"}, {F::Text7_1, "20"}}, {{F::Text7_0, "18"}}, BoxLeave::FocusBackTold, {allowed(cooler, "20...35")}},
         {"cooler air out at in", 4, -1, F::Text7_1, {{F::Text7_0, "20"}, {F::Text7_1, "20"}}, {{F::Text7_1, "20"}}, BoxLeave::Accepted, {}},
         {"cooler humidity 95", 4, -1, F::Text12, {{F::Text12, "95"}}, {{F::Text12, "80"}}, BoxLeave::Accepted, {}},
         {"cooler humidity 10", 4, -1, F::Text12, {{F::Text12, "10"}}, {{F::Text12, "20"}}, BoxLeave::Accepted, {}},
@@ -225,6 +226,46 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
         for (const auto& [field, text] : c.expected) EXPECT_EQ(FieldText(m, field), text);
         EXPECT_EQ(prompt.texts(), c.messages);
     }
+}
+
+// The range a refusal names for a coil's air field: its own, narrowed by the
+// other field's temperature as that field's range keeps it (a number typed
+// there beyond its limit, not yet left, counts as the limit); the message
+// carries English, so the range follows the language setting.
+TEST(ElementWindow, ACoilFieldsRangeTakesTheOtherFieldAsItsRangeKeepsIt)
+{
+    struct Case {
+        int code;
+        int option; // heater option, -1 untouched
+        F field;
+        F other;
+        const char* otherText;
+        const char* range;
+    };
+    const Case cases[] = {
+        {3, 0, F::Text2_1, F::Text2_0, "10", "10...50"},  {3, 0, F::Text2_1, F::Text2_0, "30", "20...50"},
+        {3, 1, F::Text2_1, F::Text2_0, "30", "20...40"},  {3, 0, F::Text2_0, F::Text2_1, "12", "-50...12"},
+        {3, 0, F::Text2_0, F::Text2_1, "x", "-50...20"},  {4, -1, F::Text7_1, F::Text7_0, "28.5", "8...28.5"},
+        {4, -1, F::Text7_1, F::Text7_0, "40", "8...35"},  {4, -1, F::Text7_0, F::Text7_1, "20", "20...35"},
+        {4, -1, F::Text7_0, F::Text7_1, "40", "35...35"}, {4, -1, F::Text12, F::Text7_0, "40", "20...80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.otherText) + " beside, " + c.range);
+        Model m = DuctLine(3, {c.code, 5});
+        OpenElement(m, 1);
+        if (c.option >= 0) frmPropVOV_SetOption(m, ElementOptions::Option3, c.option);
+        FieldText(m, c.other) = c.otherText;
+        const NumberBounds bounds = frmPropVOV_FieldBounds(m, c.field);
+        EXPECT_EQ(bounds.lower.value_or("none") + "..." + bounds.upper.value_or("none"), c.range);
+    }
+    Model m = DuctLine(3, {4, 5});
+    OpenElement(m, 1);
+    m.unit.LangEng = 1;
+    FieldText(m, F::Text7_0) = "28.5";
+    FieldText(m, F::Text7_1) = "30";
+    ScriptedPrompt prompt;
+    EXPECT_EQ(frmPropVOV_LostFocus(m, prompt, F::Text7_1), BoxLeave::FocusBackTold);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя! (Check cooler!) Allowed values: 8...28.5."});
 }
 
 // Leaving the cooler's humidity brings it into its range; the element takes

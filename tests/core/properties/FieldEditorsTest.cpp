@@ -88,7 +88,7 @@ TEST_F(FieldEditorsTest, ACoolerOutletAboveItsInletIsRefused)
         prompt.shown.clear();
         *PropBoxText(m, "Text8_0") = "28.5";
         *PropBoxText(m, "Text8_1") = "20";
-        EXPECT_EQ(Leave(box, std::string(box) == "Text8_0" ? "18" : "35"), BoxLeave::FocusBack);
+        EXPECT_EQ(Leave(box, std::string(box) == "Text8_0" ? "18" : "35"), BoxLeave::FocusBackTold);
         // The box left names what it takes beside the other box's temperature.
         const std::string allowed = std::string(box) == "Text8_0" ? "20...35" : "8...28.5";
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя! Допустимые значения: " + allowed + "."});
@@ -100,6 +100,67 @@ TEST_F(FieldEditorsTest, ACoolerOutletAboveItsInletIsRefused)
     // The outlet at the inlet's temperature is taken.
     EXPECT_EQ(Leave("Text8_1", "28.5"), BoxLeave::Accepted);
     EXPECT_FLOAT_EQ(m.elements.ElmT2[E()], 28.5f);
+}
+
+// The range a refusal names for a coil's air box: its own, narrowed by the
+// other box's temperature as that box's range keeps it (a number typed
+// there beyond its limit, not yet left, counts as the limit).
+TEST_F(FieldEditorsTest, ACoilBoxsRangeTakesTheOtherBoxAsItsRangeKeepsIt)
+{
+    struct Case {
+        int sec;
+        const char* box;
+        std::pair<const char*, const char*> other; // the other box and its text
+        const char* range;
+    };
+    const Case cases[] = {
+        {1, "Text2_1", {"Text2_0", "10"}, "10...100"},  {1, "Text2_1", {"Text2_0", "30"}, "20...100"},
+        {2, "Text2_1", {"Text2_0", "30"}, "20...100"},  {1, "Text2_0", {"Text2_1", "12"}, "-60...12"},
+        {1, "Text2_0", {"Text2_1", "x"}, "-60...20"},   {3, "Text8_1", {"Text8_0", "28.5"}, "8...28.5"},
+        {3, "Text8_1", {"Text8_0", "40"}, "8...35"},    {3, "Text8_0", {"Text8_1", "20"}, "20...35"},
+        {3, "Text8_0", {"Text8_1", "40"}, "35...35"},   {3, "Text9", {"Text8_0", "40"}, "20...80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " beside " + c.other.first + " " + c.other.second);
+        On(c.sec);
+        *PropBoxText(m, c.other.first) = c.other.second;
+        const NumberBounds bounds = PropFieldBounds(m, c.box);
+        EXPECT_EQ(bounds.lower.value_or("none") + "..." + bounds.upper.value_or("none"), c.range);
+    }
+}
+
+// A refusal's range speaks the language of the message it follows: the
+// cooler's message exists in Russian only, so its range is Russian under
+// both language settings; the heater's message and range are English in
+// English.
+TEST_F(FieldEditorsTest, ARefusalsRangeSpeaksTheLanguageOfItsMessage)
+{
+    for (const int lang : {0, 1}) {
+        SCOPED_TRACE(lang);
+        m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        prompt.shown.clear();
+        On(3);
+        *PropBoxText(m, "Text8_0") = "30";
+        EXPECT_EQ(Leave("Text8_1", "32"), BoxLeave::FocusBackTold);
+        On(1);
+        *PropBoxText(m, "Text2_0") = "10";
+        EXPECT_EQ(Leave("Text2_1", "5"), BoxLeave::FocusBackTold);
+        const std::vector<std::string> told = {
+            "Ошибка в параметрах охладителя! Допустимые значения: 8...30.",
+            lang != 0 ? "Heater error! Allowed values: 10...100." : "Ошибка в параметрах нагревателя! Допустимые значения: 10...100."};
+        EXPECT_EQ(prompt.texts(), told);
+    }
+}
+
+// A coil's pair is checked in the element windows' one order: each box is
+// kept within its range first, then the pair as the boxes show it refused.
+TEST_F(FieldEditorsTest, ACoilPairIsClampedBeforeItIsRefused)
+{
+    On(3);
+    *PropBoxText(m, "Text8_0") = "30";
+    EXPECT_EQ(Leave("Text8_1", "40"), BoxLeave::FocusBackTold);
+    EXPECT_EQ(*PropBoxText(m, "Text8_1"), "35");
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя! Допустимые значения: 8...30."});
 }
 
 TEST_F(FieldEditorsTest, NotANumberGoesBackWithNoMessage)

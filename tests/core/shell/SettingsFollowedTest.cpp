@@ -5,10 +5,13 @@
 
 #include "core/support/CatalogueAdding.h"
 #include "model/RunResults.h"
+#include "model/SaveOffer.h"
+#include "model/SectionCodes.h"
 #include "properties/PropChanged.h"
 #include "shell/FamilySwitch.h"
 #include "shell/SettingsVisit.h"
 #include "shell/StartProg.h"
+#include "shell/StartUp.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -65,6 +68,43 @@ TEST(SettingsFollowed, UneditedSlotsTakeTheNewDesignConditionsAndEditedOnesKeepT
         // A changed element is a change of the unit, which Save keeps.
         EXPECT_EQ(UnitChanged(m), !edited);
         EXPECT_FALSE(ResultsValid(m));
+    }
+}
+
+// The recirculation share of a mixing section is one of its design
+// conditions: a visit that changes it from 25 to 40 % gives the section 40 %
+// and so changes the unit, whose Save is offered again and whose closing
+// asks; a visit that ends with the share it began with changes nothing.
+TEST(SettingsFollowed, ARecirculationShareChangedIsAChangeOfTheUnit)
+{
+    for (const char* share : {"40", "25"}) {
+        SCOPED_TRACE(std::string("share ") + share);
+        Model m = StartedFamily(0);
+        ASSERT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Lower, test::CatalogueKey(section::kMixing)}}));
+        int mixing = 0;
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            if (m.sections.SecType[i] == section::kMixing) mixing = i;
+        ASSERT_NE(mixing, 0);
+        const std::uint8_t e = m.sections.ElmNo[mixing][1];
+        ASSERT_EQ(m.elements.ElmRows[e], 25);
+        // As a saved unit is: nothing to lose, Save withdrawn, no results.
+        ClearUnitChanged(m);
+        SetSaveOffered(m, false);
+        ASSERT_FALSE(SelectionShown(m));
+        SettingsVisit visit;
+        visit.Begin(m);
+        ASSERT_EQ(m.view.settings.Text14, "25");
+        m.view.settings.Text14 = share;
+        m.view.settings.Text17 = "300"; // the settings differ all the same, in no design condition
+        ScriptedPrompt prompt;
+        visit.Accept(m, prompt);
+        const bool changed = std::string(share) != "25";
+        EXPECT_EQ(m.elements.ElmRows[e], changed ? 40 : 25);
+        EXPECT_EQ(UnitChanged(m), changed);
+        EXPECT_EQ(m.view.main.mnuSaveEnabled.Offered(), changed);
+        prompt.answers = {PromptAnswer::No};
+        EXPECT_EQ(Form_Unload(m, prompt), !changed) << "closing asks only about a changed unit";
+        EXPECT_EQ(prompt.shown.size(), changed ? 1U : 0U);
     }
 }
 
