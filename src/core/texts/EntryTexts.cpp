@@ -1,6 +1,6 @@
 #include "texts/EntryTexts.h"
 
-#include <regex>
+#include <cctype>
 
 #include "texts/LangText.h"
 
@@ -13,6 +13,34 @@ const LangText kWithin{" в пределах ", " within "};
 const LangText kAtMost{" не более ", " of at most "};
 const LangText kAllowed{" Допустимые значения: ", " Allowed values: "};
 const LangText kAllowedAtMost{" Допустимые значения: не более ", " Allowed values: at most "};
+
+bool DigitAt(std::string_view s, std::size_t i) { return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); }
+
+// The length of the number written at `at` (a sign, digits, and a fraction
+// after a point or a comma); 0 when none starts there.
+std::size_t NumberLength(std::string_view s, std::size_t at)
+{
+    std::size_t i = at;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    if (!DigitAt(s, i)) return 0;
+    while (DigitAt(s, i)) ++i;
+    if (i < s.size() && (s[i] == '.' || s[i] == ',') && DigitAt(s, i + 1))
+        for (++i; DigitAt(s, i);) ++i;
+    return i - at;
+}
+
+// The second bound of a range whose first bound ends at `at`: blanks, two or
+// three points, blanks, a number; empty when it does not follow.
+std::string_view UpperBoundAfter(std::string_view s, std::size_t at)
+{
+    std::size_t i = at;
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    const std::size_t points = i;
+    while (i < s.size() && s[i] == '.') ++i;
+    if (i - points < 2 || i - points > 3) return {};
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    return s.substr(i, NumberLength(s, i));
+}
 
 } // namespace
 
@@ -34,10 +62,13 @@ std::string WithRangeText(std::string_view message, const NumberBounds& bounds, 
 
 NumberBounds BoundsInHint(std::string_view hint)
 {
-    static const std::regex kRange(R"(([-+]?\d+(?:[.,]\d+)?)\s*\.{2,3}\s*([-+]?\d+(?:[.,]\d+)?))");
-    std::match_results<std::string_view::const_iterator> found;
-    if (!std::regex_search(hint.begin(), hint.end(), found, kRange)) return {};
-    return {found[1].str(), found[2].str()};
+    for (std::size_t at = 0; at < hint.size(); ++at) {
+        const std::size_t length = NumberLength(hint, at);
+        if (length == 0) continue;
+        const std::string_view upper = UpperBoundAfter(hint, at + length);
+        if (!upper.empty()) return {std::string(hint.substr(at, length)), std::string(upper)};
+    }
+    return {};
 }
 
 } // namespace qo

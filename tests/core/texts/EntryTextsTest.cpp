@@ -19,6 +19,8 @@ TEST(EntryTexts, TheHintsRangeIsTakenAsItIsWritten)
         {"Процент рециркуляции 0...100%", "0", "100"},
         {"Температура воздуха на выходе 5...100 (водян.)", "5", "100"},
         {"Расход 0,5...2.5", "0,5", "2.5"},
+        {"Давление 1.5 ... 3", "1.5", "3"},
+        {"Этаж 2, 10..20", "10", "20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hint);
@@ -30,7 +32,7 @@ TEST(EntryTexts, TheHintsRangeIsTakenAsItIsWritten)
 
 TEST(EntryTexts, AHintWithoutTwoBoundsGivesNoRange)
 {
-    for (const char* hint : {"", "Температура вх. воздуха", "0...Па", "Обозначение"}) {
+    for (const char* hint : {"", "Температура вх. воздуха", "0...Па", "Обозначение", "1....2", "1.2", "-...5"}) {
         SCOPED_TRACE(hint);
         const NumberBounds bounds = BoundsInHint(hint);
         EXPECT_FALSE(bounds.lower);
