@@ -87,6 +87,11 @@ std::uint8_t SizeVariant(std::uint8_t sizeNo)
 
 bool IsMixing(Task t) { return t == Task::Mixing; }
 
+bool IsFailure(std::uint8_t code)
+{
+    return code == kHeaterFailed || code == kCoolerFailed || code == kRecoveryFailed || code == kHeaterFailureHandled;
+}
+
 class Chain {
 public:
     Chain(Model& m, Prompt& prompt, std::vector<FollowUpStep>& due, int depth, bool& rerunRefused)
@@ -143,8 +148,10 @@ void Chain::Run()
             if (!rerunRefused_) Chain(m_, prompt_, due_, depth_ + 1, rerunRefused_).Run();
             return !rerunRefused_;
         });
-    // 5.
-    if (m_.run.ElmCalcRun != 0) due_.push_back({FollowUp::SectionDrops});
+    // 5. The drops are worked out from the unit as it stands, a failed
+    // element's too (from the rows it has), so that the fan selections never
+    // work from the coefficients of an earlier calculation.
+    due_.push_back({FollowUp::SectionDrops});
     // 6.
     if (m_.run.RunOnce == 0 && m_.view.props.Combo7.ListIndex > -1) {
         m_.view.props.Combo7.ListIndex = 0;
@@ -183,8 +190,9 @@ Chain::Flow Chain::Element(int i, int j)
         return flow;
     }
     // The recirculation share of a mixing element lives in ElmRows: only
-    // the other elements take the result code there.
-    if (e != 0 && !IsMixing(task)) m_.elements.ElmRows[e] = m_.view.props.ElmCalcCode;
+    // the other elements take the rows (or size variant) they were given
+    // there. A failure is no row count: the element keeps the rows it had.
+    if (e != 0 && !IsMixing(task) && !IsFailure(m_.view.props.ElmCalcCode)) m_.elements.ElmRows[e] = m_.view.props.ElmCalcCode;
     if (!directDrive_) ReportResult(i);
     if (m_.run.ElmCalcRun == 0) NoteFailure(i);
     return flow;
