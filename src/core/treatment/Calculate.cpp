@@ -137,10 +137,14 @@ void Chain::Run()
     ElmtDefaults(m_, prompt_);
     // 2. The direct-drive stage keeps element failures quiet.
     directDrive_ = m_.view.props.Combo2.ListIndex == 0 && m_.run.InCalc == 3;
-    // 3. Element loop.
+    // 3. Element loop. A chain that ends early still leaves the drops of the
+    // unit as it stands (step 5).
     for (int i = 1; i <= m_.sections.NSec; ++i)
         for (int j = 1; j <= m_.sections.SecNElm[i]; ++j)
-            if (Element(i, j) == Flow::EndChain) return;
+            if (Element(i, j) == Flow::EndChain) {
+                due_.push_back({FollowUp::SectionDrops});
+                return;
+            }
     // 4.
     if (m_.view.props.Check4 != 0 && m_.view.props.Combo9.ListIndex > 0)
         AutomaticHumidification(m_, [this] {

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/support/FakeProjectWindows.h"
@@ -13,6 +14,7 @@
 #include "model/RunResults.h"
 #include "platform/AtomicFile.h"
 #include "platform/Prompt.h"
+#include "program/Editions.h"
 #include "project/ProjectSave.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
@@ -99,14 +101,18 @@ protected:
     // F2: the settings' boxes given changed, OK, and No to the switch to the
     // duct line, so that the unit stays. The settings file is written to
     // the walk's folder.
-    template <typename Changes> void ChangeSettings(Model& m, const Changes& changes)
+    // `lists` are the settings window's lists chosen first, with their
+    // handlers (the duct shape, the edition).
+    template <typename Changes>
+    void ChangeSettings(Model& m, const Changes& changes, const std::vector<std::pair<SettingsList, int>>& lists = {})
     {
         SettingsVisit visit;
         visit.Begin(m);
+        SettingsOkWindows windows(m);
+        for (const auto& [list, index] : lists) NastrSelect(m, list, index, windows);
         for (const auto& [box, text] : changes) *SettingsText(m.view.settings, box) = text;
         ScriptedPrompt prompt;
         prompt.answers = {PromptAnswer::No};
-        SettingsOkWindows windows(m);
         const std::string program = m.unit.AppPath;
         m.unit.AppPath = folder_.path();
         const bool accepted = NastrCommand1Click(m, prompt, windows).accepted;
@@ -135,7 +141,7 @@ protected:
         windows_.saveAs = folder_.File(name);
         mnuSave_Click(m, prompt, windows_);
         std::string bytes;
-        EXPECT_TRUE(ReadWholeFile(WithExtension(folder_.File(name), ".qop"), bytes));
+        EXPECT_TRUE(ReadWholeFile(WithExtension(folder_.File(name), CurrentEdition(m).FileExtension), bytes));
         return bytes;
     }
 
@@ -143,7 +149,7 @@ protected:
     {
         ScriptedPrompt prompt;
         ClearUnitChanged(m);
-        windows_.openPath = WithExtension(folder_.File(name), ".qop");
+        windows_.openPath = WithExtension(folder_.File(name), CurrentEdition(m).FileExtension);
         const int opened = windows_.openedShown;
         mnuOpen_Click(m, prompt, windows_);
         EXPECT_EQ(windows_.openedShown, opened + 1) << testing::PrintToString(prompt.texts());

@@ -169,6 +169,15 @@ struct RouteUnit {
     // roof fan's elements keep those they were made with, so that another
     // unit is made under other conditions.
     bool followsConditions = false;
+    // The duct shape and the edition of the detours' settings.
+    int otherShape = shape;
+    int edition = 0, otherEdition = 0;
+};
+
+// The settings a route ends under, or those of its detours.
+struct RouteSettings {
+    Changes boxes;
+    int shape, edition;
 };
 
 // How the run of a unit by its first route ended.
@@ -182,13 +191,22 @@ Outcome OutcomeOf(const Model& m)
 
 class UnitRouteSteps : protected test::ProjectSteps {
 protected:
-    // The settings of a fresh start under the changes and the duct shape.
-    static SettingsStore SettingsUnder(const Changes& changes, int shape)
+    // The settings of a fresh start under them.
+    static SettingsStore StoreOf(const RouteSettings& settings)
     {
-        SettingsStore settings = FreshStart(SettingsStore{}).view.settings;
-        settings.Combo1 = shape;
-        for (const auto& [box, text] : changes) *SettingsText(settings, box) = text;
-        return settings;
+        SettingsStore store = FreshStart(SettingsStore{}).view.settings;
+        store.Combo1 = settings.shape;
+        store.Combo2 = settings.edition;
+        for (const auto& [box, text] : settings.boxes) *SettingsText(store, box) = text;
+        return store;
+    }
+
+    // F2, the settings chosen, OK.
+    void ChangeTo(Model& m, const RouteSettings& settings)
+    {
+        std::vector<std::pair<SettingsList, int>> lists{{SettingsList::Office, settings.edition}};
+        if (settings.shape >= 0) lists.emplace_back(SettingsList::DuctShape, settings.shape);
+        ChangeSettings(m, settings.boxes, lists);
     }
 
     // A fresh start under the settings with the unit composed in it; false
@@ -219,11 +237,13 @@ protected:
         return ShownOf(m, messages);
     }
 
-    // The unit reached by every route under `final`, `other` the settings
-    // of the detours; returns how the first route's run ended.
-    Outcome ExpectOneUnitByEveryRoute(const RouteUnit& unit, const Changes& final, const Changes& other)
+    // The unit reached by every route under the conditions `final`, the
+    // detours under `other`; returns how the first route's run ended.
+    Outcome ExpectOneUnitByEveryRoute(const RouteUnit& unit, const Changes& finalConditions, const Changes& otherConditions)
     {
-        const SettingsStore finalSettings = SettingsUnder(final, unit.shape), otherSettings = SettingsUnder(other, unit.shape);
+        const RouteSettings final{finalConditions, unit.shape, unit.edition};
+        const RouteSettings other{otherConditions, unit.otherShape, unit.otherEdition};
+        const SettingsStore finalSettings = StoreOf(final), otherSettings = StoreOf(other);
         Model fresh;
         if (!Composed(fresh, finalSettings, unit)) return Outcome::Refused;
         const Model composed = fresh;
@@ -233,14 +253,14 @@ protected:
         Model changed;
         EXPECT_TRUE(Composed(changed, otherSettings, unit));
         Ran(changed);
-        ChangeSettings(changed, final);
+        ChangeTo(changed, final);
         ExpectSame(Ran(changed), expected, "run under other settings, the settings changed, run again");
 
         Model back;
         EXPECT_TRUE(Composed(back, finalSettings, unit));
-        ChangeSettings(back, other);
+        ChangeTo(back, other);
         Ran(back);
-        ChangeSettings(back, final);
+        ChangeTo(back, final);
         ExpectSame(Ran(back), expected, "run under other settings, the settings put back, run again");
 
         Save(changed, "route");
@@ -318,6 +338,19 @@ std::vector<RouteUnit> RepresentativeUnit(int entry)
     return {};
 }
 
+// The family's representative unit under a duct shape and an edition of
+// its own, the detours under others.
+std::vector<RouteUnit> UnderShape(int entry, int shape, int otherShape, int edition, int otherEdition)
+{
+    std::vector<RouteUnit> units = RepresentativeUnit(entry);
+    for (RouteUnit& unit : units) {
+        unit.name += ", shapes " + std::to_string(shape) + "/" + std::to_string(otherShape) + ", editions " +
+                     std::to_string(edition) + "/" + std::to_string(otherEdition);
+        unit.shape = shape, unit.otherShape = otherShape, unit.edition = edition, unit.otherEdition = otherEdition;
+    }
+    return units;
+}
+
 // The walk's cases: the units of each, and whether they are to reach the
 // problem state as well.
 struct RouteCase {
@@ -337,6 +370,13 @@ const RouteCase kCases[] = {
     {"SecondRectangularLine", [] { return RepresentativeUnit(6); }, true},
     {"RoundLine", [] { return RepresentativeUnit(7); }, true},
     {"Compact", [] { return RepresentativeUnit(kCompactEntry); }, true},
+    // The family option list of a duct line follows the duct shape and the
+    // edition whichever way they came.
+    {"MonoblockRoundShape", [] { return UnderShape(1, 1, 1, 0, 0); }, false},
+    {"MonoblockRoundShapeEdition3", [] { return UnderShape(1, 1, 1, 3, 3); }, false},
+    {"DuctLineBothShapesEdition4", [] { return UnderShape(3, 2, 2, 4, 0); }, true},
+    {"RectangularLineUnderRoundShape", [] { return UnderShape(3, 1, 0, 0, 0); }, true},
+    {"RoundLineUnderRectangularShape", [] { return UnderShape(7, 0, 1, 0, 0); }, true},
 };
 
 class UnitRoutes : public ::testing::TestWithParam<int>, protected UnitRouteSteps {};
@@ -380,7 +420,7 @@ void AskTooMuchOfTheCooler(Model& m)
 TEST_F(UnitRoutesOfOneTier, AnOpenedCoilThatFailsHasNoRowsOfItsFile)
 {
     const RouteUnit unit{"F3, K1 and V1", 0, kNoDuctShape, FilterAndEntry(kHeaterAndCooler), true};
-    const SettingsStore settings = SettingsUnder(Joined(kStartConditions, kStartDeviations), kNoDuctShape);
+    const SettingsStore settings = StoreOf({Joined(kStartConditions, kStartDeviations), kNoDuctShape, 0});
     Model neverSaved;
     ASSERT_TRUE(Composed(neverSaved, settings, unit));
     Ran(neverSaved);
