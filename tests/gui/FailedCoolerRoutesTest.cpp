@@ -37,9 +37,9 @@ protected:
         ASSERT_TRUE(test::WhileSettingsOpen(w.window, [&](QDialog& settings) {
             settings.findChild<QComboBox*>("Combo3")->setCurrentIndex(english);
             if (failingCooler) {
-                settings.findChild<QLineEdit*>("Text11")->setText("35");
-                settings.findChild<QLineEdit*>("Text10")->setText("14");
-                settings.findChild<QLineEdit*>("Text13")->setText("60");
+                test::ReplaceText(settings.findChild<QLineEdit*>("Text11"), QStringLiteral("35"));
+                test::ReplaceText(settings.findChild<QLineEdit*>("Text10"), QStringLiteral("14"));
+                test::ReplaceText(settings.findChild<QLineEdit*>("Text13"), QStringLiteral("60"));
             }
             settings.findChild<QPushButton*>("Command1")->click();
         }));
@@ -53,10 +53,12 @@ protected:
         test::UserKey(w.window, Qt::Key_Tab);
     }
 
-    // F3, K1 and V1 added from the section catalogue, size 8, 10000 m3/h at 300 Pa.
+    // The sectional family's unit (the fan V1) chosen from the family menu,
+    // F3 and K1 added from the section catalogue, size 8, 10000 m3/h at 300 Pa.
     static void Compose(test::WalkedWindow& w)
     {
-        for (int code : {int{section::kFilterEU3}, kHeaterAndCooler, int{section::kFan}})
+        w.window.mnuU_Click(0);
+        for (int code : {int{section::kFilterEU3}, kHeaterAndCooler})
             ASSERT_TRUE(test::AddFromCatalogue(w.m, {{CatalogueTreeId::Lower, test::CatalogueKey(code)}}));
         w.window.ShowModel();
         auto* sizes = w.window.findChild<QComboBox*>(QStringLiteral("Combo2"));
