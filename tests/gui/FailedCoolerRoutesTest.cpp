@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kHeaterAndCooler = 8; // K1
 
-const QString kProblem[] = {QString::fromUtf8("Проблема с элементом!"), QStringLiteral("Problem in element!")};
+const QString kProblemStatus[] = {QString::fromUtf8("Проблема с элементом!"), QStringLiteral("Problem in element!")};
 
 class FailedCoolerRoutes : public ::testing::TestWithParam<int> {
 protected:
@@ -82,7 +82,7 @@ TEST_P(FailedCoolerRoutes, TheFailedRunShowsTheUnitAsComposedUnderItsSettings)
     const std::string designation = changed.m.view.main.StatusBar1Panel[1];
     Settings(changed, english, true);
     changed.Key(Qt::Key_F5);
-    ASSERT_EQ(changed.window.findChild<QWidget*>(QStringLiteral("Label4"))->property("text").toString(), kProblem[english]);
+    ASSERT_EQ(changed.window.findChild<QWidget*>(QStringLiteral("Label4"))->property("text").toString(), kProblemStatus[english]);
 
     test::WalkedWindow fresh;
     Settings(fresh, english, true);

@@ -75,13 +75,18 @@ inline RunSignature RunOf(Model& m)
 }
 
 // F5; a two-stream compact unit waits for its supply pick: the user picks the first row.
-inline void RunAsTheUserDoes(Model& m)
+inline void RunAsTheUserDoes(Model& m, Prompt& prompt)
 {
-    ScriptedPrompt prompt;
     if (mnuRun_Click(m, prompt) == RunOutcome::AwaitingSupplyPick) {
         m.sections.Tables.MSFlexGrid3Row[0] = 1;
         PickVariant(m, prompt, 0);
     }
+}
+
+inline void RunAsTheUserDoes(Model& m)
+{
+    ScriptedPrompt prompt;
+    RunAsTheUserDoes(m, prompt);
 }
 
 // The main window's side of the settings window's OK: the edition applied

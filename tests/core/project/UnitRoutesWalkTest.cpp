@@ -228,10 +228,7 @@ protected:
     static Shown Ran(Model& m)
     {
         ScriptedPrompt prompt;
-        if (mnuRun_Click(m, prompt) == RunOutcome::AwaitingSupplyPick) {
-            m.sections.Tables.MSFlexGrid3Row[0] = 1;
-            PickVariant(m, prompt, 0);
-        }
+        test::RunAsTheUserDoes(m, prompt);
         std::vector<std::string> messages;
         for (const PromptMessage& message : prompt.shown) messages.push_back(message.text);
         return ShownOf(m, messages);
