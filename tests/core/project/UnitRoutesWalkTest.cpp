@@ -357,8 +357,9 @@ struct RouteCase {
 };
 
 const RouteCase kCases[] = {
-    {"SectionalOneTierPart1", [] { return OneTierUnits(0, 2); }, true},
-    {"SectionalOneTierPart2", [] { return OneTierUnits(1, 2); }, true},
+    {"SectionalOneTierPart1", [] { return OneTierUnits(0, 3); }, true},
+    {"SectionalOneTierPart2", [] { return OneTierUnits(1, 3); }, true},
+    {"SectionalOneTierPart3", [] { return OneTierUnits(2, 3); }, true},
     {"SectionalTwoTiers", TwoTierUnits, true},
     {"Monoblock", [] { return RepresentativeUnit(1); }, false},
     {"MiniSupply", [] { return RepresentativeUnit(2); }, false},
