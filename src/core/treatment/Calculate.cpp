@@ -196,7 +196,8 @@ Chain::Flow Chain::Element(int i, int j)
     // The recirculation share of a mixing element lives in ElmRows: only
     // the other elements take the rows (or size variant) they were given
     // there. A failure is no row count: the element keeps the rows it had.
-    if (e != 0 && !IsMixing(task) && !IsFailure(m_.view.props.ElmCalcCode)) m_.elements.ElmRows[e] = m_.view.props.ElmCalcCode;
+    const std::uint8_t code = m_.view.props.ElmCalcCode;
+    if (e != 0 && !IsMixing(task) && !IsFailure(code)) m_.elements.ElmRows[e] = code;
     if (!directDrive_) ReportResult(i);
     if (m_.run.ElmCalcRun == 0) NoteFailure(i);
     return flow;
