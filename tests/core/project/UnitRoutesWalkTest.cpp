@@ -370,9 +370,11 @@ const RouteCase kCases[] = {
     {"RoundLine", [] { return RepresentativeUnit(7); }, true},
     {"Compact", [] { return RepresentativeUnit(kCompactEntry); }, true},
     // The family option list of a duct line follows the duct shape and the
-    // edition whichever way they came.
-    {"MonoblockRoundShape", [] { return UnderShape(1, 1, 1, 0, 0); }, false},
-    {"MonoblockRoundShapeEdition3", [] { return UnderShape(1, 1, 1, 3, 3); }, false},
+    // edition whichever way they came. (The second rectangular line under
+    // the shape "both" is left out: saved while it shows a round variant, it
+    // is stored as the round line, and the file keeps no more of it.)
+    {"MonoblockRoundShape", [] { return UnderShape(1, 1, 0, 0, 0); }, false},
+    {"MonoblockRoundShapeEdition3", [] { return UnderShape(1, 1, 0, 3, 3); }, false},
     {"DuctLineBothShapesEdition4", [] { return UnderShape(3, 2, 2, 4, 0); }, true},
     {"RectangularLineUnderRoundShape", [] { return UnderShape(3, 1, 0, 0, 0); }, true},
     {"RoundLineUnderRectangularShape", [] { return UnderShape(7, 0, 1, 0, 0); }, true},
