@@ -106,6 +106,21 @@ void ListMainLists(test::ShownList& s, const MainWindowState& w)
     }
 }
 
+Shown Flattened(const test::ShownList& s)
+{
+    Shown shown;
+    for (const auto& [name, text] : s.shown) shown[name] = text;
+    return shown;
+}
+
+// The main window's option lists, with the entries chosen.
+Shown ListsOf(const Model& m)
+{
+    test::ShownList s;
+    ListMainLists(s, m.view.main);
+    return Flattened(s);
+}
+
 Shown ShownOf(const Model& m, const std::vector<std::string>& messages)
 {
     test::ShownList s;
@@ -116,9 +131,7 @@ Shown ShownOf(const Model& m, const std::vector<std::string>& messages)
     ListElements(s, m);
     ListPages(s, m);
     s.Texts("sheet", test::SheetTexts(m).texts);
-    Shown shown;
-    for (auto& [name, text] : s.shown) shown[name] = text;
-    return shown;
+    return Flattened(s);
 }
 
 // The names whose values differ, with both values.
@@ -263,6 +276,7 @@ protected:
 
         Save(changed, "route");
         Model opened = OpenedInto(FreshStart(finalSettings), "route");
+        ExpectSame(ListsOf(opened), ListsOf(changed), "saved, opened in a fresh start: the lists");
         ExpectSame(Ran(opened), expected, "saved, opened in a fresh start, run again");
         return OutcomeOf(fresh);
     }
