@@ -341,7 +341,11 @@ private:
         case Kind::WaterHeater: case Kind::WaterCooler: case Kind::FreonCooler:
             el_.CoilGw[e_] = el_.CoilDPw[e_] = el_.CoilRes4[e_] = 0;
             el_.CoilFlg[e_] = KindOf(code_) == Kind::WaterHeater ? 1 : 2;
-            if (KindOf(code_) != Kind::WaterHeater) el_.ElmRows[e_] = 0;
+            if (KindOf(code_) != Kind::WaterHeater) {
+                // Nor does the outlet air of an earlier calculation stay.
+                el_.ElmRows[e_] = el_.ElmRH2[e_] = 0;
+                el_.ElmI2[e_] = 0;
+            }
             break;
         case Kind::Regenerator: case Kind::Recuperator: case Kind::Plate:
             el_.ElmEff[e_] = 0;

@@ -207,6 +207,9 @@ bool SelectionTablesRead(const Model& m, Prompt& prompt)
 
 RunOutcome Sectional(Model& m, Prompt& prompt)
 {
+    // The run chooses every coil's rows again, rows a file brought too: an
+    // element that fails has none, whatever ran or was opened before.
+    ForgetChosenRows(m);
     RaiseFlows(m, 100, 1);
     m.circuits.AirFlow[0] = static_cast<float>(Val(m.view.main.Text4[0].Text));
     m.circuits.AirFlow[1] = static_cast<float>(Val(m.view.main.Text4[1].Text));

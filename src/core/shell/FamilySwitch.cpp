@@ -289,16 +289,20 @@ DuctShape ShapeOfStoredLine(UnitFamily family, DuctShape settings)
     }
 }
 
+// The family option list of the family's series, its first entry chosen
+// with its handler.
+void ShowSeriesOf(Model& m, UnitFamily family)
+{
+    m.view.main.Combo5.List = Combo5Entries(family, CurrentEdition(m).Index, m.unit.LangEng);
+    m.view.main.Combo5.ListIndex = -1;
+    SelectFamilyOption(m, 0);
+}
+
 // Under the duct shape "both" the series list holds the rectangular
 // series, as the switch's loading leaves it (the round loader first, the
 // rectangular one last) and as the run of both shapes reads it for its
 // rectangular pass; a stored round line, which keeps its shape, shows it too.
-void ShowRectangularSeries(Model& m)
-{
-    m.view.main.Combo5.List = Combo5Entries(UnitFamily::RectangularLine, CurrentEdition(m).Index, m.unit.LangEng);
-    m.view.main.Combo5.ListIndex = -1;
-    SelectFamilyOption(m, 0);
-}
+void ShowRectangularSeries(Model& m) { ShowSeriesOf(m, UnitFamily::RectangularLine); }
 
 LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
 {
@@ -345,6 +349,17 @@ std::vector<std::string> FamilyDatabases(UnitFamily family)
 }
 
 LoadResult mnuU_Click(Model& m, Prompt& prompt, int index) { return SwitchFamily(m, prompt, index, false); }
+
+void ShowSeriesOfDuctShape(Model& m)
+{
+    const UnitFamily family = Family(m);
+    if (family != UnitFamily::RectangularLine && family != UnitFamily::SecondRectangularLine && family != UnitFamily::RoundLine)
+        return;
+    const DuctShape shape = Settings(m.view.settings).ChannelDuctShape();
+    if (shape == DuctShape::None) return;
+    const UnitFamily listed = shape == DuctShape::Round ? UnitFamily::RoundLine : m.unit.RectangularFamily;
+    if (Combo5Entries(listed, CurrentEdition(m).Index, m.unit.LangEng) != m.view.main.Combo5.List) ShowSeriesOf(m, listed);
+}
 
 LoadResult LoadStoredFamily(Model& m, Prompt& prompt, int index) { return SwitchFamily(m, prompt, index, true); }
 

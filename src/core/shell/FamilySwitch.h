@@ -20,6 +20,13 @@ namespace qo {
 // declined keeps the wait.
 LoadResult mnuU_Click(Model& m, Prompt& prompt, int index);
 
+// A duct line's family option list under the settings' duct shape, as the
+// switch to the line's family fills it: the round series under the round
+// shape, the line's rectangular series under the others. A line kept when
+// the shape changed runs as that shape has it, so it lists that shape's
+// series, its first entry chosen with its handler; a list already so stays.
+void ShowSeriesOfDuctShape(Model& m);
+
 // The message that the main catalogue cannot be read, naming the first of its
 // files that is not whole and the table at fault, as far as the whole-file
 // check finds them.

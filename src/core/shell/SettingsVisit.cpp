@@ -2,6 +2,7 @@
 
 #include "model/RunResults.h"
 #include "shell/DriveMethodNotes.h"
+#include "shell/FamilySwitch.h"
 #include "treatment/ElementDefaults.h"
 #include "unit/DataCh.h"
 
@@ -18,6 +19,8 @@ void SettingsVisit::Accept(Model& m, Prompt& prompt)
 {
     if (!before_.Taken()) return;
     before_.Drop();
+    // A duct line the user kept under another duct shape lists that shape's series.
+    if (m.view.settings.Combo1 != settingsBefore_.Combo1) ShowSeriesOfDuctShape(m);
     if (m.view.settings != settingsBefore_) {
         // The elements the user has not edited take the new design
         // conditions: the unit itself has changed, and Save keeps it so.

@@ -87,6 +87,11 @@ std::uint8_t SizeVariant(std::uint8_t sizeNo)
 
 bool IsMixing(Task t) { return t == Task::Mixing; }
 
+bool IsFailure(std::uint8_t code)
+{
+    return code == kHeaterFailed || code == kCoolerFailed || code == kRecoveryFailed || code == kHeaterFailureHandled;
+}
+
 class Chain {
 public:
     Chain(Model& m, Prompt& prompt, std::vector<FollowUpStep>& due, int depth, bool& rerunRefused)
@@ -132,10 +137,14 @@ void Chain::Run()
     ElmtDefaults(m_, prompt_);
     // 2. The direct-drive stage keeps element failures quiet.
     directDrive_ = m_.view.props.Combo2.ListIndex == 0 && m_.run.InCalc == 3;
-    // 3. Element loop.
+    // 3. Element loop. A chain that ends early still leaves the drops of the
+    // unit as it stands (step 5).
     for (int i = 1; i <= m_.sections.NSec; ++i)
         for (int j = 1; j <= m_.sections.SecNElm[i]; ++j)
-            if (Element(i, j) == Flow::EndChain) return;
+            if (Element(i, j) == Flow::EndChain) {
+                due_.push_back({FollowUp::SectionDrops});
+                return;
+            }
     // 4.
     if (m_.view.props.Check4 != 0 && m_.view.props.Combo9.ListIndex > 0)
         AutomaticHumidification(m_, [this] {
@@ -143,8 +152,10 @@ void Chain::Run()
             if (!rerunRefused_) Chain(m_, prompt_, due_, depth_ + 1, rerunRefused_).Run();
             return !rerunRefused_;
         });
-    // 5.
-    if (m_.run.ElmCalcRun != 0) due_.push_back({FollowUp::SectionDrops});
+    // 5. The drops are worked out from the unit as it stands, a failed
+    // element's too (from the rows it has), so that the fan selections never
+    // work from the coefficients of an earlier calculation.
+    due_.push_back({FollowUp::SectionDrops});
     // 6.
     if (m_.run.RunOnce == 0 && m_.view.props.Combo7.ListIndex > -1) {
         m_.view.props.Combo7.ListIndex = 0;
@@ -183,8 +194,10 @@ Chain::Flow Chain::Element(int i, int j)
         return flow;
     }
     // The recirculation share of a mixing element lives in ElmRows: only
-    // the other elements take the result code there.
-    if (e != 0 && !IsMixing(task)) m_.elements.ElmRows[e] = m_.view.props.ElmCalcCode;
+    // the other elements take the rows (or size variant) they were given
+    // there. A failure is no row count: the element keeps the rows it had.
+    const std::uint8_t code = m_.view.props.ElmCalcCode;
+    if (e != 0 && !IsMixing(task) && !IsFailure(code)) m_.elements.ElmRows[e] = code;
     if (!directDrive_) ReportResult(i);
     if (m_.run.ElmCalcRun == 0) NoteFailure(i);
     return flow;

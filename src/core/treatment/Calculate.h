@@ -34,7 +34,9 @@ struct FollowUpStep {
 // calculation, which also disables the button and builds the designation.
 // Temperatures degC, humidities %, flows m3/h, capacities kW. Returns the
 // operations due after the chain, in the order the caller runs them (each
-// automatic-humidification rerun adds its own).
+// automatic-humidification rerun adds its own); the section drops are due
+// after every chain, a failed one's too. A failure writes no row count into
+// ElmRows: the element keeps the rows it had.
 std::vector<FollowUpStep> Command2_Click(Model& m, Prompt& prompt);
 
 } // namespace qo

@@ -47,9 +47,14 @@ inline float ValveCoefficient(float G, float dp)
     return Stored(CheckedDiv(G, std::sqrt(static_cast<double>(dp) / 100)), 2);
 }
 
-// The coil results of a failed element: all zero, with its failure flag.
+// The coil results of a failed element: all zero, with its failure flag;
+// nor do the outlet humidity and the connections of an earlier calculation
+// stay with it.
 inline void Fail(Model& m, std::uint8_t e, std::uint8_t flag)
 {
+    m.elements.ElmRH2[e] = 0;
+    m.elements.ElmConn1[e].clear();
+    m.elements.ElmConn2[e].clear();
     m.elements.CoilDPw[e] = 0;
     m.elements.CoilGw[e] = 0;
     m.elements.CoilQ[e] = 0;

@@ -22,11 +22,8 @@ namespace {
 
 float Velocity(float L, float F) { return F == 0 ? 0.0f : VelLF(L, F); }
 
-// The element calculation leaves in ElmRows the row count it chose for a
-// coil (and 0 for the other elements): a result, which the designation and
-// the section drops read. Only a mixing element's entry, its recirculation
-// share, is the user's. (An opened unit keeps the rows its file holds until
-// a calculation chooses them again.)
+} // namespace
+
 void ForgetChosenRows(Model& m)
 {
     const SectionList& s = m.sections;
@@ -37,6 +34,8 @@ void ForgetChosenRows(Model& m)
             if (e != 0 && !mixing) m.elements.ElmRows[e] = 0;
         }
 }
+
+namespace {
 
 // Sectional units: the shown wheel's speed, throttling boxes, composition,
 // the coil rows when the element calculation chose them since the last

@@ -40,4 +40,13 @@ enum class Invalidation { UserChange, Recalculation };
 // Every caller says why: a run's own invalidation is never a user change.
 void DataCh(Model& m, Invalidation why);
 
+// The element calculation leaves in ElmRows the row count it chose for a
+// coil (or the size variant, and 0 for the other elements): a result, which
+// the designation and the section drops read. This sets them to 0 again;
+// only a mixing element's entry, its recirculation share, is the user's and
+// stays. The invalidation does so once the calculation worked since the last
+// reset (an opened unit keeps the rows its file holds), the sectional run
+// always, as it chooses them again.
+void ForgetChosenRows(Model& m);
+
 } // namespace qo

@@ -15,6 +15,7 @@
 #include "catalogue/CatalogueBuild.h"
 #include "channel/DuctComposition.h"
 #include "channel/ElementPicker.h"
+#include "core/project/ProjectSteps.h"
 #include "core/run/SampleUnits.h"
 #include "core/support/CatalogueAdding.h"
 #include "core/support/FakeProjectWindows.h"
@@ -41,51 +42,10 @@ namespace qo {
 namespace {
 
 using test::CatalogueEntry;
+using test::RunAsTheUserDoes;
+using test::RunOf;
+using test::RunSignature;
 using test::OfferedSections;
-
-// What a run leaves of a unit: its outcome and messages, its verdict and
-// every result, the element values and what the window shows of it.
-struct RunSignature {
-    RunOutcome outcome{};
-    std::vector<std::string> messages;
-    RunVerdict verdict;
-    CircuitResults circuits;
-    CoilResults coils;
-    SectionDrops drops;
-    std::vector<ElementValues> elements;
-    std::string status, designation;
-    bool operator==(const RunSignature&) const = default;
-    friend void PrintTo(const RunSignature& r, std::ostream* os)
-    {
-        *os << "outcome " << static_cast<int>(r.outcome) << ", CalcOk " << int{r.verdict.CalcOk()} << ", status " << r.status
-            << ", designation " << r.designation << ", messages";
-        for (const std::string& t : r.messages) *os << " [" << t << "]";
-        *os << ", elements";
-        for (std::size_t i = 0; i < r.elements.size(); ++i) {
-            const ElementValues& e = r.elements[i];
-            if (e == ElementValues{}) continue;
-            *os << " " << i + 1 << ": [" << e.T1 << " " << e.T2 << " " << e.Tw1 << " " << e.Tw2 << " " << e.Eff << " "
-                << int{e.RH1} << " " << int{e.RH2} << " " << int{e.Rows} << "]";
-        }
-    }
-};
-
-RunSignature RunOf(Model& m)
-{
-    ScriptedPrompt prompt;
-    const RunOutcome outcome = mnuRun_Click(m, prompt);
-    RunSignature r{outcome, prompt.texts(), m.run, {}, {}, {}, {}, {}, {}};
-    // A run stopped before its selection selected nothing: its circuits
-    // hold the chart of the wheel the properties window showed (a view of
-    // one air side, which the file does not keep), not a result.
-    if (r.outcome != RunOutcome::Stopped) r.circuits = m.circuits;
-    r.coils = m.elements;
-    r.drops = m.sections;
-    for (int e = 1; e <= kMaxElements; ++e) r.elements.push_back(TakeElement(m, e));
-    r.status = m.view.main.Label4;
-    r.designation = m.view.main.StatusBar1Panel[1];
-    return r;
-}
 
 // How the unit stands when it is saved.
 enum class SavedAfter { Nothing, PropertiesVisit, Run };
@@ -116,16 +76,6 @@ std::vector<std::size_t> Differences(const std::string& a, const std::string& b)
 
 constexpr SavedAfter kWays[] = {SavedAfter::Nothing, SavedAfter::PropertiesVisit, SavedAfter::Run};
 
-// F5; a two-stream compact unit waits for its supply pick: the user picks the first row.
-void RunAsTheUserDoes(Model& m)
-{
-    ScriptedPrompt prompt;
-    if (mnuRun_Click(m, prompt) == RunOutcome::AwaitingSupplyPick) {
-        m.sections.Tables.MSFlexGrid3Row[0] = 1;
-        PickVariant(m, prompt, 0);
-    }
-}
-
 // When the walk with a settings change changes the settings: on the unit
 // as it was made, or after it has run.
 enum class SettingsChanged { BeforeAnyRun, AfterARun };
@@ -144,17 +94,6 @@ constexpr std::pair<std::string_view, const char*> kChangedSettings[] = {
     {"Text10", "19"}, {"Text13", "50"}, {"Text8", "6"}, {"Text9", "11"}, {"Text14", "30"},
 };
 
-// The main window's side of the settings window's OK: the edition applied
-// to the unit shown, a switch to the duct line counted.
-struct SettingsOkWindows : ShellWindows {
-    explicit SettingsOkWindows(Model& model) : m(model) {}
-    void StartProg() override { ApplyEditionToTheUnit(m); }
-    void mnuU_Click(std::int16_t) override { ++switches; }
-    void ApplyCaptions() override {}
-    Model& m;
-    int switches = 0;
-};
-
 // A run that stopped, or ended without a selection: neither valid results
 // nor a selection shown with a problem in an element (a compact unit
 // waiting for its supply pick has listed its supply variants).
@@ -166,7 +105,7 @@ bool Refused(const RunSignature& r)
 
 // A family's unit as it starts, and the steps of the walk: the unit made
 // ready to be saved in one of the ways, saved, opened and run.
-class ReopenWalk : public ::testing::Test {
+class ReopenWalk : public ::testing::Test, protected test::ProjectSteps {
 protected:
     // The family loaded after the start, with the duct shape the settings
     // hold (0 rectangular, 1 round, 2 both; -1 as the start leaves it).
@@ -226,39 +165,6 @@ protected:
         return made;
     }
 
-    // F2: the design conditions changed, OK, and No to the switch to the
-    // duct line, so that the unit stays. The settings file is written to
-    // the walk's folder.
-    void ChangeSettings(Model& m)
-    {
-        SettingsVisit visit;
-        visit.Begin(m);
-        for (const auto& [box, text] : kChangedSettings) *SettingsText(m.view.settings, box) = text;
-        ScriptedPrompt prompt;
-        prompt.answers = {PromptAnswer::No};
-        SettingsOkWindows windows(m);
-        const std::string program = m.unit.AppPath;
-        m.unit.AppPath = folder_.path();
-        const bool accepted = NastrCommand1Click(m, prompt, windows).accepted;
-        m.unit.AppPath = program;
-        visit.Accept(m, prompt);
-        ASSERT_TRUE(accepted) << testing::PrintToString(prompt.texts());
-        ASSERT_EQ(windows.switches, 0);
-    }
-
-    // The program as it starts under the settings given: the sectional
-    // unit, and no other family chosen before.
-    static Model FreshStart(const SettingsStore& settings)
-    {
-        Model m;
-        m.unit.AppPath = QO_CATALOGUE_DIR;
-        m.view.settings = settings;
-        StartProg(m);
-        ScriptedPrompt prompt;
-        EXPECT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
-        return m;
-    }
-
     // The unit made, run or not, the settings changed, saved, and opened in
     // a fresh start under the same settings: the opened unit runs to the
     // results and lists the variants of the unit never saved. That unit's
@@ -267,7 +173,7 @@ protected:
     void ExpectReopensUnderChangedSettings(Model unit, SettingsChanged when, bool refusalKnown)
     {
         if (when == SettingsChanged::AfterARun) RunAsTheUserDoes(unit);
-        ChangeSettings(unit);
+        ChangeSettings(unit, kChangedSettings);
         Save(unit, "changed");
         Model opened = OpenedInto(FreshStart(unit.view.settings), "changed");
         const RunSignature expected = RunOf(unit);
@@ -295,39 +201,13 @@ protected:
         return made;
     }
 
-    std::string Save(Model& m, const std::string& name)
-    {
-        ScriptedPrompt prompt;
-        windows_.saveAs = folder_.File(name);
-        mnuSave_Click(m, prompt, windows_);
-        std::string bytes;
-        EXPECT_TRUE(ReadWholeFile(WithExtension(folder_.File(name), ".qop"), bytes));
-        return bytes;
-    }
-
     // The family's unit as it starts, with the file opened into it. (A
     // compact unit saved with a problem in an element is opened
     // uncalculated, which the open tells.)
     Model Opened(const std::string& name) { return OpenedInto(family_, name); }
 
-    Model OpenedInto(Model m, const std::string& name)
-    {
-        ScriptedPrompt prompt;
-        ClearUnitChanged(m);
-        windows_.openPath = WithExtension(folder_.File(name), ".qop");
-        const int opened = windows_.openedShown;
-        mnuOpen_Click(m, prompt, windows_);
-        EXPECT_EQ(windows_.openedShown, opened + 1) << testing::PrintToString(prompt.texts());
-        // The file's variant is found again, also for a unit whose last run
-        // ended with a problem in an element.
-        for (const std::string& text : prompt.texts()) EXPECT_EQ(text.find("Вариант установки из файла не найден"), std::string::npos) << text;
-        return m;
-    }
-
     Model family_;
     ScriptedPrompt prompt_;
-    test::TempFolder folder_;
-    test::FakeProjectWindows windows_;
 };
 
 class SectionalReopenWalk : public ReopenWalk, public ::testing::WithParamInterface<test::FamilyTree> {

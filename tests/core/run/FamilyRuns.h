@@ -151,7 +151,8 @@ inline void ListResultParts(ShownList& s, const Model& m)
     s.Number("FanNo", chosen.FanNo);
 }
 
-inline void ListWindows(ShownList& s, const Model& m)
+// The main window's status, boxes, lists and tables.
+inline void ListMainWindow(ShownList& s, const Model& m)
 {
     const MainWindowState& w = m.view.main;
     s.Text("Label4", w.Label4);
@@ -162,6 +163,11 @@ inline void ListWindows(ShownList& s, const Model& m)
     s.Grid("MSFlexGrid2", m.sections.Tables.MSFlexGrid2);
     s.Grid("MSFlexGrid3_0", m.sections.Tables.MSFlexGrid3[0]);
     s.Grid("MSFlexGrid3_1", m.sections.Tables.MSFlexGrid3[1]);
+}
+
+inline void ListWindows(ShownList& s, const Model& m)
+{
+    ListMainWindow(s, m);
     ForEachPropControl(m.view.props, [&](const std::string& name, const PropControl& c, PropRole) { s.Text(name, c.Shown()); });
     // The spans of the properties window's fan chart: the wheel's largest
     // flow, pressure and speed.

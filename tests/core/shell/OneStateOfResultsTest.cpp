@@ -21,6 +21,7 @@
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 #include "core/sheets/ChannelSheetOnA4.h"
+#include "core/sheets/PrintedTexts.h"
 #include "core/sheets/RecordingPages.h"
 #include "drawing/DuctLineDrawing.h"
 #include "drawing/PaintUnit.h"
@@ -62,6 +63,9 @@ public:
 
 // ---- The surfaces -------------------------------------------------------
 
+using test::DrawsTheUnit;
+using test::Printed;
+using test::SheetTexts;
 using Texts = std::vector<std::string>;
 
 void Append(Texts& to, const Texts& from) { to.insert(to.end(), from.begin(), from.end()); }
@@ -83,12 +87,6 @@ Texts MainWindowTexts(const Model& m)
     GridTexts(t, tables.MSFlexGrid2);
     for (const GridContents& grid : tables.MSFlexGrid3) GridTexts(t, grid);
     return t;
-}
-
-bool DrawsTheUnit(const Model& m)
-{
-    const UnitFamily f = Family(m);
-    return f == UnitFamily::Sectional || f == UnitFamily::Compact;
 }
 
 Texts DrawingTexts(const Model& m)
@@ -127,63 +125,6 @@ Texts PropertiesTexts(const Model& m)
     Append(t, chart.Texts());
     Append(t, fan.Texts());
     return t;
-}
-
-// A printed sheet: its texts, and whether it stands for an uncalculated unit.
-struct Printed {
-    Texts texts;
-    bool chartPasted = false;
-};
-
-Texts PageTexts(const test::RecordingPages& pages)
-{
-    Texts t;
-    for (std::size_t k = 0; k < pages.pages.size(); ++k) Append(t, pages.Texts(k));
-    return t;
-}
-
-// The sheets the family prints; each on a copy of the model, as the
-// calculations a sheet runs for its windows change nothing shown.
-Printed SheetTexts(const Model& shown)
-{
-    Printed p;
-    ScriptedPrompt prompt;
-    SheetChoices choices;
-    choices.logoWidth = 5000;
-    choices.logoHeight = 1500;
-    choices.now = 46000.5;
-    if (DrawsTheUnit(shown)) {
-        for (SheetKind kind : {SheetKind::OnePage, SheetKind::TwoPage}) {
-            Model m = shown;
-            ModelSheetWindows windows(prompt);
-            auto pages = kind == SheetKind::OnePage ? test::RecordingPages::Landscape() : test::RecordingPages::Portrait();
-            DrawSheet(kind, m, pages, choices, SheetWindows{windows, windows});
-            Append(p.texts, PageTexts(pages));
-        }
-        return p;
-    }
-    {
-        Model m = shown;
-        ModelSheetWindows windows(prompt);
-        auto pages = test::RecordingPages::Portrait();
-        DrawSheet(SheetKind::TwoPage, m, pages, choices, SheetWindows{windows, windows});
-        Append(p.texts, PageTexts(pages));
-    }
-    Model m = shown;
-    ModelSheetWindows windows(prompt);
-    RecordingCanvas page(794, 1123);
-    test::DrawChannelSheetOnA4(m, page, windows, windows, prompt);
-    Append(p.texts, page.Texts());
-    // The chart and the drawing are drawn onto the page: their texts are the
-    // page's, and a chart is a line drawn between the chart's heading and the
-    // drawing's.
-    bool inChartArea = false;
-    for (const Drawn& d : page.Recorded()) {
-        if (d.kind == Primitive::Text && (d.text.starts_with("Характеристика ") || d.text.ends_with(" diagram"))) inChartArea = true;
-        if (d.kind == Primitive::Text && (d.text.starts_with("Чертёж") || d.text.starts_with("Picture,"))) inChartArea = false;
-        if (inChartArea && d.kind == Primitive::Line) p.chartPasted = true;
-    }
-    return p;
 }
 
 // The controls of the properties window that show results of a run, as the

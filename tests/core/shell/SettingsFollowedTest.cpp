@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/support/CatalogueAdding.h"
+#include "inputs/MainInputs.h"
 #include "model/RunResults.h"
 #include "model/SaveOffer.h"
 #include "model/SectionCodes.h"
@@ -116,6 +117,35 @@ TEST(SettingsFollowed, ADuctLineKeepsItsElements)
     EXPECT_EQ(m.elements.ElmTw1, before.ElmTw1);
     EXPECT_EQ(m.elements.ElmT1, before.ElmT1);
     EXPECT_FALSE(UnitChanged(m));
+}
+
+// A visit of the settings window that ends with OK after choosing the duct shape.
+void DuctShapeTo(Model& m, int shape)
+{
+    SettingsVisit visit;
+    visit.Begin(m);
+    m.view.settings.Combo1 = shape;
+    ScriptedPrompt prompt;
+    visit.Accept(m, prompt);
+}
+
+TEST(SettingsFollowed, ADuctLineKeptUnderAnotherShapeListsThatShapesSeries)
+{
+    Model m = StartedFamily(3); // under the shape "both": the rectangular series
+    const std::vector<std::string> rectangular = m.view.main.Combo5.List;
+    ASSERT_EQ(rectangular.size(), 2u);
+    SelectFamilyOption(m, 1);
+    DuctShapeTo(m, 0); // the same series: the chosen one stays
+    EXPECT_EQ(m.view.main.Combo5.List, rectangular);
+    EXPECT_EQ(m.view.main.Combo5.ListIndex, 1);
+    DuctShapeTo(m, 1); // the round series, as the family's switch under the round shape lists it
+    Model round = StartedFamily(3);
+    DuctShapeTo(round, 1);
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuU_Click(round, prompt, 3), LoadResult::Ok);
+    EXPECT_EQ(m.view.main.Combo5.List, round.view.main.Combo5.List);
+    EXPECT_NE(m.view.main.Combo5.List, rectangular);
+    EXPECT_EQ(m.view.main.Combo5.ListIndex, 0);
 }
 
 } // namespace

@@ -135,17 +135,20 @@ TEST_F(CalculateTest, FirstHeaterFailureIsReportedOnceAndMarksTheCalculationInco
 {
     SetOutlet(kHeater, 95);        // more than the heater can give
     SetOutlet(kExhaustHeater, 95); // likewise
+    m.elements.ElmRows[Elm(m, kHeater)] = 3; // the rows of an earlier calculation
     Calculate();
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Измените параметры нагревателя! (2)"});
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
     EXPECT_TRUE(prompt.shown[0].title.empty());
-    EXPECT_EQ(m.elements.ElmRows[Elm(m, kHeater)], 1);
-    EXPECT_EQ(m.elements.ElmRows[Elm(m, kExhaustHeater)], 1);
+    // A failure is no row count: each heater keeps the rows it had.
+    EXPECT_EQ(m.elements.ElmRows[Elm(m, kHeater)], 3);
+    EXPECT_EQ(m.elements.ElmRows[Elm(m, kExhaustHeater)], 0);
     EXPECT_EQ(m.elements.CoilFlg[Elm(m, kHeater)], 1);
     EXPECT_EQ(m.run.ElmCalcRun, 0);
     EXPECT_EQ(m.run.dPWarn, 1);
     EXPECT_TRUE(m.view.props.Command2Enabled);
-    EXPECT_TRUE(log.calls.empty()); // no pressure drops, no designation
+    // The drops of the unit as it stands, no designation.
+    EXPECT_EQ(log.calls, std::vector<std::string>{"drops"});
     EXPECT_EQ(m.elements.CoilFlg[Elm(m, kCooler)], 0); // the chain went on
 
     Calculate(); // the same again before a new run: no second message
@@ -174,8 +177,9 @@ TEST_F(CalculateTest, DirectDriveStageKeepsElementFailuresQuiet)
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.run.dPWarn, 0);
     EXPECT_EQ(m.run.ElmCalcRun, 1);
-    EXPECT_EQ(m.elements.ElmRows[Elm(m, kHeater)], 1);
-    EXPECT_EQ(m.elements.ElmRows[Elm(m, kRecuperator)], 6);
+    // Quiet failures are no row counts either.
+    EXPECT_EQ(m.elements.ElmRows[Elm(m, kHeater)], 0);
+    EXPECT_EQ(m.elements.ElmRows[Elm(m, kRecuperator)], 0);
 
     // With the other selection method the same stage reports.
     m.view.props.Combo2.ListIndex = 1;
@@ -231,7 +235,7 @@ TEST_F(CalculateTest, ZeroInletMoistureEndsTheChainAsAnElementFailure)
     EXPECT_EQ(m.run.ElmCalcRun, 0);
     EXPECT_EQ(m.run.dPWarn, 1);
     EXPECT_TRUE(m.view.props.Command2Enabled);
-    EXPECT_TRUE(log.calls.empty());
+    EXPECT_EQ(log.calls, std::vector<std::string>{"drops"}); // of the unit as it stands
     EXPECT_GT(m.elements.CoilQ[Elm(m, kHeater)], 0); // before the humidifier: calculated
     EXPECT_EQ(m.elements.CoilQ[Elm(m, kCooler)], 0); // after it: not reached
 }
