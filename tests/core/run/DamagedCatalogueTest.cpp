@@ -92,7 +92,7 @@ private:
     // chosen. Done once per duct shape on the undamaged sample, with the
     // catalogue files whose fields it reads: a damage of another file cannot
     // reach it, so such a case goes on from a copy of this unit rather than
-    // starting the program again (half of its time); a damage of one of
+    // starting the program again (most of its time); a damage of one of
     // these files starts the program on the damaged file.
     struct StartedUnit {
         Model m;
