@@ -11,12 +11,15 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/run/FamilyRuns.h"
 #include "core/shell/LoaderFixture.h"
 #include "core/support/TempCatalogue.h"
 #include "core/support/Watchdog.h"
@@ -66,7 +69,11 @@ protected:
         folder_ = std::make_unique<test::TempCatalogue>();
         for (const char* db : kDatabases) folder_->CopySample(db);
     }
-    static void TearDownTestSuite() { folder_.reset(); }
+    static void TearDownTestSuite()
+    {
+        started_.clear();
+        folder_.reset();
+    }
 
     // Damages the copy, chooses the family that reads it and runs it (F5):
     // the family switch refuses the family, or the run stops, with the one
@@ -74,24 +81,68 @@ protected:
     void ExpectNamedAndTheUnitStays(const CatalogueDamage& d)
     {
         SCOPED_TRACE(d.db + " " + d.sql);
-        m = Model();
-        prompt = ScriptedPrompt();
-        LoaderTest::SetUp();
+        const StartedUnit& started = Started(d.ductShape);
         folder_->Build(d.db, d.sql);
-        RunDamaged(d);
+        RunDamaged(d, started);
         folder_->CopySample(d.db);
     }
 
 private:
-    void RunDamaged(const CatalogueDamage& d)
+    // Every case begins with the program started and the sectional family
+    // chosen. Done once per duct shape on the undamaged sample, with the
+    // catalogue files whose fields it reads: a damage of another file cannot
+    // reach it, so such a case goes on from a copy of this unit rather than
+    // starting the program again (most of its time); a damage of one of
+    // these files starts the program on the damaged file.
+    struct StartedUnit {
+        Model m;
+        std::string problem; // what kept the start from ending as every case needs; "" when none
+        std::set<std::string> filesRead;
+    };
+
+    // The start of every case on `m`, whose settings are set up: an empty
+    // text when the family switch took the sectional family without a message.
+    static std::string Start(Model& m, ScriptedPrompt& prompt, int ductShape)
     {
         m.unit.AppPath = folder_->path();
-        m.view.settings.Combo1 = d.ductShape;
-        const test::Watchdog watchdog("the case of " + d.db + " " + d.sql, std::chrono::seconds(60));
+        m.view.settings.Combo1 = ductShape;
         StartProg(m);
-        ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
-        ASSERT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+        if (mnuU_Click(m, prompt, 0) != LoadResult::Ok) return "the sectional family was not loaded";
+        if (!prompt.shown.empty()) return prompt.shown[0].text;
         m.view.props.Combo2.ListIndex = 0; // the sectional selection reads both rankings
+        return {};
+    }
+
+    const StartedUnit& Started(int ductShape)
+    {
+        std::unique_ptr<StartedUnit>& started = started_[ductShape];
+        if (!started) {
+            started = std::make_unique<StartedUnit>();
+            m = Model();
+            LoaderTest::SetUp();
+            started->m = m;
+            test::FieldsRead read;
+            ScriptedPrompt quiet;
+            SetFieldReadRecorder(&read);
+            started->problem = Start(started->m, quiet, ductShape);
+            SetFieldReadRecorder(nullptr);
+            for (const auto& [file, table, column] : read.fields) started->filesRead.insert(file);
+        }
+        return *started;
+    }
+
+    void RunDamaged(const CatalogueDamage& d, const StartedUnit& started)
+    {
+        const test::Watchdog watchdog("the case of " + d.db + " " + d.sql, std::chrono::seconds(60));
+        prompt = ScriptedPrompt();
+        if (started.problem.empty() && started.filesRead.count(d.db + ".db") == 0) {
+            m = started.m;
+        }
+        else {
+            m = Model();
+            LoaderTest::SetUp();
+            ASSERT_EQ(Start(m, prompt, d.ductShape), "");
+        }
         const ShownUnit before(m);
         if (d.entry != 0) {
             const LoadResult load = mnuU_Click(m, prompt, d.entry);
@@ -125,9 +176,11 @@ private:
     }
 
     static std::unique_ptr<test::TempCatalogue> folder_;
+    static std::map<int, std::unique_ptr<StartedUnit>> started_; // by duct shape
 };
 
 std::unique_ptr<test::TempCatalogue> DamagedCatalogue::folder_;
+std::map<int, std::unique_ptr<DamagedCatalogue::StartedUnit>> DamagedCatalogue::started_;
 
 class ListedDamage : public DamagedCatalogue, public ::testing::WithParamInterface<CatalogueDamage> {};
 

@@ -19,11 +19,25 @@
 namespace qo::test {
 
 // A NaN or an infinity as the program's texts print them ("nan", "-nan",
-// "inf", "Infinity"), standing alone or in a longer text.
+// "inf", "Infinity"), standing alone or in a longer text: a word of Latin
+// letters, in either case, that is one of those. A run judges every text it
+// shows, so the words are found by hand rather than by std::regex, which
+// took a fifth of the time of each damaged run.
 inline bool ShowsNonsense(const std::string& text)
 {
-    static const std::regex nonsense(R"((^|[^a-z])(nan|inf|infinity)([^a-z]|$))", std::regex::icase);
-    return std::regex_search(text, nonsense);
+    const auto letter = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); };
+    for (std::size_t start = 0; start < text.size();) {
+        if (!letter(text[start])) {
+            ++start;
+            continue;
+        }
+        std::size_t end = start;
+        std::string word;
+        for (; end < text.size() && letter(text[end]); ++end) word += static_cast<char>(text[end] | 0x20);
+        if (word == "nan" || word == "inf" || word == "infinity") return true;
+        start = end;
+    }
+    return false;
 }
 
 // The number a text shows as a whole (a decimal comma read as a point).

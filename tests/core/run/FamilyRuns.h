@@ -78,11 +78,16 @@ struct RunSeen {
 };
 
 // The fields of catalogue files ("Qo.db", "Fans", column) read while it
-// was installed.
+// was installed. A run reads a field many times over: a field already
+// known is looked up without copying its names.
+using FieldSet = std::set<std::tuple<std::string, std::string, int>, std::less<>>;
 class FieldsRead : public FieldReadRecorder {
 public:
-    void Read(const std::string& file, const std::string& table, int column) override { fields.emplace(file, table, column); }
-    std::set<std::tuple<std::string, std::string, int>> fields;
+    void Read(const std::string& file, const std::string& table, int column) override
+    {
+        if (fields.find(std::tie(file, table, column)) == fields.end()) fields.emplace(file, table, column);
+    }
+    FieldSet fields;
 };
 
 class ShownList {

@@ -295,7 +295,7 @@ private:
 
     test::CatalogueCopy copy_;
     std::vector<RunSeen> undamaged_;
-    std::vector<std::set<std::tuple<std::string, std::string, int>>> read_;
+    std::vector<test::FieldSet> read_;
 };
 
 Sweep& TheSweep()
