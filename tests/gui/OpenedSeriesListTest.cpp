@@ -2,8 +2,8 @@
 // of the program on the same settings file shows what the unit never saved
 // shows: the entries and the chosen entry of every list of the main window
 // (the family option list among them: a monoblock's mounting, a duct line's
-// series), its boxes, tables, status and drawing; and so again after the
-// settings window is visited in both.
+// series), its boxes, tables and drawing; and, the settings window visited
+// in both, the opened unit shows what the unit saved shows.
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "OpenSettings.h"
-#include "TypedKeys.h"
 #include "ShownState.h"
+#include "TypedKeys.h"
 #include "WalkedWindow.h"
 
 namespace qo {
