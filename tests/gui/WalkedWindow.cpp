@@ -8,9 +8,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
+#include <string_view>
 
 #include "channel/DuctComposition.h"
 #include "channel/ElementPicker.h"
@@ -42,6 +45,14 @@ QWidget* KeyTarget(QWidget& mainWindow)
     return focus != nullptr ? focus : front;
 }
 
+// The files of a folder with one of the extensions, copied into `to`.
+void CopyFiles(const std::filesystem::path& from, std::initializer_list<std::string_view> extensions, const TempFolder& to)
+{
+    for (const auto& file : std::filesystem::directory_iterator(from))
+        if (std::find(extensions.begin(), extensions.end(), file.path().extension().string()) != extensions.end())
+            std::filesystem::copy_file(file.path(), to.File(file.path().filename().string()));
+}
+
 } // namespace
 
 void UserKey(QWidget& mainWindow, int key, Qt::KeyboardModifiers modifiers)
@@ -66,11 +77,19 @@ PromptAnswer EscapedBoxes::Ask(const PromptMessage& message)
 
 WalkedWindow::WalkedWindow()
 {
-    for (const auto& file : std::filesystem::directory_iterator(QO_CATALOGUE_DIR)) {
-        const std::string extension = file.path().extension().string();
-        if (extension == ".db" || extension == ".ini")
-            std::filesystem::copy_file(file.path(), folder_.File(file.path().filename().string()));
-    }
+    CopyFiles(QO_CATALOGUE_DIR, {".db", ".ini"}, folder_);
+    Start();
+}
+
+WalkedWindow::WalkedWindow(const WalkedWindow& settingsOf)
+{
+    CopyFiles(QO_CATALOGUE_DIR, {".db"}, folder_);
+    CopyFiles(settingsOf.folder_.path(), {".ini"}, folder_);
+    Start();
+}
+
+void WalkedWindow::Start()
+{
     boxes.mainWindow = &window;
     window.EndProgram = [] {};
     window.Beep = [] {};

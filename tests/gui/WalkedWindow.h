@@ -46,6 +46,9 @@ public:
     // A copy of the catalogue and its settings file in a fresh folder, so that
     // the settings window's OK writes there.
     WalkedWindow();
+    // A fresh start of the program on the settings files another window's
+    // settings window wrote.
+    explicit WalkedWindow(const WalkedWindow& settingsOf);
 
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { UserKey(window, key, modifiers); }
     // The points of the drawing (Picture1 for the sectional and compact
@@ -72,6 +75,8 @@ public:
     ScriptedDialogs files{window};
 
 private:
+    void Start();
+
     TempFolder folder_;
     std::map<std::filesystem::path, std::string> settingsFiles_;
 };

@@ -1,5 +1,7 @@
 #include "shell/LanguageSwitch.h"
 
+#include <optional>
+
 #include "channel/CompositionGrids.h"
 #include "model/ElementResultsState.h"
 #include "model/ResultsReset.h"
@@ -34,13 +36,31 @@ void RenewSectionTables(Model& m)
     else if (family != UnitFamily::AxialFan && m.sections.Tables.MSFlexGrid1.Cols > 0) SetCompositionHeader(m);
 }
 
+// Whether the list holds the family's entries in either language.
+bool ListsEntriesOf(const ListState& options, UnitFamily family, int edition)
+{
+    return Combo5Entries(family, edition, 0) == options.List || Combo5Entries(family, edition, 1) == options.List;
+}
+
+// The family whose entries the family option list holds, the unit's own
+// first: a round line under the duct shape "both" lists the rectangular
+// series, and a monoblock's mounting, Russian in either language, reads as
+// a compact unit's Russian one.
+std::optional<UnitFamily> ListedFamily(const Model& m, int edition)
+{
+    const ListState& options = m.view.main.Combo5;
+    if (ListsEntriesOf(options, Family(m), edition)) return Family(m);
+    for (int f = 0; f < kFamilyCount; ++f)
+        if (ListsEntriesOf(options, static_cast<UnitFamily>(f), edition)) return static_cast<UnitFamily>(f);
+    return std::nullopt;
+}
+
 // The family option list (a compact unit's mounting) names its entries in
-// the language; the entry chosen stays.
+// the language; the entry chosen stays, and so does the family it lists.
 void RenewFamilyOptions(Model& m)
 {
-    ListState& options = m.view.main.Combo5;
-    std::vector<std::string> entries = Combo5Entries(Family(m), CurrentEdition(m).Index, m.unit.LangEng);
-    if (entries.size() == options.List.size()) options.List = std::move(entries);
+    const int edition = CurrentEdition(m).Index;
+    if (const auto listed = ListedFamily(m, edition)) m.view.main.Combo5.List = Combo5Entries(*listed, edition, m.unit.LangEng);
 }
 
 } // namespace

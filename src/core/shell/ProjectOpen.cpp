@@ -240,7 +240,11 @@ bool RestoreDuctLine(Model& m, const ProjectData& d)
     // The element window's fan page shows the file's counter-flanges and
     // flexible inserts; set after the restores, which load the window anew.
     ok = frmPropVOV_SetList(m, ElementList::Combo6, b.Combo6) && ok;
-    return frmPropVOV_SetList(m, ElementList::Combo7, b.Combo7) && ok;
+    ok = frmPropVOV_SetList(m, ElementList::Combo7, b.Combo7) && ok;
+    // The line lists the series of the settings' duct shape, as the same
+    // line never saved does under them.
+    ShowSeriesOfDuctShape(m);
+    return ok;
 }
 
 // The heater page's air boxes show element 1's temperatures; false when a

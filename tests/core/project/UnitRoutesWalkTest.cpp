@@ -272,6 +272,10 @@ protected:
         ChangeTo(back, other);
         Ran(back);
         ChangeTo(back, final);
+        // Saved as the settings left it, before it runs again.
+        Save(back, "kept");
+        ExpectSame(ListsOf(OpenedInto(FreshStart(finalSettings), "kept")), ListsOf(back),
+                   "the settings put back, saved, opened in a fresh start: the lists");
         ExpectSame(Ran(back), expected, "run under other settings, the settings put back, run again");
 
         Save(changed, "route");
