@@ -168,6 +168,28 @@ private:
 
 constexpr const char* kRefits = "qoRefitsOnShowAndResize";
 
+QString CellText(const GridContents& contents, int row, int col) { return QString::fromStdString(contents.At(row, col)); }
+
+// The grid already shows these contents: the same header, the same cells
+// with the same alignments. Filling it again would give what it shows.
+bool HoldsContents(const QTableWidget& grid, const GridContents& contents, int rows)
+{
+    if (grid.columnCount() != contents.Cols || grid.rowCount() != rows) return false;
+    for (int col = 0; col < contents.Cols; ++col) {
+        const QTableWidgetItem* header = grid.horizontalHeaderItem(col);
+        const QString expected = contents.Rows() > 0 ? CellText(contents, 0, col) : QString();
+        if (!header || header->text() != expected) return false;
+    }
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < contents.Cols; ++col) {
+            const QTableWidgetItem* item = grid.item(row, col);
+            if (!item || item->text() != CellText(contents, row + 1, col) ||
+                item->textAlignment() != static_cast<int>(AlignmentOf(contents.Alignment(col))))
+                return false;
+        }
+    return true;
+}
+
 } // namespace
 
 void FillGrid(QTableWidget& grid, const GridContents& contents)
@@ -177,16 +199,19 @@ void FillGrid(QTableWidget& grid, const GridContents& contents)
         grid.setProperty(kRefits, true);
     }
     const int rows = contents.Rows() > 0 ? contents.Rows() - 1 : 0;
+    // The window shows the model after every action; a table whose contents
+    // stayed is left as it is, rather than built and fitted anew.
+    if (HoldsContents(grid, contents, rows)) return;
     grid.clearContents();
     grid.setColumnCount(contents.Cols);
     grid.setRowCount(rows);
     QStringList headers;
     for (int col = 0; col < contents.Cols; ++col)
-        headers << (contents.Rows() > 0 ? QString::fromStdString(contents.At(0, col)) : QString());
+        headers << (contents.Rows() > 0 ? CellText(contents, 0, col) : QString());
     grid.setHorizontalHeaderLabels(headers);
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < contents.Cols; ++col) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(contents.At(row + 1, col)));
+            auto* item = new QTableWidgetItem(CellText(contents, row + 1, col));
             item->setTextAlignment(AlignmentOf(contents.Alignment(col)));
             grid.setItem(row, col, item);
         }
