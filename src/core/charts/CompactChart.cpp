@@ -48,7 +48,12 @@ public:
             MsgWork(m_, 0);
             return;
         }
-        March();
+        // A speed-regulated fan whose curve never meets the system has no
+        // duty point: the side has no valid result.
+        if (!March() && nReg_ != 0) {
+            MsgWork(m_, 0);
+            return;
+        }
         Throttled();
         ResultFields();
         Texts();
@@ -105,13 +110,21 @@ private:
         return m_.circuits.DPint[side_];
     }
 
-    void March()
+    // One step of the march at the running speed: the flow, the fan pressure
+    // and the pressure the system asks there.
+    struct MarchPoint {
+        float L = 0, Pf = 0, demand = 0;
+    };
+
+    // Draws the curves and settles the duty point; false when none was found.
+    bool March()
     {
         ChartCurve running{QbColor::LightCyan, 1, {}};
         ChartCurve reference{QbColor::LightRed, 3, {}};
         ChartCurve motor{QbColor::LightBlue, 2, {}};
         ChartDots system{QbColor::LightGreen, {}};
         bool runningEnded = false, referenceEnded = false, found = false;
+        MarchPoint previous;
         float previousMotor = chart_.Pmax; // the first segment reaches back to the top of the plot
         // The march steps 1 m3/h at a time, counted in whole steps, up to
         // the last flow at the reference speed (below kLongestMarch).
@@ -139,24 +152,42 @@ private:
             }
             const float loss = Loss();
             const float pe = Pe(L);
-            const float demand = pe + loss;
-            if (!found) found = DutyStep(x, L, Pf, pe, loss, demand, last);
-            system.dots.push_back({L, demand});
+            const MarchPoint point{L, Pf, pe + loss};
+            if (!found && nReg_ != 0) found = RegulatedDuty(point, step > 0 ? &previous : nullptr);
+            else if (!found) found = DutyStep(x, L, Pf, pe, loss, point.demand, last);
+            previous = point;
+            system.dots.push_back({L, point.demand});
         }
         chart_.curves = {std::move(running), std::move(reference), std::move(motor)};
         chart_.dots.push_back(std::move(system));
+        return found;
+    }
+
+    // A speed-regulated fan runs where its curve meets the system: at the
+    // first step whose system pressure lies within 5 Pa below the fan
+    // pressure, or, where one step passes from below the fan curve to above
+    // it, at the crossing between the two steps (the system curve of a high
+    // pressure at a small flow climbs more than 5 Pa in one step).
+    bool RegulatedDuty(const MarchPoint& point, const MarchPoint* previous)
+    {
+        if (point.Pf - 5 <= point.demand && point.demand <= point.Pf) return Duty(point.L, point.Pf);
+        if (previous == nullptr || !(previous->demand < previous->Pf && point.demand > point.Pf)) return false;
+        const float below = previous->Pf - previous->demand, above = point.demand - point.Pf;
+        const float t = below / (below + above);
+        return Duty(previous->L + t * (point.L - previous->L), previous->Pf + t * (point.Pf - previous->Pf));
+    }
+
+    bool Duty(float L, float P)
+    {
+        cat_.DutyL = L;
+        cat_.DutyP = P;
+        m_.circuits.ThrP[side_] = 0;
+        return true;
     }
 
     bool DutyStep(float x, float L, float Pf, float pe, float loss, float demand, float last)
     {
         auto& thr = m_.circuits.ThrP[side_];
-        if (nReg_ != 0) {
-            if (!(Pf - 5 <= demand && demand <= Pf)) return false;
-            cat_.DutyP = Pf;
-            cat_.DutyL = L;
-            thr = 0;
-            return true;
-        }
         if (!(L >= m_.circuits.AirFlowIn[side_] || demand >= Pf || x >= last)) return false;
         thr = CInt(Pf - loss - pe);
         const bool accepted = allowed_ >= thr;

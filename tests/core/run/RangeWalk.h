@@ -1,0 +1,229 @@
+#pragma once
+// A family's unit run over its range: flows, free pressures and sizes, each
+// point run (F5) as the user runs it and judged by a verdict fixed
+// beforehand. The catalogue files are whole, so a point ends either
+//   - in success, with every number shown finite, every fan that runs
+//     turning (speed above 0) with a shaft power above 0, and a compact
+//     unit's duty point on its fan's running curve; or
+//   - in a message about the unit itself: a message on its flow, velocity,
+//     size, configuration or an element, or the status "no variants";
+// never in a message on a catalogue file, nor in the last line's refusal
+// of an impossible result, nor silently.
+// The suite walks a sample of each range; tests/sweep walks all of it.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/run/FamilyRuns.h"
+#include "inputs/MainInputs.h"
+#include "model/FanChartModel.h"
+#include "model/RunResults.h"
+#include "model/UnitFamily.h"
+#include "run/RunDriver.h"
+#include "run/VariantChoice.h"
+#include "settings/SettingsFile.h"
+#include "shell/FamilySwitch.h"
+#include "shell/StartProg.h"
+#include "texts/CatalogueFaultText.h"
+#include "unit/AirFlowEntry.h"
+
+namespace qo::test {
+
+enum class PointEnd { Success, UnitMessage, NoVariant, Failure };
+
+// How one point ended, and the message or the fault that says so.
+struct PointRun {
+    PointEnd end = PointEnd::Failure;
+    std::string why;
+};
+
+// A point of the range: the flow and free pressure of both sides, and the
+// size list's entry (-1 keeps the family's size).
+struct RangePoint {
+    int flow = 0, pressure = 0, sizeIndex = -1;
+};
+
+// The family menu entries walked, in the order the sweep prints them.
+inline const std::vector<int>& WalkedFamilies()
+{
+    static const std::vector<int> entries{0, 1, 2, 3, 4, 6, 7, 8};
+    return entries;
+}
+
+inline const char* FamilyName(int entry)
+{
+    static const char* const kNames[] = {"sectional", "monoblock", "mini supply", "rectangular line", "roof fan",
+                                         "axial fan", "second rectangular line", "round line", "compact"};
+    return entry >= 0 && entry < 9 ? kNames[entry] : "?";
+}
+
+namespace range {
+
+inline bool StartsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+
+// A message on a catalogue file, or the last line's refusal of a result no
+// whole catalogue gives.
+inline bool OnTheCatalogue(const std::string& text)
+{
+    for (int lang : {0, 1}) {
+        if (StartsWith(text, CatalogueFileHead(lang, ""))) return true;
+        const std::string refusal = ImpossibleResultText(lang, "", "");
+        if (StartsWith(text, refusal.substr(0, refusal.find('(')))) return true;
+    }
+    return false;
+}
+
+// "nan" or "inf" standing as a word of a shown text.
+inline bool NoNumber(const std::string& text)
+{
+    std::string lower(text.size(), ' ');
+    std::transform(text.begin(), text.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* word : {"nan", "inf"})
+        for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+            const bool before = at > 0 && std::isalpha(static_cast<unsigned char>(lower[at - 1]));
+            const bool after = at + 3 < lower.size() && std::isalpha(static_cast<unsigned char>(lower[at + 3]));
+            if (!before && !after) return true;
+        }
+    return false;
+}
+
+// The pressure of a chart's running curve at `flow`, between its drawn points.
+inline bool OnTheCurve(const ChartCurve& curve, float flow, float pressure)
+{
+    const auto& s = curve.segments;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        const float L0 = s[i - 1].x1, L1 = s[i].x1;
+        if (!(L0 <= flow && flow <= L1)) continue;
+        const float t = L1 > L0 ? (flow - L0) / (L1 - L0) : 0;
+        const float P = s[i - 1].p1 + t * (s[i].p1 - s[i - 1].p1);
+        return std::fabs(P - pressure) <= 1 + 0.005f * std::fabs(P);
+    }
+    return false;
+}
+
+// The sides whose fans a successful run selected.
+inline std::vector<int> RunningSides(const Model& m)
+{
+    const UnitFamily family = Family(m);
+    if (family == UnitFamily::Sectional) {
+        std::vector<int> sides;
+        for (int s = 0; s < 2; ++s)
+            if (!m.circuits.FanMark[static_cast<std::size_t>(s)].empty()) sides.push_back(s);
+        return sides;
+    }
+    if (family == UnitFamily::Compact) {
+        std::vector<int> sides;
+        for (int s = 0; s < 2; ++s)
+            if (m.view.props.CompactChart[static_cast<std::size_t>(s)].shown) sides.push_back(s);
+        return sides;
+    }
+    return {0};
+}
+
+// What is wrong with a successful run's results; empty when nothing is.
+inline std::string SuccessFault(const Model& m)
+{
+    ShownList shown;
+    ListWindows(shown, m);
+    ListResultParts(shown, m);
+    for (std::size_t s = 0; s < 2; ++s) shown.Texts("CompactChart[" + std::to_string(s) + "]", m.view.props.CompactChart[s].lines);
+    shown.Texts("Picture3Chart", m.view.main.Picture3Chart.lines);
+    for (const ShownValue& v : shown.shown)
+        if (NoNumber(v.text)) return v.name + " shows \"" + v.text + "\"";
+    const std::vector<int> sides = RunningSides(m);
+    if (sides.empty()) return "no fan runs";
+    for (const int s : sides) {
+        const std::size_t k = static_cast<std::size_t>(s);
+        const std::string side = " of side " + std::to_string(s);
+        if (!(m.circuits.FanN[k] > 0)) return "fan speed " + std::to_string(m.circuits.FanN[k]) + side;
+        if (!(m.circuits.FanRes4[k] > 0)) return "shaft power " + std::to_string(m.circuits.FanRes4[k]) + side;
+        if (Family(m) != UnitFamily::Compact) continue;
+        const FanChartModel& chart = m.view.props.CompactChart[k];
+        if (chart.curves.empty() || !OnTheCurve(chart.curves.front(), chart.dutyFlow, chart.dutyPressure))
+            return "duty point " + std::to_string(chart.dutyFlow) + " m3/h " + std::to_string(chart.dutyPressure) +
+                   " Pa off the running curve" + side;
+    }
+    return {};
+}
+
+inline bool SuccessShown(const std::string& label)
+{
+    return label == "Расчёт выполнен успешно!" || label == "Success!" || label == "Подбор проведён!";
+}
+
+inline bool NoVariantShown(const std::string& label) { return label == "Нет вариантов" || label == "There is no solution"; }
+
+} // namespace range
+
+// A family's unit as the family switch leaves it in an edition and
+// language, loaded once; every point runs on a copy of it.
+class RangeWalk {
+public:
+    RangeWalk(int entry, int edition, int lang) : entry_(entry)
+    {
+        loaded_.unit.AppPath = QO_CATALOGUE_DIR;
+        // The settings the program ships with, as a new user starts it.
+        ReadSettingsFile(SettingsFilePath(QO_CATALOGUE_DIR), loaded_.view.settings, {});
+        loaded_.view.settings.Combo1 = entry == 7 ? 1 : 0; // the round line selects round ducts
+        loaded_.view.settings.Combo2 = edition;
+        loaded_.view.settings.Combo3 = lang;
+        loaded_.unit.LangEng = static_cast<std::uint8_t>(lang);
+        StartProg(loaded_);
+        ScriptedPrompt prompt;
+        ok_ = mnuU_Click(loaded_, prompt, entry) == LoadResult::Ok;
+    }
+
+    bool Loaded() const { return ok_; }
+    const Model& Unit() const { return loaded_; }
+    int Entry() const { return entry_; }
+
+    // The size list's entries (one, the family's own, where it has none).
+    int Sizes() const
+    {
+        return Family(loaded_) == UnitFamily::Sectional ? static_cast<int>(loaded_.view.main.Combo2.List.size()) : 1;
+    }
+
+    PointRun Run(const RangePoint& p) const
+    {
+        Model m = loaded_;
+        if (p.sizeIndex >= 0) SelectUnitSize(m, p.sizeIndex);
+        for (int s = 0; s < 2; ++s) {
+            EnterAirFlow(m, s, std::to_string(p.flow));
+            EnterFreePressure(m, s, std::to_string(p.pressure));
+        }
+        ScriptedPrompt prompt;
+        RunOutcome outcome = mnuRun_Click(m, prompt);
+        // A two-stream compact unit waits for its supply pick: the user picks the first variant.
+        if (outcome == RunOutcome::AwaitingSupplyPick) outcome = PickVariantRow(m, prompt, 0, 1);
+        return Judged(m, prompt, outcome);
+    }
+
+private:
+    static PointRun Judged(const Model& m, const ScriptedPrompt& prompt, RunOutcome outcome)
+    {
+        std::vector<std::string> messages;
+        for (const PromptMessage& message : prompt.shown)
+            if (message.buttons == PromptButtons::Ok) messages.push_back(message.text);
+        for (const std::string& text : messages)
+            if (range::OnTheCatalogue(text)) return {PointEnd::Failure, text};
+        const std::string& label = m.view.main.Label4;
+        if (outcome != RunOutcome::Stopped && ResultsValid(m) && range::SuccessShown(label)) {
+            const std::string fault = range::SuccessFault(m);
+            if (fault.empty()) return {PointEnd::Success, {}};
+            return {PointEnd::Failure, fault};
+        }
+        if (!messages.empty()) return {PointEnd::UnitMessage, messages.front()};
+        if (range::NoVariantShown(label)) return {PointEnd::NoVariant, label};
+        if (ElementProblemShown(m)) return {PointEnd::UnitMessage, label};
+        return {PointEnd::Failure, "the run ended without a word (" + label + ")"};
+    }
+
+    int entry_;
+    Model loaded_;
+    bool ok_ = false;
+};
+
+} // namespace qo::test
