@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "charts/ChartScale.h"
@@ -153,8 +154,8 @@ private:
             const float loss = Loss();
             const float pe = Pe(L);
             const MarchPoint point{L, Pf, pe + loss};
-            if (!found && nReg_ != 0) found = RegulatedDuty(point, step > 0 ? &previous : nullptr);
-            else if (!found) found = DutyStep(x, L, Pf, pe, loss, point.demand, last);
+            const MarchPoint* before = step > 0 ? &previous : nullptr;
+            if (!found) found = nReg_ != 0 ? RegulatedDuty(point, before) : DutyStep(x, point, Crossing(point, before), last);
             previous = point;
             system.dots.push_back({L, point.demand});
         }
@@ -170,29 +171,44 @@ private:
     // pressure at a small flow climbs more than 5 Pa in one step).
     bool RegulatedDuty(const MarchPoint& point, const MarchPoint* previous)
     {
-        if (point.Pf - 5 <= point.demand && point.demand <= point.Pf) return Duty(point.L, point.Pf);
-        if (previous == nullptr || !(previous->demand < previous->Pf && point.demand > point.Pf)) return false;
-        const float below = previous->Pf - previous->demand, above = point.demand - point.Pf;
-        const float t = below / (below + above);
-        return Duty(previous->L + t * (point.L - previous->L), previous->Pf + t * (point.Pf - previous->Pf));
+        if (point.Pf - 5 <= point.demand && point.demand <= point.Pf) return Duty(point);
+        const std::optional<MarchPoint> crossing = Crossing(point, previous);
+        return crossing && Duty(*crossing);
     }
 
-    bool Duty(float L, float P)
+    bool Duty(const MarchPoint& point)
     {
-        cat_.DutyL = L;
-        cat_.DutyP = P;
+        cat_.DutyL = point.L;
+        cat_.DutyP = point.Pf;
         m_.circuits.ThrP[side_] = 0;
         return true;
     }
 
-    bool DutyStep(float x, float L, float Pf, float pe, float loss, float demand, float last)
+    // Where the system curve passes from below the fan curve at the previous
+    // step to above it at this one, the point between them where they meet.
+    static std::optional<MarchPoint> Crossing(const MarchPoint& point, const MarchPoint* previous)
     {
+        if (previous == nullptr || !(previous->demand < previous->Pf && point.demand > point.Pf)) return std::nullopt;
+        const float below = previous->Pf - previous->demand, above = point.demand - point.Pf;
+        const float t = below / (below + above);
+        // Taken on the system curve, a crossing at no system pressure stays at 0 Pa.
+        const float P = previous->demand + t * (point.demand - previous->demand);
+        return MarchPoint{previous->L + t * (point.L - previous->L), P, P};
+    }
+
+    // A fan at the motor speed: the first step at or beyond the entered flow,
+    // or where the system meets the fan curve (at the crossing when it lies
+    // between the steps), or at the end, whose surplus the allowed throttling
+    // takes.
+    bool DutyStep(float x, const MarchPoint& point, const std::optional<MarchPoint>& crossing, float last)
+    {
+        const MarchPoint& at = crossing ? *crossing : point;
+        if (!(point.L >= m_.circuits.AirFlowIn[side_] || point.demand >= point.Pf || x >= last)) return false;
         auto& thr = m_.circuits.ThrP[side_];
-        if (!(L >= m_.circuits.AirFlowIn[side_] || demand >= Pf || x >= last)) return false;
-        thr = CInt(Pf - loss - pe);
+        thr = CInt(at.Pf - at.demand);
         const bool accepted = allowed_ >= thr;
-        cat_.DutyP = Pf;
-        cat_.DutyL = L;
+        cat_.DutyP = at.Pf;
+        cat_.DutyL = at.L;
         if (thr < 0) thr = 0;
         return accepted;
     }

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/run/FamilyRuns.h"
@@ -22,7 +23,10 @@
 #include "model/FanChartModel.h"
 #include "model/RunResults.h"
 #include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
+#include "program/Editions.h"
 #include "run/RunDriver.h"
+#include "run/SizeCheck.h"
 #include "run/VariantChoice.h"
 #include "settings/SettingsFile.h"
 #include "shell/FamilySwitch.h"
@@ -90,7 +94,8 @@ inline bool NoNumber(const std::string& text)
     return false;
 }
 
-// The pressure of a chart's running curve at `flow`, between its drawn points.
+// The pressure of a chart's curve at `flow`, between its drawn points. A
+// curve is drawn down to 10 Pa: beyond its drawn end the fan delivers less.
 inline bool OnTheCurve(const ChartCurve& curve, float flow, float pressure)
 {
     const auto& s = curve.segments;
@@ -101,26 +106,37 @@ inline bool OnTheCurve(const ChartCurve& curve, float flow, float pressure)
         const float P = s[i - 1].p1 + t * (s[i].p1 - s[i - 1].p1);
         return std::fabs(P - pressure) <= 1 + 0.005f * std::fabs(P);
     }
-    return false;
+    return !s.empty() && flow > s.back().x1 && pressure < 10;
 }
 
 // The sides whose fans a successful run selected.
 inline std::vector<int> RunningSides(const Model& m)
 {
-    const UnitFamily family = Family(m);
-    if (family == UnitFamily::Sectional) {
-        std::vector<int> sides;
-        for (int s = 0; s < 2; ++s)
-            if (!m.circuits.FanMark[static_cast<std::size_t>(s)].empty()) sides.push_back(s);
-        return sides;
+    std::vector<int> sides;
+    for (int s = 0; s < 2; ++s) {
+        const std::size_t k = static_cast<std::size_t>(s);
+        const bool runs = Family(m) == UnitFamily::Sectional ? !m.circuits.FanMark[k].empty()
+                          : Family(m) == UnitFamily::Compact ? m.view.props.CompactChart[k].shown
+                                                             : s == 0;
+        if (runs) sides.push_back(s);
     }
-    if (family == UnitFamily::Compact) {
-        std::vector<int> sides;
-        for (int s = 0; s < 2; ++s)
-            if (m.view.props.CompactChart[static_cast<std::size_t>(s)].shown) sides.push_back(s);
-        return sides;
-    }
-    return {0};
+    return sides;
+}
+
+// A chart's duty point, with its power, on the chart's running curve (the
+// first) or, for a chart of one speed, on any of its curves.
+inline std::string DutyFault(const FanChartModel& chart, float power, bool runningCurveFirst)
+{
+    if (!chart.shown) return "no fan chart";
+    // A step of the march past the fan's last pressure shows as 0 Pa.
+    if (!(chart.dutyFlow > 0) || !(chart.dutyPressure > -1)) return "duty point " + std::to_string(chart.dutyFlow) + " m3/h";
+    // At no pressure at all the power the duty's pressure gives is none.
+    if (!(power > 0) && !(power == 0 && chart.dutyPressure == 0)) return "shaft power " + std::to_string(power);
+    bool on = false;
+    for (std::size_t c = 0; c < chart.curves.size() && !(runningCurveFirst && c > 0); ++c)
+        on = on || OnTheCurve(chart.curves[c], chart.dutyFlow, chart.dutyPressure);
+    if (on) return {};
+    return "duty point " + std::to_string(chart.dutyFlow) + " m3/h " + std::to_string(chart.dutyPressure) + " Pa off the fan curve";
 }
 
 // What is wrong with a successful run's results; empty when nothing is.
@@ -138,13 +154,20 @@ inline std::string SuccessFault(const Model& m)
     for (const int s : sides) {
         const std::size_t k = static_cast<std::size_t>(s);
         const std::string side = " of side " + std::to_string(s);
-        if (!(m.circuits.FanN[k] > 0)) return "fan speed " + std::to_string(m.circuits.FanN[k]) + side;
-        if (!(m.circuits.FanRes4[k] > 0)) return "shaft power " + std::to_string(m.circuits.FanRes4[k]) + side;
-        if (Family(m) != UnitFamily::Compact) continue;
-        const FanChartModel& chart = m.view.props.CompactChart[k];
-        if (chart.curves.empty() || !OnTheCurve(chart.curves.front(), chart.dutyFlow, chart.dutyPressure))
-            return "duty point " + std::to_string(chart.dutyFlow) + " m3/h " + std::to_string(chart.dutyPressure) +
-                   " Pa off the running curve" + side;
+        std::string fault;
+        switch (Family(m)) {
+        case UnitFamily::Sectional:
+            if (!(m.circuits.FanN[k] > 0 && m.circuits.FanRes4[k] > 0)) fault = "fan speed or shaft power of 0";
+            break;
+        case UnitFamily::Compact:
+            if (!(m.circuits.FanN[k] > 0)) fault = "fan speed of 0";
+            else fault = DutyFault(m.view.props.CompactChart[k], m.circuits.FanRes4[k], true);
+            break;
+        default:
+            fault = DutyFault(m.view.main.Picture3Chart, ParseNumber(m.view.main.Text7[0].Text).value_or(-1), false);
+            break;
+        }
+        if (!fault.empty()) return fault + side;
     }
     return {};
 }
@@ -174,6 +197,7 @@ public:
         StartProg(loaded_);
         ScriptedPrompt prompt;
         ok_ = mnuU_Click(loaded_, prompt, entry) == LoadResult::Ok;
+        if (ok_) SpanOfTheCatalogue();
     }
 
     bool Loaded() const { return ok_; }
@@ -184,6 +208,33 @@ public:
     int Sizes() const
     {
         return Family(loaded_) == UnitFamily::Sectional ? static_cast<int>(loaded_.view.main.Combo2.List.size()) : 1;
+    }
+
+    // Every point of the unit's range: each size the unit offers, flows from
+    // the smallest to the largest that size or the family's catalogue takes
+    // (10 m3/h apart up to 1000 m3/h, where the curves are steepest, then 50
+    // and 250 m3/h apart), free pressures from 0 to a fifth beyond the
+    // highest fan's top, 25 Pa apart.
+    std::vector<RangePoint> Points() const { return Sample(1, 1, 0); }
+
+    // Of those, each size's least flow and every `flowEvery`-th flow, and at
+    // each the last pressure and every `pressureEvery`-th one, counted from
+    // `phase`: walks of several phases take different points.
+    std::vector<RangePoint> Sample(int flowEvery, int pressureEvery, int phase) const
+    {
+        std::vector<RangePoint> sample;
+        const std::vector<int> pressures = Steps(0, top_ + top_ / 5, [](int) { return 25; });
+        for (int size = 0; size < Sizes(); ++size) {
+            const auto [least, most] = FlowSpan(size);
+            const std::vector<int> flows = Steps(least, most, [](int at) { return at < 1000 ? 10 : at < 5000 ? 50 : 250; });
+            for (std::size_t i = 0; i < flows.size(); ++i) {
+                if (i != 0 && (i + static_cast<std::size_t>(phase)) % static_cast<std::size_t>(flowEvery) != 0) continue;
+                for (std::size_t j = 0; j < pressures.size(); ++j)
+                    if (j + 1 == pressures.size() || (j + static_cast<std::size_t>(phase)) % static_cast<std::size_t>(pressureEvery) == 0)
+                        sample.push_back({flows[i], pressures[j], Sizes() > 1 ? size : -1});
+            }
+        }
+        return sample;
     }
 
     PointRun Run(const RangePoint& p) const
@@ -202,6 +253,41 @@ public:
     }
 
 private:
+    // The smallest and largest flow of the size list's entry `size`, m3/h.
+    std::pair<int, int> FlowSpan(int size) const
+    {
+        if (Family(loaded_) != UnitFamily::Sectional) return {Family(loaded_) == UnitFamily::RoundLine ? 20 : 100, largest_};
+        const std::vector<std::string>& entries = loaded_.view.main.Combo2.List;
+        const int number = SizeFromEntry(CurrentEdition(loaded_), entries[static_cast<std::size_t>(size)]);
+        return {MinFlow(number, 100), MaxFlowFirstRule(loaded_, number, 100)};
+    }
+
+    template <typename Step> static std::vector<int> Steps(int from, int to, Step step)
+    {
+        std::vector<int> values;
+        for (int v = from; v <= to; v += step(v)) values.push_back(v);
+        return values;
+    }
+
+    // The largest flow and pressure of the fans of the family's catalogue,
+    // as a run at the unit's own inputs has read it; a sectional unit's fans
+    // reach a top of 2500 Pa.
+    void SpanOfTheCatalogue()
+    {
+        Model probe = loaded_;
+        ScriptedPrompt prompt;
+        if (mnuRun_Click(probe, prompt) == RunOutcome::AwaitingSupplyPick) PickVariantRow(probe, prompt, 0, 1);
+        const UnitFamily family = Family(loaded_);
+        const std::size_t flowColumn = family == UnitFamily::MiniSupply ? 2 : family == UnitFamily::RoofFan ? 1 : 0;
+        const SeriesCatalogue& cat = probe.series;
+        for (int r = 1; r <= cat.CatRows && r < static_cast<int>(cat.CatData.size()); ++r) {
+            const auto& row = cat.CatData[static_cast<std::size_t>(r)];
+            largest_ = std::max(largest_, static_cast<int>(row[flowColumn]));
+            top_ = std::max(top_, static_cast<int>(row[flowColumn + 1]));
+        }
+        if (family == UnitFamily::Sectional) top_ = 2500;
+    }
+
     static PointRun Judged(const Model& m, const ScriptedPrompt& prompt, RunOutcome outcome)
     {
         std::vector<std::string> messages;
@@ -224,6 +310,7 @@ private:
     int entry_;
     Model loaded_;
     bool ok_ = false;
+    int largest_ = 0, top_ = 0; // m3/h, Pa
 };
 
 } // namespace qo::test

@@ -6,6 +6,7 @@
 // of each range runs here; tests/sweep runs all of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -35,15 +36,60 @@ const RangePoint kSteepCompactPoints[] = {
     {160, 700}, {160, 800}, {170, 675}, {170, 700}, {170, 775}, {170, 800}, {180, 700}, {180, 775},
     {180, 800}, {190, 650}, {190, 700}, {200, 700}, {250, 675}, {290, 800}};
 
-TEST(WholeRangeRuns, TheDefaultCompactUnitRunsAtSmallFlowsAndHighPressures)
+// An edition and a language.
+using EditionLanguage = std::tuple<int, int>;
+
+class SteepCompactPoints : public ::testing::TestWithParam<EditionLanguage> {};
+
+TEST_P(SteepCompactPoints, RunToSuccess)
 {
-    const RangeWalk walk(8, 0, 0);
+    const RangeWalk walk(8, std::get<0>(GetParam()), std::get<1>(GetParam()));
     ASSERT_TRUE(walk.Loaded());
     for (const RangePoint& p : kSteepCompactPoints) {
         const PointRun run = walk.Run(p);
         EXPECT_EQ(run.end, PointEnd::Success) << Described(p, run);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WholeRangeRuns, SteepCompactPoints,
+                         ::testing::Values(EditionLanguage{0, 0}, EditionLanguage{3, 0}, EditionLanguage{4, 0},
+                                           EditionLanguage{5, 0}, EditionLanguage{0, 1}),
+                         [](const ::testing::TestParamInfo<EditionLanguage>& info) {
+                             return "Edition" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) == 1 ? "English" : "Russian");
+                         });
+
+// A family menu entry and an edition.
+using FamilyEdition = std::tuple<int, int>;
+
+class SampledRange : public ::testing::TestWithParam<FamilyEdition> {};
+
+// A sample of the unit's range, each edition a different quarter of it (a
+// sectional unit's range, of every size, more thinly): every point runs to
+// success or names the unit, and among them some succeed.
+TEST_P(SampledRange, EveryPointRunsOrNamesTheUnit)
+{
+    const auto [entry, edition] = GetParam();
+    const RangeWalk walk(entry, edition, edition == 5 ? 1 : 0);
+    ASSERT_TRUE(walk.Loaded());
+    const int flowEvery = entry == 0 ? 192 : 48, pressureEvery = entry == 0 ? 16 : 8;
+    const int quarter = edition == 0 ? 0 : edition - 2;
+    int successes = 0;
+    for (const RangePoint& p : walk.Sample(flowEvery, pressureEvery, quarter * flowEvery / 4)) {
+        const PointRun run = walk.Run(p);
+        EXPECT_NE(run.end, PointEnd::Failure) << Described(p, run);
+        successes += run.end == PointEnd::Success ? 1 : 0;
+    }
+    EXPECT_GT(successes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeRangeRuns, SampledRange,
+                         ::testing::Combine(::testing::ValuesIn(test::WalkedFamilies()), ::testing::Values(0, 3, 4, 5)),
+                         [](const ::testing::TestParamInfo<FamilyEdition>& info) {
+                             std::string name = test::FamilyName(std::get<0>(info.param));
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name + "Edition" + std::to_string(std::get<1>(info.param));
+                         });
 
 } // namespace
 } // namespace qo
