@@ -139,6 +139,25 @@ inline std::string DutyFault(const FanChartModel& chart, float power, bool runni
     return "duty point " + std::to_string(chart.dutyFlow) + " m3/h " + std::to_string(chart.dutyPressure) + " Pa off the fan curve";
 }
 
+// The variant table lists the chosen compact fan, the one the fan section
+// shows; a speed-regulated one, which both run at the entered flow, with
+// the power its chart gives, to the table's tenth of a kW.
+inline std::string ListAgrees(const Model& m, std::size_t side)
+{
+    const GridContents& table = m.sections.Tables.MSFlexGrid3[side];
+    const int row = m.sections.Tables.MSFlexGrid3Row[side];
+    if (row < 1 || row >= table.Rows()) return "no variant chosen";
+    const std::string& fan = table.At(row, 0);
+    bool shown = false;
+    for (const auto& cells : m.sections.Tables.MSFlexGrid1.Cells) shown = shown || (cells.size() > 1 && cells[1] == fan);
+    if (!shown) return "the section table does not show the chosen " + fan;
+    if (fan.find("(R)") == std::string::npos) return {};
+    const auto listed = ParseNumber(table.At(row, 1));
+    const float power = m.circuits.FanRes4[side];
+    if (listed && std::fabs(*listed - power) <= 0.05 + 0.001) return {};
+    return "the variant table lists " + table.At(row, 1) + " kW, the chart " + std::to_string(power) + " kW";
+}
+
 // What is wrong with a successful run's results; empty when nothing is.
 inline std::string SuccessFault(const Model& m)
 {
@@ -162,6 +181,7 @@ inline std::string SuccessFault(const Model& m)
         case UnitFamily::Compact:
             if (!(m.circuits.FanN[k] > 0)) fault = "fan speed of 0";
             else fault = DutyFault(m.view.props.CompactChart[k], m.circuits.FanRes4[k], true);
+            if (fault.empty()) fault = ListAgrees(m, k);
             break;
         default:
             fault = DutyFault(m.view.main.Picture3Chart, ParseNumber(m.view.main.Text7[0].Text).value_or(-1), false);
@@ -202,6 +222,8 @@ public:
 
     bool Loaded() const { return ok_; }
     const Model& Unit() const { return loaded_; }
+    // The unit every point runs on, to compose it further.
+    Model& Composed() { return loaded_; }
     int Entry() const { return entry_; }
 
     // The size list's entries (one, the family's own, where it has none).
@@ -214,7 +236,8 @@ public:
     // the smallest to the largest that size or the family's catalogue takes
     // (10 m3/h apart up to 1000 m3/h, where the curves are steepest, then 50
     // and 250 m3/h apart), free pressures from 0 to a fifth beyond the
-    // highest fan's top, 25 Pa apart.
+    // highest fan's top, 25 Pa apart; a sectional unit's, whose flows start
+    // at 3500 m3/h, 250 m3/h and 50 Pa apart.
     std::vector<RangePoint> Points() const { return Sample(1, 1, 0); }
 
     // Of those, each size's least flow and every `flowEvery`-th flow, and at
@@ -223,10 +246,12 @@ public:
     std::vector<RangePoint> Sample(int flowEvery, int pressureEvery, int phase) const
     {
         std::vector<RangePoint> sample;
-        const std::vector<int> pressures = Steps(0, top_ + top_ / 5, [](int) { return 25; });
+        const bool sectional = Family(loaded_) == UnitFamily::Sectional;
+        const std::vector<int> pressures = Steps(0, top_ + top_ / 5, [&](int) { return sectional ? 50 : 25; });
         for (int size = 0; size < Sizes(); ++size) {
             const auto [least, most] = FlowSpan(size);
-            const std::vector<int> flows = Steps(least, most, [](int at) { return at < 1000 ? 10 : at < 5000 ? 50 : 250; });
+            const std::vector<int> flows =
+                Steps(least, most, [&](int at) { return sectional || at >= 5000 ? 250 : at < 1000 ? 10 : 50; });
             for (std::size_t i = 0; i < flows.size(); ++i) {
                 if (i != 0 && (i + static_cast<std::size_t>(phase)) % static_cast<std::size_t>(flowEvery) != 0) continue;
                 for (std::size_t j = 0; j < pressures.size(); ++j)
