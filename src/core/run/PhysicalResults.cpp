@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
@@ -69,20 +70,17 @@ template <typename Numbers> bool AllFinite(const Numbers& values)
 void CircuitNumbersFinite(const Model& m, Findings& f)
 {
     const CircuitData& c = m.circuits;
-    for (int s = 0; s < 2; ++s) {
-        f.Expect(Finite(c.DPint[s]), kInternalLoss, s);
-        f.Expect(Finite(c.RecDP[s]), kRecoveryDrop, s);
-        f.Expect(Finite(c.FanN[s]), kFanSpeed, s);
-        f.Expect(Finite(c.MotN[s]), kMotorPower, s);
-        f.Expect(Finite(c.MotI[s]), kMotorCurrent, s);
-        f.Expect(Finite(c.FanRes3[s]), kFanPressure, s);
-        f.Expect(Finite(c.FanRes4[s]), kShaftPower, s);
-        f.Expect(Finite(c.FanRes5[s]), kInletGap, s);
-        f.Expect(Finite(c.GapIn[s]), kGapPower, s);
-        f.Expect(Finite(c.BeltRatio[s]), kBeltRatio, s);
-        f.Expect(AllFinite(c.SndIn[s]), kSoundIn, s);
-        f.Expect(AllFinite(c.SndOut[s]), kSoundOut, s);
-        f.Expect(AllFinite(c.SndSur[s]), kSoundAround, s);
+    for (std::size_t s = 0; s < 2; ++s) {
+        const std::pair<double, const LangText*> values[] = {
+            {c.DPint[s], &kInternalLoss}, {c.RecDP[s], &kRecoveryDrop}, {c.FanN[s], &kFanSpeed},
+            {c.MotN[s], &kMotorPower},    {c.MotI[s], &kMotorCurrent},  {c.FanRes3[s], &kFanPressure},
+            {c.FanRes4[s], &kShaftPower}, {c.FanRes5[s], &kInletGap},   {c.GapIn[s], &kGapPower},
+            {c.BeltRatio[s], &kBeltRatio}};
+        const int side = static_cast<int>(s);
+        for (const auto& [value, name] : values) f.Expect(Finite(value), *name, side);
+        f.Expect(AllFinite(c.SndIn[s]), kSoundIn, side);
+        f.Expect(AllFinite(c.SndOut[s]), kSoundOut, side);
+        f.Expect(AllFinite(c.SndSur[s]), kSoundAround, side);
     }
 }
 
