@@ -18,7 +18,12 @@ for edition in 0 3 4 5; do
 done
 for entry in 0 1 2 3 4 6 7 8; do walks+=("$entry 0 1"); done
 jobs=${SWEEP_JOBS:-$(nproc)}
-printf '%s\n' "${walks[@]}" | nl -nrz -w3 |
-  xargs -P "$jobs" -L 1 sh -c 'n=$0; shift; build/bin/qo_sweep "$@" >"'"$out"'/$n" 2>&1 || touch "'"$out"'/$n.failed"'
-cat "$out"/[0-9][0-9][0-9]
-! ls "$out"/*.failed >/dev/null 2>&1
+failed=0
+for n in "${!walks[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || failed=1; done
+  # shellcheck disable=SC2086 # a walk is its words
+  build/bin/qo_sweep ${walks[$n]} >"$out/$(printf %03d "$n")" 2>&1 &
+done
+while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || failed=1; done
+cat "$out"/*
+exit "$failed"

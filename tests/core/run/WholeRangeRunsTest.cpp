@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/run/RangeWalk.h"
+#include "core/support/CatalogueAdding.h"
 
 namespace qo {
 namespace {
@@ -35,6 +36,25 @@ const RangePoint kSteepCompactPoints[] = {
     {130, 700}, {130, 800}, {140, 700}, {140, 800}, {150, 550}, {150, 700}, {150, 800}, {160, 675},
     {160, 700}, {160, 800}, {170, 675}, {170, 700}, {170, 775}, {170, 800}, {180, 700}, {180, 775},
     {180, 800}, {190, 650}, {190, 700}, {200, 700}, {250, 675}, {290, 800}};
+
+// A two-stream compact unit, the heat recovery R3 added as the user adds
+// it, at a small flow and a high pressure: the supply the user picks and the
+// exhaust run to success, not to a success behind a refusal.
+TEST(WholeRangeRuns, ATwoStreamCompactUnitRunsAtASmallFlowAndAHighPressure)
+{
+    RangeWalk walk(8, 0, 0);
+    ASSERT_TRUE(walk.Loaded());
+    std::string offered;
+    for (const test::CatalogueEntry& entry : test::OfferedSections(walk.Unit(), CatalogueTreeId::Both)) {
+        offered += " " + entry.text;
+        if (entry.text.rfind("R3", 0) == 0) {
+            ASSERT_TRUE(test::AddAsTheUserDoes(walk.Composed(), entry.tree, entry.key));
+        }
+    }
+    ASSERT_NE(walk.Unit().sections.TwoTier, 0) << "R3 is offered among" << offered;
+    const PointRun run = walk.Run({170, 500});
+    EXPECT_EQ(run.end, PointEnd::Success) << run.why;
+}
 
 // An edition and a language.
 using EditionLanguage = std::tuple<int, int>;
