@@ -64,6 +64,8 @@ inline const char* FamilyName(int entry)
     return entry >= 0 && entry < 9 ? kNames[entry] : "?";
 }
 
+inline constexpr const char* kPickSupplyRequest = "Выберите приточную установку. (Select air supply unit)";
+
 namespace range {
 
 inline bool StartsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
@@ -154,7 +156,9 @@ inline std::string ListAgrees(const Model& m, std::size_t side)
     if (fan.find("(R)") == std::string::npos) return {};
     const auto listed = ParseNumber(table.At(row, 1));
     const float power = m.circuits.FanRes4[side];
-    if (listed && std::fabs(*listed - power) <= 0.05 + 0.001) return {};
+    // The table gives its power at the fan pressure it found at the entered
+    // flow, up to 5 Pa above the system's; the chart at the crossing.
+    if (listed && std::fabs(*listed - power) <= 0.05 + 0.2 * power) return {};
     return "the variant table lists " + table.At(row, 1) + " kW, the chart " + std::to_string(power) + " kW";
 }
 
@@ -316,8 +320,9 @@ private:
     static PointRun Judged(const Model& m, const ScriptedPrompt& prompt, RunOutcome outcome)
     {
         std::vector<std::string> messages;
+        // The request to pick the supply of a two-stream unit is no end of the run.
         for (const PromptMessage& message : prompt.shown)
-            if (message.buttons == PromptButtons::Ok) messages.push_back(message.text);
+            if (message.buttons == PromptButtons::Ok && message.text != kPickSupplyRequest) messages.push_back(message.text);
         for (const std::string& text : messages)
             if (range::OnTheCatalogue(text)) return {PointEnd::Failure, text};
         const std::string& label = m.view.main.Label4;
