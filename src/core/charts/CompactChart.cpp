@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "charts/ChartScale.h"
@@ -48,7 +49,12 @@ public:
             MsgWork(m_, 0);
             return;
         }
-        March();
+        // A speed-regulated fan whose curve never meets the system has no
+        // duty point: the side has no valid result.
+        if (!March() && nReg_ != 0) {
+            MsgWork(m_, 0);
+            return;
+        }
         Throttled();
         ResultFields();
         Texts();
@@ -105,13 +111,21 @@ private:
         return m_.circuits.DPint[side_];
     }
 
-    void March()
+    // One step of the march at the running speed: the flow, the fan pressure
+    // and the pressure the system asks there.
+    struct MarchPoint {
+        float L = 0, Pf = 0, demand = 0;
+    };
+
+    // Draws the curves and settles the duty point; false when none was found.
+    bool March()
     {
         ChartCurve running{QbColor::LightCyan, 1, {}};
         ChartCurve reference{QbColor::LightRed, 3, {}};
         ChartCurve motor{QbColor::LightBlue, 2, {}};
         ChartDots system{QbColor::LightGreen, {}};
         bool runningEnded = false, referenceEnded = false, found = false;
+        MarchPoint previous;
         float previousMotor = chart_.Pmax; // the first segment reaches back to the top of the plot
         // The march steps 1 m3/h at a time, counted in whole steps, up to
         // the last flow at the reference speed (below kLongestMarch).
@@ -139,29 +153,62 @@ private:
             }
             const float loss = Loss();
             const float pe = Pe(L);
-            const float demand = pe + loss;
-            if (!found) found = DutyStep(x, L, Pf, pe, loss, demand, last);
-            system.dots.push_back({L, demand});
+            const MarchPoint point{L, Pf, pe + loss};
+            const MarchPoint* before = step > 0 ? &previous : nullptr;
+            if (!found) found = nReg_ != 0 ? RegulatedDuty(point, before) : DutyStep(x, point, Crossing(point, before), last);
+            previous = point;
+            system.dots.push_back({L, point.demand});
         }
         chart_.curves = {std::move(running), std::move(reference), std::move(motor)};
         chart_.dots.push_back(std::move(system));
+        return found;
     }
 
-    bool DutyStep(float x, float L, float Pf, float pe, float loss, float demand, float last)
+    // A speed-regulated fan runs where its curve meets the system: at the
+    // first step whose system pressure lies within 5 Pa below the fan
+    // pressure, or, where one step passes from below the fan curve to above
+    // it, at the crossing between the two steps (the system curve of a high
+    // pressure at a small flow climbs more than 5 Pa in one step).
+    bool RegulatedDuty(const MarchPoint& point, const MarchPoint* previous)
     {
+        if (point.Pf - 5 <= point.demand && point.demand <= point.Pf) return Duty(point);
+        const std::optional<MarchPoint> crossing = Crossing(point, previous);
+        return crossing && Duty(*crossing);
+    }
+
+    bool Duty(const MarchPoint& point)
+    {
+        cat_.DutyL = point.L;
+        cat_.DutyP = point.Pf;
+        m_.circuits.ThrP[side_] = 0;
+        return true;
+    }
+
+    // Where the system curve passes from below the fan curve at the previous
+    // step to above it at this one, the point between them where they meet.
+    static std::optional<MarchPoint> Crossing(const MarchPoint& point, const MarchPoint* previous)
+    {
+        if (previous == nullptr || !(previous->demand < previous->Pf && point.demand > point.Pf)) return std::nullopt;
+        const float below = previous->Pf - previous->demand, above = point.demand - point.Pf;
+        const float t = below / (below + above);
+        // Taken on the system curve, a crossing at no system pressure stays at 0 Pa.
+        const float P = previous->demand + t * (point.demand - previous->demand);
+        return MarchPoint{previous->L + t * (point.L - previous->L), P, P};
+    }
+
+    // A fan at the motor speed: the first step at or beyond the entered flow,
+    // or where the system meets the fan curve (at the crossing when it lies
+    // between the steps), or at the end, whose surplus the allowed throttling
+    // takes.
+    bool DutyStep(float x, const MarchPoint& point, const std::optional<MarchPoint>& crossing, float last)
+    {
+        const MarchPoint& at = crossing ? *crossing : point;
+        if (!(point.L >= m_.circuits.AirFlowIn[side_] || point.demand >= point.Pf || x >= last)) return false;
         auto& thr = m_.circuits.ThrP[side_];
-        if (nReg_ != 0) {
-            if (!(Pf - 5 <= demand && demand <= Pf)) return false;
-            cat_.DutyP = Pf;
-            cat_.DutyL = L;
-            thr = 0;
-            return true;
-        }
-        if (!(L >= m_.circuits.AirFlowIn[side_] || demand >= Pf || x >= last)) return false;
-        thr = CInt(Pf - loss - pe);
+        thr = CInt(at.Pf - at.demand);
         const bool accepted = allowed_ >= thr;
-        cat_.DutyP = Pf;
-        cat_.DutyL = L;
+        cat_.DutyP = at.Pf;
+        cat_.DutyL = at.L;
         if (thr < 0) thr = 0;
         return accepted;
     }

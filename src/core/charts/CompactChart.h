@@ -16,7 +16,9 @@ int RegulatedFrequency(int runningSpeed, float motorSpeed);
 // as 1) of the side's variant table (the side's StreamFans), kept as that
 // side's chart (view.props.CompactChart[CurSide]). Does nothing while the run's
 // selection is not shown (SelectionShown). The variant table's click and the properties window's
-// fan-chart step call it.
+// fan-chart step call it. A speed-regulated variant runs where its curve
+// meets the system, between two steps of the march where no step lands
+// near it; one whose curve never does has no valid result ("no variants").
 void FanDrawJXO(Model& m, int tableRow);
 
 } // namespace qo

@@ -4,6 +4,8 @@
 // name a damaged field before a run reads it; what they cannot see (values
 // within their bounds that together give nonsense) ends here, with the
 // catalogue named.
+#include <string>
+
 #include "model/Model.h"
 #include "platform/Prompt.h"
 
@@ -17,9 +19,14 @@ namespace qo {
 // unit's cross-section above 0 on both sides.
 bool ResultsPhysical(const Model& m);
 
+// The first result that is not so, by its name in the run's language (and
+// its side, supply or exhaust, where it has one); empty when every one is.
+std::string ImpossibleResult(const Model& m);
+
 // True when the run's results are not valid (nothing is reported) or are
-// physical; otherwise the files the run reads are named, the results end and
-// nothing read from them stays shown (run/CatalogueCheck.h), and false.
+// physical; otherwise the result found impossible and the files the run
+// reads are named, the results end and nothing read from them stays shown
+// (run/CatalogueCheck.h), and false.
 bool ResultsFromAWholeCatalogue(Model& m, Prompt& prompt);
 
 } // namespace qo

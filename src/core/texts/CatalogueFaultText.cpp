@@ -24,8 +24,8 @@ const LangText kOther{", не сходится с таблицей \"", ", does 
 const LangText kWhole{" отсутствует или пуста", " is missing or empty"};
 const LangText kUnreadTail{"\" не прочитана! Расчёт остановлен!", "\" could not be read! Calculation is stop!"};
 const LangText kMissingOrDamaged{" не обнаружен или испорчен!", " is missing or damaged!"};
-const LangText kImpossible{"Расчёт дал результат, которого не даёт целый каталог: проверьте файлы базы данных ",
-                           "The calculation gave a result that no whole catalogue gives: check the database files "};
+const LangText kImpossible{"Расчёт дал результат, которого не даёт целый каталог (", "The calculation gave a result that no whole catalogue gives ("};
+const LangText kCheckFiles{"): проверьте файлы базы данных ", "): check the database files "};
 const LangText kStopped{" Расчёт остановлен!", " Calculation is stop!"};
 
 // Where the table fails, as the message says it.
@@ -103,9 +103,9 @@ std::string CatalogueFileStopText(int langEng, const std::string& fileName, bool
     return CatalogueFileText(langEng, fileName, inUse) + kStopped.In(langEng);
 }
 
-std::string ImpossibleResultText(int langEng, const std::string& fileNames)
+std::string ImpossibleResultText(int langEng, const std::string& quantity, const std::string& fileNames)
 {
-    return kImpossible.In(langEng) + fileNames + kStop.In(langEng);
+    return kImpossible.In(langEng) + quantity + kCheckFiles.In(langEng) + fileNames + kStop.In(langEng);
 }
 
 } // namespace qo

@@ -46,8 +46,9 @@ std::string CatalogueFileText(int langEng, const std::string& fileName, bool inU
 std::string CatalogueFileStopText(int langEng, const std::string& fileName, bool inUse);
 
 // A run whose results no whole catalogue gives (a level of 0 dB or below, a
-// mass or a drop of 0, a number that is none): the catalogue files it read,
+// mass or a drop of 0, a number that is none): the result found impossible,
+// `quantity` ("fan shaft power (supply)"), the catalogue files it read,
 // `fileNames` ("Qo.db, Frq.db"), and that the calculation stops.
-std::string ImpossibleResultText(int langEng, const std::string& fileNames);
+std::string ImpossibleResultText(int langEng, const std::string& quantity, const std::string& fileNames);
 
 } // namespace qo

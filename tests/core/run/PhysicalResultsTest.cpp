@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/run/FamilyRuns.h"
 #include "core/support/CatalogueCopy.h"
@@ -76,6 +77,7 @@ TEST_P(SpoiltResults, DoNotPass)
 INSTANTIATE_TEST_SUITE_P(OneAtATime, SpoiltResults, ::testing::Values(
     SpoiltResult{"a band of 0 dB at the outlet", kSectionalUnit, [](Model& m) { m.circuits.SndOut[0][5] = 0; }},
     SpoiltResult{"a band below 0 dB at the inlet", kSectionalUnit, [](Model& m) { m.circuits.SndIn[0][9] = -3; }},
+    SpoiltResult{"the 125 Hz band of 0 dB at the inlet", kSectionalUnit, [](Model& m) { m.circuits.SndIn[0][3] = 0; }},
     SpoiltResult{"a total of 0 dB(A) into the surroundings", kSectionalUnit, [](Model& m) { m.circuits.SndSur[1][0] = 0; }},
     SpoiltResult{"a band that is no number", kSectionalUnit, [](Model& m) { m.circuits.SndOut[1][3] = kNaN; }},
     SpoiltResult{"a fan speed that is no number", kSectionalUnit, [](Model& m) { m.circuits.FanN[0] = kNaN; }},
@@ -97,6 +99,25 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, SpoiltResults, ::testing::Values(
     SpoiltResult{"a compact unit's band of 0 dB", kCompactUnit, [](Model& m) { m.circuits.SndSur[0][9] = 0; }}),
     [](const ::testing::TestParamInfo<SpoiltResult>& info) { return "case" + std::to_string(info.index); });
 
+// The refusal names the result it found impossible, with its side, in the
+// run's language, besides the files.
+TEST(PhysicalResults, TheRefusalNamesTheImpossibleResult)
+{
+    const std::pair<int, const char*> named[] = {{0, "мощность на валу вентилятора (приток)"}, {1, "fan shaft power (supply)"}};
+    for (const auto& [lang, quantity] : named) {
+        Model m = RanOnTheShippedCatalogue(kCompactUnit);
+        m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        m.circuits.FanRes4[0] = kNaN;
+        EXPECT_EQ(ImpossibleResult(m), quantity);
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(ResultsFromAWholeCatalogue(m, prompt));
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{ImpossibleResultText(lang, quantity, "JXO.db, Qo.db")});
+    }
+    Model m = RanOnTheShippedCatalogue(kSectionalUnit);
+    m.circuits.MotN[1] = 0;
+    EXPECT_EQ(ImpossibleResult(m), "мощность двигателя (вытяжка)");
+}
+
 // Spectra of 21 dB in every band: each value within the bound of a fan's
 // sound power, but no fan's, and the casing losses take the levels into the
 // surroundings below 0 dB. The run names the files it read and reports no
@@ -112,7 +133,8 @@ TEST(PhysicalResults, AQuietCatalogueIsNamedByTheRun)
         const test::RunSeen seen = test::RunFamilyUnit(FamilyUnits()[family], copy.path(), nullptr, &m);
         EXPECT_FALSE(seen.success);
         ASSERT_EQ(seen.messages.size(), 1u);
-        EXPECT_EQ(seen.messages.front(), ImpossibleResultText(0, files));
+        EXPECT_EQ(seen.messages.front(),
+                  ImpossibleResultText(0, "уровень звуковой мощности в окружающее пространство (приток)", files));
         EXPECT_EQ(m.run.CalcOk(), 0);
         EXPECT_EQ(m.view.main.Text11.Text, "");
         for (int s = 0; s < 2; ++s) EXPECT_EQ(m.circuits.SndSur[s][9], 0) << "the levels end with the results";
