@@ -130,15 +130,16 @@ std::optional<std::pair<float, float>> BeltSpeed(Model& m, float K)
     return std::nullopt;
 }
 
-// The duty point at the fan speed: true when found within 2200 Pa.
+// The duty point on the fan's curve at the fan speed: true when found within
+// 2200 Pa.
 bool DutyAtSpeed(Model& m, float K)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
     const float k = static_cast<float>(c.FanNmax[s]) / c.FanN[s];
-    const std::int32_t last = CLng(k * c.FanLmax[s]);
     bool found = false;
-    for (std::int32_t q = CLng(c.AirFlowIn[s]); q <= last; ++q) {
+    // Up to the curve's largest flow: beyond it the fan has no duty point.
+    for (std::int32_t q = CLng(c.AirFlowIn[s]); q <= c.FanLmax[s]; ++q) {
         c.AirFlow[s] = q / k;
         c.FanRes3[s] = static_cast<float>(FanPressure(m, s, q) / k / k);
         dPQO(m, static_cast<std::uint8_t>(s));

@@ -185,7 +185,7 @@ struct SpeedPoint {
 };
 
 // The lowest speed from 0.7 times the motor speed at which fan `model` meets
-// the point, or none.
+// the point on its curve, or none.
 std::optional<SpeedPoint> FrequencySpeed(Model& m, const std::string& model, float K)
 {
     CircuitData& c = m.circuits;
@@ -194,6 +194,9 @@ std::optional<SpeedPoint> FrequencySpeed(Model& m, const std::string& model, flo
     for (std::int32_t n = CLng(0.7 * c.MotRec[s]); n <= c.FanNmax[s]; ++n) {
         const float k = static_cast<float>(c.FanNmax[s]) / static_cast<float>(n);
         const double q = CLng(k * c.AirFlowIn[s]);
+        // The fan's curve ends at its largest flow: beyond it the fan has no
+        // pressure nor efficiency, and at this speed is no variant.
+        if (q > c.FanLmax[s]) continue;
         const float P = static_cast<float>(FanPressure(m, s, q) / k / k);
         c.AirFlow[s] = static_cast<float>(q / k);
         dPQO(m, static_cast<std::uint8_t>(s));

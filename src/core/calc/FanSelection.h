@@ -11,8 +11,9 @@ namespace qo {
 
 // Frequency regulation: walks "EngineF" for the unit size; per variant the
 // lowest speed from 0.7 times the motor speed that meets the required point
-// within 30 Pa, keeps the motor above the peak shaft power and 8 % above the
-// duty power; the admissible variant with the smallest non-zero "frq"
+// within 30 Pa on the fan's curve (the required flow within the curve's
+// largest flow at that speed, where the catalogue gives the fan), keeps the
+// motor above the peak shaft power and 8 % above the duty power; the admissible variant with the smallest non-zero "frq"
 // ranking wins (a later one on a tie), with no throttling (Text12 "0").
 // Under the combined method a better direct variant applied before stays.
 void FanSelFrq(Model& m, Prompt& prompt);

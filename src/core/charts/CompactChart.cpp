@@ -50,8 +50,10 @@ public:
             return;
         }
         // A speed-regulated fan whose curve never meets the system has no
-        // duty point: the side has no valid result.
-        if (!March() && nReg_ != 0) {
+        // duty point: the side has no valid result. A fan at the motor speed
+        // runs at the duty the march settled for it.
+        const bool settled = March();
+        if (nReg_ != 0 && !settled) {
             MsgWork(m_, 0);
             return;
         }
@@ -73,7 +75,7 @@ private:
 
     void Prepare()
     {
-        cat_.DutyL = cat_.DutyP = 0;
+        ResetDuty();
         m_.view.props.Picture1BackColor = QbColor::White;
         cat_.VariantSize = UstSizeByFan(m_, R_);
         nReg_ = cat_.CatInt3[side_][static_cast<std::size_t>(R_)];
@@ -117,7 +119,19 @@ private:
         float L = 0, Pf = 0, demand = 0;
     };
 
-    // Draws the curves and settles the duty point; false when none was found.
+    // The side's duty point and throttling, all of a run's: none until the
+    // march settles them.
+    void ResetDuty()
+    {
+        cat_.DutyL = cat_.DutyP = 0;
+        m_.circuits.ThrP[side_] = 0;
+    }
+
+    // Draws the curves and settles the duty point. Returns whether it was
+    // settled: for a speed-regulated fan, whether its curve meets the system;
+    // for a fan at the motor speed, whether a step's throttling is within the
+    // allowed (when none is, the duty point and throttling are the last
+    // step's).
     bool March()
     {
         ChartCurve running{QbColor::LightCyan, 1, {}};
@@ -176,11 +190,11 @@ private:
         return crossing && Duty(*crossing);
     }
 
+    // A speed-regulated fan runs unthrottled: the throttling stays as reset.
     bool Duty(const MarchPoint& point)
     {
         cat_.DutyL = point.L;
         cat_.DutyP = point.Pf;
-        m_.circuits.ThrP[side_] = 0;
         return true;
     }
 

@@ -128,6 +128,39 @@ TEST(CompactChart, ARegulatedVariantShowsItsFrequencyFromTheSpeeds)
     }
 }
 
+// A regulated fan whose curve ends (at 500 m3/h) still well above a 150 Pa
+// system has no duty point: no valid result and no chart, not a success at
+// a duty flow of "0".
+TEST(CompactChart, ARegulatedFanWhoseCurveEndsBeforeMeetingTheSystemHasNoDutyPoint)
+{
+    CompactChartUnit c;
+    c.m.series.CatData[2][0] = 500;
+    c.m.series.CatInt3[0][2] = 3240;
+    c.m.view.main.Text3[0].Text = "keep";
+    FanDrawJXO(c.m, 1);
+    EXPECT_EQ(c.m.run.CalcOk(), 0);
+    EXPECT_FALSE(c.Chart().shown);
+    EXPECT_EQ(c.m.view.main.Text3[0].Text, "keep");
+    EXPECT_EQ(c.m.view.main.Label4, "Нет вариантов");
+}
+
+// The throttling is the variant's own: a regulated variant drawn after one at
+// the motor speed that needed some shows none.
+TEST(CompactChart, ARegulatedVariantAfterAThrottledOneRunsUnthrottled)
+{
+    CompactChartUnit c;
+    FanDrawJXO(c.m, 1);
+    ASSERT_GT(c.m.circuits.ThrP[0], 95);
+    c.m.series.CatInt3[0][2] = 3240;
+    FanDrawJXO(c.m, 1);
+    EXPECT_EQ(c.m.circuits.ThrP[0], 0);
+    EXPECT_EQ(c.m.view.main.Text12[0].Text, "0");
+    const float q = 2950.0f / 3240;
+    const float L = c.m.series.DutyL;
+    EXPECT_NEAR(c.m.series.DutyP, (600 - 0.0002f * q * L * q * L) / (q * q), 0.01);
+    EXPECT_EQ(c.m.view.main.Text10[0].Text, Format(c.m.series.DutyP - static_cast<float>(Val(c.m.view.main.Text9[0].Text)), 0));
+}
+
 TEST(CompactChart, OtherFanSectionsTakeThePowerCurveAndCodeFiftySevenTheDynamicPressure)
 {
     CompactChartUnit power(0, 10);

@@ -3,8 +3,9 @@
 // point run (F5) as the user runs it and judged by a verdict fixed
 // beforehand. The catalogue files are whole, so a point ends either
 //   - in success, with every number shown finite, every fan that runs
-//     turning (speed above 0) with a shaft power above 0, and a compact
-//     unit's duty point on its fan's running curve; or
+//     turning (speed above 0) with a shaft power above 0, a duty point on
+//     its fan's curve at its speed, and the physics of RangePhysics.h
+//     (powers against the air's, heaters, no negative pressure); or
 //   - in a message about the unit itself: a message on its flow, velocity,
 //     size, configuration or an element, or the status "no variants";
 // never in a message on a catalogue file, nor in the last line's refusal
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "core/run/FamilyRuns.h"
+#include "core/run/RangePhysics.h"
 #include "inputs/MainInputs.h"
 #include "model/FanChartModel.h"
 #include "model/RunResults.h"
@@ -134,6 +136,8 @@ inline std::string DutyFault(const FanChartModel& chart, float power, bool runni
     if (!(chart.dutyFlow > 0) || !(chart.dutyPressure > -1)) return "duty point " + std::to_string(chart.dutyFlow) + " m3/h";
     // At no pressure at all the power the duty's pressure gives is none.
     if (!(power > 0) && !(power == 0 && chart.dutyPressure == 0)) return "shaft power " + std::to_string(power);
+    // The power is shown to the watt.
+    if (std::string below = BelowAirPower(power, chart.dutyFlow, chart.dutyPressure, 0.001); !below.empty()) return below;
     bool on = false;
     for (std::size_t c = 0; c < chart.curves.size() && !(runningCurveFirst && c > 0); ++c)
         on = on || OnTheCurve(chart.curves[c], chart.dutyFlow, chart.dutyPressure);
@@ -181,6 +185,7 @@ inline std::string SuccessFault(const Model& m)
         switch (Family(m)) {
         case UnitFamily::Sectional:
             if (!(m.circuits.FanN[k] > 0 && m.circuits.FanRes4[k] > 0)) fault = "fan speed or shaft power of 0";
+            else fault = SectionalFanFault(m, k);
             break;
         case UnitFamily::Compact:
             if (!(m.circuits.FanN[k] > 0)) fault = "fan speed of 0";
@@ -191,9 +196,10 @@ inline std::string SuccessFault(const Model& m)
             fault = DutyFault(m.view.main.Picture3Chart, ParseNumber(m.view.main.Text7[0].Text).value_or(-1), false);
             break;
         }
+        if (fault.empty()) fault = NegativePressure(m, k);
         if (!fault.empty()) return fault + side;
     }
-    return {};
+    return HeaterFault(m);
 }
 
 inline bool SuccessShown(const std::string& label)
@@ -266,7 +272,8 @@ public:
         return sample;
     }
 
-    PointRun Run(const RangePoint& p) const
+    // Runs the point; `after`, when given, receives the unit as the run left it.
+    PointRun Run(const RangePoint& p, Model* after = nullptr) const
     {
         Model m = loaded_;
         if (p.sizeIndex >= 0) SelectUnitSize(m, p.sizeIndex);
@@ -278,7 +285,9 @@ public:
         RunOutcome outcome = mnuRun_Click(m, prompt);
         // A two-stream compact unit waits for its supply pick: the user picks the first variant.
         if (outcome == RunOutcome::AwaitingSupplyPick) outcome = PickVariantRow(m, prompt, 0, 1);
-        return Judged(m, prompt, outcome);
+        PointRun run = Judged(m, prompt, outcome);
+        if (after != nullptr) *after = std::move(m);
+        return run;
     }
 
 private:

@@ -1,0 +1,130 @@
+#pragma once
+// The physics a successful run's results obey, as an engineer with the
+// catalogue and a calculator beside the program checks them:
+//   - a sectional fan's duty point is a point of its catalogued curve at the
+//     speed shown: the flow, taken to the curve's speed by the fan laws, is
+//     within the curve's largest flow, and the static pressure is the curve's
+//     there;
+//   - a fan's shaft power is at least the air power of its duty point (flow
+//     times pressure), and a sectional fan's implies an efficiency no fan
+//     of the catalogue falls below at a duty (a fifth); its motor gives at
+//     least that shaft power;
+//   - a heater's capacity is what the air takes at the flow shown: density
+//     x flow x 1.005 x the rise, the density between the inlet's and the
+//     outlet's as an ideal gas;
+//   - no pressure shown is negative.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "model/Model.h"
+#include "numbers/Numbers.h"
+#include "platform/CatalogueColumns.h"
+#include "platform/CatalogueScan.h"
+
+namespace qo::test::range {
+
+// The least efficiency a catalogue fan shows at a duty: its curves give at
+// least 50 % over the flows a selection takes.
+inline constexpr double kLeastEfficiency = 0.2;
+
+// Air power of `flow` m3/h at `pressure` Pa, kW.
+inline double AirPower(double flow, double pressure) { return flow * pressure / 3.6e6; }
+
+// A power, kW, below the air power it moves (allowing the shown rounding).
+inline std::string BelowAirPower(double power, double flow, double pressure, double shownStep)
+{
+    const double air = AirPower(flow, pressure);
+    if (power + shownStep / 2 >= air * (1 - 1e-4)) return {};
+    return "shaft power " + std::to_string(power) + " kW below the air power " + std::to_string(air) + " kW of " +
+           std::to_string(flow) + " m3/h at " + std::to_string(pressure) + " Pa";
+}
+
+// The catalogued curve of a sectional fan wheel: its largest flow and speed
+// and its static pressure there.
+struct WheelCurve {
+    double largestFlow = 0, speed = 0;
+    double a[5] = {};
+    double Pressure(double q) const { return a[0] + q * (a[1] + q * (a[2] + q * (a[3] + q * a[4]))); }
+};
+
+inline std::optional<WheelCurve> CataloguedCurve(const Model& m, const std::string& wheel)
+{
+    WheelCurve curve;
+    const bool found = ScanFirst(m.catalogue.RsFan.get(), RowCounter::Bits8, {FieldKey(fan_column::kModel, wheel)},
+                                 [&](const Recordset& r) {
+                                     curve.largestFlow = FieldNumber(r, fan_column::kLargestFlow);
+                                     curve.speed = FieldNumber(r, fan_column::kLargestSpeed);
+                                     for (int k = 0; k < 5; ++k) curve.a[k] = FieldNumber(r, fan_column::kPressureCurve + k);
+                                 });
+    if (!found) return std::nullopt;
+    return curve;
+}
+
+// What is wrong with the fan of side k of a sectional unit.
+inline std::string SectionalFanFault(const Model& m, std::size_t k)
+{
+    const CircuitData& c = m.circuits;
+    const std::optional<WheelCurve> curve = CataloguedCurve(m, c.FanMark[k]);
+    if (!curve) return "fan " + c.FanMark[k] + " not in the catalogue";
+    const double ratio = curve->speed / c.FanN[k];
+    const double atCurveSpeed = c.AirFlow[k] * ratio;
+    const std::string duty = " the duty " + std::to_string(c.AirFlow[k]) + " m3/h " + std::to_string(c.FanRes3[k]) +
+                             " Pa of " + c.FanMark[k] + " at " + std::to_string(c.FanN[k]) + " rpm";
+    if (atCurveSpeed > curve->largestFlow + 0.5)
+        return "beyond its curve's end " + std::to_string(curve->largestFlow / ratio) + " m3/h:" + duty;
+    const double P = curve->Pressure(atCurveSpeed) / ratio / ratio;
+    if (std::fabs(P - c.FanRes3[k]) > 1 + 0.005 * std::fabs(P)) return "off its curve's " + std::to_string(P) + " Pa:" + duty;
+    // The total pressure: the static one and the dynamic one in the wheel's outlet.
+    const double v = m.unit.FanOutArea > 0 ? c.AirFlow[k] / 3600.0 / m.unit.FanOutArea : 0;
+    const double total = c.FanRes3[k] + 1.2 * v * v / 2;
+    const double air = AirPower(c.AirFlow[k], total);
+    if (std::string below = BelowAirPower(c.FanRes4[k], c.AirFlow[k], total, 0); !below.empty()) return below;
+    if (air < kLeastEfficiency * c.FanRes4[k])
+        return "shaft power " + std::to_string(c.FanRes4[k]) + " kW, an efficiency of " + std::to_string(air / c.FanRes4[k]) + " at" + duty;
+    if (c.MotN[k] < c.FanRes4[k]) return "motor of " + std::to_string(c.MotN[k]) + " kW below the shaft power " + std::to_string(c.FanRes4[k]) + " kW";
+    return {};
+}
+
+// A heater of the unit whose capacity is not what the air takes at its
+// side's flow shown; empty when every heater's is.
+inline std::string HeaterFault(const Model& m)
+{
+    const SectionList& sec = m.sections;
+    const ElementData& el = m.elements;
+    for (int i = 1; i <= sec.NSec && i <= 20; ++i)
+        for (int slot = 1; slot <= 3; ++slot) {
+            const std::size_t e = sec.ElmNo[static_cast<std::size_t>(i)][static_cast<std::size_t>(slot)];
+            if (e == 0 || e > kMaxElements) continue;
+            const float t1 = el.ElmT1[e], t2 = el.ElmT2[e], Q = el.CoilQ[e];
+            // A heater that works: it warms the air with a capacity.
+            if (el.CoilFlg[e] != 0 || !(Q > 0) || !(t2 > t1)) continue;
+            const std::size_t side = sec.SecSide[static_cast<std::size_t>(i)] & 1;
+            const auto flow = ParseNumber(m.view.main.Text3[side].Text);
+            if (!flow) return "a heater at a flow shown as \"" + m.view.main.Text3[side].Text + "\"";
+            const auto density = [](float t) { return 101325.0 / 287.05 / (273.15 + t); };
+            const double taken = *flow / 3600 * 1.005 * (t2 - t1);
+            if (taken * density(t2) * 0.98 - 0.05 <= Q && Q <= taken * density(t1) * 1.02 + 0.05) continue;
+            return "heater " + sec.ElmName[static_cast<std::size_t>(i)][static_cast<std::size_t>(slot)] + " of " +
+                   std::to_string(Q) + " kW warming " + std::to_string(*flow) + " m3/h from " + std::to_string(t1) +
+                   " to " + std::to_string(t2) + " degC, which takes " + std::to_string(taken * density(t2)) + " kW";
+        }
+    return {};
+}
+
+// A pressure box of side k showing a negative pressure.
+inline std::string NegativePressure(const Model& m, std::size_t k)
+{
+    const MainWindowState& w = m.view.main;
+    const std::pair<const char*, const std::string*> boxes[] = {
+        {"static pressure", &w.Text2[k].Text}, {"unit loss", &w.Text9[k].Text},
+        {"free pressure", &w.Text10[k].Text}, {"throttling", &w.Text12[k].Text}};
+    for (const auto& [name, text] : boxes)
+        if (!text->empty() && text->front() == '-') return std::string(name) + " shown as " + *text;
+    return {};
+}
+
+} // namespace qo::test::range
