@@ -21,7 +21,7 @@ struct SelectionFixture {
     ScriptedPrompt prompt;
 
     SelectionFixture(double a0, const std::vector<std::pair<int, int>>& variants, const std::vector<float>& frq,
-                     const std::vector<float>& dir)
+                     const std::vector<float>& dir, I largestFlow = 20000)
     {
         std::string sql = "CREATE TABLE frq (f0 INTEGER, f1 INTEGER, f2 REAL); CREATE TABLE Dir (f0 INTEGER, f1 INTEGER, f2 REAL);";
         for (std::size_t k = 0; k < frq.size(); ++k)
@@ -30,7 +30,7 @@ struct SelectionFixture {
             sql += "INSERT INTO Dir VALUES (0, " + std::to_string(k + 1) + ", " + std::to_string(dir[k]) + ");";
         files.Build("Frq", sql);
         m.catalogue.DbFrq = OpenCatalogue(files.path(), "Frq");
-        m.catalogue.RsFan = MakeMemoryRecordset({{Variant(I{1}), T("W"), Variant(I{20000}), Variant(I{2000}),
+        m.catalogue.RsFan = MakeMemoryRecordset({{Variant(I{1}), T("W"), Variant(largestFlow), Variant(I{2000}),
                                                   Variant(I{1500}), Variant(a0), Variant(0.0), Variant(-9e-6),
                                                   Variant(0.0), Variant(0.0), Variant(I{0}), Variant(60.0), Variant(0.0),
                                                   Variant(0.0), Variant(0.0), Variant(0.0)}});
@@ -67,6 +67,40 @@ TEST(FanSelFrq, TieGoesToTheLaterVariantOfTheSize)
     EXPECT_EQ(f.m.view.main.Text3[0].Text, Format(f.m.circuits.AirFlow[0], 0));
     EXPECT_EQ(f.m.view.main.ProgressBar1.Value, 3);
     EXPECT_EQ(f.m.run.CalcOk(), 1);
+}
+
+// Wheel "W" whose curve ends at 11,000 m3/h, where it still gives 161 Pa at
+// 1500 rpm: 10,000 m3/h against 150 Pa it meets near the end of its curve
+// at about 1440 rpm; against no pressure at all only beyond its end (at
+// about 1270 rpm, where it has no catalogued pressure nor efficiency), and
+// at every speed that keeps the flow on its curve it gives far more than
+// 30 Pa: no variant.
+TEST(FanSelFrq, AFanIsAVariantOnlyWhereItsCurveMeetsTheSystem)
+{
+    struct Case {
+        float freeP;
+        bool found;
+    };
+    for (const Case c : {Case{150, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.freeP);
+        SelectionFixture f(1250, {{1, 12}}, {7}, {}, 11000);
+        f.m.circuits.FreeP[0] = c.freeP;
+        f.Method(1);
+        FanSelFrq(f.m, f.prompt);
+        const CircuitData& d = f.m.circuits;
+        EXPECT_EQ(f.m.run.CalcOk(), c.found ? 1 : 0);
+        if (!c.found) {
+            EXPECT_EQ(f.m.view.main.Label4, "Нет вариантов");
+            EXPECT_EQ(d.FanN[0], 0);
+            continue;
+        }
+        const double k = 1500.0 / d.FanN[0];
+        EXPECT_LE(d.AirFlow[0] * k, 11000.5);
+        EXPECT_NEAR(d.FanRes3[0], (1250 - 9e-6 * d.AirFlow[0] * k * d.AirFlow[0] * k) / k / k, 0.5);
+        EXPECT_GE(d.FanRes3[0], 150);
+        // At the 60 % of the wheel: the air power over the efficiency.
+        EXPECT_NEAR(d.FanRes4[0], d.AirFlow[0] * d.FanRes3[0] / 3.6e6 / 0.6, 0.01);
+    }
 }
 
 TEST(FanSelDirect, RankingZeroIsNeverChosen)
