@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/run/RangeWalk.h"
-#include "model/AirHelpers.h"
+#include "core/run/SampleUnits.h"
 
 namespace qo {
 namespace {
@@ -19,11 +19,14 @@ using test::RangeWalk;
 struct DutyCase {
     const char* size;
     int flow, pressure;
+    const char* beltWheel; // the wheel of a belt drive; none: the default method
 };
 
 // Each ended, before, in a duty beyond the end of the curve at its speed
-// (DOZ6: 0.0 kW at 2128 rpm; DOZ12: 2.6 W at 1569 rpm).
-const DutyCase kCases[] = {{"DOZ6", 7249, 0}, {"DOZ12", 13946, 0}, {"DOZ6", 7249, 100}};
+// (DOZ6: 0.0 kW at 2128 rpm; DOZ12: 2.6 W at 1569 rpm; the belt drive at
+// 8855 m3/h and 2850 rpm, where the 450Z curve ends at 8845 m3/h).
+const DutyCase kCases[] = {
+    {"DOZ6", 7249, 0, nullptr}, {"DOZ12", 13946, 0, nullptr}, {"DOZ6", 7249, 100, nullptr}, {"DOZ6", 8500, 0, "450Z"}};
 
 int SizeEntry(const Model& m, const std::string& size)
 {
@@ -35,10 +38,12 @@ int SizeEntry(const Model& m, const std::string& size)
 
 TEST(SectionalDutyOnCurve, AFanIsAVariantOnlyWhereTheSystemMeetsItsCatalogedCurve)
 {
-    RangeWalk walk(0, 0, 0);
-    ASSERT_TRUE(walk.Loaded());
+    const RangeWalk family(0, 0, 0);
+    ASSERT_TRUE(family.Loaded());
     for (const DutyCase& c : kCases) {
         SCOPED_TRACE(std::string(c.size) + " " + std::to_string(c.flow) + " m3/h " + std::to_string(c.pressure) + " Pa");
+        RangeWalk walk = family;
+        if (c.beltWheel != nullptr) test::ChooseBeltDrive(walk.Composed(), c.beltWheel);
         const int entry = SizeEntry(walk.Unit(), c.size);
         ASSERT_GE(entry, 0);
         Model m;
