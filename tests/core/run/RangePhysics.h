@@ -13,7 +13,6 @@
 //     x flow x 1.005 x the rise, the density between the inlet's and the
 //     outlet's as an ideal gas;
 //   - no pressure shown is negative.
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -27,8 +26,9 @@
 
 namespace qo::test::range {
 
-// The least efficiency a catalogue fan shows at a duty: its curves give at
-// least 50 % over the flows a selection takes.
+// The least efficiency a sectional fan may show at a duty: the catalogue's
+// wheels give 10 % at no flow and about 66 % at their best, and a
+// selection's duties lie well up their curves.
 inline constexpr double kLeastEfficiency = 0.2;
 
 // Air power of `flow` m3/h at `pressure` Pa, kW.
@@ -83,9 +83,10 @@ inline std::string SectionalFanFault(const Model& m, std::size_t k)
     const double total = c.FanRes3[k] + 1.2 * v * v / 2;
     const double air = AirPower(c.AirFlow[k], total);
     if (std::string below = BelowAirPower(c.FanRes4[k], c.AirFlow[k], total, 0); !below.empty()) return below;
+    const std::string shaft = std::to_string(c.FanRes4[k]) + " kW";
     if (air < kLeastEfficiency * c.FanRes4[k])
-        return "shaft power " + std::to_string(c.FanRes4[k]) + " kW, an efficiency of " + std::to_string(air / c.FanRes4[k]) + " at" + duty;
-    if (c.MotN[k] < c.FanRes4[k]) return "motor of " + std::to_string(c.MotN[k]) + " kW below the shaft power " + std::to_string(c.FanRes4[k]) + " kW";
+        return "shaft power " + shaft + ", an efficiency of " + std::to_string(air / c.FanRes4[k]) + " at" + duty;
+    if (c.MotN[k] < c.FanRes4[k]) return "motor of " + std::to_string(c.MotN[k]) + " kW below the shaft power " + shaft;
     return {};
 }
 
