@@ -51,7 +51,8 @@ public:
         }
         // A speed-regulated fan whose curve never meets the system has no
         // duty point: the side has no valid result. A fan at the motor speed
-        // runs at the duty the march settled for it.
+        // runs at the duty the march left, its throttling shown whether
+        // within the allowed or not.
         const bool settled = March();
         if (nReg_ != 0 && !settled) {
             MsgWork(m_, 0);
