@@ -16,19 +16,24 @@ using test::PointEnd;
 using test::RangePoint;
 using test::RangeWalk;
 
-struct DutyCase {
+struct SectionalDutyCase {
     const char* size;
     int flow, pressure;
     const char* beltWheel; // the wheel of a belt drive; none: the default method
+    bool meetsTheCurve = false; // a success on the curve is known
 };
 
-// Each ended, before, in a duty beyond the end of the curve at its speed
-// (DOZ6: 0.0 kW at 2128 rpm; DOZ12: 2.6 W at 1569 rpm; the belt drive at
-// 8855 m3/h and 2850 rpm, where the 450Z curve ends at 8845 m3/h).
-const DutyCase kCases[] = {
-    {"DOZ6", 7249, 0, nullptr}, {"DOZ12", 13946, 0, nullptr}, {"DOZ6", 7249, 100, nullptr}, {"DOZ6", 8500, 0, "450Z"}};
+// The first four ended, before, in a duty beyond the end of the curve at its
+// speed (DOZ6: 0.0 kW at 2128 rpm; DOZ12: 2.6 W at 1569 rpm; the belt drive
+// at 8855 m3/h and 2850 rpm, where the 450Z curve ends at 8845 m3/h); the
+// last meets the curve near its end.
+const SectionalDutyCase kDutyCases[] = {{"DOZ6", 7249, 0, nullptr},
+                           {"DOZ12", 13946, 0, nullptr},
+                           {"DOZ6", 7249, 100, nullptr},
+                           {"DOZ6", 8500, 0, "450Z"},
+                           {"DOZ6", 7249, 400, nullptr, true}};
 
-int SizeEntry(const Model& m, const std::string& size)
+int SizeListEntry(const Model& m, const std::string& size)
 {
     const auto& list = m.view.main.Combo2.List;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -40,15 +45,18 @@ TEST(SectionalDutyOnCurve, AFanIsAVariantOnlyWhereTheSystemMeetsItsCatalogedCurv
 {
     const RangeWalk family(0, 0, 0);
     ASSERT_TRUE(family.Loaded());
-    for (const DutyCase& c : kCases) {
+    for (const SectionalDutyCase& c : kDutyCases) {
         SCOPED_TRACE(std::string(c.size) + " " + std::to_string(c.flow) + " m3/h " + std::to_string(c.pressure) + " Pa");
         RangeWalk walk = family;
         if (c.beltWheel != nullptr) test::ChooseBeltDrive(walk.Composed(), c.beltWheel);
-        const int entry = SizeEntry(walk.Unit(), c.size);
+        const int entry = SizeListEntry(walk.Unit(), c.size);
         ASSERT_GE(entry, 0);
         Model m;
         const test::PointRun run = walk.Run({c.flow, c.pressure, entry}, &m);
         ASSERT_NE(run.end, PointEnd::Failure) << run.why;
+        if (c.meetsTheCurve) {
+            EXPECT_EQ(run.end, PointEnd::Success) << run.why;
+        }
         if (run.end != PointEnd::Success) continue;
         // The same judged from the selection's own numbers.
         const CircuitData& d = m.circuits;
