@@ -81,6 +81,9 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     scroll->setObjectName(QStringLiteral("frmQO_Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // The scroll area is no stop of Tab, which would seem to lose the focus
+    // there; it still scrolls the control Tab reaches into view.
+    scroll->setFocusPolicy(Qt::NoFocus);
     for (QWidget* bar : {static_cast<QWidget*>(scroll->horizontalScrollBar()), static_cast<QWidget*>(scroll->verticalScrollBar())})
         KeepDesktopColours(bar);
     client_ = new QWidget;
