@@ -13,7 +13,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <map>
 
 #include "AcousticWindow.h"
@@ -442,6 +444,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         ShowHelp();
         return true;
+    }
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        QTimer::singleShot(0, this, [this] { WindowExposed(); });
+        return false;
     }
     if (watched == client_ && event->type() == QEvent::Resize && !placing_) {
         Form_Resize();
