@@ -6,7 +6,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QResizeEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include "LoadedMainWindow.h"
@@ -183,6 +185,31 @@ TEST_F(MainWindowOpening, AUnitFittedBeforeTheWindowIsFramedFitsTheScreen)
     test::AddExhaustTier(m, "10000", "300");
     window.RunCommand("mnuRun");
     ExpectTheUnitFits("the two-tier unit");
+}
+
+// A window manager that answers a fitting with a size of its own (keeping
+// the window within the screen): that size is the program's, not the
+// user's, so that a second tier still grows the window.
+TEST_F(MainWindowOpening, TheWindowManagersAnswerToAFittingIsNoUsersSize)
+{
+    window.ShowModel();
+    window.show();
+    Settle();
+    const QSize nineTenths = window.screen()->availableGeometry().size() * 0.9;
+    if (window.size() == nineTenths) GTEST_SKIP() << "the start unit needs no fitting on this screen";
+    const QSize answered = window.size() - QSize(16, 0);
+    window.resize(answered);
+    QResizeEvent report(answered, window.size());
+    QSpontaneKeyEvent::setSpontaneous(&report); // as the window system reports it
+    static_cast<QObject&>(window).event(&report);
+
+    window.mnuU_Click(0);
+    test::ApplyWizardUnit(m, prompt, "10000", "300");
+    test::AddExhaustTier(m, "10000", "300");
+    window.RunCommand("mnuRun");
+    ASSERT_GT(Client()->minimumWidth(), answered.width()) << "the two-tier unit needs more room than the window shows";
+    ExpectTheUnitFits("the two-tier unit");
+    EXPECT_GT(window.width(), answered.width());
 }
 
 TEST_F(MainWindowOpening, TheUnitFitsTheScreenItIsOnInRussian) { OpenAndMakeATwoTierUnit(*this, 0); }
