@@ -213,6 +213,9 @@ QTableWidget* MakeTable(QWidget* parent, const char* name)
     table->setObjectName(QString::fromLatin1(name));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
+    // Tab and Shift+Tab go on to the next and the previous control, as from
+    // every other box; the arrow and page keys move within the table.
+    table->setTabKeyNavigation(false);
     return table;
 }
 

@@ -13,7 +13,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <map>
 
 #include "AcousticWindow.h"
@@ -81,6 +83,9 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     scroll->setObjectName(QStringLiteral("frmQO_Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // The scroll area is no stop of Tab, which would seem to lose the focus
+    // there; it still scrolls the control Tab reaches into view.
+    scroll->setFocusPolicy(Qt::NoFocus);
     for (QWidget* bar : {static_cast<QWidget*>(scroll->horizontalScrollBar()), static_cast<QWidget*>(scroll->verticalScrollBar())})
         KeepDesktopColours(bar);
     client_ = new QWidget;
@@ -439,6 +444,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         ShowHelp();
         return true;
+    }
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        QTimer::singleShot(0, this, [this] { WindowExposed(); });
+        return false;
     }
     if (watched == client_ && event->type() == QEvent::Resize && !placing_) {
         Form_Resize();

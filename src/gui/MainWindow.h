@@ -3,7 +3,9 @@
 // results and status, the section tables and the drawing areas. It shows
 // the model after every operation and hands the user's input to the core
 // handlers.
+#include <QDeadlineTimer>
 #include <QMainWindow>
+#include <QMargins>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -110,6 +112,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The first showing fits the window to the unit (FitToTheUnit).
     void showEvent(QShowEvent* event) override;
+    // The window manager's reports on the window's place, size and frame
+    // (KeepFrameInFreeArea).
+    bool event(QEvent* event) override;
 
 private:
     // The areas fitted to the client area, which is made at least as large
@@ -122,6 +127,17 @@ private:
     // size the program gave it. A window the user has sized keeps its size:
     // its panels scroll.
     void FitToTheUnit();
+    // The window keeps the size the program gave it, or the size the window
+    // manager answered that with; any other size is the user's.
+    bool HasGivenSize() const;
+    // A window of the program's size whose frame the window manager
+    // reported only after the window was fitted (or changed since), or
+    // that the window manager has just answered a fitting for, is fitted
+    // again to its frame: the frame lies within the free area.
+    void KeepFrameInFreeArea(bool answer);
+    void WindowExposed(); // a fitting that waited for the window to be on the screen is done
+    // The window takes `fitted` (without its frame), worked out for the frame `margins`.
+    void GiveGeometry(const QRect& fitted, const QMargins& margins);
     void ConnectInputs();
     void ConnectList(const char* name);
     void ConnectVariantList();
@@ -189,6 +205,12 @@ private:
     bool opened_ = false;  // the window has been shown and fitted to its unit
     QSize leastClient_;    // the least client size the last placing set
     QSize givenSize_;      // the size the last fitting gave the window; another one is the user's
+    QMargins givenFrame_;  // the frame margins the last fitting knew
+    bool fitting_ = false; // the window is being fitted: the moves and resizes are the fitting's own
+    bool fitWaits_ = false; // a fitting waits for the window to be on the screen
+    // Until then, a size the window system reports is the window manager's
+    // answer to the last fitting, not the user's.
+    QDeadlineTimer answerAwaited_;
     // The redraw number of each drawing surface when it was last asked to paint.
     std::map<std::string, std::uint32_t> paintedRedraws_;
     bool ended_ = false;

@@ -7,9 +7,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QScrollArea>
-#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,7 +22,6 @@
 #include "FrameColour.h"
 #include "MainPanels.h"
 #include "MainWindow.h"
-#include "OpeningGeometry.h"
 #include "QtText.h"
 #include "SectionGrids.h"
 #include "shell/MainLayout.h"
@@ -232,30 +229,6 @@ void MainWindow::PlaceAreas()
             w->setGeometry(static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Width), static_cast<int>(r.Height));
         }
     });
-}
-
-void MainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (opened_) return;
-    opened_ = true;
-    FitToTheUnit();
-}
-
-void MainWindow::FitToTheUnit()
-{
-    if (!isVisible() || isMaximized() || isFullScreen() || isMinimized()) return;
-    if (givenSize_.isValid() && size() != givenSize_) return;
-    const auto* scroll = qobject_cast<const QScrollArea*>(centralWidget());
-    if (scroll == nullptr || screen() == nullptr) return;
-    PlaceAreas();
-    const QSize missing = client_->minimumSize() - scroll->maximumViewportSize();
-    const QRect frame = frameGeometry(), shown = geometry();
-    const QMargins margins(shown.left() - frame.left(), shown.top() - frame.top(), frame.right() - shown.right(),
-                           frame.bottom() - shown.bottom());
-    const QRect fitted = gui::OpeningGeometry(shown, missing, margins, screen()->availableGeometry());
-    if (fitted != shown) setGeometry(fitted);
-    givenSize_ = size();
 }
 
 void MainWindow::Form_Resize()

@@ -13,4 +13,10 @@ namespace qo::gui {
 // to lie within it. A window that misses nothing keeps its geometry.
 QRect OpeningGeometry(const QRect& window, const QSize& missing, const QMargins& frame, const QRect& freeArea);
 
+// The window's geometry (without its frame) made no larger than its frame
+// leaves of the free area, and moved, where its frame reaches past that
+// area, to lie within it: a window the program sized before the window
+// manager told it of the frame.
+QRect WithinFreeArea(const QRect& window, const QMargins& frame, const QRect& freeArea);
+
 } // namespace qo::gui

@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QResizeEvent>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include "LoadedMainWindow.h"
@@ -55,15 +58,47 @@ TEST(OpeningGeometry, GrowsByWhatThePanelsMissWithinTheFreeArea)
     }
 }
 
+// A window the program sized and placed before the window manager told it
+// of its frame: the frame is kept within the free area.
+TEST(OpeningGeometry, AFrameReportedLateIsKeptWithinTheFreeArea)
+{
+    const QMargins frame(2, 30, 2, 2);
+    const QRect laptop(0, 0, 1366, 728);
+    const QRect rightScreen(1920, 0, 1366, 728);
+    const OpeningCase cases[] = {
+        {"a window within the free area keeps its geometry", laptop, QRect(68, 66, 1229, 655), {}, QRect(68, 66, 1229, 655)},
+        {"a window at the free area's corner moves in by its frame", laptop, QRect(0, 0, 1229, 655), {}, QRect(2, 30, 1229, 655)},
+        {"a window as large as the free area gives its frame room", laptop, QRect(0, 0, 1366, 728), {}, QRect(2, 30, 1362, 696)},
+        {"a window reaching right of the free area", laptop, QRect(200, 66, 1229, 655), {}, QRect(135, 66, 1229, 655)},
+        {"a screen right of another", rightScreen, QRect(1920, 0, 1366, 728), {}, QRect(1922, 30, 1362, 696)},
+    };
+    for (const OpeningCase& c : cases) {
+        const QRect kept = gui::WithinFreeArea(c.window, frame, c.freeArea);
+        EXPECT_EQ(kept, c.expected) << c.name;
+        EXPECT_TRUE(c.freeArea.contains(kept.marginsAdded(frame))) << c.name;
+    }
+}
+
 struct MainWindowOpening : test::LoadedMainWindow {
     QScrollArea* Scroll() { return qobject_cast<QScrollArea*>(window.centralWidget()); }
     QWidget* Client() { return window.findChild<QWidget*>(QStringLiteral("frmQO_Client")); }
+
+    // The window shown, and the window manager's answers to it (the frame,
+    // the place, the size) come, as they have before a user can act on it.
+    // The offscreen platform answers at once.
+    void Settle()
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) return QApplication::processEvents();
+        (void)QTest::qWaitFor([this] { return window.frameGeometry() != window.geometry(); }, 2000);
+        QTest::qWait(200);
+    }
 
     // The panels are shown whole, or the window fills the free area in the
     // direction they scroll in.
     void ExpectTheUnitFits(const std::string& unit)
     {
-        QApplication::processEvents();
+        Settle();
         const QRect free = window.screen()->availableGeometry();
         const QRect frame = window.frameGeometry();
         EXPECT_TRUE(free.contains(frame)) << unit;
@@ -79,8 +114,10 @@ struct MainWindowOpening : test::LoadedMainWindow {
 };
 
 // On the test's screen (the offscreen platform's, or the one its options
-// give), the start unit opens at 90 % where that holds it, and a two-tier
-// unit made in the open window widens it as far as the screen allows.
+// give), the start unit opens at 90 %, or as much larger as it needs, and a
+// two-tier unit made in the open window widens it as far as the screen
+// allows. On a screen of 1280 x 720 the window grows twice: for the start
+// unit at its showing, and for the second tier.
 void OpenAndMakeATwoTierUnit(MainWindowOpening& t, int language)
 {
     const QSize nineTenths = t.window.screen()->availableGeometry().size() * 0.9;
@@ -88,12 +125,16 @@ void OpenAndMakeATwoTierUnit(MainWindowOpening& t, int language)
     t.window.frmNastr().Combo3_Click();
     t.window.ShowModel();
     t.window.show();
-    QApplication::processEvents();
-    const QSize least = t.Client()->minimumSize();
-    if (least.boundedTo(t.Scroll()->maximumViewportSize()) == least) {
-        EXPECT_EQ(t.window.size(), nineTenths) << "the start unit";
-    }
     t.ExpectTheUnitFits("the start unit");
+    const QSize least = t.Client()->minimumSize(), shown = t.Scroll()->viewport()->size();
+    EXPECT_GE(t.window.width(), nineTenths.width());
+    EXPECT_GE(t.window.height(), nineTenths.height());
+    if (t.window.width() > nineTenths.width()) {
+        EXPECT_LE(shown.width(), least.width()) << "the start unit: a window grown no wider than its panels need";
+    }
+    if (t.window.height() > nineTenths.height()) {
+        EXPECT_LE(shown.height(), least.height()) << "the start unit: a window grown no higher than its panels need";
+    }
 
     t.window.mnuU_Click(0);
     test::ApplyWizardUnit(t.m, t.prompt, "10000", "300");
@@ -104,7 +145,7 @@ void OpenAndMakeATwoTierUnit(MainWindowOpening& t, int language)
     // Made smaller by the user, the window keeps its size and scrolls.
     const QSize small(700, 500);
     t.window.resize(small);
-    QApplication::processEvents();
+    t.Settle();
     EXPECT_EQ(t.window.size(), small);
 }
 
@@ -114,22 +155,61 @@ TEST_F(MainWindowOpening, AWindowTheUserSizedKeepsItsSizeWhenASecondTierComes)
 {
     window.ShowModel();
     window.show();
-    QApplication::processEvents();
+    Settle();
     const QSize userSized = QSize(1087, 591).boundedTo(window.screen()->availableGeometry().size() * 0.8);
     window.resize(userSized);
-    QApplication::processEvents();
+    Settle();
     ASSERT_EQ(window.size(), userSized);
 
     window.mnuU_Click(0);
     test::ApplyWizardUnit(m, prompt, "10000", "300");
     test::AddExhaustTier(m, "10000", "300");
     window.RunCommand("mnuRun");
-    QApplication::processEvents();
+    Settle();
     const QSize least = Client()->minimumSize(), shown = Scroll()->viewport()->size();
     ASSERT_FALSE(least.boundedTo(shown) == least) << "the two-tier unit needs no more room than the window shows";
     EXPECT_EQ(window.size(), userSized);
     EXPECT_EQ(Scroll()->horizontalScrollBar()->isVisible(), least.width() > shown.width());
     EXPECT_EQ(Scroll()->verticalScrollBar()->isVisible(), least.height() > shown.height());
+}
+
+// A unit that grows the window before the window manager has framed and
+// placed it (a project opened at start-up): the frame ends within the free
+// area all the same, whichever order the window manager reports in.
+TEST_F(MainWindowOpening, AUnitFittedBeforeTheWindowIsFramedFitsTheScreen)
+{
+    window.ShowModel();
+    window.show();
+    window.mnuU_Click(0);
+    test::ApplyWizardUnit(m, prompt, "10000", "300");
+    test::AddExhaustTier(m, "10000", "300");
+    window.RunCommand("mnuRun");
+    ExpectTheUnitFits("the two-tier unit");
+}
+
+// A window manager that answers a fitting with a size of its own (keeping
+// the window within the screen): that size is the program's, not the
+// user's, so that a second tier still grows the window.
+TEST_F(MainWindowOpening, TheWindowManagersAnswerToAFittingIsNoUsersSize)
+{
+    window.ShowModel();
+    window.show();
+    Settle();
+    const QSize nineTenths = window.screen()->availableGeometry().size() * 0.9;
+    if (window.size() == nineTenths) GTEST_SKIP() << "the start unit needs no fitting on this screen";
+    const QSize answered = window.size() - QSize(16, 0);
+    window.resize(answered);
+    QResizeEvent report(answered, window.size());
+    QSpontaneKeyEvent::setSpontaneous(&report); // as the window system reports it
+    static_cast<QObject&>(window).event(&report);
+
+    window.mnuU_Click(0);
+    test::ApplyWizardUnit(m, prompt, "10000", "300");
+    test::AddExhaustTier(m, "10000", "300");
+    window.RunCommand("mnuRun");
+    ASSERT_GT(Client()->minimumWidth(), answered.width()) << "the two-tier unit needs more room than the window shows";
+    ExpectTheUnitFits("the two-tier unit");
+    EXPECT_GT(window.width(), answered.width());
 }
 
 TEST_F(MainWindowOpening, TheUnitFitsTheScreenItIsOnInRussian) { OpenAndMakeATwoTierUnit(*this, 0); }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -16,7 +17,10 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 #include <optional>
 
 #include "LoadedMainWindow.h"
@@ -160,6 +164,65 @@ TEST_F(TableWalk, SectionTableKeysMoveTheCurrentSection)
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ((QStringList{grid->item(0, 1)->text(), grid->item(1, 1)->text(), grid->item(2, 1)->text()}), others);
     EXPECT_EQ(grid->currentRow(), m.sections.CurSec - 1);
+}
+
+// The controls Tab (or Shift+Tab) reaches from the flow box, in order, until
+// the focus is back on it; no press changes the current section.
+std::vector<std::string> TabCycle(QWidget& window, const Model& m, bool back)
+{
+    QWidget* flow = window.findChild<QWidget*>("Text4_0");
+    flow->setFocus(Qt::TabFocusReason);
+    const int section = m.sections.CurSec;
+    std::vector<std::string> reached;
+    for (int press = 0; press < 60 && (reached.empty() || QApplication::focusWidget() != flow); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* focus = QApplication::focusWidget();
+        reached.push_back(focus->objectName().toStdString());
+        // Each stop is a control that shows where the focus is: a box, a list or a table.
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus) || qobject_cast<QAbstractItemView*>(focus))
+            << "Tab stops on " << reached.back();
+        EXPECT_EQ(m.sections.CurSec, section) << "Tab on to " << reached.back();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), flow) << "Tab comes back to the flow box";
+    return reached;
+}
+
+std::string Joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names) text += name + " ";
+    return text;
+}
+
+// Tab from the flow box passes the section table as one stop, on to the
+// end-element table and the drawing's view list, and comes back round;
+// Shift+Tab goes the same way back. The current section stays; the arrow
+// keys still move it within the table.
+TEST_F(TableWalk, TabLeavesTheSectionTableBothWays)
+{
+    Compose({3, 15, 12, 13});
+    m.sections.CurSec = 2;
+    window.ShowModel();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const std::vector<std::string> forth = TabCycle(window, m, false);
+    for (const char* stop : {"MSFlexGrid1", "MSFlexGrid2", "Combo6"})
+        EXPECT_EQ(std::count(forth.begin(), forth.end(), stop), 1) << stop << " in " << Joined(forth);
+    const auto table = std::find(forth.begin(), forth.end(), "MSFlexGrid1");
+    ASSERT_TRUE(table != forth.end() && table + 1 != forth.end()) << Joined(forth);
+    EXPECT_EQ(table[1], "MSFlexGrid2") << Joined(forth);
+    // Back from the flow box: the same cycle read the other way.
+    std::vector<std::string> back = TabCycle(window, m, true);
+    ASSERT_FALSE(back.empty());
+    std::reverse(back.begin(), back.end() - 1);
+    EXPECT_EQ(Joined(back), Joined(forth));
+    EXPECT_EQ(Grid()->currentRow(), 1);
+
+    Grid()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    EXPECT_EQ(m.sections.CurSec, 3);
+    QTest::keyClick(Grid(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(m.sections.CurSec, 4);
 }
 
 // A selection outside the list (commands beep) highlights no row.
