@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PropTestUnit.h"
+#include "core/support/BoxLeaves.h"
 #include "properties/FieldEditors.h"
 
 namespace qo {
@@ -88,7 +89,7 @@ TEST_F(FieldEditorsTest, ACoolerOutletAboveItsInletIsRefused)
         prompt.shown.clear();
         *PropBoxText(m, "Text8_0") = "28.5";
         *PropBoxText(m, "Text8_1") = "20";
-        EXPECT_EQ(Leave(box, std::string(box) == "Text8_0" ? "18" : "35"), BoxLeave::FocusBackTold);
+        EXPECT_EQ(Leave(box, std::string(box) == "Text8_0" ? "18" : "35"), test::kToldFocusBack);
         // The box left names what it takes beside the other box's temperature.
         const std::string allowed = std::string(box) == "Text8_0" ? "20...35" : "8...28.5";
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя! Допустимые значения: " + allowed + "."});
@@ -141,10 +142,10 @@ TEST_F(FieldEditorsTest, ARefusalsRangeSpeaksTheLanguageOfItsMessage)
         prompt.shown.clear();
         On(3);
         *PropBoxText(m, "Text8_0") = "30";
-        EXPECT_EQ(Leave("Text8_1", "32"), BoxLeave::FocusBackTold);
+        EXPECT_EQ(Leave("Text8_1", "32"), test::kToldFocusBack);
         On(1);
         *PropBoxText(m, "Text2_0") = "10";
-        EXPECT_EQ(Leave("Text2_1", "5"), BoxLeave::FocusBackTold);
+        EXPECT_EQ(Leave("Text2_1", "5"), test::kToldFocusBack);
         const std::vector<std::string> told = {
             "Ошибка в параметрах охладителя! Допустимые значения: 8...30.",
             lang != 0 ? "Heater error! Allowed values: 10...100." : "Ошибка в параметрах нагревателя! Допустимые значения: 10...100."};
@@ -158,7 +159,7 @@ TEST_F(FieldEditorsTest, ACoilPairIsClampedBeforeItIsRefused)
 {
     On(3);
     *PropBoxText(m, "Text8_0") = "30";
-    EXPECT_EQ(Leave("Text8_1", "40"), BoxLeave::FocusBackTold);
+    EXPECT_EQ(Leave("Text8_1", "40"), test::kToldFocusBack);
     EXPECT_EQ(*PropBoxText(m, "Text8_1"), "35");
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя! Допустимые значения: 8...30."});
 }
@@ -167,8 +168,8 @@ TEST_F(FieldEditorsTest, NotANumberGoesBackWithNoMessage)
 {
     for (const char* box : {"Text2_0", "Text9", "Text25", "Text6", "Text11"}) {
         SCOPED_TRACE(box);
-        EXPECT_EQ(Leave(box, "abc"), BoxLeave::FocusBack);
-        EXPECT_EQ(Leave(box, ""), BoxLeave::FocusBack);
+        EXPECT_EQ(Leave(box, "abc"), test::kFocusBack);
+        EXPECT_EQ(Leave(box, ""), test::kFocusBack);
     }
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.run.CalcOk(), 1);
@@ -197,7 +198,7 @@ TEST_F(FieldEditorsTest, AGroupMemberWithoutANumberShowsTheGroupsMessageAndChang
         m.elements.ElmT1[E()] = 1;
         m.elements.ElmTw2[E()] = 1;
         *PropBoxText(m, c.partner) = "x";
-        EXPECT_EQ(Leave(c.box, "1000"), BoxLeave::Announced);
+        EXPECT_EQ(Leave(c.box, "1000"), test::kTold);
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(prompt.shown.front().icon, PromptIcon::Exclamation);
         EXPECT_EQ(*PropBoxText(m, c.box), "1000"); // box and model agree: nothing clamped, nothing stored
@@ -212,16 +213,16 @@ TEST_F(FieldEditorsTest, NoElementInTheSlotShowsTheMessageAndStoresNothing)
     On(1);
     m.view.props.Combo7.ListIndex = 1;
     *PropBoxText(m, "Text2_1") = "20";
-    EXPECT_EQ(Leave("Text2_0", "25"), BoxLeave::Announced);
+    EXPECT_EQ(Leave("Text2_0", "25"), test::kTold);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах нагревателя!"});
     On(4);
     m.unit.LangEng = 1;
     prompt.shown.clear();
-    EXPECT_EQ(Leave("Text14", "50"), BoxLeave::Announced);
+    EXPECT_EQ(Leave("Text14", "50"), test::kTold);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Recuperator/regenerator or humidifier properties error!"});
     On(3);
     prompt.shown.clear();
-    EXPECT_EQ(Leave("Text9", "50"), BoxLeave::FocusBack);
+    EXPECT_EQ(Leave("Text9", "50"), test::kFocusBack);
     EXPECT_TRUE(prompt.shown.empty());
 }
 
@@ -250,11 +251,11 @@ TEST_F(FieldEditorsTest, MixingRefusesOutOfRangeWithoutStoring)
     m.elements.ElmT2[E()] = 25;
     m.elements.ElmRows[E()] = 25;
     const Case cases[] = {
-        {"Text10", "70", BoxLeave::FocusBack, 25},
+        {"Text10", "70", test::kFocusBack, 25},
         {"Text10", "-10.5", BoxLeave::Accepted, -10.5},
-        {"Text11", "150", BoxLeave::FocusBack, 25},
-        {"Text11", "300", BoxLeave::FocusBack, 25},
-        {"Text11", "word", BoxLeave::FocusBack, 25},
+        {"Text11", "150", test::kFocusBack, 25},
+        {"Text11", "300", test::kFocusBack, 25},
+        {"Text11", "word", test::kFocusBack, 25},
         {"Text11", "40.4", BoxLeave::Accepted, 40},
     };
     for (const Case& c : cases) {
