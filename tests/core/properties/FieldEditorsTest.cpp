@@ -75,6 +75,55 @@ TEST_F(FieldEditorsTest, ClampsToTheBoundsAndStoresWhatTheBoxShows)
     }
 }
 
+// A box left showing what the element of its slot holds changes nothing:
+// the element is not marked and the results stay. Another value, however
+// near, is taken and the results go.
+TEST_F(FieldEditorsTest, ABoxShowingWhatItsElementHoldsChangesNothing)
+{
+    struct Case {
+        int sec;
+        const char* box;
+        const char* held;    // what the box shows of the element's value
+        const char* another; // a value the element does not hold
+    };
+    const Case cases[] = {
+        {1, "Text2_0", "-26", "-25.5"}, {1, "Text2_1", "20", "20.5"}, {1, "Text23", "55", "56"},   {1, "Text5_0", "95", "94.5"},
+        {2, "Text2_1", "3", "2"},       {3, "Text8_0", "28", "27"},   {3, "Text8_1", "18.3", "18"}, {3, "Text9", "55.4", "54"},
+        {4, "Text16", "-26", "-20"},    {4, "Text17", "30", "31"},    {6, "Text10", "25", "24.5"}, {6, "Text11", "25", "26"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.held);
+        On(c.sec);
+        ElementData& el = m.elements;
+        el.ElmT1[E()] = c.sec == 3 ? 28 : -26;
+        el.ElmT2[E()] = c.sec == 3 ? 18.3f : c.sec == 2 ? 3 : c.sec == 6 ? 25 : 20;
+        el.ElmTw1[E()] = 95;
+        el.ElmTw2[E()] = 70;
+        el.ElmRH1[E()] = 55;
+        el.ElmRH2[E()] = 30;
+        el.ElmRows[E()] = 25;
+        // The page shows the element's values in every box of the group.
+        for (const auto& [box, value] : {std::pair{"Text2_0", "-26"}, {"Text2_1", c.sec == 2 ? "3" : "20"}, {"Text23", "55"},
+                                         {"Text5_0", "95"}, {"Text5_1", "70"}, {"Text8_0", "28"}, {"Text8_1", "18.3"},
+                                         {"Text9", "55"}, {"Text16", "-26"}, {"Text17", "30"}})
+            *PropBoxText(m, box) = value;
+        const ElementData before = el;
+        m.sections.ElmUser[c.sec][1] = 0;
+        m.run.Set(Verdict::Valid);
+        EXPECT_EQ(Leave(c.box, c.held), BoxLeave::Accepted);
+        EXPECT_EQ(m.sections.ElmUser[c.sec][1], 0);
+        EXPECT_EQ(m.run.CalcOk(), 1);
+        EXPECT_EQ(el.ElmT1, before.ElmT1);
+        EXPECT_EQ(el.ElmT2, before.ElmT2);
+        EXPECT_EQ(el.ElmRH1, before.ElmRH1);
+
+        EXPECT_EQ(Leave(c.box, c.another), BoxLeave::Accepted);
+        EXPECT_EQ(m.sections.ElmUser[c.sec][1], 1);
+        EXPECT_EQ(m.run.CalcOk(), 0);
+        EXPECT_TRUE(prompt.shown.empty());
+    }
+}
+
 // A cooler does not warm the air: an outlet above the inlet, typed in
 // either box, is refused with the cooler's message, goes back to the user
 // and is not stored; the results stay.
