@@ -29,7 +29,7 @@
 #include "numbers/Numbers.h"
 #include "unit/UnsavedChanges.h"
 
-namespace qo {
+namespace qo::properties_look {
 namespace {
 
 const QString kCalculated[] = {QString::fromUtf8("Расчёт выполнен успешно!"), QStringLiteral("Success!")};
@@ -185,4 +185,4 @@ std::string LanguageName(const ::testing::TestParamInfo<int>& info) { return inf
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PropertiesLook, ::testing::Values(0, 1), LanguageName);
 
 } // namespace
-} // namespace qo
+} // namespace qo::properties_look
