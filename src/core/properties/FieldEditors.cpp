@@ -122,7 +122,6 @@ coil::AirPair PairOf(const Model& m, const Editor& editor)
     return {RangeOf(m, editor.group.front()), RangeOf(m, editor.group.back()), *editor.demand};
 }
 
-
 bool IsByte(Slot slot) { return slot == Slot::RH1 || slot == Slot::RH2 || slot == Slot::Rows; }
 
 // The value a box's text gives its slot: the single for a temperature, the

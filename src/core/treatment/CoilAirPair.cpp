@@ -12,6 +12,13 @@ namespace {
 
 std::string LimitText(double limit) { return SingleText(static_cast<float>(limit)); }
 
+// Whether the two temperatures ask for the coil's direction (an outlet
+// equal to the inlet asks for no power).
+bool PairFits(const AirPair& pair, double inlet, double outlet)
+{
+    return pair.demand == AirPair::Demand::Warms ? HeaterDemandFits(inlet, outlet) : CoolerDemandFits(inlet, outlet);
+}
+
 } // namespace
 
 double BoxRange::Kept(double v) const
@@ -25,11 +32,6 @@ std::optional<std::string> BoxRange::BoundCrossed(double v) const
 {
     const double kept = Kept(v);
     return kept == v ? std::nullopt : std::optional<std::string>(LimitText(kept));
-}
-
-bool PairFits(const AirPair& pair, double inlet, double outlet)
-{
-    return pair.demand == AirPair::Demand::Warms ? HeaterDemandFits(inlet, outlet) : CoolerDemandFits(inlet, outlet);
 }
 
 BoxRange RefusalRange(const AirPair& pair, bool inletLeft, std::optional<double> other)

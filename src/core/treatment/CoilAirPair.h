@@ -33,10 +33,6 @@ struct AirPair {
     Demand demand;
 };
 
-// Whether the two temperatures ask for the coil's direction (an outlet
-// equal to the inlet asks for no power).
-bool PairFits(const AirPair& pair, double inlet, double outlet);
-
 // The numbers the inlet box (`inletLeft`) or the outlet box takes, as a
 // refusal names them: its own range, narrowed by the other box's
 // temperature as that box keeps it (a heater's outlet from the inlet up, its
