@@ -53,7 +53,7 @@ bool BoxLeaveRule::LeaveTypedBox()
 {
     if (!refused_) {
         auto* box = qobject_cast<QLineEdit*>(window_->focusWidget());
-        if (box == nullptr || !typed_.contains(box) || Leave(box) == BoxLeave::Accepted) return true;
+        if (box == nullptr || !typed_.contains(box) || !Leave(box).Refused()) return true;
     }
     TellRefusal();
     return false;
@@ -79,7 +79,7 @@ void BoxLeaveRule::DiscardTyped(const std::function<void(QLineEdit*, const QStri
 BoxLeave BoxLeaveRule::Leave(QLineEdit* box)
 {
     const BoxLeave leave = check_(box);
-    if (leave == BoxLeave::Accepted) {
+    if (!leave.Refused()) {
         typed_.erase(box);
         return leave;
     }
@@ -87,12 +87,13 @@ BoxLeave BoxLeaveRule::Leave(QLineEdit* box)
     // that took the focus from the box does not act.
     refused_ = true;
     refusedBox_ = box;
-    told_ = leave == BoxLeave::Announced || leave == BoxLeave::FocusBackTold;
-    refocusing_ = leave == BoxLeave::FocusBack || leave == BoxLeave::FocusBackTold;
-    QTimer::singleShot(0, this, [this, box = QPointer<QLineEdit>(box), refocusing = refocusing_] {
-        if (refocusing && box != nullptr) {
-            box->setFocus(Qt::OtherFocusReason);
-            box->selectAll();
+    told_ = leave.told;
+    refocusing_ = leave.focusBack;
+    const QPointer<QLineEdit> focusTarget = leave.focusBack ? box : nullptr;
+    QTimer::singleShot(0, this, [this, focusTarget] {
+        if (focusTarget != nullptr) {
+            focusTarget->setFocus(Qt::OtherFocusReason);
+            focusTarget->selectAll();
         }
         refused_ = false;
         refusedBox_ = nullptr;

@@ -43,6 +43,8 @@ public:
     // Every button, list and tab bar of the window becomes a way out of a box.
     void GuardWayOuts();
     bool Guards(const QWidget* control) const { return guarded_.contains(control); }
+    // Whether the box was typed in since its entry was last taken.
+    bool Typed(QLineEdit* box) const { return typed_.contains(box); }
     // The close box, Alt+F4 and Enter become ways out of a box.
     void GuardWindow();
     // A way out is about to be taken: false when the box being typed in

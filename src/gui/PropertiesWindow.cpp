@@ -196,6 +196,7 @@ void PropertiesWindow::ShowModel()
     for (const auto& [name, text] : boxes) SetText(RequiredChild<QLineEdit>(this, name), Q(*text));
     RequiredChild<QCheckBox>(this, "Check4")->setChecked(p.Check4 == 1);
     RequiredChild<QPushButton>(this, "Command2")->setEnabled(p.Command2Enabled);
+    RequiredChild<QPushButton>(this, "Command3")->setEnabled(p.Command3Enabled);
     if (p.MousePointerBusy) setCursor(Qt::WaitCursor);
     else unsetCursor();
     if (paintedRedraws_ != p.Picture1Redraws) {
@@ -216,10 +217,12 @@ void PropertiesWindow::showEvent(QShowEvent* event)
     Form_Activate();
 }
 
-// A box is left: its editor checks it.
+// A box is left: its editor checks what was typed in it. A box not typed in
+// since its entry was last taken shows what the window gave it (the focus
+// comes back to it when the window opens again), and leaving it changes nothing.
 BoxLeave PropertiesWindow::BoxLeft(QLineEdit* box)
 {
-    if (showing_) return BoxLeave::Accepted;
+    if (showing_ || !boxes_->Typed(box)) return BoxLeave::Accepted;
     BoxLeave leave = BoxLeave::Accepted;
     Run([&] { leave = PropTextLostFocus(m_, prompt_, box->objectName().toStdString()); });
     return leave;

@@ -5,7 +5,9 @@
 // operations of properties/ and the window then shows the model again.
 // Closing only hides it, so its lists, boxes and tab persist. A box being
 // typed in is checked and applied as Tab applies it before any way out (OK,
-// Enter, the close box, another tab or element); Escape puts it back.
+// Enter, the close box, another tab or element); Escape puts it back. A box
+// left without typing changes nothing. Its "Расчёт установки" is enabled
+// exactly when the main window's Run is.
 #include <QDialog>
 #include <cstdint>
 

@@ -226,7 +226,7 @@ BoxLeave SettingsWindow::validateOnLeave(QLineEdit* box) const
 {
     const std::string name = box->objectName().toStdString();
     if (filling_ || !HasFieldValidator(name) || FieldValueGood(name, box->text().toStdString())) return BoxLeave::Accepted;
-    return BoxLeave::FocusBack;
+    return {.focusBack = true};
 }
 
 void SettingsWindow::hiddenKey(int key)

@@ -312,6 +312,28 @@ TEST_P(HumidifierBoxWalk, ThePageShowsTheBoxTheRunTakes)
     }
 }
 
+// The humidifier's boxes hold the process's values themselves. One clicked
+// into and left for a tab without typing keeps the run; the same box typed
+// in and left so takes the results.
+TEST_P(HumidifierBoxWalk, ABoxLeftWithoutTypingKeepsTheRun)
+{
+    const int humidifier = w.m.sections.PosHum;
+    w.Key(Qt::Key_F5);
+    ASSERT_EQ(Status(w), kCalculated[english]) << ::testing::PrintToString(w.boxes.texts);
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed in" : "not typed in");
+        Open(humidifier, [&](QWidget* window, QTabBar* tabs) {
+            auto* box = window->findChild<QLineEdit*>("Text26");
+            box->setFocus(Qt::OtherFocusReason);
+            if (typed) test::ReplaceText(box, QString::number(box->text().toInt() + 1));
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+            test::UserKey(w.window, Qt::Key_Escape);
+        });
+        EXPECT_EQ(Status(w) == kCalculated[english], !typed);
+        EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
+    }
+}
+
 // The box goes with the humidifier: moved, or with a section before it
 // deleted, the humidifier's page shows the box the run takes; the
 // humidifier deleted, the run no longer asks for its heatings.

@@ -129,25 +129,19 @@ bool ApplyClamps(Model& m, std::initializer_list<ElementField> fields)
     for (const ElementField f : fields) {
         const std::optional<double> v = ParseNumber(FieldText(m, f));
         if (!v) return false;
-        if (const double kept = Limits(m, f).Kept(*v); kept != *v) frmPropVOV_SetText(m, f, SingleText(static_cast<float>(kept)));
+        if (const std::optional<std::string> bound = Limits(m, f).BoundCrossed(*v)) frmPropVOV_SetText(m, f, *bound);
     }
     return true;
 }
 
-// The check of a coil's air fields: both are kept within their ranges, then
-// a heater that would cool the air, or a cooler that would warm it, is
-// refused with the numbers the field left takes.
+// The check of a coil's air fields, the pair rule of both element windows.
+// Its messages carry both languages: the range follows in the program's.
 BoxLeave CoilAirLeft(Model& m, Prompt& prompt, const CoilFields& c, ElementField left)
 {
-    if (!ApplyClamps(m, {c.inlet, c.outlet})) {
-        prompt.Show(c.fault, PromptIcon::Exclamation);
-        return BoxLeave::Announced;
-    }
-    if (!coil::PairFits(PairOf(m, c), *ParseNumber(FieldText(m, c.inlet)), *ParseNumber(FieldText(m, c.outlet)))) {
-        prompt.Show(WithRangeText(c.fault, frmPropVOV_FieldBounds(m, left), m.unit.LangEng), PromptIcon::Exclamation);
-        return BoxLeave::FocusBackTold;
-    }
-    return BoxLeave::Accepted;
+    const coil::PairTexts texts{FieldText(m, c.inlet), FieldText(m, c.outlet), [&](bool inlet, const std::string& text) {
+                                    frmPropVOV_SetText(m, inlet ? c.inlet : c.outlet, text);
+                                }};
+    return coil::PairLeft(PairOf(m, c), texts, left == c.inlet, {c.fault, m.unit.LangEng}, prompt);
 }
 
 bool IsNumeric(const std::string& text) { return ParseNumber(text).has_value(); }
@@ -334,17 +328,17 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
     switch (field) {
     case F::Text2_0:
     case F::Text2_1: {
-        if (!IsNumeric(text) && text != "-") return BoxLeave::FocusBack;
+        if (!IsNumeric(text) && text != "-") return {.focusBack = true};
         const BoxLeave leave = CoilAirLeft(m, prompt, kHeaterAir, field);
-        if (leave == BoxLeave::Accepted) HeaterKan(m);
+        if (!leave.Refused()) HeaterKan(m);
         return leave;
     }
     case F::Text5_0:
     case F::Text5_1: {
-        if (!IsNumeric(text)) return BoxLeave::FocusBack;
+        if (!IsNumeric(text)) return {.focusBack = true};
         if (!ApplyClamps(m, {F::Text5_0, F::Text5_1})) {
             prompt.Show(kHeaterWaterFault, PromptIcon::Exclamation);
-            return BoxLeave::Announced;
+            return {.told = true};
         }
         // The water must leave cooler than it enters.
         if (!(*ParseNumber(C(m).Text5[0]) > *ParseNumber(C(m).Text5[1]))) prompt.Show(kHeaterWaterFault, PromptIcon::Exclamation);
@@ -353,20 +347,20 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
     }
     case F::Text7_0:
     case F::Text7_1: {
-        if (!IsNumeric(text)) return BoxLeave::FocusBack;
+        if (!IsNumeric(text)) return {.focusBack = true};
         const BoxLeave leave = CoilAirLeft(m, prompt, kCoolerAir, field);
-        if (leave == BoxLeave::Accepted) CoolerKan(m);
+        if (!leave.Refused()) CoolerKan(m);
         return leave;
     }
     case F::Text12:
-        if (!IsNumeric(text)) return BoxLeave::FocusBack;
+        if (!IsNumeric(text)) return {.focusBack = true};
         // The humidity is stored with the page by OK: a window left otherwise changes nothing.
         ApplyClamps(m, {F::Text12});
         CoolerKan(m);
         return BoxLeave::Accepted;
     case F::Text14:
     case F::Text9:
-        if (!IsNumeric(text)) return BoxLeave::FocusBack;
+        if (!IsNumeric(text)) return {.focusBack = true};
         ApplyClamps(m, {field});
         MarkChanged(m);
         return BoxLeave::Accepted;

@@ -71,11 +71,11 @@ bool frmPropVOV_SetText(Model& m, ElementField field, const std::string& text);
 std::string& FieldText(Model& m, ElementField field);
 
 // The leave check of a field: clamps, builds the designation; a group whose
-// other field holds no number is announced and keeps its old values. A
-// coil's air pair is checked as the properties window checks it
-// (treatment/CoilAirPair.h): both fields clamped first, then a heater that
-// would cool the air or a cooler that would warm it refused with its
-// message and the numbers the field takes (FocusBackTold).
+// other field holds no number is refused with its message and keeps its old
+// values. A coil's air pair is left by the pair rule of both element
+// windows (treatment/CoilAirPair.h): both fields clamped first, then a
+// heater that would cool the air or a cooler that would warm it refused
+// with its message and the numbers the field takes, the focus going back.
 BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field);
 // The numbers a field takes, as a refusal names them: the range its leave
 // check keeps it in (not its hint's), narrowed for a coil's air

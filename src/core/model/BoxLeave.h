@@ -5,11 +5,20 @@
 // accepted the entry.
 namespace qo {
 
-enum class BoxLeave {
-    Accepted,      // the entry is taken: the focus goes on, a way out of the window goes on
-    FocusBack,     // refused: the focus goes back into the box with its whole text selected
-    FocusBackTold, // refused with a message of its own: the focus goes back, a way out stays and tells no more
-    Announced,     // refused with a message and nothing stored: the focus goes on, a way out of the window stays
+// An entry the check refuses is told by a message of the check's own, or
+// sends the focus back, or both; an entry accepted does neither. A way out of
+// the window stays after a refusal.
+struct BoxLeave {
+    bool told = false;      // refused, and the check's own message has said why: nothing more is told
+    bool focusBack = false; // refused: the focus goes back into the box with its whole text selected
+
+    // Neither: the entry is taken, the focus and a way out of the window go on.
+    static const BoxLeave Accepted;
+
+    bool Refused() const { return told || focusBack; }
+    friend constexpr bool operator==(const BoxLeave&, const BoxLeave&) = default;
 };
+
+inline constexpr BoxLeave BoxLeave::Accepted{};
 
 } // namespace qo

@@ -1,6 +1,8 @@
 #include "properties/FieldEditors.h"
 
+#include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "numbers/Numbers.h"
@@ -87,9 +89,13 @@ GroupMessage ErrorMessage(const Model& m, ErrorPath error)
     return {nullptr, lang};
 }
 
-void ShowError(const Model& m, Prompt& prompt, ErrorPath error)
+// A group's check failed: its message, or for a group without one the focus back.
+BoxLeave GroupFault(const Model& m, Prompt& prompt, ErrorPath error)
 {
-    if (const char* text = ErrorMessage(m, error).text) prompt.Show(text, PromptIcon::Exclamation);
+    const char* text = ErrorMessage(m, error).text;
+    if (text == nullptr) return {.focusBack = true};
+    prompt.Show(text, PromptIcon::Exclamation);
+    return {.told = true};
 }
 
 // The element of the slot shown, 0 when there is none.
@@ -101,8 +107,6 @@ std::uint8_t ShownElement(const Model& m)
     const std::uint8_t e = m.sections.ElmNo[sec][static_cast<std::size_t>(slot + 1)];
     return e <= kMaxElements ? e : 0;
 }
-
-std::string BoundText(double bound) { return std::to_string(static_cast<int>(bound)); }
 
 // The range a box keeps its value in; an electric heater's outlet has no
 // lower limit.
@@ -118,77 +122,101 @@ coil::AirPair PairOf(const Model& m, const Editor& editor)
     return {RangeOf(m, editor.group.front()), RangeOf(m, editor.group.back()), *editor.demand};
 }
 
+bool IsByte(Slot slot) { return slot == Slot::RH1 || slot == Slot::RH2 || slot == Slot::Rows; }
+
+// The value a box's text gives its slot: the single for a temperature, the
+// nearest whole number 0..255 for a byte; none when the text does not fit.
+std::optional<float> Entry(Slot slot, const std::string& text)
+{
+    const std::optional<float> single = ParseSingle(text);
+    if (!single || !IsByte(slot)) return single;
+    const double whole = RoundHalfEven(*single);
+    if (whole < 0 || whole > 255) return std::nullopt;
+    return static_cast<float>(whole);
+}
+
+// Calls `use` with element e's parameter the slot names; nothing for Slot::None.
+template <typename Elements, typename Use> void WithSlot(Elements& el, std::uint8_t e, Slot slot, Use&& use)
+{
+    switch (slot) {
+    case Slot::None: return;
+    case Slot::T1: use(el.ElmT1[e]); return;
+    case Slot::T2: use(el.ElmT2[e]); return;
+    case Slot::Tw1: use(el.ElmTw1[e]); return;
+    case Slot::Tw2: use(el.ElmTw2[e]); return;
+    case Slot::RH1: use(el.ElmRH1[e]); return;
+    case Slot::RH2: use(el.ElmRH2[e]); return;
+    case Slot::Rows: use(el.ElmRows[e]); return;
+    }
+}
+
 // Stores the box's value; false when it does not fit the parameter.
 bool Store(Model& m, std::uint8_t e, Slot slot, const std::string& text)
 {
-    ElementData& el = m.elements;
-    const std::optional<float> single = ParseSingle(text);
-    if (!single) return false;
-    const double whole = RoundHalfEven(*single);
-    switch (slot) {
-    case Slot::None: return true;
-    case Slot::T1: el.ElmT1[e] = *single; return true;
-    case Slot::T2: el.ElmT2[e] = *single; return true;
-    case Slot::Tw1: el.ElmTw1[e] = *single; return true;
-    case Slot::Tw2: el.ElmTw2[e] = *single; return true;
-    case Slot::RH1:
-    case Slot::RH2:
-    case Slot::Rows: {
-        if (whole < 0 || whole > 255) return false;
-        auto& bytes = slot == Slot::RH1 ? el.ElmRH1 : slot == Slot::RH2 ? el.ElmRH2 : el.ElmRows;
-        bytes[e] = static_cast<std::uint8_t>(whole);
-        return true;
-    }
-    }
-    return false;
+    const std::optional<float> value = Entry(slot, text);
+    if (!value) return false;
+    WithSlot(m.elements, e, slot, [&](auto& stored) { stored = static_cast<std::remove_cvref_t<decltype(stored)>>(*value); });
+    return true;
 }
 
-bool DemandFits(Model& m, const Editor& editor)
+// Whether element e already holds what the box's text would store.
+bool Holds(const Model& m, std::uint8_t e, Slot slot, const std::string& text)
 {
-    if (!editor.demand) return true;
-    const double t1 = *ParseNumber(*PropBoxText(m, editor.group.front().box));
-    const double t2 = *ParseNumber(*PropBoxText(m, editor.group.back().box));
-    return coil::PairFits(PairOf(m, editor), t1, t2);
+    const std::optional<float> value = Entry(slot, text);
+    bool held = false;
+    if (value && e != 0) WithSlot(m.elements, e, slot, [&](const auto& stored) { held = stored == *value; });
+    return held;
+}
+
+// A group whose boxes show what the element shown holds: leaving it changes nothing.
+bool GroupHeld(Model& m, const Editor& editor)
+{
+    const std::uint8_t e = ShownElement(m);
+    return std::ranges::all_of(editor.group, [&](const Field& f) { return Holds(m, e, f.slot, *PropBoxText(m, f.box)); });
 }
 
 BoxLeave CheckingEditor(Model& m, const Field& field)
 {
     const std::optional<double> value = ParseNumber(*PropBoxText(m, field.box));
-    if (!value || *value < field.lo || *value > field.hi) return BoxLeave::FocusBack;
+    if (!value || *value < field.lo || *value > field.hi) return {.focusBack = true};
+    const std::uint8_t e = ShownElement(m);
+    if (Holds(m, e, field.slot, *PropBoxText(m, field.box))) return BoxLeave::Accepted;
     PropChanged(m);
-    if (const std::uint8_t e = ShownElement(m)) Store(m, e, field.slot, *PropBoxText(m, field.box));
+    if (e != 0) Store(m, e, field.slot, *PropBoxText(m, field.box));
     return BoxLeave::Accepted;
+}
+
+// A coil's pair of air boxes left: the pair rule of both element windows.
+BoxLeave CoilAirLeft(Model& m, Prompt& prompt, const Editor& editor, const std::string& box)
+{
+    const Field& inlet = editor.group.front();
+    const Field& outlet = editor.group.back();
+    const coil::PairTexts texts{*PropBoxText(m, inlet.box), *PropBoxText(m, outlet.box), [&](bool isInlet, const std::string& text) {
+                                    *PropBoxText(m, isInlet ? inlet.box : outlet.box) = text;
+                                }};
+    const GroupMessage message = ErrorMessage(m, editor.error);
+    return coil::PairLeft(PairOf(m, editor), texts, box == inlet.box, {message.text, message.langEng}, prompt);
 }
 
 BoxLeave ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const std::string& box)
 {
-    if (!ParseNumber(*PropBoxText(m, box))) return BoxLeave::FocusBack;
+    if (!ParseNumber(*PropBoxText(m, box))) return {.focusBack = true};
     const bool stores = editor.group.front().slot != Slot::None;
     const std::uint8_t e = ShownElement(m);
-    bool valid = !stores || e != 0;
-    for (const Field& f : editor.group) valid = valid && ParseSingle(*PropBoxText(m, f.box)).has_value();
-    if (!valid) {
-        ShowError(m, prompt, editor.error);
-        return editor.error == ErrorPath::Silent ? BoxLeave::FocusBack : BoxLeave::Announced;
-    }
-    for (const Field& f : editor.group) {
-        std::string& text = *PropBoxText(m, f.box);
-        const double v = *ParseNumber(text);
-        if (const double kept = RangeOf(m, f).Kept(v); kept != v) text = BoundText(kept);
-    }
-    // A heater does not cool the air, nor a cooler warm it: such a pair, as
-    // the boxes now show it, is refused with the numbers the box left takes,
-    // and nothing is stored.
-    if (!DemandFits(m, editor)) {
-        const GroupMessage head = ErrorMessage(m, editor.error);
-        prompt.Show(WithRangeText(head.text, PropFieldBounds(m, box), head.langEng), PromptIcon::Exclamation);
-        return BoxLeave::FocusBackTold;
-    }
-    for (const Field& f : editor.group) {
-        if (!Store(m, e, f.slot, *PropBoxText(m, f.box))) {
-            ShowError(m, prompt, editor.error);
-            return BoxLeave::Announced;
+    if (stores && e == 0) return GroupFault(m, prompt, editor.error);
+    if (stores && GroupHeld(m, editor)) return BoxLeave::Accepted;
+    if (editor.demand) {
+        if (const BoxLeave leave = CoilAirLeft(m, prompt, editor, box); leave.Refused()) return leave;
+    } else {
+        for (const Field& f : editor.group) {
+            if (!ParseSingle(*PropBoxText(m, f.box))) return GroupFault(m, prompt, editor.error);
         }
+        for (const Field& f : editor.group)
+            if (const std::optional<std::string> bound = RangeOf(m, f).BoundCrossed(*ParseNumber(*PropBoxText(m, f.box))))
+                *PropBoxText(m, f.box) = *bound;
+    }
+    for (const Field& f : editor.group) {
+        if (!Store(m, e, f.slot, *PropBoxText(m, f.box))) return GroupFault(m, prompt, editor.error);
     }
     PropChanged(m);
     return BoxLeave::Accepted;

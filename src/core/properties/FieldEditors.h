@@ -28,17 +28,20 @@ NumberBounds PropFieldBounds(Model& m, const std::string& box);
 void PropTextChange(Model& m, const std::string& box);
 
 // A box lost the focus. A text that is not a number is sent back with no
-// message. A clamping box (heater, cooler, recovery, humidifier) checks its
-// whole group first: a group member without a number, or no element in the
-// slot shown, shows the group's message and changes nothing (Announced); otherwise each
-// value beyond its range is replaced in the box by the bound it crossed, the
-// values as the boxes show them are stored (the humidifier's are not), and
-// the element is marked. A heater outlet below its inlet, or a cooler outlet
-// above its inlet, as the boxes then show them, shows the group's message
-// with the numbers the box takes (in the message's language: Russian after
-// a message that has no English), stores nothing and sends the focus back
-// (FocusBackTold). A mixing box out of its range is sent back and nothing is
-// stored; a value in range is stored and the element marked. Boxes of no editor are accepted unchanged.
+// message. A group of boxes that shows what the element of the slot shown
+// holds changes nothing. A clamping box (heater, cooler, recovery,
+// humidifier) checks its whole group first: a group member without a number,
+// or no element in the slot shown, shows the group's message and changes
+// nothing (told); otherwise each value beyond its range is replaced in the
+// box by the bound it crossed, the values as the boxes show them are stored
+// (the humidifier's are not), and the element is marked. A coil's pair of
+// air boxes is left by the pair rule of both element windows
+// (treatment/CoilAirPair.h): a heater outlet below its inlet, or a cooler
+// outlet above its inlet, shows the group's message with the numbers the
+// box takes (in the message's language: Russian after a message that has no
+// English), stores nothing and sends the focus back. A mixing box out of its
+// range is sent back and nothing is stored; a value in range is stored and
+// the element marked. Boxes of no editor are accepted unchanged.
 BoxLeave PropTextLostFocus(Model& m, Prompt& prompt, const std::string& box);
 
 } // namespace qo

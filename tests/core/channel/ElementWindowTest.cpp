@@ -7,6 +7,7 @@
 #include "channel/ElementProperties.h"
 #include "channel/ElementWindow.h"
 #include "core/channel/ChannelFixture.h"
+#include "core/support/BoxLeaves.h"
 #include "model/AirHelpers.h"
 #include "numbers/Numbers.h"
 #include "unit/ChannelLine.h"
@@ -191,22 +192,22 @@ TEST(ElementWindow, LeaveChecksClampAndComplain)
         {"electric heater out 3 stays", 3, 1, F::Text2_1, {{F::Text2_1, "3"}}, {{F::Text2_1, "3"}}, BoxLeave::Accepted, {}},
         {"electric heater out 45", 3, 1, F::Text2_1, {{F::Text2_1, "45"}}, {{F::Text2_1, "40"}}, BoxLeave::Accepted, {}},
         {"equal to the limit stays", 3, 0, F::Text2_0, {{F::Text2_0, "20"}, {F::Text2_1, "30"}}, {{F::Text2_0, "20"}}, BoxLeave::Accepted, {}},
-        {"water heater out below in", 3, 0, F::Text2_1, {{F::Text2_0, "15"}, {F::Text2_1, "10"}}, {{F::Text2_1, "10"}}, BoxLeave::FocusBackTold, {allowed(heater, "15...50")}},
-        {"electric heater out below in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "-31"}}, {{F::Text2_1, "-31"}}, BoxLeave::FocusBackTold, {allowed(heater, "20...40")}},
-        {"heater air in clamped above out", 3, 1, F::Text2_0, {{F::Text2_0, "30"}, {F::Text2_1, "19.5"}}, {{F::Text2_0, "20"}}, BoxLeave::FocusBackTold, {allowed(heater, "-50...19.5")}},
+        {"water heater out below in", 3, 0, F::Text2_1, {{F::Text2_0, "15"}, {F::Text2_1, "10"}}, {{F::Text2_1, "10"}}, test::kToldFocusBack, {allowed(heater, "15...50")}},
+        {"electric heater out below in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "-31"}}, {{F::Text2_1, "-31"}}, test::kToldFocusBack, {allowed(heater, "20...40")}},
+        {"heater air in clamped above out", 3, 1, F::Text2_0, {{F::Text2_0, "30"}, {F::Text2_1, "19.5"}}, {{F::Text2_0, "20"}}, test::kToldFocusBack, {allowed(heater, "-50...19.5")}},
         {"heater air out at in", 3, 1, F::Text2_1, {{F::Text2_0, "20"}, {F::Text2_1, "20"}}, {{F::Text2_1, "20"}}, BoxLeave::Accepted, {}},
-        {"heater air not numeric", 3, 0, F::Text2_0, {{F::Text2_0, "x"}}, {{F::Text2_0, "x"}}, BoxLeave::FocusBack, {}},
-        {"lone minus", 3, 0, F::Text2_0, {{F::Text2_0, "-"}}, {{F::Text2_0, "-"}}, BoxLeave::Announced, {heater}},
-        {"other field empty", 3, 0, F::Text2_0, {{F::Text2_0, "25"}, {F::Text2_1, ""}}, {{F::Text2_0, "20"}}, BoxLeave::Announced, {heater}},
+        {"heater air not numeric", 3, 0, F::Text2_0, {{F::Text2_0, "x"}}, {{F::Text2_0, "x"}}, test::kFocusBack, {}},
+        {"lone minus", 3, 0, F::Text2_0, {{F::Text2_0, "-"}}, {{F::Text2_0, "-"}}, test::kTold, {heater}},
+        {"other field empty", 3, 0, F::Text2_0, {{F::Text2_0, "25"}, {F::Text2_1, ""}}, {{F::Text2_0, "25"}}, test::kTold, {heater}},
         {"heater water in 200", 3, 0, F::Text5_0, {{F::Text5_0, "200"}}, {{F::Text5_0, "160"}}, BoxLeave::Accepted, {}},
         {"heater water out 95", 3, 0, F::Text5_1, {{F::Text5_1, "95"}, {F::Text5_0, "120"}}, {{F::Text5_1, "90"}}, BoxLeave::Accepted, {}},
         {"heater water out 30", 3, 0, F::Text5_1, {{F::Text5_1, "30"}}, {{F::Text5_1, "40"}}, BoxLeave::Accepted, {}},
         {"water out not below in", 3, 0, F::Text5_1, {{F::Text5_0, "70"}, {F::Text5_1, "80"}}, {{F::Text5_1, "80"}}, BoxLeave::Accepted, {water}},
         {"cooler air in 40", 4, -1, F::Text7_0, {{F::Text7_0, "40"}}, {{F::Text7_0, "35"}}, BoxLeave::Accepted, {}},
         {"cooler air out 5", 4, -1, F::Text7_1, {{F::Text7_1, "5"}}, {{F::Text7_1, "8"}}, BoxLeave::Accepted, {}},
-        {"cooler air other empty", 4, -1, F::Text7_1, {{F::Text7_0, ""}}, {}, BoxLeave::Announced, {cooler}},
-        {"cooler air out above in", 4, -1, F::Text7_1, {{F::Text7_0, "28.5"}, {F::Text7_1, "30"}}, {{F::Text7_1, "30"}}, BoxLeave::FocusBackTold, {allowed(cooler, "8...28.5")}},
-        {"cooler air in below out", 4, -1, F::Text7_0, {{F::Text7_0, "18"}, {F::Text7_1, "20"}}, {{F::Text7_0, "18"}}, BoxLeave::FocusBackTold, {allowed(cooler, "20...35")}},
+        {"cooler air other empty", 4, -1, F::Text7_1, {{F::Text7_0, ""}}, {}, test::kTold, {cooler}},
+        {"cooler air out above in", 4, -1, F::Text7_1, {{F::Text7_0, "28.5"}, {F::Text7_1, "30"}}, {{F::Text7_1, "30"}}, test::kToldFocusBack, {allowed(cooler, "8...28.5")}},
+        {"cooler air in below out", 4, -1, F::Text7_0, {{F::Text7_0, "18"}, {F::Text7_1, "20"}}, {{F::Text7_0, "18"}}, test::kToldFocusBack, {allowed(cooler, "20...35")}},
         {"cooler air out at in", 4, -1, F::Text7_1, {{F::Text7_0, "20"}, {F::Text7_1, "20"}}, {{F::Text7_1, "20"}}, BoxLeave::Accepted, {}},
         {"cooler humidity 95", 4, -1, F::Text12, {{F::Text12, "95"}}, {{F::Text12, "80"}}, BoxLeave::Accepted, {}},
         {"cooler humidity 10", 4, -1, F::Text12, {{F::Text12, "10"}}, {{F::Text12, "20"}}, BoxLeave::Accepted, {}},
@@ -264,7 +265,7 @@ TEST(ElementWindow, ACoilFieldsRangeTakesTheOtherFieldAsItsRangeKeepsIt)
     FieldText(m, F::Text7_0) = "28.5";
     FieldText(m, F::Text7_1) = "30";
     ScriptedPrompt prompt;
-    EXPECT_EQ(frmPropVOV_LostFocus(m, prompt, F::Text7_1), BoxLeave::FocusBackTold);
+    EXPECT_EQ(frmPropVOV_LostFocus(m, prompt, F::Text7_1), test::kToldFocusBack);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя! (Check cooler!) Allowed values: 8...28.5."});
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PropTestUnit.h"
+#include "core/support/BoxLeaves.h"
 #include "properties/FieldEditors.h"
 
 namespace qo {
@@ -74,6 +75,55 @@ TEST_F(FieldEditorsTest, ClampsToTheBoundsAndStoresWhatTheBoxShows)
     }
 }
 
+// A box left showing what the element of its slot holds changes nothing:
+// the element is not marked and the results stay. Another value, however
+// near, is taken and the results go.
+TEST_F(FieldEditorsTest, ABoxShowingWhatItsElementHoldsChangesNothing)
+{
+    struct Case {
+        int sec;
+        const char* box;
+        const char* held;    // what the box shows of the element's value
+        const char* another; // a value the element does not hold
+    };
+    const Case cases[] = {
+        {1, "Text2_0", "-26", "-25.5"}, {1, "Text2_1", "20", "20.5"}, {1, "Text23", "55", "56"},   {1, "Text5_0", "95", "94.5"},
+        {2, "Text2_1", "3", "2"},       {3, "Text8_0", "28", "27"},   {3, "Text8_1", "18.3", "18"}, {3, "Text9", "55.4", "54"},
+        {4, "Text16", "-26", "-20"},    {4, "Text17", "30", "31"},    {6, "Text10", "25", "24.5"}, {6, "Text11", "25", "26"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.held);
+        On(c.sec);
+        ElementData& el = m.elements;
+        el.ElmT1[E()] = c.sec == 3 ? 28 : -26;
+        el.ElmT2[E()] = c.sec == 3 ? 18.3f : c.sec == 2 ? 3 : c.sec == 6 ? 25 : 20;
+        el.ElmTw1[E()] = 95;
+        el.ElmTw2[E()] = 70;
+        el.ElmRH1[E()] = 55;
+        el.ElmRH2[E()] = 30;
+        el.ElmRows[E()] = 25;
+        // The page shows the element's values in every box of the group.
+        for (const auto& [box, value] : {std::pair{"Text2_0", "-26"}, {"Text2_1", c.sec == 2 ? "3" : "20"}, {"Text23", "55"},
+                                         {"Text5_0", "95"}, {"Text5_1", "70"}, {"Text8_0", "28"}, {"Text8_1", "18.3"},
+                                         {"Text9", "55"}, {"Text16", "-26"}, {"Text17", "30"}})
+            *PropBoxText(m, box) = value;
+        const ElementData before = el;
+        m.sections.ElmUser[c.sec][1] = 0;
+        m.run.Set(Verdict::Valid);
+        EXPECT_EQ(Leave(c.box, c.held), BoxLeave::Accepted);
+        EXPECT_EQ(m.sections.ElmUser[c.sec][1], 0);
+        EXPECT_EQ(m.run.CalcOk(), 1);
+        EXPECT_EQ(el.ElmT1, before.ElmT1);
+        EXPECT_EQ(el.ElmT2, before.ElmT2);
+        EXPECT_EQ(el.ElmRH1, before.ElmRH1);
+
+        EXPECT_EQ(Leave(c.box, c.another), BoxLeave::Accepted);
+        EXPECT_EQ(m.sections.ElmUser[c.sec][1], 1);
+        EXPECT_EQ(m.run.CalcOk(), 0);
+        EXPECT_TRUE(prompt.shown.empty());
+    }
+}
+
 // A cooler does not warm the air: an outlet above the inlet, typed in
 // either box, is refused with the cooler's message, goes back to the user
 // and is not stored; the results stay.
@@ -88,7 +138,7 @@ TEST_F(FieldEditorsTest, ACoolerOutletAboveItsInletIsRefused)
         prompt.shown.clear();
         *PropBoxText(m, "Text8_0") = "28.5";
         *PropBoxText(m, "Text8_1") = "20";
-        EXPECT_EQ(Leave(box, std::string(box) == "Text8_0" ? "18" : "35"), BoxLeave::FocusBackTold);
+        EXPECT_EQ(Leave(box, std::string(box) == "Text8_0" ? "18" : "35"), test::kToldFocusBack);
         // The box left names what it takes beside the other box's temperature.
         const std::string allowed = std::string(box) == "Text8_0" ? "20...35" : "8...28.5";
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя! Допустимые значения: " + allowed + "."});
@@ -141,10 +191,10 @@ TEST_F(FieldEditorsTest, ARefusalsRangeSpeaksTheLanguageOfItsMessage)
         prompt.shown.clear();
         On(3);
         *PropBoxText(m, "Text8_0") = "30";
-        EXPECT_EQ(Leave("Text8_1", "32"), BoxLeave::FocusBackTold);
+        EXPECT_EQ(Leave("Text8_1", "32"), test::kToldFocusBack);
         On(1);
         *PropBoxText(m, "Text2_0") = "10";
-        EXPECT_EQ(Leave("Text2_1", "5"), BoxLeave::FocusBackTold);
+        EXPECT_EQ(Leave("Text2_1", "5"), test::kToldFocusBack);
         const std::vector<std::string> told = {
             "Ошибка в параметрах охладителя! Допустимые значения: 8...30.",
             lang != 0 ? "Heater error! Allowed values: 10...100." : "Ошибка в параметрах нагревателя! Допустимые значения: 10...100."};
@@ -158,7 +208,7 @@ TEST_F(FieldEditorsTest, ACoilPairIsClampedBeforeItIsRefused)
 {
     On(3);
     *PropBoxText(m, "Text8_0") = "30";
-    EXPECT_EQ(Leave("Text8_1", "40"), BoxLeave::FocusBackTold);
+    EXPECT_EQ(Leave("Text8_1", "40"), test::kToldFocusBack);
     EXPECT_EQ(*PropBoxText(m, "Text8_1"), "35");
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах охладителя! Допустимые значения: 8...30."});
 }
@@ -167,8 +217,8 @@ TEST_F(FieldEditorsTest, NotANumberGoesBackWithNoMessage)
 {
     for (const char* box : {"Text2_0", "Text9", "Text25", "Text6", "Text11"}) {
         SCOPED_TRACE(box);
-        EXPECT_EQ(Leave(box, "abc"), BoxLeave::FocusBack);
-        EXPECT_EQ(Leave(box, ""), BoxLeave::FocusBack);
+        EXPECT_EQ(Leave(box, "abc"), test::kFocusBack);
+        EXPECT_EQ(Leave(box, ""), test::kFocusBack);
     }
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.run.CalcOk(), 1);
@@ -197,7 +247,7 @@ TEST_F(FieldEditorsTest, AGroupMemberWithoutANumberShowsTheGroupsMessageAndChang
         m.elements.ElmT1[E()] = 1;
         m.elements.ElmTw2[E()] = 1;
         *PropBoxText(m, c.partner) = "x";
-        EXPECT_EQ(Leave(c.box, "1000"), BoxLeave::Announced);
+        EXPECT_EQ(Leave(c.box, "1000"), test::kTold);
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(prompt.shown.front().icon, PromptIcon::Exclamation);
         EXPECT_EQ(*PropBoxText(m, c.box), "1000"); // box and model agree: nothing clamped, nothing stored
@@ -212,16 +262,16 @@ TEST_F(FieldEditorsTest, NoElementInTheSlotShowsTheMessageAndStoresNothing)
     On(1);
     m.view.props.Combo7.ListIndex = 1;
     *PropBoxText(m, "Text2_1") = "20";
-    EXPECT_EQ(Leave("Text2_0", "25"), BoxLeave::Announced);
+    EXPECT_EQ(Leave("Text2_0", "25"), test::kTold);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка в параметрах нагревателя!"});
     On(4);
     m.unit.LangEng = 1;
     prompt.shown.clear();
-    EXPECT_EQ(Leave("Text14", "50"), BoxLeave::Announced);
+    EXPECT_EQ(Leave("Text14", "50"), test::kTold);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Recuperator/regenerator or humidifier properties error!"});
     On(3);
     prompt.shown.clear();
-    EXPECT_EQ(Leave("Text9", "50"), BoxLeave::FocusBack);
+    EXPECT_EQ(Leave("Text9", "50"), test::kFocusBack);
     EXPECT_TRUE(prompt.shown.empty());
 }
 
@@ -250,11 +300,11 @@ TEST_F(FieldEditorsTest, MixingRefusesOutOfRangeWithoutStoring)
     m.elements.ElmT2[E()] = 25;
     m.elements.ElmRows[E()] = 25;
     const Case cases[] = {
-        {"Text10", "70", BoxLeave::FocusBack, 25},
+        {"Text10", "70", test::kFocusBack, 25},
         {"Text10", "-10.5", BoxLeave::Accepted, -10.5},
-        {"Text11", "150", BoxLeave::FocusBack, 25},
-        {"Text11", "300", BoxLeave::FocusBack, 25},
-        {"Text11", "word", BoxLeave::FocusBack, 25},
+        {"Text11", "150", test::kFocusBack, 25},
+        {"Text11", "300", test::kFocusBack, 25},
+        {"Text11", "word", test::kFocusBack, 25},
         {"Text11", "40.4", BoxLeave::Accepted, 40},
     };
     for (const Case& c : cases) {
