@@ -160,7 +160,11 @@ TEST_P(DamagedSectionRows, BetweenTwoRunsShowNothingAfterTheRefusal)
         ExpectTheRunNamesTheRow();
         ExpectNothingOfTheRowsShown(m);
 
+        // The file put back, what is shown keeps to the tables as they were
+        // built until they are built again.
         PutBack();
+        EXPECT_TRUE(SectionCatalogueDamaged(m));
+        EXPECT_FALSE(Drawn(m));
         prompt = ScriptedPrompt();
         EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
         EXPECT_TRUE(ResultsValid(m));
