@@ -126,6 +126,31 @@ TEST(ChannelChartDuty, ASystemMeetingTheFanBelowTheEnteredFlowGivesNoThrottling)
     EXPECT_EQ(f.m.view.main.Text12[0].Text, "0");
 }
 
+// The duty is taken on the first flow step at or past the system's curve.
+// With no free pressure asked, a steep fan there gives a few Pa less than
+// the unit's own 100 Pa: 2000 - 0.004 L^2 at 690 m3/h is 95.6 Pa. The free
+// pressure shown is 0, not a negative one; one below the asked pressure but
+// above 0 is shown as it is.
+TEST(ChannelChartDuty, NoNegativeFreePressureWhereNoneWasAsked)
+{
+    Fixture f(2, 1000, 2000, 0.004f);
+    f.m.circuits.DPint[0] = 100;
+    f.m.view.settings.Text17 = "0";
+    f.Entered(500, 0);
+    ComputeChannelChart(f.m);
+    ASSERT_FLOAT_EQ(f.m.series.DutyL * 3600, 690);
+    ASSERT_NEAR(f.m.series.DutyP, 95.6, 0.1);
+    EXPECT_EQ(f.m.view.main.Text10[0].Text, "0");
+    EXPECT_TRUE(f.HasLine("Pcв= 0 Па"));
+
+    Fixture asked(6);
+    asked.Entered(900, 400);
+    ComputeChannelChart(asked.m);
+    // The fan meets the line at 748 m3/h and 276 Pa, below the 400 asked.
+    EXPECT_EQ(asked.m.view.main.Text10[0].Text, Format(asked.m.series.DutyP, 0));
+    EXPECT_NEAR(asked.m.series.DutyP, 276, 1);
+}
+
 TEST(ChannelChartDuty, ARegulatedVariantRunsFasterWithoutThrottling)
 {
     Fixture f(7);
@@ -171,7 +196,9 @@ TEST(ChannelChartPower, EachFamilyWritesItsOwnForm)
     three.m.series.CatPoly2[1] = {1e-5, 0.1, 100, 0, 0}; // W
     ComputeChannelChart(three.m);
     const double Ld = three.m.series.DutyL * 3600.0;
-    EXPECT_EQ(three.m.view.main.Text7[0].Text, SingleText(static_cast<float>(1e-5 * Ld * Ld + 0.1 * Ld + 100) / 1000));
+    // Two decimals, as every other power: not 0.15xxxxx.
+    EXPECT_EQ(three.m.view.main.Text7[0].Text, Format(static_cast<float>(1e-5 * Ld * Ld + 0.1 * Ld + 100) / 1000, 2));
+    EXPECT_EQ(three.m.view.main.Text7[0].Text.size(), 4u) << three.m.view.main.Text7[0].Text;
     EXPECT_TRUE(three.HasLine("N(Nmax)= " + three.m.view.main.Text7[0].Text + " (0.75) кВт (kW)"));
     EXPECT_TRUE(three.HasLine("n max =2800 об/мин.(rpm)"));
     EXPECT_EQ(three.m.circuits.FanRes4[0], 0);
