@@ -128,9 +128,10 @@ TEST(ChannelChartDuty, ASystemMeetingTheFanBelowTheEnteredFlowGivesNoThrottling)
 
 // The duty is taken on the first flow step at or past the system's curve.
 // With no free pressure asked, a steep fan there gives a few Pa less than
-// the unit's own 100 Pa: 2000 - 0.004 L^2 at 690 m3/h is 95.6 Pa. The free
-// pressure shown is 0, not a negative one; one below the asked pressure but
-// above 0 is shown as it is.
+// the unit's own 100 Pa: 2000 - 0.004 L^2 at 690 m3/h is 95.6 Pa. The duty
+// is taken on the system, where the curves meet: 100 Pa and a free pressure
+// of 0, not a negative one. One below the asked pressure but above 0 is
+// shown as it is.
 TEST(ChannelChartDuty, NoNegativeFreePressureWhereNoneWasAsked)
 {
     Fixture f(2, 1000, 2000, 0.004f);
@@ -139,9 +140,10 @@ TEST(ChannelChartDuty, NoNegativeFreePressureWhereNoneWasAsked)
     f.Entered(500, 0);
     ComputeChannelChart(f.m);
     ASSERT_FLOAT_EQ(f.m.series.DutyL * 3600, 690);
-    ASSERT_NEAR(f.m.series.DutyP, 95.6, 0.1);
+    EXPECT_FLOAT_EQ(f.m.series.DutyP, 100);
     EXPECT_EQ(f.m.view.main.Text10[0].Text, "0");
     EXPECT_TRUE(f.HasLine("Pcв= 0 Па"));
+    EXPECT_TRUE(f.HasLine("P= 100 Па"));
 
     Fixture asked(6);
     asked.Entered(900, 400);
@@ -149,6 +151,21 @@ TEST(ChannelChartDuty, NoNegativeFreePressureWhereNoneWasAsked)
     // The fan meets the line at 748 m3/h and 276 Pa, below the 400 asked.
     EXPECT_EQ(asked.m.view.main.Text10[0].Text, Format(asked.m.series.DutyP, 0));
     EXPECT_NEAR(asked.m.series.DutyP, 276, 1);
+}
+
+// A throttled duty keeps what the fan gives above the system but whole
+// pascals of throttling: 1449.5 - 2 L at 600 m3/h is 249.5 Pa, throttled by
+// 250 (rounded to even) with no free pressure asked. Half a pascal short is
+// no free pressure of -1.
+TEST(ChannelChartDuty, NoNegativeFreePressureFromTheRoundedThrottling)
+{
+    Fixture f(2, 1000, 1449.5f, 0);
+    f.m.series.CatPoly[1][5] = -2;
+    f.Entered(500, 0);
+    ComputeChannelChart(f.m);
+    ASSERT_FLOAT_EQ(f.m.series.DutyL * 3600, 600);
+    ASSERT_EQ(f.m.circuits.ThrP[0], 250);
+    EXPECT_EQ(f.m.view.main.Text10[0].Text, "0");
 }
 
 TEST(ChannelChartDuty, ARegulatedVariantRunsFasterWithoutThrottling)
