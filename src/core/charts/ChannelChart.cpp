@@ -190,9 +190,7 @@ private:
         }
         const bool accepted = allowed_ >= thr;
         if (thr < 0) thr = 0;
-        // A step past the meeting point finds the fan a little below the
-        // system; the duty is taken on the system, as the curves meet.
-        cat_.DutyP = thr == 0 && P < demand ? demand : P;
+        cat_.DutyP = P;
         cat_.DutyL = L / 3600.0f;
         return accepted;
     }

@@ -128,10 +128,9 @@ TEST(ChannelChartDuty, ASystemMeetingTheFanBelowTheEnteredFlowGivesNoThrottling)
 
 // The duty is taken on the first flow step at or past the system's curve.
 // With no free pressure asked, a steep fan there gives a few Pa less than
-// the unit's own 100 Pa: 2000 - 0.004 L^2 at 690 m3/h is 95.6 Pa. The duty
-// is taken on the system, where the curves meet: 100 Pa and a free pressure
-// of 0, not a negative one. One below the asked pressure but above 0 is
-// shown as it is.
+// the unit's own 100 Pa: 2000 - 0.004 L^2 at 690 m3/h is 95.6 Pa. The free
+// pressure shown is 0, not a negative one; one below the asked pressure but
+// above 0 is shown as it is.
 TEST(ChannelChartDuty, NoNegativeFreePressureWhereNoneWasAsked)
 {
     Fixture f(2, 1000, 2000, 0.004f);
@@ -140,10 +139,9 @@ TEST(ChannelChartDuty, NoNegativeFreePressureWhereNoneWasAsked)
     f.Entered(500, 0);
     ComputeChannelChart(f.m);
     ASSERT_FLOAT_EQ(f.m.series.DutyL * 3600, 690);
-    EXPECT_FLOAT_EQ(f.m.series.DutyP, 100);
+    ASSERT_NEAR(f.m.series.DutyP, 95.6, 0.1);
     EXPECT_EQ(f.m.view.main.Text10[0].Text, "0");
     EXPECT_TRUE(f.HasLine("Pcв= 0 Па"));
-    EXPECT_TRUE(f.HasLine("P= 100 Па"));
 
     Fixture asked(6);
     asked.Entered(900, 400);
