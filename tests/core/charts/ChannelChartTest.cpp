@@ -166,6 +166,22 @@ TEST(ChannelChartDuty, NoNegativeFreePressureFromTheRoundedThrottling)
     EXPECT_EQ(f.m.view.main.Text10[0].Text, "0");
 }
 
+// A fan whose curve ends at no pressure before the flow asked: the duty is
+// taken on the step past its end, 500 - 0.0004 L^2 at 1119 m3/h, -0.9 Pa,
+// with no free pressure asked. Neither the fan's pressure nor the free one
+// is shown as -1.
+TEST(ChannelChartDuty, NoNegativeFanPressureAtTheCurvesEnd)
+{
+    Fixture f(2, 1200);
+    f.m.view.settings.Text17 = "0";
+    f.Entered(1150, 0);
+    ComputeChannelChart(f.m);
+    ASSERT_LT(f.m.series.DutyP, -0.5f);
+    EXPECT_EQ(f.m.view.main.Text2[0].Text, "0");
+    EXPECT_TRUE(f.HasLine("P= 0 Па"));
+    EXPECT_EQ(f.m.view.main.Text10[0].Text, "0");
+}
+
 TEST(ChannelChartDuty, ARegulatedVariantRunsFasterWithoutThrottling)
 {
     Fixture f(7);
