@@ -189,7 +189,7 @@ private:
     std::unique_ptr<gui::SettingsWindow> settings_;
     std::unique_ptr<gui::PropertiesWindow> props_;
     std::unique_ptr<gui::InfoWindow> info_;
-    ModelSheetWindows sheetWindows_{prompt_};
+    ModelSheetWindows sheetWindows_;
     std::unique_ptr<gui::ChannelPrinting> channelPrinting_;
     std::unique_ptr<ProjectWindows> desktopProjectWindows_;
     ProjectWindows* projectWindows_ = nullptr;

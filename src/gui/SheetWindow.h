@@ -59,7 +59,7 @@ private:
 
     Model& m_;
     Prompt& prompt_;
-    ModelSheetWindows results_{prompt_}; // what the duct lines' body copies
+    ModelSheetWindows results_; // what the duct lines' body copies
     SheetKind kind_;
     QPrinter printer_;
     std::vector<QImage> pages_;

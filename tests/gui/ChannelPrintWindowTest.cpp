@@ -130,6 +130,8 @@ TEST_F(ChannelPrintWindowTest, PrintsEachCopyOnItsOwnPageOfOnePdf)
 } // namespace qo
 
 #include "LoadedMainWindow.h"
+#include "channel/DuctComposition.h"
+#include "core/channel/ChannelFixture.h"
 
 namespace qo::test {
 namespace {
@@ -155,6 +157,39 @@ TEST_F(ChannelPrintCommand, OpensTheChannelPrintWindowForDuctLinesAndRoofFans)
         EXPECT_TRUE(shown);
         EXPECT_EQ(m.run.PrnMode, 0);
     }
+}
+
+// A duct line whose cooler cannot cool as asked ran and told its problem;
+// its data sheet, drawn when the print window opens, calculates the cooler
+// again for its thermal block and tells nothing of it.
+TEST_F(ChannelPrintCommand, ThePrintOfAFailingCoolerTellsNoCalculationMessage)
+{
+    window.mnuU_Click(3);
+    AddPickedKinds(m, prompt, {kCoolerKind});
+    int cooler = 0;
+    for (int p = 1; p <= m.sections.NSec; ++p)
+        if (m.sections.SecType[static_cast<std::size_t>(p)] == PickerKindCode(kCoolerKind)) cooler = p;
+    ASSERT_NE(cooler, 0);
+    const auto e = static_cast<std::size_t>(cooler);
+    m.elements.ElmT1[e] = 28, m.elements.ElmT2[e] = 0, m.elements.ElmRH1[e] = 50, m.elements.ElmTw1[e] = 7, m.elements.ElmTw2[e] = 12;
+    window.ShowModel();
+    prompt.shown.clear();
+    window.RunCommand("mnuRun");
+    ASSERT_EQ(m.view.main.Label4, "Проблема с элементом!");
+    ASSERT_FALSE(prompt.shown.empty()) << "the run tells the cooler's problem";
+
+    prompt.shown.clear();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QStringLiteral("frmPrintVOV") || !w->isVisible()) continue;
+            shown = true;
+            w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        }
+    });
+    window.RunCommand("mnuPrint");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{});
 }
 
 } // namespace
@@ -237,7 +272,7 @@ TEST(ChannelSheetPicture, DuctLineWithThermalBlockAndAcousticTable)
     Model m;
     ScriptedPrompt prompt;
     HeaterResults rasch;
-    ModelSheetWindows acoustic(prompt);
+    ModelSheetWindows acoustic;
     m.unit.UnitType = static_cast<std::uint8_t>(UnitFamily::RectangularLine);
     m.view.settings.Combo2 = 0;
     m.run.Set(Verdict::Valid);

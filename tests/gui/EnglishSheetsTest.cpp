@@ -101,7 +101,7 @@ struct EnglishSheetsTest : test::LoadedMainWindow {
             }
         return texts;
     }
-    ModelSheetWindows results{prompt};
+    ModelSheetWindows results;
 };
 
 // Texts the sheets print in Russian in both languages: the thermal block's

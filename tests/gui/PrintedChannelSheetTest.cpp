@@ -44,7 +44,7 @@ struct ChannelCase {
 };
 
 struct PrintedChannelSheets : test::LoadedMainWindow {
-    ModelSheetWindows results{prompt};
+    ModelSheetWindows results;
 
     // The family in the edition and language with the project's data,
     // calculated, and for an uncalculated case its air flow changed

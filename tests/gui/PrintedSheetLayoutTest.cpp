@@ -124,7 +124,7 @@ std::vector<SheetCase> SheetsOf(int edition, int langEng)
 }
 
 struct PrintedSheets : test::LoadedMainWindow {
-    ModelSheetWindows results{prompt};
+    ModelSheetWindows results;
 
     void Edition(int edition, int langEng)
     {

@@ -37,13 +37,13 @@ QImage White(int width, int height)
 
 // The first page of a sheet of the kind, on an A4 page's printable area,
 // in the fonts the sheet window prints with.
-QImage SheetPage(SheetKind kind, Model& m, ScriptedPrompt& prompt)
+QImage SheetPage(SheetKind kind, Model& m)
 {
     gui::UseSheetFonts();
     std::vector<QImage> images;
     const QSizeF page = kind == SheetKind::OnePage ? QSizeF(16838 - 720, 11906 - 720) : QSizeF(11906 - 720, 16838 - 720);
     ImagePages pages(images, page, SheetPictures(m));
-    ModelSheetWindows windows(prompt);
+    ModelSheetWindows windows;
     SheetChoices choices;
     choices.now = kSheetDate;
     DrawSheet(kind, m, pages, choices, SheetWindows{windows, windows});
@@ -78,13 +78,13 @@ TEST_F(ReferencePictures, TheOnePageSheetOfTheCalculatedDefaultUnit)
 {
     window.RunCommand("mnuRun");
     ASSERT_EQ(m.run.CalcOk(), 1);
-    EXPECT_EQ(test::MismatchWithReference(SheetPage(SheetKind::OnePage, m, prompt), "one-page-sheet"), "");
+    EXPECT_EQ(test::MismatchWithReference(SheetPage(SheetKind::OnePage, m), "one-page-sheet"), "");
 }
 
 TEST_F(ReferencePictures, TheFirstPageOfTheTwoPageSheet)
 {
     Model unit = test::SheetUnit();
-    EXPECT_EQ(test::MismatchWithReference(SheetPage(SheetKind::TwoPage, unit, prompt), "two-page-sheet"), "");
+    EXPECT_EQ(test::MismatchWithReference(SheetPage(SheetKind::TwoPage, unit), "two-page-sheet"), "");
 }
 
 TEST_F(ReferencePictures, TheChannelSheetOfACalculatedDuctLine)
@@ -96,7 +96,7 @@ TEST_F(ReferencePictures, TheChannelSheetOfACalculatedDuctLine)
     Form_Activate(s, m, PrinterPage{});
     const auto pixels = [](double twips) { return static_cast<int>(twips * gui::kPagePixelsPerTwip / 2); };
     QImage image = White(pixels(s.Picture1.ScaleWidth), pixels(s.Picture1.ScaleHeight));
-    ModelSheetWindows windows(prompt);
+    ModelSheetWindows windows;
     {
         QtCanvas canvas(image, SheetPictures(m));
         PrintKan(m, s, canvas, ChannelSheetContext{windows, windows, prompt, 0, 0, kSheetDate});

@@ -29,7 +29,7 @@ struct PrintedPictures : test::LoadedMainWindow {
         gui::UseSheetFonts();
         std::vector<QImage> images;
         ImagePages pages(images, QSizeF(11906 - 720, 16838 - 720), SheetPictures(m));
-        ModelSheetWindows windows(prompt);
+        ModelSheetWindows windows;
         DrawSheet(SheetKind::TwoPage, m, pages, SheetChoices{}, SheetWindows{windows, windows});
         if (images.empty()) return {};
         images.front().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/%1.png").arg(QLatin1String(file)));

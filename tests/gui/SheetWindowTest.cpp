@@ -294,7 +294,7 @@ TEST_F(SheetWindowTest, TheChannelSheetOfADuctLinePrintsToPngAndPdf)
         SwitchLanguage(langEng);
         CalculatedDuctLine();
         m.sections.CurSec = 3;
-        ModelSheetWindows results(prompt);
+        ModelSheetWindows results;
         gui::ChannelPrinting printing(m, prompt, results, results, SheetPictures(m), &window);
         const QString name = QStringLiteral("channel-sheet-duct-line-%1").arg(langEng == 1 ? "en" : "ru");
         const QString pdf = QStringLiteral(QO_TEST_OUTPUT_DIR "/") + name + QStringLiteral(".pdf");

@@ -247,6 +247,15 @@ private:
             chart_.pressureTicks.push_back({p, p == 0 ? std::string() : " " + Plain(p) + " "});
     }
 
+    // A pressure of the duty as shown: the fan's, or what it leaves after
+    // the unit and the throttling. A duty taken on the first step past the
+    // system's curve lies up to a step's rise of the fan curve below it, and
+    // the throttling is kept in whole pascals; where the user asked a free
+    // pressure of 0 or more, the system's pressures at the meeting point are
+    // never negative, so no shortfall of the step or the rounding is shown
+    // as a negative pressure.
+    float Shown(float pressure) const { return Pf_ >= 0 && pressure < 0 ? 0.0f : pressure; }
+
     void TextBlock()
     {
         auto& main = m_.view.main;
@@ -261,10 +270,10 @@ private:
         const char* paRoof = f_.type == 4 ? " Па(Pa)" : pa;
         lines.push_back("L= " + Format(Ld, 0) + flowUnit);
         main.Text3[0].Text = Format(Ld, 0);
-        lines.push_back("P= " + Format(cat_.DutyP, 0) + pa);
-        main.Text2[0].Text = Format(cat_.DutyP, 0);
+        lines.push_back("P= " + Format(Shown(cat_.DutyP), 0) + pa);
+        main.Text2[0].Text = Format(Shown(cat_.DutyP), 0);
         const float unitLoss = f_.type == 4 ? 0.0f : Number(main.Text9[0].Text);
-        main.Text10[0].Text = Format(cat_.DutyP - unitLoss - Number(main.Text12[0].Text), 0);
+        main.Text10[0].Text = Format(Shown(cat_.DutyP - unitLoss - Number(main.Text12[0].Text)), 0);
         lines.push_back((english3 ? "Pfree= " : "Pcв= ") + main.Text10[0].Text + paRoof);
         if (f_.type == 3) lines.push_back((english3 ? "Punit= " : "Pуст= ") + main.Text9[0].Text + pa);
         if (!regulatedRun_) lines.push_back("Pдор= " + main.Text12[0].Text + paRoof);
@@ -302,7 +311,7 @@ private:
         const auto& D = cat_.CatPoly2[static_cast<std::size_t>(R_)];
         const double Ld = static_cast<double>(cat_.DutyL) * 3600;
         const float N = static_cast<float>(D[0] * Ld * Ld + D[1] * Ld + D[2]);
-        main.Text7[0].Text = Plain(N / 1000);
+        main.Text7[0].Text = Format(N / 1000, 2);
         chart_.lines.push_back("N(Nmax)= " + main.Text7[0].Text + " (" + Plain(Data(3)) + ") кВт (kW)");
         chart_.lines.push_back("n max =" + Plain(Data(2)) + " об/мин.(rpm)");
     }

@@ -20,6 +20,7 @@ struct RunState : RunVerdict {
     std::uint8_t ElmCalcRun = 0; // 1 after a Calculate step without element problems
     std::uint8_t ElmFailPos = 0; // the position of the first element that step found failed; 0 none
     std::uint8_t dPWarn = 0;     // a water-side or element warning was shown in this run
+    std::uint8_t OversizeWarn = 0; // the freon cooler's oversize warning was shown in this run
     float NetK = 0;              // air density at the default heater outlet temperature, kg/m3
     float RankBest = 100000;     // ranking of the best drive variant so far; 100000 none (kept between runs)
     std::uint8_t DirRowBest = 0; // position of the direct-drive variant applied last

@@ -56,6 +56,7 @@ void SectionTables::ClearRows()
         if (grid->Rows() > 1) grid->SetRows(1);
     MSFlexGrid3Row = {};
     MSFlexGrid3Tag.clear();
+    FromDamagedCatalogue = false;
 }
 
 } // namespace qo

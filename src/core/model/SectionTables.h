@@ -40,7 +40,14 @@ struct SectionTables {
     // decimal text, kept when the exhaust pass lists other fans.
     std::string MSFlexGrid3Tag;
 
-    // Both grids keep their headers and lose every row below them.
+    // The verdict on the section catalogue the tables were last built from
+    // (unit/DamagedSections.h), its one home: true when the file was found
+    // damaged, so that the tables hold no row of it and the unit is neither
+    // named, measured nor drawn until they are built again.
+    bool FromDamagedCatalogue = false;
+
+    // Both grids keep their headers and lose every row below them; no
+    // catalogue is found damaged for the rows they do not hold.
     void ClearRows();
 };
 

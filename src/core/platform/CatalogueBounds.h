@@ -218,6 +218,15 @@ struct KindsAtEverySize {
     int size = -1;
 };
 
+// The columns of a section table whose sections are made of elements
+// (platform/SectionElements.h), each looked up by its designation at the
+// section's size (-1: the table has no such rule).
+struct ElementsAtTheirSize {
+    int designation = -1;
+    int size = -1;
+    int code = -1;
+};
+
 // A catalogue table and the bound of every column the program reads of it.
 struct TableBounds {
     const char* file;  // "Qo.db"
@@ -260,6 +269,10 @@ struct TableBounds {
     // column `column`, the other table and its column `keyColumn`): a key
     // without its row is named in this table, which lacks the row.
     std::vector<KeyReference> keysNamedIn = {};
+    // Every element a section row is made of has its row at that row's
+    // size: an element found at no size of its section is found by no run,
+    // which would calculate it without its free area and drop.
+    ElementsAtTheirSize elements = {};
 };
 
 // Every table of every catalogue file the program reads, with its columns'

@@ -8,6 +8,7 @@
 
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueScan.h"
+#include "platform/SectionElements.h"
 
 namespace qo {
 
@@ -177,6 +178,47 @@ std::optional<CataloguePlace> FirstKindLackingASize(Recordset* rs, const TableBo
     return std::nullopt;
 }
 
+// The first row whose designation an element of the sections of its size
+// was to find: an element a section row is made of that no row of the
+// section's size holds is looked for in the row of that size whose code
+// holds the element at the other sizes, and that row's designation named;
+// when the size holds no such row, the table's designation column.
+std::optional<CataloguePlace> FirstElementNotAtItsSize(Recordset* rs, const TableBounds& t)
+{
+    const ElementsAtTheirSize& e = t.elements;
+    struct SectionRow {
+        std::string size, code;
+        int number;
+    };
+    std::vector<SectionRow> rows;
+    std::set<std::pair<std::string, std::string>> held;          // designation, size
+    std::map<std::string, std::set<std::string>> codesHolding;    // designation: the codes of its rows
+    std::map<std::pair<std::string, std::string>, int> rowOfCode; // code, size: the first such row
+    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& row) {
+        const std::string name = KeyText(row.Field(e.designation)), size = KeyText(row.Field(e.size));
+        const std::string code = KeyText(row.Field(e.code));
+        rows.push_back({size, code, static_cast<int>(FieldNumber(row, e.code))});
+        held.emplace(name, size);
+        codesHolding[name].insert(code);
+        rowOfCode.try_emplace({code, size}, static_cast<int>(rows.size()));
+    });
+    std::optional<CataloguePlace> first;
+    for (const SectionRow& row : rows) {
+        const SectionElements* elements = FindSectionElements(row.number);
+        if (!elements) continue;
+        for (const char* element : elements->slots) {
+            if (*element == '\0' || held.contains({element, row.size})) continue;
+            CataloguePlace place{t.table, 0, e.designation};
+            for (const std::string& code : codesHolding[element]) {
+                const auto at = rowOfCode.find({code, row.size});
+                if (at != rowOfCode.end() && (place.row == 0 || at->second < place.row)) place.row = at->second;
+            }
+            if (!first || (place.row != 0 && (first->row == 0 || place.row < first->row))) first = place;
+        }
+    }
+    return first;
+}
+
 // The column that holds 0 in every row, named as the table's column: no row
 // is at fault alone.
 std::optional<CataloguePlace> ZeroInEveryRow(Recordset* rs, const TableBounds& t)
@@ -211,6 +253,8 @@ std::optional<CataloguePlace> FirstFault(OpenedTables& tables, const TableBounds
         if (auto fault = KeyNotHeld(tables, rs, t, r)) return fault;
     if (t.notAllZero >= 0)
         if (auto fault = ZeroInEveryRow(rs, t)) return fault;
+    if (t.elements.designation >= 0)
+        if (auto fault = FirstElementNotAtItsSize(rs, t)) return fault;
     return std::nullopt;
 }
 

@@ -300,7 +300,11 @@ std::vector<BoundColumn> WithText(std::vector<BoundColumn> c, int textColumn)
 const std::vector<TableBounds>& CatalogueTableBounds()
 {
     static const std::vector<TableBounds> tables{
-        {"Qo.db", "Секции", MainSectionColumns(), -1, true},
+        {.file = "Qo.db",
+         .table = "Секции",
+         .columns = MainSectionColumns(),
+         .numberedRows = true,
+         .elements = {section_column::kDesignation, section_column::kSize, section_column::kCode}},
         {"Qo.db", "Fans", WithText(FanTableBounds(), fan_column::kModel), fan_column::kModel, false, {}, nullptr,
          {fan_column::kPressureCurve, 5, fan_column::kLargestFlow}},
         {"Qo.db", "Engine", MotorColumns(), motor_column::kNumber},

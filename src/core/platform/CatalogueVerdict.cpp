@@ -242,12 +242,4 @@ CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string&
     return verdict;
 }
 
-std::optional<CatalogueVerdict> KeptCatalogueVerdict(const std::string& appPath, const std::string& name)
-{
-    const std::string path = CatalogueFilePath(appPath, name);
-    const auto now = StampOf(path);
-    if (!now) return std::nullopt;
-    return KeptFor(path, *now);
-}
-
 } // namespace qo

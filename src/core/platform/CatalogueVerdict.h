@@ -5,7 +5,6 @@
 // values (platform/CatalogueBounds.h). A file is checked when it is first
 // asked about and again only when it changes, so that a run pays nothing
 // for the check.
-#include <optional>
 #include <string>
 
 #include "platform/CatalogueContents.h"
@@ -37,11 +36,5 @@ struct CatalogueVerdict {
 // again while all four stay and the file can be read (no other program
 // holds it locked); a file that is missing or in use is asked about anew.
 CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string& name);
-
-// The verdict kept for catalogue database `name` in folder appPath while the
-// file stands as it was checked; none when it was not checked in the state
-// it is in (or is not there). It asks the file for its stamp only, so that
-// what is shown may ask it at every paint.
-std::optional<CatalogueVerdict> KeptCatalogueVerdict(const std::string& appPath, const std::string& name);
 
 } // namespace qo

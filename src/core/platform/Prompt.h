@@ -33,6 +33,22 @@ public:
 // A message with an OK button and the exclamation icon.
 inline void Warn(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIcon::Exclamation); }
 
+// Tells nothing, for the calculations whose messages are another command's
+// to tell (the hidden run of an open, the element calculation of a data
+// sheet): a message is passed over and a question answered No (or Cancel).
+class UnheardPrompt : public Prompt {
+public:
+    PromptAnswer Ask(const PromptMessage& message) override
+    {
+        switch (message.buttons) {
+        case PromptButtons::Ok: return PromptAnswer::Ok;
+        case PromptButtons::YesNo: case PromptButtons::YesNoCancel: return PromptAnswer::No;
+        case PromptButtons::OkCancel: case PromptButtons::RetryCancel: break;
+        }
+        return PromptAnswer::Cancel;
+    }
+};
+
 // Test double: keeps every message and answers from a queue; when the queue
 // is empty it answers the first button (Ok or Yes).
 class ScriptedPrompt : public Prompt {

@@ -443,6 +443,7 @@ bool RunStarts(Model& m, Prompt& prompt)
     }
     m.run.RunOnce = 1;
     m.run.dPWarn = 0;
+    m.run.OversizeWarn = 0;
     m.run.HeatChkOff = 0;
     RepairInputs(m);
     if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt) || !UnitListsChosen(m, prompt)) return false;

@@ -13,7 +13,7 @@ namespace qo {
 
 void ModelSheetWindows::RaschTeplo(Model& m)
 {
-    qo::RaschTeplo(m, prompt_);
+    qo::RaschTeplo(m, unheard_);
     results_ = &m;
 }
 

@@ -9,8 +9,6 @@ namespace qo {
 
 class ModelSheetWindows : public SheetElementResults, public SheetAcoustics {
 public:
-    explicit ModelSheetWindows(Prompt& prompt) : prompt_(prompt) {}
-
     void RaschTeplo(Model& m) override;
     std::string Label(int n) const override;
     // The acoustic window's labels follow the model of the last calculation
@@ -20,7 +18,9 @@ public:
     AcousticCell Cell(AcousticRow row, int i) const override;
 
 private:
-    Prompt& prompt_;             // the element calculation's messages
+    // The element calculation's messages are the run's and the results
+    // window's to tell: the sheet shows its results and tells none.
+    UnheardPrompt unheard_;
     Model* results_ = nullptr;   // the model whose element results window was last filled
     const Model* acoustic_ = nullptr;
 };

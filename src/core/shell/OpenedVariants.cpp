@@ -19,21 +19,6 @@ const LangText kNotOneVariant{"Сохранённое в файле (сокра�
 const LangText kOpenedUncalculated{"Установка открыта без расчёта. Выполните расчёт и выберите вариант.",
                                    "The unit is opened uncalculated. Run the calculation and choose a variant."};
 
-// The open's run is hidden: its calculation messages are the user's to see
-// when they run the unit themselves, and a question is answered No.
-class UnheardPrompt : public Prompt {
-public:
-    PromptAnswer Ask(const PromptMessage& message) override
-    {
-        switch (message.buttons) {
-        case PromptButtons::Ok: return PromptAnswer::Ok;
-        case PromptButtons::YesNo: case PromptButtons::YesNoCancel: return PromptAnswer::No;
-        case PromptButtons::OkCancel: case PromptButtons::RetryCancel: break;
-        }
-        return PromptAnswer::Cancel;
-    }
-};
-
 // How the stored name names the variants: the rows or lines it fits, and
 // whether it fitted more than one of a table or list (a name cut to its
 // field), which names none of them.

@@ -113,7 +113,7 @@ float Drop(const Model& m, float t1, float T, std::uint8_t rowsKind, std::uint8_
 }
 
 // Row count of the cooler, 3 or 4; throws CalcError when it fails.
-std::uint8_t ChooseRows(const Model& m, Prompt& prompt, bool freon, float t1, float t2, float T, std::uint8_t& RH1)
+std::uint8_t ChooseRows(Model& m, Prompt& prompt, bool freon, float t1, float t2, float T, std::uint8_t& RH1)
 {
     const float required = Sng(static_cast<double>(t1) - t2);
     const std::uint8_t kindOffset = freon ? 10 : 0;
@@ -124,7 +124,11 @@ std::uint8_t ChooseRows(const Model& m, Prompt& prompt, bool freon, float t1, fl
     if (freon) {
         const float capability = three ? drop3 : drop4;
         if (CheckedDiv(required, capability) < kFreonMinUse) {
-            prompt.Show(treatment_texts::kCoolerOversized, PromptIcon::Exclamation);
+            // A run calculates the chain many times and tells it once; each
+            // Calculate outside a run tells it.
+            if (m.run.RunOnce == 0 || m.run.OversizeWarn == 0)
+                prompt.Show(treatment_texts::kCoolerOversized, PromptIcon::Exclamation);
+            if (m.run.RunOnce != 0) m.run.OversizeWarn = 1;
             throw CalcError("freon cooler oversized");
         }
     }

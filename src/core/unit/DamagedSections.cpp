@@ -18,19 +18,15 @@ const char* SectionCatalogue(const Model& m)
 
 } // namespace
 
-bool SectionCatalogueDamaged(const Model& m)
-{
-    const char* name = SectionCatalogue(m);
-    if (!name || m.sections.NSec == 0) return false;
-    const auto verdict = KeptCatalogueVerdict(m.unit.AppPath, name);
-    return verdict && verdict->HoldsDamage();
-}
+bool SectionCatalogueDamaged(const Model& m) { return m.sections.NSec != 0 && m.sections.Tables.FromDamagedCatalogue; }
 
 bool ShowNoDamagedSections(Model& m)
 {
     const char* name = SectionCatalogue(m);
+    m.sections.Tables.FromDamagedCatalogue = false;
     if (!name || !CheckedCatalogue(m.unit.AppPath, name).HoldsDamage()) return false;
     m.sections.Tables.ClearRows();
+    m.sections.Tables.FromDamagedCatalogue = true;
     MainWindowState& w = m.view.main;
     EmptyCatalogueBoxes(w);
     w.StatusBar1Panel[1].clear();

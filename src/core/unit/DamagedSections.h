@@ -5,17 +5,19 @@
 
 namespace qo {
 
-// True when the unit has sections and the catalogue file its section rows
-// come from ("Qo" for a sectional unit, "JXO" for a compact one; none for
-// the other families) holds damage by the verdict kept for the file as it
-// stands (platform/CatalogueVerdict.h): the section grids show no row of it,
-// and the unit is neither named, measured nor drawn.
+// True when the unit has sections and its section tables were last built
+// from a catalogue file found damaged (ShowNoDamagedSections): the section
+// grids show no row of it, and the unit is neither named, measured nor
+// drawn. The verdict kept with the tables is the one asked; the file itself
+// is checked again only when the tables are built again.
 bool SectionCatalogueDamaged(const Model& m);
 
-// Checks the catalogue file the unit's section rows come from. True when it
-// is there but holds damage; then both section grids keep their headers
-// only, the face velocity, length and mass boxes and the designation are
-// empty and the unit drawing is painted again without the unit. False, and
+// Checks the catalogue file the unit's section rows come from ("Qo" for a
+// sectional unit, "JXO" for a compact one; none for the other families)
+// and keeps the verdict with the section tables. True when the file is
+// there but holds damage; then both section grids keep their headers only,
+// the face velocity, length and mass boxes and the designation are empty
+// and the unit drawing is painted again without the unit. False, and
 // nothing changed, when the file is whole (or not there, which its loader
 // names).
 bool ShowNoDamagedSections(Model& m);

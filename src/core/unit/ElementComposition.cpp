@@ -1,54 +1,13 @@
 #include "unit/ElementComposition.h"
 
-#include <array>
 #include <optional>
 
 #include "platform/CatalogueColumns.h"
+#include "platform/SectionElements.h"
 
 namespace qo {
 
 namespace {
-
-// Element designations per section code; an empty designation marks a slot
-// that keeps its text, a missing row a single element named like the section.
-struct ElementRow {
-    int code;
-    int count;
-    std::array<const char*, 3> slots;
-};
-
-constexpr ElementRow kElementRows[] = {
-    {1, 3, {"F1", "N1", "V1"}},
-    {2, 3, {"F1", "N1", "V2"}},
-    {5, 2, {"S1", "F1", ""}},
-    {6, 2, {"Z2", "F1", ""}},
-    {8, 2, {"N1", "C1", ""}},
-    {9, 2, {"N1", "C2", ""}},
-    {10, 1, {"C1", "", ""}},
-    {11, 1, {"C2", "", ""}},
-    {12, 1, {"N1", "", ""}},
-    {26, 2, {"F1", "N1", ""}},
-    {27, 3, {"S1", "F1", "N1"}},
-    {28, 2, {"F5", "N1", ""}},
-    {29, 2, {"", "", ""}},
-    {30, 2, {"", "", ""}},
-    {31, 2, {"V1", "H1", ""}},
-    {32, 3, {"F1", "N1", "C1"}},
-    {33, 3, {"F1", "N1", "C2"}},
-    {34, 3, {"F5", "N1", "C1"}},
-    {35, 3, {"F5", "N1", "C2"}},
-    {41, 1, {"H1", "", ""}},
-    {43, 1, {"R1", "", ""}},
-    {45, 1, {"S1", "", ""}},
-    {56, 1, {"R1H", "", ""}},
-};
-
-const ElementRow* FindElementRow(int code)
-{
-    for (const auto& row : kElementRows)
-        if (row.code == code) return &row;
-    return nullptr;
-}
 
 // Sections whose free area is the fan's, when the rows are looked up by code.
 constexpr CodeSet kFanAreaCodes{"1 13 14 57"};
@@ -74,7 +33,7 @@ void ForEachSectionRow(Recordset* rs, int code, int size, const RowAction& apply
 void ElmtChart(Model& m)
 {
     for (int i = 1; i <= m.sections.NSec; ++i) {
-        const ElementRow* row = FindElementRow(m.sections.SecType[i]);
+        const SectionElements* row = FindSectionElements(m.sections.SecType[i]);
         if (!row) {
             m.sections.SecNElm[i] = 1;
             m.sections.ElmName[i][1] = m.sections.SecName[i];

@@ -42,7 +42,7 @@ TEST_F(NoSoundData, FanWithoutSoundRowsHasNoLevels)
     EXPECT_FALSE(m.view.acoustic.rows.has_value());
     EXPECT_FALSE(m.view.acoustic.inletShown);
 
-    ModelSheetWindows sheet(prompt);
+    ModelSheetWindows sheet;
     m.run.PrnMode = 1;
     sheet.mnuAcoustic_Click(m);
     for (const AcousticRow row : {AcousticRow::Outlet, AcousticRow::Surroundings}) {

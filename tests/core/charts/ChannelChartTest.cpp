@@ -126,6 +126,62 @@ TEST(ChannelChartDuty, ASystemMeetingTheFanBelowTheEnteredFlowGivesNoThrottling)
     EXPECT_EQ(f.m.view.main.Text12[0].Text, "0");
 }
 
+// The duty is taken on the first flow step at or past the system's curve.
+// With no free pressure asked, a steep fan there gives a few Pa less than
+// the unit's own 100 Pa: 2000 - 0.004 L^2 at 690 m3/h is 95.6 Pa. The free
+// pressure shown is 0, not a negative one; one below the asked pressure but
+// above 0 is shown as it is.
+TEST(ChannelChartDuty, NoNegativeFreePressureWhereNoneWasAsked)
+{
+    Fixture f(2, 1000, 2000, 0.004f);
+    f.m.circuits.DPint[0] = 100;
+    f.m.view.settings.Text17 = "0";
+    f.Entered(500, 0);
+    ComputeChannelChart(f.m);
+    ASSERT_FLOAT_EQ(f.m.series.DutyL * 3600, 690);
+    ASSERT_NEAR(f.m.series.DutyP, 95.6, 0.1);
+    EXPECT_EQ(f.m.view.main.Text10[0].Text, "0");
+    EXPECT_TRUE(f.HasLine("Pcв= 0 Па"));
+
+    Fixture asked(6);
+    asked.Entered(900, 400);
+    ComputeChannelChart(asked.m);
+    // The fan meets the line at 748 m3/h and 276 Pa, below the 400 asked.
+    EXPECT_EQ(asked.m.view.main.Text10[0].Text, Format(asked.m.series.DutyP, 0));
+    EXPECT_NEAR(asked.m.series.DutyP, 276, 1);
+}
+
+// A throttled duty keeps what the fan gives above the system but whole
+// pascals of throttling: 1449.5 - 2 L at 600 m3/h is 249.5 Pa, throttled by
+// 250 (rounded to even) with no free pressure asked. Half a pascal short is
+// no free pressure of -1.
+TEST(ChannelChartDuty, NoNegativeFreePressureFromTheRoundedThrottling)
+{
+    Fixture f(2, 1000, 1449.5f, 0);
+    f.m.series.CatPoly[1][5] = -2;
+    f.Entered(500, 0);
+    ComputeChannelChart(f.m);
+    ASSERT_FLOAT_EQ(f.m.series.DutyL * 3600, 600);
+    ASSERT_EQ(f.m.circuits.ThrP[0], 250);
+    EXPECT_EQ(f.m.view.main.Text10[0].Text, "0");
+}
+
+// A fan whose curve ends at no pressure before the flow asked: the duty is
+// taken on the step past its end, 500 - 0.0004 L^2 at 1119 m3/h, -0.9 Pa,
+// with no free pressure asked. Neither the fan's pressure nor the free one
+// is shown as -1.
+TEST(ChannelChartDuty, NoNegativeFanPressureAtTheCurvesEnd)
+{
+    Fixture f(2, 1200);
+    f.m.view.settings.Text17 = "0";
+    f.Entered(1150, 0);
+    ComputeChannelChart(f.m);
+    ASSERT_LT(f.m.series.DutyP, -0.5f);
+    EXPECT_EQ(f.m.view.main.Text2[0].Text, "0");
+    EXPECT_TRUE(f.HasLine("P= 0 Па"));
+    EXPECT_EQ(f.m.view.main.Text10[0].Text, "0");
+}
+
 TEST(ChannelChartDuty, ARegulatedVariantRunsFasterWithoutThrottling)
 {
     Fixture f(7);
@@ -171,7 +227,9 @@ TEST(ChannelChartPower, EachFamilyWritesItsOwnForm)
     three.m.series.CatPoly2[1] = {1e-5, 0.1, 100, 0, 0}; // W
     ComputeChannelChart(three.m);
     const double Ld = three.m.series.DutyL * 3600.0;
-    EXPECT_EQ(three.m.view.main.Text7[0].Text, SingleText(static_cast<float>(1e-5 * Ld * Ld + 0.1 * Ld + 100) / 1000));
+    // Two decimals, as every other power: not 0.15xxxxx.
+    EXPECT_EQ(three.m.view.main.Text7[0].Text, Format(static_cast<float>(1e-5 * Ld * Ld + 0.1 * Ld + 100) / 1000, 2));
+    EXPECT_EQ(three.m.view.main.Text7[0].Text.size(), 4u) << three.m.view.main.Text7[0].Text;
     EXPECT_TRUE(three.HasLine("N(Nmax)= " + three.m.view.main.Text7[0].Text + " (0.75) кВт (kW)"));
     EXPECT_TRUE(three.HasLine("n max =2800 об/мин.(rpm)"));
     EXPECT_EQ(three.m.circuits.FanRes4[0], 0);

@@ -279,7 +279,11 @@ INSTANTIATE_TEST_SUITE_P(FoundByUsers, CatalogueFileDamage, ::testing::Values(
     // Empty motor names, in every edition's motor table.
     FileDamage{"name", "Qo", kSql, "UPDATE \"Engine\" SET f1 = NULL;", kSectional, 0, "Engine"},
     FileDamage{"name", "Qo", kSql, "UPDATE \"EngineOMB\" SET f1 = NULL;", kSectional, 0, "EngineOMB"},
-    FileDamage{"name", "Qo", kSql, "UPDATE \"EngineSalmik\" SET f1 = '';", kSectional, 0, "EngineSalmik"}), DamageName);
+    FileDamage{"name", "Qo", kSql, "UPDATE \"EngineSalmik\" SET f1 = '';", kSectional, 0, "EngineSalmik"},
+    // The designations of one size changed: the elements its sections are
+    // made of are found nowhere; the first row that held one is named.
+    FileDamage{"designation", "Qo", kSql, "UPDATE \"Секции\" SET f2 = 'abc' WHERE f1 = 12;", kSectional, 0, "Секции", false,
+               ", строка 52, поле f2!"}), DamageName);
 
 } // namespace
 } // namespace qo

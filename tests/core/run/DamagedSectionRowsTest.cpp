@@ -26,6 +26,7 @@ struct SectionDamage {
     const char* what;
     const char* sql;            // run on the file, or
     const char* spoiltPage = nullptr; // the table whose first page ends in 64 bytes of 0xFF
+    const char* place = nullptr;      // the row and field the run names, when the case fixes them
     friend void PrintTo(const SectionDamage& d, std::ostream* os) { *os << d.what; }
 };
 
@@ -39,6 +40,10 @@ constexpr SectionDamage kDamages[] = {
     {"the upper tier's mass beyond any unit", "UPDATE \"Секции\" SET f14 = 1e300 WHERE f2 = 'V1';"},
     // The section rows read as before: only the file's verdict tells.
     {"a spoilt page of the drop table", nullptr, "SectionAD"},
+    // The heater of size 12 no longer found by its designation: every section
+    // of that size holding the heater would be calculated without it.
+    {"a heater's designation that its sections do not find", "UPDATE \"Секции\" SET f2 = 'N1 ' WHERE f0 = 92;", nullptr,
+     "\"Секции\", строка 92, поле f2!"},
 };
 
 bool Drawn(const Model& m)
@@ -100,6 +105,9 @@ protected:
         } else {
             EXPECT_NE(text.find("\"Секции\", строка "), std::string::npos) << text;
             EXPECT_NE(text.find(", поле f"), std::string::npos) << text;
+            if (GetParam().place) {
+                EXPECT_NE(text.find(GetParam().place), std::string::npos) << text;
+            }
         }
         EXPECT_EQ(m.run.CalcOk(), 0);
     }
@@ -152,7 +160,11 @@ TEST_P(DamagedSectionRows, BetweenTwoRunsShowNothingAfterTheRefusal)
         ExpectTheRunNamesTheRow();
         ExpectNothingOfTheRowsShown(m);
 
+        // The file put back, what is shown keeps to the tables as they were
+        // built until they are built again.
         PutBack();
+        EXPECT_TRUE(SectionCatalogueDamaged(m));
+        EXPECT_FALSE(Drawn(m));
         prompt = ScriptedPrompt();
         EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
         EXPECT_TRUE(ResultsValid(m));

@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/run/FamilyRuns.h"
@@ -96,7 +97,16 @@ INSTANTIATE_TEST_SUITE_P(OneAtATime, SpoiltResults, ::testing::Values(
     SpoiltResult{"a compact unit of no cross-section", kCompactUnit,
                  [](Model& m) { m.series.SizeTab[m.unit.ChanSize] = {0, 0}; }},
     SpoiltResult{"a compact unit of no height", kCompactUnit, [](Model& m) { m.series.SizeTab[m.unit.ChanSize][1] = 0; }},
-    SpoiltResult{"a compact unit's band of 0 dB", kCompactUnit, [](Model& m) { m.circuits.SndSur[0][9] = 0; }}),
+    SpoiltResult{"a compact unit's band of 0 dB", kCompactUnit, [](Model& m) { m.circuits.SndSur[0][9] = 0; }},
+    // The unit's first element is no coil: its water is moved to element 1,
+    // the first the check reaches, and given no drop there.
+    SpoiltResult{"the first element a coil with water and no water drop", kSectionalUnit,
+                 [](Model& m) {
+                     const std::size_t k = CoilWithWater(m);
+                     ASSERT_GT(k, 1u);
+                     std::swap(m.elements.CoilGw[1], m.elements.CoilGw[k]);
+                     m.elements.CoilDPw[1] = 0;
+                 }}),
     [](const ::testing::TestParamInfo<SpoiltResult>& info) { return "case" + std::to_string(info.index); });
 
 // The refusal names the result it found impossible, with its side, in the

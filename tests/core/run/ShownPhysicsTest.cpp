@@ -423,7 +423,7 @@ std::vector<ShownCoil> SheetGroups(Model& m, const std::string& what)
     RecordingCanvas canvas{20000, 20000};
     OnePageSheetWriter out{canvas, 0};
     ScriptedPrompt prompt;
-    ModelSheetWindows windows{prompt};
+    ModelSheetWindows windows;
     PrintTTX(m, out, windows);
     const std::vector<std::string> texts = canvas.Texts();
     std::vector<ShownCoil> shown;

@@ -11,8 +11,7 @@ namespace {
 
 struct SheetWindowsTest : ::testing::Test {
     Model m;
-    ScriptedPrompt prompt;
-    ModelSheetWindows windows{prompt};
+    ModelSheetWindows windows;
 
     void SetUp() override
     {

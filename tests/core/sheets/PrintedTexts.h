@@ -55,7 +55,7 @@ inline Printed SheetTexts(const Model& shown)
     if (DrawsTheUnit(shown)) {
         for (SheetKind kind : {SheetKind::OnePage, SheetKind::TwoPage}) {
             Model m = shown;
-            ModelSheetWindows windows(prompt);
+            ModelSheetWindows windows;
             auto pages = kind == SheetKind::OnePage ? RecordingPages::Landscape() : RecordingPages::Portrait();
             DrawSheet(kind, m, pages, choices, SheetWindows{windows, windows});
             AppendTexts(p.texts, PageTexts(pages));
@@ -64,13 +64,13 @@ inline Printed SheetTexts(const Model& shown)
     }
     {
         Model m = shown;
-        ModelSheetWindows windows(prompt);
+        ModelSheetWindows windows;
         auto pages = RecordingPages::Portrait();
         DrawSheet(SheetKind::TwoPage, m, pages, choices, SheetWindows{windows, windows});
         AppendTexts(p.texts, PageTexts(pages));
     }
     Model m = shown;
-    ModelSheetWindows windows(prompt);
+    ModelSheetWindows windows;
     RecordingCanvas page(794, 1123);
     test::DrawChannelSheetOnA4(m, page, windows, windows, prompt);
     AppendTexts(p.texts, page.Texts());

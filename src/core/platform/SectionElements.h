@@ -1,0 +1,54 @@
+#pragma once
+// What the sections of a sectional unit are made of: the element
+// designations each section code holds, by which the elements are looked up
+// in the section catalogue ("Секции", at the unit's size) and in the drop
+// table ("SectionAD").
+#include <array>
+
+namespace qo {
+
+// Element designations of one section code; an empty designation marks a
+// slot that keeps its text. A code without an entry is a single element
+// named like the section.
+struct SectionElements {
+    int code;
+    int count;
+    std::array<const char*, 3> slots;
+};
+
+inline constexpr SectionElements kSectionElements[] = {
+    {1, 3, {"F1", "N1", "V1"}},
+    {2, 3, {"F1", "N1", "V2"}},
+    {5, 2, {"S1", "F1", ""}},
+    {6, 2, {"Z2", "F1", ""}},
+    {8, 2, {"N1", "C1", ""}},
+    {9, 2, {"N1", "C2", ""}},
+    {10, 1, {"C1", "", ""}},
+    {11, 1, {"C2", "", ""}},
+    {12, 1, {"N1", "", ""}},
+    {26, 2, {"F1", "N1", ""}},
+    {27, 3, {"S1", "F1", "N1"}},
+    {28, 2, {"F5", "N1", ""}},
+    {29, 2, {"", "", ""}},
+    {30, 2, {"", "", ""}},
+    {31, 2, {"V1", "H1", ""}},
+    {32, 3, {"F1", "N1", "C1"}},
+    {33, 3, {"F1", "N1", "C2"}},
+    {34, 3, {"F5", "N1", "C1"}},
+    {35, 3, {"F5", "N1", "C2"}},
+    {41, 1, {"H1", "", ""}},
+    {43, 1, {"R1", "", ""}},
+    {45, 1, {"S1", "", ""}},
+    {56, 1, {"R1H", "", ""}},
+};
+
+// The elements of section code `code`; nullptr for a single element named
+// like its section.
+constexpr const SectionElements* FindSectionElements(int code)
+{
+    for (const SectionElements& e : kSectionElements)
+        if (e.code == code) return &e;
+    return nullptr;
+}
+
+} // namespace qo
