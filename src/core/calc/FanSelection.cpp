@@ -482,7 +482,8 @@ void ResGridFill(Model& m)
     m.unit.FanNo = static_cast<std::int16_t>(sec.NSec + 1);
     MainWindowState& w = m.view.main;
     w.Text9[s].Text = Format(m.circuits.DPint[s], 0);
-    w.Text10[s].Text = SingleText(static_cast<float>(Val(w.Text2[s].Text) - Val(w.Text9[s].Text)));
+    const float left = static_cast<float>(Val(w.Text2[s].Text) - Val(w.Text9[s].Text));
+    w.Text10[s].Text = SingleText(ShownDutyPressure(left, m.circuits.FreeP[s]));
     m.view.props.Command3Enabled = false;
     w.mnuRunEnabled = false;
     w.Toolbar1Button[16].Enabled = false;

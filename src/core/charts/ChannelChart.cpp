@@ -247,14 +247,7 @@ private:
             chart_.pressureTicks.push_back({p, p == 0 ? std::string() : " " + Plain(p) + " "});
     }
 
-    // A pressure of the duty as shown: the fan's, or what it leaves after
-    // the unit and the throttling. A duty taken on the first step past the
-    // system's curve lies up to a step's rise of the fan curve below it, and
-    // the throttling is kept in whole pascals; where the user asked a free
-    // pressure of 0 or more, the system's pressures at the meeting point are
-    // never negative, so no shortfall of the step or the rounding is shown
-    // as a negative pressure.
-    float Shown(float pressure) const { return Pf_ >= 0 && pressure < 0 ? 0.0f : pressure; }
+    float Shown(float pressure) const { return ShownDutyPressure(pressure, Pf_); }
 
     void TextBlock()
     {

@@ -26,12 +26,18 @@ struct SectionalDutyCase {
 // The first four ended, before, in a duty beyond the end of the curve at its
 // speed (DOZ6: 0.0 kW at 2128 rpm; DOZ12: 2.6 W at 1569 rpm; the belt drive
 // at 8855 m3/h and 2850 rpm, where the 450Z curve ends at 8845 m3/h); the
-// last meets the curve near its end.
+// fifth meets the curve near its end. The belt drives after it, asked for no
+// free pressure, meet the system a pascal below it and showed a free
+// pressure of -1.
 const SectionalDutyCase kDutyCases[] = {{"DOZ6", 7249, 0, nullptr},
                            {"DOZ12", 13946, 0, nullptr},
                            {"DOZ6", 7249, 100, nullptr},
                            {"DOZ6", 8500, 0, "450Z"},
-                           {"DOZ6", 7249, 400, nullptr, true}};
+                           {"DOZ6", 7249, 400, nullptr, true},
+                           {"DOZ6", 12000, 0, "630Z"},
+                           {"DOZ7", 5500, 0, "450Z"},
+                           {"DOZ8", 7000, 0, "450Z"},
+                           {"DOZ8", 9000, 0, "500Z"}};
 
 int SizeListEntry(const Model& m, const std::string& size)
 {
