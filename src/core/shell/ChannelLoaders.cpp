@@ -6,7 +6,6 @@
 #include "program/Editions.h"
 #include "shell/FamilyLoaders.h"
 #include "shell/FamilyOptions.h"
-#include "shell/LoaderTexts.h"
 #include "inputs/MainInputs.h"
 #include "unit/AirFlowEntry.h"
 #include "channel/ElementProperties.h"

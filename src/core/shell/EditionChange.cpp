@@ -10,7 +10,6 @@
 #include "program/Editions.h"
 #include "shell/FamilyLoaders.h"
 #include "shell/FamilyOptions.h"
-#include "shell/LoaderTexts.h"
 #include "shell/StartProg.h"
 #include "unit/CompactTables.h"
 #include "unit/DataCh.h"
