@@ -290,10 +290,8 @@ DuctShape ShapeOfStoredLine(UnitFamily family, DuctShape settings)
     }
 }
 
-bool DuctLine(UnitFamily family)
-{
-    return family == UnitFamily::RectangularLine || family == UnitFamily::SecondRectangularLine || family == UnitFamily::RoundLine;
-}
+// A duct line, whose loaders the duct shape chooses.
+bool ListsSeriesByShape(UnitFamily family) { return Traits(family).loader == FamilyLoader::ByDuctShape; }
 
 // A duct line's family option list shows the series it lists when it runs
 // in shape `runs` under the settings' shape; a list that shows them stays.
@@ -329,7 +327,7 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
     FamilySteps(m, entry);
     for (UnitFamily family : loaders)
         if (RunLoader(m, prompt, family) == LoadResult::Fatal) return LoadResult::Fatal;
-    if (DuctLine(entry) && settings != DuctShape::None) ShowListedSeries(m, settings, runs);
+    if (ListsSeriesByShape(entry) && settings != DuctShape::None) ShowListedSeries(m, settings, runs);
     // The section table of a series family names its own columns from the
     // start, not the previous family's (a run names them again).
     if (!Traits(m).sectionList && Family(m) != UnitFamily::AxialFan) SetCompositionHeader(m);
@@ -353,7 +351,7 @@ LoadResult mnuU_Click(Model& m, Prompt& prompt, int index) { return SwitchFamily
 void ShowSeriesOfDuctShape(Model& m)
 {
     const DuctShape shape = Settings(m.view.settings).ChannelDuctShape();
-    if (DuctLine(Family(m)) && shape != DuctShape::None) ShowListedSeries(m, shape, shape);
+    if (ListsSeriesByShape(Family(m)) && shape != DuctShape::None) ShowListedSeries(m, shape, shape);
 }
 
 LoadResult LoadStoredFamily(Model& m, Prompt& prompt, int index) { return SwitchFamily(m, prompt, index, true); }
