@@ -1,29 +1,95 @@
 #!/usr/bin/env bash
 # Runs every family's unit over its whole range in every edition (and in
 # English in the default edition), the compact and sectional units also with
-# each section the catalogue window offers, and prints per family, edition
-# and language the points tried, the successes, the unit's messages by kind
-# and the failures. Builds the sweep in ./build; fails when a point failed.
+# each section the catalogue window offers. Prints a line per walk as it
+# finishes, then per family, edition and language the points tried, the
+# successes, the unit's messages by kind and the failures. Builds the sweep
+# in ./build; fails when a point failed.
+#
+# The walks work in a folder of their own, a copy of the program folder's
+# catalogue and settings, so the designation file every run exports is
+# written there and build/bin stays as it was. Stopped by a signal (Ctrl+C,
+# kill, a timeout), the sweep ends its walks and prints those that finished.
+# SWEEP_JOBS sets how many walks run at once (the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/generator.sh
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target qo_sweep
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+sweep=$PWD/build/bin/qo_sweep
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp build/bin/*.db build/bin/Qo.ini "$work"
+mkdir "$work/reports"
+
 walks=()
 for edition in 0 3 4 5; do
   for entry in 0 1 2 3 4 6 7 8; do walks+=("$entry $edition 0"); done
   walks+=("0 $edition 0 sections" "8 $edition 0 sections")
 done
 for entry in 0 1 2 3 4 6 7 8; do walks+=("$entry 0 1"); done
+total=${#walks[@]}
 jobs=${SWEEP_JOBS:-$(nproc)}
+
+declare -A running=() # pid of a walk that runs -> its number
+declare -A began=()   # number of a walk -> the second it began
+finished=()
 failed=0
+
+report() { echo "$work/reports/$(printf %03d "$1")"; }
+clock() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
+
+# The reports of the walks that finished, in the order of the walks.
+print_reports() {
+  [ ${#finished[@]} -gt 0 ] || return 0
+  echo
+  for n in $(printf '%s\n' "${finished[@]}" | sort -n); do cat "$(report "$n")"; done
+}
+
+# Ends the walks that run, prints those that finished and exits as the
+# signal `$1` (its number `$2`) would.
+stop() {
+  trap - INT TERM HUP
+  local pids=("${!running[@]}")
+  if [ ${#pids[@]} -gt 0 ]; then
+    kill "${pids[@]}" 2>/dev/null || true
+    wait "${pids[@]}" 2>/dev/null || true
+  fi
+  print_reports
+  echo "Stopped by SIG$1 after $(clock $SECONDS): ${#finished[@]} of $total walks finished, ${#pids[@]} running were ended."
+  exit $((128 + $2))
+}
+trap 'stop INT 2' INT
+trap 'stop TERM 15' TERM
+trap 'stop HUP 1' HUP
+
+# Waits for one walk to end and prints its line: which walk, how many have
+# finished, its counts and the time it took.
+collect() {
+  local pid status=0
+  wait -n -p pid || status=$?
+  local n=${running[$pid]}
+  unset "running[$pid]"
+  [ "$status" -eq 0 ] || failed=1
+  finished+=("$n")
+  printf '[%2d/%d %s] %s (%d s)\n' ${#finished[@]} "$total" "$(clock $SECONDS)" \
+    "$(head -n 1 "$(report "$n")")" $((SECONDS - began[$n]))
+}
+
+echo "Walking $total ranges, $jobs at a time: each family's unit over its whole range in editions 0, 3, 4 and 5"
+echo "and in English, the sectional and compact units also with each section the catalogue offers."
+echo "A point ends in a success, in a message about the unit (its flow, size, velocity, an element, or"
+echo "\"Нет вариантов\" where no fan of the catalogue meets it): an expected answer, not a failure;"
+echo "or in a failure (a message on a catalogue file, a refused result, a run ending without a word)."
+SECONDS=0
 for n in "${!walks[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || failed=1; done
+  while [ ${#running[@]} -ge "$jobs" ]; do collect; done
+  began[$n]=$SECONDS
   # shellcheck disable=SC2086 # a walk is its words
-  build/bin/qo_sweep ${walks[$n]} >"$out/$(printf %03d "$n")" 2>&1 &
+  (cd "$work" && exec "$sweep" ${walks[$n]}) >"$(report "$n")" 2>&1 &
+  running[$!]=$n
 done
-while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || failed=1; done
-cat "$out"/*
+while [ ${#running[@]} -gt 0 ]; do collect; done
+print_reports
 exit "$failed"

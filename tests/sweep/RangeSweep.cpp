@@ -6,11 +6,15 @@
 //                                             window offers, added to the
 //                                             unit (SectionPoints)
 // and prints the points tried, the successes, the unit's messages by kind
-// and the failures, the first of them with their points. scripts/sweep.sh
-// runs it for every family, edition and language.
+// and the failures, the first of them with their points. It works in the
+// folder it runs in, which holds a copy of the program folder's catalogue
+// and settings: the designation every run exports is written there, never
+// into the program folder. scripts/sweep.sh makes the folder and runs it
+// for every family, edition and language.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,12 +31,23 @@ using qo::test::RangeWalk;
 
 constexpr int kFailuresShown = 20;
 
-// A message's kind: its text with its numbers left out.
+bool Digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A message's kind: its text with "N" where a number stood ("...более чем
+// на N мм."); a decimal point or comma between digits is part of the number.
 std::string Kind(const std::string& text)
 {
     std::string kind;
-    for (const char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c))) kind += c;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!Digit(text[i])) {
+            kind += text[i++];
+            continue;
+        }
+        while (i < text.size() && (Digit(text[i]) || ((text[i] == '.' || text[i] == ',') && i + 1 < text.size() &&
+                                                      Digit(text[i + 1]))))
+            ++i;
+        kind += 'N';
+    }
     return kind;
 }
 
@@ -105,6 +120,11 @@ int main(int argc, char** argv)
 {
     if (argc < 4) {
         std::fprintf(stderr, "usage: qo_sweep ENTRY EDITION LANGUAGE [sections]\n");
+        return 2;
+    }
+    if (!std::filesystem::exists("Qo.db") || !std::filesystem::exists("Qo.ini")) {
+        std::fprintf(stderr, "qo_sweep runs in a folder holding a copy of the program folder's catalogue (*.db) and "
+                             "Qo.ini; scripts/sweep.sh makes one\n");
         return 2;
     }
     const int entry = std::atoi(argv[1]), edition = std::atoi(argv[2]), lang = std::atoi(argv[3]);

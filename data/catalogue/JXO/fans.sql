@@ -2,8 +2,10 @@
 
 -- f3 largest air flow m3/h, f4 largest pressure Pa, f5 reference speed rpm, f6..f12 pressure Pa, ascending powers of the air flow,
 -- f13 unused, f14..f18 efficiency %, ascending powers (peaks of 65..72 % near two thirds of the
--- largest flow). The reference speed lies above the speed of every motor the fan is built with.
+-- largest flow). The reference speed is the fan's top speed: it lies above the speed of every motor the fan is built
+-- with, and its motors reach it at 60 Hz at most.
 -- Reached by row position from "JXO". Rows 9..16 are the wheels of rows 2..8 (and a larger one) for four-pole motors,
+-- their curves those of the same wheels at 1680 rpm, the top of a four-pole motor at 60 Hz (by the fan laws);
 -- rows 17..23 higher-pressure wheels of sizes 2..8. Rows 24..31 are the plug fans of sizes 1..8: their f14..f18 give
 -- the shaft power in W, ascending powers, above the air power everywhere on the curve.
 CREATE TABLE "Fan" (f0 INTEGER, f1 TEXT, f2 INTEGER, f3 REAL, f4 REAL, f5 REAL, f6 REAL, f7 REAL, f8 REAL, f9 REAL, f10 REAL, f11 REAL, f12 REAL, f13 INTEGER, f14 REAL, f15 REAL, f16 REAL, f17 REAL, f18 REAL);
@@ -15,14 +17,14 @@ INSERT INTO "Fan" VALUES (5, 'JF5', 0, 5500.0, 1000.0, 2950.0, 1000.0, 0.0, -3.3
 INSERT INTO "Fan" VALUES (6, 'JF6', 0, 6500.0, 1100.0, 2950.0, 1100.0, 0.0, -2.60355e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0333333, -4.2735e-06, 0.0, 0.0);
 INSERT INTO "Fan" VALUES (7, 'JF7', 0, 7500.0, 1200.0, 2950.0, 1200.0, 0.0, -2.13333e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0288889, -3.20988e-06, 0.0, 0.0);
 INSERT INTO "Fan" VALUES (8, 'JF8', 0, 8500.0, 1200.0, 2950.0, 1200.0, 0.0, -1.6609e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0254902, -2.49904e-06, 0.0, 0.0);
-INSERT INTO "Fan" VALUES (9, 'JF9', 0, 2500.0, 700.0, 2950.0, 700.0, 0.0, -0.000112, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.08, -2.46154e-05, 0.0, 0.0);
-INSERT INTO "Fan" VALUES (10, 'JF10', 0, 3500.0, 800.0, 2950.0, 800.0, 0.0, -6.53061e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0571429, -1.25589e-05, 0.0, 0.0);
-INSERT INTO "Fan" VALUES (11, 'JF11', 0, 4500.0, 900.0, 2950.0, 900.0, 0.0, -4.44444e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0444444, -7.59734e-06, 0.0, 0.0);
-INSERT INTO "Fan" VALUES (12, 'JF12', 0, 5500.0, 1000.0, 2950.0, 1000.0, 0.0, -3.30579e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0393939, -5.96878e-06, 0.0, 0.0);
-INSERT INTO "Fan" VALUES (13, 'JF13', 0, 6500.0, 1100.0, 2950.0, 1100.0, 0.0, -2.60355e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0333333, -4.2735e-06, 0.0, 0.0);
-INSERT INTO "Fan" VALUES (14, 'JF14', 0, 7500.0, 1200.0, 2950.0, 1200.0, 0.0, -2.13333e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0288889, -3.20988e-06, 0.0, 0.0);
-INSERT INTO "Fan" VALUES (15, 'JF15', 0, 8500.0, 1200.0, 2950.0, 1200.0, 0.0, -1.6609e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0254902, -2.49904e-06, 0.0, 0.0);
-INSERT INTO "Fan" VALUES (16, 'JF16', 0, 9500.0, 1300.0, 2950.0, 1300.0, 0.0, -1.44044e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0221, -1.745e-06, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (9, 'JF9', 0, 1423.73, 227.024, 1680.0, 227.024, 0.0, -0.000112, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.140476, -7.58984e-05, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (10, 'JF10', 0, 1993.22, 259.456, 1680.0, 259.456, 0.0, -6.53061e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.10034, -3.87237e-05, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (11, 'JF11', 0, 2562.71, 291.889, 1680.0, 291.889, 0.0, -4.44444e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0780423, -2.34254e-05, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (12, 'JF12', 0, 3132.2, 324.321, 1680.0, 324.321, 0.0, -3.30579e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0691738, -1.84039e-05, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (13, 'JF13', 0, 3701.69, 356.753, 1680.0, 356.753, 0.0, -2.60355e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0585317, -1.31768e-05, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (14, 'JF14', 0, 4271.19, 389.185, 1680.0, 389.185, 0.0, -2.13333e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0507275, -9.89724e-06, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (15, 'JF15', 0, 4840.68, 389.185, 1680.0, 389.185, 0.0, -1.6609e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0447596, -7.70546e-06, 0.0, 0.0);
+INSERT INTO "Fan" VALUES (16, 'JF16', 0, 5410.17, 421.617, 1680.0, 421.617, 0.0, -1.44044e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0388065, -5.38048e-06, 0.0, 0.0);
 INSERT INTO "Fan" VALUES (17, 'JF17', 0, 2750.0, 805.0, 2950.0, 805.0, 0.0, -0.000106446, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0741818, -2.02314e-05, 0.0, 0.0);
 INSERT INTO "Fan" VALUES (18, 'JF18', 0, 3850.0, 920.0, 2950.0, 920.0, 0.0, -6.20678e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.052987, -1.03221e-05, 0.0, 0.0);
 INSERT INTO "Fan" VALUES (19, 'JF19', 0, 4950.0, 1035.0, 2950.0, 1035.0, 0.0, -4.22406e-05, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 0.0412121, -6.24426e-06, 0.0, 0.0);

@@ -28,7 +28,10 @@ INSERT INTO "EngineD" VALUES (20, 35, '900Z', 15);
 INSERT INTO "EngineD" VALUES (21, 6, '500Z', 10);
 INSERT INTO "EngineD" VALUES (22, 6, '500Z', 11);
 
--- Frequency regulation: f0 variant number = row position, f1 unit size, f2 fan wheel, f3 motor number.
+-- Frequency regulation: f0 variant number = row position, f1 unit size, f2 fan wheel, f3 motor number. Each motor
+-- reaches its wheel's largest speed at about 60 Hz at most: a four-pole motor turns a wheel whose largest speed is
+-- at most about 1.2 times its own, a wheel of the four-pole kind ("...ZL") or the next size's larger wheel, which
+-- fits the casing as it does for size 6 below.
 CREATE TABLE "EngineF" (f0 INTEGER, f1 INTEGER, f2 TEXT, f3 INTEGER);
 INSERT INTO "EngineF" VALUES (1, 6, '450Z', 4);
 INSERT INTO "EngineF" VALUES (2, 6, '450Z', 6);
@@ -37,17 +40,17 @@ INSERT INTO "EngineF" VALUES (4, 7, '500Z', 6);
 INSERT INTO "EngineF" VALUES (5, 8, '500Z', 4);
 INSERT INTO "EngineF" VALUES (6, 8, '500Z', 6);
 INSERT INTO "EngineF" VALUES (7, 12, '630Z', 8);
-INSERT INTO "EngineF" VALUES (8, 12, '630Z', 13);
+INSERT INTO "EngineF" VALUES (8, 12, '710ZL', 13);
 INSERT INTO "EngineF" VALUES (9, 20, '710Z', 8);
-INSERT INTO "EngineF" VALUES (10, 20, '710Z', 13);
+INSERT INTO "EngineF" VALUES (10, 20, '800Z', 14);
 INSERT INTO "EngineF" VALUES (11, 25, '800Z', 14);
 INSERT INTO "EngineF" VALUES (12, 25, '800Z', 15);
 INSERT INTO "EngineF" VALUES (13, 30, '900Z', 14);
 INSERT INTO "EngineF" VALUES (14, 30, '900Z', 15);
 INSERT INTO "EngineF" VALUES (15, 35, '10Z', 14);
 INSERT INTO "EngineF" VALUES (16, 35, '10Z', 15);
--- A four-pole motor for size 8, whose lowest speed suits the smaller flows.
-INSERT INTO "EngineF" VALUES (17, 8, '500Z', 11);
+-- A four-pole motor for size 8, whose lowest speed suits the smaller flows, on its wheel's four-pole kind.
+INSERT INTO "EngineF" VALUES (17, 8, '500ZL', 11);
 -- The larger wheel of size 7 also fits the size-6 casing, so that the default
 -- unit (10,000 m3/h) finds its fan.
 INSERT INTO "EngineF" VALUES (18, 6, '500Z', 4);

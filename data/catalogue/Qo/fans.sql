@@ -12,3 +12,9 @@ INSERT INTO "Fans" VALUES (5, '800Z', 32000, 2000, 1800, 1800.0, 0.015625, -1.95
 INSERT INTO "Fans" VALUES (6, '900Z', 40000, 2100, 1600, 1900.0, 0.0125, -1.3125e-06, 0.0, 0.0, 0, 10.0, 0.00375, -6.25e-08, 0.0, 0.0);
 INSERT INTO "Fans" VALUES (7, '10Z', 50000, 2100, 1500, 1900.0, 0.01, -8.4e-07, 0.0, 0.0, 0, 10.0, 0.003, -4e-08, 0.0, 0.0);
 INSERT INTO "Fans" VALUES (8, '11Z', 62000, 2200, 1480, 2000.0, 0.00806452, -5.7232e-07, 0.0, 0.0, 0, 10.0, 0.00241935, -2.60146e-08, 0.0, 0.0);
+-- Two of the wheels in their four-pole kind, for four-pole motors on a drive: their largest speed is the one those
+-- motors reach at 60 Hz, their curves those of the wheels at that speed (by the fan laws), so they give less than
+-- 300 Pa at their largest flow. Only the frequency-regulated variants use them.
+INSERT INTO "Fans" VALUES (9, '500ZL', 7962, 792, 1725, 704.29, 0.0276443, -1.25e-05, 0.0, 0.0, 0, 10.0, 0.0188406, -1.57763e-06, 0.0, 0.0);
+INSERT INTO "Fans" VALUES (10, '710ZL', 21875, 1531, 1750, 1378.12, 0.0175, -3.2e-06, 0.0, 0.0, 0, 10.0, 0.00685714, -2.0898e-07, 0.0, 0.0);
+

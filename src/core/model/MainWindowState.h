@@ -6,11 +6,13 @@
 // (Text4[s] is Text4(s), Toolbar1Button[11] is button 11).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/ControlState.h"
 #include "model/FanChartModel.h"
 #include "model/SaveOffer.h"
+#include "model/UnitFamily.h"
 #include "platform/Canvas.h"
 
 namespace qo {
@@ -55,6 +57,9 @@ struct MainWindowState {
     // lower-tier service side, Combo4 upper-tier side on the compact panel,
     // Combo5 family option, Combo6 view of the compact drawing.
     ListState Combo1, Combo2, Combo3, Combo4 = Hidden<ListState>(), Combo5, Combo6;
+    // The family whose entries Combo5 holds, kept by every fill of the list
+    // (shell/FamilyOptions.h); none before the first.
+    std::optional<UnitFamily> OptionListFamily;
 
     LabelState Label7, Label8, Label14, Label15, Label16, Label19 = Hidden<LabelState>();
     // Captions of the two sides: "Прит. нижн.", "Приток", "Выт. верх."; the

@@ -5,7 +5,7 @@
 #include "platform/CatalogueFiles.h"
 #include "program/Editions.h"
 #include "shell/FamilyLoaders.h"
-#include "shell/LoaderTexts.h"
+#include "shell/FamilyOptions.h"
 #include "inputs/MainInputs.h"
 #include "unit/AirFlowEntry.h"
 #include "channel/ElementProperties.h"
@@ -119,12 +119,7 @@ void Load(Model& m, const ChannelFamily& f)
     }
     if (f.element1 == ElementDefaults::Fittings) m.sections.ElmSetK[1] = 1;
     else if (f.element1 != ElementDefaults::None) SetElement1Defaults(m, f.element1);
-    const auto options = Combo5Entries(f.family, CurrentEdition(m).Index, m.unit.LangEng);
-    if (!options.empty()) {
-        m.view.main.Combo5.List = options;
-        m.view.main.Combo5.ListIndex = -1;
-        SelectFamilyOption(m, 0);
-    }
+    ShowFamilyOptions(m, f.family);
     if (f.restoresProperties) ElmtPropRestore(m);
     const FamilyTraits& traits = Traits(f.family);
     LoadFanCharts(m, traits.chart);

@@ -9,7 +9,7 @@
 #include "model/UnitFamily.h"
 #include "program/Editions.h"
 #include "shell/FamilyLoaders.h"
-#include "shell/LoaderTexts.h"
+#include "shell/FamilyOptions.h"
 #include "shell/StartProg.h"
 #include "unit/CompactTables.h"
 #include "unit/DataCh.h"
@@ -53,20 +53,13 @@ void ReopenEditionTables(Model& m)
 // duct line keeps when its run moves it to the family of its variant, takes
 // the same family's entries of the new edition. The entry chosen stays
 // where the new list has it, else its first entry is chosen with its handler.
-void RenewEditionOptions(Model& m, int editionBefore)
+void RenewEditionOptions(Model& m)
 {
     ListState& options = m.view.main.Combo5;
-    const int edition = CurrentEdition(m).Index;
-    for (int f = 0; f < kFamilyCount; ++f) {
-        const auto family = static_cast<UnitFamily>(f);
-        if (options.List.empty() || Combo5Entries(family, editionBefore, m.unit.LangEng) != options.List) continue;
-        const int kept = options.ListIndex;
-        options.List = Combo5Entries(family, edition, m.unit.LangEng);
-        if (kept >= 0 && kept < static_cast<int>(options.List.size())) return;
-        options.ListIndex = -1;
-        SelectFamilyOption(m, 0);
-        return;
-    }
+    const int kept = options.ListIndex;
+    if (!RenameFamilyOptions(m) || (kept >= 0 && kept < static_cast<int>(options.List.size()))) return;
+    options.ListIndex = -1;
+    SelectFamilyOption(m, 0);
 }
 
 } // namespace
@@ -101,7 +94,7 @@ void ApplyEditionToTheUnit(Model& m)
     }
     ReopenEditionTables(m);
     const bool changed = UnitChanged(m);
-    RenewEditionOptions(m, before.Index);
+    RenewEditionOptions(m);
     // A size chosen anew runs its handler, which renews the section tables
     // and the drawing and clears the results. The edition is the program's
     // setting, not a change the user made to the unit: whether the unit has

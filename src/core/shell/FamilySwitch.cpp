@@ -15,6 +15,7 @@
 #include "platform/CatalogueVerdict.h"
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
+#include "shell/FamilyOptions.h"
 #include "shell/LoaderTexts.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/DataCh.h"
@@ -289,27 +290,24 @@ DuctShape ShapeOfStoredLine(UnitFamily family, DuctShape settings)
     }
 }
 
-// The family option list of the family's series, its first entry chosen
-// with its handler.
-void ShowSeriesOf(Model& m, UnitFamily family)
-{
-    m.view.main.Combo5.List = Combo5Entries(family, CurrentEdition(m).Index, m.unit.LangEng);
-    m.view.main.Combo5.ListIndex = -1;
-    SelectFamilyOption(m, 0);
-}
+// A duct line, whose loaders the duct shape chooses.
+bool ListsSeriesByShape(UnitFamily family) { return Traits(family).loader == FamilyLoader::ByDuctShape; }
 
-// Under the duct shape "both" the series list holds the rectangular
-// series, as the switch's loading leaves it (the round loader first, the
-// rectangular one last) and as the run of both shapes reads it for its
-// rectangular pass; a stored round line, which keeps its shape, shows it too.
-void ShowRectangularSeries(Model& m) { ShowSeriesOf(m, UnitFamily::RectangularLine); }
+// A duct line's family option list shows the series it lists when it runs
+// in shape `runs` under the settings' shape; a list that shows them stays.
+void ShowListedSeries(Model& m, DuctShape settings, DuctShape runs)
+{
+    const UnitFamily listed = ListedSeries(settings, runs, m.unit.RectangularFamily);
+    if (m.view.main.OptionListFamily != listed) ShowFamilyOptions(m, listed);
+}
 
 LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
 {
     if (index < 0 || index >= kFamilyCount) return LoadResult::Ok;
     const auto entry = static_cast<UnitFamily>(index);
     const DuctShape settings = Settings(m.view.settings).ChannelDuctShape();
-    const std::vector<UnitFamily> loaders = LoadersFor(entry, asStored ? ShapeOfStoredLine(entry, settings) : settings);
+    const DuctShape runs = asStored ? ShapeOfStoredLine(entry, settings) : settings;
+    const std::vector<UnitFamily> loaders = LoadersFor(entry, runs);
     // A series database that cannot be opened would leave the previous
     // family's catalogue under the new family: refuse before changing anything.
     const UnavailableDatabase unavailable = FirstUnavailableDatabase(m, loaders);
@@ -329,7 +327,7 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
     FamilySteps(m, entry);
     for (UnitFamily family : loaders)
         if (RunLoader(m, prompt, family) == LoadResult::Fatal) return LoadResult::Fatal;
-    if (asStored && entry == UnitFamily::RoundLine && settings == DuctShape::Both) ShowRectangularSeries(m);
+    if (ListsSeriesByShape(entry) && settings != DuctShape::None) ShowListedSeries(m, settings, runs);
     // The section table of a series family names its own columns from the
     // start, not the previous family's (a run names them again).
     if (!Traits(m).sectionList && Family(m) != UnitFamily::AxialFan) SetCompositionHeader(m);
@@ -352,13 +350,8 @@ LoadResult mnuU_Click(Model& m, Prompt& prompt, int index) { return SwitchFamily
 
 void ShowSeriesOfDuctShape(Model& m)
 {
-    const UnitFamily family = Family(m);
-    if (family != UnitFamily::RectangularLine && family != UnitFamily::SecondRectangularLine && family != UnitFamily::RoundLine)
-        return;
     const DuctShape shape = Settings(m.view.settings).ChannelDuctShape();
-    if (shape == DuctShape::None) return;
-    const UnitFamily listed = shape == DuctShape::Round ? UnitFamily::RoundLine : m.unit.RectangularFamily;
-    if (Combo5Entries(listed, CurrentEdition(m).Index, m.unit.LangEng) != m.view.main.Combo5.List) ShowSeriesOf(m, listed);
+    if (ListsSeriesByShape(Family(m)) && shape != DuctShape::None) ShowListedSeries(m, shape, shape);
 }
 
 LoadResult LoadStoredFamily(Model& m, Prompt& prompt, int index) { return SwitchFamily(m, prompt, index, true); }

@@ -1,7 +1,5 @@
 #include "shell/LanguageSwitch.h"
 
-#include <optional>
-
 #include "channel/CompositionGrids.h"
 #include "model/ElementResultsState.h"
 #include "model/ResultsReset.h"
@@ -11,6 +9,7 @@
 #include "program/Editions.h"
 #include "program/OfficeLines.h"
 #include "properties/PropertiesLoad.h"
+#include "shell/FamilyOptions.h"
 #include "shell/LoaderTexts.h"
 #include "shell/SettingsOperations.h"
 #include "shell/StartProg.h"
@@ -36,33 +35,6 @@ void RenewSectionTables(Model& m)
     else if (family != UnitFamily::AxialFan && m.sections.Tables.MSFlexGrid1.Cols > 0) SetCompositionHeader(m);
 }
 
-// Whether the list holds the family's entries in either language.
-bool ListsEntriesOf(const ListState& options, UnitFamily family, int edition)
-{
-    return Combo5Entries(family, edition, 0) == options.List || Combo5Entries(family, edition, 1) == options.List;
-}
-
-// The family whose entries the family option list holds, the unit's own
-// first: a round line under the duct shape "both" lists the rectangular
-// series, and a monoblock's mounting, Russian in either language, reads as
-// a compact unit's Russian one.
-std::optional<UnitFamily> ListedFamily(const Model& m, int edition)
-{
-    const ListState& options = m.view.main.Combo5;
-    if (ListsEntriesOf(options, Family(m), edition)) return Family(m);
-    for (int f = 0; f < kFamilyCount; ++f)
-        if (ListsEntriesOf(options, static_cast<UnitFamily>(f), edition)) return static_cast<UnitFamily>(f);
-    return std::nullopt;
-}
-
-// The family option list (a compact unit's mounting) names its entries in
-// the language; the entry chosen stays, and so does the family it lists.
-void RenewFamilyOptions(Model& m)
-{
-    const int edition = CurrentEdition(m).Index;
-    if (const auto listed = ListedFamily(m, edition)) m.view.main.Combo5.List = Combo5Entries(*listed, edition, m.unit.LangEng);
-}
-
 } // namespace
 
 void NastrCombo3Click(Model& m, ShellWindows& windows)
@@ -86,7 +58,9 @@ void NastrCombo3Click(Model& m, ShellWindows& windows)
     m.view.main.Label14.Caption =
         UnitLengthCaption(m.unit.LangEng, family == UnitFamily::Sectional || family == UnitFamily::Compact);
     RenewLanguageTexts(m);
-    RenewFamilyOptions(m);
+    // The family option list (a compact unit's mounting) names the entries
+    // of the family it lists in the language; the entry chosen stays.
+    RenameFamilyOptions(m);
     RecaptionElementResults(m);
     m.view.settings.Combo1 = ductShape;
     NastrCombo1Click(m);

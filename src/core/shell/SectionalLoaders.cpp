@@ -10,6 +10,7 @@
 #include "platform/CatalogueScan.h"
 #include "program/Editions.h"
 #include "shell/FamilyLoaders.h"
+#include "shell/FamilyOptions.h"
 #include "shell/LoaderTexts.h"
 #include "inputs/MainInputs.h"
 #include "charts/SeriesCatalogues.h"
@@ -144,9 +145,7 @@ LoadResult LoadUnitT8(Model& m, Prompt& prompt)
     SelectFirst(m, m.view.main.Combo4, "Combo4");
     SetBothSides(m, "3000");
     FanChartJXO(m);
-    m.view.main.Combo5.List = Combo5Entries(UnitFamily::Compact, edition, m.unit.LangEng);
-    m.view.main.Combo5.ListIndex = -1;
-    SelectFamilyOption(m, 0);
+    ShowFamilyOptions(m, UnitFamily::Compact);
     m.run.FormFill = 0;
     GridUnitT8(m);
     ReLayout(m);

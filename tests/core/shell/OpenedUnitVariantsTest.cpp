@@ -95,7 +95,10 @@ protected:
     }
 
     // A fresh program in the edition whose series word is the longest, with
-    // a calculated two-stream compact unit whose first supply variant is picked.
+    // a calculated two-stream compact unit whose supply variant of size
+    // 80-50 is picked: its exhaust variants are of that size, two of them
+    // named alike up to the wheel's type and one with a wheel of its own.
+    static constexpr int kLongNamedSupply = 3;
     void StartLongNamedTwoStreamUnit()
     {
         m = Model();
@@ -105,7 +108,8 @@ protected:
         ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
         test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
         ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::AwaitingSupplyPick);
-        Pick(0, 1);
+        ASSERT_EQ(Variants(m, 0).At(kLongNamedSupply, 0).substr(0, 13), "SERUBAN 80-50");
+        Pick(0, kLongNamedSupply);
     }
 
     // A fresh program showing a calculated duct line or single fan of
@@ -229,7 +233,7 @@ TEST_F(OpenedUnit, ANameCutToItsFieldFindsItsVariantsAndShowsTheirWholeDesignati
 {
     ASSERT_NO_FATAL_FAILURE(StartLongNamedTwoStreamUnit());
     // An exhaust variant whose name, cut with the supply's, fits it alone.
-    const std::string supply = Variants(m, 0).At(1, 0);
+    const std::string supply = Variants(m, 0).At(kLongNamedSupply, 0);
     const auto cut = [&](int row) { return AsStoredText(supply + "+" + Variants(m, 1).At(row, 0)); };
     int alone = 0;
     for (int row = 1; row < Variants(m, 1).Rows() && alone == 0; ++row) {
@@ -342,7 +346,7 @@ TEST_F(OpenedUnit, ADuctLineWithoutItsVariantIsShownUncalculated)
 TEST_F(OpenedUnit, ACutNameFittingTwoVariantsOpensUncalculatedAndSaysSo)
 {
     ASSERT_NO_FATAL_FAILURE(StartLongNamedTwoStreamUnit());
-    const std::string supply = Variants(m, 0).At(1, 0);
+    const std::string supply = Variants(m, 0).At(kLongNamedSupply, 0);
     // Two exhaust variants whose names with the supply's are the same once cut.
     int later = 0;
     for (int r2 = 2; r2 < Variants(m, 1).Rows() && later == 0; ++r2)

@@ -1,7 +1,8 @@
 // The sample catalogue keeps the rules its readers rely on: row limits,
 // variant numbers equal to row positions, inlet-gap rows in pairs, fan curves
 // that stay positive where the selections evaluate them, direct-drive motors
-// the wheel can take, and fan curve tables row-aligned with their series.
+// the wheel can take, motors that reach their fans' top speeds at a frequency
+// a drive gives them, and fan curve tables row-aligned with their series.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,6 +140,50 @@ TEST(SampleCatalogueRules, CompactFansRunAboveTheirMotorsWithPlausibleEfficiency
         EXPECT_GE(peak, 40) << FieldText(model, 1);
         EXPECT_LE(peak, 80) << FieldText(model, 1);
     });
+}
+
+// A drive gives a standard motor about 60 Hz at most.
+constexpr double kTopDriveFrequency = 62; // Hz
+
+// The frequency at which a motor of `motorSpeed` rpm on the mains turns at `fanSpeed`.
+double DriveFrequency(double fanSpeed, double motorSpeed) { return 50 * fanSpeed / motorSpeed; }
+
+// A regulated fan's speed goes up to its top: a sectional wheel's largest
+// speed, a compact fan's reference speed; each motor it is built with
+// reaches it within the drive's frequency, in every edition's motor table.
+// A second-line fan raised above its speed (to a top speed, 0 where it has
+// none) stays within it too. The other families' fans run at their speed.
+TEST(SampleCatalogueRules, MotorsReachTheirFansTopSpeedsAtADrivesFrequency)
+{
+    std::map<std::string, double> wheelTopSpeed;
+    ScanAll(SampleTable("Qo", "Fans").get(), RowCounter::Bits8,
+            [&](const Recordset& r) { wheelTopSpeed[FieldText(r, 1)] = FieldNumber(r, 4); });
+    for (const char* table : {"Engine", "EngineOMB", "EngineSalmik"}) {
+        std::map<int, double> motorSpeed;
+        ScanAll(SampleTable("Qo", table).get(), RowCounter::Bits8,
+                [&](const Recordset& r) { motorSpeed[static_cast<int>(FieldNumber(r, 0))] = FieldNumber(r, 3); });
+        ScanAll(SampleTable("Qo", "EngineF").get(), RowCounter::Bits8, [&](const Recordset& r) {
+            const double top = wheelTopSpeed[FieldText(r, 2)], motor = motorSpeed[static_cast<int>(FieldNumber(r, 3))];
+            EXPECT_LE(DriveFrequency(top, motor), kTopDriveFrequency) << table << " variant " << FieldNumber(r, 0);
+        });
+    }
+    auto fans = SampleTable("JXO", "Fan");
+    for (const char* table : {"Engine", "EngineOMB", "EngineSalmik"}) {
+        auto motors = SampleTable("JXO", table);
+        ScanAll(SampleTable("JXO", "JXO").get(), RowCounter::Bits8, [&](const Recordset& model) {
+            MoveToRow(fans.get(), static_cast<int>(FieldNumber(model, 3)));
+            MoveToRow(motors.get(), static_cast<int>(FieldNumber(model, 4)));
+            EXPECT_LE(DriveFrequency(FieldNumber(*fans, 5), FieldNumber(*motors, 3)), kTopDriveFrequency)
+                << table << " " << FieldText(model, 1) << " " << FieldText(*motors, 1);
+        });
+    }
+    for (const char* series : {"DIJ", "GZ"})
+        ScanAll(SampleTable("VOV", series).get(), RowCounter::Bits8, [&](const Recordset& r) {
+            const double top = FieldNumber(r, 8);
+            if (top > 0) {
+                EXPECT_LE(DriveFrequency(top, FieldNumber(r, 4)), kTopDriveFrequency) << FieldText(r, 1);
+            }
+        });
 }
 
 } // namespace

@@ -484,25 +484,29 @@ TEST_F(SettingsOperations, LanguageSwitchRenewsTheTextsOfTheUnitInForce)
 // The family option list names in the language the entries of the family
 // it lists: a round line under the duct shape "both" lists the rectangular
 // series (of one entry in edition 4, as the round series has), a monoblock's
-// mounting is Russian in either language, a compact unit's is not.
+// mounting is Russian in either language, a compact unit's is not, also
+// when the list a compact unit filled, the same as a monoblock's in
+// Russian, stays behind a sectional unit.
 TEST_F(SettingsOperations, LanguageSwitchKeepsTheFamilyTheOptionListShows)
 {
     const std::vector<std::string> mounting{"Напольный", "Подвесной"};
     const struct {
-        UnitFamily family;
+        UnitFamily family, listed;
         int edition;
         std::vector<std::string> shown, english;
     } cases[] = {
-        {UnitFamily::RoundLine, 4, {"Кан. DIC"}, {"Кан. DIC"}},
-        {UnitFamily::RoundLine, 4, {"Канальный XOG"}, {"Канальный XOG"}},
-        {UnitFamily::Monoblock, 0, mounting, mounting},
-        {UnitFamily::Compact, 0, mounting, {"Floor", "Ceiling"}},
+        {UnitFamily::RoundLine, UnitFamily::RectangularLine, 4, {"Кан. DIC"}, {"Кан. DIC"}},
+        {UnitFamily::RoundLine, UnitFamily::RoundLine, 4, {"Канальный XOG"}, {"Канальный XOG"}},
+        {UnitFamily::Monoblock, UnitFamily::Monoblock, 0, mounting, mounting},
+        {UnitFamily::Compact, UnitFamily::Compact, 0, mounting, {"Floor", "Ceiling"}},
+        {UnitFamily::Sectional, UnitFamily::Compact, 0, mounting, {"Floor", "Ceiling"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown.front());
         m.view.settings.Combo2 = c.edition;
         SetFamily(m, c.family);
         m.view.main.Combo5.List = c.shown;
+        m.view.main.OptionListFamily = c.listed;
         m.view.main.Combo5.ListIndex = 0;
         m.view.settings.Combo3 = 1;
         NastrCombo3Click(m, log);
