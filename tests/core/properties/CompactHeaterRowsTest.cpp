@@ -20,6 +20,7 @@ namespace {
 struct HeaterCase {
     const char* flow;
     float t1, t2;
+    friend void PrintTo(const HeaterCase& c, std::ostream* os) { *os << c.flow << " m3/h, " << c.t1 << " to " << c.t2 << " degC"; }
 };
 
 class CompactHeaterRows : public ::testing::TestWithParam<HeaterCase> {};
