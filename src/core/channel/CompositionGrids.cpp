@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "channel/HeaterStages.h"
 #include "channel/RaschTeplo.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
@@ -31,45 +32,9 @@ constexpr LangText kDamper{"Заслонка", "Damper"}, kFilter{"Фильтр"
     kSilencer{"Шумоглушитель", "Silencer"}, kRecuperator{"Рекуператор", "Recuperator"}, kMixing{"Смесительная секция", "Mixing"},
     kReturnValve{"Обратный клапан", "Return valve"}, kFlexPiece{"Гибкие вставки", "Flex piece"};
 
-// Electric heater stages of one duct size: powers in kW, the catalogue
-// variant of the first (the others follow), the list the message shows.
-struct SizeStagePowers {
-    std::vector<float> powers;
-    int firstVariant;
-    const char* list;
-};
-
-const std::array<SizeStagePowers, 10>& RectangularStages()
-{
-    static const std::array<SizeStagePowers, 10> kStages{{{{3, 4.5f}, 1, "3, 4.5 кВт(kW)"},
-                                                     {{6, 12}, 3, "6, 12 кВт(kW)"},
-                                                     {{7.5f, 15, 22.5f}, 5, "7.5, 15, 22.5 кВт(kW)"},
-                                                     {{7.5f, 15, 22.5f}, 8, "7.5, 15, 22.5 кВт(kW)"},
-                                                     {{15, 22.5f, 30}, 11, "15, 22.5, 30 кВт(kW)"},
-                                                     {{15, 22.5f, 30}, 14, "15, 22.5, 30 кВт(kW)"},
-                                                     {{15, 30, 45, 60}, 17, "15, 30, 45, 60 кВт(kW)"},
-                                                     {{15, 30, 45, 60}, 21, "15, 30, 45, 60 кВт(kW)"},
-                                                     {{30, 45, 60}, 25, "30, 45, 60 кВт(kW)"},
-                                                     {{45, 60}, 28, "45, 60 кВт(kW)"}}};
-    return kStages;
-}
-
-const std::array<SizeStagePowers, 6>& RoundStages()
-{
-    static const std::array<SizeStagePowers, 6> kStages{{{{0.5f, 1.5f, 2, 2.5f}, 1, "0.5,1.5, 2, 2.5 кВт (kW)"},
-                                                    {{1.5f, 2, 2.5f, 3}, 5, "1.5, 2, 2.5, 3 кВт (kW)"},
-                                                    {{2, 3, 4.5f, 6}, 9, "2, 3, 4.5, 6 кВт (kW)"},
-                                                    {{3, 6, 9, 12}, 13, "3, 6, 9, 12 кВт (kW)"},
-                                                    {{6, 9, 12, 15}, 17, "6, 9, 12, 15 кВт (kW)"},
-                                                    {{6, 9, 12, 15, 18}, 21, "6, 9, 12, 15, 18 кВт (kW)"}}};
-    return kStages;
-}
-
-const SizeStagePowers* StagesOf(bool round, int size)
-{
-    if (round) return size >= 1 && size <= 6 ? &RoundStages()[static_cast<std::size_t>(size - 1)] : nullptr;
-    return size >= 1 && size <= 10 ? &RectangularStages()[static_cast<std::size_t>(size - 1)] : nullptr;
-}
+// The stage table of the duct line's electric heaters: a round line's own,
+// the rectangular one for every other line the listing shows.
+UnitFamily StageFamily(bool round) { return round ? UnitFamily::RoundLine : UnitFamily::RectangularLine; }
 
 // One entry of the element table; entries outside it read empty.
 struct ElementEntry {
@@ -147,9 +112,8 @@ std::int16_t CatInt2(const SeriesCatalogue& c, int r, int k)
 void ShowHeaterShortage(Model& m, Prompt& prompt, int i, bool round, int size)
 {
     const bool en = m.unit.LangEng == 1;
-    const SizeStagePowers* stages = StagesOf(round, size);
     const std::string need = Format(m.elements.CoilQ[static_cast<std::size_t>(i)], 1);
-    const std::string list = stages ? stages->list : "";
+    const std::string list = StageList(StageFamily(round), size);
     const std::string text = en ? "Heater power is too low. There is need " + need + "кW.\rList heaters: " + list + "\rChange properties!"
                                 : "В данном типоразмере недостаточно мощности нагревателя. Необходимо " + need +
                                       "кВт.\rВыбор возможен из следующих калориферов: " + list +
@@ -159,15 +123,17 @@ void ShowHeaterShortage(Model& m, Prompt& prompt, int i, bool round, int size)
     ReportElementProblem(m, i);
 }
 
-// The electric heater's stage; a heater without a drop at this size fails
-// the power check. A heater asked to cool has no power to check: its
-// calculation refused it.
+// The electric heater's stage; a heater whose power is no stage of this size
+// covering its need fails the power check. A heater asked to cool has no
+// power to check: its calculation refused it.
 int ElectricHeaterVariant(Model& m, Prompt& prompt, int i, bool round, int size)
 {
     const auto e = static_cast<std::size_t>(i);
-    const int variant = HeaterStageVariant(round, size, m.elements.ElmEff[e]);
+    const float power = m.elements.ElmEff[e];
+    const int variant = HeaterStageVariant(round, size, power);
     const bool demandFits = coil::HeaterDemandFits(m.elements.ElmT1[e], m.elements.ElmT2[e]);
-    if (demandFits && m.sections.SecDP[e] == 0) ShowHeaterShortage(m, prompt, i, round, size);
+    const bool covered = StageOfPower(StageFamily(round), size, power) && !(power < m.elements.CoilQ[e]);
+    if (demandFits && !covered) ShowHeaterShortage(m, prompt, i, round, size);
     return variant;
 }
 
@@ -356,18 +322,11 @@ int HeaterStageVariant(bool round, int size, float power)
         for (std::size_t k = 0; k < kEverySize.size(); ++k)
             if (power == kEverySize[k]) return static_cast<int>(k) + 1;
     }
-    const SizeStagePowers* stages = StagesOf(round, size);
-    if (!stages) return 0;
-    for (std::size_t k = 0; k < stages->powers.size(); ++k)
-        if (power == stages->powers[k]) return stages->firstVariant + static_cast<int>(k);
-    return 0;
+    const auto stage = StageOfPower(StageFamily(round), size, power);
+    return stage ? stage->variant : 0;
 }
 
-std::string HeaterStageList(bool round, int size)
-{
-    const SizeStagePowers* stages = StagesOf(round, size);
-    return stages ? stages->list : "";
-}
+std::string HeaterStageList(bool round, int size) { return StageList(StageFamily(round), size); }
 
 void SetCompositionHeader(Model& m) { SetCompositionHeader(m, m.sections.Tables.MSFlexGrid1); }
 

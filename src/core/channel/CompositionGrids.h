@@ -24,10 +24,10 @@ GridContents ComposedGrid(const Model& m);
 
 // Monoblock (1) and rectangular lines (3, 6). Without a selected variant it
 // invalidates the results instead. A monoblock calculates each element
-// first. An electric heater with no drop at the line's size has no stage of
-// that size with the power it needs: the message lists the stages, the
-// element is marked for the drawing and the status reports an element
-// problem. Ends with the status panel.
+// first. An electric heater whose power is no stage of the line's size
+// covering the power it needs: the message lists the stages, the element is
+// marked for the drawing and the status reports an element problem. Ends
+// with the status panel.
 void GridUnitT136(Model& m, Prompt& prompt);
 // The round line (7) likewise, with the round element table, no flexible
 // inserts, width and height in every row; ends by redrawing the line.

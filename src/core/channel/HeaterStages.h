@@ -1,8 +1,10 @@
 #pragma once
 // The electric heater stages of the duct lines: per size index the powers of
-// the stages the catalogue offers and the variant code that designates each.
+// the stages the catalogue offers, the variant code that designates each and
+// the list of them that a shortage message names.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "model/UnitFamily.h"
 
@@ -18,5 +20,13 @@ struct HeaterStage {
 // rectangular lines 3 and 6 and the round line 7 have stages) or the size
 // has none.
 std::optional<HeaterStage> SmallestSufficientStage(UnitFamily family, int size, float required);
+
+// The stage of size `size` of the family's table whose power is `kW`
+// exactly; none when the size has no such stage.
+std::optional<HeaterStage> StageOfPower(UnitFamily family, int size, float kW);
+
+// The powers of the stages of size `size` as the shortage message lists them
+// ("7.5, 15, 22.5 кВт(kW)"); empty when the size has none.
+std::string StageList(UnitFamily family, int size);
 
 } // namespace qo

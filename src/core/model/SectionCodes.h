@@ -94,8 +94,9 @@ namespace section {
 inline constexpr CodeSet kFanCodes{"1 2 13 14 29-31 57"};
 // Sections spanning both tiers that are the unit's two-tier section.
 inline constexpr CodeSet kTwoTierCodes{"42-44 46 54-56"};
-// Mixing sections.
-inline constexpr CodeSet kMixingCodes{"5 18 27 45"};
+// Mixing sections (53 mixes from the side); slot 1 of each is the mixing
+// element, whose ElmRows is the recirculation share.
+inline constexpr CodeSet kMixingCodes{"5 18 27 45 53"};
 // Fan sections blowing upwards.
 inline constexpr CodeSet kTopOutletFanCodes{"2 14"};
 // Sections with a vertical outlet.

@@ -60,6 +60,10 @@ Kind KindOf(std::uint8_t code)
     }
 }
 
+// The element a section's calculation works on: the water heater of a supply
+// block (code 1) in its second slot, every other element in the first.
+std::uint8_t CalculatedElement(const SectionList& s, std::uint8_t sec) { return s.ElmNo[sec][s.SecType[sec] == 1 ? 2 : 1]; }
+
 // The temperatures an element calculation takes, degC: far beyond what the
 // boxes allow, yet every result and message built from them stays a number
 // the program can show.
@@ -83,8 +87,8 @@ public:
         code_ = s.SecType[sec_];
         if (s.NSec < 2 && code_ != 1) return;
         const std::uint8_t side = m_.circuits.CurSide;
-        L_ = std::max(m_.circuits.AirFlow[side], m_.circuits.AirFlowIn[side]);
-        e_ = s.ElmNo[sec_][code_ == 1 ? 2 : 1];
+        L_ = CompactWorkingFlow(m_, side);
+        e_ = CalculatedElement(s, sec_);
         if (s.SecSide[sec_] != side || e_ == 0 || (m_.run.InCalc == 1 && !ResultsValid(m_))) return;
         const float area = s.ElmArea[sec_][1];
         V_ = area == 0 ? 0.0f : VelLF(L_, area);
@@ -310,8 +314,7 @@ private:
         p.Label27.Text = SingleText(el_.ElmTw1[e_]);
         // The heat passed is what the supply air gains, at the flow the
         // supply's elements work at.
-        const float supplyFlow = std::max(m_.circuits.AirFlow[0], m_.circuits.AirFlowIn[0]);
-        p.Label62.Text = Format(QRaschet(supplyFlow / 3600, p.TCarry, el_.ElmT1[e_]), 1);
+        p.Label62.Text = Format(QRaschet(CompactWorkingFlow(m_, 0) / 3600, p.TCarry, el_.ElmT1[e_]), 1);
     }
 
     void Mixing()
@@ -438,6 +441,30 @@ std::string ElectricHeaterSteps(std::uint8_t chanSize)
     return text;
 }
 
+float CompactWorkingFlow(const Model& m, std::size_t side)
+{
+    const CircuitData& c = m.circuits;
+    if (side >= c.AirFlow.size()) return 0;
+    return c.AirFlow[side] > 0 ? c.AirFlow[side] : c.AirFlowIn[side];
+}
+
 void RaschElJXO(Model& m, Prompt& prompt, std::uint8_t section) { CompactElement(m, prompt, section).Run(); }
+
+bool CompactElementsAt(Model& m, Prompt& prompt, float flow)
+{
+    const auto rowsBefore = m.elements.ElmRows;
+    const std::uint8_t inCalc = m.run.InCalc;
+    m.circuits.AirFlow[m.circuits.CurSide] = flow;
+    m.run.InCalc = 1;
+    for (int i = 1; i <= m.sections.NSec; ++i) RaschElJXO(m, prompt, static_cast<std::uint8_t>(i));
+    m.run.InCalc = inCalc;
+    const SectionList& s = m.sections;
+    for (int i = 1; i <= s.NSec; ++i) {
+        if (KindOf(s.SecType[i]) != Kind::WaterHeater) continue;
+        const std::uint8_t e = CalculatedElement(s, static_cast<std::uint8_t>(i));
+        if (m.elements.ElmRows[e] != rowsBefore[e]) return true;
+    }
+    return false;
+}
 
 } // namespace qo

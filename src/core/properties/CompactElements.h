@@ -1,5 +1,6 @@
 #pragma once
 // The element calculation of one section of an insulated compact unit.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,10 +13,15 @@ namespace qo {
 // list them ("7.5, 15, 22.5"); empty for a size without steps.
 std::string ElectricHeaterSteps(std::uint8_t chanSize);
 
+// The air flow, m3/h, that a compact unit's elements of circuit `side` work
+// at: the flow its fan runs at (that of the variant shown, or of the one a
+// selection weighs); the entered flow while the circuit has none.
+float CompactWorkingFlow(const Model& m, std::size_t side);
+
 // RaschElJXO: the heaters, coolers, heat recovery or mixing of section
 // `section` of a compact unit, when the section is on the current side, at
-// the unit size ChanSize and the larger of the side's working and entered
-// air flow (m3/h). Loads kW, temperatures degC, water flows m3/h, water
+// the unit size ChanSize and the side's working flow (CompactWorkingFlow).
+// Within a run (InCalc not 0) a water heater's rows are decided at that flow. Loads kW, temperatures degC, water flows m3/h, water
 // drops kPa, Kv m3/h, efficiencies %. It leaves a project being read, a
 // one-section unit (unless an A1 block) and a run between candidates (InCalc
 // 1 with CalcOk 0) alone. The supply temperature after a heat-recovery or
@@ -28,5 +34,10 @@ std::string ElectricHeaterSteps(std::uint8_t chanSize);
 // element problem. Temperatures beyond any box's range, and a cooler whose
 // outlet lies above its inlet, fail with the general coil message.
 void RaschElJXO(Model& m, Prompt& prompt, std::uint8_t section);
+
+// Every section of a compact unit worked out as a run works it out, with the
+// fan of the current side running at `flow` (m3/h): the water heaters' rows
+// are decided at that flow. True when the rows of a water heater changed.
+bool CompactElementsAt(Model& m, Prompt& prompt, float flow);
 
 } // namespace qo

@@ -20,6 +20,18 @@ const std::vector<SizeWheels> kWheels = {
     {20, {"710Z", "800Z"}}, {25, {"800Z", "900Z"}}, {30, {"900Z", "10Z", "11Z"}}, {35, {"10Z", "11Z"}},
 };
 
+// The efficiency, as a fraction, of the fan the page shows at its duty. A
+// compact unit's fan has no wheel curves: its own is the one its shaft power
+// was worked out with, the power it gives the air over that shaft power. The
+// other units' fans read the curves of their own circuit's wheel.
+double FanEfficiency(const Model& m, std::size_t s)
+{
+    const CircuitData& c = m.circuits;
+    if (Family(m) != UnitFamily::Compact) return KPD(c, s, c.FanRes3[s], c.AirFlow[s]);
+    const double shaft = c.FanRes4[s];
+    return shaft > 0 ? c.FanRes3[s] * static_cast<double>(c.AirFlow[s]) / 3.6e6 / shaft : 0.0;
+}
+
 } // namespace
 
 std::vector<std::string> WheelsOfSize(std::uint8_t sizeNo)
@@ -126,10 +138,10 @@ void FanData(Model& m, std::uint8_t side)
     }
     p.Label39.Text = throttling;
     p.Label58.Text = shaftPower;
-    // Air heating in the fan, K: shaft power into air of 1005 J/(kg K) and 1.2 kg/m3.
+    // Air heating in the fan, K: the power the fan gives the air (its
+    // efficiency times its shaft power) into air of 1005 J/(kg K) and 1.2 kg/m3.
     if (c.AirFlow[s] > 0) {
-        const float eta = KPD(c, c.FanRes3[s], c.AirFlow[s]);
-        const double heating = eta * c.FanRes4[s] * 3.6e6 / c.AirFlow[s] / 1005 / 1.2;
+        const double heating = FanEfficiency(m, s) * c.FanRes4[s] * 3.6e6 / c.AirFlow[s] / 1005 / 1.2;
         if (std::isfinite(heating)) p.Label54.Text = Format(heating, 1);
     }
     // The captions of the recorded drive, without the wheel list's handler.

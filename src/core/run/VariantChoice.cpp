@@ -23,6 +23,10 @@ namespace {
 
 constexpr const char* kMissingRow = "Не могу найти элемент"; // the same text in both languages
 
+// A coil whose rows change the duty so that the new duty asks for the rows it
+// had is left with the rows its last duty was worked out with.
+constexpr int kRowSettlingPasses = 2;
+
 void Elements(Model& m, Prompt& prompt)
 {
     for (int i = 1; i <= m.sections.NSec; ++i) RaschElJXO(m, prompt, static_cast<std::uint8_t>(i));
@@ -79,6 +83,10 @@ void MSFlexGrid3_Click(Model& m, Prompt& prompt, int index)
     m.run.InCalc = 0;
     if (ResultsValid(m)) {
         FanDrawJXO(m, m.view.main.VariantIdx + 1);
+        // The coils' rows are those of the flow the variant runs at; rows
+        // that change there change the unit's losses, and so its duty.
+        for (int pass = 0; pass < kRowSettlingPasses && CompactElementsAt(m, prompt, m.circuits.AirFlow[side]); ++pass)
+            FanDrawJXO(m, m.view.main.VariantIdx + 1);
         // Outside the run, the pass reports an element the chosen variant
         // cannot carry by its kind and shows the selection with the problem.
         Elements(m, prompt);

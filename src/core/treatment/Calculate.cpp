@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "model/SectionCodes.h"
 #include "model/Settings.h"
 #include "treatment/ChainHelpers.h"
 #include "treatment/ChainMessages.h"
@@ -27,13 +28,13 @@ enum class Task { None, Heater, Cooler, Mixing, Recovery, SizeVariant, Humidifie
 // What the chain does for slot j of a section of the given code.
 Task TaskOf(std::uint8_t code, int j)
 {
+    if (j == 1 && section::kMixingCodes.Contains(code)) return Task::Mixing;
     switch (code) {
     case 1: case 2: case 26: case 28: return j == 2 ? Task::Heater : Task::None;
-    case 5: case 18: case 45: return j == 1 ? Task::Mixing : Task::None;
     case 8: case 9: return j == 1 ? Task::Heater : j == 2 ? Task::Cooler : Task::None;
     case 10: case 11: return j == 1 ? Task::Cooler : Task::None;
     case 12: return j == 1 ? Task::Heater : Task::None;
-    case 27: return j == 1 ? Task::Mixing : j == 3 ? Task::Heater : Task::None;
+    case 27: return j == 3 ? Task::Heater : Task::None;
     case 32: case 33: case 34: case 35: return j == 2 ? Task::Heater : j == 3 ? Task::Cooler : Task::None;
     case 42: case 43: case 44: return j == 1 ? Task::Recovery : Task::None;
     case 55: case 56: return Task::Recovery;
@@ -87,10 +88,8 @@ std::uint8_t SizeVariant(std::uint8_t sizeNo)
 
 bool IsMixing(Task t) { return t == Task::Mixing; }
 
-bool IsFailure(std::uint8_t code)
-{
-    return code == kHeaterFailed || code == kCoolerFailed || code == kRecoveryFailed || code == kHeaterFailureHandled;
-}
+// The result codes of an element the chain could not calculate.
+bool IsFailure(std::uint8_t code) { return code == kHeaterFailed || code == kCoolerFailed || code == kRecoveryFailed; }
 
 class Chain {
 public:
@@ -234,17 +233,17 @@ void Chain::Compute(int i, int j, std::uint8_t e, Task task, Flow& flow)
 
 void Chain::ReportResult(int i)
 {
-    auto& code = m_.view.props.ElmCalcCode;
-    if (code == kHeaterFailed) {
-        if (m_.view.props.HumRerun2 == 0 && m_.run.InCalc == 0 && m_.run.dPWarn == 0) Message(chain_text::HeaterFailed, i);
-        code = kHeaterFailureHandled;
+    const std::uint8_t code = m_.view.props.ElmCalcCode;
+    if (!IsFailure(code)) return;
+    // The first failure of a calculation run is told (a heater's not during
+    // the selections of a run); every failure marks the calculation incomplete.
+    if (m_.run.dPWarn == 0) {
+        if (code == kHeaterFailed && m_.view.props.HumRerun2 == 0 && m_.run.InCalc == 0) Message(chain_text::HeaterFailed, i);
+        if (code == kCoolerFailed) Message(chain_text::CoolerFailed, i);
+        if (code == kRecoveryFailed) Message(chain_text::RecoveryFailed, i);
     }
-    if (code == kCoolerFailed && m_.run.dPWarn == 0) Message(chain_text::CoolerFailed, i);
-    if (code == kRecoveryFailed && m_.run.dPWarn == 0) Message(chain_text::RecoveryFailed, i);
-    if (code == kHeaterFailureHandled || code == kCoolerFailed || code == kRecoveryFailed) {
-        m_.run.dPWarn = 1;
-        m_.run.ElmCalcRun = 0;
-    }
+    m_.run.dPWarn = 1;
+    m_.run.ElmCalcRun = 0;
 }
 
 void Chain::NoteFailure(int i)

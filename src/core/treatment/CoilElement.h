@@ -20,11 +20,19 @@ inline bool ValidElement(std::uint8_t e) { return e >= 1 && e <= kMaxElements; }
 inline bool HeaterDemandFits(double t1, double t2) { return t2 >= t1; }
 inline bool CoolerDemandFits(double t1, double t2) { return t2 <= t1; }
 
+// Working air flow, m3/h, that a sectional unit's elements of circuit `side`
+// work at: the flow of its fan.
+inline float CircuitAirFlow(const Model& m, std::size_t side)
+{
+    if (side >= m.circuits.AirFlow.size()) throw CalcError("subscript out of range");
+    return m.circuits.AirFlow[side];
+}
+
 // Working air flow, m3/h, of the circuit of section i.
 inline float SectionAirFlow(const Model& m, std::uint8_t i)
 {
-    if (i < 1 || i >= m.sections.SecSide.size() || m.sections.SecSide[i] >= m.circuits.AirFlow.size()) throw CalcError("subscript out of range");
-    return m.circuits.AirFlow[m.sections.SecSide[i]];
+    if (i < 1 || i >= m.sections.SecSide.size()) throw CalcError("subscript out of range");
+    return CircuitAirFlow(m, m.sections.SecSide[i]);
 }
 
 // Face velocity, m/s, of the element in slot j of section i; not finite for

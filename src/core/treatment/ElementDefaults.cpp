@@ -26,7 +26,7 @@ constexpr DefaultSet kNo = DefaultSet::None;
 
 constexpr std::array<CodeSets, 11> kSetsByCode{{
     {{1, 2}, {kNo, DefaultSet::Heater, kNo}},
-    {{5, 18, 45}, {DefaultSet::Mixing, kNo, kNo}},
+    {{5, 18, 45, 53}, {DefaultSet::Mixing, kNo, kNo}},
     {{8, 9}, {DefaultSet::Heater, DefaultSet::Cooler, kNo}},
     {{10, 11}, {DefaultSet::Cooler, kNo, kNo}},
     {{12, 48}, {DefaultSet::Heater, kNo, kNo}},

@@ -9,7 +9,6 @@ enum : std::uint8_t {
     kHeaterFailed = 1, // also the CoilFlg of a failed heater
     kCoolerFailed = 5,
     kRecoveryFailed = 6,
-    kHeaterFailureHandled = 9,
 };
 
 } // namespace qo

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "treatment/ChainHelpers.h"
+#include "treatment/CoilElement.h"
 #include "treatment/ElementResults.h"
 #include "treatment/HeatRecovery.h"
 #include "treatment/Psychrometrics.h"
@@ -148,7 +149,8 @@ std::uint8_t HeatRecovery(Model& m, std::uint8_t i, std::uint8_t e)
     // 1. Flow ratio of the entered flows and supply face velocity.
     const float supplyIn = m.circuits.AirFlowIn[0];
     const float r = supplyIn == 0 ? 0.0f : m.circuits.AirFlowIn[1] / supplyIn; // no supply flow: out of range
-    const float v = FaceVelocity(m.circuits.AirFlow[0], m.sections.ElmArea[i][1]);
+    const float supplyFlow = coil::CircuitAirFlow(m, 0);
+    const float v = FaceVelocity(supplyFlow, m.sections.ElmArea[i][1]);
     // 2.
     if (r < 0.66 || r > 1.5 || (model == RecoveryModel::C && m.elements.ElmT2[e] <= 10)) return kRecoveryFailed;
     // 3. Efficiency, capped per model.
@@ -176,7 +178,7 @@ std::uint8_t HeatRecovery(Model& m, std::uint8_t i, std::uint8_t e)
     m.view.props.TCarry = m.elements.ElmTw1[e];
     m.view.props.Label27.Text = SingleText(m.elements.ElmTw1[e]);
     // 6. Heat transferred: what the supply air gains at the flow it works at.
-    const double Q = QRaschet(m.circuits.AirFlow[0] / 3600, m.view.props.TCarry, m.elements.ElmT1[e]);
+    const double Q = QRaschet(supplyFlow / 3600, m.view.props.TCarry, m.elements.ElmT1[e]);
     m.view.props.Label62.Text = Format(Q, 1);
     // 7.
     return F == 0 ? kRecoveryFailed : 0;

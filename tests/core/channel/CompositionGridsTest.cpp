@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "channel/CompositionGrids.h"
+#include "channel/RaschTeplo.h"
+#include "treatment/Psychrometrics.h"
 #include "ChannelFixture.h"
 #include "unit/ChannelLine.h"
+
+#include <cmath>
+#include <vector>
 
 namespace qo {
 namespace {
@@ -253,6 +258,116 @@ TEST(HeaterStageList, ListsTheStagesOfTheSize)
     EXPECT_EQ(HeaterStageList(false, 7), "15, 30, 45, 60 кВт(kW)");
     EXPECT_EQ(HeaterStageList(true, 1), "0.5,1.5, 2, 2.5 кВт (kW)");
     EXPECT_EQ(HeaterStageList(true, 9), "");
+}
+
+// The electric heaters the catalogue offers at one duct size: their powers
+// (kW) and the variants that designate them, as its element table lists them
+// ("NEA 40-20/3" the 3 kW heater of size 1 in variant 1).
+struct OfferedHeaters {
+    int family, size;
+    std::vector<std::pair<float, int>> heaters; // smallest first
+    friend void PrintTo(const OfferedHeaters& h, std::ostream* os) { *os << "family " << h.family << " size " << h.size; }
+};
+
+std::vector<OfferedHeaters> EveryDuctSize()
+{
+    const std::vector<std::vector<std::pair<float, int>>> rectangular{
+        {{3, 1}, {4.5f, 2}},
+        {{6, 3}, {12, 4}},
+        {{7.5f, 5}, {15, 6}, {22.5f, 7}},
+        {{7.5f, 8}, {15, 9}, {22.5f, 10}},
+        {{15, 11}, {22.5f, 12}, {30, 13}},
+        {{15, 14}, {22.5f, 15}, {30, 16}},
+        {{15, 17}, {30, 18}, {45, 19}, {60, 20}},
+        {{15, 21}, {30, 22}, {45, 23}, {60, 24}},
+        {{30, 25}, {45, 26}, {60, 27}},
+        {{45, 28}, {60, 29}},
+    };
+    const std::vector<std::vector<std::pair<float, int>>> round{
+        {{0.5f, 1}, {1.5f, 2}, {2, 3}, {2.5f, 4}},
+        {{1.5f, 5}, {2, 6}, {2.5f, 7}, {3, 8}},
+        {{2, 9}, {3, 10}, {4.5f, 11}, {6, 12}},
+        {{3, 13}, {6, 14}, {9, 15}, {12, 16}},
+        {{6, 17}, {9, 18}, {12, 19}, {15, 20}},
+        {{6, 21}, {9, 22}, {12, 23}, {15, 24}, {18, 25}},
+    };
+    std::vector<OfferedHeaters> sizes;
+    for (int family : {3, 6})
+        for (std::size_t s = 0; s < rectangular.size(); ++s) sizes.push_back({family, static_cast<int>(s) + 1, rectangular[s]});
+    for (std::size_t s = 0; s < round.size(); ++s) sizes.push_back({7, static_cast<int>(s) + 1, round[s]});
+    return sizes;
+}
+
+class ElectricHeaterAtEverySize : public ::testing::TestWithParam<OfferedHeaters> {};
+
+// Needs from a tenth of the smallest heater up to the largest, on and just
+// off every heater's power: the element calculation takes the smallest
+// heater that covers the need, and the listing names it with no message and
+// no problem, also where the heater's drop has no curve.
+TEST_P(ElectricHeaterAtEverySize, TakesTheSmallestHeaterThatCoversTheNeed)
+{
+    const OfferedHeaters& c = GetParam();
+    std::vector<float> needs{c.heaters.front().first / 10};
+    for (const auto& [kW, variant] : c.heaters)
+        for (float off : {-0.05f, 0.0f}) needs.push_back(kW + off);
+    for (float need : needs) {
+        SCOPED_TRACE(testing::Message() << "need " << need);
+        Model m = Chosen(c.family, {duct::kFan, duct::kHeater});
+        m.unit.ChanSize = static_cast<std::uint8_t>(c.size);
+        for (const auto& [kW, variant] : c.heaters)
+            Entry(m, duct::kHeater, c.size, variant, "NE " + std::to_string(c.size) + "/" + SingleText(kW), 350, 20);
+        m.elements.ElmOpt[2][0] = 1;
+        m.elements.ElmT1[2] = 0;
+        m.elements.ElmT2[2] = 20;
+        m.sections.SecDP[2] = 0;
+        m.circuits.AirFlowIn[0] = 1;
+        m.series.DutyL = static_cast<float>(need / QRaschet(1, 20, 0)); // the flow that asks `need` kW
+        m.sections.CurSec = 2;
+        ScriptedPrompt prompt;
+        RaschTeplo(m, prompt);
+        const float asked = m.elements.CoilQ[2];
+        ASSERT_NEAR(asked, need, 0.01);
+        const auto covering = std::find_if(c.heaters.begin(), c.heaters.end(), [&](const auto& h) { return !(h.first < asked); });
+        if (covering == c.heaters.end()) continue; // the need rounded above the largest heater
+        if (c.family == 7) GridUnitT7(m, prompt);
+        else GridUnitT136(m, prompt);
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
+        EXPECT_FLOAT_EQ(m.elements.ElmEff[2], covering->first);
+        EXPECT_EQ(Sections(m).At(2, 1), "NE " + std::to_string(c.size) + "/" + SingleText(covering->first));
+        EXPECT_EQ(Sections(m).At(2, 5), "350");
+        EXPECT_EQ(m.sections.SecFlagK[2], 0);
+        EXPECT_EQ(m.run.CalcOk(), 1);
+    }
+}
+
+std::string SizeName(const ::testing::TestParamInfo<OfferedHeaters>& info)
+{
+    return "Family" + std::to_string(info.param.family) + "Size" + std::to_string(info.param.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(DuctSizes, ElectricHeaterAtEverySize, ::testing::ValuesIn(EveryDuctSize()), SizeName);
+
+// A need above the largest heater of the size is told, with the heaters the
+// size offers; the smallest size too.
+TEST(CompositionGrids, NeedAboveTheLargestHeaterOfTheSmallestSizeIsTold)
+{
+    Model m = Chosen(3, {duct::kFan, duct::kHeater});
+    m.unit.ChanSize = 1;
+    m.elements.ElmOpt[2][0] = 1;
+    m.elements.ElmT1[2] = 0;
+    m.elements.ElmT2[2] = 20;
+    m.circuits.AirFlowIn[0] = 1;
+    m.series.DutyL = static_cast<float>(4.6 / QRaschet(1, 20, 0));
+    m.sections.CurSec = 2;
+    ScriptedPrompt prompt;
+    RaschTeplo(m, prompt);
+    GridUnitT136(m, prompt);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "В данном типоразмере недостаточно мощности нагревателя. Необходимо 4.6кВт.\r"
+                                    "Выбор возможен из следующих калориферов: 3, 4.5 кВт(kW)\r"
+                                    "Чтобы использовать данный типоразмер измените параметры расчёта!");
+    EXPECT_EQ(m.sections.SecFlagK[2], 1);
+    EXPECT_EQ(m.run.CalcOk(), 0);
 }
 
 } // namespace

@@ -113,7 +113,9 @@ TEST(HeaterStages, SmallestSufficientStage)
         {UnitFamily::RectangularLine, 7, 45, 45, 19}, // a stage equal to the need suffices
         {UnitFamily::RectangularLine, 7, 70, 0, 0},
         {UnitFamily::SecondRectangularLine, 2, 5, 6, 3},
-        {UnitFamily::RectangularLine, 1, 1, 0, 0},   // size 1 has no stage
+        {UnitFamily::RectangularLine, 1, 1, 3, 1},   // the smallest size has its stages too
+        {UnitFamily::RectangularLine, 1, 4, 4.5F, 2},
+        {UnitFamily::RectangularLine, 1, 5, 0, 0},
         {UnitFamily::RectangularLine, 11, 1, 0, 0},
         {UnitFamily::RoundLine, 2, 3.5F, 0, 0},
         {UnitFamily::RoundLine, 6, 7, 9, 22},

@@ -44,7 +44,7 @@ TEST(SectionCodes, TheSharedSetsHoldTheCodesOfTheirRole)
 {
     EXPECT_EQ(Members(section::kFanCodes), (std::vector<int>{1, 2, 13, 14, 29, 30, 31, 57}));
     EXPECT_EQ(Members(section::kTwoTierCodes), (std::vector<int>{42, 43, 44, 46, 54, 55, 56}));
-    EXPECT_EQ(Members(section::kMixingCodes), (std::vector<int>{5, 18, 27, 45}));
+    EXPECT_EQ(Members(section::kMixingCodes), (std::vector<int>{5, 18, 27, 45, 53}));
     EXPECT_EQ(Members(section::kTopOutletFanCodes), (std::vector<int>{2, 14}));
     EXPECT_EQ(Members(section::kVerticalOutletCodes), (std::vector<int>{2, 5, 6, 14, 18, 25, 27, 30}));
     EXPECT_EQ(Members(section::kSameWayRecoveryCodes), (std::vector<int>{43, 56}));

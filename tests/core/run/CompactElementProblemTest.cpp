@@ -97,7 +97,7 @@ std::string ExpectedMessage(Model& m, const CompactKind& k, int position)
     if (k.code == kHeaterBlock) return "Ошибка в расчёте параметров теплообменников";
     const std::uint8_t e = m.sections.ElmNo[position][1];
     const std::uint8_t side = m.sections.SecSide[position];
-    const float L = std::max(m.circuits.AirFlow[side], m.circuits.AirFlowIn[side]);
+    const float L = m.circuits.AirFlow[side]; // the flow of the variant shown
     const float V = VelLF(L, m.sections.ElmArea[position][1]);
     const float tmax = Tnagrev(m, -28, 95, 70, V);
     const double reach = std::floor(static_cast<double>(Sng((static_cast<double>(tmax) - -28) * 0.885)) + -28);

@@ -152,12 +152,9 @@ struct ShownPages {
     std::vector<Velocity> velocities;
 };
 
-// The flow a side's elements work at: the one its fan page shows; for a
-// compact unit, whose elements work at least at the entered flow, the larger
-// of that and the flow its box in the main window shows.
-enum class ElementFlow { Fan, FanOrEntered };
-
-ShownPages ReadPages(Model& m, Prompt& prompt, const std::string& what, ElementFlow rule = ElementFlow::Fan)
+// The pages of the unit, every element with the flow its side's elements
+// work at: the one its fan page shows, in every family.
+ShownPages ReadPages(Model& m, Prompt& prompt, const std::string& what)
 {
     ShownPages shown;
     std::vector<int> coilSides;
@@ -187,9 +184,6 @@ ShownPages ReadPages(Model& m, Prompt& prompt, const std::string& what, ElementF
             shown.recoveries.push_back({here + " heat recovery", NumberShown(p.Text16.Shown()), NumberShown(p.Label27.Shown()),
                                         NumberShown(p.Label62.Shown())});
     });
-    if (rule == ElementFlow::FanOrEntered)
-        for (std::size_t side = 0; side < 2; ++side)
-            shown.flow[side] = std::max(shown.flow[side], NumberShown(m.view.main.Text4[side].Text));
     for (std::size_t k = 0; k < shown.coils.size(); ++k) shown.coils[k].L = shown.flow[coilSides[k]];
     return shown;
 }
@@ -231,13 +225,13 @@ void ExpectSectionalVelocities(const Model& m, const ShownPages& shown)
 
 // Each coil of the unit asked for the demands, after the run, against
 // physics with the family's heating water; the number of coils checked.
-int CheckCoils(Model& m, const Demands& demands, const std::string& what, ElementFlow rule, double heatingWater)
+int CheckCoils(Model& m, const Demands& demands, const std::string& what, double heatingWater)
 {
     AskEveryCoil(m, demands);
     ScriptedPrompt prompt;
     RunToResults(m, prompt);
     if (testing::Test::HasFatalFailure()) return 0;
-    const ShownPages shown = ReadPages(m, prompt, what, rule);
+    const ShownPages shown = ReadPages(m, prompt, what);
     for (const ShownCoil& c : shown.coils) ExpectPhysics(c, c.heater ? heatingWater : kChilledWater);
     if (Family(m) == UnitFamily::Sectional) ExpectSectionalVelocities(m, shown);
     return static_cast<int>(shown.coils.size());
@@ -246,14 +240,14 @@ int CheckCoils(Model& m, const Demands& demands, const std::string& what, Elemen
 // The unit `made` for each flow, asked for each demand: its coils against
 // physics, at least one of them, unless the kind holds no water coil.
 template <typename Made>
-void CheckCoilsAtFlows(std::initializer_list<const char*> flows, int code, const Made& made, ElementFlow rule, double heatingWater)
+void CheckCoilsAtFlows(std::initializer_list<const char*> flows, int code, const Made& made, double heatingWater)
 {
     int coils = 0;
     for (const char* flow : flows)
         for (std::size_t k = 0; k < std::size(kDemands); ++k) {
             Model m = made(flow);
             if (!HoldsWaterCoil(m, test::PositionOf(m, code))) GTEST_SKIP() << "no water coil";
-            coils += CheckCoils(m, kDemands[k], std::string(flow) + " m3/h, demand " + std::to_string(k), rule, heatingWater);
+            coils += CheckCoils(m, kDemands[k], std::string(flow) + " m3/h, demand " + std::to_string(k), heatingWater);
             if (testing::Test::HasFatalFailure()) return;
         }
     EXPECT_GT(coils, 0);
@@ -261,7 +255,7 @@ void CheckCoilsAtFlows(std::initializer_list<const char*> flows, int code, const
 
 // The heat recovery of code `code` taking -28 degC outdoor air against
 // 20 degC exhaust at 40 %, after the run, against physics.
-void CheckRecovery(Model& m, int code, const std::string& what, ElementFlow rule)
+void CheckRecovery(Model& m, int code, const std::string& what)
 {
     const std::size_t position = static_cast<std::size_t>(test::PositionOf(m, code));
     const std::uint8_t e = m.sections.ElmNo[position][1];
@@ -270,7 +264,7 @@ void CheckRecovery(Model& m, int code, const std::string& what, ElementFlow rule
     ScriptedPrompt prompt;
     RunToResults(m, prompt);
     if (testing::Test::HasFatalFailure()) return;
-    const ShownPages shown = ReadPages(m, prompt, what, rule);
+    const ShownPages shown = ReadPages(m, prompt, what);
     ASSERT_EQ(shown.recoveries.size(), 1u) << what;
     const ShownPages::Recovery& r = shown.recoveries[0];
     ExpectRecoveryPhysics(r.what, r.t1, r.t2, r.Q, shown.flow[0]);
@@ -296,7 +290,7 @@ TEST_P(ShownSectionalCoils, CapacitiesAgreeWithWaterAndAir)
         EXPECT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Lower, test::CatalogueKey(GetParam().code)));
         return m;
     };
-    CheckCoilsAtFlows({"6000", "9000"}, GetParam().code, made, ElementFlow::Fan, kHeatingWater);
+    CheckCoilsAtFlows({"6000", "9000"}, GetParam().code, made, kHeatingWater);
 }
 
 INSTANTIATE_TEST_SUITE_P(CatalogueKinds, ShownSectionalCoils,
@@ -312,7 +306,7 @@ TEST_P(ShownSectionalRecovery, HeatIsWhatTheSupplyAirGains)
         const std::string what = std::string(supply) + " / " + exhaust + " m3/h";
         Model m = test::SectionalFamilyUnit(supply, exhaust);
         ASSERT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Both, test::CatalogueKey(GetParam().code)));
-        CheckRecovery(m, GetParam().code, what, ElementFlow::Fan);
+        CheckRecovery(m, GetParam().code, what);
         if (HasFatalFailure()) return;
     }
 }
@@ -340,7 +334,7 @@ class ShownCompactCoils : public ::testing::TestWithParam<test::SectionKind> {};
 TEST_P(ShownCompactCoils, CapacitiesAgreeWithWaterAndAir)
 {
     const auto made = [](const char* flow) { return CompactWith(GetParam(), flow); };
-    CheckCoilsAtFlows({"1000", "2500"}, GetParam().code, made, ElementFlow::FanOrEntered, kCompactHeatingWater);
+    CheckCoilsAtFlows({"1000", "2500"}, GetParam().code, made, kCompactHeatingWater);
 }
 
 INSTANTIATE_TEST_SUITE_P(CatalogueKinds, ShownCompactCoils,
@@ -357,7 +351,7 @@ TEST_P(ShownCompactRecovery, HeatIsWhatTheSupplyAirGains)
         const std::string what = std::string(supply) + " / " + exhaust + " m3/h";
         Model m = test::CompactUnit({{3, 0, 0}, {GetParam().code, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}}, supply);
         EnterAirFlow(m, 1, exhaust);
-        CheckRecovery(m, GetParam().code, what, ElementFlow::FanOrEntered);
+        CheckRecovery(m, GetParam().code, what);
         if (HasFatalFailure()) return;
     }
 }
