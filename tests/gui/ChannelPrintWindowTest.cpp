@@ -136,15 +136,11 @@ TEST_F(ChannelPrintWindowTest, PrintsEachCopyOnItsOwnPageOfOnePdf)
 namespace qo::test {
 namespace {
 
-struct ChannelPrintCommand : LoadedMainWindow {};
-
-// The Print command of the duct lines and roof fans opens the channel-unit
-// print window; its Cancel prints nothing.
-TEST_F(ChannelPrintCommand, OpensTheChannelPrintWindowForDuctLinesAndRoofFans)
-{
-    for (int family : {3, 4}) {
-        SCOPED_TRACE(family);
-        window.mnuU_Click(family);
+struct ChannelPrintCommand : LoadedMainWindow {
+    // Runs the Print command and cancels the channel-unit print window it
+    // opens; false when no such window was shown.
+    bool PrintAndCancel()
+    {
         bool shown = false;
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -154,7 +150,18 @@ TEST_F(ChannelPrintCommand, OpensTheChannelPrintWindowForDuctLinesAndRoofFans)
             }
         });
         window.RunCommand("mnuPrint");
-        EXPECT_TRUE(shown);
+        return shown;
+    }
+};
+
+// The Print command of the duct lines and roof fans opens the channel-unit
+// print window; its Cancel prints nothing.
+TEST_F(ChannelPrintCommand, OpensTheChannelPrintWindowForDuctLinesAndRoofFans)
+{
+    for (int family : {3, 4}) {
+        SCOPED_TRACE(family);
+        window.mnuU_Click(family);
+        EXPECT_TRUE(PrintAndCancel());
         EXPECT_EQ(m.run.PrnMode, 0);
     }
 }
@@ -179,16 +186,7 @@ TEST_F(ChannelPrintCommand, ThePrintOfAFailingCoolerTellsNoCalculationMessage)
     ASSERT_FALSE(prompt.shown.empty()) << "the run tells the cooler's problem";
 
     prompt.shown.clear();
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() != QStringLiteral("frmPrintVOV") || !w->isVisible()) continue;
-            shown = true;
-            w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-        }
-    });
-    window.RunCommand("mnuPrint");
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(PrintAndCancel());
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{});
 }
 

@@ -105,6 +105,14 @@ TEST(CompactChart, AnOrdinaryVariantRunsAtTheMotorSpeedWithinTheAllowedThrottlin
     }
 }
 
+// The pressure, Pa, of the test fan's curve (600 - 0.0002 L^2 at 2950 rpm)
+// at flow L, m3/h, taken to the regulated top speed of 3240 rpm.
+float RegulatedFanPressure(float L)
+{
+    const float q = 2950.0f / 3240;
+    return (600 - 0.0002f * q * L * q * L) / (q * q);
+}
+
 TEST(CompactChart, ARegulatedVariantShowsItsFrequencyFromTheSpeeds)
 {
     for (int lang : {0, 1}) {
@@ -114,9 +122,8 @@ TEST(CompactChart, ARegulatedVariantShowsItsFrequencyFromTheSpeeds)
         FanDrawJXO(c.m, 1);
         EXPECT_EQ(c.m.circuits.ThrP[0], 0);
         EXPECT_EQ(c.m.view.main.Text12[0].Text, "0");
-        const float q = 2950.0f / 3240;
         const float L = c.m.series.DutyL;
-        const float Pf = (600 - 0.0002f * q * L * q * L) / (q * q);
+        const float Pf = RegulatedFanPressure(L);
         const float demand = 150 * (L / 1000) * (L / 1000);
         EXPECT_LE(demand, Pf + 0.01f);
         EXPECT_GE(demand, Pf - 5.01f);
@@ -155,9 +162,7 @@ TEST(CompactChart, ARegulatedVariantAfterAThrottledOneRunsUnthrottled)
     FanDrawJXO(c.m, 1);
     EXPECT_EQ(c.m.circuits.ThrP[0], 0);
     EXPECT_EQ(c.m.view.main.Text12[0].Text, "0");
-    const float q = 2950.0f / 3240;
-    const float L = c.m.series.DutyL;
-    EXPECT_NEAR(c.m.series.DutyP, (600 - 0.0002f * q * L * q * L) / (q * q), 0.01);
+    EXPECT_NEAR(c.m.series.DutyP, RegulatedFanPressure(c.m.series.DutyL), 0.01);
     EXPECT_EQ(c.m.view.main.Text10[0].Text, Format(c.m.series.DutyP - static_cast<float>(Val(c.m.view.main.Text9[0].Text)), 0));
 }
 
