@@ -17,6 +17,9 @@
 #include <functional>
 
 #include "ElementPickerWindow.h"
+#include "TypedKeys.h"
+#include "channel/ElementPicker.h"
+#include "core/channel/ChannelFixture.h"
 #include "ElementPropertiesWindow.h"
 #include "LoadedMainWindow.h"
 #include "MainWindow.h"
@@ -148,6 +151,53 @@ TEST_F(DuctWindowsTest, DeleteKeyOnTheLineRemovesTheElement)
     EXPECT_EQ(Codes(), std::vector<int>{5});
     QApplication::sendEvent(line, &del);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Вентилятор удалять нельзя!"});
+}
+
+// A calculated line's heater or cooler window walked through with Tab: a
+// box left as it was offers no OK and the window closes keeping the run; a
+// value typed in a box and left is applied by OK and takes the results.
+TEST_F(DuctWindowsTest, BoxesPassedThroughKeepTheRunAndATypedValueTakesIt)
+{
+    struct Coil {
+        int kind;
+        const char* first;
+        const char* typed;
+    };
+    for (const Coil& coil : {Coil{kHeaterKind, "Text2_0", "-20"}, Coil{kCoolerKind, "Text7_0", "27"}}) {
+        SCOPED_TRACE(coil.first);
+        window.mnuU_Click(3);
+        test::AddPickedKinds(m, prompt, {coil.kind});
+        std::uint8_t element = 0;
+        for (int k = 1; k <= m.sections.NSec; ++k)
+            if (m.sections.SecType[k] == PickerKindCode(coil.kind)) element = static_cast<std::uint8_t>(k);
+        ASSERT_NE(element, 0);
+        window.ShowModel();
+        prompt.shown.clear();
+        window.RunCommand("mnuRun");
+        ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
+        const std::string status = m.view.main.Label4;
+        for (const bool typing : {false, true}) {
+            SCOPED_TRACE(typing ? "a value typed" : "boxes passed through");
+            m.sections.CurSec = element;
+            Modal([&] { window.ShowChannelElementProperties(); }, [&](QWidget* modal) {
+                modal->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+                auto* box = modal->findChild<QLineEdit*>(coil.first);
+                box->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                if (typing) test::ReplaceText(box, coil.typed);
+                for (int tab = 0; tab < 6 && modal->focusWidget() != nullptr; ++tab) test::Key(modal->focusWidget(), Qt::Key_Tab);
+                auto* ok = modal->findChild<QPushButton*>("Command1");
+                EXPECT_EQ(ok->isVisible(), typing);
+                if (ok->isVisible()) ok->click();
+                else modal->close();
+            });
+            EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
+            EXPECT_EQ(m.run.CalcOk(), typing ? 0 : 1);
+            EXPECT_EQ(m.view.main.Label4 == status, !typing);
+        }
+        EXPECT_EQ(std::to_string(static_cast<int>(m.elements.ElmT1[element])), coil.typed);
+    }
 }
 
 // The picker and a heater's page in the edition-4 colours, in both

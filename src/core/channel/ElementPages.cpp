@@ -213,7 +213,6 @@ void HeaterKan(Model& m)
     else c.Image1 = Family(m) == UnitFamily::Monoblock ? ElementPicture{3, 2} : ElementPicture{4, 25};
     c.Frame3Visible = !electric;
     c.Text1 = HeaterDesignation(m, electric, c.Text6);
-    MarkChanged(m);
 }
 
 void CoolerKan(Model& m)
@@ -224,7 +223,6 @@ void CoolerKan(Model& m)
     c.Frame4Visible = !freon;
     c.Image1 = {4, freon ? 34 : 33};
     c.Text1 = CoolerDesignation(freon);
-    MarkChanged(m);
 }
 
 void SilencerName(Model& m) { C(m).Text1 = SilencerDesignation(m, C(m).Combo1.SelectedText()); }
@@ -247,8 +245,8 @@ bool frmPropVOV_SetOption(Model& m, ElementOptions group, int index)
     switch (group) {
     case ElementOptions::Option1: DamperName(m); MarkChanged(m); break;
     case ElementOptions::Option2: frmPropVOV_Option2_Click(m, index); break;
-    case ElementOptions::Option3: HeaterKan(m); break;
-    case ElementOptions::Option4: CoolerKan(m); break;
+    case ElementOptions::Option3: HeaterKan(m); MarkChanged(m); break;
+    case ElementOptions::Option4: CoolerKan(m); MarkChanged(m); break;
     }
     return true;
 }
@@ -362,7 +360,6 @@ BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field)
     case F::Text9:
         if (!IsNumeric(text)) return {.focusBack = true};
         ApplyClamps(m, {field});
-        MarkChanged(m);
         return BoxLeave::Accepted;
     case F::Text4: {
         const std::optional<double> v = ParseNumber(text);

@@ -76,6 +76,8 @@ std::string& FieldText(Model& m, ElementField field);
 // windows (treatment/CoilAirPair.h): both fields clamped first, then a
 // heater that would cool the air or a cooler that would warm it refused
 // with its message and the numbers the field takes, the focus going back.
+// Leaving marks nothing changed by itself: a box left with what it held
+// shows no OK, only a typed or clamped text does.
 BoxLeave frmPropVOV_LostFocus(Model& m, Prompt& prompt, ElementField field);
 // The numbers a field takes, as a refusal names them: the range its leave
 // check keeps it in (not its hint's), narrowed for a coil's air
