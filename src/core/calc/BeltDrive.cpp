@@ -22,7 +22,8 @@ namespace qo {
 
 namespace {
 
-using fan_duty::FanPressure, fan_duty::MotorReserveCheck, fan_duty::NetworkFactor, fan_duty::SystemPressure;
+using fan_duty::FanPressure, fan_duty::MotorReserveCheck, fan_duty::NetworkFactor, fan_duty::SystemPressure,
+      fan_duty::WithinCurve;
 
 // A belt-driven motor keeps a 10 % reserve over the fan's shaft power.
 constexpr float kBeltMotorReserve = 1.1f;
@@ -114,7 +115,7 @@ std::optional<std::pair<float, float>> BeltSpeed(Model& m, float K)
     const int s = c.CurSide;
     for (std::int32_t n = 500; n <= c.FanNmax[s]; ++n) {
         const float k = static_cast<float>(c.FanNmax[s]) / static_cast<float>(n);
-        for (std::int32_t q = CLng(c.AirFlowIn[s]); q <= c.FanLmax[s]; q += 30) {
+        for (std::int32_t q = CLng(c.AirFlowIn[s]); WithinCurve(m, s, q); q += 30) {
             c.AirFlow[s] = q / k;
             // Below the required flow no point counts, whatever the pressures.
             if (c.AirFlow[s] < c.AirFlowIn[s]) continue;
@@ -139,7 +140,7 @@ bool DutyAtSpeed(Model& m, float K)
     const float k = static_cast<float>(c.FanNmax[s]) / c.FanN[s];
     bool found = false;
     // Up to the curve's largest flow: beyond it the fan has no duty point.
-    for (std::int32_t q = CLng(c.AirFlowIn[s]); q <= c.FanLmax[s]; ++q) {
+    for (std::int32_t q = CLng(c.AirFlowIn[s]); WithinCurve(m, s, q); ++q) {
         c.AirFlow[s] = q / k;
         c.FanRes3[s] = static_cast<float>(FanPressure(m, s, q) / k / k);
         dPQO(m, static_cast<std::uint8_t>(s));

@@ -44,6 +44,8 @@ float SystemPressure(const Model& m, int s, float K)
     return K * flow * flow + m.circuits.DPint[s];
 }
 
+bool WithinCurve(const Model& m, int s, double q) { return q <= m.circuits.FanLmax[s]; }
+
 double FanPressure(const Model& m, int s, double q)
 {
     const auto& a = m.circuits.FanKP;
@@ -69,7 +71,7 @@ void MotorReserveCheck(Model& m, Prompt& prompt, float least)
 namespace {
 
 using fan_duty::Density, fan_duty::FanPressure, fan_duty::MotorReserveCheck, fan_duty::NetworkFactor,
-      fan_duty::SelectionLimit, fan_duty::SystemPressure;
+      fan_duty::SelectionLimit, fan_duty::SystemPressure, fan_duty::WithinCurve;
 
 enum class Drive { Frequency, Direct };
 
@@ -194,9 +196,9 @@ std::optional<SpeedPoint> FrequencySpeed(Model& m, const std::string& model, flo
     for (std::int32_t n = CLng(0.7 * c.MotRec[s]); n <= c.FanNmax[s]; ++n) {
         const float k = static_cast<float>(c.FanNmax[s]) / static_cast<float>(n);
         const double q = CLng(k * c.AirFlowIn[s]);
-        // The fan's curve ends at its largest flow: beyond it the fan has no
-        // pressure nor efficiency, and at this speed is no variant.
-        if (q > c.FanLmax[s]) continue;
+        // Beyond the curve's end the fan has no pressure nor efficiency, and
+        // at this speed is no variant.
+        if (!WithinCurve(m, s, q)) continue;
         const float P = static_cast<float>(FanPressure(m, s, q) / k / k);
         c.AirFlow[s] = static_cast<float>(q / k);
         dPQO(m, static_cast<std::uint8_t>(s));
@@ -288,6 +290,20 @@ void FrequencySelection(Model& m, Prompt& prompt, float directFlow)
     }
 }
 
+// A direct variant meets the system at flow L or beyond it: the fan, turning
+// k times slower than its curve's speed, gives there at least what the
+// system asks, within its curve. Leaves the circuit's drops at flow L.
+bool ReachesTheSystemAt(Model& m, float L, float k, float K)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    const double q = static_cast<double>(k) * L;
+    if (!WithinCurve(m, s, q)) return false;
+    c.AirFlow[s] = L;
+    dPQO(m, static_cast<std::uint8_t>(s));
+    return SystemPressure(m, s, K) <= FanPressure(m, s, q) / k / k;
+}
+
 // The inlet gap of a throttled direct variant and the shaft power it leaves.
 void ApplyInletGap(Model& m, Prompt& prompt)
 {
@@ -311,7 +327,6 @@ void FanSelDirect(Model& m, Prompt& prompt)
     const Limits limits = ReadLimits(m);
     m.run.InCalc = 3;
     const float K = NetworkFactor(m, s);
-    const float rho = Density();
     const auto ranking = ReadRanking(m, "Dir");
     const int method = m.view.props.Combo2.ListIndex;
     const Settings settings(m.view.settings);
@@ -327,9 +342,10 @@ void FanSelDirect(Model& m, Prompt& prompt)
         const float k = static_cast<float>(c.FanNmax[s]) / static_cast<float>(c.MotRec[s]);
         // The band's part above 0 m3/h: the fan curve holds no negative flows.
         const float Lmin = std::max(0.0f, (1 - below / 100) * c.AirFlowIn[s]);
+        if (!ReachesTheSystemAt(m, Lmin, k, K)) return;
         float P = 0;
         bool met = false;
-        for (std::int32_t q = CLng(Lmin); q <= c.FanLmax[s]; q += 30) {
+        for (std::int32_t q = CLng(Lmin); WithinCurve(m, s, q); q += 30) {
             P = static_cast<float>(FanPressure(m, s, q) / k / k);
             c.AirFlow[s] = q / k;
             dPQO(m, static_cast<std::uint8_t>(s));
@@ -347,8 +363,7 @@ void FanSelDirect(Model& m, Prompt& prompt)
             dPQO(m, static_cast<std::uint8_t>(s));
             c.ThrP[s] = CInt(P - c.FreeP[s] - c.DPint[s]);
         }
-        const float least = Lmin / 3600 * rho;
-        if (!(K * least * least + c.DPint[s] <= P && P <= 2200 && c.FanNmax[s] * 1.005 >= c.MotRec[s])) return;
+        if (!(P <= 2200 && c.FanNmax[s] * 1.005 >= c.MotRec[s])) return;
         AcousticLw(m, FieldText(variant, variant_column::kFanModel), c.MotRec[s]);
         const float N = c.AirFlow[s] / 3600000 * P / KPD(m, P, c.AirFlow[s]);
         if (!(c.ThrP[s] <= Tbest && c.MotN[s] >= N && WithinNoiseLimit(c, s, limits.noise) &&

@@ -18,9 +18,11 @@ namespace qo {
 // Under the combined method a better direct variant applied before stays.
 void FanSelFrq(Model& m, Prompt& prompt);
 
-// Direct drive at the motor's speed: walks "EngineD"; the duty point is the
-// first flow from the lower deviation, in steps of 30 m3/h, where the system
-// needs more than the fan gives; a fan above the upper deviation is throttled
+// Direct drive at the motor's speed: walks "EngineD"; a variant is one whose
+// fan meets the system (free pressure and unit loss) at or above the lower
+// deviation, whatever the free pressure; its duty point is the first flow
+// from the lower deviation, in steps of 30 m3/h, where the system needs more
+// than the fan gives; a fan above the upper deviation is throttled
 // to the required flow (at most 800 Pa; least throttling first, then the
 // smallest "Dir" ranking). Applies the variant with its inlet gap and shows
 // its throttling (Text12). Finding nothing leaves no throttling and an empty
@@ -61,6 +63,9 @@ float Density();
 float NetworkFactor(const Model& m, int s);
 // Pressure the system needs at the working flow of circuit s, Pa.
 float SystemPressure(const Model& m, int s, float K);
+// Flow q (m3/h) at the largest speed lies on the fan's curve of circuit s,
+// which ends at its largest flow.
+bool WithinCurve(const Model& m, int s, double q);
 // Fan static pressure at the largest speed at flow q (m3/h), Pa.
 double FanPressure(const Model& m, int s, double q);
 // One of the fan-selection limits (Text18..Text20): its value, 100 when not a number.

@@ -160,15 +160,33 @@ void RaiseFlows(Model& m, float least, int last)
 
 bool BeltDrive(const Model& m) { return m.view.props.Combo2.ListIndex == kBeltDriveMethod; }
 
-// The selection of circuit k by the properties window's method, the list
-// index read again before each test.
-void SelectCircuit(Model& m, Prompt& prompt, int k)
+// The selection of circuit CurSide by the properties window's method, the
+// list index read again before each test.
+void SelectByMethod(Model& m, Prompt& prompt)
 {
-    m.circuits.CurSide = static_cast<std::uint8_t>(k);
     if (m.view.props.Combo2.ListIndex == kBeltDriveMethod) FanSelBelt(m, prompt);
     if (m.view.props.Combo2.ListIndex == 1) FanSelFrq(m, prompt);
     if (m.view.props.Combo2.ListIndex == 2) FanSelDirect(m, prompt);
     if (m.view.props.Combo2.ListIndex == 0) FanSelFrqOrDir(m, prompt);
+}
+
+// A selection chooses the fan against the elements' drops of the rows the
+// coils took at the flow calculated last; the calculation at the chosen
+// fan's working flow may give them other rows (a cooler far too large at
+// the entered flow takes none, and so no drop, there). The fan is then
+// chosen again against the drops of those rows, until they hold, so that
+// the fan, the unit loss and the section drops shown are of one flow.
+constexpr int kSelectionPasses = 4;
+
+// The selection of circuit k.
+void SelectCircuit(Model& m, Prompt& prompt, int k)
+{
+    m.circuits.CurSide = static_cast<std::uint8_t>(k);
+    for (int pass = 0; pass < kSelectionPasses; ++pass) {
+        const auto chosenAgainst = m.sections.SecAD;
+        SelectByMethod(m, prompt);
+        if (!SelectionShown(m) || m.sections.SecAD == chosenAgainst) return;
+    }
 }
 
 bool ReserveFanUnit(const Model& m) { return m.sections.SecType[m.sections.PosRec] == kReserveFanSection; }
