@@ -10,6 +10,7 @@
 #include "calc/SectionDrops.h"
 #include "calc/SoundPower.h"
 #include "model/AirHelpers.h"
+#include "model/FanCurve.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "platform/CatalogueColumns.h"
@@ -171,7 +172,7 @@ void FanSelBelt(Model& m, Prompt& prompt)
         return FailedEnd(m);
     }
     const auto [n, P] = *speed;
-    const float N = c.AirFlow[s] / 3600000 * P / KPD(m, P, c.AirFlow[s]) / 0.89f;
+    const float N = c.AirFlow[s] / 3600000 * P / KPD(m.circuits, m.circuits.CurSide, P, c.AirFlow[s]) / 0.89f;
     float above = 0;
     for (int search = 1;; ++search) {
         const auto motor = SearchMotor(m, n, N, above);
@@ -208,7 +209,7 @@ void FanSelBelt(Model& m, Prompt& prompt)
         p.Label39.Text = Format(c.FanRes3[s], 0);
         w.Text2[s].Text = Format(c.FanRes3[s], 0);
         const float total = Pdin(c.AirFlow[s], m.unit.FanOutArea) + c.FanRes3[s];
-        c.FanRes4[s] = total * c.AirFlow[s] / 3600000 / KPD(m, total, c.AirFlow[s]);
+        c.FanRes4[s] = total * c.AirFlow[s] / 3600000 / KPD(m.circuits, m.circuits.CurSide, total, c.AirFlow[s]);
         w.Text7[s].Text = Format(c.FanRes4[s], 1);
         if (c.MotN[s] / c.FanRes4[s] >= kBeltMotorReserve) break;
         if (search == 2) {

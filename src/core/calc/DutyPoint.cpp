@@ -6,16 +6,6 @@
 
 namespace qo {
 
-namespace {
-
-// A quartic of the flow with coefficients [q^0..q^4][side] in double precision.
-double Quartic(const std::array<CircuitData::PerSide<double>, 5>& c, int side, double q)
-{
-    return c[0][side] + c[1][side] * q + c[2][side] * q * q + c[3][side] * q * q * q + c[4][side] * q * q * q * q;
-}
-
-} // namespace
-
 void FanDataLoad(Model& m, std::uint8_t row, Recordset* variants)
 {
     ScanLast(variants, RowCounter::Bits8, {FieldKey(variant_column::kNumber, row)}, [&](const Recordset& variant) {
@@ -52,23 +42,6 @@ void LoadMotorRow(Model& m, double number)
         c.MotF6[s] = CInt(FieldNumber(r, motor_column::kMotF6));
         c.MotI[s] = static_cast<float>(FieldNumber(r, motor_column::kCurrent));
     });
-}
-
-float KPD(const Model& m, float p, float L)
-{
-    const CircuitData& c = m.circuits;
-    const int s = c.CurSide;
-    const float r = p / L / L;
-    const std::int32_t limit = CLng(c.FanLmax[s] * 1.2);
-    std::int32_t q = 0;
-    if (limit >= 0) {
-        for (; q <= limit; q += 16) {
-            const float fan = static_cast<float>(Quartic(c.FanKP, s, q));
-            const float system = r * static_cast<float>(q) * static_cast<float>(q);
-            if (system >= fan) break;
-        }
-    }
-    return static_cast<float>(Quartic(c.FanKN, s, q) / 100);
 }
 
 float Pdin(float L, float F)

@@ -1,6 +1,5 @@
 #pragma once
-// The fan data of a drive variant, the efficiency at a duty point and the
-// dynamic pressures the fan selections and the series charts work with.
+// The fan data of a drive variant and the dynamic pressures the fan selections and the series charts work with.
 #include <cstdint>
 #include <string>
 
@@ -22,11 +21,6 @@ bool LoadFanRow(Model& m, const std::string& model);
 // Every row of motor `number` in the motor table into the motor data of
 // circuit CurSide (the last one wins).
 void LoadMotorRow(Model& m, double number);
-
-// Fan efficiency as a fraction where the system parabola through (L m3/h,
-// p Pa) meets the fan pressure curve of CurSide at its largest speed,
-// searched in steps of 16 m3/h up to 1.2 times the fan's largest flow.
-float KPD(const Model& m, float p, float L);
 
 // Dynamic pressure, Pa, of air flow L (m3/h) in area F (m2) at 1.2 kg/m3;
 // 0 for a zero area.

@@ -1,6 +1,8 @@
 #include "calc/FanSelection.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "calc/SectionDrops.h"
 #include "calc/SoundPower.h"
 #include "model/AirHelpers.h"
+#include "model/FanCurve.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "platform/CatalogueBounds.h"
@@ -48,9 +51,7 @@ bool WithinCurve(const Model& m, int s, double q) { return q <= m.circuits.FanLm
 
 double FanPressure(const Model& m, int s, double q)
 {
-    const auto& a = m.circuits.FanKP;
-    return a[0][s] + a[1][s] * q + a[2][s] * q * q + a[3][s] * q * q * q + a[4][s] * q * q * q * q -
-           Pdin(static_cast<float>(q), m.unit.FanOutArea);
+    return FanPolynomial(m.circuits.FanKP, static_cast<std::size_t>(s), q) - Pdin(static_cast<float>(q), m.unit.FanOutArea);
 }
 
 float SelectionLimit(const std::string& text)
@@ -149,7 +150,7 @@ template <typename Examine> void WalkVariants(Model& m, Recordset* variants, Exa
 float ShaftPowerTotal(const Model& m, float L, float P)
 {
     const float total = Pdin(L, m.unit.FanOutArea) + P;
-    return L / 3600000 * total / KPD(m, total, L);
+    return L / 3600000 * total / KPD(m.circuits, m.circuits.CurSide, total, L);
 }
 
 // Result boxes of the chosen variant: flow, velocities (over the flow
@@ -208,12 +209,12 @@ std::optional<SpeedPoint> FrequencySpeed(Model& m, const std::string& model, flo
         const bool forbidden =
             c.MotN[s] == 3.0f && ((model == "400Z" && n >= 2651) || (model == "450Z" && n >= 2251));
         if (forbidden) continue;
-        const float Nd = c.AirFlow[s] / 3600000 * P / KPD(m, P, c.AirFlow[s]);
+        const float Nd = c.AirFlow[s] / 3600000 * P / KPD(m.circuits, m.circuits.CurSide, P, c.AirFlow[s]);
         if (Nd > 0.92f * c.MotN[s]) continue;
         float Npk = 0;
         for (float x = Lmax / 1.7f; x <= 0.7f * Lmax; x += Lmax / 300) {
             const float Px = static_cast<float>(FanPressure(m, s, x));
-            const float N = (x / k) / 3600000 * (Px / k / k) / KPD(m, Px, x);
+            const float N = (x / k) / 3600000 * (Px / k / k) / KPD(m.circuits, m.circuits.CurSide, Px, x);
             if (N > Npk) Npk = N;
         }
         if (c.MotN[s] >= Npk) return SpeedPoint{n, P};
@@ -365,7 +366,7 @@ void FanSelDirect(Model& m, Prompt& prompt)
         }
         if (!(P <= 2200 && c.FanNmax[s] * 1.005 >= c.MotRec[s])) return;
         AcousticLw(m, FieldText(variant, variant_column::kFanModel), c.MotRec[s]);
-        const float N = c.AirFlow[s] / 3600000 * P / KPD(m, P, c.AirFlow[s]);
+        const float N = c.AirFlow[s] / 3600000 * P / KPD(m.circuits, m.circuits.CurSide, P, c.AirFlow[s]);
         if (!(c.ThrP[s] <= Tbest && c.MotN[s] >= N && WithinNoiseLimit(c, s, limits.noise) &&
               c.MotN[s] <= limits.motorPower && N <= limits.shaftPower))
             return;
@@ -422,13 +423,13 @@ bool RankingTableRead(const Model& m, const char* table)
                      [](const Recordset&) {});
 }
 
-// The polynomial of degree 4 whose coefficients, lowest power first, stand
-// in the row from column `first`.
-double RowQuartic(const Recordset& row, int first, double q)
+// The coefficients of a quartic, lowest power first, that stand in the row
+// from column `first`.
+std::array<double, 5> RowCoefficients(const Recordset& row, int first)
 {
-    double p = 0;
-    for (int k = 4; k >= 0; --k) p = p * q + FieldNumber(row, first + k);
-    return p;
+    std::array<double, 5> a{};
+    for (int k = 0; k < 5; ++k) a[static_cast<std::size_t>(k)] = FieldNumber(row, first + k);
+    return a;
 }
 
 // The fan table holds numbers within their bounds in every column a fan's
@@ -441,8 +442,10 @@ bool FanTableRead(const Model& m)
     if (!NumbersRead(fans, RowCounter::Bits8, FanTableBounds())) return false;
     const auto curveFails = [](const Recordset& row) {
         const double largestFlow = FieldNumber(row, fan_column::kLargestFlow);
-        const auto pressure = [&row](double q) { return RowQuartic(row, fan_column::kPressureCurve, q); };
-        const auto efficiency = [&row](double q) { return RowQuartic(row, fan_column::kEfficiencyCurve, q); };
+        const std::array<double, 5> pressureCurve = RowCoefficients(row, fan_column::kPressureCurve);
+        const std::array<double, 5> efficiencyCurve = RowCoefficients(row, fan_column::kEfficiencyCurve);
+        const auto pressure = [&pressureCurve](double q) { return Quartic(pressureCurve, q); };
+        const auto efficiency = [&efficiencyCurve](double q) { return Quartic(efficiencyCurve, q); };
         return !CurveHoldsInFlowRange(pressure, largestFlow) || !EfficiencyHoldsUpTo(efficiency, 1.2 * largestFlow + 16);
     };
     return !ScanFirst(fans, RowCounter::Bits8, curveFails, [](const Recordset&) {});

@@ -4,17 +4,27 @@
 
 namespace qo {
 
+double Quartic(const std::array<double, 5>& a, double q)
+{
+    return a[0] + a[1] * q + a[2] * q * q + a[3] * q * q * q + a[4] * q * q * q * q;
+}
+
 double FanPolynomial(const std::array<CircuitData::PerSide<double>, 5>& k, std::size_t side, double q)
 {
-    return k[0][side] + k[1][side] * q + k[2][side] * q * q + k[3][side] * q * q * q + k[4][side] * q * q * q * q;
+    return Quartic({k[0][side], k[1][side], k[2][side], k[3][side], k[4][side]}, q);
 }
 
 float KPD(const CircuitData& c, std::size_t side, float P, float L)
 {
-    const double r = static_cast<double>(P) / L / L;
-    const std::int32_t limit = CLng(1.2 * c.FanLmax[side]);
+    const float r = P / L / L;
+    const std::int32_t limit = CLng(c.FanLmax[side] * 1.2);
     std::int32_t q = 0;
-    while (q <= limit && r * q * q < FanPolynomial(c.FanKP, side, q)) q += 16;
+    while (q <= limit) {
+        const float fan = static_cast<float>(FanPolynomial(c.FanKP, side, q));
+        const float system = r * static_cast<float>(q) * static_cast<float>(q);
+        if (system >= fan) break;
+        q += 16;
+    }
     return static_cast<float>(FanPolynomial(c.FanKN, side, q) / 100);
 }
 
