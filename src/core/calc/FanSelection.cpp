@@ -71,7 +71,7 @@ void MotorReserveCheck(Model& m, Prompt& prompt, float least)
 
 namespace {
 
-using fan_duty::Density, fan_duty::FanPressure, fan_duty::MotorReserveCheck, fan_duty::NetworkFactor,
+using fan_duty::FanPressure, fan_duty::MotorReserveCheck, fan_duty::NetworkFactor,
       fan_duty::SelectionLimit, fan_duty::SystemPressure, fan_duty::WithinCurve;
 
 enum class Drive { Frequency, Direct };
