@@ -21,6 +21,9 @@
 #include "core/run/RangePhysics.h"
 #include "core/run/RangeWalk.h"
 #include "core/run/SampleUnits.h"
+#include "core/support/CatalogueAdding.h"
+#include "model/SectionCodes.h"
+#include "unit/SectionEditing.h"
 #include "numbers/Numbers.h"
 
 namespace qo {
@@ -121,6 +124,20 @@ void FreonCooler(Model& m, int sizeIndex) { Wizard(m, false, true, true, false, 
 void HeaterFreonCooler(Model& m, int sizeIndex) { Wizard(m, true, true, true, true, sizeIndex); }
 // The family's unit, its fan alone.
 void FanOnly(Model& m, int sizeIndex) { SelectUnitSize(m, sizeIndex); }
+// The family's unit with section `code` of the catalogue window's lower
+// tree, the fan moved behind it.
+void FanBehind(Model& m, int sizeIndex, int code)
+{
+    FanOnly(m, sizeIndex);
+    ASSERT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Lower, test::CatalogueKey(code)}}));
+    for (int i = 1; i < m.sections.NSec; ++i) {
+        if (m.sections.SecType[i] != section::kFan) continue;
+        m.sections.CurSec = static_cast<std::uint8_t>(i);
+        mnuMoveR_Click(m);
+        break;
+    }
+    ASSERT_EQ(m.sections.SecType[m.sections.NSec], section::kFan);
+}
 
 // Size list entries 0..3: sizes 6, 7, 8, 12.
 const SystemCase kCases[] = {
@@ -141,6 +158,9 @@ const SystemCase kCases[] = {
     {"freon cooler, edition 3", 3, [](Model& m) { FreonCooler(m, 3); }, 12, 6500, 500, 0},
     {"freon cooler, edition 4", 4, [](Model& m) { FreonCooler(m, 3); }, 12, 6500, 500, 0},
     {"freon cooler, edition 5", 5, [](Model& m) { FreonCooler(m, 3); }, 12, 6500, 500, 0},
+    {"the catalogue's freon cooler, size 12", 0, [](Model& m) { FanBehind(m, 3, section::kFreonCooler); }, 12, 6500, 500, 0},
+    {"filter, heater, freon cooler, size 8", 0, [](Model& m) { FanBehind(m, 2, 33); }, 8, 5000, 200, 0, false},
+    {"filter F5, heater, freon cooler, size 12", 0, [](Model& m) { FanBehind(m, 3, 35); }, 12, 6500, 500, 0, false},
     {"heater and freon cooler, size 8", 0, [](Model& m) { HeaterFreonCooler(m, 2); }, 8, 5000, 200, 0, false},
     {"heater and freon cooler, size 7", 0, [](Model& m) { HeaterFreonCooler(m, 1); }, 7, 4000, 300, 0, false},
 };
