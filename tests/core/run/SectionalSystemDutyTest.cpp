@@ -23,8 +23,8 @@
 #include "core/run/SampleUnits.h"
 #include "core/support/CatalogueAdding.h"
 #include "model/SectionCodes.h"
-#include "unit/SectionEditing.h"
 #include "numbers/Numbers.h"
+#include "unit/SectionEditing.h"
 
 namespace qo {
 namespace {
