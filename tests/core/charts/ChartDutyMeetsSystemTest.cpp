@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,11 +121,13 @@ INSTANTIATE_TEST_SUITE_P(Families, ChartDutyMeetsSystem, ::testing::Values(
     Case{"MiniSupply605At550Edition4", 2, 4, 605, 550},
     Case{"MiniSupply254At350Edition5", 2, 5, 254, 350},
     Case{"MiniSupply254At400", 2, 0, 254, 400},
+    Case{"MiniSupply500At30", 2, 0, 500, 30},
     Case{"MonoblockAtNoPressure", 1, 0, 2000, 0},
     Case{"RectangularLineAtNoPressure", 3, 0, 1000, 0},
     Case{"RoofFanAtNoPressure", 4, 0, 1500, 0},
-    Case{"SecondRectangularLineAtNoPressure", 6, 0, 1000, 0},
-    Case{"RoundLineAtNoPressure", 7, 0, 300, 0},
+    Case{"RoofFanAt30Pa", 4, 0, 1000, 30},
+    Case{"SecondRectangularLineAtNoPressure", 6, 0, 2000, 0},
+    Case{"RoundLineAtNoPressure", 7, 0, 700, 0},
     // A compact unit's parts of its fan's pressure, each rounded alone, show no negative free pressure.
     Case{"CompactWithHeaterN1", 8, 0, 600, 0, "N1"},
     Case{"CompactWithSilencerS1", 8, 0, 1200, 0, "S1"},
