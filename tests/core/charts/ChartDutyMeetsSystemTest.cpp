@@ -130,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Families, ChartDutyMeetsSystem, ::testing::Values(
     Case{"RoundLineAtNoPressure", 7, 0, 700, 0},
     // A compact unit's parts of its fan's pressure, each rounded alone, show no negative free pressure.
     Case{"CompactWithHeaterN1", 8, 0, 600, 0, "N1"},
+    Case{"CompactWithHeaterN1AtASmallPressure", 8, 0, 600, 4, "N1"},
     Case{"CompactWithSilencerS1", 8, 0, 1200, 0, "S1"},
     Case{"CompactWithFilterF4", 8, 0, 1200, 0, "F4"},
     Case{"CompactWithElectricHeaterE1", 8, 0, 950, 0, "E1"},
