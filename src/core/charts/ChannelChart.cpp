@@ -134,6 +134,32 @@ private:
         return m_.circuits.DPint[0];
     }
 
+    // Sets the working flow for flow L (m3/h) of the march.
+    void Step(float L) { m_.circuits.AirFlow[0] = L / 3600.0f / q_; }
+
+    // Whether at flow L (m3/h) the system asks at least what the fan gives
+    // (at the running speed of a regulated run): the fan meets the system
+    // there or below. Leaves the working flow at L.
+    bool SystemMeetsFan(float L)
+    {
+        Step(L);
+        const float P = FanPressure(L);
+        const float fan = regulatedRun_ ? P / (q_ * q_) : P;
+        return Pe(Side0AirFlow()) + InternalLoss() >= fan;
+    }
+
+    // The march begins at the fan's lower flow limit. Where the system asks
+    // more than the fan gives already there, the fan meets the system below
+    // that limit, and the march begins at the lowest step at which the
+    // system still meets the fan, so that its first step is the duty.
+    float MarchStart()
+    {
+        if (!(L0_ <= Lmax_) || !(L0_ > 1) || !SystemMeetsFan(L0_)) return L0_;
+        float L = L0_;
+        while (L > 1 && SystemMeetsFan(L - 1)) L -= 1;
+        return L;
+    }
+
     void March()
     {
         ChartCurve running{QbColor::LightCyan, 1, {}};
@@ -141,8 +167,9 @@ private:
         ChartDots system{QbColor::LightGreen, {}};
         bool runningEnded = false, nominalEnded = false, found = false;
         float previous = 0;
-        for (float L = L0_; L <= Lmax_; L += 1) {
-            m_.circuits.AirFlow[0] = L / 3600.0f / q_;
+        const float start = MarchStart();
+        for (float L = start; L <= Lmax_; L += 1) {
+            Step(L);
             const float P = FanPressure(L);
             const float Pq = P / (q_ * q_);
             if (f_.regulated && !runningEnded) {
@@ -151,7 +178,7 @@ private:
             }
             if (f_.connected) {
                 if (!nominalEnded) {
-                    if (P > 0) nominal.segments.push_back({L, P, L - 3, L == L0_ ? P : previous});
+                    if (P > 0) nominal.segments.push_back({L, P, L - 3, L == start ? P : previous});
                     else nominalEnded = true;
                 }
                 previous = P;

@@ -269,6 +269,8 @@ private:
             chart_.pressureTicks.push_back({p, p == 0 ? std::string() : " " + SingleText(p) + " "});
     }
 
+    float Shown(float pressure) const { return ShownDutyPressure(pressure, m_.circuits.FreeP[side_]); }
+
     void Texts()
     {
         auto& main = m_.view.main;
@@ -276,9 +278,11 @@ private:
         const int lang = m_.unit.LangEng;
         lines.push_back("L= " + Format(cat_.DutyL, 0) + kFlowUnit.In(lang));
         main.Text3[side_].Text = Format(cat_.DutyL, 0);
-        lines.push_back("P= " + Format(cat_.DutyP, 0) + kPa.In(lang));
-        main.Text2[side_].Text = Format(cat_.DutyP, 0);
-        main.Text10[side_].Text = Format(cat_.DutyP - BoxNumber(main.Text9[side_].Text) - BoxNumber(main.Text12[side_].Text), 0);
+        const std::string fanPressure = Format(Shown(cat_.DutyP), 0);
+        lines.push_back("P= " + fanPressure + kPa.In(lang));
+        main.Text2[side_].Text = fanPressure;
+        const float free = cat_.DutyP - BoxNumber(main.Text9[side_].Text) - BoxNumber(main.Text12[side_].Text);
+        main.Text10[side_].Text = Format(Shown(free), 0);
         m_.circuits.FanRes3[side_] = cat_.DutyP;
         lines.push_back(kFree.In(lang) + main.Text10[side_].Text + kPa.In(lang));
         if (nReg_ == 0) lines.push_back("Pдор= " + main.Text12[side_].Text + " Па");
