@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -65,36 +67,37 @@ const Editor* EditorOf(const std::string& box, const Field** field)
     return nullptr;
 }
 
-// The message of a group's failed check (none for Silent) and the language
-// it is in: some exist in Russian only, and what follows them is Russian too.
+// The message of a group's failed check and the language it is in: some
+// exist in Russian only, and what follows them is Russian too.
 struct GroupMessage {
-    const char* text;
+    std::string_view text;
     int langEng;
 };
 
-GroupMessage ErrorMessage(const Model& m, ErrorPath error)
+// None for Silent, whose group sends the focus back instead.
+std::optional<GroupMessage> ErrorMessage(const Model& m, ErrorPath error)
 {
     const int lang = m.unit.LangEng;
     switch (error) {
-    case ErrorPath::HeaterMsg: return {lang != 0 ? "Heater error!" : "Ошибка в параметрах нагревателя!", lang};
-    case ErrorPath::HeaterWater: return {"Ошибка в параметрах подогревателя!", 0};
-    case ErrorPath::CoolerAir: return {"Ошибка в параметрах охладителя!", 0};
+    case ErrorPath::HeaterMsg: return GroupMessage{lang != 0 ? "Heater error!" : "Ошибка в параметрах нагревателя!", lang};
+    case ErrorPath::HeaterWater: return GroupMessage{"Ошибка в параметрах подогревателя!", 0};
+    case ErrorPath::CoolerAir: return GroupMessage{"Ошибка в параметрах охладителя!", 0};
     case ErrorPath::RecupMsg:
-        return {lang != 0 ? "Recuperator/regenerator or humidifier properties error!"
-                          : "Ошибка в параметрах рекуператора/регенератора или увлажнителя!",
-                lang};
-    case ErrorPath::Humidifier: return {"Ошибка в параметрах увлажнителя!", 0};
+        return GroupMessage{lang != 0 ? "Recuperator/regenerator or humidifier properties error!"
+                                      : "Ошибка в параметрах рекуператора/регенератора или увлажнителя!",
+                            lang};
+    case ErrorPath::Humidifier: return GroupMessage{"Ошибка в параметрах увлажнителя!", 0};
     case ErrorPath::Silent: break;
     }
-    return {nullptr, lang};
+    return std::nullopt;
 }
 
 // A group's check failed: its message, or for a group without one the focus back.
 BoxLeave GroupFault(const Model& m, Prompt& prompt, ErrorPath error)
 {
-    const char* text = ErrorMessage(m, error).text;
-    if (text == nullptr) return {.focusBack = true};
-    prompt.Show(text, PromptIcon::Exclamation);
+    const std::optional<GroupMessage> message = ErrorMessage(m, error);
+    if (!message) return {.focusBack = true};
+    prompt.Show(std::string(message->text), PromptIcon::Exclamation);
     return {.told = true};
 }
 
@@ -194,8 +197,10 @@ BoxLeave CoilAirLeft(Model& m, Prompt& prompt, const Editor& editor, const std::
     const coil::PairTexts texts{*PropBoxText(m, inlet.box), *PropBoxText(m, outlet.box), [&](bool isInlet, const std::string& text) {
                                     *PropBoxText(m, isInlet ? inlet.box : outlet.box) = text;
                                 }};
-    const GroupMessage message = ErrorMessage(m, editor.error);
-    return coil::PairLeft(PairOf(m, editor), texts, box == inlet.box, {message.text, message.langEng}, prompt);
+    // Every pair of air boxes has a message; one without would send the focus back as a silent group does.
+    const std::optional<GroupMessage> message = ErrorMessage(m, editor.error);
+    if (!message) return {.focusBack = true};
+    return coil::PairLeft(PairOf(m, editor), texts, box == inlet.box, {message->text, message->langEng}, prompt);
 }
 
 BoxLeave ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const std::string& box)
