@@ -21,6 +21,8 @@ INSERT INTO size VALUES
 -- 8 elements (never offered), 9 mixing, 10 end elements and accessories, 11 fan + silencer, 12 empty sections,
 -- 13 filter + heater, 14 filter + heater + cooler, 15 heat recovery, 16 two-tier mixing, 17 reserve fan,
 -- 18 humidifying, 19 outdoor version.
+-- The electric heater (code 48) is the compact units' alone: its power stages and drops are theirs, and a
+-- sectional unit has none to calculate it with.
 CREATE TEMP TABLE kind (code INTEGER, designation TEXT, name_ru TEXT, name_en TEXT, grp INTEGER, length REAL,
                         mass REAL, area_share REAL, tiers INTEGER, end_element INTEGER);
 INSERT INTO kind VALUES
@@ -61,7 +63,6 @@ INSERT INTO kind VALUES
   (45, 'S2', 'Смешение двухъярусное', 'Two-tier mixing', 16, 900, 120, 0.8, 2, 0),
   (46, 'S3', 'Резервный вентилятор', 'Reserve fan', 17, 1100, 210, 1.0, 2, 0),
   (47, 'S4', 'Резервный вентилятор с клапаном', 'Reserve fan with damper', 17, 600, 90, 0.85, 2, 0),
-  (48, 'E1', 'Электронагреватель', 'Electric heater', 5, 400, 70, 0.95, 1, 0),
   (53, 'SM1', 'Смешение боковое', 'Side mixing', 9, 800, 80, 0.8, 1, 0),
   (54, 'R5', 'Рекуператор подвесной', 'Suspended heat exchanger', 15, 1600, 250, 1.0, 2, 0),
   (55, 'R6', 'Рекуператор пластинчатый с байпасом', 'Plate heat exchanger with bypass', 15, 2000, 320, 1.0, 2, 0),

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
 #include "properties/PropChanged.h"
 #include "treatment/CoilAirPair.h"
@@ -53,8 +54,6 @@ const std::vector<Editor> kEditors = {
     {{{"Text10", -60, 50, Slot::T2}}, ErrorPath::Silent, true},
     {{{"Text11", 0, 100, Slot::Rows}}, ErrorPath::Silent, true},
 };
-
-constexpr std::uint8_t kElectricHeater = 48;
 
 const Editor* EditorOf(const std::string& box, const Field** field)
 {
@@ -116,7 +115,7 @@ std::uint8_t ShownElement(const Model& m)
 coil::BoxRange RangeOf(const Model& m, const Field& field)
 {
     const bool lowerTested =
-        !(m.sections.SecType[m.sections.CurSec] == kElectricHeater && std::string(field.box) == "Text2_1");
+        !(m.sections.SecType[m.sections.CurSec] == section::kElectricHeater && std::string(field.box) == "Text2_1");
     return {lowerTested ? std::optional<double>(field.lo) : std::nullopt, field.hi};
 }
 
