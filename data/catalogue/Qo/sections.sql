@@ -68,8 +68,8 @@ INSERT INTO kind VALUES
   (55, 'R6', 'Рекуператор пластинчатый с байпасом', 'Plate heat exchanger with bypass', 15, 2000, 320, 1.0, 2, 0),
   (56, 'R7', 'Рекуператор пластинчатый противоточный', 'Counterflow plate heat exchanger', 15, 2200, 340, 1.1, 2, 0),
   (57, 'V8', 'Вентилятор прямого привода', 'Direct-drive fan', 6, 1200, 160, 1.0, 1, 0),
-  (58, 'F58', 'Фильтр угольный', 'Carbon filter', 2, 600, 70, 1.0, 1, 0),
-  (59, 'F59', 'Фильтр абсолютный', 'Absolute filter', 2, 700, 75, 1.0, 1, 0),
+  (58, 'F8', 'Фильтр угольный', 'Carbon filter', 2, 600, 70, 1.0, 1, 0),
+  (59, 'F9', 'Фильтр абсолютный', 'Absolute filter', 2, 700, 75, 1.0, 1, 0),
   (60, 'P2', 'Секция пустая удлинённая', 'Long empty section', 12, 900, 60, 1.0, 1, 0),
   (62, 'U1', 'Увлажнитель', 'Humidifier', 18, 1200, 120, 0.9, 1, 0),
   -- End elements (the end-element boxes of the catalogue window choose them)

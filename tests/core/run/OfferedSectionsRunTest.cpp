@@ -25,6 +25,8 @@
 #include "core/run/CatalogueSectionKinds.h"
 #include "core/run/RangePhysics.h"
 #include "core/run/SampleUnits.h"
+#include "calc/SectionDrops.h"
+#include "model/UnitFamily.h"
 #include "core/support/CatalogueAdding.h"
 #include "core/support/CatalogueCopy.h"
 #include "model/RunResults.h"
@@ -100,6 +102,30 @@ void ExpectWorkDoneIsComputed(Model& m, const test::CatalogueEntry& entry)
     EXPECT_EQ(test::range::HeaterFault(m), "");
 }
 
+// After a success, a section the user added to the sectional unit passes
+// air with a drop that rises with the flow: at the working flows and at a
+// third more, as the run's drop calculation gives them from the catalogue's
+// drop rows. A fan section is left out: its drop is the fan's own.
+void ExpectDropRisesWithTheFlow(const Model& run, const test::CatalogueEntry& entry)
+{
+    if (!ResultsValid(run) || Family(run) != UnitFamily::Sectional) return;
+    const std::string name = entry.text.substr(entry.text.find(' ') + 1);
+    if (name.rfind("Вентилятор", 0) == 0 || name.rfind("Резервный вентилятор", 0) == 0) return;
+    SCOPED_TRACE(entry.text);
+    const int i = test::PositionOf(run, CodeOf(entry));
+    if (i == 0) return;
+    Model m = run;
+    const auto drop = [&](float share) {
+        for (float& flow : m.circuits.AirFlow) flow = flow * share;
+        dPQO(m, 0);
+        dPQO(m, 1);
+        return m.sections.SecDP[static_cast<std::size_t>(i)];
+    };
+    const float working = drop(1), more = drop(4.0f / 3);
+    EXPECT_GT(working, 0) << "the section passes air without a drop";
+    EXPECT_GT(more, working) << "the drop does not rise with the flow";
+}
+
 // A family's unit as the family switch leaves it on the shipped catalogue.
 Model LoadedFamily(int entry, int ductShape = 0)
 {
@@ -137,6 +163,7 @@ TEST_P(OfferedSectionRuns, EveryOfferedSectionRunsOrTheUnitIsNamed)
         ++added;
             ExpectRunsOrNamesTheUnit(m, entry.key + " " + entry.text);
         ExpectWorkDoneIsComputed(m, entry);
+        ExpectDropRisesWithTheFlow(m, entry);
     }
     EXPECT_GT(added, 0) << "the tree offers sections the window adds";
 }
