@@ -392,7 +392,8 @@ private:
             Warn(kFlowRatio.In(lang));
             break;
         case 48: {
-            const std::string load = Format(el_.CoilQ[e_], 0);
+            // The load rounded up, so that a load above a step never reads as that step.
+            const std::string load = Format(RoundedUp(el_.CoilQ[e_], 0), 0);
             const std::string steps = ElectricHeaterSteps(m_.unit.ChanSize);
             Warn(lang == 0 ? "В данном типоразмере недостаточно мощности нагревателя. Необходимо " + load +
                                  "кВт.\rВыбор возможен из следующих калориферов: " + steps +
