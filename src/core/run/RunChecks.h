@@ -1,5 +1,6 @@
 #pragma once
-// The checks of a sectional unit's results near the end of a run.
+// The checks of a sectional unit's run: the sections it calculates at the
+// start, the results near the end.
 #include "model/Model.h"
 #include "platform/Prompt.h"
 
