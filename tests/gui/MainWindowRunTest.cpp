@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "LoadedMainWindow.h"
@@ -12,6 +13,7 @@
 #include "QuietCatalogueHost.h"
 #include "SectionCatalogueWindow.h"
 #include "catalogue/NewUnitWizard.h"
+#include "model/RunResults.h"
 
 namespace qo {
 namespace {
@@ -37,25 +39,30 @@ TEST_F(MainWindowRun, RunShowsTheResultsAndDisablesRunUntilAChange)
     EXPECT_FALSE(window.findChild<QAction*>("Toolbar1_Button16")->isEnabled());
 }
 
-// The electric heater, whose designation has no drop rows in the shipped
-// catalogue (an element without a drop), added to the sectional unit in the
-// catalogue window: the unit runs to success.
-TEST_F(MainWindowRun, AUnitWithTheElectricHeaterRunsToSuccess)
+// The electric heater is the compact units' alone: the catalogue window
+// does not offer it to the sectional unit, and a sectional unit holding one,
+// as a file of another catalogue brings it, is refused by the run with a
+// message naming the section; no success and no results are shown.
+TEST_F(MainWindowRun, TheSectionalUnitIsOfferedNoElectricHeaterAndOneHeldIsRefused)
 {
-    test::QuietCatalogueHost host;
-    SectionCatalogueWindow catalogue(m, prompt, host);
-    catalogue.show();
-    QTreeWidget* lower = catalogue.Tree(CatalogueTreeId::Lower);
-    QTreeWidgetItem* heater = lower->findItems(QString::fromUtf8("E1 "), Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
-    ASSERT_NE(heater, nullptr);
-    emit lower->itemDoubleClicked(heater, 0);
-    catalogue.findChild<QPushButton*>("Command1")->click();
-    ASSERT_EQ(m.sections.SecName[m.sections.NSec], "E1");
+    {
+        test::QuietCatalogueHost host;
+        SectionCatalogueWindow catalogue(m, prompt, host);
+        catalogue.show();
+        for (CatalogueTreeId tree : {CatalogueTreeId::Lower, CatalogueTreeId::Both, CatalogueTreeId::Upper})
+            EXPECT_TRUE(catalogue.Tree(tree)->findItems(QString::fromUtf8("E1 "), Qt::MatchStartsWith | Qt::MatchRecursive).isEmpty());
+    }
+    const int heater = m.sections.NSec;
+    ASSERT_GT(heater, 0);
+    m.sections.SecType[heater] = 48;
     prompt.shown.clear();
     window.RunCommand("mnuRun");
-    for (const PromptMessage& shown : prompt.shown) ADD_FAILURE() << shown.text;
-    EXPECT_EQ(window.findChild<QLabel*>("Label4")->text(), QString::fromUtf8("Расчёт выполнен успешно!"));
-    EXPECT_FALSE(window.findChild<QLineEdit*>("Text9")->text().isEmpty());
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text,
+              "Секционная установка не рассчитывает электронагреватель: удалите секцию " + std::to_string(heater) + "!");
+    EXPECT_NE(window.findChild<QLabel*>("Label4")->text(), QString::fromUtf8("Расчёт выполнен успешно!"));
+    EXPECT_FALSE(ResultsValid(m));
+    EXPECT_EQ(m.view.main.Text9[0].Text, ""); // the unit's loss
 }
 
 } // namespace

@@ -64,3 +64,5 @@ INSERT INTO "SectionAD" VALUES (53, 'R1', 20.0, 20.0, 8.0, 0.0, 0.0, 0.0, 30);
 INSERT INTO "SectionAD" VALUES (54, 'R1H', 10.0, 12.0, 5.0, 0.0, 0.0, 0.0, 30);
 INSERT INTO "SectionAD" VALUES (55, 'R1', 20.0, 20.0, 8.0, 0.0, 0.0, 0.0, 35);
 INSERT INTO "SectionAD" VALUES (56, 'R1H', 10.0, 12.0, 5.0, 0.0, 0.0, 0.0, 35);
+-- The side mixing section SM1 mixes through its dampers as M1 to M3 do.
+INSERT INTO "SectionAD" VALUES (57, 'SM1', 0.0, 2.0, 3.0, 0.0, 0.0, 0.0, 0);

@@ -21,6 +21,8 @@ INSERT INTO size VALUES
 -- 8 elements (never offered), 9 mixing, 10 end elements and accessories, 11 fan + silencer, 12 empty sections,
 -- 13 filter + heater, 14 filter + heater + cooler, 15 heat recovery, 16 two-tier mixing, 17 reserve fan,
 -- 18 humidifying, 19 outdoor version.
+-- The electric heater (code 48) is the compact units' alone: its power stages and drops are theirs, and a
+-- sectional unit has none to calculate it with.
 CREATE TEMP TABLE kind (code INTEGER, designation TEXT, name_ru TEXT, name_en TEXT, grp INTEGER, length REAL,
                         mass REAL, area_share REAL, tiers INTEGER, end_element INTEGER);
 INSERT INTO kind VALUES
@@ -61,14 +63,13 @@ INSERT INTO kind VALUES
   (45, 'S2', 'Смешение двухъярусное', 'Two-tier mixing', 16, 900, 120, 0.8, 2, 0),
   (46, 'S3', 'Резервный вентилятор', 'Reserve fan', 17, 1100, 210, 1.0, 2, 0),
   (47, 'S4', 'Резервный вентилятор с клапаном', 'Reserve fan with damper', 17, 600, 90, 0.85, 2, 0),
-  (48, 'E1', 'Электронагреватель', 'Electric heater', 5, 400, 70, 0.95, 1, 0),
   (53, 'SM1', 'Смешение боковое', 'Side mixing', 9, 800, 80, 0.8, 1, 0),
   (54, 'R5', 'Рекуператор подвесной', 'Suspended heat exchanger', 15, 1600, 250, 1.0, 2, 0),
   (55, 'R6', 'Рекуператор пластинчатый с байпасом', 'Plate heat exchanger with bypass', 15, 2000, 320, 1.0, 2, 0),
   (56, 'R7', 'Рекуператор пластинчатый противоточный', 'Counterflow plate heat exchanger', 15, 2200, 340, 1.1, 2, 0),
   (57, 'V8', 'Вентилятор прямого привода', 'Direct-drive fan', 6, 1200, 160, 1.0, 1, 0),
-  (58, 'F58', 'Фильтр угольный', 'Carbon filter', 2, 600, 70, 1.0, 1, 0),
-  (59, 'F59', 'Фильтр абсолютный', 'Absolute filter', 2, 700, 75, 1.0, 1, 0),
+  (58, 'F8', 'Фильтр угольный', 'Carbon filter', 2, 600, 70, 1.0, 1, 0),
+  (59, 'F9', 'Фильтр абсолютный', 'Absolute filter', 2, 700, 75, 1.0, 1, 0),
   (60, 'P2', 'Секция пустая удлинённая', 'Long empty section', 12, 900, 60, 1.0, 1, 0),
   (62, 'U1', 'Увлажнитель', 'Humidifier', 18, 1200, 120, 0.9, 1, 0),
   -- End elements (the end-element boxes of the catalogue window choose them)

@@ -112,7 +112,8 @@ std::int16_t CatInt2(const SeriesCatalogue& c, int r, int k)
 void ShowHeaterShortage(Model& m, Prompt& prompt, int i, bool round, int size)
 {
     const bool en = m.unit.LangEng == 1;
-    const std::string need = Format(m.elements.CoilQ[static_cast<std::size_t>(i)], 1);
+    // The need rounded up, so that a need above a stage never reads as that stage.
+    const std::string need = Format(RoundedUp(m.elements.CoilQ[static_cast<std::size_t>(i)], 1), 1);
     const std::string list = StageList(StageFamily(round), size);
     const std::string text = en ? "Heater power is too low. There is need " + need + "кW.\rList heaters: " + list + "\rChange properties!"
                                 : "В данном типоразмере недостаточно мощности нагревателя. Необходимо " + need +
@@ -295,8 +296,14 @@ void ListLine(Model& m, Prompt& prompt, bool round)
         const int code = m.sections.SecType[static_cast<std::size_t>(i)];
         if (!round && (code == duct::kFan || code == duct::kFan6))
             AddFlexibleInserts(m, m.elements.ElmOpt[static_cast<std::size_t>(i)][0], v.size, length, mass);
-        const ElementEntry entry = ReadEntry(m.series, code, v.size, row.variant);
         grid.At(i, 0) = std::to_string(i);
+        // A heater that failed its power check is no element chosen: its row
+        // names it and shows nothing else, and the line's totals leave it out.
+        if (m.sections.SecFlagK[static_cast<std::size_t>(i)] == 1) {
+            grid.At(i, 2) = row.name;
+            continue;
+        }
+        const ElementEntry entry = ReadEntry(m.series, code, v.size, row.variant);
         grid.At(i, 1) = entry.designation + row.suffix;
         grid.At(i, 2) = row.name;
         grid.At(i, 3) = round ? std::to_string(entry.width) : row.width;
@@ -315,16 +322,7 @@ void ListLine(Model& m, Prompt& prompt, bool round)
 
 } // namespace
 
-int HeaterStageVariant(bool round, int size, float power)
-{
-    if (!round) {
-        constexpr std::array<float, 4> kEverySize{3, 4.5f, 6, 12};
-        for (std::size_t k = 0; k < kEverySize.size(); ++k)
-            if (power == kEverySize[k]) return static_cast<int>(k) + 1;
-    }
-    const auto stage = StageOfPower(StageFamily(round), size, power);
-    return stage ? stage->variant : 0;
-}
+int HeaterStageVariant(bool round, int size, float power) { return StageVariant(StageFamily(round), size, power); }
 
 std::string HeaterStageList(bool round, int size) { return StageList(StageFamily(round), size); }
 

@@ -25,8 +25,14 @@ std::optional<HeaterStage> SmallestSufficientStage(UnitFamily family, int size, 
 // exactly; none when the size has no such stage.
 std::optional<HeaterStage> StageOfPower(UnitFamily family, int size, float kW);
 
+// The variant code that designates a stage of `kW` in size `size`: the
+// rectangular lines designate the stages of their two smallest sizes in
+// every size; 0 when the power is no stage there.
+int StageVariant(UnitFamily family, int size, float kW);
+
 // The powers of the stages of size `size` as the shortage message lists them
-// ("7.5, 15, 22.5 кВт(kW)"); empty when the size has none.
+// ("7.5, 15, 22.5 кВт(kW)", a round line's "1.5, 2, 2.5, 3 кВт (kW)");
+// empty when the size has none.
 std::string StageList(UnitFamily family, int size);
 
 } // namespace qo

@@ -30,6 +30,7 @@ enum Code : std::uint8_t {
     kTwoTierMixing = 45,            // mixing across both tiers
     kReserveFan = 46,               // S3, across both tiers
     kReserveFanDamper = 47,         // S4, the reserve fan's damper section
+    kElectricHeater = 48,           // calculated for the compact units only
     kHumidifier = 62,               // spray humidifier
 };
 

@@ -1,5 +1,6 @@
 #include "numbers/Numbers.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +41,15 @@ double RoundHalfEven(double v)
 std::uint8_t CByte(double v) { return Saturate<std::uint8_t>(v); }
 std::int16_t CInt(double v) { return Saturate<std::int16_t>(v); }
 std::int32_t CLng(double v) { return Saturate<std::int32_t>(v); }
+
+double RoundedUp(float v, int decimals)
+{
+    if (!std::isfinite(v)) return v;
+    const double scaled = static_cast<double>(v) * std::pow(10.0, decimals);
+    // An excess within a millionth is single precision's noise of a value
+    // worked out to that step (4.6000004 kW is 4.6 kW), not a step more.
+    return std::ceil(scaled - std::fabs(scaled) * kSinglePrecisionNoise) / std::pow(10.0, decimals);
+}
 
 double RoundFormat(double v, int decimals)
 {

@@ -39,6 +39,11 @@ inline double Polynomial(std::initializer_list<double> descending, double x)
 // v rounded to `decimals` places, halves away from zero, as the decimal
 // text of v (15 significant digits) shows it.
 double RoundFormat(double v, int decimals);
+// v rounded up to `decimals` places, so that a value above a step of that
+// precision comes out as the next step; an excess within a millionth of v
+// (single precision's noise: 0.1f, 4.6000004) is none.
+inline constexpr double kSinglePrecisionNoise = 1e-6;
+double RoundedUp(float v, int decimals);
 // v shown with a pattern of `decimals` places ("0", "0.0", "0.00", ...),
 // halves away from zero, with the system's decimal separator.
 std::string Format(double v, int decimals);

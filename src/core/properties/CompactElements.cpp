@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/AirHelpers.h"
+#include "model/SectionCodes.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "program/MsgWork.h"
@@ -47,6 +48,7 @@ enum class Kind { None, WaterHeater, ElectricHeater, WaterCooler, FreonCooler, R
 
 Kind KindOf(std::uint8_t code)
 {
+    if (section::kMixingCodes.Contains(code)) return Kind::Mixing;
     switch (code) {
     case 1: case 12: return Kind::WaterHeater;
     case 48: return Kind::ElectricHeater;
@@ -55,7 +57,6 @@ Kind KindOf(std::uint8_t code)
     case 44: return Kind::Regenerator;
     case 42: case 43: return Kind::Recuperator;
     case 54: case 55: return Kind::Plate;
-    case 5: case 18: case 45: case 53: return Kind::Mixing;
     default: return Kind::None;
     }
 }
@@ -391,7 +392,8 @@ private:
             Warn(kFlowRatio.In(lang));
             break;
         case 48: {
-            const std::string load = Format(el_.CoilQ[e_], 0);
+            // The load rounded up, so that a load above a step never reads as that step.
+            const std::string load = Format(RoundedUp(el_.CoilQ[e_], 0), 0);
             const std::string steps = ElectricHeaterSteps(m_.unit.ChanSize);
             Warn(lang == 0 ? "В данном типоразмере недостаточно мощности нагревателя. Необходимо " + load +
                                  "кВт.\rВыбор возможен из следующих калориферов: " + steps +

@@ -48,19 +48,20 @@ struct FillRule {
     Fill fill;
 };
 
-// First matching row applies.
+// First matching row applies, after the mixing element of a mixing section
+// (`section::kMixingCodes`, slot 0).
 const FillRule kFillRules[] = {
-    {"1 2", 1, Fill::Heater},           {"1 2", 2, Fill::Fan},           {"5", 0, Fill::Mix},
+    {"1 2", 1, Fill::Heater},           {"1 2", 2, Fill::Fan},
     {"8 9", 0, Fill::Heater},           {"8 9", 1, Fill::Cooler},        {"8 9", 2, Fill::Cooler},
     {"10 11", -1, Fill::CoolerRows},    {"12", -1, Fill::Heater},        {"48", -1, Fill::ElectricHeater},
-    {"13 14 29-31 57", -1, Fill::Fan},  {"18 45 53", -1, Fill::Mix},     {"26 28", 1, Fill::Heater},
-    {"27", 0, Fill::Mix},               {"27", 2, Fill::Heater},         {"32-35", 1, Fill::Heater},
-    {"32-35", 2, Fill::Cooler},         {"42 43 54-56", -1, Fill::Recovery}, {"44", -1, Fill::Regenerator},
-    {"62", -1, Fill::Humidifier},
+    {"13 14 29-31 57", -1, Fill::Fan},  {"26 28", 1, Fill::Heater},      {"27", 2, Fill::Heater},
+    {"32-35", 1, Fill::Heater},         {"32-35", 2, Fill::Cooler},      {"42 43 54-56", -1, Fill::Recovery},
+    {"44", -1, Fill::Regenerator},      {"62", -1, Fill::Humidifier},
 };
 
 Fill FillOf(std::uint8_t code, int slot)
 {
+    if (slot == 0 && section::kMixingCodes.Contains(code)) return Fill::Mix;
     for (const FillRule& rule : kFillRules)
         if ((rule.slot < 0 || rule.slot == slot) && rule.codes.Contains(code)) return rule.fill;
     return Fill::None;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
 #include "properties/PropChanged.h"
 #include "treatment/CoilAirPair.h"
@@ -52,8 +55,6 @@ const std::vector<Editor> kEditors = {
     {{{"Text11", 0, 100, Slot::Rows}}, ErrorPath::Silent, true},
 };
 
-constexpr std::uint8_t kElectricHeater = 48;
-
 const Editor* EditorOf(const std::string& box, const Field** field)
 {
     for (const Editor& editor : kEditors)
@@ -65,36 +66,37 @@ const Editor* EditorOf(const std::string& box, const Field** field)
     return nullptr;
 }
 
-// The message of a group's failed check (none for Silent) and the language
-// it is in: some exist in Russian only, and what follows them is Russian too.
+// The message of a group's failed check and the language it is in: some
+// exist in Russian only, and what follows them is Russian too.
 struct GroupMessage {
-    const char* text;
+    std::string_view text;
     int langEng;
 };
 
-GroupMessage ErrorMessage(const Model& m, ErrorPath error)
+// None for Silent, whose group sends the focus back instead.
+std::optional<GroupMessage> ErrorMessage(const Model& m, ErrorPath error)
 {
     const int lang = m.unit.LangEng;
     switch (error) {
-    case ErrorPath::HeaterMsg: return {lang != 0 ? "Heater error!" : "Ошибка в параметрах нагревателя!", lang};
-    case ErrorPath::HeaterWater: return {"Ошибка в параметрах подогревателя!", 0};
-    case ErrorPath::CoolerAir: return {"Ошибка в параметрах охладителя!", 0};
+    case ErrorPath::HeaterMsg: return GroupMessage{lang != 0 ? "Heater error!" : "Ошибка в параметрах нагревателя!", lang};
+    case ErrorPath::HeaterWater: return GroupMessage{"Ошибка в параметрах подогревателя!", 0};
+    case ErrorPath::CoolerAir: return GroupMessage{"Ошибка в параметрах охладителя!", 0};
     case ErrorPath::RecupMsg:
-        return {lang != 0 ? "Recuperator/regenerator or humidifier properties error!"
-                          : "Ошибка в параметрах рекуператора/регенератора или увлажнителя!",
-                lang};
-    case ErrorPath::Humidifier: return {"Ошибка в параметрах увлажнителя!", 0};
+        return GroupMessage{lang != 0 ? "Recuperator/regenerator or humidifier properties error!"
+                                      : "Ошибка в параметрах рекуператора/регенератора или увлажнителя!",
+                            lang};
+    case ErrorPath::Humidifier: return GroupMessage{"Ошибка в параметрах увлажнителя!", 0};
     case ErrorPath::Silent: break;
     }
-    return {nullptr, lang};
+    return std::nullopt;
 }
 
 // A group's check failed: its message, or for a group without one the focus back.
 BoxLeave GroupFault(const Model& m, Prompt& prompt, ErrorPath error)
 {
-    const char* text = ErrorMessage(m, error).text;
-    if (text == nullptr) return {.focusBack = true};
-    prompt.Show(text, PromptIcon::Exclamation);
+    const std::optional<GroupMessage> message = ErrorMessage(m, error);
+    if (!message) return {.focusBack = true};
+    prompt.Show(std::string(message->text), PromptIcon::Exclamation);
     return {.told = true};
 }
 
@@ -113,7 +115,7 @@ std::uint8_t ShownElement(const Model& m)
 coil::BoxRange RangeOf(const Model& m, const Field& field)
 {
     const bool lowerTested =
-        !(m.sections.SecType[m.sections.CurSec] == kElectricHeater && std::string(field.box) == "Text2_1");
+        !(m.sections.SecType[m.sections.CurSec] == section::kElectricHeater && std::string(field.box) == "Text2_1");
     return {lowerTested ? std::optional<double>(field.lo) : std::nullopt, field.hi};
 }
 
@@ -194,8 +196,10 @@ BoxLeave CoilAirLeft(Model& m, Prompt& prompt, const Editor& editor, const std::
     const coil::PairTexts texts{*PropBoxText(m, inlet.box), *PropBoxText(m, outlet.box), [&](bool isInlet, const std::string& text) {
                                     *PropBoxText(m, isInlet ? inlet.box : outlet.box) = text;
                                 }};
-    const GroupMessage message = ErrorMessage(m, editor.error);
-    return coil::PairLeft(PairOf(m, editor), texts, box == inlet.box, {message.text, message.langEng}, prompt);
+    // Every pair of air boxes has a message; one without would send the focus back as a silent group does.
+    const std::optional<GroupMessage> message = ErrorMessage(m, editor.error);
+    if (!message) return {.focusBack = true};
+    return coil::PairLeft(PairOf(m, editor), texts, box == inlet.box, {message->text, message->langEng}, prompt);
 }
 
 BoxLeave ClampingEditor(Model& m, Prompt& prompt, const Editor& editor, const std::string& box)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
 #include "program/MsgWork.h"
 #include "texts/LangText.h"
@@ -13,10 +14,23 @@ namespace {
 const LangText kFineFilter{"Большое сопротивление фильтра тонкой очистки. Уменьшите расход воздуха или увеличьте типоразмер!",
                            "Filter pressure drop is too high!"};
 const LangText kElementError{"Ошибка в расчёте элемента ", "Element calculation error! "};
+const LangText kUncalculatedHeater{"Секционная установка не рассчитывает электронагреватель: удалите секцию ",
+                                   "A sectional unit does not calculate the electric heater: delete section "};
 const LangText kHumidifierFault{"Проверьте параметры увлажнения! Расчёт остановлен!",
                                 "Check the humidification parameters! Calculation is stop!"};
 
 } // namespace
+
+bool SectionsCalculated(const Model& m, Prompt& prompt)
+{
+    const SectionList& sec = m.sections;
+    for (int i = 1; i <= sec.NSec; ++i) {
+        if (sec.SecType[i] != section::kElectricHeater) continue;
+        Warn(prompt, kUncalculatedHeater.In(m.unit.LangEng) + std::to_string(i) + "!");
+        return false;
+    }
+    return true;
+}
 
 // Fine filters and element errors; false when a filter stops the run.
 bool SectionResults(Model& m, Prompt& prompt)

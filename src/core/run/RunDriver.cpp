@@ -225,6 +225,7 @@ bool SelectionTablesRead(const Model& m, Prompt& prompt)
 
 RunOutcome Sectional(Model& m, Prompt& prompt)
 {
+    if (!SectionsCalculated(m, prompt)) return Stop(m);
     // The run chooses every coil's rows again, rows a file brought too: an
     // element that fails has none, whatever ran or was opened before.
     ForgetChosenRows(m);

@@ -13,6 +13,9 @@ namespace {
 constexpr std::uint8_t kSinglePhaseFan = 57;
 // Below this motor power (kW) the motor also runs on 3~220.
 constexpr float kDeltaStarLimit = 4.0f;
+// The drive codes that print drive lines.
+constexpr std::uint8_t kFrequencyDrive = 1;
+constexpr std::uint8_t kBeltDrive = 4;
 
 // The supply lines of the motor: voltage and current.
 void SupplyLines(const SectionBlock& b, int s, bool singlePhaseSection, bool lowPower)
@@ -71,9 +74,14 @@ void FanMotorBlock(const SectionBlock& b)
     ParamLine(w, w.Lang("Nном, кВт", "Nnom, kW"), [&] { return PrintNum(SideValue(c.MotN, s)); });
     SupplyLines(b, s, singlePhaseSection, lowPower);
     ParamLine(w, PropCaption(m, "Label69"), [&] { return SheetWriter::IntegerPrintForm(SideValue(c.MotRec, s)); });
-    if (drive == 4) ParamLine(w, PropCaption(m, "Label67"), [&] { return m.view.props.Label68.Shown(); });
-    if (drive == 1 || drive == 4) {
-        ParamLine(w, FrequencyCaption(drive), [&] {
+    // A belt drive prints its speed ratio and the belt type the window shows;
+    // the supply frequency is the frequency-regulated drive's alone.
+    if (drive == kBeltDrive) {
+        ParamLine(w, PropCaption(m, "Label67"), [&] { return m.view.props.Label68.Shown(); });
+        ParamLine(w, "Тип ремня", [&] { return SideValue(c.BeltType, s); });
+    }
+    if (drive == kFrequencyDrive) {
+        ParamLine(w, "f, Гц", [&] {
             const auto motorSpeed = SideValue(c.MotRec, s);
             if (motorSpeed == 0) throw SheetFault(kDivisionByZero, "Division by zero");
             return Format(SideValue(c.FanN, s) / static_cast<float>(motorSpeed) * 50.0f, 0);

@@ -33,8 +33,6 @@ std::string PropCaption(const Model& m, std::string_view control)
     return {};
 }
 
-std::string FrequencyCaption(std::uint8_t fanDes) { return fanDes == 1 ? "f, Гц" : "Тип ремня"; }
-
 std::string OneDecimal(float value) { return Format(value, 1); }
 
 } // namespace qo

@@ -48,10 +48,6 @@ auto SideValue(const Array& values, int s)
 // shows it: the text the program set, else its caption in the program's language.
 std::string PropCaption(const Model& m, std::string_view control);
 
-// The caption of the frequency line of the fan data for a drive code: the
-// window captions it "f, Гц" for the frequency-regulated drive, "Тип ремня" otherwise.
-std::string FrequencyCaption(std::uint8_t fanDes);
-
 // The "0.0" form of a value: one decimal place, no blanks.
 std::string OneDecimal(float value);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "model/SectionCodes.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
@@ -24,14 +25,15 @@ struct CodeSets {
 
 constexpr DefaultSet kNo = DefaultSet::None;
 
-constexpr std::array<CodeSets, 11> kSetsByCode{{
+// Slot 1 of a mixing section is its mixing element (`section::kMixingCodes`);
+// the other sets by code:
+constexpr std::array<CodeSets, 10> kSetsByCode{{
     {{1, 2}, {kNo, DefaultSet::Heater, kNo}},
-    {{5, 18, 45, 53}, {DefaultSet::Mixing, kNo, kNo}},
     {{8, 9}, {DefaultSet::Heater, DefaultSet::Cooler, kNo}},
     {{10, 11}, {DefaultSet::Cooler, kNo, kNo}},
     {{12, 48}, {DefaultSet::Heater, kNo, kNo}},
     {{26, 28}, {kNo, DefaultSet::Heater, kNo}},
-    {{27}, {DefaultSet::Mixing, kNo, DefaultSet::Heater}},
+    {{27}, {kNo, kNo, DefaultSet::Heater}},
     {{32, 33, 34, 35}, {kNo, DefaultSet::Heater, DefaultSet::Cooler}},
     {{42, 43, 54, 55, 56}, {DefaultSet::Recuperator, kNo, kNo}},
     {{44}, {DefaultSet::Regenerator, kNo, kNo}},
@@ -40,6 +42,7 @@ constexpr std::array<CodeSets, 11> kSetsByCode{{
 
 DefaultSet SetFor(std::uint8_t code, int slot)
 {
+    if (slot == 1 && section::kMixingCodes.Contains(code)) return DefaultSet::Mixing;
     for (const CodeSets& s : kSetsByCode)
         for (std::uint8_t c : s.codes)
             if (c != 0 && c == code) return s.slots[slot - 1];

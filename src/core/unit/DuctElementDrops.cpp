@@ -20,7 +20,10 @@ struct HeaterModel {
 };
 
 // clang-format off
+// The smallest size's 3 and 4.5 kW heaters take the curves of the 6 and
+// 12 kW heaters of the next size: a heater that passes air has a drop.
 constexpr HeaterModel kRectangularHeaters[] = {
+    {3, 1, 18}, {4.5f, 1, 20},
     {6, 2, 18}, {7.5f, 3, 17}, {7.5f, 4, 17}, {12, 2, 20},
     {15, 3, 19}, {15, 4, 19}, {15, 5, 18}, {15, 6, 17}, {15, 7, 16}, {15, 8, 16},
     {22.5f, 3, 20}, {22.5f, 4, 20}, {22.5f, 5, 19}, {22.5f, 6, 18},

@@ -2,6 +2,7 @@
 
 #include "channel/CompositionGrids.h"
 #include "channel/RaschTeplo.h"
+#include "drawing/DuctFrame.h"
 #include "treatment/Psychrometrics.h"
 #include "ChannelFixture.h"
 #include "unit/ChannelLine.h"
@@ -151,7 +152,13 @@ TEST(CompositionGrids, HeaterWithoutDropReportsTheShortage)
     EXPECT_EQ(m.sections.SecFlagK[2], 1);
     EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!");
-    EXPECT_EQ(Sections(m).At(2, 1), "EHR-9"); // the row is listed all the same
+    // The heater was not chosen: its row names it and shows nothing else,
+    // and the drawing's dimension of it is empty.
+    for (int col : {1, 3, 4, 5, 6, 7}) EXPECT_EQ(Sections(m).At(2, col), "") << "column " << col;
+    EXPECT_EQ(Sections(m).At(2, 0), "2");
+    EXPECT_EQ(Sections(m).At(2, 2), "Э/нагреватель");
+    EXPECT_EQ(DuctItemValue(m, 2), "");
+    EXPECT_EQ(m.view.main.Text5.Text, Sections(m).At(1, 5)); // the line's length is the fan's alone
     // The run's variant stays shown with the problem: the status names it.
     ASSERT_FALSE(m.view.main.List2.SelectedText().empty());
     EXPECT_EQ(m.view.main.StatusBar1Panel[1], m.view.main.List2.SelectedText());
@@ -256,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, HeaterStageTest,
 TEST(HeaterStageList, ListsTheStagesOfTheSize)
 {
     EXPECT_EQ(HeaterStageList(false, 7), "15, 30, 45, 60 кВт(kW)");
-    EXPECT_EQ(HeaterStageList(true, 1), "0.5,1.5, 2, 2.5 кВт (kW)");
+    EXPECT_EQ(HeaterStageList(true, 1), "0.5, 1.5, 2, 2.5 кВт (kW)");
     EXPECT_EQ(HeaterStageList(true, 9), "");
 }
 
@@ -368,6 +375,38 @@ TEST(CompositionGrids, NeedAboveTheLargestHeaterOfTheSmallestSizeIsTold)
                                     "Чтобы использовать данный типоразмер измените параметры расчёта!");
     EXPECT_EQ(m.sections.SecFlagK[2], 1);
     EXPECT_EQ(m.run.CalcOk(), 0);
+}
+
+// The need the shortage message names is rounded up: a need above the
+// largest heater of the size never reads as that heater.
+TEST(CompositionGrids, TheToldNeedIsNeverAHeaterItExceeds)
+{
+    struct Case {
+        int family, size;
+        float need;
+        const char* told;
+    };
+    const Case cases[] = {
+        {3, 1, 4.51f, "4.6"},                               // above 4.5 kW, the largest of the smallest size
+        {3, 1, 4.5001f, "4.6"},                             // just above it
+        {7, 2, 2.54f, "2.6"},                               // above 2.5 kW, below 3 kW
+        {7, 2, 3.01f, "3.1"},                               // above 3 kW, the largest of the round size 2
+        {3, 7, 60.3f, "60.3"},                              // a need of one decimal reads as it is
+    };
+    for (const Case& c : cases) {
+        Model m = Chosen(c.family, {duct::kFan, duct::kHeater});
+        m.unit.ChanSize = static_cast<std::uint8_t>(c.size);
+        m.elements.ElmOpt[2][0] = 1;
+        m.elements.ElmEff[2] = 0; // no stage covers the need
+        m.elements.CoilQ[2] = c.need;
+        m.sections.SecDP[2] = 0;
+        ScriptedPrompt prompt;
+        if (c.family == 7) GridUnitT7(m, prompt);
+        else GridUnitT136(m, prompt);
+        ASSERT_EQ(prompt.shown.size(), 1u) << c.need;
+        EXPECT_NE(prompt.shown[0].text.find("Необходимо " + std::string(c.told) + "кВт."), std::string::npos)
+            << c.need << ": " << prompt.shown[0].text;
+    }
 }
 
 } // namespace

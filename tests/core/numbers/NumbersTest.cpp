@@ -43,6 +43,21 @@ TEST(Numbers, FormatRoundsHalvesAwayFromZero)
     EXPECT_DOUBLE_EQ(RoundFormat(-18.25, 1), -18.3);
 }
 
+// Rounding up: 0.1f lies a little above 0.1 in binary and still reads 0.1,
+// as does 4.6000004, a need of 4.6 worked out in single precision; a
+// ten-thousandth above 4.5 reads 4.6.
+TEST(Numbers, RoundedUpTakesTheNextStepBeyondSinglePrecisionNoise)
+{
+    EXPECT_DOUBLE_EQ(RoundedUp(0.1f, 1), 0.1);
+    EXPECT_DOUBLE_EQ(RoundedUp(4.5f, 1), 4.5);
+    EXPECT_DOUBLE_EQ(RoundedUp(4.6000004f, 1), 4.6);
+    EXPECT_DOUBLE_EQ(RoundedUp(4.5001f, 1), 4.6);
+    EXPECT_DOUBLE_EQ(RoundedUp(4.51f, 1), 4.6);
+    EXPECT_DOUBLE_EQ(RoundedUp(2.54f, 1), 2.6);
+    EXPECT_DOUBLE_EQ(RoundedUp(159.99f, 0), 160);
+    EXPECT_DOUBLE_EQ(RoundedUp(-0.25f, 1), -0.2);
+}
+
 TEST(Numbers, SingleTextHasSevenDigitsWithoutTrailingZeros)
 {
     struct Case { float in; const char* out; } cases[] = {

@@ -58,6 +58,26 @@ TEST(CompactElements, ElectricHeaterTakesTheSmallestStepThatCarriesTheLoad)
     EXPECT_EQ(big.m.view.props.Label14.Shown(), " 60-30/0");
 }
 
+// A load just above the largest step of the size (30 kW at size 3) is told
+// as more than that step, never as the step itself.
+TEST(CompactElements, ALoadAboveTheLargestStepIsToldAboveIt)
+{
+    int told = 0;
+    for (float t2 = 85; t2 < 100; t2 += 0.1f) {
+        Unit u(48);
+        u.el().ElmT1[1] = -20;
+        u.el().ElmT2[1] = t2;
+        u.Run();
+        const float load = u.el().CoilQ[1];
+        if (!(load > 30 && load < 30.5f)) continue;
+        SCOPED_TRACE(testing::Message() << "load " << load << " kW");
+        ASSERT_EQ(u.prompt.shown.size(), 1u);
+        EXPECT_NE(u.prompt.texts()[0].find("Необходимо 31кВт."), std::string::npos) << u.prompt.texts()[0];
+        ++told;
+    }
+    EXPECT_GT(told, 0) << "some outlet gives a load just above 30 kW";
+}
+
 TEST(CompactElements, MixingFollowsTheRecirculationShare)
 {
     for (const auto& [share, t] : {std::pair{0, -20.0f}, {100, 22.0f}, {25, -9.5f}}) {

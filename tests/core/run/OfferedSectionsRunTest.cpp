@@ -10,6 +10,7 @@
 // lists and the picker's options, not from a list kept here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -21,7 +22,11 @@
 #include "channel/DuctComposition.h"
 #include "channel/ElementPicker.h"
 #include "core/channel/ChannelFixture.h"
+#include "core/run/CatalogueSectionKinds.h"
+#include "core/run/RangePhysics.h"
 #include "core/run/SampleUnits.h"
+#include "calc/SectionDrops.h"
+#include "model/UnitFamily.h"
 #include "core/support/CatalogueAdding.h"
 #include "core/support/CatalogueCopy.h"
 #include "model/RunResults.h"
@@ -72,6 +77,55 @@ void ExpectRunsOrNamesTheUnit(Model& m, const std::string& what)
     for (const std::string& text : end.messages) EXPECT_FALSE(OnACatalogueFile(text)) << text;
 }
 
+// The section code of a catalogue window's node key ("a12").
+int CodeOf(const test::CatalogueEntry& entry) { return std::stoi(entry.key.substr(1)); }
+
+// After a success, a section whose catalogue name says it heats or cools
+// shows that work computed: a capacity of one of its elements, each heater's
+// what the air takes at the flow shown. A section shown working with nothing
+// computed is no success.
+void ExpectWorkDoneIsComputed(Model& m, const test::CatalogueEntry& entry)
+{
+    if (!ResultsValid(m)) return;
+    const bool works = entry.text.find("агреват") != std::string::npos || entry.text.find("хладит") != std::string::npos;
+    if (!works) return;
+    SCOPED_TRACE(entry.text);
+    // A section the window adds in another form (a tier's own code) is not judged here.
+    const int i = test::PositionOf(m, CodeOf(entry));
+    if (i == 0) return;
+    float capacity = 0;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::uint8_t e = m.sections.ElmNo[static_cast<std::size_t>(i)][static_cast<std::size_t>(slot)];
+        if (e != 0 && e < m.elements.CoilQ.size()) capacity = std::max(capacity, m.elements.CoilQ[e]);
+    }
+    EXPECT_GT(capacity, 0) << "a success shows the section working with no capacity";
+    EXPECT_EQ(test::range::HeaterFault(m), "");
+}
+
+// After a success, a section the user added to the sectional unit passes
+// air with a drop that rises with the flow: at the working flows and at a
+// third more, as the run's drop calculation gives them from the catalogue's
+// drop rows. A fan section is left out: its drop is the fan's own.
+void ExpectDropRisesWithTheFlow(const Model& run, const test::CatalogueEntry& entry)
+{
+    if (!ResultsValid(run) || Family(run) != UnitFamily::Sectional) return;
+    const std::string name = entry.text.substr(entry.text.find(' ') + 1);
+    if (name.rfind("Вентилятор", 0) == 0 || name.rfind("Резервный вентилятор", 0) == 0) return;
+    SCOPED_TRACE(entry.text);
+    const int i = test::PositionOf(run, CodeOf(entry));
+    if (i == 0) return;
+    Model m = run;
+    const auto drop = [&](float share) {
+        for (float& flow : m.circuits.AirFlow) flow = flow * share;
+        dPQO(m, 0);
+        dPQO(m, 1);
+        return m.sections.SecDP[static_cast<std::size_t>(i)];
+    };
+    const float working = drop(1), more = drop(4.0f / 3);
+    EXPECT_GT(working, 0) << "the section passes air without a drop";
+    EXPECT_GT(more, working) << "the drop does not rise with the flow";
+}
+
 // A family's unit as the family switch leaves it on the shipped catalogue.
 Model LoadedFamily(int entry, int ductShape = 0)
 {
@@ -107,7 +161,9 @@ TEST_P(OfferedSectionRuns, EveryOfferedSectionRunsOrTheUnitIsNamed)
         Model m = family;
         if (!test::AddAsTheUserDoes(m, entry.tree, entry.key)) continue;
         ++added;
-        ExpectRunsOrNamesTheUnit(m, entry.key + " " + entry.text);
+            ExpectRunsOrNamesTheUnit(m, entry.key + " " + entry.text);
+        ExpectWorkDoneIsComputed(m, entry);
+        ExpectDropRisesWithTheFlow(m, entry);
     }
     EXPECT_GT(added, 0) << "the tree offers sections the window adds";
 }
@@ -118,25 +174,60 @@ INSTANTIATE_TEST_SUITE_P(Families, OfferedSectionRuns,
                                                               CatalogueTreeId::Upper)),
                          test::FamilyTreeName);
 
-// A one-tier sectional unit with the electric heater, and one with the
-// reserve fan section, both as the catalogue window offers them (their
-// designations have no drop rows: elements without a drop), run to success.
-TEST(OfferedSectionRuns, TheElectricHeaterAndTheReserveFanRunToSuccess)
+// A one-tier sectional unit with the reserve fan section as the catalogue
+// window offers it (its designation has no drop rows: an element without a
+// drop) runs to success.
+TEST(OfferedSectionRuns, TheReserveFanRunsToSuccess)
 {
     const Model family = LoadedFamily(0);
-    for (const auto& [tree, designation] : {std::pair{CatalogueTreeId::Lower, "E1 "}, std::pair{CatalogueTreeId::Both, "S3 "}}) {
-        int runs = 0;
-        for (const test::CatalogueEntry& entry : test::OfferedSections(family, tree)) {
-            if (entry.text.rfind(designation, 0) != 0) continue;
-            SCOPED_TRACE(entry.text);
-            Model m = family;
-            ASSERT_TRUE(test::AddAsTheUserDoes(m, entry.tree, entry.key));
-            const RunEnd end = RunUnit(m);
-            EXPECT_TRUE(end.success) << testing::PrintToString(end.messages);
-            EXPECT_EQ(m.view.main.Label4, "Расчёт выполнен успешно!");
-            ++runs;
-        }
-        EXPECT_EQ(runs, 1) << designation << "is offered once";
+    int runs = 0;
+    for (const test::CatalogueEntry& entry : test::OfferedSections(family, CatalogueTreeId::Both)) {
+        if (entry.text.rfind("S3 ", 0) != 0) continue;
+        SCOPED_TRACE(entry.text);
+        Model m = family;
+        ASSERT_TRUE(test::AddAsTheUserDoes(m, entry.tree, entry.key));
+        const RunEnd end = RunUnit(m);
+        EXPECT_TRUE(end.success) << testing::PrintToString(end.messages);
+        EXPECT_EQ(m.view.main.Label4, "Расчёт выполнен успешно!");
+        ++runs;
+    }
+    EXPECT_EQ(runs, 1) << "S3 is offered once";
+}
+
+// The electric heater is the compact units' alone: no tree of the sectional
+// unit offers it, and the compact unit's lower tree does.
+TEST(OfferedSectionRuns, TheElectricHeaterIsOfferedToTheCompactUnitOnly)
+{
+    const auto offered = [](int entry, CatalogueTreeId tree) {
+        int count = 0;
+        for (const test::CatalogueEntry& e : test::OfferedSections(LoadedFamily(entry), tree))
+            count += e.text.rfind("E1 ", 0) == 0 ? 1 : 0;
+        return count;
+    };
+    for (CatalogueTreeId tree : {CatalogueTreeId::Lower, CatalogueTreeId::Both, CatalogueTreeId::Upper})
+        EXPECT_EQ(offered(0, tree), 0) << "sectional tree " << static_cast<int>(tree);
+    EXPECT_EQ(offered(8, CatalogueTreeId::Lower), 1);
+}
+
+// A sectional unit holding an electric heater, as a file of another
+// catalogue brings it: the run stops naming the section, and nothing shows
+// a success or heating with no power.
+TEST(OfferedSectionRuns, ASectionalUnitWithAnElectricHeaterIsRefused)
+{
+    for (int lang : {0, 1}) {
+        Model m = LoadedFamily(0);
+        m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        const int heater = m.sections.NSec;
+        ASSERT_GT(heater, 0);
+        m.sections.SecType[heater] = 48;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
+        const std::string position = std::to_string(heater);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{lang == 0
+            ? "Секционная установка не рассчитывает электронагреватель: удалите секцию " + position + "!"
+            : "A sectional unit does not calculate the electric heater: delete section " + position + "!"});
+        EXPECT_FALSE(ResultsValid(m));
+        EXPECT_FALSE(SelectionShown(m));
     }
 }
 

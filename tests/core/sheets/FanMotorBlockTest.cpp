@@ -28,11 +28,13 @@ Model FanUnit(int code, int side = 0)
     c.MotN[s] = 5.5f;
     c.MotI[s] = 11.2f;
     c.MotRec[s] = 1450;
+    c.BeltType[s] = "2A";
     m.view.main.Text2[s].Text = "450";
     c.FanDes[other] = 2;
     c.FanMark[other] = "500Z";
     c.FanN[other] = 999;
     c.MotRec[other] = 2900;
+    c.BeltType[other] = "3B";
     m.view.main.Text2[other].Text = "111";
     return m;
 }
@@ -81,7 +83,7 @@ TEST(FanMotorBlock, LinesFollowDriveThrottlingMotorAndSection)
         {"belt drive", 31, 4, 0, "M", 5.5f, 11.2f,
          {"Раб. колесо, мм\t630Z", "Стат. давл., Па\t450", "no, об/мин\t 1310 ", "Двигатель", "Марка\tM",
           "Nном, кВт\t 5.5 ", "U, В (I, A)\t3~380 (11.2)", "n, об/мин\t 1450 ", "n/no\t1.1",
-          "Тип ремня\t45"}},
+          "Тип ремня\t2A"}},
         {"single-phase motor", 57, 2, 0, "M63E", 0.25f, 1.9f,
          {"Раб. колесо, мм\t630Z", "Стат. давл., Па\t450", "no, об/мин\t 1310 ", "Двигатель", "Nном, кВт\t .25 ",
           "U, В (I, A)\t1~220 (1.9)", "n, об/мин\t 1450 "}},

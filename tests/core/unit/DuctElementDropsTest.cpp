@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <set>
 
+#include "channel/HeaterStages.h"
 #include "unit/ChannelLine.h"
 #include "unit/DropCurves.h"
 #include "unit/ElementPressureDrops.h"
@@ -108,6 +110,36 @@ TEST(DuctElementDrops, ANegativeCurveValueAddsNothing)
     EXPECT_EQ(d.element[1], 0);
     EXPECT_EQ(line.m.circuits.DPint[0], d.element[2]);
     EXPECT_EQ(line.m.sections.SecDP[5], 0); // erased beyond the line
+}
+
+// Every electric heater the selection can choose, in every duct size of
+// the rectangular and the round lines, passes air with a drop that rises
+// with the flow.
+TEST(DuctElementDrops, EveryChosenElectricHeaterHasADropRisingWithTheFlow)
+{
+    int heaters = 0;
+    for (int family : {3, 7})
+        for (int size = 1; size <= 10; ++size) {
+            const UnitFamily stages = family == 7 ? UnitFamily::RoundLine : UnitFamily::RectangularLine;
+            std::set<float> powers;
+            for (int tenths = 1; tenths <= 600; ++tenths)
+                if (const auto stage = SmallestSufficientStage(stages, size, static_cast<float>(tenths) / 10)) powers.insert(stage->kW);
+            for (float kW : powers) {
+                SCOPED_TRACE(testing::Message() << "family " << family << " size " << size << " " << kW << " kW");
+                Line line(family, size, {duct::kHeater});
+                line.m.elements.ElmOpt[1][0] = 1;
+                line.m.elements.ElmEff[1] = kW;
+                float previous = 0;
+                for (float velocity : {1.0f, 2.5f, 4.0f}) {
+                    line.m.circuits.AirFlow[0] = velocity * (family == 7 ? 0.25f * 0.25f * 3.14f / 4 : 0.1f);
+                    const DuctLineDrops d = DuctElementDrops(line.m, static_cast<std::uint8_t>(size), line.m.circuits.AirFlow[0]);
+                    EXPECT_GT(d.element[1], previous) << "at " << velocity << " m/s";
+                    previous = d.element[1];
+                }
+                ++heaters;
+            }
+        }
+    EXPECT_GE(heaters, 40);
 }
 
 } // namespace

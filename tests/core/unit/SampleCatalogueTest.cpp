@@ -32,7 +32,7 @@ TEST(SampleSections, OneRowPerCodeAndSize)
         ++rows[{static_cast<int>(rs->Field(9).toDouble()), static_cast<int>(rs->Field(1).toDouble())}];
     for (const auto& [key, count] : rows) EXPECT_EQ(count, 1) << "code " << key.first << " size " << key.second;
     const int codes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24,
-                         25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 38, 40, 41, 42, 43, 44, 45, 46, 47, 48, 53,
+                         25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 38, 40, 41, 42, 43, 44, 45, 46, 47, 53,
                          54, 55, 56, 57, 58, 59, 60, 62};
     for (int code : codes)
         for (int size : kSizes) EXPECT_EQ(rows.count({code, size}), 1u) << "code " << code << " size " << size;
