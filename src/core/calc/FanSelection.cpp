@@ -407,15 +407,6 @@ bool RankingTableRead(const Model& m, const char* table)
                      [](const Recordset&) {});
 }
 
-// The polynomial of degree 4 whose coefficients, lowest power first, stand
-// in the row from column `first`.
-double RowQuartic(const Recordset& row, int first, double q)
-{
-    double p = 0;
-    for (int k = 4; k >= 0; --k) p = p * q + FieldNumber(row, first + k);
-    return p;
-}
-
 // The fan table holds numbers within their bounds in every column a fan's
 // limits and curves are read from; each fan's pressure curve holds within
 // its flow range, and its efficiency up to the largest flow the
@@ -426,9 +417,8 @@ bool FanTableRead(const Model& m)
     if (!NumbersRead(fans, RowCounter::Bits8, FanTableBounds())) return false;
     const auto curveFails = [](const Recordset& row) {
         const double largestFlow = FieldNumber(row, fan_column::kLargestFlow);
-        const auto pressure = [&row](double q) { return RowQuartic(row, fan_column::kPressureCurve, q); };
-        const auto efficiency = [&row](double q) { return RowQuartic(row, fan_column::kEfficiencyCurve, q); };
-        return !CurveHoldsInFlowRange(pressure, largestFlow) || !EfficiencyHoldsUpTo(efficiency, 1.2 * largestFlow + 16);
+        const auto pressure = [&row](double q) { return RowPolynomial(row, fan_column::kPressureCurve, 5, q); };
+        return !CurveHoldsInFlowRange(pressure, largestFlow) || !FanEfficiencyHolds(row);
     };
     return !ScanFirst(fans, RowCounter::Bits8, curveFails, [](const Recordset&) {});
 }
