@@ -79,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(ChangedSizeOrKind, PlacedCatalogueDamage, ::testing::Va
     PlacedDamage{"Qo", "UPDATE \"Секции\" SET f11 = 5 WHERE rowid = 464;", {"Секции", 464, 11}},
     // Every coil's model changed: the first row's is named, not the first
     // drop left at 0 by a model that allowed it.
-    PlacedDamage{"Qo", "UPDATE \"Teploobm\" SET f2 = 'X1';", {"Teploobm", 1, 2, "SectionAD"}}), PlacedName);
+    PlacedDamage{"Qo", "UPDATE \"Teploobm\" SET f2 = 'X1';", {"Teploobm", 1, 2, "SectionAD"}},
+    // A drop below 0 in an earlier row than a model changed.
+    PlacedDamage{"Qo", "UPDATE \"Teploobm\" SET f5 = -1 WHERE rowid = 2; UPDATE \"Teploobm\" SET f2 = 'X1' WHERE rowid = 4;",
+                 {"Teploobm", 2, 5}}), PlacedName);
 
 // Values the readers take otherwise than the file holds them: a ranking
 // that single precision reads as 0, a name that shows nothing.
@@ -113,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(TablesAsRead, PlacedCatalogueDamage, ::testing::Values(
 
 // What the readers take as it stands stays whole: a table at its readers'
 // limit, a small ranking single precision holds, a name with a blank
-// inside, a coil the catalogue never lists at any size.
+// inside, a fan efficiency low but above 0, a coil the catalogue never
+// lists at any size, a view of the file's own.
 class UndamagedCatalogueChange : public ::testing::TestWithParam<PlacedDamage> {};
 
 TEST_P(UndamagedCatalogueChange, IsWhole)
@@ -129,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(AsRead, UndamagedCatalogueChange, ::testing::Values(
     PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = 'QM 075-2' WHERE rowid = 2;"},
     // An efficiency of some 3 % at 1.2 times the largest flow.
     PlacedDamage{"Qo", "UPDATE \"Fans\" SET f13 = -9e-7 WHERE rowid = 2;"},
-    PlacedDamage{"Qo", "DELETE FROM \"Teploobm\" WHERE f2 = 'C2';"}), PlacedName);
+    PlacedDamage{"Qo", "DELETE FROM \"Teploobm\" WHERE f2 = 'C2';"},
+    // A view besides the tables.
+    PlacedDamage{"Qo", "CREATE VIEW \"Coolers\" AS SELECT * FROM \"Teploobm\" WHERE f2 = 'C1';"}), PlacedName);
 
 } // namespace
 } // namespace qo
