@@ -129,23 +129,31 @@ std::optional<CataloguePlace> FirstUnfoundKey(OpenedTables& tables, Recordset* r
     return std::nullopt;
 }
 
-// A key that another table names and this one does not hold. Named at the
-// row of this table whose key the other names nowhere (its key was
-// changed); else at the one row of the other table that names it (that
-// row's key was changed); else in this table's key column, since the row
-// that lacks is none of its rows.
+// A key that another table names and this one does not hold. When one key
+// lacks and one row of this table holds a key the other names nowhere, that
+// row's key was changed, and the row is named; else, when one row of the
+// other table alone names the lacking key, that row's key was changed, and
+// it is named; else this table's key column, since the row that lacks is
+// none of its rows.
 std::optional<CataloguePlace> KeyNotHeld(OpenedTables& tables, Recordset* rs, const TableBounds& t, const KeyReference& r)
 {
     Recordset* naming = tables.Open(r.table);
     if (!naming) return std::nullopt;
     const std::vector<std::string> held = ColumnKeys(rs, r.column), named = ColumnKeys(naming, r.keyColumn);
-    const std::set<std::string> keys(held.begin(), held.end()), namedKeys(named.begin(), named.end());
-    const auto lacking = std::find_if(named.begin(), named.end(), [&keys](const std::string& key) { return !keys.contains(key); });
+    const std::set<std::string> heldKeys(held.begin(), held.end()), namedKeys(named.begin(), named.end());
+    const auto lacking = std::find_if(named.begin(), named.end(), [&heldKeys](const std::string& key) { return !heldKeys.contains(key); });
     if (lacking == named.end()) return std::nullopt;
-    for (std::size_t row = 0; row < held.size(); ++row)
-        if (!namedKeys.contains(held[row])) return CataloguePlace{t.table, static_cast<int>(row) + 1, r.column, r.table};
-    if (std::count(named.begin(), named.end(), *lacking) == 1)
-        return CataloguePlace{r.table, static_cast<int>(lacking - named.begin()) + 1, r.keyColumn, t.table};
+    const auto notIn = [](const std::vector<std::string>& keys, const std::set<std::string>& in) {
+        std::vector<std::size_t> rows;
+        for (std::size_t row = 0; row < keys.size(); ++row)
+            if (!in.contains(keys[row])) rows.push_back(row);
+        return rows;
+    };
+    const std::vector<std::size_t> unnamedRows = notIn(held, namedKeys), lackingRows = notIn(named, heldKeys);
+    const bool oneLacks = std::all_of(lackingRows.begin(), lackingRows.end(), [&](std::size_t row) { return named[row] == *lacking; });
+    if (oneLacks && unnamedRows.size() == 1)
+        return CataloguePlace{t.table, static_cast<int>(unnamedRows[0]) + 1, r.column, r.table};
+    if (lackingRows.size() == 1) return CataloguePlace{r.table, static_cast<int>(lackingRows[0]) + 1, r.keyColumn, t.table};
     return CataloguePlace{t.table, 0, r.column, r.table};
 }
 

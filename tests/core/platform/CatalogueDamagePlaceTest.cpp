@@ -75,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(ChangedSizeOrKind, PlacedCatalogueDamage, ::testing::Va
     // cross-section.
     PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f1 = 13 WHERE rowid = 3;", {"Rasmer", 3, 1, "JXO"}},
     PlacedDamage{"JXO", "UPDATE \"JXO\" SET f2 = 13 WHERE rowid = 5;", {"JXO", 5, 2, "Rasmer"}},
+    // Every fan's size changed: no cross-section is at fault alone.
+    PlacedDamage{"JXO", "UPDATE \"JXO\" SET f2 = 13;", {"Rasmer", 0, 1, "JXO"}},
+    // Two cross-sections' sizes changed: one row of the other table lacks
+    // its key, and it is not named for the two.
+    PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f1 = f1 + 20 WHERE rowid IN (3, 4);", {"Rasmer", 0, 1, "JXO"}},
     // An element row's group changed: its mass of 0 is no fault of the mass.
     PlacedDamage{"Qo", "UPDATE \"Секции\" SET f11 = 5 WHERE rowid = 464;", {"Секции", 464, 11}},
     // Every coil's model changed: the first row's is named, not the first
