@@ -214,32 +214,62 @@ std::optional<CataloguePlace> FirstKindLackingASize(Recordset* rs, const TableBo
     return std::nullopt;
 }
 
-// The first row whose designation an element of the sections of its size
-// was to find: an element a section row is made of that no row of the
-// section's size holds is looked for in the row of that size whose code
+// A row of the section table as the element check reads it: its size (as
+// a key and as a number) and its code (as a key and as a number).
+struct SectionTableRow {
+    std::string size, code;
+    double sizeNumber;
+    int number;
+};
+
+// The row (from 1) of code `code` that held size `size` before its size was
+// changed to that of another row of the code: the rows of a code run by
+// size, so it is the code's row after the first one of the greatest size
+// below `size` (the code's first row when none is below), when another row
+// holds its code and size too; 0 when there is none such.
+int RowMovedFromSize(const std::vector<SectionTableRow>& rows, const std::string& code, double size)
+{
+    std::vector<std::size_t> ofCode;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].code == code) ofCode.push_back(r);
+    std::optional<double> below;
+    for (std::size_t r : ofCode)
+        if (rows[r].sizeNumber < size && (!below || rows[r].sizeNumber > *below)) below = rows[r].sizeNumber;
+    std::size_t k = 0;
+    if (below) {
+        while (rows[ofCode[k]].sizeNumber != *below) ++k;
+        ++k;
+    }
+    if (k >= ofCode.size()) return 0;
+    const SectionTableRow& moved = rows[ofCode[k]];
+    const auto sameKey = [&moved](const SectionTableRow& row) { return row.code == moved.code && row.size == moved.size; };
+    return std::count_if(rows.begin(), rows.end(), sameKey) > 1 ? static_cast<int>(ofCode[k]) + 1 : 0;
+}
+
+// The first row whose designation or size an element of the sections of
+// its size was to find: an element a section row is made of that no row of
+// the section's size holds is looked for in the row of that size whose code
 // holds the element at the other sizes, and that row's designation named;
-// when the size holds no such row, the table's designation column.
+// when the size holds no such row, the row of such a code whose size was
+// changed to another row's (RowMovedFromSize), its size named; else the
+// table's designation column.
 std::optional<CataloguePlace> FirstElementNotAtItsSize(Recordset* rs, const TableBounds& t)
 {
     const ElementsAtTheirSize& e = t.elements;
-    struct SectionRow {
-        std::string size, code;
-        int number;
-    };
-    std::vector<SectionRow> rows;
+    std::vector<SectionTableRow> rows;
     std::set<std::pair<std::string, std::string>> held;          // designation, size
     std::map<std::string, std::set<std::string>> codesHolding;    // designation: the codes of its rows
     std::map<std::pair<std::string, std::string>, int> rowOfCode; // code, size: the first such row
     ScanAll(rs, RowCounter::Bits16, [&](const Recordset& row) {
         const std::string name = KeyText(row.Field(e.designation)), size = KeyText(row.Field(e.size));
         const std::string code = KeyText(row.Field(e.code));
-        rows.push_back({size, code, static_cast<int>(FieldNumber(row, e.code))});
+        rows.push_back({size, code, FieldNumber(row, e.size), static_cast<int>(FieldNumber(row, e.code))});
         held.emplace(name, size);
         codesHolding[name].insert(code);
         rowOfCode.try_emplace({code, size}, static_cast<int>(rows.size()));
     });
     std::optional<CataloguePlace> first;
-    for (const SectionRow& row : rows) {
+    for (const SectionTableRow& row : rows) {
         const SectionElements* elements = FindSectionElements(row.number);
         if (!elements) continue;
         for (const char* element : elements->slots) {
@@ -249,6 +279,9 @@ std::optional<CataloguePlace> FirstElementNotAtItsSize(Recordset* rs, const Tabl
                 const auto at = rowOfCode.find({code, row.size});
                 if (at != rowOfCode.end() && (place.row == 0 || at->second < place.row)) place.row = at->second;
             }
+            for (const std::string& code : codesHolding[element])
+                if (const int moved = RowMovedFromSize(rows, code, row.sizeNumber); place.row == 0 && moved > 0)
+                    place = {t.table, moved, e.size};
             if (!first || (place.row != 0 && (first->row == 0 || place.row < first->row))) first = place;
         }
     }

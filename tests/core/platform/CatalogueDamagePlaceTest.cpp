@@ -67,6 +67,15 @@ std::string PlacedName(const ::testing::TestParamInfo<PlacedDamage>& info)
 INSTANTIATE_TEST_SUITE_P(ChangedSizeOrKind, PlacedCatalogueDamage, ::testing::Values(
     // The size-12 water heater moved to a size of its own.
     PlacedDamage{"Qo", "UPDATE \"Секции\" SET f1 = 13 WHERE rowid = 92;", {"Секции", 92, 1}},
+    // ... to the size of the next or the previous heater, and the smallest
+    // heater to the next size.
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f1 = 20 WHERE rowid = 92;", {"Секции", 92, 1}},
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f1 = 8 WHERE rowid = 92;", {"Секции", 92, 1}},
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f1 = 7 WHERE rowid = 89;", {"Секции", 89, 1}},
+    // The heater's row taken out: no row holds the damage, the designations
+    // lack one.
+    PlacedDamage{"Qo", "DELETE FROM \"Секции\" WHERE rowid = 92; UPDATE \"Секции\" SET f0 = rowid - 1 WHERE rowid > 92;",
+                 {"Секции", 0, 2}},
     PlacedDamage{"VOV", "UPDATE \"Mass\" SET f3 = 13 WHERE rowid = 2;", {"Mass", 2, 3}},
     PlacedDamage{"VOV", "UPDATE \"Mass\" SET f2 = 13 WHERE rowid = 2;", {"Mass", 2, 2}},
     PlacedDamage{"VIR", "UPDATE \"Mass\" SET f3 = 13 WHERE rowid = 5;", {"Mass", 5, 3}},
