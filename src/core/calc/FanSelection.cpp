@@ -423,15 +423,6 @@ bool RankingTableRead(const Model& m, const char* table)
                      [](const Recordset&) {});
 }
 
-// The coefficients of a quartic, lowest power first, that stand in the row
-// from column `first`.
-std::array<double, 5> RowCoefficients(const Recordset& row, int first)
-{
-    std::array<double, 5> a{};
-    for (int k = 0; k < 5; ++k) a[static_cast<std::size_t>(k)] = FieldNumber(row, first + k);
-    return a;
-}
-
 // The fan table holds numbers within their bounds in every column a fan's
 // limits and curves are read from; each fan's pressure curve holds within
 // its flow range, and its efficiency up to the largest flow the
@@ -442,11 +433,8 @@ bool FanTableRead(const Model& m)
     if (!NumbersRead(fans, RowCounter::Bits8, FanTableBounds())) return false;
     const auto curveFails = [](const Recordset& row) {
         const double largestFlow = FieldNumber(row, fan_column::kLargestFlow);
-        const std::array<double, 5> pressureCurve = RowCoefficients(row, fan_column::kPressureCurve);
-        const std::array<double, 5> efficiencyCurve = RowCoefficients(row, fan_column::kEfficiencyCurve);
-        const auto pressure = [&pressureCurve](double q) { return Quartic(pressureCurve, q); };
-        const auto efficiency = [&efficiencyCurve](double q) { return Quartic(efficiencyCurve, q); };
-        return !CurveHoldsInFlowRange(pressure, largestFlow) || !EfficiencyHoldsUpTo(efficiency, 1.2 * largestFlow + 16);
+        const auto pressure = [&row](double q) { return RowPolynomial(row, fan_column::kPressureCurve, 5, q); };
+        return !CurveHoldsInFlowRange(pressure, largestFlow) || !FanEfficiencyHolds(row);
     };
     return !ScanFirst(fans, RowCounter::Bits8, curveFails, [](const Recordset&) {});
 }

@@ -21,10 +21,6 @@ namespace {
 // A load ends at the first place it cannot read whole: the reads throw that
 // place (a CataloguePlace), and LoadSeries reports it.
 
-// The most records a pass walks: its row counter has 8 bits, and the record
-// after the 254th would overflow it.
-constexpr int kMostRecords = 254;
-
 // A series catalogue file: the database and its name ("VOV.db"), under
 // which the list of bounds keeps its tables.
 struct SeriesFile {
@@ -98,7 +94,7 @@ std::shared_ptr<Recordset> Open(Database& db, const std::string& table)
 {
     auto rs = db.OpenRecordset(table);
     if (!rs) throw CataloguePlace{table};
-    if (rs->RecordCount() > kMostRecords) throw CataloguePlace{table, kMostRecords + 1};
+    if (rs->RecordCount() > kMostSeriesRecords) throw RowsBeyond(table, kMostSeriesRecords);
     return rs;
 }
 

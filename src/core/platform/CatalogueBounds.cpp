@@ -1,12 +1,14 @@
 #include "platform/CatalogueBounds.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <limits>
 
 #include "numbers/Numbers.h"
 #include "platform/CatalogueColumns.h"
+#include "platform/CatalogueScan.h"
 
 namespace qo {
 
@@ -22,7 +24,10 @@ bool ValueFits(double v, ValueBound bound)
     if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
     switch (bound) {
     case ValueBound::Coefficient: return true;
-    case ValueBound::Amount: case ValueBound::NumberText: return v >= 0 && v < kLargestQuantity;
+    case ValueBound::Amount: case ValueBound::NumberText:
+        // A reader that keeps it in single precision takes a value below
+        // single precision's smallest as 0, which here means none.
+        return v >= 0 && v < kLargestQuantity && (v == 0 || static_cast<float>(v) != 0);
     case ValueBound::Quantity: return v >= kSmallestQuantity && v < kLargestQuantity;
     case ValueBound::LargestFlow: return v >= 1 && v < kLongestMarch;
     case ValueBound::Speed: return v >= 1 && v < kFastestSpeed;
@@ -41,9 +46,14 @@ bool RoundSeriesName(const std::string& name)
                        [&name](const char* series) { return name.rfind(series, 0) == 0; });
 }
 
+bool ShowsSomething(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+}
+
 bool FieldFits(const Variant& v, ValueBound bound)
 {
-    if (bound == ValueBound::Text) return v.isNumber() || (v.isText() && !v.toText().empty());
+    if (bound == ValueBound::Text) return v.isNumber() || (v.isText() && ShowsSomething(v.toText()));
     if (bound == ValueBound::RoundName) return v.isText() && RoundSeriesName(v.toText());
     if (v.isNumber()) return ValueFits(v.toDouble(), bound);
     if (!v.isText()) return false;
@@ -78,6 +88,13 @@ bool EfficiencyHoldsUpTo(const std::function<double(double)>& curve, double flow
         if (!std::isfinite(value) || value <= 0 || value > 100) return false;
     }
     return true;
+}
+
+bool FanEfficiencyHolds(const Recordset& row)
+{
+    using namespace fan_column;
+    const auto efficiency = [&row](double q) { return RowPolynomial(row, kEfficiencyCurve, 5, q); };
+    return EfficiencyHoldsUpTo(efficiency, 1.2 * FieldNumber(row, kLargestFlow) + 16);
 }
 
 const std::vector<BoundColumn>& FanTableBounds()

@@ -46,7 +46,9 @@ enum class ValueBound {
     Coefficient,
     // A quantity that may be 0 (a ranking that takes no part, a top speed
     // that is none, a coefficient of a drop that does not grow): never
-    // negative and below kLargestQuantity.
+    // negative and below kLargestQuantity, and 0 or a value single
+    // precision holds as other than 0 (the rankings are read in single
+    // precision, where a smaller value is the 0 that takes no part).
     Amount,
     // A flow, pressure, speed, power, current, mass, dimension or area: the
     // program divides by it or shows it, so it is a positive number from
@@ -72,8 +74,8 @@ enum class ValueBound {
     // from 1 to 32767.
     Position,
     // A text the program shows or compares as it stands (a designation, a
-    // name, a text key): any text but an empty one, which would show
-    // nothing and match no key.
+    // name, a text key): any text but an empty one or one of blanks
+    // only, which would show nothing and match no key.
     Text,
     // A key kept as a text that the program also reads as a number (a
     // variant key of the compact sections: rows, a heater's kW, a fan
@@ -135,6 +137,11 @@ bool CurveHoldsInFlowRange(const std::function<double(double)>& curve, double la
 // may start at 0) up to and including `flow`, the largest the selections
 // ask it at. Checked at even steps.
 bool EfficiencyHoldsUpTo(const std::function<double(double)>& curve, double flow);
+
+// True when the efficiency curve of a "Fans" row holds (EfficiencyHoldsUpTo)
+// up to the largest flow the selections ask a fan at: 1.2 times its largest
+// flow and 16 m3/h more.
+bool FanEfficiencyHolds(const Recordset& row);
 
 // The columns of the catalogue tables the selections read, with their bounds.
 
@@ -211,6 +218,27 @@ struct KeyFixedByKind {
     int (*keyOf)(int kind) = nullptr;
 };
 
+// A column whose value the row's kind fixes, whatever its size (a section's
+// group, which its code gives): every row of one kind holds the same value
+// (-1: the table has none).
+struct ColumnFixedByKind {
+    int column = -1;
+    int kindColumn = -1;
+};
+
+// The models a table lists by size, and the table that offers them at its
+// sizes (its designation and size columns): a model the table lists at some
+// size is listed at every size the other table offers it (model -1: no such
+// rule). A model listed at no size is one the catalogue does not list, which
+// the readers take as such.
+struct ListedAtOfferedSizes {
+    int model = -1;
+    int size = -1;
+    const char* offeringTable = nullptr;
+    int offeredDesignation = -1;
+    int offeredSize = -1;
+};
+
 // The columns of a table's kinds and sizes where every kind it holds is
 // held at every size it holds (-1: the table has no such rule).
 struct KindsAtEverySize {
@@ -273,11 +301,21 @@ struct TableBounds {
     // size: an element found at no size of its section is found by no run,
     // which would calculate it without its free area and drop.
     ElementsAtTheirSize elements = {};
+    // The first of the five columns of a fan's efficiency curve (-1: none):
+    // the curve holds up to the largest flow the selections ask it at
+    // (FanEfficiencyHolds).
+    int efficiencyCurve = -1;
+    ColumnFixedByKind fixedByKind = {};
+    ListedAtOfferedSizes listedAtSizes = {};
 };
 
 // Every table of every catalogue file the program reads, with its columns'
 // bounds.
 const std::vector<TableBounds>& CatalogueTableBounds();
+
+// The most rows the readers of the table walk, 0 for a table no reader
+// walks: the rows beyond the limit are read by none of them.
+int RowLimit(const TableBounds& t);
 
 // The list's entry of `table` in catalogue file `file` ("Qo.db"), nullptr
 // when the list holds none.

@@ -1,5 +1,7 @@
 #include "platform/CatalogueContents.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,6 +36,29 @@ std::vector<std::string> ColumnKeys(Recordset* rs, int column, int second = -1)
         keys.push_back(std::move(key));
     });
     return keys;
+}
+
+// The first row (from 1) whose value in column `column` no other row holds,
+// in a column whose values rows share (a size, a kind): a row whose size or
+// kind was changed to one the table holds nowhere else.
+std::optional<int> LoneRow(Recordset* rs, int column)
+{
+    const std::vector<std::string> keys = ColumnKeys(rs, column);
+    std::map<std::string, int> rowsHolding;
+    for (const std::string& key : keys) ++rowsHolding[key];
+    for (std::size_t r = 0; r < keys.size(); ++r)
+        if (rowsHolding[keys[r]] == 1) return static_cast<int>(r) + 1;
+    return std::nullopt;
+}
+
+// A fault of rows that lack at a size or of a kind, named at the row whose
+// value in one of `columns` (tried in order) is held by no other row, the
+// row whose damage made the others lack; else as found.
+CataloguePlace AtLoneRow(Recordset* rs, const TableBounds& t, std::initializer_list<int> columns, CataloguePlace found)
+{
+    for (int column : columns)
+        if (const auto row = LoneRow(rs, column)) return {t.table, *row, column};
+    return found;
 }
 
 // The tables of one file, each opened once however often it is asked for.
@@ -104,17 +129,32 @@ std::optional<CataloguePlace> FirstUnfoundKey(OpenedTables& tables, Recordset* r
     return std::nullopt;
 }
 
-// A key that another table names and this one does not hold: named in this
-// table's key column, since the row that lacks is none of its rows.
+// A key that another table names and this one does not hold. When one key
+// lacks and one row of this table holds a key the other names nowhere, that
+// row's key was changed, and the row is named; else, when one row of the
+// other table alone names the lacking key, that row's key was changed, and
+// it is named; else this table's key column, since the row that lacks is
+// none of its rows.
 std::optional<CataloguePlace> KeyNotHeld(OpenedTables& tables, Recordset* rs, const TableBounds& t, const KeyReference& r)
 {
     Recordset* naming = tables.Open(r.table);
     if (!naming) return std::nullopt;
-    const std::vector<std::string> held = ColumnKeys(rs, r.column);
-    const std::set<std::string> keys(held.begin(), held.end());
-    for (const std::string& named : ColumnKeys(naming, r.keyColumn))
-        if (!keys.contains(named)) return CataloguePlace{t.table, 0, r.column, r.table};
-    return std::nullopt;
+    const std::vector<std::string> held = ColumnKeys(rs, r.column), named = ColumnKeys(naming, r.keyColumn);
+    const std::set<std::string> heldKeys(held.begin(), held.end()), namedKeys(named.begin(), named.end());
+    const auto lacking = std::find_if(named.begin(), named.end(), [&heldKeys](const std::string& key) { return !heldKeys.contains(key); });
+    if (lacking == named.end()) return std::nullopt;
+    const auto notIn = [](const std::vector<std::string>& keys, const std::set<std::string>& in) {
+        std::vector<std::size_t> rows;
+        for (std::size_t row = 0; row < keys.size(); ++row)
+            if (!in.contains(keys[row])) rows.push_back(row);
+        return rows;
+    };
+    const std::vector<std::size_t> unnamedRows = notIn(held, namedKeys), lackingRows = notIn(named, heldKeys);
+    const bool oneLacks = std::all_of(lackingRows.begin(), lackingRows.end(), [&](std::size_t row) { return named[row] == *lacking; });
+    if (oneLacks && unnamedRows.size() == 1)
+        return CataloguePlace{t.table, static_cast<int>(unnamedRows[0]) + 1, r.column, r.table};
+    if (lackingRows.size() == 1) return CataloguePlace{r.table, static_cast<int>(lackingRows[0]) + 1, r.keyColumn, t.table};
+    return CataloguePlace{t.table, 0, r.column, r.table};
 }
 
 // The first row that the table holds and the table it follows does not, or
@@ -138,11 +178,7 @@ std::optional<CataloguePlace> FirstCurveNotFalling(Recordset* rs, const TableBou
     int row = 0;
     if (!ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
             ++row;
-            const auto pressureAt = [&](double q) {
-                double p = 0;
-                for (int k = curve.count - 1; k >= 0; --k) p = p * q + FieldNumber(r, curve.first + k);
-                return p;
-            };
+            const auto pressureAt = [&](double q) { return RowPolynomial(r, curve.first, curve.count, q); };
             const double largestFlow = FieldNumber(r, curve.largestFlow);
             return !(pressureAt(largestFlow) < pressureAt(0)) || !CurveHoldsInFlowRange(pressureAt, largestFlow);
         }, [](const Recordset&) {}))
@@ -178,32 +214,62 @@ std::optional<CataloguePlace> FirstKindLackingASize(Recordset* rs, const TableBo
     return std::nullopt;
 }
 
-// The first row whose designation an element of the sections of its size
-// was to find: an element a section row is made of that no row of the
-// section's size holds is looked for in the row of that size whose code
+// A row of the section table as the element check reads it: its size (as
+// a key and as a number) and its code (as a key and as a number).
+struct SectionTableRow {
+    std::string size, code;
+    double sizeNumber;
+    int number;
+};
+
+// The row (from 1) of code `code` that held size `size` before its size was
+// changed to that of another row of the code: the rows of a code run by
+// size, so it is the code's row after the first one of the greatest size
+// below `size` (the code's first row when none is below), when another row
+// holds its code and size too; 0 when there is none such.
+int RowMovedFromSize(const std::vector<SectionTableRow>& rows, const std::string& code, double size)
+{
+    std::vector<std::size_t> ofCode;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].code == code) ofCode.push_back(r);
+    std::optional<double> below;
+    for (std::size_t r : ofCode)
+        if (rows[r].sizeNumber < size && (!below || rows[r].sizeNumber > *below)) below = rows[r].sizeNumber;
+    std::size_t k = 0;
+    if (below) {
+        while (rows[ofCode[k]].sizeNumber != *below) ++k;
+        ++k;
+    }
+    if (k >= ofCode.size()) return 0;
+    const SectionTableRow& moved = rows[ofCode[k]];
+    const auto sameKey = [&moved](const SectionTableRow& row) { return row.code == moved.code && row.size == moved.size; };
+    return std::count_if(rows.begin(), rows.end(), sameKey) > 1 ? static_cast<int>(ofCode[k]) + 1 : 0;
+}
+
+// The first row whose designation or size an element of the sections of
+// its size was to find: an element a section row is made of that no row of
+// the section's size holds is looked for in the row of that size whose code
 // holds the element at the other sizes, and that row's designation named;
-// when the size holds no such row, the table's designation column.
+// when the size holds no such row, the row of such a code whose size was
+// changed to another row's (RowMovedFromSize), its size named; else the
+// table's designation column.
 std::optional<CataloguePlace> FirstElementNotAtItsSize(Recordset* rs, const TableBounds& t)
 {
     const ElementsAtTheirSize& e = t.elements;
-    struct SectionRow {
-        std::string size, code;
-        int number;
-    };
-    std::vector<SectionRow> rows;
+    std::vector<SectionTableRow> rows;
     std::set<std::pair<std::string, std::string>> held;          // designation, size
     std::map<std::string, std::set<std::string>> codesHolding;    // designation: the codes of its rows
     std::map<std::pair<std::string, std::string>, int> rowOfCode; // code, size: the first such row
     ScanAll(rs, RowCounter::Bits16, [&](const Recordset& row) {
         const std::string name = KeyText(row.Field(e.designation)), size = KeyText(row.Field(e.size));
         const std::string code = KeyText(row.Field(e.code));
-        rows.push_back({size, code, static_cast<int>(FieldNumber(row, e.code))});
+        rows.push_back({size, code, FieldNumber(row, e.size), static_cast<int>(FieldNumber(row, e.code))});
         held.emplace(name, size);
         codesHolding[name].insert(code);
         rowOfCode.try_emplace({code, size}, static_cast<int>(rows.size()));
     });
     std::optional<CataloguePlace> first;
-    for (const SectionRow& row : rows) {
+    for (const SectionTableRow& row : rows) {
         const SectionElements* elements = FindSectionElements(row.number);
         if (!elements) continue;
         for (const char* element : elements->slots) {
@@ -213,10 +279,72 @@ std::optional<CataloguePlace> FirstElementNotAtItsSize(Recordset* rs, const Tabl
                 const auto at = rowOfCode.find({code, row.size});
                 if (at != rowOfCode.end() && (place.row == 0 || at->second < place.row)) place.row = at->second;
             }
+            for (const std::string& code : codesHolding[element])
+                if (const int moved = RowMovedFromSize(rows, code, row.sizeNumber); place.row == 0 && moved > 0)
+                    place = {t.table, moved, e.size};
             if (!first || (place.row != 0 && (first->row == 0 || place.row < first->row))) first = place;
         }
     }
     return first;
+}
+
+// The first row whose fan efficiency curve does not hold (FanEfficiencyHolds);
+// the values are within their bounds already.
+std::optional<CataloguePlace> FirstEfficiencyNotHolding(Recordset* rs, const TableBounds& t)
+{
+    int row = 0;
+    if (!ScanFirst(rs, RowCounter::Bits16, [&row](const Recordset& r) {
+            ++row;
+            return !FanEfficiencyHolds(r);
+        }, [](const Recordset&) {}))
+        return std::nullopt;
+    return CataloguePlace{t.table, row, t.efficiencyCurve};
+}
+
+// The first row whose value differs from the one most rows of its kind hold
+// (the earliest of equally many).
+std::optional<CataloguePlace> FirstValueNotItsKinds(Recordset* rs, const TableBounds& t)
+{
+    const std::vector<std::string> kinds = ColumnKeys(rs, t.fixedByKind.kindColumn), values = ColumnKeys(rs, t.fixedByKind.column);
+    std::map<std::string, std::map<std::string, int>> rowsHolding; // kind: value: rows
+    std::map<std::string, std::string> kindsValue;
+    for (std::size_t r = 0; r < kinds.size(); ++r) {
+        const int rows = ++rowsHolding[kinds[r]][values[r]];
+        const auto [at, added] = kindsValue.try_emplace(kinds[r], values[r]);
+        if (!added && rows > rowsHolding[kinds[r]][at->second]) at->second = values[r];
+    }
+    for (std::size_t r = 0; r < kinds.size(); ++r)
+        if (values[r] != kindsValue[kinds[r]]) return CataloguePlace{t.table, static_cast<int>(r) + 1, t.fixedByKind.column};
+    return std::nullopt;
+}
+
+// A model the table lists at some size and not at a size whose sections
+// hold it, named in the table's size column against the offering table.
+std::optional<CataloguePlace> FirstOfferedSizeUnlisted(OpenedTables& tables, Recordset* rs, const TableBounds& t)
+{
+    const ListedAtOfferedSizes& l = t.listedAtSizes;
+    Recordset* offering = tables.Open(l.offeringTable);
+    if (!offering) return std::nullopt;
+    const std::vector<std::string> models = ColumnKeys(rs, l.model), sizes = ColumnKeys(rs, l.size);
+    std::set<std::pair<std::string, std::string>> listed;
+    for (std::size_t r = 0; r < models.size(); ++r) listed.emplace(models[r], sizes[r]);
+    const std::set<std::string> listedModels(models.begin(), models.end());
+    const std::vector<std::string> offered = ColumnKeys(offering, l.offeredDesignation),
+                                   offeredSizes = ColumnKeys(offering, l.offeredSize);
+    for (std::size_t r = 0; r < offered.size(); ++r)
+        if (listedModels.contains(offered[r]) && !listed.contains({offered[r], offeredSizes[r]}))
+            return CataloguePlace{t.table, 0, l.size, l.offeringTable};
+    return std::nullopt;
+}
+
+// Of a fault in the values of a row and one in the keys of a row, the one
+// in the earlier row (the values' in the same row): the damage of a row is
+// named where the table first holds damage.
+std::optional<CataloguePlace> EarlierRow(std::optional<CataloguePlace> values, std::optional<CataloguePlace> keys)
+{
+    if (!values) return keys;
+    if (keys && keys->table == values->table && keys->row >= 1 && keys->row < values->row) return keys;
+    return values;
 }
 
 // The column that holds 0 in every row, named as the table's column: no row
@@ -231,10 +359,19 @@ std::optional<CataloguePlace> ZeroInEveryRow(Recordset* rs, const TableBounds& t
 
 std::optional<CataloguePlace> FirstFault(OpenedTables& tables, const TableBounds& t, Recordset* rs)
 {
+    if (const int limit = RowLimit(t); limit > 0 && rs->RecordCount() > limit) return RowsBeyond(t.table, limit);
     if (t.rowsRead && rs->RecordCount() < 1) return CataloguePlace{t.table};
-    if (auto fault = FirstValueOutside(rs, t)) return fault;
+    // A value its kind fixes is named before the values that it rules.
+    if (t.fixedByKind.column >= 0)
+        if (auto fault = FirstValueNotItsKinds(rs, t)) return fault;
+    if (auto fault = FirstValueOutside(rs, t)) {
+        for (const KeyReference& r : t.references) fault = EarlierRow(fault, FirstUnfoundKey(tables, rs, t, r));
+        return fault;
+    }
     if (t.pressureCurve.first >= 0)
         if (auto fault = FirstCurveNotFalling(rs, t)) return fault;
+    if (t.efficiencyCurve >= 0)
+        if (auto fault = FirstEfficiencyNotHolding(rs, t)) return fault;
     if (t.uniqueKey >= 0)
         if (auto fault = FirstRepeatedKey(rs, t)) return fault;
     if (t.numberedRows)
@@ -248,13 +385,15 @@ std::optional<CataloguePlace> FirstFault(OpenedTables& tables, const TableBounds
     for (const KeyReference& r : t.references)
         if (auto fault = FirstUnfoundKey(tables, rs, t, r)) return fault;
     if (t.everySize.kind >= 0)
-        if (auto fault = FirstKindLackingASize(rs, t)) return fault;
+        if (auto fault = FirstKindLackingASize(rs, t)) return AtLoneRow(rs, t, {t.everySize.size, t.everySize.kind}, *fault);
     for (const KeyReference& r : t.keysNamedIn)
         if (auto fault = KeyNotHeld(tables, rs, t, r)) return fault;
+    if (t.listedAtSizes.model >= 0)
+        if (auto fault = FirstOfferedSizeUnlisted(tables, rs, t)) return fault;
     if (t.notAllZero >= 0)
         if (auto fault = ZeroInEveryRow(rs, t)) return fault;
     if (t.elements.designation >= 0)
-        if (auto fault = FirstElementNotAtItsSize(rs, t)) return fault;
+        if (auto fault = FirstElementNotAtItsSize(rs, t)) return AtLoneRow(rs, t, {t.elements.size}, *fault);
     return std::nullopt;
 }
 

@@ -8,7 +8,7 @@ namespace qo {
 
 int CountedRows(const Recordset& rs, RowCounter counter)
 {
-    const int limit = counter == RowCounter::Bits8 ? 255 : 32767;
+    const int limit = counter == RowCounter::Bits8 ? kMostBits8Rows : kMostBits16Rows;
     return std::clamp(rs.RecordCount(), 0, limit);
 }
 
@@ -103,6 +103,13 @@ double FieldNumber(const Recordset& rs, int field)
 {
     const Variant v = rs.Field(field);
     return HoldsNumber(v) ? v.toDouble() : 0;
+}
+
+double RowPolynomial(const Recordset& rs, int first, int count, double q)
+{
+    double p = 0;
+    for (int k = count - 1; k >= 0; --k) p = p * q + FieldNumber(rs, first + k);
+    return p;
 }
 
 bool HoldsNumber(const Variant& v) { return v.isNumber() || (v.isText() && ParseNumber(v.toText()).has_value()); }

@@ -1,8 +1,10 @@
 // The list of every catalogue column the program reads, with its bound.
 #include <initializer_list>
+#include <string>
 
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueColumns.h"
+#include "platform/CatalogueScan.h"
 #include "platform/SeriesColumns.h"
 
 namespace qo {
@@ -300,13 +302,19 @@ std::vector<BoundColumn> WithText(std::vector<BoundColumn> c, int textColumn)
 const std::vector<TableBounds>& CatalogueTableBounds()
 {
     static const std::vector<TableBounds> tables{
+        // A section's group is its code's.
         {.file = "Qo.db",
          .table = "Секции",
          .columns = MainSectionColumns(),
          .numberedRows = true,
-         .elements = {section_column::kDesignation, section_column::kSize, section_column::kCode}},
-        {"Qo.db", "Fans", WithText(FanTableBounds(), fan_column::kModel), fan_column::kModel, false, {}, nullptr,
-         {fan_column::kPressureCurve, 5, fan_column::kLargestFlow}},
+         .elements = {section_column::kDesignation, section_column::kSize, section_column::kCode},
+         .fixedByKind = {section_column::kGroup, section_column::kCode}},
+        {.file = "Qo.db",
+         .table = "Fans",
+         .columns = WithText(FanTableBounds(), fan_column::kModel),
+         .uniqueKey = fan_column::kModel,
+         .pressureCurve = {fan_column::kPressureCurve, 5, fan_column::kLargestFlow},
+         .efficiencyCurve = fan_column::kEfficiencyCurve},
         {"Qo.db", "Engine", MotorColumns(), motor_column::kNumber},
         {"Qo.db", "EngineOMB", MotorColumns(), motor_column::kNumber},
         {"Qo.db", "EngineSalmik", MotorColumns(), motor_column::kNumber},
@@ -318,9 +326,14 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {.file = "Qo.db", .table = "Belts", .rowsRead = false},
         {"Qo.db", "Rates", Columns({{rate_column::kRatio2A, B::Quantity}, {rate_column::kRatio3B, B::Quantity}})},
         {"Qo.db", "SectionAD", DropColumns()},
-        // The rows a coil is chosen with find the coil's air-side drop.
-        {"Qo.db", "Teploobm", CoilColumns(), -1, false,
-         {{coil_column::kModel, "SectionAD", drop_column::kDesignation, coil_column::kRows, drop_column::kKey}}},
+        // The rows a coil is chosen with find the coil's air-side drop; a
+        // coil listed is listed at every size whose sections hold it.
+        {.file = "Qo.db",
+         .table = "Teploobm",
+         .columns = CoilColumns(),
+         .references = {{coil_column::kModel, "SectionAD", drop_column::kDesignation, coil_column::kRows, drop_column::kKey}},
+         .listedAtSizes = {coil_column::kModel, coil_column::kSize, "Секции", section_column::kDesignation,
+                           section_column::kSize}},
         {"Qo.db", "Zazor", GapColumns()},
         // A wheel class's speed bands name its spectra.
         {"Qo.db", "Acoustics", SpeedBandColumns(B::WholeNumber), -1, false,
@@ -371,6 +384,16 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {"QJDY.db", "FanDY", CurveColumns(curve_column::kCurve, 7), -1, true},
     };
     return tables;
+}
+
+int RowLimit(const TableBounds& t)
+{
+    const std::string file = t.file, table = t.table;
+    // "ZIZ" is read at its first row alone.
+    if (!t.rowsRead || table == "ZIZ") return 0;
+    if (file == "VOV.db" || file == "VIR.db" || file == "COQ.db" || file == "QJDY.db") return kMostSeriesRecords;
+    if (table == "Секции" || table == "Teploobm" || table == "frq" || table == "Dir") return kMostBits16Rows;
+    return kMostBits8Rows;
 }
 
 const TableBounds* FindTableBounds(const std::string& file, const std::string& table)

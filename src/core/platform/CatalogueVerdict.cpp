@@ -159,13 +159,20 @@ int FirstLackingColumn(const std::vector<std::string>& names)
 }
 
 // The first listed table, or column of a listed table, that the file lacks
-// or declares with a type that does not keep its values; the file's state
+// (or holds as a view) or declares with a type that does not keep its
+// values; the file's state
 // when its schema cannot be read.
 std::optional<CatalogueVerdict> SchemaFault(Connection& db, const std::string& file)
 {
     for (const TableBounds& t : CatalogueTableBounds()) {
         if (file != t.file) continue;
         const std::string table = t.table;
+        // A view of the name reads as a table, but is none: the catalogue's
+        // rows are in no table of the name.
+        std::string kind;
+        if (!db.Each("SELECT type FROM sqlite_master WHERE name = ?1", &table, [&](sqlite3_stmt* st) { kind = ColumnText(st, 0); }))
+            return CatalogueVerdict{db.Failure(), {}};
+        if (!kind.empty() && kind != "table") return CatalogueVerdict{CatalogueState::Damaged, {table}};
         std::vector<std::string> names, types;
         if (!db.Each("SELECT name, type FROM pragma_table_info(?1)", &table, [&](sqlite3_stmt* st) {
                 names.push_back(ColumnText(st, 0));

@@ -21,6 +21,7 @@ const LangText kNotFoundIn{"\" не найдено в таблице \"", "\" is
 const LangText kRow{"строка ", "row "};
 const LangText kField{"поле f", "field f"};
 const LangText kOther{", не сходится с таблицей \"", ", does not match table \""};
+const LangText kLonger{", строк больше ", ", more rows than "};
 const LangText kWhole{" отсутствует или пуста", " is missing or empty"};
 const LangText kUnreadTail{"\" не прочитана! Расчёт остановлен!", "\" could not be read! Calculation is stop!"};
 const LangText kMissingOrDamaged{" не обнаружен или испорчен!", " is missing or damaged!"};
@@ -31,6 +32,7 @@ const LangText kStopped{" Расчёт остановлен!", " Calculation is 
 // Where the table fails, as the message says it.
 std::string WithinTable(int langEng, const CataloguePlace& at)
 {
+    if (at.rowLimit > 0) return kLonger.In(langEng) + std::to_string(at.rowLimit);
     if (at.row < 1 && at.column < 0) return kWhole.In(langEng);
     std::string place;
     if (at.row >= 1) place = ", " + std::string(kRow.In(langEng)) + std::to_string(at.row);

@@ -15,7 +15,14 @@ struct CataloguePlace {
     // The table the failing key or row count refers to, which may be the
     // damaged one ("" when the fault is the table's own).
     std::string other = {};
+    // The most rows its readers walk, when the table holds more (0: the
+    // fault is none of its length).
+    int rowLimit = 0;
     bool operator==(const CataloguePlace&) const = default;
 };
+
+// A table longer than its readers walk: the rows beyond `limit` would be
+// read by none of them, so that what they hold is never found.
+inline CataloguePlace RowsBeyond(const std::string& table, int limit) { return {table, 0, -1, {}, limit}; }
 
 } // namespace qo

@@ -310,6 +310,25 @@ INSTANTIATE_TEST_SUITE_P(WithinTheFieldBounds, ListedDamage, ::testing::Values(
     CatalogueDamage{"Frq", "Dir", "UPDATE \"Dir\" SET f2 = 0;", 0, 0, ", поле f2"},
     CatalogueDamage{"Frq", "frq", "UPDATE \"frq\" SET f2 = 0;", 0, 0, ", поле f2"}), CaseName);
 
+// Damage the selections once read otherwise than the check judged it: a
+// ranking single precision reads as 0, a fan efficiency below 0, a fan
+// table longer than its readers walk, a coil size without its coils, a
+// size given to one row alone.
+INSTANTIATE_TEST_SUITE_P(AsTheReadersRead, ListedDamage, ::testing::Values(
+    CatalogueDamage{"Frq", "Dir", "UPDATE \"Dir\" SET f2 = 1e-300;", 0, 0, ", строка 1, поле f2"},
+    CatalogueDamage{"Frq", "frq", "UPDATE \"frq\" SET f2 = 4.9e-324 WHERE f0 = 2;", 0, 0, ", строка 2, поле f2"},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f13 = -1;", 0, 0, ", строка 1, поле f11"},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f12 = 0 WHERE f0 = 3;", 0, 0, ", строка 3, поле f11"},
+    CatalogueDamage{"Qo", "Fans",
+                    "WITH RECURSIVE n(k) AS (SELECT 11 UNION ALL SELECT k + 1 FROM n WHERE k < 300) INSERT INTO \"Fans\" "
+                    "SELECT k, 'W' || k, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15 FROM n, \"Fans\" "
+                    "WHERE \"Fans\".f0 = 1;",
+                    0, 0, ", строк больше 255"},
+    CatalogueDamage{"Qo", "Teploobm", "DELETE FROM \"Teploobm\" WHERE f1 = 12;", 0, 0,
+                    ", поле f1, не сходится с таблицей \"Секции\""},
+    CatalogueDamage{"VOV", "Mass", "UPDATE \"Mass\" SET f3 = 13 WHERE f0 = 2;", 3, 0, ", строка 2, поле f3"},
+    CatalogueDamage{"JXO", "JXO", "UPDATE \"JXO\" SET f2 = 13 WHERE f0 = 5;", 8, 0, ", строка 5, поле f2"}), CaseName);
+
 // The verdict on a series file damaged as above names the row and the field.
 struct NamedPlace {
     const char* db;

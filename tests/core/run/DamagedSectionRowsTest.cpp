@@ -44,6 +44,13 @@ constexpr SectionDamage kDamages[] = {
     // of that size holding the heater would be calculated without it.
     {"a heater's designation that its sections do not find", "UPDATE \"Секции\" SET f2 = 'N1 ' WHERE f0 = 92;", nullptr,
      "\"Секции\", строка 92, поле f2!"},
+    // The same heater moved to a size no other row holds: the row is named,
+    // not the rows its sections no longer find.
+    {"a heater moved to a size of its own", "UPDATE \"Секции\" SET f1 = 13 WHERE f0 = 92;", nullptr,
+     "\"Секции\", строка 92, поле f1!"},
+    // An element row (of mass 0) given a section's group.
+    {"an element row's group changed", "UPDATE \"Секции\" SET f11 = 5 WHERE f0 = 464;", nullptr,
+     "\"Секции\", строка 464, поле f11!"},
 };
 
 bool Drawn(const Model& m)

@@ -105,6 +105,23 @@ TEST(StartUp, MissingCatalogueEndsStartUp)
     std::filesystem::remove_all(dir);
 }
 
+// Start-up on the sample main catalogue after `sql` ends with one message,
+// in the language of the settings: expected[0] in Russian, [1] in English.
+void ExpectStartUpEndsWith(const char* sql, const std::string (&expected)[2])
+{
+    for (int lang = 0; lang <= 1; ++lang) {
+        test::TempCatalogue folder;
+        for (const char* db : {"Qo", "Frq"}) folder.CopySample(db);
+        folder.Build("Qo", sql);
+        Model m;
+        m.unit.LangEng = static_cast<std::uint8_t>(lang);
+        ScriptedPrompt prompt;
+        LoaderWindows windows(m, prompt);
+        EXPECT_EQ(Form_Load(m, prompt, folder.path(), windows), StartUpResult::DatabaseFailed);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{expected[lang]});
+    }
+}
+
 // A table of the main catalogue that the program cannot start without is
 // missing: start-up ends naming the file and the table, in the language of
 // the settings.
@@ -113,17 +130,18 @@ TEST(StartUp, MainCatalogueTableMissingEndsStartUpNamingIt)
     const std::string expected[] = {
         "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.\nФайл Qo.db, таблица \"Fans\".",
         "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.\nFile Qo.db, table \"Fans\"."};
-    for (int lang = 0; lang <= 1; ++lang) {
-        test::TempCatalogue folder;
-        for (const char* db : {"Qo", "Frq"}) folder.CopySample(db);
-        folder.Build("Qo", "DROP TABLE \"Fans\";");
-        Model m;
-        m.unit.LangEng = static_cast<std::uint8_t>(lang);
-        ScriptedPrompt prompt;
-        LoaderWindows windows(m, prompt);
-        EXPECT_EQ(Form_Load(m, prompt, folder.path(), windows), StartUpResult::DatabaseFailed);
-        EXPECT_EQ(prompt.texts(), std::vector<std::string>{expected[lang]});
-    }
+    ExpectStartUpEndsWith("DROP TABLE \"Fans\";", expected);
+}
+
+// A view in place of the section table reads as no table: start-up ends
+// naming the file and the table.
+TEST(StartUp, MainCatalogueViewForATableEndsStartUpNamingIt)
+{
+    const std::string expected[] = {
+        "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.\nФайл Qo.db, таблица \"Секции\".",
+        "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.\nFile Qo.db, table \"Секции\"."};
+    ExpectStartUpEndsWith("ALTER TABLE \"Секции\" RENAME TO \"Old\"; CREATE VIEW \"Секции\" AS SELECT * FROM \"Old\";",
+                          expected);
 }
 
 // Another program holds a file of the catalogue at start-up: a file of the

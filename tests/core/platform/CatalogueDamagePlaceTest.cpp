@@ -1,0 +1,155 @@
+// Damage of one sample catalogue file, as a user or a broken disk leaves it:
+// the check names the table, row and field that hold it (a size or kind of
+// one row changed, a value the readers take otherwise than it stands, a fan
+// efficiency below 0, a table longer than its readers walk, a view in place
+// of a table, a coil size without its coils); and what is no damage stays
+// whole.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "core/support/TempCatalogue.h"
+#include "platform/CatalogueVerdict.h"
+
+namespace qo {
+namespace {
+
+struct PlacedDamage {
+    const char* db;
+    std::string sql;
+    CataloguePlace fault = {};
+    friend void PrintTo(const PlacedDamage& d, std::ostream* os) { *os << d.db << ".db: " << d.sql; }
+};
+
+// The sample file `db` after `sql`, as the check judges it.
+CatalogueVerdict VerdictAfter(const char* db, const std::string& sql)
+{
+    const test::TempCatalogue folder;
+    folder.CopySample(db);
+    folder.Build(db, sql);
+    return CheckedCatalogue(folder.path(), db);
+}
+
+// The fan table grown to `rows` rows by copies of its first fan under
+// names of their own.
+std::string FansGrownTo(int rows)
+{
+    return "WITH RECURSIVE n(k) AS (SELECT 11 UNION ALL SELECT k + 1 FROM n WHERE k < " + std::to_string(rows)
+         + ") INSERT INTO \"Fans\" SELECT k, 'W' || k, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15"
+           " FROM n, \"Fans\" WHERE \"Fans\".rowid = 1;";
+}
+
+// The round line's silencer table (12 rows) grown to `rows` rows by copies
+// of its first row.
+std::string SilencersGrownTo(int rows)
+{
+    return "WITH RECURSIVE n(k) AS (SELECT 13 UNION ALL SELECT k + 1 FROM n WHERE k < " + std::to_string(rows)
+         + ") INSERT INTO \"SGa\" SELECT \"SGa\".* FROM n, \"SGa\" WHERE \"SGa\".rowid = 1;";
+}
+
+class PlacedCatalogueDamage : public ::testing::TestWithParam<PlacedDamage> {};
+
+TEST_P(PlacedCatalogueDamage, IsNamedWhereItLies)
+{
+    const CatalogueVerdict verdict = VerdictAfter(GetParam().db, GetParam().sql);
+    EXPECT_EQ(verdict.state, CatalogueState::Damaged);
+    EXPECT_EQ(verdict.fault, GetParam().fault);
+}
+
+std::string PlacedName(const ::testing::TestParamInfo<PlacedDamage>& info)
+{
+    return std::string(info.param.db) + "_" + std::to_string(info.index);
+}
+
+// The size or kind of one row changed to one the table holds nowhere else:
+// the rows its sizes or kinds then lack are not named, the changed row is.
+INSTANTIATE_TEST_SUITE_P(ChangedSizeOrKind, PlacedCatalogueDamage, ::testing::Values(
+    // The size-12 water heater moved to a size of its own.
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f1 = 13 WHERE rowid = 92;", {"Секции", 92, 1}},
+    // ... to the size of the next or the previous heater, and the smallest
+    // heater to the next size.
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f1 = 20 WHERE rowid = 92;", {"Секции", 92, 1}},
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f1 = 8 WHERE rowid = 92;", {"Секции", 92, 1}},
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f1 = 7 WHERE rowid = 89;", {"Секции", 89, 1}},
+    // The heater's row taken out: no row holds the damage, the designations
+    // lack one.
+    PlacedDamage{"Qo", "DELETE FROM \"Секции\" WHERE rowid = 92; UPDATE \"Секции\" SET f0 = rowid - 1 WHERE rowid > 92;",
+                 {"Секции", 0, 2}},
+    PlacedDamage{"VOV", "UPDATE \"Mass\" SET f3 = 13 WHERE rowid = 2;", {"Mass", 2, 3}},
+    PlacedDamage{"VOV", "UPDATE \"Mass\" SET f2 = 13 WHERE rowid = 2;", {"Mass", 2, 2}},
+    PlacedDamage{"VIR", "UPDATE \"Mass\" SET f3 = 13 WHERE rowid = 5;", {"Mass", 5, 3}},
+    PlacedDamage{"VIR", "UPDATE \"Mass\" SET f2 = 12 WHERE rowid = 5;", {"Mass", 5, 2}},
+    // A cross-section under a size no fan has; a fan of a size with no
+    // cross-section.
+    PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f1 = 13 WHERE rowid = 3;", {"Rasmer", 3, 1, "JXO"}},
+    PlacedDamage{"JXO", "UPDATE \"JXO\" SET f2 = 13 WHERE rowid = 5;", {"JXO", 5, 2, "Rasmer"}},
+    // Every fan's size changed: no cross-section is at fault alone.
+    PlacedDamage{"JXO", "UPDATE \"JXO\" SET f2 = 13;", {"Rasmer", 0, 1, "JXO"}},
+    // Two cross-sections' sizes changed: one row of the other table lacks
+    // its key, and it is not named for the two.
+    PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f1 = f1 + 20 WHERE rowid IN (3, 4);", {"Rasmer", 0, 1, "JXO"}},
+    // An element row's group changed: its mass of 0 is no fault of the mass.
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f11 = 5 WHERE rowid = 464;", {"Секции", 464, 11}},
+    // Every coil's model changed: the first row's is named, not the first
+    // drop left at 0 by a model that allowed it.
+    PlacedDamage{"Qo", "UPDATE \"Teploobm\" SET f2 = 'X1';", {"Teploobm", 1, 2, "SectionAD"}},
+    // A drop below 0 in an earlier row than a model changed.
+    PlacedDamage{"Qo", "UPDATE \"Teploobm\" SET f5 = -1 WHERE rowid = 2; UPDATE \"Teploobm\" SET f2 = 'X1' WHERE rowid = 4;",
+                 {"Teploobm", 2, 5}}), PlacedName);
+
+// Values the readers take otherwise than the file holds them: a ranking
+// that single precision reads as 0, a name that shows nothing.
+INSTANTIATE_TEST_SUITE_P(ReadOtherwise, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"Frq", "UPDATE \"Dir\" SET f2 = 1e-300;", {"Dir", 1, 2}},
+    PlacedDamage{"Frq", "UPDATE \"Dir\" SET f2 = 4.9e-324 WHERE rowid = 3;", {"Dir", 3, 2}},
+    PlacedDamage{"Frq", "UPDATE \"frq\" SET f2 = 1e-46 WHERE rowid = 2;", {"frq", 2, 2}},
+    PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = ' ' WHERE rowid = 2;", {"Engine", 2, 1}},
+    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f1 = '  ' || char(9) WHERE rowid = 4;", {"Fans", 4, 1}}), PlacedName);
+
+// A fan whose efficiency falls to 0 or below within the flows the
+// selections ask it at, named at the first column of its curve.
+INSTANTIATE_TEST_SUITE_P(FanEfficiency, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f13 = -1 WHERE rowid = 2;", {"Fans", 2, 11}},
+    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f13 = -1;", {"Fans", 1, 11}},
+    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f12 = 0 WHERE rowid = 7;", {"Fans", 7, 11}},
+    // Above 0 up to the fan's largest flow, below 0 at 1.2 times it.
+    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f13 = -1e-6 WHERE rowid = 2;", {"Fans", 2, 11}}), PlacedName);
+
+// Tables beyond their readers' row counters, a view in place of a table,
+// a size whose sections offer coils that the coil table lists at other
+// sizes only.
+INSTANTIATE_TEST_SUITE_P(TablesAsRead, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"Qo", FansGrownTo(256), RowsBeyond("Fans", 255)},
+    PlacedDamage{"Qo", FansGrownTo(300), RowsBeyond("Fans", 255)},
+    PlacedDamage{"VIR", SilencersGrownTo(255), RowsBeyond("SGa", 254)},
+    PlacedDamage{"Qo", "ALTER TABLE \"Секции\" RENAME TO \"Old\"; CREATE VIEW \"Секции\" AS SELECT * FROM \"Old\";",
+                 {"Секции"}},
+    PlacedDamage{"Qo", "DELETE FROM \"Teploobm\" WHERE f1 = 12;", {"Teploobm", 0, 1, "Секции"}},
+    PlacedDamage{"Qo", "DELETE FROM \"Teploobm\" WHERE f1 = 35 AND f2 = 'C2';", {"Teploobm", 0, 1, "Секции"}}), PlacedName);
+
+// What the readers take as it stands stays whole: a table at its readers'
+// limit, a small ranking single precision holds, a name with a blank
+// inside, a fan efficiency low but above 0, a coil the catalogue never
+// lists at any size, a view of the file's own.
+class UndamagedCatalogueChange : public ::testing::TestWithParam<PlacedDamage> {};
+
+TEST_P(UndamagedCatalogueChange, IsWhole)
+{
+    const CatalogueVerdict verdict = VerdictAfter(GetParam().db, GetParam().sql);
+    EXPECT_TRUE(verdict.Whole()) << verdict.fault.table << " " << verdict.fault.row << " " << verdict.fault.column;
+}
+
+INSTANTIATE_TEST_SUITE_P(AsRead, UndamagedCatalogueChange, ::testing::Values(
+    PlacedDamage{"Qo", FansGrownTo(255)},
+    PlacedDamage{"VIR", SilencersGrownTo(254)},
+    PlacedDamage{"Frq", "UPDATE \"Dir\" SET f2 = 1e-30 WHERE rowid = 3;"},
+    PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = 'QM 075-2' WHERE rowid = 2;"},
+    // An efficiency of some 3 % at 1.2 times the largest flow.
+    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f13 = -9e-7 WHERE rowid = 2;"},
+    PlacedDamage{"Qo", "DELETE FROM \"Teploobm\" WHERE f2 = 'C2';"},
+    // A view besides the tables.
+    PlacedDamage{"Qo", "CREATE VIEW \"Coolers\" AS SELECT * FROM \"Teploobm\" WHERE f2 = 'C1';"}), PlacedName);
+
+} // namespace
+} // namespace qo
