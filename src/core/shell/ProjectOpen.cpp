@@ -162,22 +162,6 @@ void WorkOutSectionDrops(Model& m)
     dPQO(m, 1);
 }
 
-// Every drawing of a sectional or compact unit moves the whole unit along x
-// (its sections keep their places to one another), so the layouts and the
-// hidden run of the open leave it elsewhere than the file put it: it is
-// moved back by that one distance, so that the opened unit lies where it
-// was saved and a save of it writes the x starts it read.
-void KeepStoredPlace(Model& m, const SectionalBlock& b)
-{
-    SectionList& s = m.sections;
-    if (s.NSec == 0) return;
-    const float distance = b.SecX1[1] - s.SecX1[1];
-    for (std::size_t i = 1; i <= s.NSec; ++i) {
-        s.SecX1[i] += distance;
-        s.SecX2[i] += distance;
-    }
-}
-
 bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d)
 {
     const SectionalBlock& b = d.sectional;
@@ -301,7 +285,6 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     m.run.FileLoad = 0;
     std::string unitName = UnitNameInStatus(d.UnitName);
     if (ok) unitName = ChooseStoredVariants(m, prompt, unitName);
-    if (BlockOfFamily(m.unit.UnitType) == FamilyBlock::Sectional) KeepStoredPlace(m, d.sectional);
     // Every family's caption names the project.
     SetCaption(m, info.Text1[0]);
     m.view.main.StatusBar1Panel[1] = OpenedUnitStatus(unitName);
