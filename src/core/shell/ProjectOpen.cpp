@@ -19,6 +19,7 @@
 #include "shell/FamilySwitch.h"
 #include "shell/DriveMethodNotes.h"
 #include "shell/OpenedVariants.h"
+#include "shell/StoredCodes.h"
 #include "texts/LangText.h"
 #include "treatment/ElementDefaults.h"
 #include "treatment/ElementNumbering.h"
@@ -43,11 +44,18 @@ const char* const kFileError = "Ошибка при загрузке файла.
 const char* const kNoteQuestion = "В открытом файле есть примечание. Информация может быть важной! (This file have "
                                   "note!)\rПоказать примечание? (Click 'Yes' for reading this note )";
 
-// The file error, naming the number field that was not taken when there is one.
-void ShowFileError(Prompt& prompt, const RefusedNumber& refused, int lang)
+// The file error, with what of the file did not fit on a line of its own
+// when that is known.
+void ShowFileError(Prompt& prompt, const std::string& cause)
 {
-    const std::string field = RefusedNumberText(refused, lang);
-    prompt.Show(field.empty() ? std::string(kFileError) : kFileError + ("\n" + field), PromptIcon::Exclamation);
+    prompt.Show(cause.empty() ? std::string(kFileError) : kFileError + ("\n" + cause), PromptIcon::Exclamation);
+}
+
+// False, with `text` kept as the cause unless an earlier one is.
+bool Refuse(std::string& cause, const std::string& text)
+{
+    if (cause.empty()) cause = text;
+    return false;
 }
 
 std::string Lower(std::string s)
@@ -78,7 +86,7 @@ void PutElements(ElementData& e, const ElementBlock& b)
 
 // The humidifier page shows its element's stored values and options; false
 // when a heating list has no such entry.
-bool ShowHumidifier(Model& m)
+bool ShowHumidifier(Model& m, std::string& cause)
 {
     const int pos = m.sections.PosHum;
     if (pos == 0) return true;
@@ -93,9 +101,14 @@ bool ShowHumidifier(Model& m)
     chkHeaters(m);
     m.sections.CurSec = static_cast<std::uint8_t>(pos);
     bool ok = true;
-    for (auto [list, index] : {std::pair{&p.Combo9, options[1]}, std::pair{&p.Combo10, options[2]}}) {
+    const struct {
+        ListState* list;
+        int index;
+        CodeField field;
+    } heatings[] = {{&p.Combo9, options[1], CodeField::FirstHeating}, {&p.Combo10, options[2], CodeField::SecondHeating}};
+    for (const auto& [list, index, field] : heatings) {
         if (TakeStoredIndex(*list, index)) list->ListIndex = index;
-        else ok = false;
+        else ok = Refuse(cause, RefusedCodeText(field, 0, index, m.unit.LangEng));
     }
     return ok;
 }
@@ -116,41 +129,6 @@ void StartHumidifierElement(Model& m, Prompt& prompt)
 // A text the flow and pressure boxes hold: no more characters than they take.
 bool FitsInputBox(const std::string& text) { return text.size() <= static_cast<std::size_t>(kInputBoxLength); }
 
-// A section code of the catalogue's section table.
-bool InSectionCatalogue(const Model& m, int code)
-{
-    return ScanFirst(m.catalogue.RsSec.get(), RowCounter::Bits16, {FieldKey(section_column::kCode, code)}, [](const Recordset&) {});
-}
-
-bool FitsList(const ListState& list, int index) { return index < static_cast<int>(list.List.size()); }
-
-// Whether every stored code and the list indexes of the main window's lists
-// are ones the opened family's catalogue and lists can take: the section
-// codes of sectional and compact units are in the catalogue's section
-// table, a duct line's element codes are codes a line carries. Checked
-// after the family switch, before anything of the file is applied.
-bool StoredCodesFit(const Model& m, const ProjectData& d)
-{
-    const MainWindowState& w = m.view.main;
-    switch (BlockOfFamily(m.unit.UnitType)) {
-    case FamilyBlock::Sectional: {
-        const SectionalBlock& b = d.sectional;
-        for (std::size_t i = 1; i <= b.NSec; ++i)
-            if (!InSectionCatalogue(m, b.SecType[i])) return false;
-        return FitsList(w.Combo1, b.Combo1) && FitsList(w.Combo3, b.Combo3)
-            && (Family(m) == UnitFamily::Compact || FitsList(w.Combo2, b.Combo2));
-    }
-    case FamilyBlock::DuctLine: {
-        const DuctLineBlock& b = d.duct;
-        for (std::size_t i = 1; i <= b.NSec; ++i)
-            if (!duct::kLineCodes.Contains(b.SecType[i])) return false;
-        return FitsList(w.Combo5, b.Combo5);
-    }
-    case FamilyBlock::MiniUnit: case FamilyBlock::None: break;
-    }
-    return true;
-}
-
 // The drops of a sectional unit are no stored result: they are worked out
 // for the opened flows, so that the element pages show the opened unit's own
 // drops rather than the zeros of a cleared calculation. The calculation stays
@@ -162,7 +140,7 @@ void WorkOutSectionDrops(Model& m)
     dPQO(m, 1);
 }
 
-bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d)
+bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d, std::string& cause)
 {
     const SectionalBlock& b = d.sectional;
     // The main window's lists take the stored entries (checked before), as the user would select them.
@@ -182,7 +160,7 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d)
             DataCh(m, Invalidation::Recalculation);
         }
     } else {
-        ok = false;
+        ok = Refuse(cause, RefusedCodeText(CodeField::FanWheel, 0, b.PropCombo1, m.unit.LangEng));
     }
 
     SectionList& s = m.sections;
@@ -197,7 +175,7 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d)
     ElmtChart(m);
     PutElements(m.elements, d.elements);
     chkRecup(m);
-    ok = ShowHumidifier(m) && ok;
+    ok = ShowHumidifier(m, cause) && ok;
     for (std::size_t i = 1; i <= s.NSec; ++i)
         for (std::size_t j = 1; j <= 3; ++j) s.ElmUser[i][j] = 1;
     StartHumidifierElement(m, prompt);
@@ -208,7 +186,7 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d)
     return ok;
 }
 
-bool RestoreDuctLine(Model& m, const ProjectData& d)
+bool RestoreDuctLine(Model& m, const ProjectData& d, std::string& cause)
 {
     const DuctLineBlock& b = d.duct;
     SetListIndex(m, "Combo5", b.Combo5);
@@ -223,8 +201,11 @@ bool RestoreDuctLine(Model& m, const ProjectData& d)
     }
     // The element window's fan page shows the file's counter-flanges and
     // flexible inserts; set after the restores, which load the window anew.
-    ok = frmPropVOV_SetList(m, ElementList::Combo6, b.Combo6) && ok;
-    ok = frmPropVOV_SetList(m, ElementList::Combo7, b.Combo7) && ok;
+    const int lang = m.unit.LangEng;
+    if (!frmPropVOV_SetList(m, ElementList::Combo6, b.Combo6))
+        ok = Refuse(cause, RefusedCodeText(CodeField::CounterFlanges, 0, b.Combo6, lang));
+    if (!frmPropVOV_SetList(m, ElementList::Combo7, b.Combo7))
+        ok = Refuse(cause, RefusedCodeText(CodeField::FlexibleInserts, 0, b.Combo7, lang));
     // The line lists the series of the settings' duct shape, as the same
     // line never saved does under them.
     ShowSeriesOfDuctShape(m);
@@ -250,7 +231,8 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     info.Label2 = d.Date;
     info.Text1 = d.Project;
     info.Text8 = d.Executor;
-    if (LoadStoredFamily(m, prompt, d.UnitType) != LoadResult::Ok || !StoredCodesFit(m, d)) return {};
+    if (LoadStoredFamily(m, prompt, d.UnitType) != LoadResult::Ok) return {};
+    if (std::string unfit = UnfitStoredCode(m, d); !unfit.empty()) return {false, std::move(unfit)};
     // The opened flows are the working flows too, so that the pages show the
     // opened unit before it is calculated again.
     for (std::size_t s = 0; s < 2; ++s) {
@@ -269,16 +251,20 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
         const std::string& flow = m.view.main.Text4[s].Text;
         const std::string& pressure = m.view.main.Text13[s].Text;
         const int circuit = static_cast<int>(s);
-        if (!(flow == "0" || FlowFits(flow)) || !FitsInputBox(flow)) return {false, {&AirFlowField(), circuit, d.AirFlowIn[s]}};
-        if (!FreePressureFits(pressure) || !FitsInputBox(pressure)) return {false, {&FreePressureField(), circuit, d.FreeP[s]}};
+        const int lang = m.unit.LangEng;
+        if (!(flow == "0" || FlowFits(flow)) || !FitsInputBox(flow))
+            return {false, RefusedNumberText({&AirFlowField(), circuit, d.AirFlowIn[s]}, lang)};
+        if (!FreePressureFits(pressure) || !FitsInputBox(pressure))
+            return {false, RefusedNumberText({&FreePressureField(), circuit, d.FreeP[s]}, lang)};
     }
     info.Text6 = d.Designation;
     info.Text3 = d.Note;
 
     bool ok = true;
+    std::string cause;
     switch (BlockOfFamily(m.unit.UnitType)) {
-    case FamilyBlock::Sectional: ok = RestoreSectional(m, prompt, d); break;
-    case FamilyBlock::DuctLine: ok = RestoreDuctLine(m, d); break;
+    case FamilyBlock::Sectional: ok = RestoreSectional(m, prompt, d, cause); break;
+    case FamilyBlock::DuctLine: ok = RestoreDuctLine(m, d, cause); break;
     case FamilyBlock::MiniUnit: ok = RestoreMiniUnit(m, d); break;
     case FamilyBlock::None: break;
     }
@@ -292,7 +278,7 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     info.Label2 = d.Date;
     // The unit is as the file holds it: nothing of it is unsaved.
     ClearUnitChanged(m);
-    return {ok, {}};
+    return {ok, ok ? std::string() : cause};
 }
 
 void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
@@ -320,7 +306,7 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     const DecodeResult read = DecodeProject(bytes, edition.Index);
     if (read.status == DecodeStatus::NoNumber) {
-        ShowFileError(prompt, read.refused, lang);
+        ShowFileError(prompt, RefusedNumberText(read.refused, lang));
         return;
     }
     if (read.status != DecodeStatus::Ok) {
@@ -330,7 +316,7 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     Model opened = m;
     if (const RestoreResult restored = RestoreProject(opened, prompt, read.data); !restored) {
-        ShowFileError(prompt, restored.refused, lang);
+        ShowFileError(prompt, restored.cause);
         return;
     }
     m = std::move(opened);
