@@ -11,7 +11,7 @@
 namespace qo {
 namespace {
 
-const LangText kNoFan{"В линии нет её вентилятора", "The line holds no fan of its own"};
+const LangText kNoFan{"В линии нет вентилятора", "The line holds no fan"};
 const LangText kSecondFan{"В линии больше одного вентилятора", "The line holds more than one fan"};
 
 // A section code of the catalogue's section table.
@@ -22,14 +22,6 @@ bool InSectionCatalogue(const Model& m, int code)
 
 // The main window's list takes the stored entry.
 bool HasEntry(const ListState& list, int index) { return index < static_cast<int>(list.List.size()); }
-
-// The fan the family's own line holds, as its loader set it up; 0 for none.
-int FanOfTheFamily(const Model& m)
-{
-    for (std::size_t i = 1; i <= m.sections.NSec && i < m.sections.SecType.size(); ++i)
-        if (duct::IsFan(m.sections.SecType[i])) return m.sections.SecType[i];
-    return 0;
-}
 
 std::string UnfitSectionalCode(const Model& m, const SectionalBlock& b)
 {
@@ -49,13 +41,10 @@ std::string UnfitSectionalCode(const Model& m, const SectionalBlock& b)
 std::string UnfitLineCode(const Model& m, const DuctLineBlock& b)
 {
     const int lang = m.unit.LangEng;
-    const int fan = FanOfTheFamily(m);
     int fans = 0;
     for (std::size_t i = 1; i <= b.NSec; ++i) {
         const int code = b.SecType[i];
-        const bool anotherFamilysFan = duct::IsFan(code) && fan != 0 && code != fan;
-        if (!duct::kLineCodes.Contains(code) || anotherFamilysFan)
-            return RefusedCodeText(CodeField::ElementCode, static_cast<int>(i), code, lang);
+        if (!duct::kLineCodes.Contains(code)) return RefusedCodeText(CodeField::ElementCode, static_cast<int>(i), code, lang);
         if (duct::IsFan(code) && ++fans > 1) return kSecondFan.In(lang);
     }
     if (fans == 0) return kNoFan.In(lang);

@@ -286,11 +286,11 @@ TEST(PosShift, PullsTheSidesApartAndTheLayoutClosesThemAgain)
 TEST(PosShift, LeavesALaidOutUnitWhereItIs)
 {
     Model m;
-    Compose(m, {{3, 0, 0}, {12, 0, 900}, {13, 0, 1900}});
+    Compose(m, {{3, 0, 500}, {12, 0, 1400}, {13, 0, 2400}});
     m.sections.SecL = {0, 900, 1000, 1100};
     LayoutXY(m);
     const auto laidOut = m.sections.SecX1;
-    ASSERT_FLOAT_EQ(laidOut[3], 1900);
+    ASSERT_FLOAT_EQ(laidOut[3], 2400);
     for (int drawing = 1; drawing <= 3; ++drawing) {
         PosShift(m);
         EXPECT_EQ(m.sections.SecX1, laidOut) << "drawing " << drawing;
