@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "calc/FanChart.h"
 #include "calc/SectionDrops.h"
@@ -49,6 +51,14 @@ const char* const kNoteQuestion = "В открытом файле есть пр�
 void ShowFileError(Prompt& prompt, const std::string& cause)
 {
     prompt.Show(cause.empty() ? std::string(kFileError) : kFileError + ("\n" + cause), PromptIcon::Exclamation);
+}
+
+// An element whose stored values its page of the element window does not take.
+std::string ElementNotTakenText(int position, int lang)
+{
+    static const LangText kAt{"Элемент в позиции ", "Element at position "};
+    static const LangText kNotTaken{": его окно не принимает сохранённые значения", ": its window does not take the stored values"};
+    return kAt.In(lang) + std::to_string(position) + kNotTaken.In(lang);
 }
 
 // False, with `text` kept as the cause unless an earlier one is.
@@ -197,7 +207,7 @@ bool RestoreDuctLine(Model& m, const ProjectData& d, std::string& cause)
     for (std::uint8_t i = 1; i <= m.sections.NSec; ++i) {
         m.sections.ElmSetK[i] = 1;
         if (m.sections.SecType[i] == 5) m.sections.CurSec = i;
-        ok = ElmtPropRestore(m) && ok;
+        if (!ElmtPropRestore(m)) ok = Refuse(cause, ElementNotTakenText(i, m.unit.LangEng));
     }
     // The element window's fan page shows the file's counter-flanges and
     // flexible inserts; set after the restores, which load the window anew.
@@ -214,12 +224,13 @@ bool RestoreDuctLine(Model& m, const ProjectData& d, std::string& cause)
 
 // The heater page's air boxes show element 1's temperatures; false when a
 // box does not take its number.
-bool RestoreMiniUnit(Model& m, const ProjectData& d)
+bool RestoreMiniUnit(Model& m, const ProjectData& d, std::string& cause)
 {
     m.elements.ElmT1[1] = d.mini.T1;
     m.elements.ElmT2[1] = d.mini.T2;
     const bool in = frmPropVOV_SetText(m, ElementField::Text2_0, SingleText(d.mini.T1));
-    return frmPropVOV_SetText(m, ElementField::Text2_1, SingleText(d.mini.T2)) && in;
+    if (frmPropVOV_SetText(m, ElementField::Text2_1, SingleText(d.mini.T2)) && in) return true;
+    return Refuse(cause, ElementNotTakenText(1, m.unit.LangEng));
 }
 
 } // namespace
@@ -265,7 +276,7 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     switch (BlockOfFamily(m.unit.UnitType)) {
     case FamilyBlock::Sectional: ok = RestoreSectional(m, prompt, d, cause); break;
     case FamilyBlock::DuctLine: ok = RestoreDuctLine(m, d, cause); break;
-    case FamilyBlock::MiniUnit: ok = RestoreMiniUnit(m, d); break;
+    case FamilyBlock::MiniUnit: ok = RestoreMiniUnit(m, d, cause); break;
     case FamilyBlock::None: break;
     }
     m.run.FileLoad = 0;
