@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/project/ProjectSteps.h"
+#include "core/run/CompactUnits.h"
 #include "core/support/CatalogueAdding.h"
 #include "model/SectionCodes.h"
 #include "unit/AirFlowEntry.h"
@@ -43,21 +44,28 @@ std::vector<std::size_t> ChangedOffsets(const std::string& a, const std::string&
 // The side mixing section SM1.
 constexpr int kSideMixing = 53;
 
-// Sections added to the sectional unit the program starts with (the fan V1).
+// Sections added to the sectional unit the program starts with (the fan V1),
+// or a compact unit of a damper, a heater, a cooler and a fan.
 struct AddedSections {
     const char* name;
     std::vector<int> codes;
+    bool compact = false;
     friend void PrintTo(const AddedSections& a, std::ostream* os) { *os << a.name; }
 };
 
 // The unit as the program starts, the sections added from the catalogue, at
-// 10000 m3/h.
+// 10000 m3/h; the compact unit at 3000 m3/h.
 class ResavedProject : public ::testing::TestWithParam<AddedSections>, protected test::ProjectSteps {
 protected:
     void SetUp() override
     {
         m.unit.AppPath = QO_CATALOGUE_DIR;
         StartProg(m);
+        if (GetParam().compact) {
+            ASSERT_EQ(mnuU_Click(m, prompt, 8), LoadResult::Ok);
+            test::ComposeCompact(m, {{3, 0, 0}, {10, 0, 1}, {12, 0, 2}, {13, 0, 3}});
+            return;
+        }
         ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
         for (int code : GetParam().codes) ASSERT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Lower, test::CatalogueKey(code)}}));
         EnterAirFlow(m, 0, "10000");
@@ -85,7 +93,8 @@ TEST_P(ResavedProject, KeepsItsSectionsWhereTheyWereCycleAfterCycle)
 
 INSTANTIATE_TEST_SUITE_P(Units, ResavedProject,
                          ::testing::Values(AddedSections{"SM1", {kSideMixing}}, AddedSections{"N1", {section::kHeater}},
-                                           AddedSections{"N1AndSM1", {section::kHeater, kSideMixing}}),
+                                           AddedSections{"N1AndSM1", {section::kHeater, kSideMixing}},
+                                           AddedSections{"Compact", {}, true}),
                          [](const ::testing::TestParamInfo<AddedSections>& info) { return std::string(info.param.name); });
 
 } // namespace
