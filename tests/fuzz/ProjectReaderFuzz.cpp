@@ -56,10 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.status != qo::DecodeStatus::Ok) return 0;
     qo::Model opened = started;
     DecliningPrompt prompt;
-    if (const qo::RestoreResult restored = qo::RestoreProject(opened, prompt, read.data); !restored) {
-        static_cast<void>(qo::RefusedNumberText(restored.refused, 1));
-        return 0;
-    }
+    if (!qo::RestoreProject(opened, prompt, read.data)) return 0;
     qo::RecordingCanvas unitSurface(1200, 600), lineSurface(1200, 400);
     try {
         qo::PaintUnit(opened, unitSurface);

@@ -41,6 +41,21 @@ const NumberFieldName kEnthalpyInField{{"Энтальпия воздуха на 
 const NumberFieldName kEnthalpyOutField{{"Энтальпия воздуха на выходе", "Air outlet enthalpy"}, kElementWord};
 const NumberFieldName kEfficiencyField{{"Эффективность, % или мощность, кВт", "Efficiency, % or power, kW"}, kElementWord};
 
+// By CodeField.
+const NumberFieldName kCodeFields[] = {
+    {{"Код секции", "Section code"}, kPositionWord},
+    {{"Код элемента", "Element code"}, kPositionWord},
+    {{"Направление вытяжки", "Exhaust direction"}},
+    {{"Сторона обслуживания", "Service side"}},
+    {{"Типоразмер", "Unit size"}},
+    {{"Колесо вентилятора", "Fan wheel"}},
+    {{"Исполнение", "Mounting"}},
+    {{"Контрфланцы", "Counter-flanges"}},
+    {{"Мягкие вставки", "Flexible inserts"}},
+    {{"1-й подогрев", "First heating"}},
+    {{"2-й подогрев", "Second heating"}},
+};
+
 const LangText kFieldWord{"Поле \"", "Field \""};
 const LangText kNotTaken{" не принято: ", " is not taken: "};
 
@@ -319,6 +334,11 @@ std::vector<NumberFieldAt> ProjectNumberFields(int unitType)
     Locator locator;
     Fields(locator, std::as_const(data));
     return locator.fields;
+}
+
+std::string RefusedCodeText(CodeField field, int position, int value, int langEng)
+{
+    return RefusedNumberText({&kCodeFields[static_cast<std::size_t>(field)], position, static_cast<double>(value)}, langEng);
 }
 
 const NumberFieldName& AirFlowField() { return kAirFlowField; }

@@ -118,6 +118,16 @@ struct RefusedNumber {
 // (0 Russian, 1 English); a value that is no number reads NaN, +Inf or -Inf.
 std::string RefusedNumberText(const RefusedNumber& refused, int langEng);
 
+// The byte fields that hold a catalogue code or a list's entry.
+enum class CodeField {
+    SectionCode, ElementCode, ExhaustDirection, ServiceSide, UnitSize, FanWheel,
+    Mounting, CounterFlanges, FlexibleInserts, FirstHeating, SecondHeating,
+};
+
+// A code or list entry the opened unit cannot take, as RefusedNumberText
+// names a number: the field, its position for a code, and the value.
+std::string RefusedCodeText(CodeField field, int position, int value, int langEng);
+
 // Where a number field of a family's file lies.
 struct NumberFieldAt {
     std::size_t offset = 0, size = 0; // 4 a single, 8 a date

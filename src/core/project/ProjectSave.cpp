@@ -60,8 +60,8 @@ void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     ProjectData data = CaptureProject(m);
     data.Date = OleDateNow();
-    if (!WriteFileAtomically(path, EncodeProject(data, edition.Index)).ok) {
-        prompt.Show(kNotSaved, PromptIcon::Exclamation);
+    if (const FileWriteResult written = WriteFileAtomically(path, EncodeProject(data, edition.Index)); !written.ok) {
+        prompt.Show(kNotSaved + ("\n" + written.error), PromptIcon::Exclamation);
         return;
     }
     // The unit is saved: Save waits for the next change, and Open and exit

@@ -82,8 +82,9 @@ void EndCatalogueValues(Model& m)
     c.FanKP = c.FanKN = {};
     DataCh(m, Invalidation::Recalculation);
     // The section tables and the drawing are built again: of a file found
-    // damaged they show no row.
+    // damaged, or one that can no longer be read, they show no row.
     Drawing(m);
+    ShowNoSectionsOfUnreadCatalogue(m);
     EmptyCatalogueBoxes(m.view.main);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "calc/FanChart.h"
 #include "calc/SectionDrops.h"
@@ -19,6 +21,7 @@
 #include "shell/FamilySwitch.h"
 #include "shell/DriveMethodNotes.h"
 #include "shell/OpenedVariants.h"
+#include "shell/StoredCodes.h"
 #include "texts/LangText.h"
 #include "treatment/ElementDefaults.h"
 #include "treatment/ElementNumbering.h"
@@ -43,11 +46,26 @@ const char* const kFileError = "Ошибка при загрузке файла.
 const char* const kNoteQuestion = "В открытом файле есть примечание. Информация может быть важной! (This file have "
                                   "note!)\rПоказать примечание? (Click 'Yes' for reading this note )";
 
-// The file error, naming the number field that was not taken when there is one.
-void ShowFileError(Prompt& prompt, const RefusedNumber& refused, int lang)
+// The file error, with what of the file did not fit on a line of its own
+// when that is known.
+void ShowFileError(Prompt& prompt, const std::string& cause)
 {
-    const std::string field = RefusedNumberText(refused, lang);
-    prompt.Show(field.empty() ? std::string(kFileError) : kFileError + ("\n" + field), PromptIcon::Exclamation);
+    prompt.Show(cause.empty() ? std::string(kFileError) : kFileError + ("\n" + cause), PromptIcon::Exclamation);
+}
+
+// An element whose stored values its page of the element window does not take.
+std::string ElementNotTakenText(int position, int lang)
+{
+    static const LangText kAt{"Элемент в позиции ", "Element at position "};
+    static const LangText kNotTaken{": его окно не принимает сохранённые значения", ": its window does not take the stored values"};
+    return kAt.In(lang) + std::to_string(position) + kNotTaken.In(lang);
+}
+
+// False, with `text` kept as the cause unless an earlier one is.
+bool Refuse(std::string& cause, const std::string& text)
+{
+    if (cause.empty()) cause = text;
+    return false;
 }
 
 std::string Lower(std::string s)
@@ -78,7 +96,7 @@ void PutElements(ElementData& e, const ElementBlock& b)
 
 // The humidifier page shows its element's stored values and options; false
 // when a heating list has no such entry.
-bool ShowHumidifier(Model& m)
+bool ShowHumidifier(Model& m, std::string& cause)
 {
     const int pos = m.sections.PosHum;
     if (pos == 0) return true;
@@ -93,9 +111,14 @@ bool ShowHumidifier(Model& m)
     chkHeaters(m);
     m.sections.CurSec = static_cast<std::uint8_t>(pos);
     bool ok = true;
-    for (auto [list, index] : {std::pair{&p.Combo9, options[1]}, std::pair{&p.Combo10, options[2]}}) {
+    const struct {
+        ListState* list;
+        int index;
+        CodeField field;
+    } heatings[] = {{&p.Combo9, options[1], CodeField::FirstHeating}, {&p.Combo10, options[2], CodeField::SecondHeating}};
+    for (const auto& [list, index, field] : heatings) {
         if (TakeStoredIndex(*list, index)) list->ListIndex = index;
-        else ok = false;
+        else ok = Refuse(cause, RefusedCodeText(field, 0, index, m.unit.LangEng));
     }
     return ok;
 }
@@ -116,41 +139,6 @@ void StartHumidifierElement(Model& m, Prompt& prompt)
 // A text the flow and pressure boxes hold: no more characters than they take.
 bool FitsInputBox(const std::string& text) { return text.size() <= static_cast<std::size_t>(kInputBoxLength); }
 
-// A section code of the catalogue's section table.
-bool InSectionCatalogue(const Model& m, int code)
-{
-    return ScanFirst(m.catalogue.RsSec.get(), RowCounter::Bits16, {FieldKey(section_column::kCode, code)}, [](const Recordset&) {});
-}
-
-bool FitsList(const ListState& list, int index) { return index < static_cast<int>(list.List.size()); }
-
-// Whether every stored code and the list indexes of the main window's lists
-// are ones the opened family's catalogue and lists can take: the section
-// codes of sectional and compact units are in the catalogue's section
-// table, a duct line's element codes are codes a line carries. Checked
-// after the family switch, before anything of the file is applied.
-bool StoredCodesFit(const Model& m, const ProjectData& d)
-{
-    const MainWindowState& w = m.view.main;
-    switch (BlockOfFamily(m.unit.UnitType)) {
-    case FamilyBlock::Sectional: {
-        const SectionalBlock& b = d.sectional;
-        for (std::size_t i = 1; i <= b.NSec; ++i)
-            if (!InSectionCatalogue(m, b.SecType[i])) return false;
-        return FitsList(w.Combo1, b.Combo1) && FitsList(w.Combo3, b.Combo3)
-            && (Family(m) == UnitFamily::Compact || FitsList(w.Combo2, b.Combo2));
-    }
-    case FamilyBlock::DuctLine: {
-        const DuctLineBlock& b = d.duct;
-        for (std::size_t i = 1; i <= b.NSec; ++i)
-            if (!duct::kLineCodes.Contains(b.SecType[i])) return false;
-        return FitsList(w.Combo5, b.Combo5);
-    }
-    case FamilyBlock::MiniUnit: case FamilyBlock::None: break;
-    }
-    return true;
-}
-
 // The drops of a sectional unit are no stored result: they are worked out
 // for the opened flows, so that the element pages show the opened unit's own
 // drops rather than the zeros of a cleared calculation. The calculation stays
@@ -162,23 +150,7 @@ void WorkOutSectionDrops(Model& m)
     dPQO(m, 1);
 }
 
-// Every drawing of a sectional or compact unit moves the whole unit along x
-// (its sections keep their places to one another), so the layouts and the
-// hidden run of the open leave it elsewhere than the file put it: it is
-// moved back by that one distance, so that the opened unit lies where it
-// was saved and a save of it writes the x starts it read.
-void KeepStoredPlace(Model& m, const SectionalBlock& b)
-{
-    SectionList& s = m.sections;
-    if (s.NSec == 0) return;
-    const float distance = b.SecX1[1] - s.SecX1[1];
-    for (std::size_t i = 1; i <= s.NSec; ++i) {
-        s.SecX1[i] += distance;
-        s.SecX2[i] += distance;
-    }
-}
-
-bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d)
+bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d, std::string& cause)
 {
     const SectionalBlock& b = d.sectional;
     // The main window's lists take the stored entries (checked before), as the user would select them.
@@ -198,7 +170,7 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d)
             DataCh(m, Invalidation::Recalculation);
         }
     } else {
-        ok = false;
+        ok = Refuse(cause, RefusedCodeText(CodeField::FanWheel, 0, b.PropCombo1, m.unit.LangEng));
     }
 
     SectionList& s = m.sections;
@@ -213,7 +185,7 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d)
     ElmtChart(m);
     PutElements(m.elements, d.elements);
     chkRecup(m);
-    ok = ShowHumidifier(m) && ok;
+    ok = ShowHumidifier(m, cause) && ok;
     for (std::size_t i = 1; i <= s.NSec; ++i)
         for (std::size_t j = 1; j <= 3; ++j) s.ElmUser[i][j] = 1;
     StartHumidifierElement(m, prompt);
@@ -224,7 +196,7 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d)
     return ok;
 }
 
-bool RestoreDuctLine(Model& m, const ProjectData& d)
+bool RestoreDuctLine(Model& m, const ProjectData& d, std::string& cause)
 {
     const DuctLineBlock& b = d.duct;
     SetListIndex(m, "Combo5", b.Combo5);
@@ -235,12 +207,15 @@ bool RestoreDuctLine(Model& m, const ProjectData& d)
     for (std::uint8_t i = 1; i <= m.sections.NSec; ++i) {
         m.sections.ElmSetK[i] = 1;
         if (m.sections.SecType[i] == 5) m.sections.CurSec = i;
-        ok = ElmtPropRestore(m) && ok;
+        if (!ElmtPropRestore(m)) ok = Refuse(cause, ElementNotTakenText(i, m.unit.LangEng));
     }
     // The element window's fan page shows the file's counter-flanges and
     // flexible inserts; set after the restores, which load the window anew.
-    ok = frmPropVOV_SetList(m, ElementList::Combo6, b.Combo6) && ok;
-    ok = frmPropVOV_SetList(m, ElementList::Combo7, b.Combo7) && ok;
+    const int lang = m.unit.LangEng;
+    if (!frmPropVOV_SetList(m, ElementList::Combo6, b.Combo6))
+        ok = Refuse(cause, RefusedCodeText(CodeField::CounterFlanges, 0, b.Combo6, lang));
+    if (!frmPropVOV_SetList(m, ElementList::Combo7, b.Combo7))
+        ok = Refuse(cause, RefusedCodeText(CodeField::FlexibleInserts, 0, b.Combo7, lang));
     // The line lists the series of the settings' duct shape, as the same
     // line never saved does under them.
     ShowSeriesOfDuctShape(m);
@@ -249,12 +224,13 @@ bool RestoreDuctLine(Model& m, const ProjectData& d)
 
 // The heater page's air boxes show element 1's temperatures; false when a
 // box does not take its number.
-bool RestoreMiniUnit(Model& m, const ProjectData& d)
+bool RestoreMiniUnit(Model& m, const ProjectData& d, std::string& cause)
 {
     m.elements.ElmT1[1] = d.mini.T1;
     m.elements.ElmT2[1] = d.mini.T2;
     const bool in = frmPropVOV_SetText(m, ElementField::Text2_0, SingleText(d.mini.T1));
-    return frmPropVOV_SetText(m, ElementField::Text2_1, SingleText(d.mini.T2)) && in;
+    if (frmPropVOV_SetText(m, ElementField::Text2_1, SingleText(d.mini.T2)) && in) return true;
+    return Refuse(cause, ElementNotTakenText(1, m.unit.LangEng));
 }
 
 } // namespace
@@ -266,7 +242,8 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     info.Label2 = d.Date;
     info.Text1 = d.Project;
     info.Text8 = d.Executor;
-    if (LoadStoredFamily(m, prompt, d.UnitType) != LoadResult::Ok || !StoredCodesFit(m, d)) return {};
+    if (LoadStoredFamily(m, prompt, d.UnitType) != LoadResult::Ok) return {};
+    if (std::string unfit = UnfitStoredCode(m, d); !unfit.empty()) return {false, std::move(unfit)};
     // The opened flows are the working flows too, so that the pages show the
     // opened unit before it is calculated again.
     for (std::size_t s = 0; s < 2; ++s) {
@@ -285,23 +262,26 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
         const std::string& flow = m.view.main.Text4[s].Text;
         const std::string& pressure = m.view.main.Text13[s].Text;
         const int circuit = static_cast<int>(s);
-        if (!(flow == "0" || FlowFits(flow)) || !FitsInputBox(flow)) return {false, {&AirFlowField(), circuit, d.AirFlowIn[s]}};
-        if (!FreePressureFits(pressure) || !FitsInputBox(pressure)) return {false, {&FreePressureField(), circuit, d.FreeP[s]}};
+        const int lang = m.unit.LangEng;
+        if (!(flow == "0" || FlowFits(flow)) || !FitsInputBox(flow))
+            return {false, RefusedNumberText({&AirFlowField(), circuit, d.AirFlowIn[s]}, lang)};
+        if (!FreePressureFits(pressure) || !FitsInputBox(pressure))
+            return {false, RefusedNumberText({&FreePressureField(), circuit, d.FreeP[s]}, lang)};
     }
     info.Text6 = d.Designation;
     info.Text3 = d.Note;
 
     bool ok = true;
+    std::string cause;
     switch (BlockOfFamily(m.unit.UnitType)) {
-    case FamilyBlock::Sectional: ok = RestoreSectional(m, prompt, d); break;
-    case FamilyBlock::DuctLine: ok = RestoreDuctLine(m, d); break;
-    case FamilyBlock::MiniUnit: ok = RestoreMiniUnit(m, d); break;
+    case FamilyBlock::Sectional: ok = RestoreSectional(m, prompt, d, cause); break;
+    case FamilyBlock::DuctLine: ok = RestoreDuctLine(m, d, cause); break;
+    case FamilyBlock::MiniUnit: ok = RestoreMiniUnit(m, d, cause); break;
     case FamilyBlock::None: break;
     }
     m.run.FileLoad = 0;
     std::string unitName = UnitNameInStatus(d.UnitName);
     if (ok) unitName = ChooseStoredVariants(m, prompt, unitName);
-    if (BlockOfFamily(m.unit.UnitType) == FamilyBlock::Sectional) KeepStoredPlace(m, d.sectional);
     // Every family's caption names the project.
     SetCaption(m, info.Text1[0]);
     m.view.main.StatusBar1Panel[1] = OpenedUnitStatus(unitName);
@@ -309,7 +289,7 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     info.Label2 = d.Date;
     // The unit is as the file holds it: nothing of it is unsaved.
     ClearUnitChanged(m);
-    return {ok, {}};
+    return {ok, ok ? std::string() : cause};
 }
 
 void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
@@ -337,7 +317,7 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     const DecodeResult read = DecodeProject(bytes, edition.Index);
     if (read.status == DecodeStatus::NoNumber) {
-        ShowFileError(prompt, read.refused, lang);
+        ShowFileError(prompt, RefusedNumberText(read.refused, lang));
         return;
     }
     if (read.status != DecodeStatus::Ok) {
@@ -347,7 +327,7 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     Model opened = m;
     if (const RestoreResult restored = RestoreProject(opened, prompt, read.data); !restored) {
-        ShowFileError(prompt, restored.refused, lang);
+        ShowFileError(prompt, restored.cause);
         return;
     }
     m = std::move(opened);

@@ -17,12 +17,13 @@ namespace qo {
 // ends disabled, the status names the opened unit, the caption the project
 // (every family) and the date label the stored date. False when a stored value does not fit (a section code
 // the family's catalogue does not hold, an element code no duct line
-// carries, a list index beyond its list, a number a window field refuses, a
-// family whose catalogue cannot be opened): the model is then partly
+// carries, a duct line without its one fan, a list index beyond its list, a
+// number a window field refuses, a family whose catalogue cannot be
+// opened): the model is then partly
 // changed, so the caller works on a copy.
 struct RestoreResult {
     bool ok = false;
-    RefusedNumber refused; // the number field whose box did not take its value, when that was the cause
+    std::string cause; // what of the file did not fit, when that is known, in the program's language
     explicit operator bool() const { return ok; }
 };
 RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& data);
@@ -31,7 +32,8 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& data);
 // without the edition's extension or that does not exist, a foreign header,
 // a size that does not match the family and a value that does not fit are
 // each refused with a message and leave the current unit as it was; a number
-// field that holds no number, or one its box does not take, is named. An
+// field that holds no number, or one its box does not take, and a code or
+// list entry that does not fit are named. An
 // opened project with a note offers to show the project information.
 void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows);
 

@@ -1,5 +1,9 @@
 #include "shell/SettingsOperations.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "texts/Captions.h"
@@ -109,11 +113,16 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& wind
         prompt.Show(refusal->message, PromptIcon::Exclamation);
         return {false, refusal->control};
     }
-    const FileWriteResult written = WriteSettingsFile(SettingsFilePath(m.unit.AppPath), m.view.settings);
+    const std::string file = SettingsFilePath(m.unit.AppPath);
+    const FileWriteResult written = WriteSettingsFile(file, m.view.settings);
     if (!written.ok) {
-        // The settings still apply to this session.
-        prompt.Show(std::string(kWriteFailed.In(m.unit.LangEng)) + "\n" + written.error + "\n" + kOldFileKept.In(m.unit.LangEng),
-            PromptIcon::Exclamation);
+        // The settings still apply to this session. A failed write leaves a
+        // settings file as it was; where there is none (its folder gone)
+        // nothing is said of it.
+        std::string text = std::string(kWriteFailed.In(m.unit.LangEng)) + "\n" + written.error;
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec)) text += "\n" + std::string(kOldFileKept.In(m.unit.LangEng));
+        prompt.Show(text, PromptIcon::Exclamation);
     }
     // The duct-line family of the chosen shape replaces the unit; unsaved
     // work is replaced only when the user agrees, and a unit that stays

@@ -16,6 +16,19 @@ const char* SectionCatalogue(const Model& m)
     return nullptr;
 }
 
+// Both section grids keep their headers only; the boxes and the
+// designation read from the catalogue are emptied and the drawing is
+// painted again without the unit.
+void ShowNoSections(Model& m)
+{
+    m.sections.Tables.ClearRows();
+    m.sections.Tables.FromDamagedCatalogue = true;
+    MainWindowState& w = m.view.main;
+    EmptyCatalogueBoxes(w);
+    w.StatusBar1Panel[1].clear();
+    ++w.Picture1Redraws;
+}
+
 } // namespace
 
 bool SectionCatalogueDamaged(const Model& m) { return m.sections.NSec != 0 && m.sections.Tables.FromDamagedCatalogue; }
@@ -25,13 +38,14 @@ bool ShowNoDamagedSections(Model& m)
     const char* name = SectionCatalogue(m);
     m.sections.Tables.FromDamagedCatalogue = false;
     if (!name || !CheckedCatalogue(m.unit.AppPath, name).HoldsDamage()) return false;
-    m.sections.Tables.ClearRows();
-    m.sections.Tables.FromDamagedCatalogue = true;
-    MainWindowState& w = m.view.main;
-    EmptyCatalogueBoxes(w);
-    w.StatusBar1Panel[1].clear();
-    ++w.Picture1Redraws;
+    ShowNoSections(m);
     return true;
+}
+
+void ShowNoSectionsOfUnreadCatalogue(Model& m)
+{
+    const char* name = SectionCatalogue(m);
+    if (name && !CheckedCatalogue(m.unit.AppPath, name).Whole()) ShowNoSections(m);
 }
 
 void EmptyCatalogueBoxes(MainWindowState& w)

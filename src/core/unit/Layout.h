@@ -51,7 +51,7 @@ float ShownBaseLine(const Model& m);
 void DimXY(Model& m);
 
 // Pulls the sections on either side of the two-tier section 300 mm apart and
-// lays the tiers out again.
+// lays the tiers out again; the unit keeps the place of its first section.
 void PosShift(Model& m);
 
 } // namespace qo

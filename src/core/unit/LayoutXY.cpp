@@ -115,6 +115,15 @@ void FindTierEnds(Model& m)
     }
 }
 
+// Every section moved by the same distance; their places to one another stay.
+void MoveAlongX(Model& m, float distance)
+{
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        m.sections.SecX1[i] += distance;
+        m.sections.SecX2[i] += distance;
+    }
+}
+
 } // namespace
 
 int ReferenceFan(const Model& m) { return m.sections.FanPos[0] != 0 ? m.sections.FanPos[0] : m.sections.FanPos[1]; }
@@ -175,6 +184,7 @@ void LayoutXY(Model& m)
 void PosShift(Model& m)
 {
     if (m.sections.PosResFan != 0 || m.run.InCalc != 0 || m.sections.NSec < 2) return;
+    const float firstStart = m.sections.SecX1[1];
     std::array<float, 21> shift{};
     for (int i = 1; i <= m.sections.NSec; ++i) {
         if (m.sections.SecTier[i] == 2) continue;
@@ -189,6 +199,10 @@ void PosShift(Model& m)
         m.sections.SecX2[i] = m.sections.SecX1[i] + m.sections.SecL[i];
     }
     LayoutXY(m);
+    // The sides are pulled apart only to be chained again: the unit as a
+    // whole goes back to where its first section was, so that drawing a unit
+    // again, as every run and every open does, leaves its sections in place.
+    MoveAlongX(m, firstStart - m.sections.SecX1[1]);
 }
 
 } // namespace qo

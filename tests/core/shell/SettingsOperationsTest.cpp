@@ -392,6 +392,40 @@ TEST_F(SettingsOperations, FailedWriteIsReportedAndTheSettingsStillApply)
     EXPECT_EQ(log.startProg, 1);
 }
 
+// A failed write names its cause and says the previous settings file is
+// unchanged only where one still stands: not when the program folder has
+// gone with it.
+TEST_F(SettingsOperations, FailedWriteTellsOfThePreviousFileOnlyWhenItStands)
+{
+    NastrFormLoad(m, prompt, log);
+    ASSERT_TRUE(OkOnSavedUnit(log).accepted);
+    ASSERT_TRUE(std::filesystem::exists(iniPath()));
+    const std::string kept = "\nПрежний файл настроек не изменён.";
+    struct Case {
+        const char* name;
+        std::string program;  // the program folder at the time of OK
+        bool previousStands;
+    };
+    std::filesystem::create_directories(folder.File("blocked/Qo.ini/inside"));
+    for (const Case& c : {Case{"folder removed", folder.File("gone"), false}, Case{"file blocked", folder.File("blocked"), true}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.previousStands) {
+            std::filesystem::create_directories(c.program);
+            m.unit.AppPath = c.program;
+            ASSERT_TRUE(OkOnSavedUnit(log).accepted);
+            ASSERT_TRUE(std::filesystem::exists(c.program + "/Qo.ini"));
+            std::filesystem::remove_all(c.program);
+        }
+        m.unit.AppPath = c.program;
+        prompt.shown.clear();
+        EXPECT_TRUE(OkOnSavedUnit(log).accepted);
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        const std::string& text = prompt.shown[0].text;
+        EXPECT_EQ(text.rfind("Не удалось записать файл настроек!\n" + c.program + "/Qo.ini: ", 0), 0u) << text;
+        EXPECT_EQ(text.ends_with(kept), c.previousStands) << text;
+    }
+}
+
 TEST_F(SettingsOperations, DefaultsRunOnlyTheHandlersOfChangedLists)
 {
     writeIni(defaultsWith("\"Язык=\",0", "\"Язык=\",1"));

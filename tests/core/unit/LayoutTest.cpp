@@ -281,5 +281,21 @@ TEST(PosShift, PullsTheSidesApartAndTheLayoutClosesThemAgain)
     EXPECT_FLOAT_EQ(m.sections.SecX1[6], 1000);
 }
 
+// Drawn again and again, as every run and open draws it, a laid-out unit
+// stays where it is: the sides pulled apart are chained back in place.
+TEST(PosShift, LeavesALaidOutUnitWhereItIs)
+{
+    Model m;
+    Compose(m, {{3, 0, 500}, {12, 0, 1400}, {13, 0, 2400}});
+    m.sections.SecL = {0, 900, 1000, 1100};
+    LayoutXY(m);
+    const auto laidOut = m.sections.SecX1;
+    ASSERT_FLOAT_EQ(laidOut[3], 2400);
+    for (int drawing = 1; drawing <= 3; ++drawing) {
+        PosShift(m);
+        EXPECT_EQ(m.sections.SecX1, laidOut) << "drawing " << drawing;
+    }
+}
+
 } // namespace
 } // namespace qo
