@@ -52,16 +52,24 @@ TEST_P(DrawingTab, TabAndShiftTabLeaveTheDrawing)
     }
     QWidget* drawing = Named(c.drawing);
     ASSERT_TRUE(drawing->isVisible());
-    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+    // Shift+Tab comes as Backtab with Shift from the platform.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+    } presses[] = {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}};
+    QWidget* reached[2] = {};
+    for (int i = 0; i < 2; ++i) {
         QTest::mouseClick(drawing, Qt::LeftButton, {}, QPoint(3, 3)); // a corner no section or element reaches
         ASSERT_EQ(QApplication::focusWidget(), drawing);
         const int section = m.sections.CurSec;
         const int sections = m.sections.NSec;
-        QTest::keyClick(drawing, Qt::Key_Tab, modifier);
-        EXPECT_NE(QApplication::focusWidget(), drawing) << (modifier == Qt::NoModifier ? "Tab" : "Shift+Tab");
+        QTest::keyClick(drawing, presses[i].key, presses[i].modifier);
+        reached[i] = QApplication::focusWidget();
+        EXPECT_NE(reached[i], drawing) << (i == 0 ? "Tab" : "Shift+Tab");
         EXPECT_EQ(m.sections.CurSec, section);
         EXPECT_EQ(m.sections.NSec, sections);
     }
+    EXPECT_NE(reached[0], reached[1]) << "Tab goes forward, Shift+Tab back";
     if (c.family != 0) return;
     QTest::mouseClick(drawing, Qt::LeftButton, {}, QPoint(3, 3));
     const int section = m.sections.CurSec;
