@@ -82,5 +82,74 @@ INSTANTIATE_TEST_SUITE_P(Drawings, DrawingTab,
                          ::testing::Values(DrawingCase{"SectionalUnit", 0, "Picture1"}, DrawingCase{"DuctLine", 3, "Picture2"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whether a user sees the control: it is on show and, at its centre, no
+// other control lies over it.
+bool Seen(QWidget& control)
+{
+    if (!control.isVisible()) return false;
+    QWidget* window = control.window();
+    QWidget* top = window->childAt(control.mapTo(window, control.rect().center()));
+    return top == &control || control.isAncestorOf(top);
+}
+
+// Tab and Shift+Tab round the window's controls, from the first they reach
+// back to it: each stop is a control a user sees.
+void ExpectEveryStopSeen(QWidget& window)
+{
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        const char* keys = modifier == Qt::NoModifier ? "Tab" : "Shift+Tab";
+        window.findChild<QWidget*>("Combo2")->setFocus(Qt::TabFocusReason); // the size list
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifier);
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_NE(first, nullptr);
+        for (int press = 0; press < 60; ++press) {
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(Seen(*focus)) << keys << " stops on " << focus->objectName().toStdString() << ", which no one sees";
+            QTest::keyClick(focus, Qt::Key_Tab, modifier);
+            if (QApplication::focusWidget() == first) break;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), first) << keys << " comes back round";
+    }
+}
+
+struct UnitCase {
+    const char* name;
+    void (*compose)(MainWindowKeys&);
+};
+
+class TabStops : public MainWindowKeys, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(TabStops, AreControlsAUserSees)
+{
+    GetParam().compose(*this);
+    window.Form_Resize();
+    ExpectEveryStopSeen(window);
+}
+
+void RunCompact(MainWindowKeys& t, std::initializer_list<test::PlacedCompact> sections)
+{
+    t.window.mnuU_Click(8);
+    test::ComposeCompact(t.m, sections);
+    t.window.RunCommand("mnuRun");
+    ASSERT_GE(t.window.findChild<QTableWidget*>("MSFlexGrid3_0")->rowCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, TabStops,
+    ::testing::Values(UnitCase{"SectionalUnit", [](MainWindowKeys& t) { t.Compose({3, 15, 12, 13}); }},
+                      UnitCase{"CalculatedCompactUnit", [](MainWindowKeys& t) { RunCompact(t, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}}); }},
+                      UnitCase{"CalculatedTwoStreamCompactUnit",
+                               [](MainWindowKeys& t) {
+                                   RunCompact(t, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+                               }},
+                      UnitCase{"CalculatedDuctLine",
+                               [](MainWindowKeys& t) {
+                                   t.window.mnuU_Click(3);
+                                   test::AddDuctElements(t.m, t.prompt);
+                                   t.window.ShowModel();
+                                   t.window.RunCommand("mnuRun");
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace qo
