@@ -48,7 +48,6 @@ void ClearShownResults(Model& m)
     if (m.run.FormFill != 1) ClearTableResults(m);
     w.Picture3Chart = {};
     ++w.Picture3Redraws;
-    w.ProgressBar1.Value = w.ProgressBar1.Min; // no search stands behind the results shown
     m.view.acoustic.rows.reset();
 
     PropWindowState& p = m.view.props;
