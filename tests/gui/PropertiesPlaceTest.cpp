@@ -18,16 +18,16 @@
 namespace qo {
 namespace {
 
-struct UnitCase {
+struct PlacedUnit {
     const char* name;
     Model (*unit)();
 };
 
-class PropertiesPlace : public test::LoadedMainWindow, public ::testing::WithParamInterface<UnitCase> {};
+class PropertiesPlace : public test::LoadedMainWindow, public ::testing::WithParamInterface<PlacedUnit> {};
 
 // The window's place and size as shown, and again once every event of its
 // showing has been handled.
-struct Shown {
+struct Showing {
     QRect atOnce, settled;
 };
 
@@ -38,10 +38,10 @@ TEST_P(PropertiesPlace, OpensWhereAndAsLargeAsItStays)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.ShowModel();
-    std::vector<Shown> showings;
+    std::vector<Showing> showings;
     for (int showing = 0; showing < 3; ++showing)
         test::OpenProperties(window, [&](gui::PropertiesWindow& props) {
-            Shown shown;
+            Showing shown;
             shown.atOnce = props.geometry();
             QTest::qWait(100);
             shown.settled = props.geometry();
@@ -55,9 +55,9 @@ TEST_P(PropertiesPlace, OpensWhereAndAsLargeAsItStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, PropertiesPlace,
-                         ::testing::Values(UnitCase{"OneTier", [] { return test::WizardUnit("10000", "300"); }},
-                                           UnitCase{"TwoTier", [] { return test::TwoTierUnit("10000", "300"); }},
-                                           UnitCase{"Compact", [] { return test::CompactUnit({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}}); }}),
+                         ::testing::Values(PlacedUnit{"OneTier", [] { return test::WizardUnit("10000", "300"); }},
+                                           PlacedUnit{"TwoTier", [] { return test::TwoTierUnit("10000", "300"); }},
+                                           PlacedUnit{"Compact", [] { return test::CompactUnit({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}}); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
