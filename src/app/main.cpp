@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "EventGuard.h"
+#include "FocusFrames.h"
 #include "FrameColour.h"
 #include "MainWindow.h"
 #include "MessageBoxPrompt.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
 {
     qo::GuardedApplication app(argc, argv);
     qo::UseLegibleDisabledTexts();
+    qo::ShowKeyboardFocusAlways();
     UseSystemDecimalSeparator();
     qo::Model model;
     qo::gui::MessageBoxPrompt prompt([&model] { return qo::ProgramCaption(model); });

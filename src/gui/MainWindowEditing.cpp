@@ -49,6 +49,15 @@ int ShiftState(Qt::KeyboardModifiers modifiers)
            (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
+// Tab and Shift+Tab (without Ctrl or Alt) go on to the next and the previous
+// control, from a drawing as from every other control; the drawing's own
+// keys are the others.
+bool MovesTheFocus(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
 } // namespace
 
 void MainWindow::languageSwitch() { frmNastr().Combo3_Click(); }
@@ -199,7 +208,10 @@ bool MainWindow::Picture1_Event(QEvent* event)
     switch (event->type()) {
     case QEvent::Paint: Picture1_Paint(); return true;
     case QEvent::ToolTip: Picture1_ToolTip(static_cast<QHelpEvent*>(event)); return true;
-    case QEvent::KeyPress: Picture1_KeyDown(static_cast<QKeyEvent*>(event)); return true;
+    case QEvent::KeyPress:
+        if (MovesTheFocus(*static_cast<QKeyEvent*>(event))) return false;
+        Picture1_KeyDown(static_cast<QKeyEvent*>(event));
+        return true;
     case QEvent::MouseButtonDblClick: RunCommand("mnuProp"); return true;
     case QEvent::MouseButtonPress: {
         auto* click = static_cast<QMouseEvent*>(event);
@@ -225,7 +237,10 @@ bool MainWindow::Picture2_Event(QEvent* event)
     case QEvent::MouseButtonDblClick: RunCommand("mnuProp"); return true;
     case QEvent::MouseButtonPress: Picture2_MouseDown(static_cast<QMouseEvent*>(event)); return true;
     case QEvent::ToolTip: Picture2_ToolTip(static_cast<QHelpEvent*>(event)); return true;
-    case QEvent::KeyPress: Picture2_KeyDown(static_cast<QKeyEvent*>(event)); return true;
+    case QEvent::KeyPress:
+        if (MovesTheFocus(*static_cast<QKeyEvent*>(event))) return false;
+        Picture2_KeyDown(static_cast<QKeyEvent*>(event));
+        return true;
     default: return false;
     }
 }

@@ -113,6 +113,8 @@ void NewUnitWizardWindow::BuildPages()
     connect(series_, &QButtonGroup::idClicked, this, [this](int family) { Option10_Click(family); });
     description_ = Named(new QPlainTextEdit(p0), "Text4");
     description_->setReadOnly(true);
+    // The description is read, not typed in: the focus passes it by.
+    description_->setFocusPolicy(Qt::NoFocus);
     p0->layout()->addWidget(description_);
 
     // Page 1: inputs.
@@ -195,6 +197,8 @@ void NewUnitWizardWindow::BuildPages()
         ShowPage();
     });
     connect(ok_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    // Enter goes on, or does nothing where forward is off; it never goes back.
+    forward_->setDefault(true);
 
     // The pages share one place: the window is as large as its largest page
     // on every page, so it keeps its size and its buttons stay where they are.

@@ -211,10 +211,10 @@ void PropertiesWindow::Form_Activate()
     Run([&] { qo::Form_Activate(m_, prompt_, *this); });
 }
 
-void PropertiesWindow::showEvent(QShowEvent* event)
+void PropertiesWindow::setVisible(bool visible)
 {
-    QDialog::showEvent(event);
-    Form_Activate();
+    if (visible && !isVisible()) Form_Activate();
+    QDialog::setVisible(visible);
 }
 
 // A box is left: its editor checks what was typed in it. A box not typed in

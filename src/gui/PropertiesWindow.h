@@ -34,8 +34,11 @@ public:
     // The window becomes active: tabs rebuilt, the section CurSec shown.
     void Form_Activate();
 
+    // The window becomes active before it is shown, so that the platform
+    // sizes and places it for the pages it shows.
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:

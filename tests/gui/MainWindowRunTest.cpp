@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <string>
 #include <gtest/gtest.h>
@@ -63,6 +65,37 @@ TEST_F(MainWindowRun, TheSectionalUnitIsOfferedNoElectricHeaterAndOneHeldIsRefus
     EXPECT_NE(window.findChild<QLabel*>("Label4")->text(), QString::fromUtf8("Расчёт выполнен успешно!"));
     EXPECT_FALSE(ResultsValid(m));
     EXPECT_EQ(m.view.main.Text9[0].Text, ""); // the unit's loss
+}
+
+// The progress bar shows the state of the results shown: full after a run,
+// empty once a change has taken the results away, full again after the next
+// run.
+TEST_F(MainWindowRun, TheProgressBarEmptiesWithTheResults)
+{
+    WizardInputs in;
+    in.flow = "10000";
+    in.pressure = "300";
+    in.sizeIndex = 3;
+    in.choices.heater = true;
+    ApplyNewUnit(m, prompt, in);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
+    auto* flow = window.findChild<QLineEdit*>("Text4_0");
+    auto* result = window.findChild<QLineEdit*>("Text3_0");
+    for (const char* typed : {"9000", "8000"}) {
+        window.RunCommand("mnuRun");
+        ASSERT_FALSE(result->text().isEmpty()) << "the run shows its results";
+        EXPECT_GT(bar->maximum(), bar->minimum());
+        EXPECT_EQ(bar->value(), bar->maximum()) << "a run's results: the bar is full";
+        flow->setFocus(Qt::TabFocusReason);
+        flow->selectAll();
+        QTest::keyClicks(flow, QString::fromLatin1(typed));
+        QTest::keyClick(flow, Qt::Key_Tab);
+        ASSERT_TRUE(result->text().isEmpty()) << "the new flow took the results away";
+        EXPECT_EQ(bar->value(), bar->minimum()) << "no results: the bar is empty";
+    }
 }
 
 } // namespace

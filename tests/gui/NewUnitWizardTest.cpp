@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTest>
 
 #include "NewUnitWizard.h"
 #include "TypedKeys.h"
@@ -131,6 +133,51 @@ TEST(NewUnitWizardWindow, KeepsItsSizeAndButtonsOnEveryPageAndShowing)
     w.hide();
     w.show();
     expectUnchanged("shown again");
+}
+
+// Enter goes on to the next page or, where there is none, does nothing: it
+// never goes back, from the flow box or any other control of a page.
+TEST_F(SectionalWizard, EnterNeverGoesBack)
+{
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* pages = w.findChild<QStackedWidget*>();
+    forward->click(); // page 1
+    ASSERT_EQ(pages->currentIndex(), 1);
+    auto* flow = w.findChild<QLineEdit*>("Text1");
+    flow->setFocus();
+    QTest::keyClick(flow, Qt::Key_Return);
+    EXPECT_EQ(pages->currentIndex(), 2) << "Enter in the flow box goes on";
+    for (int page = pages->currentIndex(); page < 5; page = pages->currentIndex()) {
+        QWidget* first = pages->currentWidget()->nextInFocusChain();
+        while (!(first->focusPolicy() & Qt::TabFocus) || !first->isVisible()) first = first->nextInFocusChain();
+        first->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        ASSERT_GE(pages->currentIndex(), page) << "Enter on page " << page << " in " << first->objectName().toStdString();
+        if (pages->currentIndex() == page) break;
+    }
+    EXPECT_EQ(pages->currentIndex(), 4) << "Enter reaches the last page";
+    EXPECT_TRUE(w.isVisible()) << "and does nothing there";
+}
+
+// The description of the series is read, not typed in: Tab passes it by, so
+// that the focus is always on a control that shows it.
+TEST(NewUnitWizardWindow, TabPassesTheDescriptionBy)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    NewUnitWizardWindow w(m, prompt, WizardHost{});
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* description = w.findChild<QPlainTextEdit*>("Text4");
+    ASSERT_TRUE(description->isVisible());
+    w.findChild<QRadioButton*>("Option10_0")->setFocus(Qt::TabFocusReason);
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier})
+        for (int press = 0; press < 8; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifier);
+            EXPECT_NE(QApplication::focusWidget(), description);
+        }
 }
 
 } // namespace

@@ -4,26 +4,32 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QShowEvent>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "LoadedMainWindow.h"
 #include "OpenProperties.h"
+#include "PropertiesWindow.h"
 #include "SettingsWindow.h"
 #include "TypedKeys.h"
 #include "catalogue/NewUnitWizard.h"
 #include "core/shell/SettingsTestSupport.h"
 #include "core/support/TempFolder.h"
+#include "model/SectionCodes.h"
 #include "model/UnitFamily.h"
 #include "platform/AtomicFile.h"
 
@@ -202,6 +208,74 @@ TEST(SettingsAndUnit, OkWithADuctShapeShowsTheDuctLinesSectionTable)
 
 // A minimised settings window restored is shown again, which is no new
 // visit: Escape still puts back the office chosen before the window opened.
+// The cells of the section table as shown.
+std::vector<QString> TableCells(const QTableWidget& table)
+{
+    std::vector<QString> cells;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int col = 0; col < table.columnCount(); ++col) cells.push_back(table.item(row, col) ? table.item(row, col)->text() : QString());
+    return cells;
+}
+
+// OK with a duct shape over a unit with unsaved changes asks whether the
+// duct line may replace it; No keeps the unit, its section table with its
+// drops, and its results, after a success as after a problem in an element.
+TEST(SettingsAndUnit, NoToTheDuctLineKeepsTheUnitItsTableAndItsResults)
+{
+    for (bool problem : {false, true})
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << (problem ? "problem in an element" : "success") << ", language " << lang);
+        Program p(lang, 0, 0); // rectangular duct lines
+        ASSERT_TRUE(p.started);
+        WizardInputs in;
+        in.flow = "10000";
+        in.pressure = "300";
+        in.choices.filter = in.choices.heater = in.choices.cooler = true;
+        ApplyNewUnit(p.m, p.prompt, in);
+        p.window.RunCommand("mnuRun");
+        ASSERT_EQ(p.m.run.CalcOk(), 1);
+        if (problem) {
+            // The heater's outlet entered above what it can heat to in the
+            // properties window, then its Calculate.
+            test::OpenProperties(p.window, [&](gui::PropertiesWindow& props) {
+                const SectionList& s = p.m.sections;
+                int coils = 1;
+                while (coils < s.NSec && s.SecType[static_cast<std::size_t>(coils)] != section::kHeaterWaterCooler) ++coils;
+                ASSERT_EQ(s.SecType[static_cast<std::size_t>(coils)], section::kHeaterWaterCooler);
+                props.findChild<QTabBar*>("TabStrip1")->setCurrentIndex(coils - 1);
+                props.findChild<QComboBox*>("Combo7")->setCurrentIndex(0); // the heater
+                auto* outlet = props.findChild<QLineEdit*>("Text2_1");
+                ASSERT_TRUE(outlet->isVisible());
+                outlet->setText(QStringLiteral("90"));
+                emit outlet->textEdited(QStringLiteral("90"));
+                QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(outlet, &left);
+                props.findChild<QPushButton*>("Command3")->click();
+            });
+            ASSERT_EQ(p.m.view.main.Label4, lang == 0 ? "Проблема с элементом!" : "Problem in element!");
+        }
+        const auto* table = p.window.findChild<QTableWidget*>("MSFlexGrid1");
+        const std::vector<QString> cells = TableCells(*table);
+        ASSERT_FALSE(table->item(0, 7)->text().isEmpty()) << "the first section's drop";
+        const QString status = p.window.findChild<QLabel*>("Label4")->text();
+        const QString loss = p.window.findChild<QLineEdit*>("Text9_0")->text();
+        ASSERT_FALSE(loss.isEmpty());
+        const auto verdict = p.m.run.CalcOk();
+        p.prompt.shown.clear();
+        p.prompt.answers = {PromptAnswer::No}; // keep the unit
+        p.withSettings([&](QWidget& settings) {
+            QTest::qWait(50); // the window reads its file once it is on the screen
+            QTest::keyClick(&settings, Qt::Key_Return); // OK, nothing changed
+        });
+        ASSERT_EQ(p.prompt.shown.size(), 1u) << "the question whether the duct line may replace the unit";
+        EXPECT_EQ(Family(p.m), UnitFamily::Sectional);
+        EXPECT_EQ(TableCells(*table), cells) << "the section table with its drops";
+        EXPECT_EQ(p.window.findChild<QLabel*>("Label4")->text(), status);
+        EXPECT_EQ(p.window.findChild<QLineEdit*>("Text9_0")->text(), loss);
+        EXPECT_EQ(p.m.run.CalcOk(), verdict);
+    }
+}
+
 TEST(SettingsAndUnit, EscapeAfterARestoreFromMinimisedPutsBackTheOffice)
 {
     Program p(0, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EventGuard.h"
+#include "FocusFrames.h"
 #include "FrameColour.h"
 
 int main(int argc, char** argv)
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qo::GuardedApplication app(argc, argv);
     qo::UseLegibleDisabledTexts();
+    qo::ShowKeyboardFocusAlways();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -21,14 +21,16 @@ namespace {
 
 // Results that are still valid were calculated in the language shown (the
 // properties window's reload invalidates them when its method list shows
-// another method, as in another language): their tables stay. Otherwise the
-// section table shows no results either, and the tables name their columns
-// and sections in the language: a sectional or compact unit's are built
-// anew, the duct families' section table (which the invalidation left with
-// its header only) takes the header.
+// another method, as in another language): their tables stay, as do those
+// of a run's selection shown with a problem in an element, one state with
+// the result boxes until the next change. Otherwise the section table shows
+// no results either, and the tables name their columns and sections in the
+// language: a sectional or compact unit's are built anew, the duct
+// families' section table (which the invalidation left with its header
+// only) takes the header.
 void RenewSectionTables(Model& m)
 {
-    if (ResultsValid(m)) return;
+    if (SelectionShown(m)) return;
     ClearTableResults(m);
     const UnitFamily family = Family(m);
     if (family == UnitFamily::Sectional || family == UnitFamily::Compact) Drawing(m);
