@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(ChangedSizeOrKind, PlacedCatalogueDamage, ::testing::Va
     // its key, and it is not named for the two.
     PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f1 = f1 + 20 WHERE rowid IN (3, 4);", {"Rasmer", 0, 1, "JXO"}},
     // An element row's group changed: its mass of 0 is no fault of the mass.
-    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f11 = 5 WHERE rowid = 464;", {"Секции", 464, 11}},
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f11 = 5 WHERE rowid = 456;", {"Секции", 456, 11}},
     // Every coil's model changed: the first row's is named, not the first
     // drop left at 0 by a model that allowed it.
     PlacedDamage{"Qo", "UPDATE \"Teploobm\" SET f2 = 'X1';", {"Teploobm", 1, 2, "SectionAD"}},

@@ -49,8 +49,8 @@ constexpr SectionDamage kDamages[] = {
     {"a heater moved to a size of its own", "UPDATE \"Секции\" SET f1 = 13 WHERE f0 = 92;", nullptr,
      "\"Секции\", строка 92, поле f1!"},
     // An element row (of mass 0) given a section's group.
-    {"an element row's group changed", "UPDATE \"Секции\" SET f11 = 5 WHERE f0 = 464;", nullptr,
-     "\"Секции\", строка 464, поле f11!"},
+    {"an element row's group changed", "UPDATE \"Секции\" SET f11 = 5 WHERE f0 = 456;", nullptr,
+     "\"Секции\", строка 456, поле f11!"},
 };
 
 bool Drawn(const Model& m)
