@@ -2,6 +2,7 @@
 
 #include "channel/CompositionGrids.h"
 #include "channel/RaschTeplo.h"
+#include "numbers/Numbers.h"
 #include "treatment/Psychrometrics.h"
 #include "ChannelFixture.h"
 #include "unit/ChannelLine.h"
