@@ -9,9 +9,16 @@
 //     times pressure), and a sectional fan's implies an efficiency no fan
 //     of the catalogue falls below at a duty (a fifth); its motor gives at
 //     least that shaft power;
+//   - the duty lies where the fan meets the unit's system: the fan gives at
+//     least what the system asks at the duty's flow, the free pressure
+//     entered taken along the system's parabola (pressure as the square of
+//     the flow) and every element's drop of the fan's side added, within a
+//     step of the march (a few pascals);
 //   - a heater's capacity is what the air takes at the flow shown: density
 //     x flow x 1.005 x the rise, the density between the inlet's and the
-//     outlet's as an ideal gas;
+//     outlet's as an ideal gas; an element that warms the air by itself
+//     (neither mixing nor recovering heat from the other stream) shows the
+//     capacity that does it;
 //   - no pressure shown is negative.
 #include <cmath>
 #include <cstddef>
@@ -20,6 +27,7 @@
 #include <utility>
 
 #include "model/Model.h"
+#include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
@@ -41,6 +49,53 @@ inline std::string BelowAirPower(double power, double flow, double pressure, dou
     if (power + shownStep / 2 >= air * (1 - 1e-4)) return {};
     return "shaft power " + std::to_string(power) + " kW below the air power " + std::to_string(air) + " kW of " +
            std::to_string(flow) + " m3/h at " + std::to_string(pressure) + " Pa";
+}
+
+// How far a fan's pressure may fall short of its system's at the duty: the
+// march that finds the crossing takes steps, and a duty up to a step past
+// it is where the fan meets the system.
+inline double CrossingTolerance(double asked) { return 5 + 0.02 * asked; }
+
+// A fan of `pressure` Pa at `flow` m3/h short of the system through the
+// entered point (`free` Pa at `entered` m3/h) with the unit's `loss` Pa at
+// that flow; empty when it gives what the system asks.
+inline std::string ShortOfTheSystem(double pressure, double flow, double entered, double free, double loss)
+{
+    if (!(entered > 0)) return "a duty for an entered flow of " + std::to_string(entered) + " m3/h";
+    const double asked = free * (flow / entered) * (flow / entered) + loss;
+    if (pressure >= asked - CrossingTolerance(asked)) return {};
+    return "the fan gives " + std::to_string(pressure) + " Pa at " + std::to_string(flow) + " m3/h where the system asks " +
+           std::to_string(asked) + " Pa (" + std::to_string(free) + " Pa free at " + std::to_string(entered) +
+           " m3/h and a loss of " + std::to_string(loss) + " Pa)";
+}
+
+// A number shown in a box, 0 when the box is empty.
+inline double ShownNumber(const std::string& text) { return text.empty() ? 0 : ParseNumber(text).value_or(0); }
+
+// The duty shown of side k against the system the main window's boxes give:
+// the flow and free pressure entered and the unit's loss shown.
+inline std::string ChartDutyShortOfTheSystem(const Model& m, std::size_t k, double flow, double pressure)
+{
+    const MainWindowState& w = m.view.main;
+    return ShortOfTheSystem(pressure, flow, ShownNumber(w.Text4[k].Text), ShownNumber(w.Text13[k].Text),
+                            ShownNumber(w.Text9[k].Text));
+}
+
+inline bool RecoversHeat(int code) { return section::kTwoTierCodes.Contains(code) && code != section::kReserveFan; }
+
+// Every element's drop on side k of a sectional unit, as the section table
+// shows it, and the heat recovery's drop as the stream sees it, Pa.
+inline double SideDrops(const Model& m, std::size_t k)
+{
+    const SectionList& sec = m.sections;
+    double drops = 0;
+    bool recovery = false;
+    for (int i = 1; i <= sec.NSec && i <= 20; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        if (RecoversHeat(sec.SecType[at])) recovery = true;
+        else if ((sec.SecSide[at] & 1u) == k) drops += sec.SecDP[at];
+    }
+    return drops + (recovery ? m.circuits.RecDP[k] : 0);
 }
 
 // The catalogued curve of a sectional fan wheel: its largest flow and speed
@@ -87,7 +142,8 @@ inline std::string SectionalFanFault(const Model& m, std::size_t k)
     if (air < kLeastEfficiency * c.FanRes4[k])
         return "shaft power " + shaft + ", an efficiency of " + std::to_string(air / c.FanRes4[k]) + " at" + duty;
     if (c.MotN[k] < c.FanRes4[k]) return "motor of " + std::to_string(c.MotN[k]) + " kW below the shaft power " + shaft;
-    return {};
+    return ShortOfTheSystem(c.FanRes3[k], c.AirFlow[k], ShownNumber(m.view.main.Text4[k].Text),
+                            ShownNumber(m.view.main.Text13[k].Text), SideDrops(m, k));
 }
 
 // A heater of the unit whose capacity is not what the air takes at its
@@ -102,7 +158,13 @@ inline std::string HeaterFault(const Model& m)
             if (e == 0 || e > kMaxElements) continue;
             const float t1 = el.ElmT1[e], t2 = el.ElmT2[e], Q = el.CoilQ[e];
             // A heater that works: it warms the air with a capacity.
-            if (el.CoilFlg[e] != 0 || !(Q > 0) || !(t2 > t1)) continue;
+            if (el.CoilFlg[e] != 0 || !(t2 > t1)) continue;
+            const int code = sec.SecType[static_cast<std::size_t>(i)];
+            const bool byItself = !section::kMixingCodes.Contains(code) && !RecoversHeat(code) && !section::kFanCodes.Contains(code);
+            if (!(Q > 0) && byItself && t2 > t1 + 0.5f)
+                return "element " + sec.ElmName[static_cast<std::size_t>(i)][static_cast<std::size_t>(slot)] + " warming the air from " +
+                       std::to_string(t1) + " to " + std::to_string(t2) + " degC with " + std::to_string(Q) + " kW";
+            if (!(Q > 0)) continue;
             const std::size_t side = sec.SecSide[static_cast<std::size_t>(i)] & 1;
             const auto flow = ParseNumber(m.view.main.Text3[side].Text);
             if (!flow) return "a heater at a flow shown as \"" + m.view.main.Text3[side].Text + "\"";

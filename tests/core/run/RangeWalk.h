@@ -5,7 +5,8 @@
 //   - in success, with every number shown finite, every fan that runs
 //     turning (speed above 0) with a shaft power above 0, a duty point on
 //     its fan's curve at its speed, and the physics of RangePhysics.h
-//     (powers against the air's, heaters, no negative pressure); or
+//     (the duty where the fan meets the system of every element's drop,
+//     powers against the air's, heaters, no negative pressure); or
 //   - in a message about the unit itself: a message on its flow, velocity,
 //     size, configuration or an element, or the status "no variants";
 // never in a message on a catalogue file, nor in the last line's refusal
@@ -145,6 +146,13 @@ inline std::string DutyFault(const FanChartModel& chart, float power, bool runni
     return "duty point " + std::to_string(chart.dutyFlow) + " m3/h " + std::to_string(chart.dutyPressure) + " Pa off the fan curve";
 }
 
+// A chart's duty of side k on its fan's curve, where the fan meets the system.
+inline std::string ChartFault(const Model& m, std::size_t k, const FanChartModel& chart, float power, bool runningCurveFirst)
+{
+    if (std::string fault = DutyFault(chart, power, runningCurveFirst); !fault.empty()) return fault;
+    return ChartDutyShortOfTheSystem(m, k, chart.dutyFlow, chart.dutyPressure);
+}
+
 // The variant table lists the chosen compact fan, the one the fan section
 // shows; a speed-regulated one, which both run at the entered flow, with
 // the power its chart gives, to the table's tenth of a kW.
@@ -189,11 +197,11 @@ inline std::string SuccessFault(const Model& m)
             break;
         case UnitFamily::Compact:
             if (!(m.circuits.FanN[k] > 0)) fault = "fan speed of 0";
-            else fault = DutyFault(m.view.props.CompactChart[k], m.circuits.FanRes4[k], true);
+            else fault = ChartFault(m, k, m.view.props.CompactChart[k], m.circuits.FanRes4[k], true);
             if (fault.empty()) fault = ListAgrees(m, k);
             break;
         default:
-            fault = DutyFault(m.view.main.Picture3Chart, ParseNumber(m.view.main.Text7[0].Text).value_or(-1), false);
+            fault = ChartFault(m, k, m.view.main.Picture3Chart, ParseNumber(m.view.main.Text7[0].Text).value_or(-1), false);
             break;
         }
         if (fault.empty()) fault = NegativePressure(m, k);
