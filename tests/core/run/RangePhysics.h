@@ -20,6 +20,7 @@
 //     (neither mixing nor recovering heat from the other stream) shows the
 //     capacity that does it;
 //   - no pressure shown is negative.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -51,21 +52,25 @@ inline std::string BelowAirPower(double power, double flow, double pressure, dou
            std::to_string(flow) + " m3/h at " + std::to_string(pressure) + " Pa";
 }
 
-// How far a fan's pressure may fall short of its system's at the duty: the
-// march that finds the crossing takes steps, and a duty up to a step past
-// it is where the fan meets the system.
-inline double CrossingTolerance(double asked) { return 5 + 0.02 * asked; }
+// The flow a duty may lie past the crossing, m3/h: a step of the march
+// that finds it, and the half of the m3/h a flow is shown to.
+inline double CrossingStep(double flow) { return 0.5 + 0.02 * flow; }
+// The pressure a duty may lie below the system, Pa: the rounding of drops
+// shown to a tenth or a pascal.
+inline constexpr double kCrossingPressure = 5;
 
 // A fan of `pressure` Pa at `flow` m3/h short of the system through the
-// entered point (`free` Pa at `entered` m3/h) with the unit's `loss` Pa at
-// that flow; empty when it gives what the system asks.
+// entered point (`free` Pa at `entered` m3/h) with the unit's `loss` Pa:
+// short even a step before the duty's flow. Empty when it gives what the
+// system asks.
 inline std::string ShortOfTheSystem(double pressure, double flow, double entered, double free, double loss)
 {
     if (!(entered > 0)) return "a duty for an entered flow of " + std::to_string(entered) + " m3/h";
-    const double asked = free * (flow / entered) * (flow / entered) + loss;
-    if (pressure >= asked - CrossingTolerance(asked)) return {};
+    const double before = std::max(0.0, flow - CrossingStep(flow)) / entered;
+    const double asked = free * before * before + loss;
+    if (pressure >= asked - kCrossingPressure) return {};
     return "the fan gives " + std::to_string(pressure) + " Pa at " + std::to_string(flow) + " m3/h where the system asks " +
-           std::to_string(asked) + " Pa (" + std::to_string(free) + " Pa free at " + std::to_string(entered) +
+           std::to_string(asked) + " Pa a step before (" + std::to_string(free) + " Pa free at " + std::to_string(entered) +
            " m3/h and a loss of " + std::to_string(loss) + " Pa)";
 }
 
@@ -160,7 +165,7 @@ inline std::string HeaterFault(const Model& m)
             // A heater that works: it warms the air with a capacity.
             if (el.CoilFlg[e] != 0 || !(t2 > t1)) continue;
             const int code = sec.SecType[static_cast<std::size_t>(i)];
-            const bool byItself = !section::kMixingCodes.Contains(code) && !RecoversHeat(code) && !section::kFanCodes.Contains(code);
+            const bool byItself = !section::kMixingCodes.Contains(code) && !RecoversHeat(code);
             if (!(Q > 0) && byItself && t2 > t1 + 0.5f)
                 return "element " + sec.ElmName[static_cast<std::size_t>(i)][static_cast<std::size_t>(slot)] + " warming the air from " +
                        std::to_string(t1) + " to " + std::to_string(t2) + " degC with " + std::to_string(Q) + " kW";
