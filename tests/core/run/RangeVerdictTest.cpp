@@ -145,7 +145,7 @@ void ShiftFanPressure(Model& m, double share) { m.circuits.FanRes3[0] *= static_
 INSTANTIATE_TEST_SUITE_P(RangeVerdict, SpoiltSuccess, ::testing::Values(
     // A sectional fan's duty on its catalogued curve.
     Spoilt{"the fan 2 % above its curve", kSectional, false, [](Model& m) { ShiftFanPressure(m, 0.02); }},
-    Spoilt{"the fan 0.2 % above its curve", kSectional, true, [](Model& m) { ShiftFanPressure(m, 0.002); }},
+    Spoilt{"the fan 0.4 % above its curve", kSectional, true, [](Model& m) { ShiftFanPressure(m, 0.004); }},
     Spoilt{"a duty past the curve's end", kSectional, false, [](Model& m) {
         const auto curve = test::range::CataloguedCurve(m, m.circuits.FanMark[0]);
         ASSERT_TRUE(curve.has_value());
@@ -190,10 +190,15 @@ INSTANTIATE_TEST_SUITE_P(RangeVerdict, SpoiltSuccess, ::testing::Values(
         ASSERT_NE(e, 0u);
         m.elements.CoilQ[e] = static_cast<float>((Taken(m, e, true) * 0.98 - 0.05) * 0.995);
     }},
-    Spoilt{"a heater at the air's need by the outlet's density", kSectional, true, [](Model& m) {
+    Spoilt{"a heater 0.3 % within what its air takes", kSectional, true, [](Model& m) {
         const std::size_t e = WorkingHeater(m);
         ASSERT_NE(e, 0u);
-        m.elements.CoilQ[e] = static_cast<float>(Taken(m, e, true));
+        m.elements.CoilQ[e] = static_cast<float>((Taken(m, e, false) * 1.02 + 0.05) * 0.997);
+    }},
+    Spoilt{"a heater 0.3 % above the least its air takes", kSectional, true, [](Model& m) {
+        const std::size_t e = WorkingHeater(m);
+        ASSERT_NE(e, 0u);
+        m.elements.CoilQ[e] = static_cast<float>((Taken(m, e, true) * 0.98 - 0.05) * 1.003);
     }},
     Spoilt{"a heater warming the air with 0 kW", kSectional, false, [](Model& m) {
         const std::size_t e = WorkingHeater(m);
