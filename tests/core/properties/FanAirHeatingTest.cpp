@@ -83,7 +83,7 @@ TEST(FanAirHeating, ASectionalPageStopsAtTheLimitOfItsOwnWheel)
     ScriptedPrompt prompt;
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
     CircuitData& c = m.circuits;
-    c.FanLmax = {10000, 7000};
+    c.FanLmax = {10000, 2000};
     for (std::uint8_t side : {0, 1}) {
         c.FanRes3[side] = 1;
         // The curve still gives pressure at the limit: the march cannot meet it before.
