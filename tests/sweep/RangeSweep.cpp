@@ -89,16 +89,16 @@ void WholeRange(const RangeWalk& walk, Tally& tally)
     for (const RangePoint& p : walk.Points()) tally.Add("the unit", p, walk.Run(p));
 }
 
-// The points a unit with an added section runs at: a compact unit's where
-// its curves are steepest, 100..1000 m3/h and 300..800 Pa (10 m3/h and
-// 25 Pa apart); a sectional unit's across its own size, 500 m3/h and 100 Pa
-// apart.
+// The points a unit with an added section runs at: a compact unit's from
+// no free pressure to where its curves are steepest, 100..1000 m3/h and
+// 0..800 Pa (10 m3/h and 25 Pa apart); a sectional unit's across its own
+// size, 500 m3/h and 100 Pa apart.
 std::vector<RangePoint> SectionPoints(const RangeWalk& walk)
 {
     const bool sectional = walk.Entry() == 0;
     std::vector<RangePoint> points;
     for (int flow = sectional ? 3500 : 100; flow <= (sectional ? 14500 : 1000); flow += sectional ? 500 : 10)
-        for (int pressure = sectional ? 0 : 300; pressure <= (sectional ? 2500 : 800); pressure += sectional ? 100 : 25)
+        for (int pressure = 0; pressure <= (sectional ? 2500 : 800); pressure += sectional ? 100 : 25)
             points.push_back({flow, pressure, -1});
     return points;
 }

@@ -85,6 +85,9 @@ inline bool OnTheCatalogue(const std::string& text)
     return false;
 }
 
+// The size check's warning that it moved the unit's size.
+inline bool SizeMoved(const std::string& text) { return text == kSizeChanged.In(0) || text == kSizeChanged.In(1); }
+
 // "nan" or "inf" standing as a word of a shown text.
 inline bool NoNumber(const std::string& text)
 {
@@ -337,9 +340,12 @@ private:
     static PointRun Judged(const Model& m, const ScriptedPrompt& prompt, RunOutcome outcome)
     {
         std::vector<std::string> messages;
-        // The request to pick the supply of a two-stream unit is no end of the run.
+        // The request to pick the supply of a two-stream unit is no end of
+        // the run, nor the warning that the size check moved the size: the
+        // run that follows it ends the point.
         for (const PromptMessage& message : prompt.shown)
-            if (message.buttons == PromptButtons::Ok && message.text != kPickSupplyRequest) messages.push_back(message.text);
+            if (message.buttons == PromptButtons::Ok && message.text != kPickSupplyRequest && !range::SizeMoved(message.text))
+                messages.push_back(message.text);
         for (const std::string& text : messages)
             if (range::OnTheCatalogue(text)) return {PointEnd::Failure, text};
         const std::string& label = m.view.main.Label4;
