@@ -204,17 +204,18 @@ TEST_F(DuctWindowsTest, BoxesPassedThroughKeepTheRunAndATypedValueTakesIt)
 }
 
 // Every page with boxes of a calculated line's element window (the
-// rectangular line's pages, and the monoblock line's mixing page with its
-// two air temperatures) passed through box by box with Tab: nothing left as
-// it was offers OK, and the window closes keeping the run. A temperature
-// typed on the mixing page offers it.
+// rectangular line's pages, and the monoblock line's, its mixing page with
+// two air temperatures among them) passed through box by box with Tab:
+// nothing left as it was offers OK, and the window closes keeping the run,
+// whatever coil layout the run chose. A temperature typed on the mixing
+// page offers it.
 TEST_F(DuctWindowsTest, EveryPagePassedThroughKeepsTheRun)
 {
     struct Page {
         int family, kind;
     };
     const Page pages[] = {{3, kFilterKind}, {3, kHeaterKind}, {3, kCoolerKind}, {3, kSilencerKind}, {3, kRecuperatorKind},
-                          {1, kMixingKind}};
+                          {1, kFilterKind}, {1, kHeaterKind}, {1, kCoolerKind}, {1, kSilencerKind}, {1, kMixingKind}};
     std::set<std::string> passed;
     for (const auto& [family, kind] : pages) {
         SCOPED_TRACE("family " + std::to_string(family) + ", picker kind " + std::to_string(kind));
