@@ -13,7 +13,8 @@
 //     least what the system asks at the duty's flow, the free pressure
 //     entered taken along the system's parabola (pressure as the square of
 //     the flow) and every element's drop of the fan's side added, within a
-//     step of the march (a few pascals);
+//     step of the march (a few pascals); a chart's fan gives no more than
+//     that with its throttling;
 //   - a heater's capacity is what the air takes at the flow shown: density
 //     x flow x 1.005 x the rise, the density between the inlet's and the
 //     outlet's as an ideal gas; an element that warms the air by itself
@@ -59,31 +60,60 @@ inline double CrossingStep(double flow) { return 0.5 + 0.01 * flow; }
 // shown to a tenth or a pascal.
 inline constexpr double kCrossingPressure = 5;
 
-// A fan of `pressure` Pa at `flow` m3/h short of the system through the
-// entered point (`free` Pa at `entered` m3/h) with the unit's `loss` Pa:
-// short even a step before the duty's flow. Empty when it gives what the
-// system asks.
-inline std::string ShortOfTheSystem(double pressure, double flow, double entered, double free, double loss)
+// The system a duty is judged against: the free pressure entered at the
+// entered flow, taken along the system's parabola (pressure as the square of
+// the flow), and the unit's loss.
+struct DutySystem {
+    double entered = 0, free = 0, loss = 0; // m3/h, Pa, Pa
+    double Asked(double flow) const { return free * (flow / entered) * (flow / entered) + loss; }
+    std::string Named() const
+    {
+        return std::to_string(free) + " Pa free at " + std::to_string(entered) + " m3/h and a loss of " + std::to_string(loss) + " Pa";
+    }
+};
+
+// A fan of `pressure` Pa at `flow` m3/h short of its system even a step
+// before the duty's flow; empty when it gives what the system asks.
+inline std::string ShortOfTheSystem(double pressure, double flow, const DutySystem& system)
 {
-    if (!(entered > 0)) return "a duty for an entered flow of " + std::to_string(entered) + " m3/h";
-    const double before = std::max(0.0, flow - CrossingStep(flow)) / entered;
-    const double asked = free * before * before + loss;
+    if (!(system.entered > 0)) return "a duty for an entered flow of " + std::to_string(system.entered) + " m3/h";
+    const double asked = system.Asked(std::max(0.0, flow - CrossingStep(flow)));
     if (pressure >= asked - kCrossingPressure) return {};
     return "the fan gives " + std::to_string(pressure) + " Pa at " + std::to_string(flow) + " m3/h where the system asks " +
-           std::to_string(asked) + " Pa a step before (" + std::to_string(free) + " Pa free at " + std::to_string(entered) +
-           " m3/h and a loss of " + std::to_string(loss) + " Pa)";
+           std::to_string(asked) + " Pa a step before (" + system.Named() + ")";
+}
+
+// A fan of `pressure` Pa at `flow` m3/h above its system with the
+// `throttled` Pa even a step past the duty's flow: the fan would deliver
+// more. Empty when the duty is no further than a step from the crossing.
+inline std::string PastTheSystem(double pressure, double flow, const DutySystem& system, double throttled)
+{
+    if (!(system.entered > 0)) return "a duty for an entered flow of " + std::to_string(system.entered) + " m3/h";
+    const double asked = system.Asked(flow + CrossingStep(flow)) + throttled;
+    if (pressure <= asked + kCrossingPressure) return {};
+    return "the fan gives " + std::to_string(pressure) + " Pa at " + std::to_string(flow) + " m3/h where the system asks " +
+           std::to_string(asked) + " Pa with its throttling a step past (" + system.Named() + ")";
 }
 
 // A number shown in a box, 0 when the box is empty.
 inline double ShownNumber(const std::string& text) { return text.empty() ? 0 : ParseNumber(text).value_or(0); }
 
-// The duty shown of side k against the system the main window's boxes give:
-// the flow and free pressure entered and the unit's loss shown.
-inline std::string ChartDutyShortOfTheSystem(const Model& m, std::size_t k, double flow, double pressure)
+// The system of side k as the main window's boxes give it: the flow and
+// free pressure entered, and `loss`.
+inline DutySystem EnteredSystem(const Model& m, std::size_t k, double loss)
 {
     const MainWindowState& w = m.view.main;
-    return ShortOfTheSystem(pressure, flow, ShownNumber(w.Text4[k].Text), ShownNumber(w.Text13[k].Text),
-                            ShownNumber(w.Text9[k].Text));
+    return {ShownNumber(w.Text4[k].Text), ShownNumber(w.Text13[k].Text), loss};
+}
+
+// A chart's duty of side k where its fan meets the system of the unit's loss
+// shown, within a step on either side (a surplus shown as throttled).
+inline std::string ChartDutyOffTheCrossing(const Model& m, std::size_t k, double flow, double pressure)
+{
+    const MainWindowState& w = m.view.main;
+    const DutySystem system = EnteredSystem(m, k, ShownNumber(w.Text9[k].Text));
+    if (std::string fault = ShortOfTheSystem(pressure, flow, system); !fault.empty()) return fault;
+    return PastTheSystem(pressure, flow, system, ShownNumber(w.Text12[k].Text));
 }
 
 inline bool RecoversHeat(int code) { return section::kTwoTierCodes.Contains(code) && code != section::kReserveFan; }
@@ -147,8 +177,7 @@ inline std::string SectionalFanFault(const Model& m, std::size_t k)
     if (air < kLeastEfficiency * c.FanRes4[k])
         return "shaft power " + shaft + ", an efficiency of " + std::to_string(air / c.FanRes4[k]) + " at" + duty;
     if (c.MotN[k] < c.FanRes4[k]) return "motor of " + std::to_string(c.MotN[k]) + " kW below the shaft power " + shaft;
-    return ShortOfTheSystem(c.FanRes3[k], c.AirFlow[k], ShownNumber(m.view.main.Text4[k].Text),
-                            ShownNumber(m.view.main.Text13[k].Text), SideDrops(m, k));
+    return ShortOfTheSystem(c.FanRes3[k], c.AirFlow[k], EnteredSystem(m, k, SideDrops(m, k)));
 }
 
 // A heater of the unit whose capacity is not what the air takes at its

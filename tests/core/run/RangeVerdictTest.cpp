@@ -4,6 +4,7 @@
 // what physics allows, fail; spoilt a little within it, they still pass.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -118,6 +119,21 @@ double ChartSlack(const Model& m, const FanChartModel& chart)
 
 // The air's velocity in the supply fan's outlet, m/s.
 double OutletVelocity(const Model& m) { return m.unit.FanOutArea > 0 ? m.circuits.AirFlow[0] / 3600.0 / m.unit.FanOutArea : 0; }
+
+// The least free pressure entered at which the chart's fan, with its
+// throttling, does not run past its system a step beyond its duty, the
+// margin included, Pa.
+double ChartLeastFree(const Model& m, const FanChartModel& chart)
+{
+    const MainWindowState& w = m.view.main;
+    const double entered = *ParseNumber(w.Text4[0].Text);
+    const double past = (chart.dutyFlow + test::range::CrossingStep(chart.dutyFlow)) / entered;
+    const double loss = test::range::ShownNumber(w.Text9[0].Text), throttled = test::range::ShownNumber(w.Text12[0].Text);
+    return (chart.dutyPressure - test::range::kCrossingPressure - loss - throttled) / past / past;
+}
+
+// The chart's free pressure entered anew, `by` Pa from `free`.
+void EnterFree(Model& m, double free, int by) { m.view.main.Text13[0].Text = std::to_string(static_cast<int>(std::floor(free)) + by); }
 
 struct Spoilt {
     const char* what;
@@ -238,6 +254,12 @@ INSTANTIATE_TEST_SUITE_P(RangeVerdict, SpoiltSuccess, ::testing::Values(
     Spoilt{"a monoblock's duty just meeting its system", kMonoblock, true, [](Model& m) {
         m.view.main.Text13[0].Text = std::to_string(static_cast<int>(ParseNumber(m.view.main.Text13[0].Text).value() + ChartSlack(m, Chart(m)) - 2));
     }},
+    Spoilt{"a duct line's duty past its system", kRectangularLine, false,
+           [](Model& m) { EnterFree(m, ChartLeastFree(m, Chart(m)), -2); }},
+    Spoilt{"a duct line's duty just at its system", kRectangularLine, true,
+           [](Model& m) { EnterFree(m, ChartLeastFree(m, Chart(m)), 2); }},
+    Spoilt{"a compact unit's duty past its system", kCompact, false, [](Model& m) { EnterFree(m, ChartLeastFree(m, Chart(m)), -2); }},
+    Spoilt{"a compact unit's duty just at its system", kCompact, true, [](Model& m) { EnterFree(m, ChartLeastFree(m, Chart(m)), 2); }},
     Spoilt{"a chart's shaft power below the air power", kRectangularLine, false, [](Model& m) {
         const FanChartModel& chart = Chart(m);
         m.view.main.Text7[0].Text = Format(test::range::AirPower(chart.dutyFlow, chart.dutyPressure) * 0.9, 3);

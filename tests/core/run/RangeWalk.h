@@ -153,7 +153,7 @@ inline std::string DutyFault(const FanChartModel& chart, float power, bool runni
 inline std::string ChartFault(const Model& m, std::size_t k, const FanChartModel& chart, float power, bool runningCurveFirst)
 {
     if (std::string fault = DutyFault(chart, power, runningCurveFirst); !fault.empty()) return fault;
-    return ChartDutyShortOfTheSystem(m, k, chart.dutyFlow, chart.dutyPressure);
+    return ChartDutyOffTheCrossing(m, k, chart.dutyFlow, chart.dutyPressure);
 }
 
 // The variant table lists the chosen compact fan, the one the fan section
