@@ -17,9 +17,9 @@
 //     that with its throttling;
 //   - a heater's capacity is what the air takes at the flow shown: density
 //     x flow x 1.005 x the rise, the density between the inlet's and the
-//     outlet's as an ideal gas; an element that warms the air by itself
-//     (neither mixing nor recovering heat from the other stream) shows the
-//     capacity that does it;
+//     outlet's as an ideal gas; an element that warms or cools the air by
+//     itself (neither mixing, nor recovering heat from the other stream, nor
+//     humidifying) shows the capacity that does it;
 //   - no pressure shown is negative.
 #include <algorithm>
 #include <cmath>
@@ -180,36 +180,54 @@ inline std::string SectionalFanFault(const Model& m, std::size_t k)
     return ShortOfTheSystem(c.FanRes3[k], c.AirFlow[k], EnteredSystem(m, k, SideDrops(m, k)));
 }
 
+// The first fault `judge(position, slot, element)` finds among the
+// elements of the unit's sections; empty when it finds none.
+template <typename Judge> std::string FirstElementFault(const Model& m, Judge judge)
+{
+    const SectionList& sec = m.sections;
+    for (int i = 1; i <= sec.NSec && i <= 20; ++i)
+        for (int slot = 1; slot <= 3; ++slot) {
+            const std::size_t at = static_cast<std::size_t>(i), e = sec.ElmNo[at][static_cast<std::size_t>(slot)];
+            if (e == 0 || e > kMaxElements) continue;
+            if (std::string fault = judge(at, static_cast<std::size_t>(slot), e); !fault.empty()) return fault;
+        }
+    return {};
+}
+
+// An element that changes the air's temperature by itself (neither mixing
+// it, nor recovering heat from the other stream, nor humidifying it) shows
+// the capacity that does it; the one that shows none, or empty.
+inline std::string ElementWithoutCapacity(const Model& m)
+{
+    return FirstElementFault(m, [&](std::size_t i, std::size_t slot, std::size_t e) -> std::string {
+        const ElementData& el = m.elements;
+        const int code = m.sections.SecType[i];
+        const bool byItself = !section::kMixingCodes.Contains(code) && !RecoversHeat(code) && code != section::kHumidifier;
+        if (el.CoilFlg[e] != 0 || el.CoilQ[e] > 0 || !byItself || !(std::fabs(el.ElmT2[e] - el.ElmT1[e]) > 0.5f)) return {};
+        return "element " + m.sections.ElmName[i][slot] + " taking the air from " + std::to_string(el.ElmT1[e]) + " to " +
+               std::to_string(el.ElmT2[e]) + " degC with " + std::to_string(el.CoilQ[e]) + " kW";
+    });
+}
+
 // A heater of the unit whose capacity is not what the air takes at its
 // side's flow shown; empty when every heater's is.
 inline std::string HeaterFault(const Model& m)
 {
-    const SectionList& sec = m.sections;
-    const ElementData& el = m.elements;
-    for (int i = 1; i <= sec.NSec && i <= 20; ++i)
-        for (int slot = 1; slot <= 3; ++slot) {
-            const std::size_t e = sec.ElmNo[static_cast<std::size_t>(i)][static_cast<std::size_t>(slot)];
-            if (e == 0 || e > kMaxElements) continue;
-            const float t1 = el.ElmT1[e], t2 = el.ElmT2[e], Q = el.CoilQ[e];
-            // A heater that works: it warms the air with a capacity.
-            if (el.CoilFlg[e] != 0 || !(t2 > t1)) continue;
-            const int code = sec.SecType[static_cast<std::size_t>(i)];
-            const bool byItself = !section::kMixingCodes.Contains(code) && !RecoversHeat(code);
-            if (!(Q > 0) && byItself && t2 > t1 + 0.5f)
-                return "element " + sec.ElmName[static_cast<std::size_t>(i)][static_cast<std::size_t>(slot)] + " warming the air from " +
-                       std::to_string(t1) + " to " + std::to_string(t2) + " degC with " + std::to_string(Q) + " kW";
-            if (!(Q > 0)) continue;
-            const std::size_t side = sec.SecSide[static_cast<std::size_t>(i)] & 1;
-            const auto flow = ParseNumber(m.view.main.Text3[side].Text);
-            if (!flow) return "a heater at a flow shown as \"" + m.view.main.Text3[side].Text + "\"";
-            const auto density = [](float t) { return 101325.0 / 287.05 / (273.15 + t); };
-            const double taken = *flow / 3600 * 1.005 * (t2 - t1);
-            if (taken * density(t2) * 0.98 - 0.05 <= Q && Q <= taken * density(t1) * 1.02 + 0.05) continue;
-            return "heater " + sec.ElmName[static_cast<std::size_t>(i)][static_cast<std::size_t>(slot)] + " of " +
-                   std::to_string(Q) + " kW warming " + std::to_string(*flow) + " m3/h from " + std::to_string(t1) +
-                   " to " + std::to_string(t2) + " degC, which takes " + std::to_string(taken * density(t2)) + " kW";
-        }
-    return {};
+    return FirstElementFault(m, [&](std::size_t i, std::size_t slot, std::size_t e) -> std::string {
+        const ElementData& el = m.elements;
+        const float t1 = el.ElmT1[e], t2 = el.ElmT2[e], Q = el.CoilQ[e];
+        // A heater that works: it warms the air with a capacity.
+        if (el.CoilFlg[e] != 0 || !(Q > 0) || !(t2 > t1)) return {};
+        const std::size_t side = m.sections.SecSide[i] & 1;
+        const auto flow = ParseNumber(m.view.main.Text3[side].Text);
+        if (!flow) return "a heater at a flow shown as \"" + m.view.main.Text3[side].Text + "\"";
+        const auto density = [](float t) { return 101325.0 / 287.05 / (273.15 + t); };
+        const double taken = *flow / 3600 * 1.005 * (t2 - t1);
+        if (taken * density(t2) * 0.98 - 0.05 <= Q && Q <= taken * density(t1) * 1.02 + 0.05) return {};
+        return "heater " + m.sections.ElmName[i][slot] + " of " + std::to_string(Q) + " kW warming " + std::to_string(*flow) +
+               " m3/h from " + std::to_string(t1) + " to " + std::to_string(t2) + " degC, which takes " +
+               std::to_string(taken * density(t2)) + " kW";
+    });
 }
 
 // A pressure box of side k showing a negative pressure.

@@ -72,6 +72,14 @@ std::size_t WorkingHeater(const Model& m)
     return 0;
 }
 
+// The first element of the unit cooling the air with a capacity.
+std::size_t WorkingCooler(const Model& m)
+{
+    for (std::size_t e = 1; e <= kMaxElements; ++e)
+        if (m.elements.CoilQ[e] > 0 && m.elements.ElmT2[e] < m.elements.ElmT1[e] - 1 && m.elements.CoilFlg[e] == 0) return e;
+    return 0;
+}
+
 // The capacity the heater's air takes, kW, at the density `atOutlet` or inlet.
 double Taken(const Model& m, std::size_t e, bool atOutlet)
 {
@@ -218,6 +226,11 @@ INSTANTIATE_TEST_SUITE_P(RangeVerdict, SpoiltSuccess, ::testing::Values(
     }},
     Spoilt{"a heater warming the air with 0 kW", kSectional, false, [](Model& m) {
         const std::size_t e = WorkingHeater(m);
+        ASSERT_NE(e, 0u);
+        m.elements.CoilQ[e] = 0;
+    }},
+    Spoilt{"a cooler cooling the air with 0 kW", kSectional, false, [](Model& m) {
+        const std::size_t e = WorkingCooler(m);
         ASSERT_NE(e, 0u);
         m.elements.CoilQ[e] = 0;
     }},

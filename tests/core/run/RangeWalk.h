@@ -210,6 +210,7 @@ inline std::string SuccessFault(const Model& m)
         if (fault.empty()) fault = NegativePressure(m, k);
         if (!fault.empty()) return fault + side;
     }
+    if (std::string fault = ElementWithoutCapacity(m); !fault.empty()) return fault;
     return HeaterFault(m);
 }
 
