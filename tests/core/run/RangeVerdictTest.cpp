@@ -113,20 +113,26 @@ FanChartModel& Chart(Model& m)
     return Family(m) == UnitFamily::Compact ? m.view.props.CompactChart[0] : m.view.main.Picture3Chart;
 }
 
-// The free pressure the chart's duty leaves over the system a step before
-// it, the margin included, Pa: entering that much more free pressure at the
-// entered flow asks it all.
-double ChartSlack(const Model& m, const FanChartModel& chart)
+// The most free pressure entered at which the chart's fan still gives what
+// its system asks a step before its duty, the margin included, Pa.
+double ChartMostFree(const Model& m, const FanChartModel& chart)
 {
     const MainWindowState& w = m.view.main;
-    const double entered = *ParseNumber(w.Text4[0].Text), free = *ParseNumber(w.Text13[0].Text);
+    const double entered = *ParseNumber(w.Text4[0].Text);
     const double before = (chart.dutyFlow - test::range::CrossingStep(chart.dutyFlow)) / entered;
     const double loss = test::range::ShownNumber(w.Text9[0].Text);
-    return (chart.dutyPressure + test::range::kCrossingPressure - loss) / before / before - free;
+    return (chart.dutyPressure + test::range::kCrossingPressure - loss) / before / before;
 }
 
-// The air's velocity in the supply fan's outlet, m/s.
-double OutletVelocity(const Model& m) { return m.unit.FanOutArea > 0 ? m.circuits.AirFlow[0] / 3600.0 / m.unit.FanOutArea : 0; }
+// The supply fan given the shaft power of `efficiency` at its duty's total
+// pressure (the dynamic one in its outlet added), on a motor of twice that.
+void RunAtEfficiency(Model& m, double efficiency)
+{
+    CircuitData& c = m.circuits;
+    const double v = m.unit.FanOutArea > 0 ? c.AirFlow[0] / 3600.0 / m.unit.FanOutArea : 0;
+    c.FanRes4[0] = static_cast<float>(test::range::AirPower(c.AirFlow[0], c.FanRes3[0] + 0.6 * v * v) / efficiency);
+    c.MotN[0] = c.FanRes4[0] * 2;
+}
 
 // The least free pressure entered at which the chart's fan, with its
 // throttling, does not run past its system a step beyond its duty, the
@@ -141,7 +147,15 @@ double ChartLeastFree(const Model& m, const FanChartModel& chart)
 }
 
 // The chart's free pressure entered anew, `by` Pa from `free`.
-void EnterFree(Model& m, double free, int by) { m.view.main.Text13[0].Text = std::to_string(static_cast<int>(std::floor(free)) + by); }
+void EnterFree(Model& m, double free, int by)
+{
+    m.view.main.Text13[0].Text = std::to_string(static_cast<int>(std::floor(free)) + by);
+}
+
+// The chart's free pressure entered 2 Pa beyond (`by` 2) or within (-2) the
+// most its fan meets, or below (-2) or within (2) the least.
+void BeyondTheMost(Model& m, int by) { EnterFree(m, ChartMostFree(m, Chart(m)), by); }
+void AroundTheLeast(Model& m, int by) { EnterFree(m, ChartLeastFree(m, Chart(m)), by); }
 
 struct Spoilt {
     const char* what;
@@ -180,16 +194,8 @@ INSTANTIATE_TEST_SUITE_P(RangeVerdict, SpoiltSuccess, ::testing::Values(
         const CircuitData& c = m.circuits;
         m.circuits.FanRes4[0] = static_cast<float>(test::range::AirPower(c.AirFlow[0], c.FanRes3[0]) * 0.99);
     }},
-    Spoilt{"an efficiency of 19 %", kSectional, false, [](Model& m) {
-        const double v = OutletVelocity(m);
-        m.circuits.FanRes4[0] = static_cast<float>(test::range::AirPower(m.circuits.AirFlow[0], m.circuits.FanRes3[0] + 0.6 * v * v) / 0.19);
-        m.circuits.MotN[0] = m.circuits.FanRes4[0] * 2;
-    }},
-    Spoilt{"an efficiency of 21 %", kSectional, true, [](Model& m) {
-        const double v = OutletVelocity(m);
-        m.circuits.FanRes4[0] = static_cast<float>(test::range::AirPower(m.circuits.AirFlow[0], m.circuits.FanRes3[0] + 0.6 * v * v) / 0.21);
-        m.circuits.MotN[0] = m.circuits.FanRes4[0] * 2;
-    }},
+    Spoilt{"an efficiency of 19 %", kSectional, false, [](Model& m) { RunAtEfficiency(m, 0.19); }},
+    Spoilt{"an efficiency of 21 %", kSectional, true, [](Model& m) { RunAtEfficiency(m, 0.21); }},
     Spoilt{"a motor 1 % below the shaft power", kSectional, false,
            [](Model& m) { m.circuits.MotN[0] = m.circuits.FanRes4[0] * 0.99f; }},
     // Every element's drop in the fan's system.
@@ -249,30 +255,18 @@ INSTANTIATE_TEST_SUITE_P(RangeVerdict, SpoiltSuccess, ::testing::Values(
     Spoilt{"a duct line's duty 2 % above its curve", kRectangularLine, false,
            [](Model& m) { Chart(m).dutyPressure *= 1.02f; }},
     Spoilt{"a compact unit's duty 2 % above its curve", kCompact, false, [](Model& m) { Chart(m).dutyPressure *= 1.02f; }},
-    Spoilt{"a mini unit's duty short of its system", kMiniSupply, false, [](Model& m) {
-        m.view.main.Text13[0].Text = std::to_string(static_cast<int>(ParseNumber(m.view.main.Text13[0].Text).value() + ChartSlack(m, Chart(m)) + 2));
-    }},
-    Spoilt{"a mini unit's duty just meeting its system", kMiniSupply, true, [](Model& m) {
-        m.view.main.Text13[0].Text = std::to_string(static_cast<int>(ParseNumber(m.view.main.Text13[0].Text).value() + ChartSlack(m, Chart(m)) - 2));
-    }},
-    Spoilt{"a duct line's duty short of its system", kRectangularLine, false, [](Model& m) {
-        m.view.main.Text13[0].Text = std::to_string(static_cast<int>(ParseNumber(m.view.main.Text13[0].Text).value() + ChartSlack(m, Chart(m)) + 2));
-    }},
-    Spoilt{"a compact unit's duty short of its system", kCompact, false, [](Model& m) {
-        m.view.main.Text13[0].Text = std::to_string(static_cast<int>(ParseNumber(m.view.main.Text13[0].Text).value() + ChartSlack(m, Chart(m)) + 2));
-    }},
-    Spoilt{"a monoblock's duty short of its system", kMonoblock, false, [](Model& m) {
-        m.view.main.Text13[0].Text = std::to_string(static_cast<int>(ParseNumber(m.view.main.Text13[0].Text).value() + ChartSlack(m, Chart(m)) + 2));
-    }},
-    Spoilt{"a monoblock's duty just meeting its system", kMonoblock, true, [](Model& m) {
-        m.view.main.Text13[0].Text = std::to_string(static_cast<int>(ParseNumber(m.view.main.Text13[0].Text).value() + ChartSlack(m, Chart(m)) - 2));
-    }},
+    Spoilt{"a mini unit's duty short of its system", kMiniSupply, false, [](Model& m) { BeyondTheMost(m, 2); }},
+    Spoilt{"a mini unit's duty just meeting its system", kMiniSupply, true, [](Model& m) { BeyondTheMost(m, -2); }},
+    Spoilt{"a duct line's duty short of its system", kRectangularLine, false, [](Model& m) { BeyondTheMost(m, 2); }},
+    Spoilt{"a compact unit's duty short of its system", kCompact, false, [](Model& m) { BeyondTheMost(m, 2); }},
+    Spoilt{"a monoblock's duty short of its system", kMonoblock, false, [](Model& m) { BeyondTheMost(m, 2); }},
+    Spoilt{"a monoblock's duty just meeting its system", kMonoblock, true, [](Model& m) { BeyondTheMost(m, -2); }},
     Spoilt{"a duct line's duty past its system", kRectangularLine, false,
-           [](Model& m) { EnterFree(m, ChartLeastFree(m, Chart(m)), -2); }},
+           [](Model& m) { AroundTheLeast(m, -2); }},
     Spoilt{"a duct line's duty just at its system", kRectangularLine, true,
-           [](Model& m) { EnterFree(m, ChartLeastFree(m, Chart(m)), 2); }},
-    Spoilt{"a compact unit's duty past its system", kCompact, false, [](Model& m) { EnterFree(m, ChartLeastFree(m, Chart(m)), -2); }},
-    Spoilt{"a compact unit's duty just at its system", kCompact, true, [](Model& m) { EnterFree(m, ChartLeastFree(m, Chart(m)), 2); }},
+           [](Model& m) { AroundTheLeast(m, 2); }},
+    Spoilt{"a compact unit's duty past its system", kCompact, false, [](Model& m) { AroundTheLeast(m, -2); }},
+    Spoilt{"a compact unit's duty just at its system", kCompact, true, [](Model& m) { AroundTheLeast(m, 2); }},
     Spoilt{"a chart's shaft power below the air power", kRectangularLine, false, [](Model& m) {
         const FanChartModel& chart = Chart(m);
         m.view.main.Text7[0].Text = Format(test::range::AirPower(chart.dutyFlow, chart.dutyPressure) * 0.9, 3);
