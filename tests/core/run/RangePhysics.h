@@ -61,11 +61,14 @@ inline double CrossingStep(double flow) { return 0.5 + 0.01 * flow; }
 inline constexpr double kCrossingPressure = 5;
 
 // The system a duty is judged against: the free pressure entered at the
-// entered flow, taken along the system's parabola (pressure as the square of
-// the flow), and the unit's loss.
+// entered flow and the unit's loss shown at the duty's flow, each taken
+// along the system's parabola (pressure as the square of the flow).
 struct DutySystem {
-    double entered = 0, free = 0, loss = 0; // m3/h, Pa, Pa
-    double Asked(double flow) const { return free * (flow / entered) * (flow / entered) + loss; }
+    double entered = 0, free = 0, loss = 0, duty = 0; // m3/h, Pa, Pa, m3/h
+    double Asked(double flow) const
+    {
+        return free * (flow / entered) * (flow / entered) + (duty > 0 ? loss * (flow / duty) * (flow / duty) : loss);
+    }
     std::string Named() const
     {
         return std::to_string(free) + " Pa free at " + std::to_string(entered) + " m3/h and a loss of " + std::to_string(loss) + " Pa";
@@ -99,11 +102,11 @@ inline std::string PastTheSystem(double pressure, double flow, const DutySystem&
 inline double ShownNumber(const std::string& text) { return text.empty() ? 0 : ParseNumber(text).value_or(0); }
 
 // The system of side k as the main window's boxes give it: the flow and
-// free pressure entered, and `loss`.
-inline DutySystem EnteredSystem(const Model& m, std::size_t k, double loss)
+// free pressure entered, and `loss` at the duty's flow `duty`.
+inline DutySystem EnteredSystem(const Model& m, std::size_t k, double loss, double duty)
 {
     const MainWindowState& w = m.view.main;
-    return {ShownNumber(w.Text4[k].Text), ShownNumber(w.Text13[k].Text), loss};
+    return {ShownNumber(w.Text4[k].Text), ShownNumber(w.Text13[k].Text), loss, duty};
 }
 
 // A chart's duty of side k where its fan meets the system of the unit's loss
@@ -111,7 +114,7 @@ inline DutySystem EnteredSystem(const Model& m, std::size_t k, double loss)
 inline std::string ChartDutyOffTheCrossing(const Model& m, std::size_t k, double flow, double pressure)
 {
     const MainWindowState& w = m.view.main;
-    const DutySystem system = EnteredSystem(m, k, ShownNumber(w.Text9[k].Text));
+    const DutySystem system = EnteredSystem(m, k, ShownNumber(w.Text9[k].Text), flow);
     if (std::string fault = ShortOfTheSystem(pressure, flow, system); !fault.empty()) return fault;
     return PastTheSystem(pressure, flow, system, ShownNumber(w.Text12[k].Text));
 }
@@ -177,7 +180,7 @@ inline std::string SectionalFanFault(const Model& m, std::size_t k)
     if (air < kLeastEfficiency * c.FanRes4[k])
         return "shaft power " + shaft + ", an efficiency of " + std::to_string(air / c.FanRes4[k]) + " at" + duty;
     if (c.MotN[k] < c.FanRes4[k]) return "motor of " + std::to_string(c.MotN[k]) + " kW below the shaft power " + shaft;
-    return ShortOfTheSystem(c.FanRes3[k], c.AirFlow[k], EnteredSystem(m, k, SideDrops(m, k)));
+    return ShortOfTheSystem(c.FanRes3[k], c.AirFlow[k], EnteredSystem(m, k, SideDrops(m, k), c.AirFlow[k]));
 }
 
 // The first fault `judge(position, slot, element)` finds among the

@@ -93,9 +93,11 @@ double Taken(const Model& m, std::size_t e, bool atOutlet)
 double SectionalSlack(const Model& m)
 {
     const CircuitData& c = m.circuits;
-    const double entered = *ParseNumber(m.view.main.Text4[0].Text), free = *ParseNumber(m.view.main.Text13[0].Text);
-    const double before = (c.AirFlow[0] - test::range::CrossingStep(c.AirFlow[0])) / entered;
-    return c.FanRes3[0] + test::range::kCrossingPressure - free * before * before - test::range::SideDrops(m, 0);
+    const double before = c.AirFlow[0] - test::range::CrossingStep(c.AirFlow[0]);
+    const test::range::DutySystem system = test::range::EnteredSystem(m, 0, test::range::SideDrops(m, 0), c.AirFlow[0]);
+    // A drop added at the duty's flow asks the square of the flow's share less a step before.
+    const double share = before / c.AirFlow[0];
+    return (c.FanRes3[0] + test::range::kCrossingPressure - system.Asked(before)) / share / share;
 }
 
 // The first section on the supply side with a drop.
@@ -113,15 +115,22 @@ FanChartModel& Chart(Model& m)
     return Family(m) == UnitFamily::Compact ? m.view.props.CompactChart[0] : m.view.main.Picture3Chart;
 }
 
+// The free pressure entered at which the chart's system asks `pressure` at
+// `flow`, with the unit's loss shown at the chart's duty, Pa.
+double FreeMeeting(const Model& m, const FanChartModel& chart, double flow, double pressure)
+{
+    const test::range::DutySystem system =
+        test::range::EnteredSystem(m, 0, test::range::ShownNumber(m.view.main.Text9[0].Text), chart.dutyFlow);
+    const test::range::DutySystem noFree{system.entered, 0, system.loss, system.duty};
+    return (pressure - noFree.Asked(flow)) / (flow / system.entered) / (flow / system.entered);
+}
+
 // The most free pressure entered at which the chart's fan still gives what
 // its system asks a step before its duty, the margin included, Pa.
 double ChartMostFree(const Model& m, const FanChartModel& chart)
 {
-    const MainWindowState& w = m.view.main;
-    const double entered = *ParseNumber(w.Text4[0].Text);
-    const double before = (chart.dutyFlow - test::range::CrossingStep(chart.dutyFlow)) / entered;
-    const double loss = test::range::ShownNumber(w.Text9[0].Text);
-    return (chart.dutyPressure + test::range::kCrossingPressure - loss) / before / before;
+    const double before = chart.dutyFlow - test::range::CrossingStep(chart.dutyFlow);
+    return FreeMeeting(m, chart, before, chart.dutyPressure + test::range::kCrossingPressure);
 }
 
 // The supply fan given the shaft power of `efficiency` at its duty's total
@@ -139,11 +148,9 @@ void RunAtEfficiency(Model& m, double efficiency)
 // margin included, Pa.
 double ChartLeastFree(const Model& m, const FanChartModel& chart)
 {
-    const MainWindowState& w = m.view.main;
-    const double entered = *ParseNumber(w.Text4[0].Text);
-    const double past = (chart.dutyFlow + test::range::CrossingStep(chart.dutyFlow)) / entered;
-    const double loss = test::range::ShownNumber(w.Text9[0].Text), throttled = test::range::ShownNumber(w.Text12[0].Text);
-    return (chart.dutyPressure - test::range::kCrossingPressure - loss - throttled) / past / past;
+    const double past = chart.dutyFlow + test::range::CrossingStep(chart.dutyFlow);
+    const double throttled = test::range::ShownNumber(m.view.main.Text12[0].Text);
+    return FreeMeeting(m, chart, past, chart.dutyPressure - test::range::kCrossingPressure - throttled);
 }
 
 // The chart's free pressure entered anew, `by` Pa from `free`.
