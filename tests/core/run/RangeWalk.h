@@ -6,9 +6,12 @@
 //     turning (speed above 0) with a shaft power above 0, a duty point on
 //     its fan's curve at its speed, and the physics of RangePhysics.h
 //     (the duty where the fan meets the system of every element's drop,
-//     powers against the air's, heaters, no negative pressure); or
+//     powers against the air's, heaters, no element working without a
+//     capacity, no negative pressure); or
 //   - in a message about the unit itself: a message on its flow, velocity,
-//     size, configuration or an element, or the status "no variants";
+//     size, configuration or an element, or the status "no variants" (the
+//     size check's warning that it moved the size is none: the run after it
+//     ends the point);
 // never in a message on a catalogue file, nor in the last line's refusal
 // of an impossible result, nor silently.
 // The suite walks a sample of each range; tests/sweep walks all of it.
