@@ -2,9 +2,10 @@
 # Runs every family's unit over its whole range in every edition (and in
 # English in the default edition), the compact and sectional units also with
 # each section the catalogue window offers. Prints a line per walk as it
-# finishes, then per family, edition and language the points tried, the
-# successes, the unit's messages by kind and the failures. Builds the sweep
-# in ./build; fails when a point failed.
+# finishes (and how many still run), then per family, edition and language
+# the points tried, the successes, the unit's messages by kind and the
+# failures, and last one line of the totals with the verdict, PASSED or
+# FAILED. Builds the sweep in ./build; fails when a point failed.
 #
 # The walks work in a folder of their own, a copy of the program folder's
 # catalogue and settings, so the designation file every run exports is
@@ -57,6 +58,7 @@ stop() {
     wait "${pids[@]}" 2>/dev/null || true
   fi
   print_reports
+  print_totals
   echo "Stopped by SIG$1 after $(clock $SECONDS): ${#finished[@]} of $total walks finished, ${#pids[@]} running were ended."
   exit $((128 + $2))
 }
@@ -64,8 +66,17 @@ trap 'stop INT 2' INT
 trap 'stop TERM 15' TERM
 trap 'stop HUP 1' HUP
 
+# The walks that still run, by their words, when no new walk starts.
+still_running() {
+  local n left=()
+  for n in "${running[@]}"; do left+=("${walks[$n]}"); done
+  if [ ${#running[@]} -eq 0 ]; then echo "none running"
+  elif [ "$next" -lt "$total" ]; then echo "${#running[@]} running"
+  else printf '%d still running (%s)' ${#running[@]} "$(IFS=,; echo "${left[*]}")"; fi
+}
+
 # Waits for one walk to end and prints its line: which walk, how many have
-# finished, its counts and the time it took.
+# finished, its counts, the time it took and how many still run.
 collect() {
   local pid status=0
   wait -n -p pid || status=$?
@@ -73,8 +84,21 @@ collect() {
   unset "running[$pid]"
   [ "$status" -eq 0 ] || failed=1
   finished+=("$n")
-  printf '[%2d/%d %s] %s (%d s)\n' ${#finished[@]} "$total" "$(clock $SECONDS)" \
-    "$(head -n 1 "$(report "$n")")" $((SECONDS - began[$n]))
+  printf '[%2d/%d %s] %s (%d s); %s\n' ${#finished[@]} "$total" "$(clock $SECONDS)" \
+    "$(head -n 1 "$(report "$n")")" $((SECONDS - began[$n])) "$(still_running)"
+}
+
+# One line of the totals over the walks that finished, and the verdict.
+print_totals() {
+  local n
+  for n in "${finished[@]}"; do head -n 1 "$(report "$n")"; done |
+    sed -n 's/.*: points \([0-9]*\), successes \([0-9]*\), unit messages \([0-9]*\), failures \([0-9]*\)$/\1 \2 \3 \4/p' |
+    awk -v walks=${#finished[@]} -v failed="$failed" '
+      { p += $1; s += $2; u += $3; f += $4; n++ }
+      END {
+        verdict = (failed == 0 && f == 0 && n == walks) ? "PASSED" : "FAILED"
+        printf "Totals of %d walks: points %d, successes %d, unit messages %d, failures %d. %s\n", walks, p, s, u, f, verdict
+      }'
 }
 
 echo "Walking $total ranges, $jobs at a time: each family's unit over its whole range in editions 0, 3, 4 and 5"
@@ -83,13 +107,16 @@ echo "A point ends in a success, in a message about the unit (its flow, size, ve
 echo "\"Нет вариантов\" where no fan of the catalogue meets it): an expected answer, not a failure;"
 echo "or in a failure (a message on a catalogue file, a refused result, a run ending without a word)."
 SECONDS=0
+next=0 # the number of the next walk to start
 for n in "${!walks[@]}"; do
   while [ ${#running[@]} -ge "$jobs" ]; do collect; done
   began[$n]=$SECONDS
   # shellcheck disable=SC2086 # a walk is its words
   (cd "$work" && exec "$sweep" ${walks[$n]}) >"$(report "$n")" 2>&1 &
   running[$!]=$n
+  next=$((n + 1))
 done
 while [ ${#running[@]} -gt 0 ]; do collect; done
 print_reports
+print_totals
 exit "$failed"

@@ -1,12 +1,11 @@
 // Each central-unit data sheet of an 18-section two-tier sectional unit
 // drawn on page images of A4 at screen resolution, as the print window
 // previews it: the unit drawing, the frame, the data blocks, the section
-// list and the footer. A sheet is expected to take well under 100 ms.
+// list and the footer, in the fonts the benchmarks' application sets up
+// (bench_main.cpp). A sheet is expected to take well under 100 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QPrinter>
-#include <memory>
 
 #include "QtSheetPages.h"
 #include "SheetPrinters.h"
@@ -16,22 +15,8 @@
 namespace qo {
 namespace {
 
-// Text on images needs the application's fonts; the benchmark runs offscreen.
-void EnsureApplication()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance() != nullptr) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qo_bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-    gui::UseSheetFonts();
-}
-
 void BM_SheetToPageImages(benchmark::State& state, SheetKind kind, QPageLayout::Orientation orientation)
 {
-    EnsureApplication();
     Model m = test::SheetUnit();
     m.view.settings.Combo2 = kind == SheetKind::TwoPage ? 5 : 0;
     QPrinter printer;

@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "ElementPickerWindow.h"
 #include "TypedKeys.h"
@@ -198,6 +201,61 @@ TEST_F(DuctWindowsTest, BoxesPassedThroughKeepTheRunAndATypedValueTakesIt)
         }
         EXPECT_EQ(std::to_string(static_cast<int>(m.elements.ElmT1[element])), coil.typed);
     }
+}
+
+// Every page with boxes of a calculated line's element window (the
+// rectangular line's pages, and the monoblock line's, its mixing page with
+// two air temperatures among them) passed through box by box with Tab:
+// nothing left as it was offers OK, and the window closes keeping the run,
+// whatever coil layout the run chose. A temperature typed on the mixing
+// page offers it.
+TEST_F(DuctWindowsTest, EveryPagePassedThroughKeepsTheRun)
+{
+    struct Page {
+        int family, kind;
+    };
+    const Page pages[] = {{3, kFilterKind}, {3, kHeaterKind}, {3, kCoolerKind}, {3, kSilencerKind}, {3, kRecuperatorKind},
+                          {1, kFilterKind}, {1, kHeaterKind}, {1, kCoolerKind}, {1, kSilencerKind}, {1, kMixingKind}};
+    std::set<std::string> passed;
+    for (const auto& [family, kind] : pages) {
+        SCOPED_TRACE("family " + std::to_string(family) + ", picker kind " + std::to_string(kind));
+        window.mnuU_Click(static_cast<std::uint8_t>(family));
+        test::AddPickedKinds(m, prompt, {kind});
+        std::uint8_t element = 0;
+        for (int k = 1; k <= m.sections.NSec; ++k)
+            if (m.sections.SecType[k] == PickerKindCode(kind)) element = static_cast<std::uint8_t>(k);
+        ASSERT_NE(element, 0);
+        window.ShowModel();
+        prompt.shown.clear();
+        window.RunCommand("mnuRun");
+        ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
+        const std::string status = m.view.main.Label4;
+        for (const bool typing : {false, true}) {
+            if (typing && kind != kMixingKind) continue;
+            SCOPED_TRACE(typing ? "an outdoor temperature typed" : "boxes passed through");
+            m.sections.CurSec = element;
+            Modal([&] { window.ShowChannelElementProperties(); }, [&](QWidget* modal) {
+                modal->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+                for (QLineEdit* box : modal->findChildren<QLineEdit*>()) {
+                    if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+                    box->setFocus(Qt::TabFocusReason);
+                    QApplication::processEvents();
+                    if (typing && box->objectName() == "Text14") test::ReplaceText(box, box->text() == "-20" ? "-21" : "-20");
+                    test::Key(box, Qt::Key_Tab);
+                    passed.insert(box->objectName().toStdString());
+                }
+                auto* ok = modal->findChild<QPushButton*>("Command1");
+                EXPECT_EQ(ok->isVisible(), typing);
+                if (ok->isVisible()) ok->click();
+                else modal->close();
+            });
+            EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
+            EXPECT_EQ(m.run.CalcOk(), typing ? 0 : 1);
+            EXPECT_EQ(m.view.main.Label4 == status, !typing);
+        }
+    }
+    for (const char* mixing : {"Text14", "Text9"}) EXPECT_EQ(passed.count(mixing), 1u) << mixing << " was not passed through";
 }
 
 // The picker and a heater's page in the edition-4 colours, in both

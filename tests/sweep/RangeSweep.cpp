@@ -6,7 +6,7 @@
 //                                             window offers, added to the
 //                                             unit (SectionPoints)
 // and prints the points tried, the successes, the unit's messages by kind
-// and the failures, the first of them with their points. It works in the
+// and the failures by kind, the first of them with their points. It works in the
 // folder it runs in, which holds a copy of the program folder's catalogue
 // and settings: the designation every run exports is written there, never
 // into the program folder. scripts/sweep.sh makes the folder and runs it
@@ -61,6 +61,7 @@ public:
         case PointEnd::UnitMessage: ++kinds_[Kind(run.why)]; break;
         case PointEnd::NoVariant: ++kinds_[run.why]; break;
         case PointEnd::Failure:
+            ++failureKinds_[Kind(run.why)];
             if (failures_.size() < kFailuresShown)
                 failures_.push_back(unit + " " + std::to_string(p.flow) + " m3/h " + std::to_string(p.pressure) +
                                     " Pa size entry " + std::to_string(p.sizeIndex) + ": " + run.why);
@@ -74,13 +75,14 @@ public:
         std::printf("%s: points %d, successes %d, unit messages %d, failures %d\n", what.c_str(), points_, successes_,
                     points_ - successes_ - failed_, failed_);
         for (const auto& [kind, count] : kinds_) std::printf("    %6d  %s\n", count, kind.c_str());
+        for (const auto& [kind, count] : failureKinds_) std::printf("  FAILED %6d  %s\n", count, kind.c_str());
         for (const std::string& failure : failures_) std::printf("  FAILED %s\n", failure.c_str());
         return failed_ == 0 ? 0 : 1;
     }
 
 private:
     int points_ = 0, successes_ = 0, failed_ = 0;
-    std::map<std::string, int> kinds_;
+    std::map<std::string, int> kinds_, failureKinds_;
     std::vector<std::string> failures_;
 };
 
@@ -89,16 +91,16 @@ void WholeRange(const RangeWalk& walk, Tally& tally)
     for (const RangePoint& p : walk.Points()) tally.Add("the unit", p, walk.Run(p));
 }
 
-// The points a unit with an added section runs at: a compact unit's where
-// its curves are steepest, 100..1000 m3/h and 300..800 Pa (10 m3/h and
-// 25 Pa apart); a sectional unit's across its own size, 500 m3/h and 100 Pa
-// apart.
+// The points a unit with an added section runs at: a compact unit's from
+// no free pressure to where its curves are steepest, 100..1000 m3/h and
+// 0..800 Pa (10 m3/h and 25 Pa apart); a sectional unit's across its own
+// size, 500 m3/h and 100 Pa apart.
 std::vector<RangePoint> SectionPoints(const RangeWalk& walk)
 {
     const bool sectional = walk.Entry() == 0;
     std::vector<RangePoint> points;
     for (int flow = sectional ? 3500 : 100; flow <= (sectional ? 14500 : 1000); flow += sectional ? 500 : 10)
-        for (int pressure = sectional ? 0 : 300; pressure <= (sectional ? 2500 : 800); pressure += sectional ? 100 : 25)
+        for (int pressure = 0; pressure <= (sectional ? 2500 : 800); pressure += sectional ? 100 : 25)
             points.push_back({flow, pressure, -1});
     return points;
 }

@@ -203,14 +203,18 @@ bool ApplyRestoredValues(Model& m)
 
 // Whether the page holds something the element at CurSec does not: a value
 // of its own, or a field that does not convert. The heater's power follows
-// from its temperatures (and a run writes its own), so it alone is no change.
+// from its temperatures and its coil's rows are the layout a run chose (a
+// run writes its own of both), so they alone are no change.
 bool PageChanged(const Model& m)
 {
     const std::optional<ChannelElement> page = PageValues(m);
     if (!page) return true;
     ChannelElement stored = TakeChannelElement(m, m.sections.CurSec);
     const int code = m.sections.SecType[m.sections.CurSec];
-    if (code == duct::kHeater || code == duct::kMonoblock) stored.Eff = page->Eff;
+    if (code == duct::kHeater || code == duct::kMonoblock) {
+        stored.Eff = page->Eff;
+        stored.Rows = page->Rows;
+    }
     return !(*page == stored);
 }
 

@@ -46,8 +46,6 @@ const LangText kFlowTooHigh{"Заданная производительност
                             "Air flow is too high! Calculation is stop!"};
 const LangText kFlowTooLow{"Заданная производительность меньше минимальной для данной установки! Расчёт производиться не будет!",
                            "Air flow is too low! Calculation is stop!"};
-const LangText kSizeChanged{"Внимание! Автоматически был изменён типоразмер установки для соответствия заданной производительности рекомендуемому типоразмеру!",
-                            "Attention! Unit size was changed automatically (with velocity recommendations)!"};
 
 void Say(Prompt& prompt, const std::string& text) { prompt.Show(text, PromptIcon::Exclamation); }
 

@@ -5,6 +5,7 @@
 
 #include "model/Model.h"
 #include "platform/Prompt.h"
+#include "texts/LangText.h"
 
 namespace qo {
 
@@ -20,6 +21,11 @@ std::int32_t MinFlow(int size, std::int32_t previous);
 // Face-velocity limit of stream j, m/s: 7, 4.6 with a water heater and no heat
 // recovery or humidifier, 4.1 with a cooler.
 float VelocityLimit(const Model& m, int j);
+
+// The warning that the check moved the size; the run goes on after it.
+inline constexpr LangText kSizeChanged{
+    "Внимание! Автоматически был изменён типоразмер установки для соответствия заданной производительности рекомендуемому типоразмеру!",
+    "Attention! Unit size was changed automatically (with velocity recommendations)!"};
 
 // Moves the unit size list one entry at a time (as the user would choose a
 // size) until the supply flow, the coil velocity of each stream and the

@@ -3,6 +3,7 @@
 #include "channel/CompositionGrids.h"
 #include "channel/RaschTeplo.h"
 #include "drawing/DuctFrame.h"
+#include "numbers/Numbers.h"
 #include "treatment/Psychrometrics.h"
 #include "ChannelFixture.h"
 #include "unit/ChannelLine.h"

@@ -72,5 +72,34 @@ TEST(FanAirHeating, ASectionalPageTakesTheCurvesOfItsOwnCircuit)
     }
 }
 
+// Wheels whose curves run on past the flow their march may reach (1.2
+// times their largest flow) at a duty against almost no system: the
+// efficiency is the curve's at the first step of 16 m3/h past each wheel's
+// own limit, whichever circuit was worked on last.
+TEST(FanAirHeating, ASectionalPageStopsAtTheLimitOfItsOwnWheel)
+{
+    Model m = test::WizardUnit("10000", "300");
+    test::AddExhaustTier(m, "6000", "200");
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    CircuitData& c = m.circuits;
+    c.FanLmax = {10000, 2000};
+    for (std::uint8_t side : {0, 1}) {
+        c.FanRes3[side] = 1;
+        // The curve still gives pressure at the limit: the march cannot meet it before.
+        const std::int32_t limit = CLng(1.2 * c.FanLmax[side]);
+        ASSERT_GT(FanPolynomial(c.FanKP, side, limit + 16), 10) << "side " << int{side};
+        const double q = (limit / 16 + 1) * 16.0;
+        const double eta = FanPolynomial(c.FanKN, side, q) / 100;
+        ASSERT_GT(eta, 0.05) << "side " << int{side};
+        for (std::uint8_t current : {0, 1}) {
+            c.CurSide = current;
+            FanData(m, side);
+            EXPECT_EQ(m.view.props.Label54.Shown(), Format(eta * c.FanRes4[side] * 3.6e6 / c.AirFlow[side] / 1005 / 1.2, 1))
+                << "side " << int{side} << " shown while circuit " << int{current} << " is current";
+        }
+    }
+}
+
 } // namespace
 } // namespace qo

@@ -5,9 +5,13 @@
 //   - in success, with every number shown finite, every fan that runs
 //     turning (speed above 0) with a shaft power above 0, a duty point on
 //     its fan's curve at its speed, and the physics of RangePhysics.h
-//     (powers against the air's, heaters, no negative pressure); or
+//     (the duty where the fan meets the system of every element's drop,
+//     powers against the air's, heaters, no element working without a
+//     capacity, no negative pressure); or
 //   - in a message about the unit itself: a message on its flow, velocity,
-//     size, configuration or an element, or the status "no variants";
+//     size, configuration or an element, or the status "no variants" (the
+//     size check's warning that it moved the size is none: the run after it
+//     ends the point);
 // never in a message on a catalogue file, nor in the last line's refusal
 // of an impossible result, nor silently.
 // The suite walks a sample of each range; tests/sweep walks all of it.
@@ -84,6 +88,9 @@ inline bool OnTheCatalogue(const std::string& text)
     return false;
 }
 
+// The size check's warning that it moved the unit's size.
+inline bool SizeMoved(const std::string& text) { return text == kSizeChanged.In(0) || text == kSizeChanged.In(1); }
+
 // "nan" or "inf" standing as a word of a shown text.
 inline bool NoNumber(const std::string& text)
 {
@@ -145,6 +152,13 @@ inline std::string DutyFault(const FanChartModel& chart, float power, bool runni
     return "duty point " + std::to_string(chart.dutyFlow) + " m3/h " + std::to_string(chart.dutyPressure) + " Pa off the fan curve";
 }
 
+// A chart's duty of side k on its fan's curve, where the fan meets the system.
+inline std::string ChartFault(const Model& m, std::size_t k, const FanChartModel& chart, float power, bool runningCurveFirst)
+{
+    if (std::string fault = DutyFault(chart, power, runningCurveFirst); !fault.empty()) return fault;
+    return ChartDutyOffTheCrossing(m, k, chart.dutyFlow, chart.dutyPressure);
+}
+
 // The variant table lists the chosen compact fan, the one the fan section
 // shows; a speed-regulated one, which both run at the entered flow, with
 // the power its chart gives, to the table's tenth of a kW.
@@ -189,16 +203,17 @@ inline std::string SuccessFault(const Model& m)
             break;
         case UnitFamily::Compact:
             if (!(m.circuits.FanN[k] > 0)) fault = "fan speed of 0";
-            else fault = DutyFault(m.view.props.CompactChart[k], m.circuits.FanRes4[k], true);
+            else fault = ChartFault(m, k, m.view.props.CompactChart[k], m.circuits.FanRes4[k], true);
             if (fault.empty()) fault = ListAgrees(m, k);
             break;
         default:
-            fault = DutyFault(m.view.main.Picture3Chart, ParseNumber(m.view.main.Text7[0].Text).value_or(-1), false);
+            fault = ChartFault(m, k, m.view.main.Picture3Chart, ParseNumber(m.view.main.Text7[0].Text).value_or(-1), false);
             break;
         }
         if (fault.empty()) fault = NegativePressure(m, k);
         if (!fault.empty()) return fault + side;
     }
+    if (std::string fault = ElementWithoutCapacity(m); !fault.empty()) return fault;
     return HeaterFault(m);
 }
 
@@ -329,9 +344,12 @@ private:
     static PointRun Judged(const Model& m, const ScriptedPrompt& prompt, RunOutcome outcome)
     {
         std::vector<std::string> messages;
-        // The request to pick the supply of a two-stream unit is no end of the run.
+        // The request to pick the supply of a two-stream unit is no end of
+        // the run, nor the warning that the size check moved the size: the
+        // run that follows it ends the point.
         for (const PromptMessage& message : prompt.shown)
-            if (message.buttons == PromptButtons::Ok && message.text != kPickSupplyRequest) messages.push_back(message.text);
+            if (message.buttons == PromptButtons::Ok && message.text != kPickSupplyRequest && !range::SizeMoved(message.text))
+                messages.push_back(message.text);
         for (const std::string& text : messages)
             if (range::OnTheCatalogue(text)) return {PointEnd::Failure, text};
         const std::string& label = m.view.main.Label4;

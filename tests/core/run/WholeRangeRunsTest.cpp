@@ -56,6 +56,25 @@ TEST(WholeRangeRuns, ATwoStreamCompactUnitRunsAtASmallFlowAndAHighPressure)
     EXPECT_EQ(run.end, PointEnd::Success) << run.why;
 }
 
+// Sectional points of the third size at a flow its coils take too fast:
+// the size check moves the size, warns, and the run goes on. The point
+// ends as that run ends: in a success judged by physics, or in the answer
+// of the size it moved to.
+TEST(WholeRangeRuns, APointWhoseSizeWasMovedEndsAsTheRunThatFollows)
+{
+    const RangeWalk walk(0, 0, 0);
+    ASSERT_TRUE(walk.Loaded());
+    ASSERT_GT(walk.Sizes(), 2);
+    for (const int pressure : {0, 200}) {
+        const RangePoint p{21500, pressure, 2};
+        Model after;
+        const PointRun run = walk.Run(p, &after);
+        ASSERT_NE(after.view.main.Combo2.ListIndex, 2) << "the size was not moved";
+        if (test::range::SuccessShown(after.view.main.Label4)) EXPECT_EQ(run.end, PointEnd::Success) << Described(p, run);
+        else EXPECT_EQ(run.why, "Нет вариантов. Попробуйте изменить критерии подбора!") << Described(p, run);
+    }
+}
+
 // An edition and a language.
 using EditionLanguage = std::tuple<int, int>;
 
