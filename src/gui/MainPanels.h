@@ -13,9 +13,10 @@ namespace qo {
 // Panels of the status bar StatusBar1, named "StatusBar1_Panel1".. from 1.
 inline constexpr int kStatusPanels = 4;
 
-// The least width of the section and end-element tables: a few columns,
-// with a scroll bar to the others.
-inline constexpr int kLeastTableWidth = 280;
+// The least width of the section and end-element tables: all their
+// columns at the smallest text size the tables take (the end-element
+// table's ten columns need the most).
+inline constexpr int kLeastTableWidth = 422;
 
 // Builds the controls into `client`, the window's client area, below the
 // toolbar `toolbar` (already a child of `client`).
