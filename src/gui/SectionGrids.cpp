@@ -226,4 +226,3 @@ void FillSectionGrids(const SectionTables& tables, QTableWidget& msFlexGrid1, QT
 }
 
 } // namespace qo::gui
-
