@@ -214,17 +214,21 @@ TEST_F(MainWindowOpening, TheWindowManagersAnswerToAFittingIsNoUsersSize)
 }
 
 // The section table and the end-element table show every column whole in
-// their cell areas: no column reaches past the right edge, so that none is
-// reached only by a scroll bar. A laptop's screen (1280 x 720, 1366 x 768)
-// leaves the window room for it; a narrower screen need not.
+// their cell areas, and the cell areas lie in the part of the window on
+// show: no column is reached only by a scroll bar, the table's or the
+// window's. A laptop's screen (1280 x 720, 1366 x 768) leaves the window
+// room for it; a narrower screen need not.
 void ExpectTheTablesShowAllTheirColumns(MainWindowOpening& t, const std::string& unit)
 {
     t.ExpectTheUnitFits(unit);
     if (t.window.screen()->availableGeometry().width() < 1280) return;
+    const QWidget* window = t.Scroll()->viewport();
     for (const char* name : {"MSFlexGrid1", "MSFlexGrid2"}) {
         const auto* table = t.window.findChild<QTableWidget*>(QLatin1String(name));
         ASSERT_NE(table, nullptr) << name;
         ASSERT_GT(table->columnCount(), 0) << unit << ": " << name;
+        const QRect cells(table->viewport()->mapTo(window, QPoint(0, 0)), table->viewport()->size());
+        EXPECT_TRUE(window->rect().contains(cells)) << unit << ": " << name << " reaches past the window";
         const int shown = table->viewport()->width();
         for (int col = 0; col < table->columnCount(); ++col) {
             const int right = table->columnViewportPosition(col) + table->columnWidth(col);
