@@ -159,8 +159,12 @@ public:
     explicit RefitOnShowAndResize(QTableWidget& grid) : QObject(&grid), grid_(grid) { grid.installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &grid_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) FitColumns(grid_);
-        return false;
+        if (watched != &grid_ || (event->type() != QEvent::Show && event->type() != QEvent::Resize)) return false;
+        // The grid lays its cell area out for its new size first, so that
+        // its columns are fitted to the width they are shown in.
+        static_cast<QObject&>(grid_).event(event);
+        FitColumns(grid_);
+        return true;
     }
 
 private:
