@@ -22,8 +22,9 @@ inline constexpr int kLeastTableWidth = 422;
 // toolbar `toolbar` (already a child of `client`).
 void BuildMainPanels(QWidget* client);
 
-// Lays the upper panel Frame1 out for what it shows: the input, unit and
-// result columns as wide as their shown frames need, the status label, the
+// Lays the upper panel Frame1 out for what it shows: the input column, with
+// the unit choice below it, and the result column as wide as their shown
+// frames need, the status label, the
 // variant list and the variant tables below them, and the section tables
 // beside them, as wide as the frame leaves them or their least width.
 // Returns the least size of the panel that shows all of it whole.
