@@ -24,9 +24,9 @@ void BuildMainPanels(QWidget* client);
 
 // Lays the upper panel Frame1 out for what it shows: the input column, with
 // the unit choice below it, and the result column as wide as their shown
-// frames need, the status label, the
-// variant list and the variant tables below them, and the section tables
-// beside them, as wide as the frame leaves them or their least width.
+// frames need, the status label, the variant list and the variant tables
+// below them, and the section tables beside them, as wide as the frame
+// leaves them or their least width.
 // Returns the least size of the panel that shows all of it whole.
 QSize FitUpperPanel(QWidget* client);
 
