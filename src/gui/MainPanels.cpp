@@ -348,8 +348,14 @@ void BuildMainPanels(QWidget* client)
     columns->setObjectName(QStringLiteral("Frame1_Columns"));
     auto* row = new QHBoxLayout(columns);
     row->setContentsMargins(4, 0, 4, 0);
-    row->addWidget(InputFrame(columns), 0, Qt::AlignTop);
-    row->addWidget(UnitChoice(columns), 0, Qt::AlignTop);
+    // The unit choice stands below the input data rather than beside it, so
+    // that the section tables beside the columns have room for all their
+    // columns on a laptop's screen.
+    auto* inputs = new QVBoxLayout;
+    inputs->addWidget(InputFrame(columns));
+    inputs->addWidget(UnitChoice(columns), 0, Qt::AlignLeft);
+    inputs->addStretch();
+    row->addLayout(inputs);
     row->addWidget(ResultFrames(columns), 0, Qt::AlignTop);
     StatusArea(frame);
     // The tables' tops and heights; FitUpperPanel places them beside the columns.

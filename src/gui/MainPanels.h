@@ -13,18 +13,20 @@ namespace qo {
 // Panels of the status bar StatusBar1, named "StatusBar1_Panel1".. from 1.
 inline constexpr int kStatusPanels = 4;
 
-// The least width of the section and end-element tables: a few columns,
-// with a scroll bar to the others.
-inline constexpr int kLeastTableWidth = 280;
+// The least width of the section and end-element tables: all their
+// columns at the smallest text size the tables take (the end-element
+// table's ten columns need the most).
+inline constexpr int kLeastTableWidth = 422;
 
 // Builds the controls into `client`, the window's client area, below the
 // toolbar `toolbar` (already a child of `client`).
 void BuildMainPanels(QWidget* client);
 
-// Lays the upper panel Frame1 out for what it shows: the input, unit and
-// result columns as wide as their shown frames need, the status label, the
-// variant list and the variant tables below them, and the section tables
-// beside them, as wide as the frame leaves them or their least width.
+// Lays the upper panel Frame1 out for what it shows: the input column, with
+// the unit choice below it, and the result column as wide as their shown
+// frames need, the status label, the variant list and the variant tables
+// below them, and the section tables beside them, as wide as the frame
+// leaves them or their least width.
 // Returns the least size of the panel that shows all of it whole.
 QSize FitUpperPanel(QWidget* client);
 

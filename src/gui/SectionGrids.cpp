@@ -104,7 +104,8 @@ int WrapColumns(QTableWidget& grid)
         const int narrower = std::max(LeastWholeWidth(grid, col), width - excess);
         if (narrower >= width) continue;
         grid.setColumnWidth(col, narrower);
-        excess -= width - narrower;
+        // The header keeps a column no narrower than its least section size.
+        excess -= width - grid.columnWidth(col);
         headerWrapped = headerWrapped || narrower < header.sectionSizeHint(col);
     }
     const int lines = std::max(HeaderLines(grid), headerWrapped ? 2 : 1);
@@ -158,8 +159,12 @@ public:
     explicit RefitOnShowAndResize(QTableWidget& grid) : QObject(&grid), grid_(grid) { grid.installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &grid_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) FitColumns(grid_);
-        return false;
+        if (watched != &grid_ || (event->type() != QEvent::Show && event->type() != QEvent::Resize)) return false;
+        // The grid lays its cell area out for its new size first, so that
+        // its columns are fitted to the width they are shown in.
+        static_cast<QObject&>(grid_).event(event);
+        FitColumns(grid_);
+        return true;
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QResizeEvent>
+#include <QTableWidget>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
@@ -211,6 +212,53 @@ TEST_F(MainWindowOpening, TheWindowManagersAnswerToAFittingIsNoUsersSize)
     ExpectTheUnitFits("the two-tier unit");
     EXPECT_GT(window.width(), answered.width());
 }
+
+// The section table and the end-element table show every column whole in
+// their cell areas, and the cell areas lie in the part of the window on
+// show: no column is reached only by a scroll bar, the table's or the
+// window's. A laptop's screen (1280 x 720, 1366 x 768) leaves the window
+// room for it; a narrower screen need not.
+void ExpectTheTablesShowAllTheirColumns(MainWindowOpening& t, const std::string& unit)
+{
+    t.ExpectTheUnitFits(unit);
+    if (t.window.screen()->availableGeometry().width() < 1280) return;
+    const QWidget* window = t.Scroll()->viewport();
+    for (const char* name : {"MSFlexGrid1", "MSFlexGrid2"}) {
+        const auto* table = t.window.findChild<QTableWidget*>(QLatin1String(name));
+        ASSERT_NE(table, nullptr) << name;
+        ASSERT_GT(table->columnCount(), 0) << unit << ": " << name;
+        const QRect cells(table->viewport()->mapTo(window, QPoint(0, 0)), table->viewport()->size());
+        EXPECT_TRUE(window->rect().contains(cells)) << unit << ": " << name << " reaches past the window";
+        const int shown = table->viewport()->width();
+        for (int col = 0; col < table->columnCount(); ++col) {
+            const int right = table->columnViewportPosition(col) + table->columnWidth(col);
+            EXPECT_LE(right, shown) << unit << ": " << name << " column " << col << " ends past its cell area";
+        }
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << unit << ": " << name << " scrolls across";
+    }
+}
+
+// The start unit and a one-tier unit after a run, or a two-tier unit after
+// a run, in the window opened on the test's screen in a language.
+void OpenAndShowTheTables(MainWindowOpening& t, int language, bool twoTiers)
+{
+    t.m.view.settings.Combo3 = language;
+    t.window.frmNastr().Combo3_Click();
+    t.window.ShowModel();
+    t.window.show();
+    if (!twoTiers) ExpectTheTablesShowAllTheirColumns(t, "the start unit");
+    t.window.mnuU_Click(0);
+    test::ApplyWizardUnit(t.m, t.prompt, "10000", "300");
+    if (twoTiers) test::AddExhaustTier(t.m, "10000", "300");
+    t.window.RunCommand("mnuRun");
+    ASSERT_EQ(t.m.run.CalcOk(), 1);
+    ExpectTheTablesShowAllTheirColumns(t, twoTiers ? "the two-tier unit" : "the one-tier unit");
+}
+
+TEST_F(MainWindowOpening, TheTablesShowAllTheirColumnsForAOneTierUnitInRussian) { OpenAndShowTheTables(*this, 0, false); }
+TEST_F(MainWindowOpening, TheTablesShowAllTheirColumnsForAOneTierUnitInEnglish) { OpenAndShowTheTables(*this, 1, false); }
+TEST_F(MainWindowOpening, TheTablesShowAllTheirColumnsForATwoTierUnitInRussian) { OpenAndShowTheTables(*this, 0, true); }
+TEST_F(MainWindowOpening, TheTablesShowAllTheirColumnsForATwoTierUnitInEnglish) { OpenAndShowTheTables(*this, 1, true); }
 
 TEST_F(MainWindowOpening, TheUnitFitsTheScreenItIsOnInRussian) { OpenAndMakeATwoTierUnit(*this, 0); }
 TEST_F(MainWindowOpening, TheUnitFitsTheScreenItIsOnInEnglish) { OpenAndMakeATwoTierUnit(*this, 1); }

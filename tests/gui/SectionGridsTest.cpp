@@ -94,14 +94,27 @@ TEST(SectionGrids, NarrowGridWrapsItsWidestTextsAndShowsEveryColumnWhole)
         EXPECT_GE(wide.columnWidth(col), wide.horizontalHeader()->sectionSizeHint(col)) << col;
 }
 
-TEST(SectionGrids, AGridTooNarrowForItsWrappedColumnsTakesSmallerTextAndShowsThemAll)
+// The composition table of a duct line: nine columns, three-word titles.
+GridContents DuctLineComposition()
 {
-    // The composition table of a duct line: nine columns, three-word titles.
     GridContents contents;
     contents.SetHeader("^##|<Обозначение секций|<Наименование|>Ширина, мм|>Высота, мм|>Длина, мм|>Масса, кг|>Потеря давл., Па|>|", 9);
     contents.SetRows(2);
     const char* const row[] = {"1", "VIR 200", "Вентилятор", "260", "260", "350", "8", "12.5", ""};
     for (int col = 0; col < 9; ++col) contents.At(1, col) = row[col];
+    return contents;
+}
+
+int ColumnsWidth(const QTableWidget& grid)
+{
+    int total = 0;
+    for (int col = 0; col < grid.columnCount(); ++col) total += grid.columnWidth(col);
+    return total;
+}
+
+TEST(SectionGrids, AGridTooNarrowForItsWrappedColumnsTakesSmallerTextAndShowsThemAll)
+{
+    const GridContents contents = DuctLineComposition();
     // The least width of the columns wrapped at the grid's own text size: a
     // grid not on show wraps them and no more.
     QTableWidget hidden;
@@ -130,6 +143,24 @@ TEST(SectionGrids, AGridTooNarrowForItsWrappedColumnsTakesSmallerTextAndShowsThe
     grid.resize(1200, 200);
     FillGrid(grid, contents);
     EXPECT_DOUBLE_EQ(grid.font().pointSizeF(), designed);
+}
+
+// A grid on show made narrower (the window laid out for a wider unit) fits
+// its columns to the cell area it has after the change, not before it.
+TEST(SectionGrids, AGridMadeNarrowerOnShowFitsItsColumnsToItsNewWidth)
+{
+    const GridContents contents = DuctLineComposition();
+    QTableWidget grid;
+    grid.verticalHeader()->setVisible(false);
+    grid.resize(1200, 200);
+    grid.show();
+    FillGrid(grid, contents);
+    QApplication::processEvents();
+    const int unwrapped = ColumnsWidth(grid);
+    ASSERT_LE(unwrapped, grid.viewport()->width());
+    grid.resize(unwrapped * 8 / 10 + grid.width() - grid.viewport()->width(), 200);
+    QApplication::processEvents();
+    EXPECT_LE(ColumnsWidth(grid), grid.viewport()->width()); // the last column in view
 }
 
 } // namespace

@@ -178,6 +178,8 @@ void CommonSteps(Model& m, UnitFamily entry)
     m.view.main.Combo4.Enabled = true;
     m.view.main.Label19.Visible = false;
     m.view.main.Combo4.Visible = false;
+    // Nor is the upper tier's service side of a two-tier unit before it.
+    m.view.main.Label20.Visible = m.view.main.Combo1.Visible = false;
     m.view.main.mnuPrint.Enabled = m.view.main.mnuEdit.Enabled = m.view.main.mnuR.Enabled = m.view.main.mnuOptions.Enabled = true;
     m.view.main.Label8.Visible = m.view.main.Text1[0].Visible = m.view.main.Text1[1].Visible = true;
     m.view.main.Label16.Visible = m.view.main.Text12[0].Visible = true;

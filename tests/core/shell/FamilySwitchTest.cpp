@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "channel/CompositionGrids.h"
+#include "core/run/SampleUnits.h"
 #include "core/shell/LoaderFixture.h"
 #include "core/support/TempCatalogue.h"
 #include "platform/CatalogueScan.h"
 #include "shell/LoaderTexts.h"
+#include "unit/Layout.h"
 
 namespace qo {
 namespace {
@@ -152,6 +154,22 @@ TEST_F(LoaderTest, ControlsFollowTheFamily)
     EXPECT_FALSE(m.view.main.Frame6.Visible);
     EXPECT_EQ(m.view.main.Label14.Caption, "Длина установки, м");
     EXPECT_NE(m.view.main.Caption.find(" _ Новый проект"), std::string::npos);
+}
+
+// A unit of every family loaded after a two-tier unit shows no list of the
+// upper tier's service side: it has no upper tier.
+TEST_F(LoaderTest, NoFamilyKeepsTheUpperTierServiceSideOfATwoTierUnit)
+{
+    for (int entry : {0, 1, 2, 3, 4, 8}) {
+        ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+        test::ApplyWizardUnit(m, prompt, "10000", "300");
+        test::AddExhaustTier(m, "9000", "300");
+        ReLayout(m);
+        ASSERT_TRUE(m.view.main.Label20.Visible && m.view.main.Combo1.Visible) << "the two-tier unit";
+        ASSERT_EQ(mnuU_Click(m, prompt, entry), LoadResult::Ok) << entry;
+        EXPECT_FALSE(m.view.main.Label20.Visible) << entry;
+        EXPECT_FALSE(m.view.main.Combo1.Visible) << entry;
+    }
 }
 
 // A missing or damaged series database refuses the switch: the user is told,
