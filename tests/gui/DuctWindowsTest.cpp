@@ -51,6 +51,23 @@ struct DuctWindowsTest : test::LoadedMainWindow {
         run();
         EXPECT_TRUE(reached);
     }
+    // Closes an element window by OK when it offers it, which it does only
+    // when something was typed, else by its close box.
+    static void CloseOfferingOkOnlyWhenTyped(QWidget* modal, bool typing)
+    {
+        auto* ok = modal->findChild<QPushButton*>("Command1");
+        EXPECT_EQ(ok->isVisible(), typing);
+        if (ok->isVisible()) ok->click();
+        else modal->close();
+    }
+    // A window closed unchanged keeps the run and its status, quietly; a
+    // typed value takes the results.
+    void ExpectTheRunKeptUnlessTyped(const std::string& status, bool typing) const
+    {
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
+        EXPECT_EQ(m.run.CalcOk(), typing ? 0 : 1);
+        EXPECT_EQ(m.view.main.Label4 == status, !typing);
+    }
     std::vector<int> Codes() const
     {
         std::vector<int> codes;
@@ -190,14 +207,9 @@ TEST_F(DuctWindowsTest, BoxesPassedThroughKeepTheRunAndATypedValueTakesIt)
                 QApplication::processEvents();
                 if (typing) test::ReplaceText(box, coil.typed);
                 for (int tab = 0; tab < 6 && modal->focusWidget() != nullptr; ++tab) test::Key(modal->focusWidget(), Qt::Key_Tab);
-                auto* ok = modal->findChild<QPushButton*>("Command1");
-                EXPECT_EQ(ok->isVisible(), typing);
-                if (ok->isVisible()) ok->click();
-                else modal->close();
+                CloseOfferingOkOnlyWhenTyped(modal, typing);
             });
-            EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
-            EXPECT_EQ(m.run.CalcOk(), typing ? 0 : 1);
-            EXPECT_EQ(m.view.main.Label4 == status, !typing);
+            ExpectTheRunKeptUnlessTyped(status, typing);
         }
         EXPECT_EQ(std::to_string(static_cast<int>(m.elements.ElmT1[element])), coil.typed);
     }
@@ -245,14 +257,9 @@ TEST_F(DuctWindowsTest, EveryPagePassedThroughKeepsTheRun)
                     test::Key(box, Qt::Key_Tab);
                     passed.insert(box->objectName().toStdString());
                 }
-                auto* ok = modal->findChild<QPushButton*>("Command1");
-                EXPECT_EQ(ok->isVisible(), typing);
-                if (ok->isVisible()) ok->click();
-                else modal->close();
+                CloseOfferingOkOnlyWhenTyped(modal, typing);
             });
-            EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
-            EXPECT_EQ(m.run.CalcOk(), typing ? 0 : 1);
-            EXPECT_EQ(m.view.main.Label4 == status, !typing);
+            ExpectTheRunKeptUnlessTyped(status, typing);
         }
     }
     for (const char* mixing : {"Text14", "Text9"}) EXPECT_EQ(passed.count(mixing), 1u) << mixing << " was not passed through";
