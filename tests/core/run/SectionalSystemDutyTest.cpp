@@ -88,6 +88,7 @@ std::string DutyFault(const Model& m, std::size_t s)
 }
 
 struct SystemCase {
+    friend void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.what; }
     const char* what;
     int edition;
     std::function<void(Model&)> compose;
@@ -140,7 +141,7 @@ void FanBehind(Model& m, int sizeIndex, int code)
 }
 
 // Size list entries 0..3: sizes 6, 7, 8, 12.
-const SystemCase kCases[] = {
+const SystemCase kSystemCases[] = {
     // The crossing of the 450Z at 2850 rpm lies 7.6 % above 8172 m3/h.
     {"coils, 0 Pa, direct", 0, [](Model& m) { Coils(m, 1); }, 7, 8172, 0, 2},
     {"coils, 0 Pa", 0, [](Model& m) { Coils(m, 1); }, 7, 8172, 0, 0},
@@ -165,7 +166,6 @@ const SystemCase kCases[] = {
     {"heater and freon cooler, size 7", 0, [](Model& m) { HeaterFreonCooler(m, 1); }, 7, 4000, 300, 0, false},
 };
 
-void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.what; }
 
 class SectionalSystemDuty : public ::testing::TestWithParam<SystemCase> {};
 
@@ -193,7 +193,7 @@ TEST_P(SectionalSystemDuty, TheFanMeetsTheFreePressureAndEveryElementsDropAtTheF
     EXPECT_EQ(DutyFault(m, s), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, SectionalSystemDuty, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Units, SectionalSystemDuty, ::testing::ValuesIn(kSystemCases),
                          [](const testing::TestParamInfo<SystemCase>& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace

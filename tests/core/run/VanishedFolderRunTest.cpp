@@ -31,7 +31,7 @@ struct VanishingCase {
     friend void PrintTo(const VanishingCase& c, std::ostream* os) { *os << c.name; }
 };
 
-const VanishingCase kCases[] = {
+const VanishingCase kVanishingCases[] = {
     {"sectional, one tier", 0, "Qo.db"},
     {"sectional, two tiers", 0, "Qo.db", true},
     {"compact", 8, "JXO.db"},
@@ -102,7 +102,7 @@ TEST_P(VanishedFolderRun, LeavesNothingOfTheCatalogueOrTheRunBeforeOnView)
     EXPECT_EQ(m.view.main.StatusBar1Panel[1], "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, VanishedFolderRun, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Units, VanishedFolderRun, ::testing::ValuesIn(kVanishingCases),
                          [](const ::testing::TestParamInfo<VanishingCase>& info) { return "case" + std::to_string(info.index); });
 
 } // namespace
