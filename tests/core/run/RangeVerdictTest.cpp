@@ -21,13 +21,13 @@ using test::PointRun;
 using test::RangePoint;
 using test::RangeWalk;
 
-constexpr int kSectionalUnit = 0, kMonoblock = 1, kMiniSupply = 2, kRectangularLine = 3, kCompact = 8;
+constexpr int kSectionalFamily = 0, kMonoblock = 1, kMiniSupply = 2, kRectangularLine = 3, kCompact = 8;
 
 // A point of each family's range that runs to an ordinary success.
 RangePoint OrdinaryPoint(int entry)
 {
     switch (entry) {
-    case kSectionalUnit: return {8000, 300};
+    case kSectionalFamily: return {8000, 300};
     case kCompact: return {800, 300};
     case kMiniSupply: return {400, 200};
     default: return {1000, 200};
@@ -41,7 +41,7 @@ const Model& RanToSuccess(int entry)
 {
     static std::map<int, Model> ran;
     auto [at, added] = ran.try_emplace(entry);
-    if (added && entry == kSectionalUnit) {
+    if (added && entry == kSectionalFamily) {
         const RangePoint p = OrdinaryPoint(entry);
         at->second = test::WizardUnit(std::to_string(p.flow), std::to_string(p.pressure));
         ScriptedPrompt prompt;
@@ -189,65 +189,65 @@ void ShiftFanPressure(Model& m, double share) { m.circuits.FanRes3[0] *= static_
 
 INSTANTIATE_TEST_SUITE_P(RangeVerdict, SpoiltSuccess, ::testing::Values(
     // A sectional fan's duty on its catalogued curve.
-    Spoilt{"the fan 2 % above its curve", kSectionalUnit, false, [](Model& m) { ShiftFanPressure(m, 0.02); }},
-    Spoilt{"the fan 0.4 % above its curve", kSectionalUnit, true, [](Model& m) { ShiftFanPressure(m, 0.004); }},
-    Spoilt{"a duty past the curve's end", kSectionalUnit, false, [](Model& m) {
+    Spoilt{"the fan 2 % above its curve", kSectionalFamily, false, [](Model& m) { ShiftFanPressure(m, 0.02); }},
+    Spoilt{"the fan 0.4 % above its curve", kSectionalFamily, true, [](Model& m) { ShiftFanPressure(m, 0.004); }},
+    Spoilt{"a duty past the curve's end", kSectionalFamily, false, [](Model& m) {
         const auto curve = test::range::CataloguedCurve(m, m.circuits.FanMark[0]);
         ASSERT_TRUE(curve.has_value());
         m.circuits.AirFlow[0] = static_cast<float>((curve->largestFlow + 2) * m.circuits.FanN[0] / curve->speed);
     }},
     // Its shaft power against the air power, and its motor.
-    Spoilt{"a shaft power of 1 % below the air power", kSectionalUnit, false, [](Model& m) {
+    Spoilt{"a shaft power of 1 % below the air power", kSectionalFamily, false, [](Model& m) {
         const CircuitData& c = m.circuits;
         m.circuits.FanRes4[0] = static_cast<float>(test::range::AirPower(c.AirFlow[0], c.FanRes3[0]) * 0.99);
     }},
-    Spoilt{"an efficiency of 19 %", kSectionalUnit, false, [](Model& m) { RunAtEfficiency(m, 0.19); }},
-    Spoilt{"an efficiency of 21 %", kSectionalUnit, true, [](Model& m) { RunAtEfficiency(m, 0.21); }},
-    Spoilt{"a motor 1 % below the shaft power", kSectionalUnit, false,
+    Spoilt{"an efficiency of 19 %", kSectionalFamily, false, [](Model& m) { RunAtEfficiency(m, 0.19); }},
+    Spoilt{"an efficiency of 21 %", kSectionalFamily, true, [](Model& m) { RunAtEfficiency(m, 0.21); }},
+    Spoilt{"a motor 1 % below the shaft power", kSectionalFamily, false,
            [](Model& m) { m.circuits.MotN[0] = m.circuits.FanRes4[0] * 0.99f; }},
     // Every element's drop in the fan's system.
-    Spoilt{"an element's drop the fan does not overcome", kSectionalUnit, false, [](Model& m) {
+    Spoilt{"an element's drop the fan does not overcome", kSectionalFamily, false, [](Model& m) {
         const std::size_t i = SupplySectionWithADrop(m);
         ASSERT_NE(i, 0u);
         m.sections.SecDP[i] += static_cast<float>(SectionalSlack(m) + 1);
     }},
-    Spoilt{"an element's drop the fan just overcomes", kSectionalUnit, true, [](Model& m) {
+    Spoilt{"an element's drop the fan just overcomes", kSectionalFamily, true, [](Model& m) {
         const std::size_t i = SupplySectionWithADrop(m);
         ASSERT_NE(i, 0u);
         m.sections.SecDP[i] += static_cast<float>(SectionalSlack(m) - 1);
     }},
     // A heater's capacity against the air it warms.
-    Spoilt{"a heater 0.5 % above what its air takes", kSectionalUnit, false, [](Model& m) {
+    Spoilt{"a heater 0.5 % above what its air takes", kSectionalFamily, false, [](Model& m) {
         const std::size_t e = WorkingHeater(m);
         ASSERT_NE(e, 0u);
         m.elements.CoilQ[e] = static_cast<float>((Taken(m, e, false) * 1.02 + 0.05) * 1.005);
     }},
-    Spoilt{"a heater 0.5 % below what its air takes", kSectionalUnit, false, [](Model& m) {
+    Spoilt{"a heater 0.5 % below what its air takes", kSectionalFamily, false, [](Model& m) {
         const std::size_t e = WorkingHeater(m);
         ASSERT_NE(e, 0u);
         m.elements.CoilQ[e] = static_cast<float>((Taken(m, e, true) * 0.98 - 0.05) * 0.995);
     }},
-    Spoilt{"a heater 0.3 % within what its air takes", kSectionalUnit, true, [](Model& m) {
+    Spoilt{"a heater 0.3 % within what its air takes", kSectionalFamily, true, [](Model& m) {
         const std::size_t e = WorkingHeater(m);
         ASSERT_NE(e, 0u);
         m.elements.CoilQ[e] = static_cast<float>((Taken(m, e, false) * 1.02 + 0.05) * 0.997);
     }},
-    Spoilt{"a heater 0.3 % above the least its air takes", kSectionalUnit, true, [](Model& m) {
+    Spoilt{"a heater 0.3 % above the least its air takes", kSectionalFamily, true, [](Model& m) {
         const std::size_t e = WorkingHeater(m);
         ASSERT_NE(e, 0u);
         m.elements.CoilQ[e] = static_cast<float>((Taken(m, e, true) * 0.98 - 0.05) * 1.003);
     }},
-    Spoilt{"a heater warming the air with 0 kW", kSectionalUnit, false, [](Model& m) {
+    Spoilt{"a heater warming the air with 0 kW", kSectionalFamily, false, [](Model& m) {
         const std::size_t e = WorkingHeater(m);
         ASSERT_NE(e, 0u);
         m.elements.CoilQ[e] = 0;
     }},
-    Spoilt{"a cooler cooling the air with 0 kW", kSectionalUnit, false, [](Model& m) {
+    Spoilt{"a cooler cooling the air with 0 kW", kSectionalFamily, false, [](Model& m) {
         const std::size_t e = WorkingCooler(m);
         ASSERT_NE(e, 0u);
         m.elements.CoilQ[e] = 0;
     }},
-    Spoilt{"a heater of 0 kW leaving the air as it came", kSectionalUnit, true, [](Model& m) {
+    Spoilt{"a heater of 0 kW leaving the air as it came", kSectionalFamily, true, [](Model& m) {
         const std::size_t e = WorkingHeater(m);
         ASSERT_NE(e, 0u);
         m.elements.CoilQ[e] = 0;
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(RangeVerdict, SpoiltSuccess, ::testing::Values(
     // Pressures shown.
     Spoilt{"a free pressure of -1 Pa", kCompact, false, [](Model& m) { m.view.main.Text10[0].Text = "-1"; }},
     Spoilt{"a free pressure of 0 Pa", kCompact, true, [](Model& m) { m.view.main.Text10[0].Text = "0"; }},
-    Spoilt{"a unit loss of -3 Pa", kSectionalUnit, false, [](Model& m) { m.view.main.Text9[0].Text = "-3"; }},
+    Spoilt{"a unit loss of -3 Pa", kSectionalFamily, false, [](Model& m) { m.view.main.Text9[0].Text = "-3"; }},
     Spoilt{"a flow shown as nan", kMonoblock, false, [](Model& m) { m.view.main.Text3[0].Text = "nan"; }},
     // A chart's duty on its curve, where the fan meets the system.
     Spoilt{"a duct line's duty 2 % above its curve", kRectangularLine, false,
