@@ -54,8 +54,9 @@ inline std::string BelowAirPower(double power, double flow, double pressure, dou
 }
 
 // The flow a duty may lie past the crossing, m3/h: a step of the march
-// that finds it, and the half of the m3/h a flow is shown to.
-inline double CrossingStep(double flow) { return 0.5 + 0.01 * flow; }
+// that finds it (1 m3/h on the charts, a hundredth of the flow or less on
+// the sectional walks), and the half of the m3/h a flow is shown to.
+inline double CrossingStep(double flow) { return 1.5 + 0.01 * flow; }
 // The pressure a duty may lie below the system, Pa: the rounding of drops
 // shown to a tenth or a pascal.
 inline constexpr double kCrossingPressure = 5;

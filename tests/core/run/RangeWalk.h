@@ -107,12 +107,15 @@ inline bool NoNumber(const std::string& text)
 
 // The pressure of a chart's curve at `flow`, between its drawn points. A
 // curve is drawn down to 10 Pa: beyond its drawn end the fan delivers less.
+// A duty at a drawn point is there within the rounding of its flow, kept in
+// m3/s in single precision.
 inline bool OnTheCurve(const ChartCurve& curve, float flow, float pressure)
 {
+    constexpr float kFlowRounding = 0.01f; // m3/h
     const auto& s = curve.segments;
     for (std::size_t i = 1; i < s.size(); ++i) {
         const float L0 = s[i - 1].x1, L1 = s[i].x1;
-        if (!(L0 <= flow && flow <= L1)) continue;
+        if (!(L0 - kFlowRounding <= flow && flow <= L1 + kFlowRounding)) continue;
         const float t = L1 > L0 ? (flow - L0) / (L1 - L0) : 0;
         const float P = s[i - 1].p1 + t * (s[i].p1 - s[i - 1].p1);
         return std::fabs(P - pressure) <= 1 + 0.005f * std::fabs(P);
