@@ -51,6 +51,20 @@ struct DuctWindowsTest : test::LoadedMainWindow {
         run();
         EXPECT_TRUE(reached);
     }
+    // Composes a line of `family` with one element of picker kind `kind`
+    // and runs it; the element's position, 0 when the line has none.
+    std::uint8_t RunLineWith(int family, int kind)
+    {
+        window.mnuU_Click(static_cast<std::uint8_t>(family));
+        test::AddPickedKinds(m, prompt, {kind});
+        std::uint8_t element = 0;
+        for (int k = 1; k <= m.sections.NSec; ++k)
+            if (m.sections.SecType[k] == PickerKindCode(kind)) element = static_cast<std::uint8_t>(k);
+        window.ShowModel();
+        prompt.shown.clear();
+        window.RunCommand("mnuRun");
+        return element;
+    }
     // Closes an element window by OK when it offers it, which it does only
     // when something was typed, else by its close box.
     static void CloseOfferingOkOnlyWhenTyped(QWidget* modal, bool typing)
@@ -185,15 +199,8 @@ TEST_F(DuctWindowsTest, BoxesPassedThroughKeepTheRunAndATypedValueTakesIt)
     };
     for (const Coil& coil : {Coil{kHeaterKind, "Text2_0", "-20"}, Coil{kCoolerKind, "Text7_0", "27"}}) {
         SCOPED_TRACE(coil.first);
-        window.mnuU_Click(3);
-        test::AddPickedKinds(m, prompt, {coil.kind});
-        std::uint8_t element = 0;
-        for (int k = 1; k <= m.sections.NSec; ++k)
-            if (m.sections.SecType[k] == PickerKindCode(coil.kind)) element = static_cast<std::uint8_t>(k);
+        const std::uint8_t element = RunLineWith(3, coil.kind);
         ASSERT_NE(element, 0);
-        window.ShowModel();
-        prompt.shown.clear();
-        window.RunCommand("mnuRun");
         ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
         const std::string status = m.view.main.Label4;
         for (const bool typing : {false, true}) {
@@ -231,15 +238,8 @@ TEST_F(DuctWindowsTest, EveryPagePassedThroughKeepsTheRun)
     std::set<std::string> passed;
     for (const auto& [family, kind] : pages) {
         SCOPED_TRACE("family " + std::to_string(family) + ", picker kind " + std::to_string(kind));
-        window.mnuU_Click(static_cast<std::uint8_t>(family));
-        test::AddPickedKinds(m, prompt, {kind});
-        std::uint8_t element = 0;
-        for (int k = 1; k <= m.sections.NSec; ++k)
-            if (m.sections.SecType[k] == PickerKindCode(kind)) element = static_cast<std::uint8_t>(k);
+        const std::uint8_t element = RunLineWith(family, kind);
         ASSERT_NE(element, 0);
-        window.ShowModel();
-        prompt.shown.clear();
-        window.RunCommand("mnuRun");
         ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
         const std::string status = m.view.main.Label4;
         for (const bool typing : {false, true}) {
