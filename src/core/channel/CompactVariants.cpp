@@ -9,6 +9,7 @@
 #include "charts/SizeByFan.h"
 #include "calc/SoundPower.h"
 #include "model/AirHelpers.h"
+#include "model/SectionCodes.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "program/Editions.h"
@@ -125,9 +126,9 @@ private:
         for (int i = 1; i <= s.NSec; ++i) {
             if (s.SecStream[static_cast<std::size_t>(i)] != side_) continue;
             const int code = s.SecType[static_cast<std::size_t>(i)];
-            if (code == 10 || code == 11) cat_.CoilFlag1 = 1;
-            if (code == 48) cat_.CoilFlag2 = 1;
-            if (code == 1 || code == 12) cat_.CoilFlag3 = 1;
+            if (code == section::kWaterCooler || code == section::kFreonCooler) cat_.CoilFlag1 = 1;
+            if (code == section::kElectricHeater) cat_.CoilFlag2 = 1;
+            if (code == section::kFilterHeaterFan || code == section::kHeater) cat_.CoilFlag3 = 1;
         }
         fanCode_ = s.SecType[s.FanPos[side_]];
         w.MousePointerBusy = true;

@@ -94,10 +94,9 @@ std::string StageList(UnitFamily family, int size)
 {
     const SizeStages* s = StagesOf(family, size);
     if (s == nullptr) return {};
-    std::string list;
-    for (auto stage = s->stages.rbegin(); stage != s->stages.rend(); ++stage)
-        list += (list.empty() ? "" : ", ") + SingleTextWith(stage->kW, '.');
-    return list + (RectangularFamily(family) ? " кВт(kW)" : " кВт (kW)");
+    std::vector<float> smallestFirst;
+    for (auto stage = s->stages.rbegin(); stage != s->stages.rend(); ++stage) smallestFirst.push_back(stage->kW);
+    return PowerList(smallestFirst) + (RectangularFamily(family) ? " кВт(kW)" : " кВт (kW)");
 }
 
 } // namespace qo

@@ -98,6 +98,15 @@ inline constexpr CodeSet kTwoTierCodes{"42-44 46 54-56"};
 // Mixing sections (53 mixes from the side); slot 1 of each is the mixing
 // element, whose ElmRows is the recirculation share.
 inline constexpr CodeSet kMixingCodes{"5 18 27 45 53"};
+// The element slot of a mixing section that holds its mixing element,
+// counted from 1 as a section's elements (ElmNo) are.
+inline constexpr int kMixingElementSlot = 1;
+// Whether element slot `slot` (counted from 1) of a section of code `code`
+// is a mixing element.
+constexpr bool IsMixingElement(int code, int slot)
+{
+    return slot == kMixingElementSlot && kMixingCodes.Contains(code);
+}
 // Fan sections blowing upwards.
 inline constexpr CodeSet kTopOutletFanCodes{"2 14"};
 // Sections with a vertical outlet.

@@ -51,6 +51,8 @@ double RoundedUp(float v, int decimals)
     return std::ceil(scaled - std::fabs(scaled) * kSinglePrecisionNoise) / std::pow(10.0, decimals);
 }
 
+std::string NeedText(float v, int decimals) { return Format(RoundedUp(v, decimals), decimals); }
+
 double RoundFormat(double v, int decimals)
 {
     if (!std::isfinite(v) || v == 0) return v;
@@ -219,6 +221,13 @@ double Val(const std::string& grouped)
         if (j > start) number += exponent;
     }
     return std::strtod(number.c_str(), nullptr);
+}
+
+std::string PowerList(const std::vector<float>& powers)
+{
+    std::string list;
+    for (float p : powers) list += (list.empty() ? "" : ", ") + SingleTextWith(p, '.');
+    return list;
 }
 
 char DecimalSeparator() { return gSeparator; }

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qo {
 
@@ -44,6 +45,9 @@ double RoundFormat(double v, int decimals);
 // (single precision's noise: 0.1f, 4.6000004) is none.
 inline constexpr double kSinglePrecisionNoise = 1e-6;
 double RoundedUp(float v, int decimals);
+// A need (a heater's required power) as every surface states it: rounded up
+// to `decimals` places, so that a need above a step never reads as that step.
+std::string NeedText(float v, int decimals);
 // v shown with a pattern of `decimals` places ("0", "0.0", "0.00", ...),
 // halves away from zero, with the system's decimal separator.
 std::string Format(double v, int decimals);
@@ -54,6 +58,8 @@ std::string FormatWith(double v, int decimals, char separator);
 // trailing zeros ("3.3", "8", "-0.25"), with the system's decimal separator.
 std::string SingleText(float v);
 std::string SingleTextWith(float v, char separator);
+// Powers listed as a message names them, in the given order: "7.5, 15, 22.5".
+std::string PowerList(const std::vector<float>& powers);
 
 // The print form of a number on data sheets: " .5 ", "-1.25 ", " 12 ".
 std::string PrintNum(float v);

@@ -392,8 +392,7 @@ private:
             Warn(kFlowRatio.In(lang));
             break;
         case 48: {
-            // The load rounded up, so that a load above a step never reads as that step.
-            const std::string load = Format(RoundedUp(el_.CoilQ[e_], 0), 0);
+            const std::string load = NeedText(el_.CoilQ[e_], 0);
             const std::string steps = ElectricHeaterSteps(m_.unit.ChanSize);
             Warn(lang == 0 ? "В данном типоразмере недостаточно мощности нагревателя. Необходимо " + load +
                                  "кВт.\rВыбор возможен из следующих калориферов: " + steps +
@@ -438,9 +437,7 @@ private:
 
 std::string ElectricHeaterSteps(std::uint8_t chanSize)
 {
-    std::string text;
-    for (float step : HeaterSteps(chanSize)) text += (text.empty() ? "" : ", ") + SingleTextWith(step, '.');
-    return text;
+    return PowerList(HeaterSteps(chanSize));
 }
 
 float CompactWorkingFlow(const Model& m, std::size_t side)

@@ -49,7 +49,7 @@ struct FillRule {
 };
 
 // First matching row applies, after the mixing element of a mixing section
-// (`section::kMixingCodes`, slot 0).
+// (`section::IsMixingElement`). Slots count from 0 here, the page's tab.
 const FillRule kFillRules[] = {
     {"1 2", 1, Fill::Heater},           {"1 2", 2, Fill::Fan},
     {"8 9", 0, Fill::Heater},           {"8 9", 1, Fill::Cooler},        {"8 9", 2, Fill::Cooler},
@@ -61,7 +61,7 @@ const FillRule kFillRules[] = {
 
 Fill FillOf(std::uint8_t code, int slot)
 {
-    if (slot == 0 && section::kMixingCodes.Contains(code)) return Fill::Mix;
+    if (section::IsMixingElement(code, slot + 1)) return Fill::Mix;
     for (const FillRule& rule : kFillRules)
         if ((rule.slot < 0 || rule.slot == slot) && rule.codes.Contains(code)) return rule.fill;
     return Fill::None;

@@ -28,7 +28,7 @@ enum class Task { None, Heater, Cooler, Mixing, Recovery, SizeVariant, Humidifie
 // What the chain does for slot j of a section of the given code.
 Task TaskOf(std::uint8_t code, int j)
 {
-    if (j == 1 && section::kMixingCodes.Contains(code)) return Task::Mixing;
+    if (section::IsMixingElement(code, j)) return Task::Mixing;
     switch (code) {
     case 1: case 2: case 26: case 28: return j == 2 ? Task::Heater : Task::None;
     case 8: case 9: return j == 1 ? Task::Heater : j == 2 ? Task::Cooler : Task::None;

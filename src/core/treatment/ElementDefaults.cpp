@@ -25,8 +25,8 @@ struct CodeSets {
 
 constexpr DefaultSet kNo = DefaultSet::None;
 
-// Slot 1 of a mixing section is its mixing element (`section::kMixingCodes`);
-// the other sets by code:
+// A mixing section's mixing element (`section::IsMixingElement`) takes the
+// mixing set; the other sets by code:
 constexpr std::array<CodeSets, 10> kSetsByCode{{
     {{1, 2}, {kNo, DefaultSet::Heater, kNo}},
     {{8, 9}, {DefaultSet::Heater, DefaultSet::Cooler, kNo}},
@@ -42,7 +42,7 @@ constexpr std::array<CodeSets, 10> kSetsByCode{{
 
 DefaultSet SetFor(std::uint8_t code, int slot)
 {
-    if (slot == 1 && section::kMixingCodes.Contains(code)) return DefaultSet::Mixing;
+    if (section::IsMixingElement(code, slot)) return DefaultSet::Mixing;
     for (const CodeSets& s : kSetsByCode)
         for (std::uint8_t c : s.codes)
             if (c != 0 && c == code) return s.slots[slot - 1];

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/AirHelpers.h"
+#include "model/SectionCodes.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "platform/CatalogueColumns.h"
@@ -267,7 +268,7 @@ private:
             grid.At(i, 1) = std::string(word) + (edition == 5 ? "x.x " : "xx-xx ") + name;
         } else {
             name = " " + designation;
-            if (key != 0 && (code == 12 || code == 48)) name += "/" + SingleText(key);
+            if (key != 0 && (code == section::kHeater || code == section::kElectricHeater)) name += "/" + SingleText(key);
             if (IsFanSection(code)) {
                 const int side = s_.SecSide[p];
                 const GridContents& variants = s_.Tables.MSFlexGrid3[static_cast<std::size_t>(side)];

@@ -30,8 +30,7 @@ void ForgetChosenRows(Model& m)
     for (int i = 1; i <= s.NSec; ++i)
         for (int j = 1; j < 4; ++j) {
             const std::uint8_t e = s.ElmNo[i][j];
-            const bool mixing = j == 1 && section::kMixingCodes.Contains(s.SecType[i]);
-            if (e != 0 && !mixing) m.elements.ElmRows[e] = 0;
+            if (e != 0 && !section::IsMixingElement(s.SecType[i], j)) m.elements.ElmRows[e] = 0;
         }
 }
 

@@ -169,11 +169,34 @@ TEST(RaschTeplo, ElectricHeaterTakesTheSmallestSufficientStage)
         EXPECT_EQ(m.sections.SecFlagK[kE], c.flagged) << c.Q;
         EXPECT_EQ(frmRasch(m).Label17.Caption, "Э/воздухонагреватель");
         EXPECT_EQ(frmRasch(m).Label18.Caption, "E3-" + std::to_string(c.size) + "-" + std::to_string(c.variant));
-        EXPECT_EQ(frmRasch(m).Label16.Caption, Format(m.elements.CoilQ[kE], 1));
+        // The need shown is never below the need worked out, nor a tenth above it.
+        const double shown = std::stod(frmRasch(m).Label16.Caption);
+        EXPECT_GE(shown, m.elements.CoilQ[kE]) << c.Q;
+        EXPECT_LT(shown, m.elements.CoilQ[kE] + 0.1) << c.Q;
         EXPECT_EQ(frmRasch(m).Label5.Caption, "Мощность нагрева, кВт");
         EXPECT_FALSE(frmRasch(m).Frame2.Visible);
         EXPECT_TRUE(prompt.shown.empty());
     }
+}
+
+// 1170 m3/h heated from -28 to -18 degC needs rho*V*cp*dT = 1.38 * 0.325 *
+// 1.005 * 10 = 4.52 kW: more than the 4.5 kW stage of size 1, so the page
+// (which the data sheet prints) states the need as the shortage message
+// does, 4.6 kW, never as 4.5.
+TEST(RaschTeplo, AHeatersNeedAboveAStageNeverReadsAsThatStage)
+{
+    Model m = Line(3, 3, 1);
+    m.elements.ElmOpt[kE][0] = 1;
+    m.circuits.AirFlowIn[0] = 1170;
+    m.circuits.AirFlow[0] = m.series.DutyL = 1170.0F / 3600;
+    m.elements.ElmT1[kE] = -28;
+    m.elements.ElmT2[kE] = -18;
+    ScriptedPrompt prompt;
+    RaschTeplo(m, prompt);
+    ASSERT_GT(m.elements.CoilQ[kE], 4.5F);
+    ASSERT_LT(m.elements.CoilQ[kE], 4.55F);
+    EXPECT_EQ(frmRasch(m).Label16.Caption, "4.6");
+    EXPECT_FLOAT_EQ(m.elements.ElmEff[kE], 0); // no stage of size 1 covers it
 }
 
 TEST(RaschTeplo, MiniSupplyElectricHeaterTakesTheRequiredPowerAndTheListedModel)
