@@ -1,0 +1,325 @@
+// Units taken through random sequences of what a user does (adding sections
+// from the catalogue, moving and deleting them, changing the size, flows,
+// pressures and settings, running, saving and opening, switching language
+// and family), checked after every step: the sections lie end to end on
+// their tiers and the length shown is theirs; a run changes neither the
+// sections nor their order; Save then Open gives the same unit; a move and
+// the opposite move restore it; a refused run shows no result, and a
+// successful one obeys physics. A failure is shrunk to the fewest steps
+// that still show it and printed as steps a person can repeat.
+//
+// The walks in the suite are short; QO_WALK_SEEDS and QO_WALK_STEPS make
+// them longer (the README's long walk).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/project/ProjectSteps.h"
+#include "core/run/SampleUnits.h"
+#include "core/support/CatalogueAdding.h"
+#include "core/support/FakeProjectWindows.h"
+#include "core/support/TempFolder.h"
+#include "core/walk/UnitInvariants.h"
+#include "core/walk/UserSteps.h"
+#include "inputs/MainInputs.h"
+#include "program/Editions.h"
+#include "project/ProjectSave.h"
+#include "run/RunDriver.h"
+#include "run/VariantChoice.h"
+#include "settings/SettingsFields.h"
+#include "settings/SettingsFile.h"
+#include "shell/EditionChange.h"
+#include "shell/FamilySwitch.h"
+#include "shell/ProjectOpen.h"
+#include "shell/SettingsOperations.h"
+#include "shell/SettingsVisit.h"
+#include "shell/StartProg.h"
+#include "unit/AirFlowEntry.h"
+#include "unit/SectionEditing.h"
+#include "unit/UnsavedChanges.h"
+
+namespace qo {
+namespace {
+
+using test::walk::Action;
+using test::walk::Step;
+
+// Where the unit's sections stand: their codes and tiers by position, and
+// the codes of each tier left to right.
+struct Placement {
+    std::vector<int> codes, tiers;
+    std::vector<std::vector<int>> order;
+    bool operator==(const Placement&) const = default;
+};
+
+Placement PlacementOf(const Model& m)
+{
+    Placement p{{}, {}, test::walk::OrderOnTiers(m)};
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        p.codes.push_back(m.sections.SecType[static_cast<std::size_t>(i)]);
+        p.tiers.push_back(m.sections.SecTier[static_cast<std::size_t>(i)]);
+    }
+    return p;
+}
+
+std::string Listed(const std::vector<int>& values)
+{
+    std::string text;
+    for (int v : values) text += (text.empty() ? "" : " ") + std::to_string(v);
+    return "[" + text + "]";
+}
+
+std::string PlacementText(const Placement& p)
+{
+    return "codes " + Listed(p.codes) + ", tiers " + Listed(p.tiers) + ", lower tier " + Listed(p.order[0]) + ", upper tier " +
+           Listed(p.order[1]);
+}
+
+// What the user entered and the file keeps, as the boxes show it and the
+// unit holds it.
+std::string InputsOf(const Model& m)
+{
+    // The second side's boxes are the unit's only while it has a second
+    // tier or stream.
+    std::string text;
+    for (std::size_t s = 0; s < (m.sections.TwoTier == 1 ? 2u : 1u); ++s)
+        text += m.view.main.Text4[s].Text + "/" + m.view.main.Text13[s].Text + "/" + std::to_string(m.circuits.AirFlowIn[s]) + " ";
+    return text + "size " + std::to_string(m.view.main.Combo2.ListIndex);
+}
+
+// The settings window's side of the main window: the edition applied to
+// the unit shown; no switch to the duct line is taken ("Нет").
+struct KeptUnitWindows : ShellWindows {
+    explicit KeptUnitWindows(Model& model) : m(model) {}
+    void StartProg() override { ApplyEditionToTheUnit(m); }
+    void mnuU_Click(std::int16_t) override {}
+    void ApplyCaptions() override {}
+    Model& m;
+};
+
+class SequenceWalker {
+public:
+    explicit SequenceWalker(int family)
+    {
+        start_.unit.AppPath = QO_CATALOGUE_DIR;
+        ReadSettingsFile(SettingsFilePath(QO_CATALOGUE_DIR), start_.view.settings, {});
+        StartProg(start_);
+        ScriptedPrompt prompt;
+        loaded_ = mnuU_Click(start_, prompt, family) == LoadResult::Ok;
+    }
+
+    bool Loaded() const { return loaded_; }
+
+    struct Fault {
+        std::size_t step = 0; // the step after which it showed
+        std::string what;
+    };
+
+    // `count` steps drawn at random from what the unit offers after each,
+    // until the first fault.
+    std::vector<Step> Walk(unsigned seed, int count, std::optional<Fault>& fault)
+    {
+        std::mt19937 random(seed);
+        Model m = start_;
+        std::vector<Step> steps;
+        for (int n = 0; n < count && !fault; ++n) {
+            steps.push_back(test::walk::DrawStep(m, random));
+            if (std::string what = Apply(m, steps.back()); !what.empty()) fault = Fault{steps.size() - 1, what};
+        }
+        return steps;
+    }
+
+    // The steps done again from the start, to the first fault.
+    std::optional<Fault> Replay(const std::vector<Step>& steps)
+    {
+        Model m = start_;
+        for (std::size_t n = 0; n < steps.size(); ++n)
+            if (std::string what = Apply(m, steps[n]); !what.empty()) return Fault{n, what};
+        return std::nullopt;
+    }
+
+    // The fewest of the steps that still show a fault of the same kind:
+    // chunks, then single steps, taken away while it shows.
+    std::vector<Step> Shrunk(std::vector<Step> steps, const Fault& fault)
+    {
+        const std::string kind = fault.what.substr(0, fault.what.find(':'));
+        const auto stillFails = [&](const std::vector<Step>& tried) {
+            const std::optional<Fault> f = Replay(tried);
+            return f && f->what.rfind(kind, 0) == 0;
+        };
+        steps.resize(fault.step + 1);
+        for (std::size_t chunk = steps.size() / 2; chunk >= 1; chunk /= 2) {
+            for (std::size_t at = 0; at + chunk <= steps.size();) {
+                std::vector<Step> tried = steps;
+                tried.erase(tried.begin() + static_cast<std::ptrdiff_t>(at), tried.begin() + static_cast<std::ptrdiff_t>(at + chunk));
+                if (!tried.empty() && stillFails(tried)) steps = tried;
+                else at += chunk;
+            }
+            if (chunk == 1) break;
+        }
+        return steps;
+    }
+
+private:
+    // Does the step; what is wrong after it, empty when nothing is.
+    std::string Apply(Model& m, const Step& s)
+    {
+        ScriptedPrompt prompt;
+        const Placement before = PlacementOf(m);
+        const int selected = std::min<int>(s.position, m.sections.NSec);
+        switch (s.action) {
+        case Action::Add:
+            if (s.tree == CatalogueTreeId::Lower) test::AddFromCatalogue(m, {{s.tree, s.key}});
+            else test::AddAsTheUserDoes(m, s.tree, s.key);
+            break;
+        case Action::Move: Move(m, selected, s.value == 1); break;
+        case Action::MoveAndBack:
+            if (std::string fault = MoveAndBack(m, selected, s.value == 1); !fault.empty()) return fault;
+            break;
+        case Action::Delete:
+            m.sections.CurSec = static_cast<std::uint8_t>(selected);
+            mnuDel_Click(m, prompt);
+            break;
+        case Action::Size:
+            if (!m.view.main.Combo2.List.empty())
+                SelectUnitSize(m, s.value % static_cast<int>(m.view.main.Combo2.List.size()));
+            break;
+        case Action::Flow: EnterAirFlow(m, s.position, std::to_string(s.value)); break;
+        case Action::Pressure: EnterFreePressure(m, s.position, std::to_string(s.value)); break;
+        case Action::CoolerOutlet: ChangeSettings(m, {{"Text10", std::to_string(s.value)}}, {}); break;
+        case Action::Language: ChangeSettings(m, {}, {{SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1}}); break;
+        case Action::Run: return Run(m, before);
+        case Action::SaveOpen: return SaveAndOpen(m);
+        case Action::Family: mnuU_Click(m, prompt, s.position); break;
+        }
+        return Chained(m);
+    }
+
+    static std::string Chained(const Model& m)
+    {
+        const std::string fault = test::walk::TiersOutOfChain(m);
+        return fault.empty() ? fault : "chain: " + fault;
+    }
+
+    static EditResult Move(Model& m, int position, bool right)
+    {
+        m.sections.CurSec = static_cast<std::uint8_t>(position);
+        return right ? mnuMoveR_Click(m) : mnuMoveL_Click(m);
+    }
+
+    static std::string MoveAndBack(Model& m, int position, bool right)
+    {
+        const Placement before = PlacementOf(m);
+        if (Move(m, position, right) != EditResult::Done) return {};
+        if (std::string fault = Chained(m); !fault.empty()) return fault;
+        const Placement moved = PlacementOf(m);
+        Move(m, m.sections.CurSec, !right);
+        const Placement back = PlacementOf(m);
+        if (back == before) return {};
+        return "move back: " + PlacementText(before) + " became " + PlacementText(moved) + ", then " + PlacementText(back);
+    }
+
+    static std::string Run(Model& m, const Placement& before)
+    {
+        test::RunAsTheUserDoes(m);
+        if (const Placement after = PlacementOf(m); !(after == before))
+            return "run order: " + PlacementText(before) + " became " + PlacementText(after);
+        if (std::string fault = Chained(m); !fault.empty()) return fault;
+        if (std::string fault = test::walk::ResultOfARefusedRun(m); !fault.empty()) return "refused: " + fault;
+        if (std::string fault = test::walk::FaultOfASuccess(m); !fault.empty()) return "success: " + fault;
+        return {};
+    }
+
+    std::string SaveAndOpen(Model& m)
+    {
+        const Placement before = PlacementOf(m);
+        const std::string inputs = InputsOf(m);
+        const std::vector<float> x1(m.sections.SecX1.begin(), m.sections.SecX1.begin() + m.sections.NSec + 1);
+        ScriptedPrompt prompt;
+        const std::string path = folder_.File("walk");
+        windows_.saveAs = path;
+        mnuSave_Click(m, prompt, windows_);
+        windows_.openPath = WithExtension(path, CurrentEdition(m).FileExtension);
+        mnuOpen_Click(m, prompt, windows_);
+        if (const Placement after = PlacementOf(m); !(after == before))
+            return "save/open: " + PlacementText(before) + " became " + PlacementText(after);
+        if (const std::string after = InputsOf(m); after != inputs) return "save/open: the inputs " + inputs + " became " + after;
+        for (int i = 1; i <= m.sections.NSec && i < static_cast<int>(x1.size()); ++i)
+            if (std::fabs(m.sections.SecX1[static_cast<std::size_t>(i)] - x1[static_cast<std::size_t>(i)]) > 0.5f)
+                return "save/open: section " + std::to_string(i) + " moved from " + std::to_string(x1[static_cast<std::size_t>(i)]) + " to " +
+                       std::to_string(m.sections.SecX1[static_cast<std::size_t>(i)]) + " mm";
+        return Chained(m);
+    }
+
+    // F2: the boxes and lists changed, OK, and "Нет" to the switch to the
+    // duct line, so that the unit stays; the settings file goes to the
+    // walk's folder.
+    void ChangeSettings(Model& m, const std::vector<std::pair<std::string_view, std::string>>& boxes,
+                        const std::vector<std::pair<SettingsList, int>>& lists)
+    {
+        SettingsVisit visit;
+        visit.Begin(m);
+        KeptUnitWindows windows(m);
+        for (const auto& [list, index] : lists) NastrSelect(m, list, index, windows);
+        for (const auto& [box, text] : boxes) *SettingsText(m.view.settings, box) = text;
+        ScriptedPrompt prompt;
+        prompt.answers = {PromptAnswer::No};
+        const std::string program = m.unit.AppPath;
+        m.unit.AppPath = folder_.path();
+        NastrCommand1Click(m, prompt, windows);
+        m.unit.AppPath = program;
+        visit.Accept(m, prompt);
+    }
+
+    Model start_;
+    bool loaded_ = false;
+    test::TempFolder folder_;
+    test::FakeProjectWindows windows_;
+};
+
+int FromEnvironment(const char* name, int otherwise)
+{
+    const char* text = std::getenv(name);
+    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : otherwise;
+}
+
+// A family entry and the first seed of its walks.
+using WalkCase = std::tuple<int, unsigned>;
+
+class SequenceWalk : public testing::TestWithParam<WalkCase> {};
+
+TEST_P(SequenceWalk, EveryStepLeavesTheUnitWhole)
+{
+    const auto [family, firstSeed] = GetParam();
+    SequenceWalker walker(family);
+    ASSERT_TRUE(walker.Loaded());
+    const int seeds = FromEnvironment("QO_WALK_SEEDS", 1), steps = FromEnvironment("QO_WALK_STEPS", 25);
+    for (int k = 0; k < seeds; ++k) {
+        const unsigned seed = firstSeed + static_cast<unsigned>(k) * 1000u;
+        std::optional<SequenceWalker::Fault> fault;
+        const std::vector<Step> walked = walker.Walk(seed, steps, fault);
+        if (!fault) continue;
+        const std::vector<Step> shrunk = walker.Shrunk(walked, *fault);
+        const std::optional<SequenceWalker::Fault> shown = walker.Replay(shrunk);
+        std::string told;
+        for (std::size_t n = 0; n < shrunk.size(); ++n) told += "\n  " + std::to_string(n + 1) + ". " + test::walk::Told(shrunk[n]);
+        ADD_FAILURE() << "family " << family << ", seed " << seed << ": " << (shown ? shown->what : fault->what) << "\nsteps:" << told;
+    }
+}
+
+std::string WalkName(const testing::TestParamInfo<WalkCase>& info)
+{
+    return "Family" + std::to_string(std::get<0>(info.param)) + "Seed" + std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SequenceWalk,
+                         testing::Combine(testing::ValuesIn(test::walk::kWalkedFamilies), testing::Values(1u, 2u, 3u, 4u)),
+                         WalkName);
+
+} // namespace
+} // namespace qo

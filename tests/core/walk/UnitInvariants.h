@@ -1,0 +1,128 @@
+#pragma once
+// What holds of a unit after every step a user takes, whatever the steps
+// were: its sections lie on their tiers end to end, the length shown is
+// theirs, and what the window shows of a run is that run's own. Each check
+// returns what is wrong, empty when nothing is.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/run/RangePhysics.h"
+#include "core/run/RangeWalk.h"
+#include "model/Model.h"
+#include "model/ResultsReset.h"
+#include "model/RunResults.h"
+#include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
+
+namespace qo::test::walk {
+
+// Whether the unit is one whose sections lie on tiers (a sectional or a
+// compact unit) and holds any.
+inline bool HasTiers(const Model& m)
+{
+    const UnitFamily f = Family(m);
+    return (f == UnitFamily::Sectional || f == UnitFamily::Compact) && m.sections.NSec > 0;
+}
+
+// The positions standing on tier t (a section spanning both on either),
+// left to right; of equal starts the earlier position first.
+inline std::vector<int> TierFromLeft(const Model& m, int t)
+{
+    std::vector<int> tier;
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        const int own = m.sections.SecTier[static_cast<std::size_t>(i)];
+        if (own == t || own == 2) tier.push_back(i);
+    }
+    std::stable_sort(tier.begin(), tier.end(), [&m](int a, int b) {
+        return m.sections.SecX1[static_cast<std::size_t>(a)] < m.sections.SecX1[static_cast<std::size_t>(b)];
+    });
+    return tier;
+}
+
+// The codes of each tier's sections, left to right: the unit's order as the
+// drawing, the table and the designation read it.
+inline std::vector<std::vector<int>> OrderOnTiers(const Model& m)
+{
+    std::vector<std::vector<int>> order(2);
+    if (!HasTiers(m)) return order;
+    for (int t = 0; t < 2; ++t)
+        for (int i : TierFromLeft(m, t)) order[static_cast<std::size_t>(t)].push_back(m.sections.SecType[static_cast<std::size_t>(i)]);
+    return order;
+}
+
+inline std::string PositionText(const Model& m, int i)
+{
+    const auto at = static_cast<std::size_t>(i);
+    return "section " + std::to_string(i) + " (code " + std::to_string(m.sections.SecType[at]) + ", " +
+           std::to_string(static_cast<int>(m.sections.SecX1[at])) + ".." + std::to_string(static_cast<int>(m.sections.SecX2[at])) +
+           " mm)";
+}
+
+// Every tier's sections end to end, each as long as it is, and the length
+// shown is the span of them all.
+inline std::string TiersOutOfChain(const Model& m)
+{
+    if (!HasTiers(m) || m.sections.LayoutOk == 0) return {};
+    const SectionList& s = m.sections;
+    float left = 0, right = 0;
+    bool any = false;
+    for (int t = 0; t < 2; ++t) {
+        const std::vector<int> tier = TierFromLeft(m, t);
+        for (std::size_t k = 0; k < tier.size(); ++k) {
+            const auto i = static_cast<std::size_t>(tier[k]);
+            if (std::fabs(s.SecX2[i] - s.SecX1[i] - s.SecL[i]) > 0.5f)
+                return PositionText(m, tier[k]) + " is not its length " + std::to_string(s.SecL[i]) + " mm long";
+            if (k > 0) {
+                const auto before = static_cast<std::size_t>(tier[k - 1]);
+                if (std::fabs(s.SecX1[i] - s.SecX2[before]) > 0.5f)
+                    return "on tier " + std::to_string(t) + " " + PositionText(m, tier[k]) + " does not start where " +
+                           PositionText(m, tier[k - 1]) + " ends";
+            }
+            left = any ? std::min(left, s.SecX1[i]) : s.SecX1[i];
+            right = any ? std::max(right, s.SecX2[i]) : s.SecX2[i];
+            any = true;
+        }
+    }
+    const std::optional<double> shown = ParseNumber(m.view.main.Text5.Text);
+    if (!any || !shown) return {};
+    const double span = right - left;
+    // A sectional or compact unit shows its length in metres.
+    if (std::fabs(*shown * 1000 - span) > 1) return "the length shown is " + m.view.main.Text5.Text + " m, the sections span " + std::to_string(span) + " mm";
+    return {};
+}
+
+// After a run that stands neither valid nor with a problem in an element,
+// no box shows a result.
+inline std::string ResultOfARefusedRun(const Model& m)
+{
+    if (ResultsValid(m) || ElementProblemShown(m)) return {};
+    std::string shown;
+    ForEachMainBox(m.view.main, [&](const std::string& name, const TextBoxState& box, MainBox kind) {
+        if (shown.empty() && ShowsRunResult(m, kind) && !box.Text.empty()) shown = name + " shows \"" + box.Text + "\" after a refused run";
+    });
+    return shown;
+}
+
+// After a successful run: the physics of every result (the duty where the
+// fan meets the system on its catalogued curve, powers against the air's,
+// heaters against the air they warm), and a sectional unit's loss shown is
+// the sum of the drops its table shows.
+inline std::string FaultOfASuccess(const Model& m)
+{
+    if (!ResultsValid(m) || !range::SuccessShown(m.view.main.Label4)) return {};
+    if (std::string fault = range::SuccessFault(m); !fault.empty()) return fault;
+    if (Family(m) != UnitFamily::Sectional) return {};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const std::string& box = m.view.main.Text9[k].Text;
+        if (box.empty()) continue;
+        const double loss = range::ShownNumber(box), drops = range::SideDrops(m, k);
+        if (std::fabs(loss - drops) > 1 + 0.005 * drops)
+            return "side " + std::to_string(k) + " shows a loss of " + box + " Pa, its sections' drops add up to " + std::to_string(drops) + " Pa";
+    }
+    return {};
+}
+
+} // namespace qo::test::walk
