@@ -26,7 +26,12 @@
 #include "core/support/TempFolder.h"
 #include "core/walk/UnitInvariants.h"
 #include "core/walk/UserSteps.h"
+#include "calc/FanChart.h"
+#include "calc/SectionDrops.h"
 #include "inputs/MainInputs.h"
+#include "properties/FanPage.h"
+#include "properties/PropertiesHost.h"
+#include "unit/Designation.h"
 #include "program/Editions.h"
 #include "project/ProjectSave.h"
 #include "run/RunDriver.h"
@@ -99,6 +104,22 @@ struct KeptUnitWindows : ShellWindows {
     void StartProg() override { ApplyEditionToTheUnit(m); }
     void mnuU_Click(std::int16_t) override {}
     void ApplyCaptions() override {}
+    Model& m;
+};
+
+// The properties window's side of a method or wheel chosen on the fan page.
+struct FanPageHost : PropertiesHost {
+    explicit FanPageHost(Model& model) : m(model) {}
+    void FanChart() override { qo::FanChart(m); }
+    void SelectUnitSize(int index) override { SetListIndex(m, "Combo2", index); }
+    void ShowMethodDescription() override {}
+    void SectionDrops() override
+    {
+        QO_AD(m);
+        dPQO(m, 0);
+        dPQO(m, 1);
+    }
+    void NameUst() override { qo::NameUst(m); }
     Model& m;
 };
 
@@ -193,6 +214,7 @@ private:
         case Action::Pressure: EnterFreePressure(m, s.position, std::to_string(s.value)); break;
         case Action::CoolerOutlet: ChangeSettings(m, {{"Text10", std::to_string(s.value)}}, {}); break;
         case Action::Language: ChangeSettings(m, {}, {{SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1}}); break;
+        case Action::Drive: ChooseDrive(m, s.value, s.position); break;
         case Action::Run: return Run(m, before);
         case Action::SaveOpen: return SaveAndOpen(m);
         case Action::Family: mnuU_Click(m, prompt, s.position); break;
@@ -200,10 +222,27 @@ private:
         return Chained(m);
     }
 
+    // The fan page's method list (all four methods offered) and, for the
+    // belt drive, an entry of its wheel list.
+    static void ChooseDrive(Model& m, int method, int wheel)
+    {
+        if (Family(m) != UnitFamily::Sectional) return;
+        FanPageHost host(m);
+        NastrAddDriveMethods(m);
+        m.view.props.Combo2.ListIndex = method;
+        Combo2_Click(m, host);
+        if (method != 3) return;
+        FillWheelList(m);
+        if (m.view.props.Combo1.List.empty()) return;
+        m.view.props.Combo1.ListIndex = wheel % static_cast<int>(m.view.props.Combo1.List.size());
+        Combo1_Click(m, host);
+    }
+
     static std::string Chained(const Model& m)
     {
-        const std::string fault = test::walk::TiersOutOfChain(m);
-        return fault.empty() ? fault : "chain: " + fault;
+        if (std::string fault = test::walk::TiersOutOfChain(m); !fault.empty()) return "chain: " + fault;
+        if (std::string fault = test::walk::FlowBoxApart(m); !fault.empty()) return "flow: " + fault;
+        return {};
     }
 
     static EditResult Move(Model& m, int position, bool right)
@@ -226,11 +265,15 @@ private:
 
     static std::string Run(Model& m, const Placement& before)
     {
-        test::RunAsTheUserDoes(m);
+        ScriptedPrompt prompt;
+        test::RunAsTheUserDoes(m, prompt);
+        std::string said;
+        for (const std::string& text : prompt.texts()) said += " [" + text + "]";
         if (const Placement after = PlacementOf(m); !(after == before))
             return "run order: " + PlacementText(before) + " became " + PlacementText(after);
         if (std::string fault = Chained(m); !fault.empty()) return fault;
-        if (std::string fault = test::walk::ResultOfARefusedRun(m); !fault.empty()) return "refused: " + fault;
+        if (std::string fault = test::walk::ResultOfARefusedRun(m); !fault.empty())
+            return "refused: " + fault + " (status \"" + m.view.main.Label4 + "\", messages" + said + ")";
         if (std::string fault = test::walk::FaultOfASuccess(m); !fault.empty()) return "success: " + fault;
         return {};
     }
@@ -249,7 +292,7 @@ private:
         if (const Placement after = PlacementOf(m); !(after == before))
             return "save/open: " + PlacementText(before) + " became " + PlacementText(after);
         if (const std::string after = InputsOf(m); after != inputs) return "save/open: the inputs " + inputs + " became " + after;
-        for (int i = 1; i <= m.sections.NSec && i < static_cast<int>(x1.size()); ++i)
+        for (int i = 1; test::walk::HasTiers(m) && i <= m.sections.NSec && i < static_cast<int>(x1.size()); ++i)
             if (std::fabs(m.sections.SecX1[static_cast<std::size_t>(i)] - x1[static_cast<std::size_t>(i)]) > 0.5f)
                 return "save/open: section " + std::to_string(i) + " moved from " + std::to_string(x1[static_cast<std::size_t>(i)]) + " to " +
                        std::to_string(m.sections.SecX1[static_cast<std::size_t>(i)]) + " mm";

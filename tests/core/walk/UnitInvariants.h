@@ -12,7 +12,6 @@
 #include "core/run/RangePhysics.h"
 #include "core/run/RangeWalk.h"
 #include "model/Model.h"
-#include "model/ResultsReset.h"
 #include "model/RunResults.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
@@ -94,14 +93,27 @@ inline std::string TiersOutOfChain(const Model& m)
     return {};
 }
 
+// Every flow box shows the flow the unit holds, which its run and its file use.
+inline std::string FlowBoxApart(const Model& m)
+{
+    for (std::size_t s = 0; s < (m.sections.TwoTier == 1 ? 2u : 1u); ++s) {
+        const std::optional<double> shown = ParseNumber(m.view.main.Text4[s].Text);
+        if (shown && std::fabs(*shown - m.circuits.AirFlowIn[s]) > 0.5)
+            return "the flow box of side " + std::to_string(s) + " shows " + m.view.main.Text4[s].Text + " m3/h, the unit holds " +
+                   std::to_string(m.circuits.AirFlowIn[s]);
+    }
+    return {};
+}
+
 // After a run that stands neither valid nor with a problem in an element,
-// no box shows a result.
+// no result box shows a number of it. (A compact unit's length and mass are
+// its sections' at the size shown, with or without a run.)
 inline std::string ResultOfARefusedRun(const Model& m)
 {
     if (ResultsValid(m) || ElementProblemShown(m)) return {};
     std::string shown;
     ForEachMainBox(m.view.main, [&](const std::string& name, const TextBoxState& box, MainBox kind) {
-        if (shown.empty() && ShowsRunResult(m, kind) && !box.Text.empty()) shown = name + " shows \"" + box.Text + "\" after a refused run";
+        if (shown.empty() && kind == MainBox::Result && !box.Text.empty()) shown = name + " shows \"" + box.Text + "\" after a refused run";
     });
     return shown;
 }

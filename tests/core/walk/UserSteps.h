@@ -23,6 +23,7 @@ enum class Action {
     Pressure,     // the free pressure of one side
     CoolerOutlet, // F2, the cooler's outlet temperature, "Да", then "Нет" to the duct line
     Language,     // F2, the other language, "Да", "Нет"
+    Drive,        // F3, a fan-selection method (and for the belt drive a wheel), as the settings' key offers them all
     Run,          // F5 (a two-stream compact unit: the first supply row)
     SaveOpen,     // Ctrl+S, then Ctrl+O of the same file
     Family,       // the unit-family menu
@@ -70,6 +71,7 @@ inline std::string Told(const Step& s)
     case Action::Pressure: return "free pressure (" + side + "): " + std::to_string(s.value);
     case Action::CoolerOutlet: return "F2, cooler outlet " + std::to_string(s.value) + " degC, Да, Нет";
     case Action::Language: return "F2, the other language, Да, Нет";
+    case Action::Drive: return "F3, method " + std::to_string(s.value) + (s.value == 3 ? ", wheel entry " + std::to_string(s.position) : "");
     case Action::Run: return "F5";
     case Action::SaveOpen: return "Save, Open";
     case Action::Family: return "the unit-family menu, entry " + std::to_string(s.position);
@@ -111,6 +113,7 @@ inline Step DrawStep(const Model& m, std::mt19937& random)
     if (roll < 69) return Plain(Action::Pressure, uniform(0, m.sections.TwoTier == 1 ? 1 : 0), 50 * uniform(0, 16));
     if (roll < 72) return Plain(Action::CoolerOutlet, 0, uniform(12, 20));
     if (roll < 74) return Plain(Action::Language);
+    if (family == UnitFamily::Sectional && roll < 78) return Plain(Action::Drive, uniform(0, 3), uniform(0, 3));
     if (roll < 90) return Plain(Action::Run);
     if (roll < 97) return Plain(Action::SaveOpen);
     return Plain(Action::Family, kWalkedFamilies[uniform(0, 2)]);
