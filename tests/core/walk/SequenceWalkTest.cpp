@@ -12,6 +12,7 @@
 // them longer (the README's long walk).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -251,8 +252,28 @@ private:
         return right ? mnuMoveR_Click(m) : mnuMoveL_Click(m);
     }
 
+    // Whether the section at `position` has a section spanning both tiers
+    // next to it on the side it moves to: it then jumps to the far end of
+    // its tier, and one move back is no way back.
+    static bool JumpsPastTwoTierSection(const Model& m, int position, bool right)
+    {
+        const int own = m.sections.SecTier[static_cast<std::size_t>(position)];
+        if (own == 2) return false;
+        const std::vector<int> tier = test::walk::TierFromLeft(m, own);
+        const auto at = std::find(tier.begin(), tier.end(), position);
+        if (at == tier.end()) return false;
+        const auto next = right ? at + 1 : at;
+        if (right ? next == tier.end() : next == tier.begin()) return false;
+        const int neighbour = right ? *next : *(next - 1);
+        return m.sections.SecTier[static_cast<std::size_t>(neighbour)] == 2;
+    }
+
     static std::string MoveAndBack(Model& m, int position, bool right)
     {
+        if (position < 1 || JumpsPastTwoTierSection(m, position, right)) {
+            Move(m, position, right);
+            return {};
+        }
         const Placement before = PlacementOf(m);
         if (Move(m, position, right) != EditResult::Done) return {};
         if (std::string fault = Chained(m); !fault.empty()) return fault;
