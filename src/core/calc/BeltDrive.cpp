@@ -1,20 +1,25 @@
 #include "calc/BeltDrive.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/DutyPoint.h"
+#include "calc/FanChart.h"
 #include "calc/FanSelection.h"
 #include "calc/RunCalculate.h"
 #include "calc/SectionDrops.h"
+#include "calc/ShaftPower.h"
 #include "calc/SoundPower.h"
 #include "model/AirHelpers.h"
-#include "model/FanCurve.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "texts/CatalogueFaultText.h"
 #include "texts/LangText.h"
 #include "unit/DataCh.h"
 #include "unit/ElementComposition.h"
@@ -28,6 +33,11 @@ using fan_duty::FanPressure, fan_duty::MotorReserveCheck, fan_duty::NetworkFacto
 
 // A belt-driven motor keeps a 10 % reserve over the fan's shaft power.
 constexpr float kBeltMotorReserve = 1.1f;
+// The belt transmission's efficiency, by which the motor power needed
+// exceeds the fan's shaft power.
+constexpr float kBeltEfficiency = 0.89f;
+// The highest static pressure of a duty, Pa.
+constexpr float kHighestDutyPressure = 2200;
 
 const LangText kNoSpeed{"Нет вариантов! Попробуйте увеличить типоразмер установки (размер рабочего колеса вентилятора).",
                         "There is no solution! Try to increase size of unit (the size wheel of the fan)."};
@@ -132,26 +142,215 @@ std::optional<std::pair<float, float>> BeltSpeed(Model& m, float K)
     return std::nullopt;
 }
 
-// The duty point on the fan's curve at the fan speed: true when found within
-// 2200 Pa.
+// Puts the circuit at flow q of the fan's curve (at its largest speed) taken
+// to the fan speed k times slower: the working flow, the fan's pressure and
+// the drops there. True when the system there asks at least what the fan gives.
+bool SetWorkingPoint(Model& m, float K, float k, std::int32_t q)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    c.AirFlow[s] = q / k;
+    c.FanRes3[s] = static_cast<float>(FanPressure(m, s, q) / k / k);
+    dPQO(m, static_cast<std::uint8_t>(s));
+    return SystemPressure(m, s, K) >= c.FanRes3[s];
+}
+
+// The march's coarse step along the curve, m3/h: it brackets the crossing,
+// which steps of 1 m3/h then place.
+constexpr std::int32_t kCoarseStep = 50;
+
+// The duty point at the fan speed FanN, where the fan's curve meets the
+// system: the first flow, in steps of 1 m3/h of the curve, at which the
+// system asks at least what the fan gives, the fan giving more a step
+// before. The march starts at the required flow and goes up the curve, up to
+// its largest flow; where the system already asks more there, the crossing
+// lies below, and the march goes down to it. The circuit is left at the
+// duty; true when found within 2200 Pa.
 bool DutyAtSpeed(Model& m, float K)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
     const float k = static_cast<float>(c.FanNmax[s]) / c.FanN[s];
-    bool found = false;
-    // Up to the curve's largest flow: beyond it the fan has no duty point.
-    for (std::int32_t q = CLng(c.AirFlowIn[s]); WithinCurve(m, s, q); ++q) {
-        c.AirFlow[s] = q / k;
-        c.FanRes3[s] = static_cast<float>(FanPressure(m, s, q) / k / k);
-        dPQO(m, static_cast<std::uint8_t>(s));
-        if (SystemPressure(m, s, K) >= c.FanRes3[s]) {
-            found = true;
-            break;
-        }
+    const std::int32_t start = CLng(c.AirFlowIn[s]);
+    if (start < 0 || !WithinCurve(m, s, start)) return false;
+    // The fan gives more than the system asks at `before`, and no more at `past`.
+    std::int32_t before = start, past = start;
+    if (SetWorkingPoint(m, K, k, start)) {
+        do {
+            // The fan gives no more than the system asks even at no flow: no duty.
+            if (before == 0) return false;
+            past = before;
+            before = std::max<std::int32_t>(before - kCoarseStep, 0);
+        } while (SetWorkingPoint(m, K, k, before));
+    } else {
+        do {
+            if (!WithinCurve(m, s, past + 1)) return false;
+            before = past;
+            past = std::min<std::int32_t>(past + kCoarseStep, static_cast<std::int32_t>(c.FanLmax[s]));
+        } while (!SetWorkingPoint(m, K, k, past));
     }
-    return found && c.FanRes3[s] <= 2200;
+    std::int32_t q = before + 1;
+    while (q < past && !SetWorkingPoint(m, K, k, q)) ++q;
+    if (q == past) SetWorkingPoint(m, K, k, past);
+    return c.FanRes3[s] <= kHighestDutyPressure;
 }
+
+// The band of working flows the settings allow around the required flow.
+struct FlowBand {
+    float lo = 0, hi = 0;
+    bool Holds(float flow) const { return lo <= flow && flow <= hi; }
+};
+
+FlowBand BandOf(const Model& m, int s)
+{
+    const Settings settings(m.view.settings);
+    const float asked = m.circuits.AirFlowIn[s];
+    return {(1 - settings.FlowDeviationBelowDuctLines().value / 100) * asked,
+            (1 + settings.FlowDeviationAboveDuctLines().value / 100) * asked};
+}
+
+// A motor and the belt transmission that turns the wheel.
+struct Transmission {
+    double motorKey = 0;
+    double ratio = 0;
+    bool beltA = true; // belt type "2A", else "3B"
+};
+
+// The motor's data, the fan speed the ratio gives and the belt into the
+// circuit's results and the fan page.
+void TakeTransmission(Model& m, const Transmission& t)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    LoadMotorRow(m, t.motorKey);
+    c.FanN[s] = static_cast<float>(c.MotRec[s] / t.ratio);
+    c.BeltType[s] = t.beltA ? "2A" : "3B";
+    c.BeltRatio[s] = t.ratio;
+    m.view.props.Label68.Text = Format(t.ratio, 3);
+    m.view.props.Label60.Text = Format(c.FanN[s], 0);
+}
+
+// A transmission the motor table and "Rates" offer for the wheel: the fan
+// speed it gives and its motor's power.
+struct OfferedTransmission {
+    Transmission t;
+    float speed = 0, power = 0;
+};
+
+// Every motor of the unit size the wheel takes (not its excluded one, up to
+// its largest power) with every ratio of its belt type ("2A" below 15 kW)
+// that turns the wheel within its largest speed, and a motor of 7.5 kW or
+// more at most 1.4 times as fast as the fan; in the tables' order.
+std::vector<OfferedTransmission> OfferedTransmissions(const Model& m)
+{
+    const CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    const float largest = LargestMotor(c.FanMark[s]);
+    const std::string excluded = ExcludedMotor(m.unit.SizeNo, c.FanMark[s]);
+    const int size = m.unit.SizeNo;
+    std::vector<OfferedTransmission> offered;
+    ScanAll(m.catalogue.RsMotor.get(), RowCounter::Bits8, [&](const Recordset& motor) {
+        if (!(FieldNumber(motor, motor_column::kLeastSize) <= size && size <= FieldNumber(motor, motor_column::kLargestSize))) return;
+        if (FieldText(motor, motor_column::kDesignation) == excluded) return;
+        const float power = static_cast<float>(FieldNumber(motor, motor_column::kPower));
+        if (power > largest) return;
+        const int speed = CInt(FieldNumber(motor, motor_column::kSpeed));
+        const bool beltA = power < 15;
+        const double key = FieldNumber(motor, motor_column::kNumber);
+        ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits8, [&](const Recordset& rate) {
+            const double ratio = FieldNumber(rate, beltA ? rate_column::kRatio2A : rate_column::kRatio3B);
+            if (!(ratio > 0)) return;
+            const float fan = static_cast<float>(speed / ratio);
+            if (fan > c.FanNmax[s] || (power >= 7.5f && fan / speed > 1.4f)) return;
+            offered.push_back({{key, ratio, beltA}, fan, power});
+        });
+    });
+    return offered;
+}
+
+// Where the closest ratio of the motor the rules find turns the wheel too
+// fast, or no motor lies within their bounds, or there is no duty: the
+// transmission of the motor table and "Rates" whose duty lies within the
+// band, the motor giving the power the fan takes through the belt and
+// keeping its reserve over the shaft power there. Of the fan
+// speeds offered the one nearest the speed n the system needs comes first,
+// and at it the least motor (the earliest of equals). The circuit is left
+// at the last duty examined; none when no transmission gives such a duty.
+std::optional<Transmission> FittingTransmission(Model& m, float n, float K, const FlowBand& band)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    std::vector<OfferedTransmission> offered = OfferedTransmissions(m);
+    std::stable_sort(offered.begin(), offered.end(), [n](const OfferedTransmission& a, const OfferedTransmission& b) {
+        const float da = std::fabs(a.speed - n), db = std::fabs(b.speed - n);
+        if (da != db) return da < db;
+        return a.speed != b.speed ? a.speed < b.speed : a.power < b.power;
+    });
+    for (std::size_t first = 0; first < offered.size();) {
+        std::size_t end = first;
+        while (end < offered.size() && offered[end].speed == offered[first].speed) ++end;
+        c.FanN[s] = offered[first].speed;
+        if (DutyAtSpeed(m, K) && band.Holds(c.AirFlow[s])) {
+            const float shaft = ShaftPowerTotal(m, c.AirFlow[s], c.FanRes3[s]);
+            const float driven = ShaftPower(m, c.AirFlow[s], c.FanRes3[s]) / kBeltEfficiency;
+            for (std::size_t i = first; i < end; ++i)
+                if (offered[i].power >= driven && offered[i].power / shaft >= kBeltMotorReserve) return offered[i].t;
+        }
+        first = end;
+    }
+    return std::nullopt;
+}
+
+// The results of the duty point: whether its flow lies within the band, the
+// flow, face velocities, pressure and shaft power shown.
+void ShowDuty(Model& m, const FlowBand& band)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    MainWindowState& w = m.view.main;
+    c.FanB24[s] = band.Holds(c.AirFlow[s]) ? 2 : 1;
+    w.Text3[s].Text = SingleText(c.AirFlow[s]);
+    const float shown = static_cast<float>(Val(w.Text3[s].Text));
+    const float F = Fmin(m, m.unit.SizeNo);
+    w.Text1[s].Text = Format(F == 0 ? 0.0f : VelLF(shown, F), 1);
+    w.Text6[s].Text = Format(m.sections.AreaFan == 0 ? 0.0f : VelLF(shown, m.sections.AreaFan), 1);
+    m.view.props.Label39.Text = Format(c.FanRes3[s], 0);
+    w.Text2[s].Text = Format(c.FanRes3[s], 0);
+    c.FanRes4[s] = ShaftPowerTotal(m, c.AirFlow[s], c.FanRes3[s]);
+    w.Text7[s].Text = Format(c.FanRes4[s], 1);
+}
+
+// The rules' transmission for the speed n and the motor power N: the motor
+// search, the ratio of its belt type closest to the wanted one, the duty at
+// the speed it gives, and one more search for a stronger motor when the
+// reserve falls short. The refusal's message, empty when the duty stands.
+std::string RulesTransmission(Model& m, Prompt& prompt, float n, float N, float K, const FlowBand& band)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    float above = 0;
+    for (int search = 1;; ++search) {
+        const auto motor = SearchMotor(m, n, N, above);
+        // No ratio in "Rates" leaves the motor without a transmission: it fails as no motor does.
+        const auto ratio = motor ? ClosestRatio(m, motor->bound < 15, c.MotRec[s] / n) : std::nullopt;
+        if (!ratio) return "Не могу подобрать двигатель (" + Format(N, 1) + "кВт) при n2=" + Format(n, 2);
+        TakeTransmission(m, {motor->key, *ratio, motor->bound < 15});
+        if (c.FanN[s] > c.FanNmax[s]) return "Превышение допустимой частоты вращения рабочего колеса";
+        if (!DutyAtSpeed(m, K))
+            return "Нет вариантов. Попробуйте изменить критерии подбора! Давление развиваемое вентилятором равно " +
+                   Format(c.FanRes3[s], 0) + " Па";
+        ShowDuty(m, band);
+        if (c.MotN[s] / c.FanRes4[s] >= kBeltMotorReserve) return {};
+        if (search == 2) {
+            MotorReserveCheck(m, prompt, kBeltMotorReserve);
+            return {};
+        }
+        above = c.MotN[s];
+    }
+}
+
+const LangText kFlowOutsideBandStatus{"Расчёт выполнен: производительность вне допустимого отклонения!",
+                                      "Calculated: the air flow is outside the allowed deviation!"};
 
 } // namespace
 
@@ -160,65 +359,40 @@ void FanSelBelt(Model& m, Prompt& prompt)
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
     MainWindowState& w = m.view.main;
-    PropWindowState& p = m.view.props;
     m.run.InCalc = 1;
-    const float K = NetworkFactor(m, s);
-    w.ProgressBar1.Min = 0;
-    w.ProgressBar1.Max = c.FanNmax[s] - 500;
     c.FanMark[s] = m.view.props.Combo1.SelectedText();
-    const auto speed = BeltSpeed(m, K);
-    if (!speed) {
-        Warn(prompt, kNoSpeed.In(m.unit.LangEng));
+    // The wheel shown is the wheel calculated: its curves and limits for this
+    // circuit, whichever wheel, size or circuit they were loaded for before.
+    if (!FanChart(m)) {
+        Warn(prompt, DamagedTableText(m.unit.LangEng, "Qo.db", "Fans"));
         return FailedEnd(m);
     }
-    const auto [n, P] = *speed;
-    const float N = c.AirFlow[s] / 3600000 * P / KPD(m.circuits, m.circuits.CurSide, P, c.AirFlow[s]) / 0.89f;
-    float above = 0;
-    for (int search = 1;; ++search) {
-        const auto motor = SearchMotor(m, n, N, above);
-        // No ratio in "Rates" leaves the motor without a transmission: it fails as no motor does.
-        const auto ratio = motor ? ClosestRatio(m, motor->bound < 15, c.MotRec[s] / n) : std::nullopt;
-        if (!ratio) {
-            Warn(prompt, "Не могу подобрать двигатель (" + Format(N, 1) + "кВт) при n2=" + Format(n, 2));
-            return FailedEnd(m);
-        }
-        LoadMotorRow(m, motor->key);
-        c.FanN[s] = static_cast<float>(c.MotRec[s] / *ratio);
-        c.BeltType[s] = motor->bound < 15 ? "2A" : "3B";
-        c.BeltRatio[s] = *ratio;
-        p.Label68.Text = Format(*ratio, 3);
-        p.Label60.Text = Format(c.FanN[s], 0);
-        if (c.FanN[s] > c.FanNmax[s]) {
-            Warn(prompt, "Превышение допустимой частоты вращения рабочего колеса");
-            return FailedEnd(m);
-        }
-        if (!DutyAtSpeed(m, K)) {
-            Warn(prompt, "Нет вариантов. Попробуйте изменить критерии подбора! Давление развиваемое вентилятором равно " +
-                             Format(c.FanRes3[s], 0) + " Па");
-            return FailedEnd(m);
-        }
-        const Settings settings(m.view.settings);
-        const float lo = (1 - settings.FlowDeviationBelowDuctLines().value / 100) * c.AirFlowIn[s];
-        const float hi = (1 + settings.FlowDeviationAboveDuctLines().value / 100) * c.AirFlowIn[s];
-        c.FanB24[s] = lo <= c.AirFlow[s] && c.AirFlow[s] <= hi ? 2 : 1;
-        w.Text3[s].Text = SingleText(c.AirFlow[s]);
-        const float shown = static_cast<float>(Val(w.Text3[s].Text));
-        const float F = Fmin(m, m.unit.SizeNo);
-        w.Text1[s].Text = Format(F == 0 ? 0.0f : VelLF(shown, F), 1);
-        w.Text6[s].Text = Format(m.sections.AreaFan == 0 ? 0.0f : VelLF(shown, m.sections.AreaFan), 1);
-        p.Label39.Text = Format(c.FanRes3[s], 0);
-        w.Text2[s].Text = Format(c.FanRes3[s], 0);
-        const float total = Pdin(c.AirFlow[s], m.unit.FanOutArea) + c.FanRes3[s];
-        c.FanRes4[s] = total * c.AirFlow[s] / 3600000 / KPD(m.circuits, m.circuits.CurSide, total, c.AirFlow[s]);
-        w.Text7[s].Text = Format(c.FanRes4[s], 1);
-        if (c.MotN[s] / c.FanRes4[s] >= kBeltMotorReserve) break;
-        if (search == 2) {
-            MotorReserveCheck(m, prompt, kBeltMotorReserve);
-            break;
-        }
-        above = c.MotN[s];
+    const float K = NetworkFactor(m, s);
+    const FlowBand band = BandOf(m, s);
+    w.ProgressBar1.Min = 0;
+    w.ProgressBar1.Max = c.FanNmax[s] - 500;
+    const auto speed = BeltSpeed(m, K);
+    std::string refusal = kNoSpeed.In(m.unit.LangEng);
+    // Without a speed that meets the system at the required flow, the wheel
+    // at its largest speed comes nearest.
+    float n = static_cast<float>(c.FanNmax[s]);
+    if (speed) {
+        n = speed->first;
+        const float P = speed->second;
+        const float N = ShaftPower(m, c.AirFlow[s], P) / kBeltEfficiency;
+        refusal = RulesTransmission(m, prompt, n, N, K, band);
     }
-    p.Label53.Text = c.BeltType[s];
+    if (!refusal.empty()) {
+        const auto fitting = FittingTransmission(m, n, K, band);
+        if (!fitting) {
+            Warn(prompt, refusal);
+            return FailedEnd(m);
+        }
+        TakeTransmission(m, *fitting);
+        DutyAtSpeed(m, K);
+        ShowDuty(m, band);
+    }
+    m.view.props.Label53.Text = c.BeltType[s];
     ResGridFill(m);
     w.ProgressBar1.Value = w.ProgressBar1.Max;
     RunCalculate(m, prompt);
@@ -231,6 +405,29 @@ void FanSelBelt(Model& m, Prompt& prompt)
     // shown with the problem at the failed element, as after the report of one.
     m.run.Set(elementsOk ? Verdict::Valid : Verdict::ElementProblem, m.run.ElmFailPos);
     AcousticLw(m, c.FanMark[s], c.FanN[s]);
+}
+
+void TellBeltFlowsOutsideBand(Model& m, Prompt& prompt)
+{
+    const CircuitData& c = m.circuits;
+    bool told = false;
+    for (int s = 0; s <= m.sections.TwoTier && s < 2; ++s) {
+        if (c.FanDes[s] != 4 || c.FanB24[s] != 1) continue;
+        const Settings settings(m.view.settings);
+        const std::string band = "-" + SingleText(settings.FlowDeviationBelowDuctLines().value) + "%, +" +
+                                 SingleText(settings.FlowDeviationAboveDuctLines().value) + "%";
+        const float off = (c.AirFlow[s] / c.AirFlowIn[s] - 1) * 100;
+        const std::string flow = Format(c.AirFlow[s], 0), asked = Format(c.AirFlowIn[s], 0), by = Format(off, 1);
+        Warn(prompt, m.unit.LangEng == 1
+                         ? "The belt-driven fan delivers " + flow + " m3/h, " + by + "% from the required " + asked +
+                               " m3/h: beyond the allowed deviation (" + band + ")!"
+                         : "Производительность вентилятора с ременным приводом " + flow + " м3/ч отличается от заданной " +
+                               asked + " м3/ч на " + by + "% - больше допустимого отклонения (" + band + ")!");
+        told = true;
+    }
+    if (!told) return;
+    m.view.main.Label4 = kFlowOutsideBandStatus.In(m.unit.LangEng);
+    m.view.main.Label4Color = QbColor::Brown;
 }
 
 } // namespace qo
