@@ -162,17 +162,19 @@ constexpr std::int32_t kCoarseStep = 50;
 // The duty point at the fan speed FanN, where the fan's curve meets the
 // system: the first flow, in steps of 1 m3/h of the curve, at which the
 // system asks at least what the fan gives, the fan giving more a step
-// before. The march starts at the required flow and goes up the curve, up to
-// its largest flow; where the system already asks more there, the crossing
-// lies below, and the march goes down to it. The circuit is left at the
+// before. The march starts at the required flow (or the curve's largest
+// flow, where that is less) and goes up the curve, up to its largest flow;
+// where the system already asks more there, the crossing lies below, and the
+// march goes down to it. The circuit is left at the
 // duty; true when found within 2200 Pa.
 bool DutyAtSpeed(Model& m, float K)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
     const float k = static_cast<float>(c.FanNmax[s]) / c.FanN[s];
-    const std::int32_t start = CLng(c.AirFlowIn[s]);
-    if (start < 0 || !WithinCurve(m, s, start)) return false;
+    // A required flow beyond the curve's end: the crossing can only lie below it.
+    const std::int32_t start = std::min(CLng(c.AirFlowIn[s]), static_cast<std::int32_t>(c.FanLmax[s]));
+    if (start < 0) return false;
     // The fan gives more than the system asks at `before`, and no more at `past`.
     std::int32_t before = start, past = start;
     if (SetWorkingPoint(m, K, k, start)) {

@@ -160,6 +160,9 @@ const BeltCase kSuccesses[] = {
     // No motor of the size lies between the 2.1 kW needed and twice the
     // 2.2 kW floor; a 3 kW motor of 1435 rpm with ratio 1.0 fits.
     {"no motor within the search's bound", "DOZ20", {6}, false, "710Z", 16250, 0},
+    // The 450Z's curve ends at 9000 m3/h: no speed delivers 9500 m3/h, yet
+    // at its largest speed, 2900 rpm, it meets the system at 8780 m3/h.
+    {"the flow beyond the curve's end", "DOZ6", {}, false, "450Z", 9500, 100},
 };
 
 TEST_P(BeltDriveRun, SucceedsWithinTheBandOnTheShownWheel)
