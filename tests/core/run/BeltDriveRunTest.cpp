@@ -55,6 +55,9 @@ void LowerFanLast(Model& m)
     }
 }
 
+// Sections the code names no constant for: the mixing section M2 and the filter F4.
+constexpr int kMixingM2 = 6, kFilterF4 = 4;
+
 struct BeltCase {
     friend void PrintTo(const BeltCase& c, std::ostream* os) { *os << c.what; }
     const char* what;
@@ -129,14 +132,14 @@ std::string BeltFault(const Model& m, std::size_t k)
 }
 
 // Each side that runs a fan: on its wheel's curve where it meets the system.
-void ExpectTheBeltDutiesHold(const BeltOutcome& o)
+void ExpectTheBeltDutiesHold(const Model& m)
 {
-    ASSERT_TRUE(ResultsValid(o.m));
-    EXPECT_EQ(test::range::SuccessFault(o.m), "");
-    for (const int s : test::range::RunningSides(o.m)) {
+    ASSERT_TRUE(ResultsValid(m));
+    EXPECT_EQ(test::range::SuccessFault(m), "");
+    for (const int s : test::range::RunningSides(m)) {
         SCOPED_TRACE("side " + std::to_string(s));
-        EXPECT_EQ(o.m.circuits.FanDes[s], 4);
-        EXPECT_EQ(BeltFault(o.m, static_cast<std::size_t>(s)), "");
+        EXPECT_EQ(m.circuits.FanDes[s], 4);
+        EXPECT_EQ(BeltFault(m, static_cast<std::size_t>(s)), "");
     }
 }
 
@@ -155,11 +158,11 @@ const BeltCase kSuccesses[] = {
     // the 630Z first: both fans run on the 630Z's curve, within its 2200 rpm.
     {"two tiers, size moved from DOZ7", "DOZ7", {section::kFilterEU3, section::kWaterCooler}, true, "500Z", 11000, 0},
     // The nearest ratio of the motor found, 1.1, turns the 500Z at 2618 rpm,
-    // above its 2600; ratio 1.2 turns it at 2400 rpm, 8480 m3/h.
-    {"the nearest ratio too fast", "DOZ6", {section::kFilterEU3, 1}, false, "500Z", 9000, 250},
-    // No motor of the size lies between the 2.1 kW needed and twice the
-    // 2.2 kW floor; a 3 kW motor of 1435 rpm with ratio 1.0 fits.
-    {"no motor within the search's bound", "DOZ20", {6}, false, "710Z", 16250, 0},
+    // above its 2600; ratio 1.2 turns it at about 2400 rpm, some 6 % short.
+    {"the nearest ratio too fast", "DOZ6", {section::kFilterEU3, section::kFilterHeaterFan}, false, "500Z", 9000, 250},
+    // No motor of the size lies between the 2.1 kW needed and the search's
+    // bound of 2.2 kW; a 3 kW motor of 1435 rpm with ratio 1.0 fits.
+    {"no motor within the search's bound", "DOZ20", {kMixingM2}, false, "710Z", 16250, 0},
     // The 450Z's curve ends at 9000 m3/h: no speed delivers 9500 m3/h, yet
     // at its largest speed, 2900 rpm, it meets the system at 8780 m3/h.
     {"the flow beyond the curve's end", "DOZ6", {}, false, "450Z", 9500, 100},
@@ -169,7 +172,7 @@ TEST_P(BeltDriveRun, SucceedsWithinTheBandOnTheShownWheel)
 {
     const BeltOutcome o = RunBeltCase(GetParam());
     ASSERT_EQ(o.run.end, PointEnd::Success) << o.run.why;
-    ExpectTheBeltDutiesHold(o);
+    ExpectTheBeltDutiesHold(o.m);
     for (const int s : test::range::RunningSides(o.m)) {
         EXPECT_TRUE(WithinTheDuctLineBand(o.m, s)) << o.m.circuits.AirFlow[s] << " m3/h";
         EXPECT_EQ(o.m.circuits.FanB24[s], 2);
@@ -208,13 +211,11 @@ BeltRunHeard RunBeltCaseHeard(const BeltCase& c)
 // plain success.
 TEST(BeltDriveRun, ADutyOutsideTheBandStandsAndIsTold)
 {
-    for (const int second : {static_cast<int>(section::kMixingFilter), 4}) {
+    for (const int second : {static_cast<int>(section::kMixingFilter), kFilterF4}) {
         SCOPED_TRACE(second);
         const BeltRunHeard h = RunBeltCaseHeard({"outside the band", "DOZ25", {section::kFilterEU3, second}, false, "800Z", 21250, 900});
         const Model& m = h.m;
-        ASSERT_TRUE(ResultsValid(m));
-        EXPECT_EQ(test::range::SuccessFault(m), "");
-        EXPECT_EQ(BeltFault(m, 0), "");
+        ExpectTheBeltDutiesHold(m);
         EXPECT_FALSE(WithinTheDuctLineBand(m, 0)) << m.circuits.AirFlow[0] << " m3/h";
         EXPECT_EQ(m.circuits.FanB24[0], 1);
         EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
