@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/BeltDuty.h"
+#include "calc/BeltMotors.h"
 #include "calc/DutyPoint.h"
 #include "calc/FanChart.h"
 #include "calc/FanSelection.h"
@@ -17,8 +19,6 @@
 #include "model/AirHelpers.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
-#include "platform/CatalogueColumns.h"
-#include "platform/CatalogueScan.h"
 #include "texts/CatalogueFaultText.h"
 #include "texts/LangText.h"
 #include "unit/DataCh.h"
@@ -36,81 +36,9 @@ constexpr float kBeltMotorReserve = 1.1f;
 // The belt transmission's efficiency, by which the motor power needed
 // exceeds the fan's shaft power.
 constexpr float kBeltEfficiency = 0.89f;
-// The highest static pressure of a duty, Pa.
-constexpr float kHighestDutyPressure = 2200;
 
 const LangText kNoSpeed{"Нет вариантов! Попробуйте увеличить типоразмер установки (размер рабочего колеса вентилятора).",
                         "There is no solution! Try to increase size of unit (the size wheel of the fan)."};
-
-// Largest motor power, kW, by the wheel's first two characters.
-float LargestMotor(const std::string& wheel)
-{
-    const auto code = ParseNumber(wheel.substr(0, 2));
-    if (!code) return 0;
-    const std::pair<int, float> table[] = {{45, 7.5f}, {50, 11}, {63, 15}, {71, 18.5f}, {80, 22}, {90, 30}};
-    for (const auto& [c, kw] : table)
-        if (*code == c) return kw;
-    return 0;
-}
-
-// The motor that a unit size and wheel never take.
-std::string ExcludedMotor(int size, const std::string& wheel)
-{
-    if ((size == 8 || size == 12) && wheel == "630Z") return "АИР160S4";
-    if ((size == 12 || size == 20) && wheel == "710Z") return "АИР132M6";
-    return {};
-}
-
-struct MotorChoice {
-    double key = 0;
-    float bound = 0; // the power bound as the search left it, kW
-};
-
-// The motor search: the last accepted candidate for fan speed n and power N.
-std::optional<MotorChoice> SearchMotor(Model& m, float n, float N, float above)
-{
-    CircuitData& c = m.circuits;
-    const int s = c.CurSide;
-    const float largest = LargestMotor(c.FanMark[s]);
-    const std::string excluded = ExcludedMotor(m.unit.SizeNo, c.FanMark[s]);
-    float D = 3000;
-    float B = N >= 2.2f ? 2 * N : 2.2f;
-    std::optional<MotorChoice> chosen;
-    ScanAll(m.catalogue.RsMotor.get(), RowCounter::Bits8, [&](const Recordset& motor) {
-        const int size = m.unit.SizeNo;
-        if (!(FieldNumber(motor, motor_column::kLeastSize) <= size && size <= FieldNumber(motor, motor_column::kLargestSize))) return;
-        if (FieldText(motor, motor_column::kDesignation) == excluded) return;
-        const double speed = FieldNumber(motor, motor_column::kSpeed);
-        const float power = static_cast<float>(FieldNumber(motor, motor_column::kPower));
-        ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits16, [&](const Recordset& rate) {
-            const float d = static_cast<float>(std::fabs(speed / FieldNumber(rate, rate_column::kRatio2A) - n));
-            if (!(d <= D + 61 && power >= N && power <= largest && power <= B && power > above)) return;
-            if (power < 7.5f || n / CInt(speed) <= 1.4) {
-                c.MotRec[s] = CInt(speed);
-                chosen = MotorChoice{FieldNumber(motor, motor_column::kNumber), 0};
-            }
-            D = d;
-            B = power;
-        });
-    });
-    if (chosen) chosen->bound = B;
-    return chosen;
-}
-
-// The ratio of "Rates" closest to k (belt type "2A" or "3B"); the earliest of equals.
-std::optional<double> ClosestRatio(Model& m, bool beltA, double k)
-{
-    double best = 100;
-    std::optional<double> ratio;
-    ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits8, [&](const Recordset& r) {
-        const double F = FieldNumber(r, beltA ? rate_column::kRatio2A : rate_column::kRatio3B);
-        if (std::fabs(F - k) < best) {
-            best = std::fabs(F - k);
-            ratio = F;
-        }
-    });
-    return ratio;
-}
 
 void FailedEnd(Model& m)
 {
@@ -142,61 +70,6 @@ std::optional<std::pair<float, float>> BeltSpeed(Model& m, float K)
     return std::nullopt;
 }
 
-// Puts the circuit at flow q of the fan's curve (at its largest speed) taken
-// to the fan speed k times slower: the working flow, the fan's pressure and
-// the drops there. True when the system there asks at least what the fan gives.
-bool SetWorkingPoint(Model& m, float K, float k, std::int32_t q)
-{
-    CircuitData& c = m.circuits;
-    const int s = c.CurSide;
-    c.AirFlow[s] = q / k;
-    c.FanRes3[s] = static_cast<float>(FanPressure(m, s, q) / k / k);
-    dPQO(m, static_cast<std::uint8_t>(s));
-    return SystemPressure(m, s, K) >= c.FanRes3[s];
-}
-
-// The march's coarse step along the curve, m3/h: it brackets the crossing,
-// which steps of 1 m3/h then place.
-constexpr std::int32_t kCoarseStep = 50;
-
-// The duty point at the fan speed FanN, where the fan's curve meets the
-// system: the first flow, in steps of 1 m3/h of the curve, at which the
-// system asks at least what the fan gives, the fan giving more a step
-// before. The march starts at the required flow (or the curve's largest
-// flow, where that is less) and goes up the curve, up to its largest flow;
-// where the system already asks more there, the crossing lies below, and the
-// march goes down to it. The circuit is left at the
-// duty; true when found within 2200 Pa.
-bool DutyAtSpeed(Model& m, float K)
-{
-    CircuitData& c = m.circuits;
-    const int s = c.CurSide;
-    const float k = static_cast<float>(c.FanNmax[s]) / c.FanN[s];
-    // A required flow beyond the curve's end: the crossing can only lie below it.
-    const std::int32_t start = std::min(CLng(c.AirFlowIn[s]), static_cast<std::int32_t>(c.FanLmax[s]));
-    if (start < 0) return false;
-    // The fan gives more than the system asks at `before`, and no more at `past`.
-    std::int32_t before = start, past = start;
-    if (SetWorkingPoint(m, K, k, start)) {
-        do {
-            // The fan gives no more than the system asks even at no flow: no duty.
-            if (before == 0) return false;
-            past = before;
-            before = std::max<std::int32_t>(before - kCoarseStep, 0);
-        } while (SetWorkingPoint(m, K, k, before));
-    } else {
-        do {
-            if (!WithinCurve(m, s, past + 1)) return false;
-            before = past;
-            past = std::min<std::int32_t>(past + kCoarseStep, static_cast<std::int32_t>(c.FanLmax[s]));
-        } while (!SetWorkingPoint(m, K, k, past));
-    }
-    std::int32_t q = before + 1;
-    while (q < past && !SetWorkingPoint(m, K, k, q)) ++q;
-    if (q == past) SetWorkingPoint(m, K, k, past);
-    return c.FanRes3[s] <= kHighestDutyPressure;
-}
-
 // The band of working flows the settings allow around the required flow.
 struct FlowBand {
     float lo = 0, hi = 0;
@@ -211,16 +84,9 @@ FlowBand BandOf(const Model& m, int s)
             (1 + settings.FlowDeviationAboveDuctLines().value / 100) * asked};
 }
 
-// A motor and the belt transmission that turns the wheel.
-struct Transmission {
-    double motorKey = 0;
-    double ratio = 0;
-    bool beltA = true; // belt type "2A", else "3B"
-};
-
 // The motor's data, the fan speed the ratio gives and the belt into the
 // circuit's results and the fan page.
-void TakeTransmission(Model& m, const Transmission& t)
+void TakeTransmission(Model& m, const BeltTransmission& t)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
@@ -232,44 +98,6 @@ void TakeTransmission(Model& m, const Transmission& t)
     m.view.props.Label60.Text = Format(c.FanN[s], 0);
 }
 
-// A transmission the motor table and "Rates" offer for the wheel: the fan
-// speed it gives and its motor's power.
-struct OfferedTransmission {
-    Transmission t;
-    float speed = 0, power = 0;
-};
-
-// Every motor of the unit size the wheel takes (not its excluded one, up to
-// its largest power) with every ratio of its belt type ("2A" below 15 kW)
-// that turns the wheel within its largest speed, and a motor of 7.5 kW or
-// more at most 1.4 times as fast as the fan; in the tables' order.
-std::vector<OfferedTransmission> OfferedTransmissions(const Model& m)
-{
-    const CircuitData& c = m.circuits;
-    const int s = c.CurSide;
-    const float largest = LargestMotor(c.FanMark[s]);
-    const std::string excluded = ExcludedMotor(m.unit.SizeNo, c.FanMark[s]);
-    const int size = m.unit.SizeNo;
-    std::vector<OfferedTransmission> offered;
-    ScanAll(m.catalogue.RsMotor.get(), RowCounter::Bits8, [&](const Recordset& motor) {
-        if (!(FieldNumber(motor, motor_column::kLeastSize) <= size && size <= FieldNumber(motor, motor_column::kLargestSize))) return;
-        if (FieldText(motor, motor_column::kDesignation) == excluded) return;
-        const float power = static_cast<float>(FieldNumber(motor, motor_column::kPower));
-        if (power > largest) return;
-        const int speed = CInt(FieldNumber(motor, motor_column::kSpeed));
-        const bool beltA = power < 15;
-        const double key = FieldNumber(motor, motor_column::kNumber);
-        ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits8, [&](const Recordset& rate) {
-            const double ratio = FieldNumber(rate, beltA ? rate_column::kRatio2A : rate_column::kRatio3B);
-            if (!(ratio > 0)) return;
-            const float fan = static_cast<float>(speed / ratio);
-            if (fan > c.FanNmax[s] || (power >= 7.5f && fan / speed > 1.4f)) return;
-            offered.push_back({{key, ratio, beltA}, fan, power});
-        });
-    });
-    return offered;
-}
-
 // Where the closest ratio of the motor the rules find turns the wheel too
 // fast, or no motor lies within their bounds, or there is no duty: the
 // transmission of the motor table and "Rates" whose duty lies within the
@@ -278,7 +106,7 @@ std::vector<OfferedTransmission> OfferedTransmissions(const Model& m)
 // speeds offered the one nearest the speed n the system needs comes first,
 // and at it the least motor (the earliest of equals). The circuit is left
 // at the last duty examined; none when no transmission gives such a duty.
-std::optional<Transmission> FittingTransmission(Model& m, float n, float K, const FlowBand& band)
+std::optional<BeltTransmission> FittingTransmission(Model& m, float n, float K, const FlowBand& band)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
@@ -292,7 +120,7 @@ std::optional<Transmission> FittingTransmission(Model& m, float n, float K, cons
         std::size_t end = first;
         while (end < offered.size() && offered[end].speed == offered[first].speed) ++end;
         c.FanN[s] = offered[first].speed;
-        if (DutyAtSpeed(m, K) && band.Holds(c.AirFlow[s])) {
+        if (BeltDutyAtSpeed(m, K) && band.Holds(c.AirFlow[s])) {
             const float shaft = ShaftPowerTotal(m, c.AirFlow[s], c.FanRes3[s]);
             const float driven = ShaftPower(m, c.AirFlow[s], c.FanRes3[s]) / kBeltEfficiency;
             for (std::size_t i = first; i < end; ++i)
@@ -332,13 +160,13 @@ std::string RulesTransmission(Model& m, Prompt& prompt, float n, float N, float 
     const int s = c.CurSide;
     float above = 0;
     for (int search = 1;; ++search) {
-        const auto motor = SearchMotor(m, n, N, above);
+        const auto motor = SearchBeltMotor(m, n, N, above);
         // No ratio in "Rates" leaves the motor without a transmission: it fails as no motor does.
-        const auto ratio = motor ? ClosestRatio(m, motor->bound < 15, c.MotRec[s] / n) : std::nullopt;
+        const auto ratio = motor ? ClosestBeltRatio(m, motor->bound < 15, c.MotRec[s] / n) : std::nullopt;
         if (!ratio) return "Не могу подобрать двигатель (" + Format(N, 1) + "кВт) при n2=" + Format(n, 2);
         TakeTransmission(m, {motor->key, *ratio, motor->bound < 15});
         if (c.FanN[s] > c.FanNmax[s]) return "Превышение допустимой частоты вращения рабочего колеса";
-        if (!DutyAtSpeed(m, K))
+        if (!BeltDutyAtSpeed(m, K))
             return "Нет вариантов. Попробуйте изменить критерии подбора! Давление развиваемое вентилятором равно " +
                    Format(c.FanRes3[s], 0) + " Па";
         ShowDuty(m, band);
@@ -391,7 +219,7 @@ void FanSelBelt(Model& m, Prompt& prompt)
             return FailedEnd(m);
         }
         TakeTransmission(m, *fitting);
-        DutyAtSpeed(m, K);
+        BeltDutyAtSpeed(m, K);
         ShowDuty(m, band);
     }
     m.view.props.Label53.Text = c.BeltType[s];
