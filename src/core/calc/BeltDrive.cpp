@@ -1,20 +1,25 @@
 #include "calc/BeltDrive.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "calc/BeltDuty.h"
+#include "calc/BeltMotors.h"
 #include "calc/DutyPoint.h"
+#include "calc/FanChart.h"
 #include "calc/FanSelection.h"
 #include "calc/RunCalculate.h"
 #include "calc/SectionDrops.h"
+#include "calc/ShaftPower.h"
 #include "calc/SoundPower.h"
 #include "model/AirHelpers.h"
-#include "model/FanCurve.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
-#include "platform/CatalogueColumns.h"
-#include "platform/CatalogueScan.h"
+#include "texts/CatalogueFaultText.h"
 #include "texts/LangText.h"
 #include "unit/DataCh.h"
 #include "unit/ElementComposition.h"
@@ -28,79 +33,12 @@ using fan_duty::FanPressure, fan_duty::MotorReserveCheck, fan_duty::NetworkFacto
 
 // A belt-driven motor keeps a 10 % reserve over the fan's shaft power.
 constexpr float kBeltMotorReserve = 1.1f;
+// The belt transmission's efficiency, by which the motor power needed
+// exceeds the fan's shaft power.
+constexpr float kBeltEfficiency = 0.89f;
 
 const LangText kNoSpeed{"Нет вариантов! Попробуйте увеличить типоразмер установки (размер рабочего колеса вентилятора).",
                         "There is no solution! Try to increase size of unit (the size wheel of the fan)."};
-
-// Largest motor power, kW, by the wheel's first two characters.
-float LargestMotor(const std::string& wheel)
-{
-    const auto code = ParseNumber(wheel.substr(0, 2));
-    if (!code) return 0;
-    const std::pair<int, float> table[] = {{45, 7.5f}, {50, 11}, {63, 15}, {71, 18.5f}, {80, 22}, {90, 30}};
-    for (const auto& [c, kw] : table)
-        if (*code == c) return kw;
-    return 0;
-}
-
-// The motor that a unit size and wheel never take.
-std::string ExcludedMotor(int size, const std::string& wheel)
-{
-    if ((size == 8 || size == 12) && wheel == "630Z") return "АИР160S4";
-    if ((size == 12 || size == 20) && wheel == "710Z") return "АИР132M6";
-    return {};
-}
-
-struct MotorChoice {
-    double key = 0;
-    float bound = 0; // the power bound as the search left it, kW
-};
-
-// The motor search: the last accepted candidate for fan speed n and power N.
-std::optional<MotorChoice> SearchMotor(Model& m, float n, float N, float above)
-{
-    CircuitData& c = m.circuits;
-    const int s = c.CurSide;
-    const float largest = LargestMotor(c.FanMark[s]);
-    const std::string excluded = ExcludedMotor(m.unit.SizeNo, c.FanMark[s]);
-    float D = 3000;
-    float B = N >= 2.2f ? 2 * N : 2.2f;
-    std::optional<MotorChoice> chosen;
-    ScanAll(m.catalogue.RsMotor.get(), RowCounter::Bits8, [&](const Recordset& motor) {
-        const int size = m.unit.SizeNo;
-        if (!(FieldNumber(motor, motor_column::kLeastSize) <= size && size <= FieldNumber(motor, motor_column::kLargestSize))) return;
-        if (FieldText(motor, motor_column::kDesignation) == excluded) return;
-        const double speed = FieldNumber(motor, motor_column::kSpeed);
-        const float power = static_cast<float>(FieldNumber(motor, motor_column::kPower));
-        ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits16, [&](const Recordset& rate) {
-            const float d = static_cast<float>(std::fabs(speed / FieldNumber(rate, rate_column::kRatio2A) - n));
-            if (!(d <= D + 61 && power >= N && power <= largest && power <= B && power > above)) return;
-            if (power < 7.5f || n / CInt(speed) <= 1.4) {
-                c.MotRec[s] = CInt(speed);
-                chosen = MotorChoice{FieldNumber(motor, motor_column::kNumber), 0};
-            }
-            D = d;
-            B = power;
-        });
-    });
-    if (chosen) chosen->bound = B;
-    return chosen;
-}
-
-// The ratio of "Rates" closest to k (belt type "2A" or "3B"); the earliest of equals.
-std::optional<double> ClosestRatio(Model& m, bool beltA, double k)
-{
-    double best = 100;
-    std::optional<double> ratio;
-    ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits8, [&](const Recordset& r) {
-        const double F = FieldNumber(r, beltA ? rate_column::kRatio2A : rate_column::kRatio3B);
-        if (std::fabs(F - k) < best) {
-            best = std::fabs(F - k);
-            ratio = F;
-        }
-    });
-    return ratio;
-}
 
 void FailedEnd(Model& m)
 {
@@ -132,26 +70,117 @@ std::optional<std::pair<float, float>> BeltSpeed(Model& m, float K)
     return std::nullopt;
 }
 
-// The duty point on the fan's curve at the fan speed: true when found within
-// 2200 Pa.
-bool DutyAtSpeed(Model& m, float K)
+// The band of working flows the settings allow around the required flow.
+struct FlowBand {
+    float lo = 0, hi = 0;
+    bool Holds(float flow) const { return lo <= flow && flow <= hi; }
+};
+
+FlowBand BandOf(const Model& m, int s)
+{
+    const Settings settings(m.view.settings);
+    const float asked = m.circuits.AirFlowIn[s];
+    return {(1 - settings.FlowDeviationBelowDuctLines().value / 100) * asked,
+            (1 + settings.FlowDeviationAboveDuctLines().value / 100) * asked};
+}
+
+// The motor's data, the fan speed the ratio gives and the belt into the
+// circuit's results and the fan page.
+void TakeTransmission(Model& m, const BeltTransmission& t)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    const float k = static_cast<float>(c.FanNmax[s]) / c.FanN[s];
-    bool found = false;
-    // Up to the curve's largest flow: beyond it the fan has no duty point.
-    for (std::int32_t q = CLng(c.AirFlowIn[s]); WithinCurve(m, s, q); ++q) {
-        c.AirFlow[s] = q / k;
-        c.FanRes3[s] = static_cast<float>(FanPressure(m, s, q) / k / k);
-        dPQO(m, static_cast<std::uint8_t>(s));
-        if (SystemPressure(m, s, K) >= c.FanRes3[s]) {
-            found = true;
-            break;
-        }
-    }
-    return found && c.FanRes3[s] <= 2200;
+    LoadMotorRow(m, t.motorKey);
+    c.FanN[s] = static_cast<float>(c.MotRec[s] / t.ratio);
+    c.BeltType[s] = t.beltA ? "2A" : "3B";
+    c.BeltRatio[s] = t.ratio;
+    m.view.props.Label68.Text = Format(t.ratio, 3);
+    m.view.props.Label60.Text = Format(c.FanN[s], 0);
 }
+
+// Where the closest ratio of the motor the rules find turns the wheel too
+// fast, or no motor lies within their bounds, or there is no duty: the
+// transmission of the motor table and "Rates" whose duty lies within the
+// band, the motor giving the power the fan takes through the belt and
+// keeping its reserve over the shaft power there. Of the fan
+// speeds offered the one nearest the speed n the system needs comes first,
+// and at it the least motor (the earliest of equals). The circuit is left
+// at the last duty examined; none when no transmission gives such a duty.
+std::optional<BeltTransmission> FittingTransmission(Model& m, float n, float K, const FlowBand& band)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    std::vector<OfferedTransmission> offered = OfferedTransmissions(m);
+    std::stable_sort(offered.begin(), offered.end(), [n](const OfferedTransmission& a, const OfferedTransmission& b) {
+        const float da = std::fabs(a.speed - n), db = std::fabs(b.speed - n);
+        if (da != db) return da < db;
+        return a.speed != b.speed ? a.speed < b.speed : a.power < b.power;
+    });
+    for (std::size_t first = 0; first < offered.size();) {
+        std::size_t end = first;
+        while (end < offered.size() && offered[end].speed == offered[first].speed) ++end;
+        c.FanN[s] = offered[first].speed;
+        if (BeltDutyAtSpeed(m, K) && band.Holds(c.AirFlow[s])) {
+            const float shaft = ShaftPowerTotal(m, c.AirFlow[s], c.FanRes3[s]);
+            const float driven = ShaftPower(m, c.AirFlow[s], c.FanRes3[s]) / kBeltEfficiency;
+            for (std::size_t i = first; i < end; ++i)
+                if (offered[i].power >= driven && offered[i].power / shaft >= kBeltMotorReserve) return offered[i].t;
+        }
+        first = end;
+    }
+    return std::nullopt;
+}
+
+// The results of the duty point: whether its flow lies within the band, the
+// flow, face velocities, pressure and shaft power shown.
+void ShowDuty(Model& m, const FlowBand& band)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    MainWindowState& w = m.view.main;
+    c.FanB24[s] = band.Holds(c.AirFlow[s]) ? 2 : 1;
+    w.Text3[s].Text = SingleText(c.AirFlow[s]);
+    const float shown = static_cast<float>(Val(w.Text3[s].Text));
+    const float F = Fmin(m, m.unit.SizeNo);
+    w.Text1[s].Text = Format(F == 0 ? 0.0f : VelLF(shown, F), 1);
+    w.Text6[s].Text = Format(m.sections.AreaFan == 0 ? 0.0f : VelLF(shown, m.sections.AreaFan), 1);
+    m.view.props.Label39.Text = Format(c.FanRes3[s], 0);
+    w.Text2[s].Text = Format(c.FanRes3[s], 0);
+    c.FanRes4[s] = ShaftPowerTotal(m, c.AirFlow[s], c.FanRes3[s]);
+    w.Text7[s].Text = Format(c.FanRes4[s], 1);
+}
+
+// The rules' transmission for the speed n and the motor power N: the motor
+// search, the ratio of its belt type closest to the wanted one, the duty at
+// the speed it gives, and one more search for a stronger motor when the
+// reserve falls short. The refusal's message, empty when the duty stands.
+std::string RulesTransmission(Model& m, Prompt& prompt, float n, float N, float K, const FlowBand& band)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    float above = 0;
+    for (int search = 1;; ++search) {
+        const auto motor = SearchBeltMotor(m, n, N, above);
+        // No ratio in "Rates" leaves the motor without a transmission: it fails as no motor does.
+        const auto ratio = motor ? ClosestBeltRatio(m, motor->bound < 15, c.MotRec[s] / n) : std::nullopt;
+        if (!ratio) return "Не могу подобрать двигатель (" + Format(N, 1) + "кВт) при n2=" + Format(n, 2);
+        TakeTransmission(m, {motor->key, *ratio, motor->bound < 15});
+        if (c.FanN[s] > c.FanNmax[s]) return "Превышение допустимой частоты вращения рабочего колеса";
+        if (!BeltDutyAtSpeed(m, K))
+            return "Нет вариантов. Попробуйте изменить критерии подбора! Давление развиваемое вентилятором равно " +
+                   Format(c.FanRes3[s], 0) + " Па";
+        ShowDuty(m, band);
+        if (c.MotN[s] / c.FanRes4[s] >= kBeltMotorReserve) return {};
+        if (search == 2) {
+            MotorReserveCheck(m, prompt, kBeltMotorReserve);
+            return {};
+        }
+        above = c.MotN[s];
+    }
+}
+
+const LangText kFlowOutsideBandStatus{"Расчёт выполнен: производительность вне допустимого отклонения!",
+                                      "Calculated: the air flow is outside the allowed deviation!"};
 
 } // namespace
 
@@ -160,65 +189,40 @@ void FanSelBelt(Model& m, Prompt& prompt)
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
     MainWindowState& w = m.view.main;
-    PropWindowState& p = m.view.props;
     m.run.InCalc = 1;
-    const float K = NetworkFactor(m, s);
-    w.ProgressBar1.Min = 0;
-    w.ProgressBar1.Max = c.FanNmax[s] - 500;
     c.FanMark[s] = m.view.props.Combo1.SelectedText();
-    const auto speed = BeltSpeed(m, K);
-    if (!speed) {
-        Warn(prompt, kNoSpeed.In(m.unit.LangEng));
+    // The wheel shown is the wheel calculated: its curves and limits for this
+    // circuit, whichever wheel, size or circuit they were loaded for before.
+    if (!FanChart(m)) {
+        Warn(prompt, DamagedTableText(m.unit.LangEng, "Qo.db", "Fans"));
         return FailedEnd(m);
     }
-    const auto [n, P] = *speed;
-    const float N = c.AirFlow[s] / 3600000 * P / KPD(m.circuits, m.circuits.CurSide, P, c.AirFlow[s]) / 0.89f;
-    float above = 0;
-    for (int search = 1;; ++search) {
-        const auto motor = SearchMotor(m, n, N, above);
-        // No ratio in "Rates" leaves the motor without a transmission: it fails as no motor does.
-        const auto ratio = motor ? ClosestRatio(m, motor->bound < 15, c.MotRec[s] / n) : std::nullopt;
-        if (!ratio) {
-            Warn(prompt, "Не могу подобрать двигатель (" + Format(N, 1) + "кВт) при n2=" + Format(n, 2));
-            return FailedEnd(m);
-        }
-        LoadMotorRow(m, motor->key);
-        c.FanN[s] = static_cast<float>(c.MotRec[s] / *ratio);
-        c.BeltType[s] = motor->bound < 15 ? "2A" : "3B";
-        c.BeltRatio[s] = *ratio;
-        p.Label68.Text = Format(*ratio, 3);
-        p.Label60.Text = Format(c.FanN[s], 0);
-        if (c.FanN[s] > c.FanNmax[s]) {
-            Warn(prompt, "Превышение допустимой частоты вращения рабочего колеса");
-            return FailedEnd(m);
-        }
-        if (!DutyAtSpeed(m, K)) {
-            Warn(prompt, "Нет вариантов. Попробуйте изменить критерии подбора! Давление развиваемое вентилятором равно " +
-                             Format(c.FanRes3[s], 0) + " Па");
-            return FailedEnd(m);
-        }
-        const Settings settings(m.view.settings);
-        const float lo = (1 - settings.FlowDeviationBelowDuctLines().value / 100) * c.AirFlowIn[s];
-        const float hi = (1 + settings.FlowDeviationAboveDuctLines().value / 100) * c.AirFlowIn[s];
-        c.FanB24[s] = lo <= c.AirFlow[s] && c.AirFlow[s] <= hi ? 2 : 1;
-        w.Text3[s].Text = SingleText(c.AirFlow[s]);
-        const float shown = static_cast<float>(Val(w.Text3[s].Text));
-        const float F = Fmin(m, m.unit.SizeNo);
-        w.Text1[s].Text = Format(F == 0 ? 0.0f : VelLF(shown, F), 1);
-        w.Text6[s].Text = Format(m.sections.AreaFan == 0 ? 0.0f : VelLF(shown, m.sections.AreaFan), 1);
-        p.Label39.Text = Format(c.FanRes3[s], 0);
-        w.Text2[s].Text = Format(c.FanRes3[s], 0);
-        const float total = Pdin(c.AirFlow[s], m.unit.FanOutArea) + c.FanRes3[s];
-        c.FanRes4[s] = total * c.AirFlow[s] / 3600000 / KPD(m.circuits, m.circuits.CurSide, total, c.AirFlow[s]);
-        w.Text7[s].Text = Format(c.FanRes4[s], 1);
-        if (c.MotN[s] / c.FanRes4[s] >= kBeltMotorReserve) break;
-        if (search == 2) {
-            MotorReserveCheck(m, prompt, kBeltMotorReserve);
-            break;
-        }
-        above = c.MotN[s];
+    const float K = NetworkFactor(m, s);
+    const FlowBand band = BandOf(m, s);
+    w.ProgressBar1.Min = 0;
+    w.ProgressBar1.Max = c.FanNmax[s] - 500;
+    const auto speed = BeltSpeed(m, K);
+    std::string refusal = kNoSpeed.In(m.unit.LangEng);
+    // Without a speed that meets the system at the required flow, the wheel
+    // at its largest speed comes nearest.
+    float n = static_cast<float>(c.FanNmax[s]);
+    if (speed) {
+        n = speed->first;
+        const float P = speed->second;
+        const float N = ShaftPower(m, c.AirFlow[s], P) / kBeltEfficiency;
+        refusal = RulesTransmission(m, prompt, n, N, K, band);
     }
-    p.Label53.Text = c.BeltType[s];
+    if (!refusal.empty()) {
+        const auto fitting = FittingTransmission(m, n, K, band);
+        if (!fitting) {
+            Warn(prompt, refusal);
+            return FailedEnd(m);
+        }
+        TakeTransmission(m, *fitting);
+        BeltDutyAtSpeed(m, K);
+        ShowDuty(m, band);
+    }
+    m.view.props.Label53.Text = c.BeltType[s];
     ResGridFill(m);
     w.ProgressBar1.Value = w.ProgressBar1.Max;
     RunCalculate(m, prompt);
@@ -231,6 +235,29 @@ void FanSelBelt(Model& m, Prompt& prompt)
     // shown with the problem at the failed element, as after the report of one.
     m.run.Set(elementsOk ? Verdict::Valid : Verdict::ElementProblem, m.run.ElmFailPos);
     AcousticLw(m, c.FanMark[s], c.FanN[s]);
+}
+
+void TellBeltFlowsOutsideBand(Model& m, Prompt& prompt)
+{
+    const CircuitData& c = m.circuits;
+    bool told = false;
+    for (int s = 0; s <= m.sections.TwoTier && s < 2; ++s) {
+        if (c.FanDes[s] != 4 || c.FanB24[s] != 1) continue;
+        const Settings settings(m.view.settings);
+        const std::string band = "-" + SingleText(settings.FlowDeviationBelowDuctLines().value) + "%, +" +
+                                 SingleText(settings.FlowDeviationAboveDuctLines().value) + "%";
+        const float off = (c.AirFlow[s] / c.AirFlowIn[s] - 1) * 100;
+        const std::string flow = Format(c.AirFlow[s], 0), asked = Format(c.AirFlowIn[s], 0), by = Format(off, 1);
+        Warn(prompt, m.unit.LangEng == 1
+                         ? "The belt-driven fan delivers " + flow + " m3/h, " + by + "% from the required " + asked +
+                               " m3/h: beyond the allowed deviation (" + band + ")!"
+                         : "Производительность вентилятора с ременным приводом " + flow + " м3/ч отличается от заданной " +
+                               asked + " м3/ч на " + by + "% - больше допустимого отклонения (" + band + ")!");
+        told = true;
+    }
+    if (!told) return;
+    m.view.main.Label4 = kFlowOutsideBandStatus.In(m.unit.LangEng);
+    m.view.main.Label4Color = QbColor::Brown;
 }
 
 } // namespace qo

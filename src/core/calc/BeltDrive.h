@@ -5,13 +5,23 @@
 
 namespace qo {
 
-// For the wheel chosen in the properties window (its data loaded for circuit
-// CurSide): the lowest speed from 500 rpm that meets the system curve, the
-// motor of the unit size that drives it through the closest transmission
-// ratio (a 10 % reserve, one more search for a stronger motor), the belt
-// type, the duty point on the wheel's curve (up to its largest flow) at the
-// speed the ratio gives, the results and the Calculate step. A failure shows its message and invalidates the results.
-// A solution marks the results valid (CalcOk) unless an element failed.
+// For the wheel chosen in the properties window, whose catalogue data it
+// loads for circuit CurSide: the lowest speed from 500 rpm that meets the
+// system curve, the motor of the unit size that drives it through the
+// closest transmission ratio (a 10 % reserve, one more search for a stronger
+// motor), the belt type, the duty point where the wheel's curve at the speed
+// the ratio gives meets the system (up to the curve's largest flow), the
+// results and the Calculate step. Where that choice turns the wheel too
+// fast, finds no motor or no duty, another motor and ratio whose duty lies
+// within the flow band the settings allow are taken; only where none does,
+// the selection fails: it shows its message and invalidates the results.
+// A solution marks the results valid (CalcOk) unless an element failed; its
+// flow may lie outside the band (FanB24 1).
 void FanSelBelt(Model& m, Prompt& prompt);
+
+// At the end of a run whose results stand: tells the user of each belt-driven
+// circuit whose working flow lies outside the band the settings allow, and
+// the status line then says so instead of a plain success.
+void TellBeltFlowsOutsideBand(Model& m, Prompt& prompt);
 
 } // namespace qo

@@ -17,11 +17,11 @@ template <typename T, typename Convert> void Take(const Recordset& r, int field,
 
 } // namespace
 
-void FanChart(Model& m)
+bool FanChart(Model& m)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    ScanLast(m.catalogue.RsFan.get(), RowCounter::Bits8, {FieldKey(fan_column::kModel, m.view.props.Combo1.SelectedText())},
+    return ScanLast(m.catalogue.RsFan.get(), RowCounter::Bits8, {FieldKey(fan_column::kModel, m.view.props.Combo1.SelectedText())},
              [&](const Recordset& r) {
                  Take(r, fan_column::kLargestFlow, c.FanLmax[s], CLng);
                  Take(r, fan_column::kLargestPressure, c.FanLim2[s], CLng);
@@ -32,7 +32,7 @@ void FanChart(Model& m)
                      Take(r, fan_column::kEfficiencyCurve + k, c.FanKN[k][s], asDouble);
                  }
                  m.unit.FanOutArea = 0;
-             });
+             }) != 0;
 }
 
 } // namespace qo

@@ -8,7 +8,7 @@ namespace qo {
 // efficiency curves of the wheel chosen in the properties window
 // (view.props.Combo1) from the fan table (RsFan) into the data of circuit
 // CurSide; the last row of that name wins, and the wheel outlet area becomes
-// 0. No row of that name leaves every value as it was.
-void FanChart(Model& m);
+// 0. No row of that name leaves every value as it was; false then.
+bool FanChart(Model& m);
 
 } // namespace qo

@@ -12,6 +12,7 @@
 #include "calc/InletGap.h"
 #include "calc/RunCalculate.h"
 #include "calc/SectionDrops.h"
+#include "calc/ShaftPower.h"
 #include "calc/SoundPower.h"
 #include "model/AirHelpers.h"
 #include "model/FanCurve.h"
@@ -146,13 +147,6 @@ template <typename Examine> void WalkVariants(Model& m, Recordset* variants, Exa
     }
 }
 
-// Shaft power of flow L at static pressure P from the dynamic pressure on top, kW.
-float ShaftPowerTotal(const Model& m, float L, float P)
-{
-    const float total = Pdin(L, m.unit.FanOutArea) + P;
-    return L / 3600000 * total / KPD(m.circuits, m.circuits.CurSide, total, L);
-}
-
 // Result boxes of the chosen variant: flow, velocities (over the flow
 // `velocityFlow`), static pressure and shaft power; then the motor reserve
 // check and the section table.
@@ -209,12 +203,12 @@ std::optional<SpeedPoint> FrequencySpeed(Model& m, const std::string& model, flo
         const bool forbidden =
             c.MotN[s] == 3.0f && ((model == "400Z" && n >= 2651) || (model == "450Z" && n >= 2251));
         if (forbidden) continue;
-        const float Nd = c.AirFlow[s] / 3600000 * P / KPD(m.circuits, m.circuits.CurSide, P, c.AirFlow[s]);
+        const float Nd = ShaftPower(m, c.AirFlow[s], P);
         if (Nd > 0.92f * c.MotN[s]) continue;
         float Npk = 0;
         for (float x = Lmax / 1.7f; x <= 0.7f * Lmax; x += Lmax / 300) {
             const float Px = static_cast<float>(FanPressure(m, s, x));
-            const float N = (x / k) / 3600000 * (Px / k / k) / KPD(m.circuits, m.circuits.CurSide, Px, x);
+            const float N = ShaftPower(m, x / k, Px / k / k);
             if (N > Npk) Npk = N;
         }
         if (c.MotN[s] >= Npk) return SpeedPoint{n, P};
@@ -366,7 +360,7 @@ void FanSelDirect(Model& m, Prompt& prompt)
         }
         if (!(P <= 2200 && c.FanNmax[s] * 1.005 >= c.MotRec[s])) return;
         AcousticLw(m, FieldText(variant, variant_column::kFanModel), c.MotRec[s]);
-        const float N = c.AirFlow[s] / 3600000 * P / KPD(m.circuits, m.circuits.CurSide, P, c.AirFlow[s]);
+        const float N = ShaftPower(m, c.AirFlow[s], P);
         if (!(c.ThrP[s] <= Tbest && c.MotN[s] >= N && WithinNoiseLimit(c, s, limits.noise) &&
               c.MotN[s] <= limits.motorPower && N <= limits.shaftPower))
             return;

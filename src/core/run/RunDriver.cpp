@@ -272,7 +272,10 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     m.run.InCalc = 0;
     m.run.RunPass = 0;
     Calculate(m, prompt);
-    if (ResultsValid(m) && m.run.ElmCalcRun == 1) MsgWork(m, 1);
+    if (ResultsValid(m) && m.run.ElmCalcRun == 1) {
+        MsgWork(m, 1);
+        TellBeltFlowsOutsideBand(m, prompt);
+    }
     NameUst(m);
     ProjectNote(m);
     SelectFailedElement(m);

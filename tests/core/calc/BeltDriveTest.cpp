@@ -6,6 +6,7 @@
 #include "core/run/SampleUnits.h"
 #include "numbers/Numbers.h"
 #include "properties/FanPage.h"
+#include "texts/CatalogueFaultText.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -48,8 +49,6 @@ TEST(FanSelBelt, ChosenWheelMotorAndBand)
 TEST(FanSelBelt, LargeWheelsHaveNoMotorAndTheResultsAreInvalidated)
 {
     Model m = BeltUnit("10Z", "10000");
-    m.catalogue.RsFan = nullptr; // keep the 630Z curve: only the motor table decides
-    m.view.props.Combo1.List = {"10Z"};
     ScriptedPrompt prompt;
     m.run.Set(Verdict::Valid);
     FanSelBelt(m, prompt);
@@ -58,6 +57,21 @@ TEST(FanSelBelt, LargeWheelsHaveNoMotorAndTheResultsAreInvalidated)
     EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_EQ(m.view.main.Label4, "Расчёт не был проведён!");
     EXPECT_EQ(m.view.main.ProgressBar1.Value, m.view.main.ProgressBar1.Max);
+}
+
+// The selection calculates the wheel it shows: a wheel the fan table holds
+// no row of has no curve to calculate, and the selection ends with the
+// table's damage, its results invalidated.
+TEST(FanSelBelt, AWheelWithoutCatalogueDataIsRefused)
+{
+    Model m = BeltUnit("630Z", "10000");
+    m.view.props.Combo1.List = {"640Z"};
+    m.run.Set(Verdict::Valid);
+    ScriptedPrompt prompt;
+    FanSelBelt(m, prompt);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{DamagedTableText(0, "Qo.db", "Fans")});
+    EXPECT_EQ(m.run.CalcOk(), 0);
+    EXPECT_EQ(m.view.main.Text2[0].Text, "");
 }
 
 TEST(FanSelBelt, NoSpeedMeetsTheSystem)
@@ -83,10 +97,6 @@ TEST(FanSelBelt, AFailedRunIsNoChangeOfTheUnit)
     for (const Case& c : {Case{"10Z", 300, "Не могу подобрать двигатель ("}, Case{"630Z", 5000, "Нет вариантов!"}}) {
         SCOPED_TRACE(c.wheel);
         Model m = BeltUnit(c.wheel, "10000");
-        if (std::string(c.wheel) == "10Z") {
-            m.catalogue.RsFan = nullptr; // keep the 630Z curve: only the motor table decides
-            m.view.props.Combo1.List = {"10Z"};
-        }
         m.circuits.FreeP[0] = c.freePressure;
         ClearUnitChanged(m);
         m.run.Set(Verdict::Valid);

@@ -53,7 +53,7 @@ constexpr SectionDamage kDamages[] = {
      "\"Секции\", строка 456, поле f11!"},
 };
 
-bool Drawn(const Model& m)
+bool UnitPainted(const Model& m)
 {
     RecordingCanvas canvas;
     return PaintUnit(m, canvas);
@@ -69,7 +69,7 @@ void ExpectNothingOfTheRowsShown(const Model& m)
     EXPECT_EQ(m.view.main.StatusBar1Panel[1], "");
     for (const auto* velocities : {&m.view.main.Text1, &m.view.main.Text6})
         for (const TextBoxState& box : *velocities) EXPECT_EQ(box.Text, "");
-    EXPECT_FALSE(Drawn(m));
+    EXPECT_FALSE(UnitPainted(m));
 }
 
 class DamagedSectionRows : public test::LoaderTest, public ::testing::WithParamInterface<SectionDamage> {
@@ -161,7 +161,7 @@ TEST_P(DamagedSectionRows, BetweenTwoRunsShowNothingAfterTheRefusal)
         ASSERT_TRUE(ResultsValid(m));
         ASSERT_GT(m.sections.Tables.MSFlexGrid1.Rows(), 1);
         ASSERT_NE(m.view.main.Text11.Text, "");
-        ASSERT_TRUE(Drawn(m));
+        ASSERT_TRUE(UnitPainted(m));
 
         ASSERT_NO_FATAL_FAILURE(Damage());
         ExpectTheRunNamesTheRow();
@@ -171,13 +171,13 @@ TEST_P(DamagedSectionRows, BetweenTwoRunsShowNothingAfterTheRefusal)
         // built until they are built again.
         PutBack();
         EXPECT_TRUE(SectionCatalogueDamaged(m));
-        EXPECT_FALSE(Drawn(m));
+        EXPECT_FALSE(UnitPainted(m));
         prompt = ScriptedPrompt();
         EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
         EXPECT_TRUE(ResultsValid(m));
         EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), m.sections.NSec + 1);
         EXPECT_NE(m.view.main.Text11.Text, "");
-        EXPECT_TRUE(Drawn(m));
+        EXPECT_TRUE(UnitPainted(m));
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(DamagedCompactSectionRows, AfterARefusedRunAreNotShown)
 {
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
     ASSERT_TRUE(ResultsValid(m));
-    ASSERT_TRUE(Drawn(m));
+    ASSERT_TRUE(UnitPainted(m));
     ASSERT_GT(m.sections.Tables.MSFlexGrid1.Rows(), 1);
 
     ASSERT_NO_FATAL_FAILURE(Damage());
@@ -238,7 +238,7 @@ TEST_F(DamagedCompactSectionRows, CountForNoFamilyChosenNext)
     EXPECT_GT(m.sections.Tables.MSFlexGrid1.Rows(), 1);
     EXPECT_NE(m.view.main.Text11.Text, "");
     EXPECT_NE(m.view.main.StatusBar1Panel[1], "");
-    EXPECT_TRUE(Drawn(m));
+    EXPECT_TRUE(UnitPainted(m));
 }
 
 INSTANTIATE_TEST_SUITE_P(MainCatalogue, DamagedSectionRows, ::testing::ValuesIn(kDamages),

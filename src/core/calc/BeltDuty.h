@@ -1,0 +1,18 @@
+#pragma once
+// The duty point of a belt-driven wheel at the speed its transmission gives.
+#include "model/Model.h"
+
+namespace qo {
+
+// The duty point of circuit CurSide at the fan speed FanN, where the wheel's
+// curve meets the system of network factor K (fan_duty::NetworkFactor): the
+// first flow, in steps of 1 m3/h of the curve, at which the system asks at
+// least what the fan gives, the fan giving more a step before. The march
+// starts at the required flow (or the curve's largest flow, where that is
+// less) and goes up the curve, up to its largest flow; where the system
+// already asks more there, the crossing lies below, and the march goes down
+// to it. The circuit is left at the duty (working flow, FanRes3, drops);
+// true when found within 2200 Pa.
+bool BeltDutyAtSpeed(Model& m, float K);
+
+} // namespace qo

@@ -1,0 +1,232 @@
+// A sectional unit under the belt drive, run (F5) as the user runs it: the
+// wheel shown is the wheel whose catalogued curve gives the duty, at a speed
+// it may turn at; the duty lies where that curve at the speed shown meets the
+// system (the free pressure asked, taken along the system's parabola, and
+// every element's drop); a duty outside the flow band the settings allow is
+// told; and a unit is refused only where no transmission ratio and no motor
+// gives a duty within the band.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "numbers/Numbers.h"
+#include "calc/FanChart.h"
+#include "core/run/RangePhysics.h"
+#include "core/run/RangeWalk.h"
+#include "core/support/CatalogueAdding.h"
+#include "inputs/MainInputs.h"
+#include "model/RunResults.h"
+#include "model/SectionCodes.h"
+#include "properties/FanPage.h"
+#include "run/RunDriver.h"
+#include "unit/SectionEditing.h"
+
+namespace qo {
+namespace {
+
+using test::PointEnd;
+using test::RangeWalk;
+
+int SizeEntryOf(const Model& m, const std::string& size)
+{
+    const auto& list = m.view.main.Combo2.List;
+    const auto at = std::find(list.begin(), list.end(), size);
+    return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+}
+
+// The lower tier's fan moved behind every other lower section.
+void LowerFanLast(Model& m)
+{
+    for (int moves = 0; moves < m.sections.NSec; ++moves) {
+        int fan = 0;
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            if (m.sections.SecType[i] == section::kFan && m.sections.SecTier[i] == 0) fan = i;
+        bool last = true;
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            if (i != fan && m.sections.SecTier[i] == 0 && m.sections.SecX1[i] > m.sections.SecX1[fan]) last = false;
+        if (fan == 0 || last) return;
+        m.sections.CurSec = static_cast<std::uint8_t>(fan);
+        mnuMoveR_Click(m);
+    }
+}
+
+// Sections the code names no constant for: the mixing section M2 and the filter F4.
+constexpr int kMixingM2 = 6, kFilterF4 = 4;
+
+struct BeltCase {
+    friend void PrintTo(const BeltCase& c, std::ostream* os) { *os << c.what; }
+    const char* what;
+    const char* size;
+    std::vector<int> lower; // section codes before the lower fan
+    bool upperTier;         // a filter and a fan above
+    const char* wheel;
+    int flow, pressure;
+};
+
+// The sectional family's unit of edition 0 (its fan alone) at `size`, the
+// sections added from the catalogue window, and the belt drive with the
+// wheel picked in the properties window's list of the size, loaded for both
+// circuits.
+void ComposeBeltUnit(Model& m, const BeltCase& c)
+{
+    const int entry = SizeEntryOf(m, c.size);
+    ASSERT_GE(entry, 0) << c.size;
+    SelectUnitSize(m, entry);
+    for (const int code : c.lower) ASSERT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Lower, test::CatalogueKey(code)}}));
+    LowerFanLast(m);
+    if (c.upperTier) {
+        ASSERT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Upper, test::CatalogueKey(section::kFilterEU3)},
+                                               {CatalogueTreeId::Upper, test::CatalogueKey(section::kFan)}}));
+    }
+    PropWindowState& p = m.view.props;
+    p.Combo2.List.resize(4);
+    p.Combo2.ListIndex = 3;
+    const auto wheel = std::find(p.Combo1.List.begin(), p.Combo1.List.end(), c.wheel);
+    ASSERT_NE(wheel, p.Combo1.List.end()) << c.wheel << " is no wheel of " << c.size;
+    p.Combo1.ListIndex = static_cast<int>(wheel - p.Combo1.List.begin());
+    for (const std::uint8_t side : {std::uint8_t{0}, std::uint8_t{1}}) {
+        m.circuits.CurSide = side;
+        FanChart(m);
+    }
+    m.circuits.CurSide = 0;
+}
+
+struct BeltOutcome {
+    test::PointRun run;
+    Model m;
+};
+
+// The case's unit run and judged as the range walks judge a point.
+BeltOutcome RunBeltCase(const BeltCase& c)
+{
+    RangeWalk walk(0, 0, 0);
+    BeltOutcome out;
+    if (!walk.Loaded()) {
+        ADD_FAILURE() << "the sectional family does not load";
+        return out;
+    }
+    ComposeBeltUnit(walk.Composed(), c);
+    out.run = walk.Run({c.flow, c.pressure, -1}, &out.m);
+    return out;
+}
+
+// The faults of the duty of side k: its wheel turns faster than it may, or
+// its duty lies a step or more past the crossing with the system.
+std::string BeltFault(const Model& m, std::size_t k)
+{
+    const CircuitData& c = m.circuits;
+    const std::optional<test::range::WheelCurve> curve = test::range::CataloguedCurve(m, c.FanMark[k]);
+    if (!curve) return "wheel " + c.FanMark[k] + " not in the catalogue";
+    if (c.FanN[k] > curve->speed)
+        return c.FanMark[k] + " at " + std::to_string(c.FanN[k]) + " rpm, above its " + std::to_string(curve->speed) + " rpm";
+    const std::vector<std::string> wheels = WheelsOfSize(m.unit.SizeNo);
+    if (std::find(wheels.begin(), wheels.end(), c.FanMark[k]) == wheels.end())
+        return c.FanMark[k] + " is no wheel of size " + std::to_string(m.unit.SizeNo);
+    const test::range::DutySystem system = test::range::EnteredSystem(m, k, test::range::SideDrops(m, k), c.AirFlow[k]);
+    return test::range::PastTheSystem(c.FanRes3[k], c.AirFlow[k], system, 0);
+}
+
+// Each side that runs a fan: on its wheel's curve where it meets the system.
+void ExpectTheBeltDutiesHold(const Model& m)
+{
+    ASSERT_TRUE(ResultsValid(m));
+    EXPECT_EQ(test::range::SuccessFault(m), "");
+    for (const int s : test::range::RunningSides(m)) {
+        SCOPED_TRACE("side " + std::to_string(s));
+        EXPECT_EQ(m.circuits.FanDes[s], 4);
+        EXPECT_EQ(BeltFault(m, static_cast<std::size_t>(s)), "");
+    }
+}
+
+// The flow shown against the band of the duct-line deviations, 10 % each way.
+bool WithinTheDuctLineBand(const Model& m, int s)
+{
+    const double asked = m.circuits.AirFlowIn[s], flow = m.circuits.AirFlow[s];
+    return 0.9 * asked <= flow && flow <= 1.1 * asked;
+}
+
+class BeltDriveRun : public ::testing::TestWithParam<BeltCase> {};
+
+// Runs that end in success within the band, and whose duties hold.
+const BeltCase kSuccesses[] = {
+    // The cooler's face velocity moves DOZ7 to DOZ12, whose list offers
+    // the 630Z first: both fans run on the 630Z's curve, within its 2200 rpm.
+    {"two tiers, size moved from DOZ7", "DOZ7", {section::kFilterEU3, section::kWaterCooler}, true, "500Z", 11000, 0},
+    // The nearest ratio of the motor found, 1.1, turns the 500Z at 2618 rpm,
+    // above its 2600; ratio 1.2 turns it at about 2400 rpm, some 6 % short.
+    {"the nearest ratio too fast", "DOZ6", {section::kFilterEU3, section::kFilterHeaterFan}, false, "500Z", 9000, 250},
+    // No motor of the size lies between the 2.1 kW needed and the search's
+    // bound of 2.2 kW; a 3 kW motor of 1435 rpm with ratio 1.0 fits.
+    {"no motor within the search's bound", "DOZ20", {kMixingM2}, false, "710Z", 16250, 0},
+    // The 450Z's curve ends at 9000 m3/h: no speed delivers 9500 m3/h, yet
+    // at its largest speed, 2900 rpm, it meets the system at 8780 m3/h.
+    {"the flow beyond the curve's end", "DOZ6", {}, false, "450Z", 9500, 100},
+};
+
+TEST_P(BeltDriveRun, SucceedsWithinTheBandOnTheShownWheel)
+{
+    const BeltOutcome o = RunBeltCase(GetParam());
+    ASSERT_EQ(o.run.end, PointEnd::Success) << o.run.why;
+    ExpectTheBeltDutiesHold(o.m);
+    for (const int s : test::range::RunningSides(o.m)) {
+        EXPECT_TRUE(WithinTheDuctLineBand(o.m, s)) << o.m.circuits.AirFlow[s] << " m3/h";
+        EXPECT_EQ(o.m.circuits.FanB24[s], 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, BeltDriveRun, ::testing::ValuesIn(kSuccesses),
+                         [](const testing::TestParamInfo<BeltCase>& info) { return "Case" + std::to_string(info.index); });
+
+// The case's unit run as the user runs it, and the messages it shows.
+struct BeltRunHeard {
+    Model m;
+    std::vector<std::string> told;
+};
+
+BeltRunHeard RunBeltCaseHeard(const BeltCase& c)
+{
+    RangeWalk walk(0, 0, 0);
+    EXPECT_TRUE(walk.Loaded());
+    ComposeBeltUnit(walk.Composed(), c);
+    BeltRunHeard h{walk.Unit(), {}};
+    for (int s = 0; s < 2; ++s) {
+        EnterAirFlow(h.m, s, std::to_string(c.flow));
+        EnterFreePressure(h.m, s, std::to_string(c.pressure));
+    }
+    ScriptedPrompt prompt;
+    mnuRun_Click(h.m, prompt);
+    h.told = prompt.texts();
+    return h;
+}
+
+// A 800Z at 1460 rpm (the 3B ratio 1.0 of a 1460 rpm motor) meets the system
+// of 21250 m3/h at 900 Pa only near 16900 m3/h, a fifth short: the result
+// stands, on the curve at the crossing, and the user is told, once, the
+// flow and how far it lies from the flow asked, with a status that is no
+// plain success.
+TEST(BeltDriveRun, ADutyOutsideTheBandStandsAndIsTold)
+{
+    for (const int second : {static_cast<int>(section::kMixingFilter), kFilterF4}) {
+        SCOPED_TRACE(second);
+        const BeltRunHeard h = RunBeltCaseHeard({"outside the band", "DOZ25", {section::kFilterEU3, second}, false, "800Z", 21250, 900});
+        const Model& m = h.m;
+        ExpectTheBeltDutiesHold(m);
+        EXPECT_FALSE(WithinTheDuctLineBand(m, 0)) << m.circuits.AirFlow[0] << " m3/h";
+        EXPECT_EQ(m.circuits.FanB24[0], 1);
+        EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
+        EXPECT_NE(m.view.main.Label4, "");
+        ASSERT_EQ(h.told.size(), 1u) << ::testing::PrintToString(h.told);
+        const std::string& told = h.told.front();
+        const float off = (m.circuits.AirFlow[0] / 21250 - 1) * 100; // per cent
+        for (const std::string& part : {Format(m.circuits.AirFlow[0], 0), std::string("21250"), Format(off, 1)})
+            EXPECT_NE(told.find(part), std::string::npos) << part << " in " << told;
+    }
+}
+
+} // namespace
+} // namespace qo
