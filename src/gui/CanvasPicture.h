@@ -1,6 +1,7 @@
 #pragma once
 // A picture box: a widget with its back colour on which a core painter draws
-// through a QtCanvas at every repaint.
+// through a QtCanvas at every repaint. While it has the keys it shows a focus
+// frame.
 #include <QWidget>
 #include <functional>
 
@@ -24,8 +25,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void DrawFocusFrame();
+
     Painter painter_;
     QtCanvas::PictureSource pictures_;
 };

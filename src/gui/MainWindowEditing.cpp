@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTableWidget>
 
 #include <functional>
@@ -117,13 +116,10 @@ void MainWindow::mnuNew_Click()
 {
     NewProjectSteps steps([this] { frmInfo().exec(); },
                           [this] { return ShowNewUnitWizard(this, m_, prompt_, WizardHost{[this](int family) { mnuU_Click(family); }}); });
-    const QPointer<QWidget> focus = focusWidget();
+    // The wizard hides itself, which leaves no window in front: the command
+    // gives the main window the keys back where they were.
     const bool built = qo::mnuNew_Click(m_, prompt_, steps);
     if (ended_) return;
-    // The wizard hides itself, which leaves no window in front: the main
-    // window takes the keys back where they were.
-    activateWindow();
-    if (focus) focus->setFocus();
     if (!built) {
         ShowModel();
         Form_Resize();
