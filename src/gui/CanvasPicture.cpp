@@ -46,13 +46,14 @@ void CanvasPicture::paintEvent(QPaintEvent*)
         QtCanvas canvas(*this, pictures_);
         painter_(canvas);
     }
-    if (hasFocus()) DrawFocusFrame();
+    PaintFocusFrame();
 }
 
 // A dashed frame just inside the edge, black or white, whichever stands out
 // from the back colour: the keys reach the picture (Delete, the arrows).
-void CanvasPicture::DrawFocusFrame()
+void CanvasPicture::PaintFocusFrame()
 {
+    if (!hasFocus()) return;
     QPainter painter(this);
     const QColor back = palette().color(backgroundRole());
     QPen pen(qGray(back.rgb()) >= 128 ? Qt::black : Qt::white, kFocusFrameWidth, Qt::DashLine);

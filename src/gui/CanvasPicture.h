@@ -22,6 +22,9 @@ public:
     QImage Rendered(QSize size, double dpi) const;
     QImage Rendered(QSize size, double dpi, const Painter& painter) const;
     QImage Rendered(QSize size, double dpi, const Painter& painter, const QtCanvas::PictureSource& pictures) const;
+    // During a paint of the widget: the focus frame, while it has the keys
+    // (for a picture its owner paints itself).
+    void PaintFocusFrame();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,7 +32,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void DrawFocusFrame();
 
     Painter painter_;
     QtCanvas::PictureSource pictures_;

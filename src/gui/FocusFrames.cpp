@@ -12,7 +12,8 @@
 namespace qo {
 namespace {
 
-constexpr int kTabInset = 3; // pixels between a tab's edge and its focus frame
+constexpr int kTabInset = 3;        // pixels between a tab's edge and its focus frame
+constexpr int kIndicatorMargin = 2; // pixels between a check box's indicator and its focus frame
 
 // A dotted frame in the colour of the control's text, which contrasts with
 // the surface it lies on: a button's face, or the edition's colour the
@@ -46,7 +47,8 @@ void DrawItemFocusFrame(const QStyleOption& option, QPainter& painter)
 // The platform's style, but the focus frame of a button, check box or option
 // button is drawn whether the focus came by the keyboard or with the window,
 // and a push button has one even where the platform marks the focus as it
-// marks the default button. A tab bar frames its current tab, and the
+// marks the default button, and a check box without a caption of its own
+// frames its indicator. A tab bar frames its current tab, and the
 // current item of a table, list or tree is framed so that it stands out on a
 // selected row too.
 class VisibleFocusStyle : public QProxyStyle {
@@ -90,6 +92,11 @@ public:
         QStyleOption frame = *option;
         if (element == CE_PushButton) frame.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
         else if (element == CE_TabBarTabLabel) frame.rect = option->rect.adjusted(kTabInset, kTabInset, -kTabInset, -kTabInset);
+        else if (const auto* box = qstyleoption_cast<const QStyleOptionButton*>(option);
+                 box != nullptr && box->text.isEmpty() && (element == CE_CheckBox || element == CE_RadioButton))
+            // A box whose caption is a label of its own frames its indicator.
+            frame.rect = subElementRect(element == CE_CheckBox ? SE_CheckBoxIndicator : SE_RadioButtonIndicator, option, widget)
+                             .adjusted(-kIndicatorMargin, -kIndicatorMargin, kIndicatorMargin, kIndicatorMargin);
         else return;
         DrawFocusFrame(frame, *painter, widget);
     }

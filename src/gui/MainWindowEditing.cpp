@@ -13,6 +13,7 @@
 
 #include "InfoWindow.h"
 #include "ElementPickerWindow.h"
+#include "CanvasPicture.h"
 #include "ElementPropertiesWindow.h"
 #include "MainWindow.h"
 #include "NewUnitWizard.h"
@@ -202,7 +203,10 @@ bool MainWindow::DrawingKeyHeld(const QKeyEvent& event) const
 bool MainWindow::Picture1_Event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Paint: Picture1_Paint(); return true;
+    case QEvent::Paint:
+        Picture1_Paint();
+        Ctl<CanvasPicture>(QStringLiteral("Picture1"))->PaintFocusFrame();
+        return true;
     case QEvent::ToolTip: Picture1_ToolTip(static_cast<QHelpEvent*>(event)); return true;
     case QEvent::KeyPress:
         if (MovesTheFocus(*static_cast<QKeyEvent*>(event))) return false;

@@ -119,6 +119,23 @@ TEST_P(FocusContrast, EveryStopOfItsWindowsShowsItsFocus)
     }
 }
 
+// The drawing takes the keys on a click (Delete and the arrows act on the
+// section it frames): it then shows a focus frame.
+TEST_P(FocusContrast, TheDrawingShowsItsFocus)
+{
+    if (GetParam().family == 4) GTEST_SKIP() << "a roof fan's picture takes no keys";
+    const bool sectionList = GetParam().family == 0 || GetParam().family == 8;
+    QWidget* drawing = window.findChild<QWidget*>(sectionList ? "Picture1" : "Picture2");
+    ASSERT_TRUE(drawing->isVisible());
+    drawing->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(drawing->hasFocus());
+    const QImage focused = drawing->grab().toImage();
+    window.findChild<QWidget*>("Text4_0")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_GE(MarkedPixels(focused, drawing->grab().toImage()), drawing->width());
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, FocusContrast,
                          ::testing::Values(WalkCase{"SectionalDefault", 0, 0}, WalkCase{"SectionalGrey", 0, 5},
                                            WalkCase{"CompactDefault", 8, 0}, WalkCase{"CompactGrey", 8, 5},
