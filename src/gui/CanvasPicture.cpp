@@ -1,8 +1,16 @@
 #include "CanvasPicture.h"
 
+#include <QPainter>
+#include <QPen>
+
 #include <utility>
 
 namespace qo {
+namespace {
+
+constexpr int kFocusFrameWidth = 2; // pixels
+
+} // namespace
 
 void CanvasPicture::SetPainter(Painter painter, QtCanvas::PictureSource pictures)
 {
@@ -34,9 +42,37 @@ QImage CanvasPicture::Rendered(QSize size, double dpi, const Painter& painter, c
 
 void CanvasPicture::paintEvent(QPaintEvent*)
 {
-    if (!painter_) return;
-    QtCanvas canvas(*this, pictures_);
-    painter_(canvas);
+    if (painter_) {
+        QtCanvas canvas(*this, pictures_);
+        painter_(canvas);
+    }
+    PaintFocusFrame();
+}
+
+// A dashed frame just inside the edge, black or white, whichever stands out
+// from the back colour: the keys reach the picture (Delete, the arrows).
+void CanvasPicture::PaintFocusFrame()
+{
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    const QColor back = palette().color(backgroundRole());
+    QPen pen(qGray(back.rgb()) >= 128 ? Qt::black : Qt::white, kFocusFrameWidth, Qt::DashLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int inset = kFocusFrameWidth / 2;
+    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
+void CanvasPicture::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CanvasPicture::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace qo

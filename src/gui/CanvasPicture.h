@@ -1,6 +1,7 @@
 #pragma once
 // A picture box: a widget with its back colour on which a core painter draws
-// through a QtCanvas at every repaint.
+// through a QtCanvas at every repaint. While it has the keys it shows a focus
+// frame.
 #include <QWidget>
 #include <functional>
 
@@ -21,11 +22,17 @@ public:
     QImage Rendered(QSize size, double dpi) const;
     QImage Rendered(QSize size, double dpi, const Painter& painter) const;
     QImage Rendered(QSize size, double dpi, const Painter& painter, const QtCanvas::PictureSource& pictures) const;
+    // During a paint of the widget: the focus frame, while it has the keys
+    // (for a picture its owner paints itself).
+    void PaintFocusFrame();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+
     Painter painter_;
     QtCanvas::PictureSource pictures_;
 };

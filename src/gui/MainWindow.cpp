@@ -27,6 +27,8 @@
 #include "EventGuard.h"
 #include "InfoWindow.h"
 #include "MainPanels.h"
+#include "FilledStops.h"
+#include "KeysBack.h"
 #include "PropertiesWindow.h"
 #include "QtProjectWindows.h"
 #include "SettingsWindow.h"
@@ -115,6 +117,9 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     // section table reach the application-wide event filter.
     Ctl<QWidget>(QStringLiteral("Picture1"))->setFocusPolicy(Qt::ClickFocus);
     Ctl<QWidget>(QStringLiteral("Picture2"))->setFocusPolicy(Qt::ClickFocus);
+    // The end-element table and the variant list are stops only while they list something.
+    gui::StopOnlyWhenFilled(Ctl<QAbstractItemView>(QStringLiteral("MSFlexGrid2")));
+    gui::StopOnlyWhenFilled(Ctl<QAbstractItemView>(QStringLiteral("List2")));
 
     // One application-wide filter: F1 opens the help file in every window of
     // the program, and the main window's own boxes, frames, tables and
@@ -235,8 +240,10 @@ void MainWindow::mnuU_Click(int index)
 void MainWindow::FamilyMenu_Click(int index)
 {
     boxes_->LeaveTypedBox();
+    const gui::KeysBack keys(this);
     if (MayReplaceUnit(m_, prompt_, UnitReplacement::FamilyMenu)) mnuU_Click(index);
     else ShowModel(); // the menu's check mark goes back to the unit's family
+    if (!ended_) keys.Restore();
 }
 
 void MainWindow::RunCommand(const std::string& command)
@@ -266,8 +273,11 @@ void MainWindow::RunCommand(const std::string& command)
     // A command its menu does not offer runs by no route. The box being
     // typed in is left first, as a click elsewhere leaves it.
     const auto handler = handlers.find(command);
+    const gui::KeysBack keys(this);
     if (handler != handlers.end() && Offers(menus_, command) && boxes_->LeaveTypedBox()) RunNamed(command, handler->second);
     ShowModel();
+    // The command's windows and questions have closed: the keys come back here.
+    if (!ended_) keys.Restore();
 }
 
 void MainWindow::UnexpectedFault(const std::string& operation, const std::string& what)

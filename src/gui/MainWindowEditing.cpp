@@ -7,13 +7,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTableWidget>
 
 #include <functional>
 
 #include "InfoWindow.h"
 #include "ElementPickerWindow.h"
+#include "CanvasPicture.h"
 #include "ElementPropertiesWindow.h"
 #include "MainWindow.h"
 #include "NewUnitWizard.h"
@@ -117,13 +117,10 @@ void MainWindow::mnuNew_Click()
 {
     NewProjectSteps steps([this] { frmInfo().exec(); },
                           [this] { return ShowNewUnitWizard(this, m_, prompt_, WizardHost{[this](int family) { mnuU_Click(family); }}); });
-    const QPointer<QWidget> focus = focusWidget();
+    // The wizard hides itself, which leaves no window in front: the command
+    // gives the main window the keys back where they were.
     const bool built = qo::mnuNew_Click(m_, prompt_, steps);
     if (ended_) return;
-    // The wizard hides itself, which leaves no window in front: the main
-    // window takes the keys back where they were.
-    activateWindow();
-    if (focus) focus->setFocus();
     if (!built) {
         ShowModel();
         Form_Resize();
@@ -206,7 +203,10 @@ bool MainWindow::DrawingKeyHeld(const QKeyEvent& event) const
 bool MainWindow::Picture1_Event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Paint: Picture1_Paint(); return true;
+    case QEvent::Paint:
+        Picture1_Paint();
+        Ctl<CanvasPicture>(QStringLiteral("Picture1"))->PaintFocusFrame();
+        return true;
     case QEvent::ToolTip: Picture1_ToolTip(static_cast<QHelpEvent*>(event)); return true;
     case QEvent::KeyPress:
         if (MovesTheFocus(*static_cast<QKeyEvent*>(event))) return false;

@@ -69,6 +69,17 @@ QGroupBox* TypeFrame(QWidget* parent, const char* name, const char* caption,
     return frame;
 }
 
+// Tab takes the controls in the order given, as the page shows them from
+// top to bottom (a type's options are made before the box that enables them).
+void TabDownThePage(std::initializer_list<QWidget*> controls)
+{
+    QWidget* before = nullptr;
+    for (QWidget* control : controls) {
+        if (before != nullptr) QWidget::setTabOrder(before, control);
+        before = control;
+    }
+}
+
 } // namespace
 
 NewUnitWizardWindow::NewUnitWizardWindow(Model& m, Prompt& prompt, WizardHost host, QWidget* parent)
@@ -160,6 +171,7 @@ void NewUnitWizardWindow::BuildPages()
     heater_ = TypeBox(p3, "Check1", "Нагреватель", heaterType);
     cooler_ = TypeBox(p3, "Check2", "Охладитель", coolerType);
     for (QWidget* w : std::initializer_list<QWidget*>{heater_, heaterType, cooler_, coolerType}) p3->layout()->addWidget(w);
+    TabDownThePage({heater_, options[0], options[1], cooler_, options[2], options[3]});
 
     // Page 4: additional sections and accessories.
     QGroupBox* p4 = Page(4, kPages[4].caption, kPages[4].hint);
@@ -184,6 +196,7 @@ void NewUnitWizardWindow::BuildPages()
     acc->addWidget(endInsert_);
     for (QWidget* w : std::initializer_list<QWidget*>{mixing_, filter_, filterType, silencer_, accessories})
         p4->layout()->addWidget(w);
+    TabDownThePage({mixing_, filter_, options[0], eu5_, eu35_, silencer_, damper_});
 
     back_ = Named(new QPushButton(U("Назад"), this), "Command7");
     forward_ = Named(new QPushButton(U("Вперёд"), this), "Command8");

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,9 +212,15 @@ void PropertiesWindow::Form_Activate()
     Run([&] { qo::Form_Activate(m_, prompt_, *this); });
 }
 
+// A visit begins with the window as its activation shows it (the current
+// section, its page and lists), and ends when the window hides.
 void PropertiesWindow::setVisible(bool visible)
 {
-    if (visible && !isVisible()) Form_Activate();
+    if (visible && !isVisible()) {
+        Form_Activate();
+        found_.Take(m_);
+    }
+    if (!visible) found_.Drop();
     QDialog::setVisible(visible);
 }
 
@@ -228,13 +235,22 @@ BoxLeave PropertiesWindow::BoxLeft(QLineEdit* box)
     return leave;
 }
 
-// Escape: the box being typed in keeps what it held before; the pages show
-// the elements' values again at the next opening.
+void PropertiesWindow::keyPressEvent(QKeyEvent* event)
+{
+    escaping_ = event->matches(QKeySequence::Cancel);
+    QDialog::keyPressEvent(event);
+    escaping_ = false;
+}
+
+// Escape: the box being typed in keeps what it held before, and the model
+// goes back to what the window found, the run with it: every page, list and
+// choice of the visit. The close box keeps what the visit applied.
 void PropertiesWindow::reject()
 {
     boxes_->DiscardTyped([this](QLineEdit* box, const QString& before) {
         if (std::string* text = PropBoxText(m_, box->objectName().toStdString())) *text = before.toStdString();
     });
+    if (escaping_ && found_.Restore(m_)) ShowModel();
     QDialog::reject();
 }
 

@@ -5,14 +5,16 @@
 // operations of properties/ and the window then shows the model again.
 // Closing only hides it, so its lists, boxes and tab persist. A box being
 // typed in is checked and applied as Tab applies it before any way out (OK,
-// Enter, the close box, another tab or element); Escape puts it back. A box
-// left without typing changes nothing. Its "Расчёт установки" is enabled
+// Enter, the close box, another tab or element). Escape puts it back, and
+// with it everything the visit changed: the model is as the window found it,
+// a valid run still valid. A box left without typing changes nothing. Its "Расчёт установки" is enabled
 // exactly when the main window's Run is.
 #include <QDialog>
 #include <cstdint>
 
 #include "model/BoxLeave.h"
 #include "model/Model.h"
+#include "model/ModelSnapshot.h"
 #include "platform/Prompt.h"
 #include "properties/PropertiesHost.h"
 
@@ -39,6 +41,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
 private:
@@ -60,6 +63,8 @@ private:
     CanvasBox* chart_ = nullptr;
     BoxLeaveRule* boxes_ = nullptr;
     bool showing_ = false;
+    ModelSnapshot found_;   // the model as the window found it, kept while it is shown
+    bool escaping_ = false; // the key being handled is Escape
     std::uint32_t paintedRedraws_ = 0;
 };
 

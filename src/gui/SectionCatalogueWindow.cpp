@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -72,6 +73,8 @@ void SectionCatalogueWindow::BuildLayout()
             NodeClick(id, item);
             NodeDblClick(id);
         });
+        // Space and Enter mark the highlighted node as the double click does.
+        tree->installEventFilter(this);
         trees_[static_cast<std::size_t>(k)] = tree;
     }
 
@@ -232,6 +235,29 @@ void SectionCatalogueWindow::NodeDblClick(CatalogueTreeId id)
     MarkCatalogueNode(m_, state_, id);
     ShowMarks(id);
     if (id == CatalogueTreeId::Both) ShowTabs();
+}
+
+bool SectionCatalogueWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A tree that takes the keys shows where they are: on its first node
+    // when none is highlighted yet.
+    if (event->type() == QEvent::FocusIn) {
+        auto* tree = qobject_cast<QTreeWidget*>(watched);
+        if (tree != nullptr && tree->currentItem() == nullptr && tree->topLevelItemCount() > 0)
+            tree->setCurrentItem(tree->topLevelItem(0));
+    }
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return QDialog::eventFilter(watched, event);
+    for (int k = 0; k < 3; ++k) {
+        QTreeWidget* tree = trees_[static_cast<std::size_t>(k)];
+        if (watched != tree || tree->currentItem() == nullptr) continue;
+        const auto id = static_cast<CatalogueTreeId>(k);
+        NodeClick(id, tree->currentItem());
+        NodeDblClick(id);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SectionCatalogueWindow::Check1_Click()

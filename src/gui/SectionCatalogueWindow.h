@@ -31,6 +31,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Space and Enter on a tree's highlighted node mark or unmark it; Enter
+    // elsewhere takes the focused button ("Да" adds what is marked). A tree
+    // taking the focus with no node highlighted highlights its first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildLayout();

@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <map>
 #include <gtest/gtest.h>
 
 #include "ChannelPrinting.h"
+#include "FrameColour.h"
 #include "sheets/ChannelSheetWindows.h"
 
 namespace qo {
@@ -55,6 +57,32 @@ struct ChannelPrintWindowTest : ::testing::Test {
         return printing.ShowPrintVOV();
     }
 };
+
+// The window opens with the focus on its check box, which shows it: its
+// picture with the focus differs from its picture without by a visible mark
+// (3:1), in the default edition's colours and the grey edition's.
+TEST_F(ChannelPrintWindowTest, TheCheckBoxShowsTheFocusItOpensWith)
+{
+    for (const int edition : {0, 5}) {
+        SCOPED_TRACE(edition);
+        m.view.settings.Combo2 = edition;
+        gui::ChannelPrintWindow w(m, prompt, printing.Printer(), rasch, acoustic, {});
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        auto* box = w.findChild<QCheckBox*>(QStringLiteral("Check1"));
+        ASSERT_TRUE(box->hasFocus());
+        const QImage focused = box->grab().toImage();
+        box->clearFocus();
+        QApplication::processEvents();
+        const QImage left = box->grab().toImage();
+        int marked = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (ContrastRatio(QColor(focused.pixel(x, y)), QColor(left.pixel(x, y))) >= 3.0) ++marked;
+        EXPECT_GE(marked, 8);
+    }
+}
 
 TEST_F(ChannelPrintWindowTest, OpensOnTheWholePageDrawnAtThePrintersSize)
 {

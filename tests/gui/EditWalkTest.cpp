@@ -230,10 +230,11 @@ TEST_P(EditWalk, OkAndTheCloseBoxApplyEscapeKeeps)
 }
 
 // A sectional unit with a spray humidifier before its fan. The box
-// "Автоматический процесс увлажнения" counts as soon as it is clicked: it is
-// ticked on the humidifier's page and the window left with Escape from every
-// page; the results go, the humidifier's page shows the box as the run takes
-// it, and the run refuses a ticked box without its heatings.
+// "Автоматический процесс увлажнения" is ticked on the humidifier's page and
+// the window left with OK from every page; the results go, the humidifier's
+// page shows the box as the run takes it, and the run refuses a ticked box
+// without its heatings. Left with Escape instead, the tick goes with the
+// visit and the run stays.
 class PropertiesWalk : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
@@ -285,14 +286,24 @@ TEST_P(HumidifierBoxWalk, ThePageShowsTheBoxTheRunTakes)
     w.Key(Qt::Key_F5);
     ASSERT_EQ(Status(w), kCalculated[english]) << ::testing::PrintToString(w.boxes.texts);
     for (int page = 1; page <= w.m.sections.NSec; ++page) {
-        SCOPED_TRACE("ticked, then Escape from the page of section " + std::to_string(page));
+        SCOPED_TRACE("ticked, then OK from the page of section " + std::to_string(page));
         const bool ticked = w.m.view.props.Check4 == 0;
-        Open(page, [&](QWidget* window, QTabBar* tabs) {
-            tabs->setCurrentIndex(humidifier - 1);
-            window->findChild<QCheckBox*>("Check4")->click();
-            tabs->setCurrentIndex(page - 1);
-            test::UserKey(w.window, Qt::Key_Escape);
-        });
+        const bool calculated = Status(w) == kCalculated[english];
+        const bool changed = UnitChanged(w.m);
+        for (const bool ok : {false, true}) {
+            Open(page, [&](QWidget* window, QTabBar* tabs) {
+                tabs->setCurrentIndex(humidifier - 1);
+                window->findChild<QCheckBox*>("Check4")->click();
+                tabs->setCurrentIndex(page - 1);
+                if (ok) window->findChild<QPushButton*>("Command1")->click();
+                else test::UserKey(w.window, Qt::Key_Escape);
+            });
+            if (ok) break;
+            SCOPED_TRACE("ticked, then Escape");
+            EXPECT_EQ(w.m.view.props.Check4, ticked ? 0 : 1);
+            EXPECT_EQ(Status(w) == kCalculated[english], calculated);
+            EXPECT_EQ(UnitChanged(w.m), changed);
+        }
         EXPECT_EQ(w.m.view.props.Check4, ticked ? 1 : 0);
         EXPECT_NE(Status(w), kCalculated[english]);
         EXPECT_TRUE(UnitChanged(w.m));
@@ -313,8 +324,8 @@ TEST_P(HumidifierBoxWalk, ThePageShowsTheBoxTheRunTakes)
 }
 
 // The humidifier's boxes hold the process's values themselves. One clicked
-// into and left for a tab without typing keeps the run; the same box typed
-// in and left so takes the results.
+// into and left for a tab without typing keeps the run through OK; the same
+// box typed in and left so takes the results.
 TEST_P(HumidifierBoxWalk, ABoxLeftWithoutTypingKeepsTheRun)
 {
     const int humidifier = w.m.sections.PosHum;
@@ -327,7 +338,7 @@ TEST_P(HumidifierBoxWalk, ABoxLeftWithoutTypingKeepsTheRun)
             box->setFocus(Qt::OtherFocusReason);
             if (typed) test::ReplaceText(box, QString::number(box->text().toInt() + 1));
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-            test::UserKey(w.window, Qt::Key_Escape);
+            window->findChild<QPushButton*>("Command1")->click();
         });
         EXPECT_EQ(Status(w) == kCalculated[english], !typed);
         EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
@@ -342,7 +353,7 @@ TEST_P(HumidifierBoxWalk, TheBoxGoesWithTheHumidifier)
     const int humidifier = w.m.sections.PosHum;
     Open(humidifier, [&](QWidget* window, QTabBar*) {
         window->findChild<QCheckBox*>("Check4")->click();
-        test::UserKey(w.window, Qt::Key_Escape);
+        window->findChild<QPushButton*>("Command1")->click();
     });
     ASSERT_EQ(w.m.view.props.Check4, 1);
     // The humidifier moved left and back, then the section before it deleted.

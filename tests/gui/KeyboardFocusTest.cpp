@@ -2,6 +2,7 @@
 // they reach, the drawings as the tables, and reach only controls a user
 // can see.
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -98,7 +99,7 @@ void ExpectEveryStopSeen(QWidget& window)
 {
     for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
         const char* keys = modifier == Qt::NoModifier ? "Tab" : "Shift+Tab";
-        window.findChild<QWidget*>("Combo2")->setFocus(Qt::TabFocusReason); // the size list
+        window.findChild<QWidget*>("Text4_0")->setFocus(Qt::TabFocusReason); // the supply flow box
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifier);
         QWidget* first = QApplication::focusWidget();
         ASSERT_NE(first, nullptr);
@@ -109,6 +110,29 @@ void ExpectEveryStopSeen(QWidget& window)
             if (QApplication::focusWidget() == first) break;
         }
         EXPECT_EQ(QApplication::focusWidget(), first) << keys << " comes back round";
+    }
+}
+
+// The size list of a unit that has no size to choose (a compact unit, a
+// roof fan) takes no focus, and its keys change nothing; a sectional unit's
+// takes both.
+TEST_F(MainWindowKeys, OnlyASectionalUnitsSizeListTakesTheKeys)
+{
+    for (const int family : {8, 4, 0}) {
+        SCOPED_TRACE(family);
+        window.mnuU_Click(static_cast<std::int16_t>(family));
+        auto* sizes = window.findChild<QComboBox*>("Combo2");
+        const bool chosen = family == 0;
+        EXPECT_EQ(sizes->isEnabled(), chosen);
+        EXPECT_EQ(sizes->currentIndex() >= 0, chosen);
+        const auto size = m.unit.SizeNo;
+        const int index = m.view.main.Combo2.ListIndex;
+        sizes->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(sizes->hasFocus(), chosen);
+        if (chosen) continue;
+        QTest::keyClick(sizes, Qt::Key_Down);
+        EXPECT_EQ(m.unit.SizeNo, size);
+        EXPECT_EQ(m.view.main.Combo2.ListIndex, index);
     }
 }
 

@@ -162,6 +162,29 @@ TEST_F(SectionalWizard, EnterNeverGoesBack)
 
 // The description of the series is read, not typed in: Tab passes it by, so
 // that the focus is always on a control that shows it.
+// Tab follows each page from top to bottom: a type's option buttons come
+// after the box that chooses the section, not before it.
+TEST(NewUnitWizardWindow, TabFollowsThePageFromTopToBottom)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    NewUnitWizardWindow w(m, prompt, WizardHost{});
+    auto* start = w.findChild<QWidget*>("Option10_0");
+    ASSERT_NE(start, nullptr);
+    QStringList chain;
+    for (QWidget* at = start->nextInFocusChain(); at != start; at = at->nextInFocusChain())
+        if (at->focusPolicy() & Qt::TabFocus) chain << at->objectName();
+    const std::vector<QStringList> pages = {
+        {"Check1", "Option6", "Option5", "Check2", "Option3", "Option4"},
+        {"Check3", "Check4", "Option7", "Option8", "Option9", "Check5", "Check9"}};
+    for (const QStringList& page : pages) {
+        QStringList shown;
+        for (const QString& name : chain)
+            if (page.contains(name)) shown << name;
+        EXPECT_EQ(shown.join(" ").toStdString(), page.join(" ").toStdString());
+    }
+}
+
 TEST(NewUnitWizardWindow, TabPassesTheDescriptionBy)
 {
     Model m;

@@ -3,7 +3,8 @@
 // properties window keeps the run: opened with F3, its tabs clicked, a box
 // left with the value its element holds, the window shows the same
 // calculated unit after Escape, with no message. A value that differs takes
-// the results, as before. The window's "Расчёт установки" is enabled exactly
+// the results when the window is left with OK; Escape puts back every value,
+// list and choice of the visit and keeps the run. The window's "Расчёт установки" is enabled exactly
 // when the main window's Run is.
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,6 +27,7 @@
 #include "TypedKeys.h"
 #include "WalkedWindow.h"
 #include "core/run/SampleUnits.h"
+#include "model/RunResults.h"
 #include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
 #include "unit/UnsavedChanges.h"
@@ -77,14 +80,14 @@ protected:
     }
 
     // The cooler's outlet air typed as 24 and taken with Tab, the window left
-    // with Escape, and the unit run.
+    // with OK, and the unit run.
     void CoolerOutletTakenAndRun()
     {
         Open([&](QWidget* window, QTabBar*) {
             // The section's second element, the cooler, chosen in the element list.
             window->findChild<QComboBox*>("Combo7")->setCurrentIndex(1);
             TypeAndTab(window, "Text8_1", QStringLiteral("24"));
-            test::UserKey(w.window, Qt::Key_Escape);
+            window->findChild<QPushButton*>("Command1")->click();
         });
         ASSERT_FLOAT_EQ(w.m.elements.ElmT2[e], 24);
         w.Key(Qt::Key_F5);
@@ -149,14 +152,60 @@ TEST_P(PropertiesLook, ABoxLeftWithTheValueItsElementHoldsChangesNothing)
         TypeAndTab(window, "Text8_0", QString::fromStdString(SingleText(w.m.elements.ElmT1[e])));
         TypeAndTab(window, "Text9", QString::number(w.m.elements.ElmRH1[e]));
     });
-    // Another value is taken: the run goes.
+    // Another value is taken, then the window left with Escape: it goes
+    // back with the visit, and the run stays.
+    ExpectRunKept("another value taken, then Escape", [&](QWidget* window, QTabBar*) {
+        TypeAndTab(window, "Text8_1", QStringLiteral("23"));
+        EXPECT_FALSE(ResultsValid(w.m));
+    });
+    EXPECT_FLOAT_EQ(w.m.elements.ElmT2[e], 24);
+    // Another value is taken and the window left with OK: the run goes.
     Open([&](QWidget* window, QTabBar*) {
         TypeAndTab(window, "Text8_1", QStringLiteral("23"));
-        test::UserKey(w.window, Qt::Key_Escape);
+        window->findChild<QPushButton*>("Command1")->click();
     });
     EXPECT_FLOAT_EQ(w.m.elements.ElmT2[e], 23);
     EXPECT_NE(Status(), kCalculated[english]);
     EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
+}
+
+// The fan-selection method, the unit size and the section shown changed in
+// the window (each method step shows its description, closed by the user),
+// then Escape: the window and the run are as the window found them.
+TEST_P(PropertiesLook, EscapePutsBackEveryListAndChoice)
+{
+    CoolerOutletTakenAndRun();
+    const int method = w.m.view.props.Combo2.ListIndex;
+    const int size = w.m.view.props.Combo4.ListIndex;
+    const int section = w.m.sections.CurSec;
+    ExpectRunKept("the method, the size and the tab changed", [&](QWidget* window, QTabBar* tabs) {
+        auto* methods = window->findChild<QComboBox*>("Combo2");
+        methods->setFocus(Qt::TabFocusReason);
+        for (const int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down}) {
+            // The description window is closed as it comes up.
+            QTimer::singleShot(0, [] {
+                if (QWidget* description = QApplication::activeModalWidget(); description && description->objectName() == "frmVibor")
+                    description->close();
+            });
+            test::Key(methods, key);
+        }
+        EXPECT_NE(w.m.view.props.Combo2.ListIndex, method);
+        EXPECT_FALSE(ResultsValid(w.m));
+        auto* sizes = window->findChild<QComboBox*>("Combo4");
+        sizes->setCurrentIndex(sizes->currentIndex() > 0 ? sizes->currentIndex() - 1 : 1);
+        ClickTab(tabs, 0);
+    });
+    EXPECT_EQ(w.m.view.props.Combo2.ListIndex, method);
+    EXPECT_EQ(w.m.view.props.Combo4.ListIndex, size);
+    EXPECT_EQ(w.m.sections.CurSec, section);
+    // Opened again, it shows what it showed.
+    Open([&](QWidget* window, QTabBar* tabs) {
+        EXPECT_EQ(window->findChild<QComboBox*>("Combo2")->currentIndex(), method);
+        EXPECT_EQ(window->findChild<QComboBox*>("Combo4")->currentIndex(), size);
+        EXPECT_EQ(tabs->currentIndex(), section - 1);
+        test::UserKey(w.window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Status(), kCalculated[english]);
 }
 
 // The main window's Run is disabled after a sectional unit's run until the

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "QuietCatalogueHost.h"
@@ -94,6 +95,33 @@ TEST_F(CatalogueWindowTest, MarkingAndAddingAppendsTheSection)
     emit lower->itemDoubleClicked(heater, 0);
     EXPECT_TRUE(heater->font(0).bold());
     w.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(m.sections.NSec, 3);
+    EXPECT_EQ(m.sections.SecType[3], 12);
+    EXPECT_FALSE(w.isVisible());
+}
+
+// Without a mouse: Space marks and unmarks the highlighted section, Enter
+// marks it too, and Enter on "Да" adds what is marked.
+TEST_F(CatalogueWindowTest, SpaceAndEnterMarkAndEnterOnYesAdds)
+{
+    SectionCatalogueWindow w(m, prompt, host);
+    w.show();
+    QTreeWidget* lower = w.Tree(CatalogueTreeId::Lower);
+    QTreeWidgetItem* heater = lower->findItems(QString::fromUtf8("N1 Нагреватель"), Qt::MatchRecursive).value(0);
+    ASSERT_NE(heater, nullptr);
+    lower->setFocus();
+    lower->setCurrentItem(heater);
+    QTest::keyClick(lower, Qt::Key_Space);
+    EXPECT_TRUE(heater->font(0).bold()) << "Space marks";
+    QTest::keyClick(lower, Qt::Key_Space);
+    EXPECT_FALSE(heater->font(0).bold()) << "Space again unmarks";
+    QTest::keyClick(lower, Qt::Key_Return);
+    EXPECT_TRUE(heater->font(0).bold()) << "Enter marks";
+    EXPECT_TRUE(w.isVisible()) << "Enter on a section leaves the window open";
+    EXPECT_EQ(m.sections.NSec, 2);
+    auto* yes = w.findChild<QPushButton*>("Command1");
+    yes->setFocus();
+    QTest::keyClick(yes, Qt::Key_Return);
     EXPECT_EQ(m.sections.NSec, 3);
     EXPECT_EQ(m.sections.SecType[3], 12);
     EXPECT_FALSE(w.isVisible());

@@ -195,7 +195,7 @@ std::string Joined(const std::vector<std::string>& names)
 }
 
 // Tab from the flow box passes the section table as one stop, on to the
-// end-element table and the drawing's view list, and comes back round;
+// end-element table (while it lists any) and the drawing's view list, and comes back round;
 // Shift+Tab goes the same way back. The current section stays; the arrow
 // keys still move it within the table.
 TEST_F(TableWalk, TabLeavesTheSectionTableBothWays)
@@ -205,12 +205,15 @@ TEST_F(TableWalk, TabLeavesTheSectionTableBothWays)
     window.ShowModel();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The end-element table is a stop while it lists end elements.
+    const bool ends = window.findChild<QTableWidget*>("MSFlexGrid2")->rowCount() > 0;
     const std::vector<std::string> forth = TabCycle(window, m, false);
-    for (const char* stop : {"MSFlexGrid1", "MSFlexGrid2", "Combo6"})
+    for (const char* stop : {"MSFlexGrid1", "Combo6"})
         EXPECT_EQ(std::count(forth.begin(), forth.end(), stop), 1) << stop << " in " << Joined(forth);
+    EXPECT_EQ(std::count(forth.begin(), forth.end(), "MSFlexGrid2"), ends ? 1 : 0) << Joined(forth);
     const auto table = std::find(forth.begin(), forth.end(), "MSFlexGrid1");
     ASSERT_TRUE(table != forth.end() && table + 1 != forth.end()) << Joined(forth);
-    EXPECT_EQ(table[1], "MSFlexGrid2") << Joined(forth);
+    EXPECT_EQ(table[1], ends ? "MSFlexGrid2" : "Combo6") << Joined(forth);
     // Back from the flow box: the same cycle read the other way.
     std::vector<std::string> back = TabCycle(window, m, true);
     ASSERT_FALSE(back.empty());

@@ -167,7 +167,10 @@ void CommonSteps(Model& m, UnitFamily entry)
     for (auto* boxes : {&m.view.main.Text1, &m.view.main.Text6})
         for (TextBoxState& box : *boxes) box.Text.clear();
     m.view.main.Text11.Text.clear();
+    // Only a sectional unit has a size to choose: the list of another family
+    // shows none, takes no focus and changes nothing.
     m.view.main.Combo2.ListIndex = -1;
+    m.view.main.Combo2.Enabled = false;
     m.view.main.Frame7[0].ForeColor = QbColor::White;
     m.view.main.Frame7[1].ForeColor = QbColor::White;
     SetMenuEditing(m, true);

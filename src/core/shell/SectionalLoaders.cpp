@@ -110,6 +110,7 @@ LoadResult LoadUnitT0(Model& m, Prompt& prompt)
     mnuDelAll_Click(m, prompt);
     SetDefaultSection(m, "V1");
     if (!m.view.main.Combo2.List.empty()) m.view.main.Combo2.ListIndex = 0;
+    m.view.main.Combo2.Enabled = true;
     Combo2_Click(m);
     SetBothSides(m, "10000");
     m.sections.CurSec = 1;
