@@ -17,4 +17,8 @@ INSERT INTO "Fans" VALUES (8, '11Z', 62000, 2200, 1480, 2000.0, 0.00806452, -5.7
 -- 300 Pa at their largest flow. Only the frequency-regulated variants use them.
 INSERT INTO "Fans" VALUES (9, '500ZL', 7962, 792, 1725, 704.29, 0.0276443, -1.25e-05, 0.0, 0.0, 0, 10.0, 0.0188406, -1.57763e-06, 0.0, 0.0);
 INSERT INTO "Fans" VALUES (10, '710ZL', 21875, 1531, 1750, 1378.12, 0.0175, -3.2e-06, 0.0, 0.0, 0, 10.0, 0.00685714, -2.0898e-07, 0.0, 0.0);
-
+-- The four-pole kind of the 800Z, as the two above, for the frequency-regulated variants of sizes 7 and 8.
+INSERT INTO "Fans" VALUES (11, '800ZL', 31111, 1730, 1750, 1701.39, 0.015191, -1.95313e-06, 0.0, 0.0, 0, 10.0, 0.00482143, -1.03316e-07, 0.0, 0.0);
+-- Two larger wheels for the largest flows of sizes 25..35, on four-pole motors with frequency regulation only.
+INSERT INTO "Fans" VALUES (12, '12Z', 80000, 2030, 1450, 2000.0, 0.0065, -3.46875e-07, 0.0, 0.0, 0, 10.0, 0.001875, -1.5625e-08, 0.0, 0.0);
+INSERT INTO "Fans" VALUES (13, '14Z', 100000, 2120, 1450, 2100.0, 0.005, -2.3e-07, 0.0, 0.0, 0, 10.0, 0.0015, -1e-08, 0.0, 0.0);
