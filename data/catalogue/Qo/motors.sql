@@ -30,7 +30,6 @@ INSERT INTO "Engine" VALUES (21, 'QM400-4', 4.0, 1440, 4, 8.4, 1500, 25, 35);
 INSERT INTO "Engine" VALUES (22, 'QM750-4', 7.5, 1450, 4, 15.0, 1500, 25, 35);
 INSERT INTO "Engine" VALUES (23, 'QM3700-4', 37.0, 1475, 4, 69.0, 1500, 25, 35);
 INSERT INTO "Engine" VALUES (24, 'QM4500-4', 45.0, 1475, 4, 83.0, 1500, 25, 35);
-INSERT INTO "Engine" VALUES (25, 'QM5500-4', 55.0, 1480, 4, 100.0, 1500, 25, 35);
 
 -- f0 motor number (key of the drive variants), f1 designation, f2 rated power kW, f3 rated speed rpm, f4 poles,
 -- f5 rated current A, f6 synchronous speed (shown /100 in the designation), f7/f8 range of unit sizes for belt drives.
@@ -63,7 +62,6 @@ INSERT INTO "EngineOMB" VALUES (21, 'QM400-4E', 4.0, 1440, 4, 8.4, 1500, 25, 35)
 INSERT INTO "EngineOMB" VALUES (22, 'QM750-4E', 7.5, 1450, 4, 15.0, 1500, 25, 35);
 INSERT INTO "EngineOMB" VALUES (23, 'QM3700-4E', 37.0, 1475, 4, 69.0, 1500, 25, 35);
 INSERT INTO "EngineOMB" VALUES (24, 'QM4500-4E', 45.0, 1475, 4, 83.0, 1500, 25, 35);
-INSERT INTO "EngineOMB" VALUES (25, 'QM5500-4E', 55.0, 1480, 4, 100.0, 1500, 25, 35);
 
 -- f0 motor number (key of the drive variants), f1 designation, f2 rated power kW, f3 rated speed rpm, f4 poles,
 -- f5 rated current A, f6 synchronous speed (shown /100 in the designation), f7/f8 range of unit sizes for belt drives.
@@ -96,4 +94,3 @@ INSERT INTO "EngineSalmik" VALUES (21, 'QM400-4e', 4.0, 1440, 4, 8.4, 1500, 25, 
 INSERT INTO "EngineSalmik" VALUES (22, 'QM750-4e', 7.5, 1450, 4, 15.0, 1500, 25, 35);
 INSERT INTO "EngineSalmik" VALUES (23, 'QM3700-4e', 37.0, 1475, 4, 69.0, 1500, 25, 35);
 INSERT INTO "EngineSalmik" VALUES (24, 'QM4500-4e', 45.0, 1475, 4, 83.0, 1500, 25, 35);
-INSERT INTO "EngineSalmik" VALUES (25, 'QM5500-4e', 55.0, 1480, 4, 100.0, 1500, 25, 35);
