@@ -44,6 +44,7 @@ INSERT INTO "frq" VALUES (35, 35, 55.0);
 INSERT INTO "frq" VALUES (36, 36, 56.0);
 INSERT INTO "frq" VALUES (37, 37, 57.0);
 INSERT INTO "frq" VALUES (38, 38, 58.0);
+INSERT INTO "frq" VALUES (39, 39, 59.0);
 
 -- Direct drive: f1 variant number of "EngineD", f2 ranking (the smallest non-zero wins).
 CREATE TABLE "Dir" (f0 INTEGER, f1 INTEGER, f2 REAL);

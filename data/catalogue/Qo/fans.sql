@@ -23,3 +23,5 @@ INSERT INTO "Fans" VALUES (11, '800ZL', 31111, 1730, 1750, 1701.39, 0.015191, -1
 -- Two larger wheels for the largest flows of sizes 25..35, on four-pole motors with frequency regulation only.
 INSERT INTO "Fans" VALUES (12, '12Z', 80000, 2030, 1450, 2000.0, 0.0065, -3.46875e-07, 0.0, 0.0, 0, 10.0, 0.001875, -1.5625e-08, 0.0, 0.0);
 INSERT INTO "Fans" VALUES (13, '14Z', 100000, 2127, 1450, 2100.0, 0.005, -2.3e-07, 0.0, 0.0, 0, 10.0, 0.0015, -1e-08, 0.0, 0.0);
+-- The four-pole kind of the 630Z, for the middle flows of size 8 between the 500ZL and the 710ZL.
+INSERT INTO "Fans" VALUES (14, '630ZL', 14318, 1096, 1750, 1075.67, 0.022096, -5.8642e-06, 0.0, 0.0, 0, 10.0, 0.0104762, -4.8778e-07, 0.0, 0.0);

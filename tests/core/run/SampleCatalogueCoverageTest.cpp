@@ -91,6 +91,25 @@ Covered CoverSize(RangeWalk& walk, int sizeEntry, int sizeNumber)
     return c;
 }
 
+// The middle flows of the small sizes, between what their two-pole motors'
+// lowest speed and their four-pole wheels give, at every pressure from 100
+// to 600 Pa: the fan-only unit's frequency regulation delivers them.
+TEST(SampleCatalogueMiddleFlows, TheSmallSizesDeliverThemAtEveryPressure)
+{
+    struct MiddleFlow {
+        int sizeEntry, flow;
+    };
+    RangeWalk walk(0, 0, 0);
+    ASSERT_TRUE(walk.Loaded());
+    ComposeCoverageUnit(walk.Composed(), false);
+    ChooseMethod(walk.Composed(), 1, std::string());
+    for (const MiddleFlow& d : {MiddleFlow{1, 4900}, MiddleFlow{2, 7100}})
+        for (int pressure = 100; pressure <= 600; pressure += 100) {
+            const test::PointRun run = walk.Run(RangePoint{d.flow, pressure, d.sizeEntry});
+            EXPECT_EQ(run.end, PointEnd::Success) << "size entry " << d.sizeEntry << " " << d.flow << " m3/h " << pressure << " Pa: " << run.why;
+        }
+}
+
 struct CoverageCase {
     int edition;
     bool filterAndHeater;
