@@ -41,7 +41,7 @@ INSERT INTO "EngineF" VALUES (5, 8, '500Z', 4);
 INSERT INTO "EngineF" VALUES (6, 8, '500Z', 6);
 INSERT INTO "EngineF" VALUES (7, 12, '630Z', 8);
 INSERT INTO "EngineF" VALUES (8, 12, '710ZL', 13);
-INSERT INTO "EngineF" VALUES (9, 20, '710Z', 8);
+INSERT INTO "EngineF" VALUES (9, 20, '710ZL', 13);
 INSERT INTO "EngineF" VALUES (10, 20, '800Z', 14);
 INSERT INTO "EngineF" VALUES (11, 25, '800Z', 14);
 INSERT INTO "EngineF" VALUES (12, 25, '800Z', 15);
@@ -55,3 +55,28 @@ INSERT INTO "EngineF" VALUES (17, 8, '500ZL', 11);
 -- unit (10,000 m3/h) finds its fan.
 INSERT INTO "EngineF" VALUES (18, 6, '500Z', 4);
 INSERT INTO "EngineF" VALUES (19, 6, '500Z', 6);
+-- Variants that deliver every size's largest flows at 300..600 Pa: the larger wheels on four-pole motors
+-- (sizes 6..8 the four-pole kinds of the 710Z and 800Z, sizes 12..35 the next wheels up to the 14Z), and the
+-- four-pole kind of the 500Z for the middle flows of sizes 6 and 7, below the two-pole motors' lowest speed.
+INSERT INTO "EngineF" VALUES (20, 6, '710ZL', 12);
+INSERT INTO "EngineF" VALUES (21, 7, '710ZL', 12);
+INSERT INTO "EngineF" VALUES (22, 7, '800ZL', 13);
+INSERT INTO "EngineF" VALUES (23, 8, '800ZL', 13);
+INSERT INTO "EngineF" VALUES (24, 12, '900Z', 15);
+INSERT INTO "EngineF" VALUES (25, 20, '10Z', 15);
+INSERT INTO "EngineF" VALUES (26, 25, '11Z', 16);
+INSERT INTO "EngineF" VALUES (27, 25, '12Z', 23);
+INSERT INTO "EngineF" VALUES (28, 30, '12Z', 23);
+INSERT INTO "EngineF" VALUES (29, 30, '14Z', 24);
+INSERT INTO "EngineF" VALUES (30, 35, '14Z', 24);
+INSERT INTO "EngineF" VALUES (31, 6, '500ZL', 11);
+INSERT INTO "EngineF" VALUES (32, 7, '500ZL', 11);
+-- The smaller wheels of the larger sizes for their low pressures at large flows, where the larger wheels at their
+-- lowest speed give too much.
+INSERT INTO "EngineF" VALUES (33, 12, '800Z', 14);
+INSERT INTO "EngineF" VALUES (34, 25, '900Z', 15);
+INSERT INTO "EngineF" VALUES (35, 30, '11Z', 16);
+INSERT INTO "EngineF" VALUES (36, 35, '11Z', 16);
+INSERT INTO "EngineF" VALUES (37, 35, '12Z', 23);
+INSERT INTO "EngineF" VALUES (38, 8, '710ZL', 12);
+INSERT INTO "EngineF" VALUES (39, 8, '630ZL', 11);

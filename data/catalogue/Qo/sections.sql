@@ -7,12 +7,13 @@
 CREATE TABLE "Секции" (f0 INTEGER, f1 INTEGER, f2 TEXT, f3 TEXT, f4 REAL, f5 REAL, f6 REAL, f7 REAL, f8 INTEGER,
                        f9 INTEGER, f10 REAL, f11 INTEGER, f12 INTEGER, f13 INTEGER, f14 REAL, f15 TEXT);
 
--- Unit sizes: cross-section W x H of one tier (mm), free area of the cross-section (m2, about 0.1 x size),
--- and the factor that scales the masses of the kinds (size 6 = 1).
+-- Unit sizes: cross-section W x H of one tier (mm), free area of the cross-section (m2, about 0.1 x size, and
+-- at sizes 25..35 enough for their largest flows through a heater at 4.6 m/s), and the factor that scales the
+-- masses of the kinds (size 6 = 1).
 CREATE TEMP TABLE size (size INTEGER, w REAL, h REAL, area REAL, mass_factor REAL);
 INSERT INTO size VALUES
-  (6, 900, 600, 0.6, 1.0), (7, 1000, 700, 0.7, 1.1), (8, 1100, 800, 0.8, 1.2), (12, 1300, 1000, 1.2, 1.45),
-  (20, 1600, 1300, 2.0, 1.9), (25, 1900, 1400, 2.5, 2.2), (30, 2100, 1600, 3.0, 2.5), (35, 2400, 1700, 3.5, 2.8);
+  (6, 900, 600, 0.5, 1.0), (7, 1000, 700, 0.7, 1.1), (8, 1100, 800, 0.8, 1.2), (12, 1300, 1000, 1.2, 1.45),
+  (20, 1600, 1300, 2.0, 1.9), (25, 2300, 1700, 3.6, 2.2), (30, 2600, 1900, 4.4, 2.5), (35, 2800, 2100, 5.4, 2.8);
 
 -- Kinds: code, designation, names, group, length (mm), mass at size 6 (kg), share of the cross-section's free
 -- area, height in tiers (2 for the sections spanning both tiers), and whether it is an end element (inner

@@ -37,7 +37,10 @@ protected:
 TEST_F(NoSoundData, FanWithoutSoundRowsHasNoLevels)
 {
     RoundLineWithFan(6);
-    ASSERT_EQ(m.series.CatName[6], "VIR 315"); // the sample has sound rows for fans 1 to 5
+    ASSERT_EQ(m.series.CatName[6], "VIR 315");
+    // A series without sound rows for fan 6, as the loader leaves one.
+    m.series.CatSnd[6] = {};
+    m.series.CatSndFilled[6] = 0;
     EXPECT_TRUE(mnuAcoustic_Click(m)); // the window opens, on no levels
     EXPECT_FALSE(m.view.acoustic.rows.has_value());
     EXPECT_FALSE(m.view.acoustic.inletShown);

@@ -35,7 +35,7 @@ CatalogueVerdict VerdictAfter(const char* db, const std::string& sql)
 // names of their own.
 std::string FansGrownTo(int rows)
 {
-    return "WITH RECURSIVE n(k) AS (SELECT 11 UNION ALL SELECT k + 1 FROM n WHERE k < " + std::to_string(rows)
+    return "WITH RECURSIVE n(k) AS (SELECT COUNT(*) + 1 FROM \"Fans\" UNION ALL SELECT k + 1 FROM n WHERE k < " + std::to_string(rows)
          + ") INSERT INTO \"Fans\" SELECT k, 'W' || k, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15"
            " FROM n, \"Fans\" WHERE \"Fans\".rowid = 1;";
 }

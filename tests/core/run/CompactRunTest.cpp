@@ -29,14 +29,9 @@ TEST(CompactRun, OneStreamUnitListsSeveralVariantsAndTakesTheFirst)
         regulated |= v.At(r, 0).find("(R)") != std::string::npos;
         motorSpeed |= v.At(r, 0).find("(N)") != std::string::npos;
         EXPECT_GT(std::stod(v.At(r, 1)), 0);
-        // A fan of the sample without sound data (the "H" fans) lists no level.
-        const bool soundData = v.At(r, 0).find("H(") == std::string::npos;
-        if (soundData) {
-            EXPECT_GT(std::stod(v.At(r, 2)), 40) << v.At(r, 0);
-            ++levels;
-        } else {
-            EXPECT_EQ(v.At(r, 2), "") << v.At(r, 0);
-        }
+        // Every fan of the sample has sound data, and lists its level.
+        EXPECT_GT(std::stod(v.At(r, 2)), 40) << v.At(r, 0);
+        ++levels;
     }
     EXPECT_GE(levels, 5);
     EXPECT_TRUE(regulated && motorSpeed);

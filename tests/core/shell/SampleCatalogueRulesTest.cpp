@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/shell/SampleTable.h"
 #include "platform/CatalogueFiles.h"
@@ -73,6 +74,51 @@ TEST(SampleCatalogueRules, WheelCurvesStayPositiveBeyondTheirLargestFlow)
         EXPECT_GT(poly(5, lmax), 0) << FieldText(r, 1);
         for (double q = 0; q <= 1.2 * lmax + 16; q += lmax / 50) EXPECT_GT(poly(11, q), 0) << FieldText(r, 1) << " " << q;
     });
+}
+
+// A wheel's largest pressure is the top of its own curve, not above it.
+TEST(SampleCatalogueRules, WheelsLargestPressureIsTheTopOfTheirCurve)
+{
+    ScanAll(SampleTable("Qo", "Fans").get(), RowCounter::Bits8, [](const Recordset& r) {
+        double top = 0;
+        for (double q = 0; q <= FieldNumber(r, 2); q += FieldNumber(r, 2) / 1000) {
+            double p = 0;
+            for (int k = 4; k >= 0; --k) p = p * q + FieldNumber(r, 5 + k);
+            top = std::max(top, p);
+        }
+        EXPECT_LE(FieldNumber(r, 3), top) << FieldText(r, 1);
+        EXPECT_GT(FieldNumber(r, 3), top - 10) << FieldText(r, 1);
+    });
+}
+
+// No section's free area exceeds its cross-section; the heat exchangers,
+// whose plates stand across the casing, may face more.
+TEST(SampleCatalogueRules, FreeAreasLieWithinTheCrossSection)
+{
+    ScanAll(SampleTable("Qo", "Секции").get(), RowCounter::Bits16, [](const Recordset& r) {
+        if (FieldText(r, 2).rfind('R', 0) == 0) return;
+        EXPECT_LE(FieldNumber(r, 10), FieldNumber(r, 4) * FieldNumber(r, 5) / 1e6) << FieldText(r, 2) << " size " << FieldNumber(r, 1);
+    });
+}
+
+// A bag filter holds more than a panel filter: its drop is larger at every velocity.
+TEST(SampleCatalogueRules, BagFiltersDropMoreThanThePanelFilter)
+{
+    std::map<std::string, std::vector<double>> drops;
+    ScanAll(SampleTable("Qo", "SectionAD").get(), RowCounter::Bits8, [&](const Recordset& r) {
+        const std::string element = FieldText(r, 1);
+        if (element != "F3" && element != "F4" && element != "F5") return;
+        for (double v = 1; v <= 4; v += 0.5) {
+            double p = 0;
+            for (int k = 5; k >= 0; --k) p = p * v + FieldNumber(r, 2 + k);
+            drops[element].push_back(p);
+        }
+    });
+    ASSERT_EQ(drops.size(), 3u);
+    for (std::size_t i = 0; i < drops["F3"].size(); ++i) {
+        EXPECT_GT(drops["F4"][i], drops["F3"][i]) << i;
+        EXPECT_GT(drops["F5"][i], drops["F3"][i]) << i;
+    }
 }
 
 TEST(SampleCatalogueRules, InletGapRowsComeInPairsPerWheel)

@@ -1,0 +1,146 @@
+// The sample catalogue delivers what its sectional sizes accept: in every
+// edition, each size's accepted flow range at 300..600 Pa of free pressure
+// is delivered by at least one fan-selection method, for the fan-only unit
+// and for filter, heater and fan, with at most 5 % of the duties refused.
+// A coarse grid of the range keeps it cheap; scripts/sweep.sh walks all of it.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "catalogue/NewUnitWizard.h"
+#include "core/run/RangeWalk.h"
+#include "properties/FanPage.h"
+#include "run/SizeCheck.h"
+
+namespace qo {
+namespace {
+
+using test::PointEnd;
+using test::RangePoint;
+using test::RangeWalk;
+
+constexpr int kCoverageFlows = 5;            // flows per size, the least and the largest among them
+constexpr int kCoveragePressures[] = {300, 450, 600}; // Pa
+constexpr double kRefusedAtMost = 0.05;
+
+// The wizard's unit of the fan alone or of filter, heater and fan, each a section of its own.
+void ComposeCoverageUnit(Model& m, bool filterAndHeater)
+{
+    WizardInputs in;
+    in.flow = "10000";
+    in.pressure = "300";
+    in.choices.filter = filterAndHeater;
+    in.choices.heater = filterAndHeater;
+    ScriptedPrompt prompt;
+    prompt.answers.push_back(PromptAnswer::No); // not combined
+    ApplyNewUnit(m, prompt, in);
+}
+
+// The method a run selects its fan by: 0 frequency or direct drive, 1
+// frequency, 2 direct drive, 3 belt drive with the wheel `wheel`.
+void ChooseMethod(Model& m, int method, const std::string& wheel)
+{
+    m.view.props.Combo2.List.resize(4);
+    m.view.props.Combo2.ListIndex = method;
+    m.view.props.Combo1.List = {wheel};
+    m.view.props.Combo1.ListIndex = 0;
+}
+
+// The flows of a size's accepted range the grid runs at.
+std::vector<int> CoverageFlows(int least, int most)
+{
+    std::vector<int> flows;
+    for (int i = 0; i < kCoverageFlows; ++i) flows.push_back(least + (most - least) * i / (kCoverageFlows - 1));
+    return flows;
+}
+
+struct Covered {
+    int duties = 0, refused = 0;
+    std::string refusals;
+};
+
+// Runs each duty by the methods in turn until one succeeds; a run that
+// fails its verdict (a message on the catalogue, a result against physics)
+// fails the test.
+Covered CoverSize(RangeWalk& walk, int sizeEntry, int sizeNumber)
+{
+    Covered c;
+    const Model& unit = walk.Unit();
+    const int least = MinFlow(sizeNumber, 100), most = MaxFlowFirstRule(unit, sizeNumber, 100);
+    const std::vector<std::string> wheels = WheelsOfSize(static_cast<std::uint8_t>(sizeNumber));
+    for (const int flow : CoverageFlows(least, most))
+        for (const int pressure : kCoveragePressures) {
+            ++c.duties;
+            bool delivered = false;
+            std::string why;
+            for (int method = 0; method <= 3 && !delivered; ++method)
+                for (std::size_t w = 0; w < (method == 3 ? wheels.size() : 1) && !delivered; ++w) {
+                    ChooseMethod(walk.Composed(), method, method == 3 ? wheels[w] : std::string());
+                    const test::PointRun run = walk.Run(RangePoint{flow, pressure, sizeEntry});
+                    EXPECT_NE(run.end, PointEnd::Failure) << "size " << sizeNumber << " " << flow << " m3/h " << pressure
+                                                           << " Pa method " << method << ": " << run.why;
+                    delivered = run.end == PointEnd::Success;
+                    if (!delivered) why += " [" + std::to_string(method) + "] " + run.why;
+                }
+            if (delivered) continue;
+            ++c.refused;
+            c.refusals += "\n  " + std::to_string(flow) + " m3/h " + std::to_string(pressure) + " Pa: " + why;
+        }
+    return c;
+}
+
+// The middle flows of the small sizes, between what their two-pole motors'
+// lowest speed and their four-pole wheels give, at every pressure from 100
+// to 600 Pa: the fan-only unit's frequency regulation delivers them.
+TEST(SampleCatalogueMiddleFlows, TheSmallSizesDeliverThemAtEveryPressure)
+{
+    struct MiddleFlow {
+        int sizeEntry, flow;
+    };
+    RangeWalk walk(0, 0, 0);
+    ASSERT_TRUE(walk.Loaded());
+    ComposeCoverageUnit(walk.Composed(), false);
+    ChooseMethod(walk.Composed(), 1, std::string());
+    for (const MiddleFlow& d : {MiddleFlow{1, 4900}, MiddleFlow{2, 7100}})
+        for (int pressure = 100; pressure <= 600; pressure += 100) {
+            const test::PointRun run = walk.Run(RangePoint{d.flow, pressure, d.sizeEntry});
+            EXPECT_EQ(run.end, PointEnd::Success) << "size entry " << d.sizeEntry << " " << d.flow << " m3/h " << pressure << " Pa: " << run.why;
+        }
+}
+
+struct CoverageCase {
+    int edition;
+    bool filterAndHeater;
+};
+
+class SampleCatalogueCoverage : public ::testing::TestWithParam<CoverageCase> {};
+
+TEST_P(SampleCatalogueCoverage, EverySectionalSizeDeliversItsAcceptedFlows)
+{
+    const CoverageCase param = GetParam();
+    RangeWalk walk(0, param.edition, 0);
+    ASSERT_TRUE(walk.Loaded());
+    ComposeCoverageUnit(walk.Composed(), param.filterAndHeater);
+    const std::vector<std::string>& entries = walk.Unit().view.main.Combo2.List;
+    ASSERT_FALSE(entries.empty());
+    for (int entry = 0; entry < static_cast<int>(entries.size()); ++entry) {
+        const int size = SizeFromEntry(CurrentEdition(walk.Unit()), entries[static_cast<std::size_t>(entry)]);
+        const Covered c = CoverSize(walk, entry, size);
+        EXPECT_LE(c.refused, kRefusedAtMost * c.duties) << "size " << size << ": " << c.refused << " of " << c.duties
+                                                        << " duties refused" << c.refusals;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SampleCatalogueCoverage,
+                         ::testing::Values(CoverageCase{0, false}, CoverageCase{0, true}, CoverageCase{3, false},
+                                           CoverageCase{3, true}, CoverageCase{4, false}, CoverageCase{4, true},
+                                           CoverageCase{5, false}, CoverageCase{5, true}),
+                         [](const ::testing::TestParamInfo<CoverageCase>& info) {
+                             return "Edition" + std::to_string(info.param.edition) +
+                                    (info.param.filterAndHeater ? "FilterHeaterFan" : "FanOnly");
+                         });
+
+} // namespace
+} // namespace qo
