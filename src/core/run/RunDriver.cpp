@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "calc/BeltDrive.h"
 #include "calc/FanSelection.h"
 #include "calc/RunCalculate.h"
 #include "channel/VariantSelections.h"

@@ -1,6 +1,7 @@
 #include "run/SelectionPasses.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
