@@ -6,7 +6,9 @@
 //     pressure and fan of one flow: the unit loss is the sum of the section
 //     drops shown, each drop is the one the rows shown give at the flow
 //     shown, the free pressure is the fan's pressure less the unit loss, and
-//     every cooler has at least the rows its outlet asks at that flow;
+//     every element shows the rows and drop a calculation at that flow
+//     gives it from the rows the passes settled on (a cooler's whose rows
+//     flip between passes: the most of both);
 //   - a refusal shows nothing of any pass: no result box, no designation
 //     naming a fan, motor or rows, no element capacity;
 //   - a success asks no element to be changed, and tells each warning once.
@@ -72,17 +74,19 @@ std::string OneStateFault(const Model& m)
     const double free = PassShown(w.Text10[0].Text), fan = PassShown(w.Text2[0].Text);
     if (!(std::fabs(free - (fan - loss)) <= 1))
         return "free pressure " + w.Text10[0].Text + " Pa beside a fan of " + w.Text2[0].Text + " Pa and a loss of " + w.Text9[0].Text;
-    // The rows the coolers take at the flow shown, chosen afresh.
+    // The elements calculated afresh at the flow shown from the rows the
+    // passes settled on: every element, a failed one too, shows the rows
+    // and drop the flow shown gives it, whatever the passes before.
     Model fresh = m;
     ForgetChosenRows(fresh);
+    for (std::size_t e = 1; e <= kMaxElements; ++e)
+        if (fresh.elements.RowsAtLeast[e] != 0) fresh.elements.ElmRows[e] = fresh.elements.RowsAtLeast[e];
     ScriptedPrompt quiet;
     RunCalculate(fresh, quiet);
-    for (std::size_t e = 1; e <= kMaxElements; ++e) {
-        if (m.elements.CoilFlg[e] != 0 || fresh.elements.CoilFlg[e] != 0) continue;
-        if (m.elements.ElmRows[e] < fresh.elements.ElmRows[e])
-            return "element " + std::to_string(e) + " shows " + std::to_string(m.elements.ElmRows[e]) + " rows where its outlet asks " +
-                   std::to_string(fresh.elements.ElmRows[e]);
-    }
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (!(std::fabs(fresh.sections.SecDP[i] - m.sections.SecDP[i]) <= 0.05 + 1e-3))
+            return "section " + std::to_string(i) + " shows " + std::to_string(m.sections.SecDP[i]) + " Pa, calculated afresh at the flow shown " +
+                   std::to_string(fresh.sections.SecDP[i]) + " Pa";
     return {};
 }
 
@@ -160,6 +164,12 @@ const PassCase kPassCases[] = {
     // No variant with the rows of the flow entered: the direct walk ends
     // without one.
     {"C2 without a direct variant", [](Model& m) { SectionBeforeTheFan(m, 2, 11); }, 8800, 500, kDirectThrottled, "14", PassEnd::Either},
+    // The cooler fails at the flow the fan delivers after a pass in which it
+    // took rows: its rows and drop are those of the flow shown.
+    {"C2 failing at the flow delivered", [](Model& m) { SectionBeforeTheFan(m, 2, 11); }, 8500, 150, kFrequencyWhereNeeded, "14",
+     PassEnd::ElementProblem},
+    {"K1 failing at the flow delivered", [](Model& m) { WaterCoolerUnit(m, 2); }, 8250, 150, kFrequencyWhereNeeded, "14",
+     PassEnd::ElementProblem},
     // The fine filter's drop refuses the run after the selection.
     {"F9 above its drop", [](Model& m) { SectionBeforeTheFan(m, 0, 59); }, 10000, 300, kFrequencyWhereNeeded, "20", PassEnd::Refused},
 };
