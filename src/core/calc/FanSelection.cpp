@@ -285,18 +285,22 @@ void FrequencySelection(Model& m, Prompt& prompt, float directFlow)
     }
 }
 
-// A direct variant meets the system at flow L or beyond it: the fan, turning
-// k times slower than its curve's speed, gives there at least what the
-// system asks, within its curve. Leaves the circuit's drops at flow L.
-bool ReachesTheSystemAt(Model& m, float L, float k, float K)
+// The circuit works at flow L: its working flow, and its elements' drops there.
+void WorkAt(Model& m, float L)
 {
     CircuitData& c = m.circuits;
-    const int s = c.CurSide;
-    const double q = static_cast<double>(k) * L;
-    if (!WithinCurve(m, s, q)) return false;
-    c.AirFlow[s] = L;
-    dPQO(m, static_cast<std::uint8_t>(s));
-    return SystemPressure(m, s, K) <= FanPressure(m, s, q) / k / k;
+    c.AirFlow[c.CurSide] = L;
+    dPQO(m, c.CurSide);
+}
+
+// Whether a direct variant, turning k times slower than its curve's speed,
+// gives at its working flow at least what the system asks with the drops
+// worked out there, within its curve: it meets the system there or beyond.
+bool GivesWhatTheSystemAsks(const Model& m, float k, float K)
+{
+    const int s = m.circuits.CurSide;
+    const double q = static_cast<double>(k) * m.circuits.AirFlow[s];
+    return WithinCurve(m, s, q) && SystemPressure(m, s, K) <= FanPressure(m, s, q) / k / k;
 }
 
 // The inlet gap of a throttled direct variant and the shaft power it leaves.
@@ -337,7 +341,8 @@ void FanSelDirect(Model& m, Prompt& prompt)
         const float k = static_cast<float>(c.FanNmax[s]) / static_cast<float>(c.MotRec[s]);
         // The band's part above 0 m3/h: the fan curve holds no negative flows.
         const float Lmin = std::max(0.0f, (1 - below / 100) * c.AirFlowIn[s]);
-        if (!ReachesTheSystemAt(m, Lmin, k, K)) return;
+        WorkAt(m, Lmin);
+        if (!GivesWhatTheSystemAsks(m, k, K)) return;
         float P = 0;
         bool met = false;
         for (std::int32_t q = CLng(Lmin); WithinCurve(m, s, q); q += 30) {

@@ -44,6 +44,17 @@ constexpr ChartFamily kFamilies[] = {
 };
 // clang-format on
 
+// The families whose march starts at a lower flow limit (a catalogue column
+// L0) run at their nominal speed, their internal loss fixed by the selection
+// or none: where their march starts is found without stepping it.
+constexpr bool FixedLossBelowLowerLimits()
+{
+    for (const ChartFamily& f : kFamilies)
+        if (f.l0 >= 0 && (f.regulated || f.loss == Loss::Elements)) return false;
+    return true;
+}
+static_assert(FixedLossBelowLowerLimits());
+
 const ChartFamily* Find(int type)
 {
     for (const auto& f : kFamilies)
@@ -112,13 +123,17 @@ private:
         return i >= 0 && i < static_cast<int>(list.List.size()) ? list.List[static_cast<std::size_t>(i)] : std::string();
     }
 
-    // The fan pressure at flow L (m3/h), with the working flow already set.
-    float FanPressure(float L) const
+    // The fan pressure at flow L (m3/h) of the march at the working flow
+    // `working` (m3/s).
+    float FanPressure(float L, float working) const
     {
         float P = static_cast<float>(DescendingPolynomial(cat_.CatPoly[static_cast<std::size_t>(curveRow_)], L));
-        if (f_.dynamic) P -= PdinSize(cat_, Side0AirFlow(), cat_.VariantSize);
+        if (f_.dynamic) P -= PdinSize(cat_, working, cat_.VariantSize);
         return P;
     }
+
+    // The fan pressure at flow L (m3/h), with the working flow already set.
+    float FanPressure(float L) const { return FanPressure(L, Side0AirFlow()); }
 
     float Pe(float G) const
     {
@@ -137,22 +152,23 @@ private:
     // Sets the working flow for flow L (m3/h) of the march.
     void Step(float L) { m_.circuits.AirFlow[0] = L / 3600.0f / q_; }
 
-    // Whether at flow L (m3/h) the system asks at least what the fan gives
-    // (at the running speed of a regulated run): the fan meets the system
-    // there or below. Leaves the working flow at L.
-    bool SystemMeetsFan(float L)
+    // Whether at flow L (m3/h) the system asks at least what the fan gives:
+    // the fan meets the system there or below. Only the families with a
+    // lower flow limit ask it, which run at their nominal speed with a fixed
+    // internal loss or none (FixedLossBelowLowerLimits), so that the working
+    // flow is L itself and nothing changes.
+    bool SystemMeetsFan(float L) const
     {
-        Step(L);
-        const float P = FanPressure(L);
-        const float fan = regulatedRun_ ? P / (q_ * q_) : P;
-        return Pe(Side0AirFlow()) + InternalLoss() >= fan;
+        const float working = L / 3600.0f;
+        const float loss = f_.loss == Loss::Fixed ? m_.circuits.DPint[0] : 0.0f;
+        return Pe(working) + loss >= FanPressure(L, working);
     }
 
     // The march begins at the fan's lower flow limit. Where the system asks
     // more than the fan gives already there, the fan meets the system below
     // that limit, and the march begins at the lowest step at which the
     // system still meets the fan, so that its first step is the duty.
-    float MarchStart()
+    float MarchStart() const
     {
         if (!(L0_ <= Lmax_) || !(L0_ > 1) || !SystemMeetsFan(L0_)) return L0_;
         float L = L0_;

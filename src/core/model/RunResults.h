@@ -61,6 +61,11 @@ struct CoilResults {
     // quotes: a cooler's lowest reachable outlet temperature, degC, or a
     // heater's admissible temperature rise, K.
     float CoilTLim = 0;
+    // The least rows of each cooler (0: none): where the rows a cooler takes
+    // would change from one pass of a run's fan selection to the next, the
+    // passes settle on the rows that reach its outlet at each of the flows,
+    // and the cooler keeps them at the flow the fan delivers.
+    std::array<std::uint8_t, 51> RowsAtLeast{};
     // The treatment chain worked the elements out since the last reset: the
     // air states it leaves with the elements (the mixed air, the humidifier's
     // states, the air after a heat recovery) are results until then.

@@ -21,15 +21,17 @@ const LangText kHumidifierFault{"Проверьте параметры увла�
 
 } // namespace
 
-bool SectionsCalculated(const Model& m, Prompt& prompt)
+int UncalculatedSection(const Model& m)
 {
     const SectionList& sec = m.sections;
-    for (int i = 1; i <= sec.NSec; ++i) {
-        if (sec.SecType[i] != section::kElectricHeater) continue;
-        Warn(prompt, kUncalculatedHeater.In(m.unit.LangEng) + std::to_string(i) + "!");
-        return false;
-    }
-    return true;
+    for (int i = 1; i <= sec.NSec; ++i)
+        if (sec.SecType[i] == section::kElectricHeater) return i;
+    return 0;
+}
+
+std::string UncalculatedSectionText(int lang, int position)
+{
+    return kUncalculatedHeater.In(lang) + std::to_string(position) + "!";
 }
 
 // Fine filters and element errors; false when a filter stops the run.

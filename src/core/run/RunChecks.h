@@ -1,16 +1,22 @@
 #pragma once
 // The checks of a sectional unit's run: the sections it calculates at the
 // start, the results near the end.
+#include <string>
+
 #include "model/Model.h"
 #include "platform/Prompt.h"
 
 namespace qo {
 
-// A sectional unit holding an electric heater (code 48), which only the
+// The position of the first section of a sectional unit that its run does
+// not calculate, 0 when none: an electric heater (code 48), which only the
 // compact units calculate (their power stages and drops), from a file or an
-// older catalogue: the message names its position and the run stops before
-// it would show heating done with no power. False when the run stops.
-bool SectionsCalculated(const Model& m, Prompt& prompt);
+// older catalogue. The run stops there before it would show heating done
+// with no power.
+int UncalculatedSection(const Model& m);
+
+// The message of that stop, naming the section's position.
+std::string UncalculatedSectionText(int lang, int position);
 
 // Fine-filter sections (codes 7, 23, 58, 59) above 350 Pa stop the run with
 // their message and the failure status; every element with a coil flag shows

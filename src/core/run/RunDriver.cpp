@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "calc/BeltDrive.h"
 #include "calc/FanSelection.h"
 #include "calc/RunCalculate.h"
 #include "channel/VariantSelections.h"
@@ -24,6 +23,7 @@
 #include "run/CatalogueCheck.h"
 #include "run/PhysicalResults.h"
 #include "run/RunChecks.h"
+#include "run/SelectionPasses.h"
 #include "run/SizeCheck.h"
 #include "run/UnitChoices.h"
 #include "run/VariantChoice.h"
@@ -160,35 +160,6 @@ void RaiseFlows(Model& m, float least, int last)
 
 bool BeltDrive(const Model& m) { return m.view.props.Combo2.ListIndex == kBeltDriveMethod; }
 
-// The selection of circuit CurSide by the properties window's method, the
-// list index read again before each test.
-void SelectByMethod(Model& m, Prompt& prompt)
-{
-    if (m.view.props.Combo2.ListIndex == kBeltDriveMethod) FanSelBelt(m, prompt);
-    if (m.view.props.Combo2.ListIndex == 1) FanSelFrq(m, prompt);
-    if (m.view.props.Combo2.ListIndex == 2) FanSelDirect(m, prompt);
-    if (m.view.props.Combo2.ListIndex == 0) FanSelFrqOrDir(m, prompt);
-}
-
-// A selection chooses the fan against the elements' drops of the rows the
-// coils took at the flow calculated last; the calculation at the chosen
-// fan's working flow may give them other rows (a cooler far too large at
-// the entered flow takes none, and so no drop, there). The fan is then
-// chosen again against the drops of those rows, until they hold, so that
-// the fan, the unit loss and the section drops shown are of one flow.
-constexpr int kSelectionPasses = 4;
-
-// The selection of circuit k.
-void SelectCircuit(Model& m, Prompt& prompt, int k)
-{
-    m.circuits.CurSide = static_cast<std::uint8_t>(k);
-    for (int pass = 0; pass < kSelectionPasses; ++pass) {
-        const auto chosenAgainst = m.sections.SecAD;
-        SelectByMethod(m, prompt);
-        if (!SelectionShown(m) || m.sections.SecAD == chosenAgainst) return;
-    }
-}
-
 bool ReserveFanUnit(const Model& m) { return m.sections.SecType[m.sections.PosRec] == kReserveFanSection; }
 
 // The note of the project information window: the selection's upper limits.
@@ -223,9 +194,37 @@ bool SelectionTablesRead(const Model& m, Prompt& prompt)
     return false;
 }
 
+// A run refused after its selection began shows nothing of any of its
+// passes: no result box, no fan, motor or rows in the designation, no
+// element's capacity; only the refusal ("Нет вариантов").
+RunOutcome Refused(Model& m)
+{
+    DataCh(m, Invalidation::Recalculation);
+    MsgWork(m, 0);
+    return Stop(m);
+}
+
+// The element calculations of the selection's passes are at flows the run
+// may not keep: they tell no element's failure nor a cooler too large (as
+// though told), and the last calculation tells those of the state shown.
+void HoldElementWarnings(Model& m)
+{
+    m.run.dPWarn = 1;
+    m.run.OversizeWarn = 1;
+}
+
+void ReleaseElementWarnings(Model& m)
+{
+    m.run.dPWarn = 0;
+    m.run.OversizeWarn = 0;
+}
+
 RunOutcome Sectional(Model& m, Prompt& prompt)
 {
-    if (!SectionsCalculated(m, prompt)) return Stop(m);
+    if (const int i = UncalculatedSection(m); i != 0) {
+        Warn(prompt, UncalculatedSectionText(m.unit.LangEng, i));
+        return Stop(m);
+    }
     // The run chooses every coil's rows again, rows a file brought too: an
     // element that fails has none, whatever ran or was opened before.
     ForgetChosenRows(m);
@@ -238,6 +237,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     m.view.main.MousePointerBusy = true;
     m.run.RunPass = 0;
     m.run.InCalc = 1;
+    HoldElementWarnings(m);
     Calculate(m, prompt);
     if (!ElementDropsFound(m, prompt)) {
         m.run.InCalc = 0;
@@ -250,27 +250,26 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
         SelectCircuit(m, prompt, 0);
         // Circuit 0 without a fan ends the run; a fan found with an element
         // that cannot do what is asked goes on to circuit 1, in the problem state.
-        if (!SelectionShown(m)) {
-            MsgWork(m, 0);
-            return Stop(m);
-        }
+        if (!SelectionShown(m)) return Refused(m);
         Calculate(m, prompt);
         if (!ReserveFanUnit(m)) {
             m.run.RunPass = 2;
             SelectCircuit(m, prompt, 1);
+            if (!SelectionShown(m)) return Refused(m);
             Calculate(m, prompt);
         }
         if (!BeltDrive(m)) FanSectDim(m);
     } else {
         SelectCircuit(m, prompt, 0);
+        if (!SelectionShown(m)) return Refused(m);
         if (!BeltDrive(m)) FanSectDim(m);
         Calculate(m, prompt);
     }
     if (!OverhangAndA1A2(m, prompt)) return Stop(m);
-    if (!SectionResults(m, prompt)) return Stop(m);
-    if (!HumidificationCheck(m, prompt)) return Stop(m);
+    if (!SectionResults(m, prompt) || !HumidificationCheck(m, prompt)) return Refused(m);
     m.run.InCalc = 0;
     m.run.RunPass = 0;
+    ReleaseElementWarnings(m);
     Calculate(m, prompt);
     if (ResultsValid(m) && m.run.ElmCalcRun == 1) {
         MsgWork(m, 1);
@@ -312,6 +311,9 @@ RunOutcome ExhaustSelection(Model& m, Prompt& prompt, const VariantRowChoice& ch
     m.circuits.CurSide = 1;
     m.run.RunPass = 2;
     VariantsJXO(m, prompt);
+    // An exhaust without a variant refuses the unit: the supply picked
+    // before it is no unit's.
+    if (!ResultsValid(m)) return Refused(m);
     return CompactEnd(m, prompt, choose, by);
 }
 

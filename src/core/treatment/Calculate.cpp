@@ -194,9 +194,16 @@ Chain::Flow Chain::Element(int i, int j)
     }
     // The recirculation share of a mixing element lives in ElmRows: only
     // the other elements take the rows (or size variant) they were given
-    // there. A failure is no row count: the element keeps the rows it had.
+    // there. A failure is no row count: the element keeps the rows it had,
+    // except in a run, whose passes calculate it at flows the run may not
+    // keep: there it has the rows the passes settled on (none unless its
+    // rows flipped between them), so that a failed element's rows and drop
+    // do not hang on the passes before.
     const std::uint8_t code = m_.view.props.ElmCalcCode;
-    if (e != 0 && !IsMixing(task) && !IsFailure(code)) m_.elements.ElmRows[e] = code;
+    if (e != 0 && !IsMixing(task)) {
+        if (!IsFailure(code)) m_.elements.ElmRows[e] = code;
+        else if (m_.run.RunOnce != 0) m_.elements.ElmRows[e] = m_.elements.RowsAtLeast[e];
+    }
     if (!directDrive_) ReportResult(i);
     if (m_.run.ElmCalcRun == 0) NoteFailure(i);
     return flow;

@@ -195,7 +195,7 @@ std::uint8_t CoolerCalc(Model& m, Prompt& prompt, float& t1, float& t2, std::uin
 
         const float L = coil::SectionAirFlow(m, i);
         const float T = Tohlagd(m, t1, RH1, kind, coil::FaceVelocity(m, i, j));
-        const std::uint8_t rows = ChooseRows(m, prompt, freon, t1, t2, T, RH1);
+        const std::uint8_t rows = std::max(ChooseRows(m, prompt, freon, t1, t2, T, RH1), m.elements.RowsAtLeast[e]);
         m.view.props.Text13.Text = std::to_string(rows);
 
         const float d2 = CoolerOutletMoisture(freon ? kFreonDewPoint : kWaterDewPoint, t1, t2, d1, I1);

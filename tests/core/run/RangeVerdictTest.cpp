@@ -1,7 +1,9 @@
 // The range walk's verdict on a success (core/run/RangeWalk.h with the
 // physics of RangePhysics.h) judges what it says: each family's unit run to
 // an ordinary success passes; the same results spoilt once, a little beyond
-// what physics allows, fail; spoilt a little within it, they still pass.
+// what physics allows, fail; spoilt a little within it, they still pass. A
+// duty is judged against its system in pascals at the duty's flow: 20 Pa
+// short of it (or past it) fails, 2 Pa passes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,18 +90,6 @@ double Taken(const Model& m, std::size_t e, bool atOutlet)
     return flow / 3600 * 1.005 * (m.elements.ElmT2[e] - m.elements.ElmT1[e]) * 101325.0 / 287.05 / (273.15 + t);
 }
 
-// The pressure the sectional supply fan has over its system a step before
-// its duty, the margin the verdict allows included, Pa.
-double SectionalSlack(const Model& m)
-{
-    const CircuitData& c = m.circuits;
-    const double before = c.AirFlow[0] - test::range::CrossingStep(c.AirFlow[0]);
-    const test::range::DutySystem system = test::range::EnteredSystem(m, 0, test::range::SideDrops(m, 0), c.AirFlow[0]);
-    // A drop added at the duty's flow asks the square of the flow's share less a step before.
-    const double share = before / c.AirFlow[0];
-    return (c.FanRes3[0] + test::range::kCrossingPressure - system.Asked(before)) / share / share;
-}
-
 // The first section on the supply side with a drop.
 std::size_t SupplySectionWithADrop(const Model& m)
 {
@@ -107,6 +97,24 @@ std::size_t SupplySectionWithADrop(const Model& m)
         if ((m.sections.SecSide[i] & 1) == 0 && m.sections.SecDP[i] > 0 && !test::range::RecoversHeat(m.sections.SecType[i]))
             return static_cast<std::size_t>(i);
     return 0;
+}
+
+// What the sectional supply fan gives at its duty's flow beyond what its
+// system asks there (negative: short of it), Pa.
+double SectionalSurplus(const Model& m)
+{
+    const CircuitData& c = m.circuits;
+    const test::range::DutySystem system = test::range::EnteredSystem(m, 0, test::range::SideDrops(m, 0), c.AirFlow[0]);
+    return c.FanRes3[0] - system.Asked(c.AirFlow[0]);
+}
+
+// A section's drop raised until the sectional fan is `short` Pa short of
+// its system at the duty's flow.
+void SectionalShortBy(Model& m, double shortBy)
+{
+    const std::size_t i = SupplySectionWithADrop(m);
+    ASSERT_NE(i, 0u);
+    m.sections.SecDP[i] += static_cast<float>(SectionalSurplus(m) + shortBy);
 }
 
 // The chart of the duct-line or compact unit's supply.
@@ -125,12 +133,24 @@ double FreeMeeting(const Model& m, const FanChartModel& chart, double flow, doub
     return (pressure - noFree.Asked(flow)) / (flow / system.entered) / (flow / system.entered);
 }
 
-// The most free pressure entered at which the chart's fan still gives what
-// its system asks a step before its duty, the margin included, Pa.
-double ChartMostFree(const Model& m, const FanChartModel& chart)
+// The chart's free pressure entered anew, so that at the duty's flow its
+// system asks `pressure` Pa.
+void ChartSystemAsks(Model& m, double pressure)
 {
-    const double before = chart.dutyFlow - test::range::CrossingStep(chart.dutyFlow);
-    return FreeMeeting(m, chart, before, chart.dutyPressure + test::range::kCrossingPressure);
+    const FanChartModel& chart = Chart(m);
+    m.view.main.Text13[0].Text = std::to_string(std::lround(FreeMeeting(m, chart, chart.dutyFlow, pressure)));
+}
+
+// The chart's fan `by` Pa short of its system at the duty's flow: its
+// throttling, which can be opened, no help.
+void ChartShortBy(Model& m, double by) { ChartSystemAsks(m, Chart(m).dutyPressure + by); }
+
+// The chart's fan giving `by` Pa more at the duty's flow than its system
+// asks with the fan's throttling: the fan would deliver more.
+void ChartPastBy(Model& m, double by)
+{
+    const double throttled = test::range::ShownNumber(m.view.main.Text12[0].Text);
+    ChartSystemAsks(m, Chart(m).dutyPressure - throttled - by);
 }
 
 // The supply fan given the shaft power of `efficiency` at its duty's total
@@ -142,27 +162,6 @@ void RunAtEfficiency(Model& m, double efficiency)
     c.FanRes4[0] = static_cast<float>(test::range::AirPower(c.AirFlow[0], c.FanRes3[0] + 0.6 * v * v) / efficiency);
     c.MotN[0] = c.FanRes4[0] * 2;
 }
-
-// The least free pressure entered at which the chart's fan, with its
-// throttling, does not run past its system a step beyond its duty, the
-// margin included, Pa.
-double ChartLeastFree(const Model& m, const FanChartModel& chart)
-{
-    const double past = chart.dutyFlow + test::range::CrossingStep(chart.dutyFlow);
-    const double throttled = test::range::ShownNumber(m.view.main.Text12[0].Text);
-    return FreeMeeting(m, chart, past, chart.dutyPressure - test::range::kCrossingPressure - throttled);
-}
-
-// The chart's free pressure entered anew, `by` Pa from `free`.
-void EnterFree(Model& m, double free, int by)
-{
-    m.view.main.Text13[0].Text = std::to_string(static_cast<int>(std::floor(free)) + by);
-}
-
-// The chart's free pressure entered 2 Pa beyond (`by` 2) or within (-2) the
-// most its fan meets, or below (-2) or within (2) the least.
-void BeyondTheMost(Model& m, int by) { EnterFree(m, ChartMostFree(m, Chart(m)), by); }
-void AroundTheLeast(Model& m, int by) { EnterFree(m, ChartLeastFree(m, Chart(m)), by); }
 
 struct Spoilt {
     const char* what;
@@ -206,16 +205,8 @@ INSTANTIATE_TEST_SUITE_P(RangeVerdict, SpoiltSuccess, ::testing::Values(
     Spoilt{"a motor 1 % below the shaft power", kSectionalFamily, false,
            [](Model& m) { m.circuits.MotN[0] = m.circuits.FanRes4[0] * 0.99f; }},
     // Every element's drop in the fan's system.
-    Spoilt{"an element's drop the fan does not overcome", kSectionalFamily, false, [](Model& m) {
-        const std::size_t i = SupplySectionWithADrop(m);
-        ASSERT_NE(i, 0u);
-        m.sections.SecDP[i] += static_cast<float>(SectionalSlack(m) + 1);
-    }},
-    Spoilt{"an element's drop the fan just overcomes", kSectionalFamily, true, [](Model& m) {
-        const std::size_t i = SupplySectionWithADrop(m);
-        ASSERT_NE(i, 0u);
-        m.sections.SecDP[i] += static_cast<float>(SectionalSlack(m) - 1);
-    }},
+    Spoilt{"an element's drop leaving the fan 20 Pa short", kSectionalFamily, false, [](Model& m) { SectionalShortBy(m, 20); }},
+    Spoilt{"an element's drop leaving the fan 2 Pa short", kSectionalFamily, true, [](Model& m) { SectionalShortBy(m, 2); }},
     // A heater's capacity against the air it warms.
     Spoilt{"a heater 0.5 % above what its air takes", kSectionalFamily, false, [](Model& m) {
         const std::size_t e = WorkingHeater(m);
@@ -262,18 +253,18 @@ INSTANTIATE_TEST_SUITE_P(RangeVerdict, SpoiltSuccess, ::testing::Values(
     Spoilt{"a duct line's duty 2 % above its curve", kRectangularLine, false,
            [](Model& m) { Chart(m).dutyPressure *= 1.02f; }},
     Spoilt{"a compact unit's duty 2 % above its curve", kCompact, false, [](Model& m) { Chart(m).dutyPressure *= 1.02f; }},
-    Spoilt{"a mini unit's duty short of its system", kMiniSupply, false, [](Model& m) { BeyondTheMost(m, 2); }},
-    Spoilt{"a mini unit's duty just meeting its system", kMiniSupply, true, [](Model& m) { BeyondTheMost(m, -2); }},
-    Spoilt{"a duct line's duty short of its system", kRectangularLine, false, [](Model& m) { BeyondTheMost(m, 2); }},
-    Spoilt{"a compact unit's duty short of its system", kCompact, false, [](Model& m) { BeyondTheMost(m, 2); }},
-    Spoilt{"a monoblock's duty short of its system", kMonoblock, false, [](Model& m) { BeyondTheMost(m, 2); }},
-    Spoilt{"a monoblock's duty just meeting its system", kMonoblock, true, [](Model& m) { BeyondTheMost(m, -2); }},
-    Spoilt{"a duct line's duty past its system", kRectangularLine, false,
-           [](Model& m) { AroundTheLeast(m, -2); }},
-    Spoilt{"a duct line's duty just at its system", kRectangularLine, true,
-           [](Model& m) { AroundTheLeast(m, 2); }},
-    Spoilt{"a compact unit's duty past its system", kCompact, false, [](Model& m) { AroundTheLeast(m, -2); }},
-    Spoilt{"a compact unit's duty just at its system", kCompact, true, [](Model& m) { AroundTheLeast(m, 2); }},
+    Spoilt{"a mini unit's duty 20 Pa short of its system", kMiniSupply, false, [](Model& m) { ChartShortBy(m, 20); }},
+    Spoilt{"a mini unit's duty 2 Pa short of its system", kMiniSupply, true, [](Model& m) { ChartShortBy(m, 2); }},
+    Spoilt{"a duct line's duty 20 Pa short of its system", kRectangularLine, false, [](Model& m) { ChartShortBy(m, 20); }},
+    Spoilt{"a duct line's duty 2 Pa short of its system", kRectangularLine, true, [](Model& m) { ChartShortBy(m, 2); }},
+    Spoilt{"a compact unit's duty 20 Pa short of its system", kCompact, false, [](Model& m) { ChartShortBy(m, 20); }},
+    Spoilt{"a compact unit's duty 2 Pa short of its system", kCompact, true, [](Model& m) { ChartShortBy(m, 2); }},
+    Spoilt{"a monoblock's duty 20 Pa short of its system", kMonoblock, false, [](Model& m) { ChartShortBy(m, 20); }},
+    Spoilt{"a monoblock's duty 2 Pa short of its system", kMonoblock, true, [](Model& m) { ChartShortBy(m, 2); }},
+    Spoilt{"a duct line's duty 20 Pa past its system", kRectangularLine, false, [](Model& m) { ChartPastBy(m, 20); }},
+    Spoilt{"a duct line's duty 2 Pa past its system", kRectangularLine, true, [](Model& m) { ChartPastBy(m, 2); }},
+    Spoilt{"a compact unit's duty 20 Pa past its system", kCompact, false, [](Model& m) { ChartPastBy(m, 20); }},
+    Spoilt{"a compact unit's duty 2 Pa past its system", kCompact, true, [](Model& m) { ChartPastBy(m, 2); }},
     Spoilt{"a chart's shaft power below the air power", kRectangularLine, false, [](Model& m) {
         const FanChartModel& chart = Chart(m);
         m.view.main.Text7[0].Text = Format(test::range::AirPower(chart.dutyFlow, chart.dutyPressure) * 0.9, 3);

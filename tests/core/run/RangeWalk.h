@@ -290,8 +290,9 @@ public:
         return sample;
     }
 
-    // Runs the point; `after`, when given, receives the unit as the run left it.
-    PointRun Run(const RangePoint& p, Model* after = nullptr) const
+    // Runs the point; `after`, when given, receives the unit as the run left
+    // it, and `told` the texts of the messages the run showed.
+    PointRun Run(const RangePoint& p, Model* after = nullptr, std::vector<std::string>* told = nullptr) const
     {
         Model m = loaded_;
         if (p.sizeIndex >= 0) SelectUnitSize(m, p.sizeIndex);
@@ -305,6 +306,7 @@ public:
         if (outcome == RunOutcome::AwaitingSupplyPick) outcome = PickVariantRow(m, prompt, 0, 1);
         PointRun run = Judged(m, prompt, outcome);
         if (after != nullptr) *after = std::move(m);
+        if (told != nullptr) *told = prompt.texts();
         return run;
     }
 

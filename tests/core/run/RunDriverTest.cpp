@@ -35,19 +35,22 @@ TEST(RunDriver, StopsEndTheRunAndLeaveTheDefaultPointer)
     }
 }
 
-TEST(RunDriver, OneTierWithoutASolutionGoesOnWithoutSuccess)
+TEST(RunDriver, OneTierWithoutASolutionStopsWithoutSuccess)
 {
     Model m = test::WizardUnit("10000", "300");
     m.view.props.Combo2.ListIndex = 1;
     m.view.props.Text19 = "0.1"; // no motor is that small
     ScriptedPrompt prompt;
-    EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Нет вариантов. Попробуйте изменить критерии подбора!"});
     EXPECT_EQ(m.view.main.Label4, "Нет вариантов");
     EXPECT_EQ(m.run.CalcOk(), 0);
-    EXPECT_EQ(m.circuits.FanN[0], 0);
+    EXPECT_TRUE(m.circuits.FanMark[0].empty());
+    EXPECT_EQ(m.view.main.Text2[0].Text, "");
 }
 
+// The supply circuit found its fan, the exhaust none: the unit has no
+// solution, and nothing of the supply's stays.
 TEST(RunDriver, TwoTierRunReportsTheFailureOfTheSecondCircuit)
 {
     Model m = test::TwoTierUnit("10000", "300");
@@ -55,9 +58,10 @@ TEST(RunDriver, TwoTierRunReportsTheFailureOfTheSecondCircuit)
     m.view.props.Combo2.ListIndex = 2;
     EnterFreePressure(m, 1, "1500"); // no direct-driven wheel of size 12 gives that much
     ScriptedPrompt prompt;
-    EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-    EXPECT_NE(m.circuits.FanN[0], 0); // the supply circuit found its fan
+    EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
+    EXPECT_TRUE(m.circuits.FanMark[0].empty());
     EXPECT_EQ(m.circuits.FanN[1], 0);
+    EXPECT_EQ(m.view.main.Text2[0].Text, "");
     EXPECT_EQ(m.view.main.Label4, "Нет вариантов");
     EXPECT_EQ(m.run.CalcOk(), 0);
 }

@@ -8,6 +8,7 @@
 // pressure, none included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -24,6 +25,8 @@
 #include "core/support/CatalogueAdding.h"
 #include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
+#include "treatment/Cooler.h"
+#include "treatment/TreatmentTexts.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {
@@ -87,14 +90,19 @@ std::string DutyFault(const Model& m, std::size_t s)
     return ShownDropsFault(m, s);
 }
 
+// How a case's run ends: in success, or with its freon cooler far too large
+// for the cooling asked (the settings' outlet of 20 degC), a problem in that
+// element with the selection shown.
+enum class SystemEnd { Success, OversizedCooler };
+
 struct SystemCase {
     friend void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.what; }
     const char* what;
     int edition;
     std::function<void(Model&)> compose;
     int sizeNo, flow, pressure;
-    int method;           // the fan-selection method: 0 frequency where needed, 2 direct drive
-    bool succeeds = true; // false: success or a message on the unit
+    int method; // the fan-selection method: 0 frequency where needed, 2 direct drive
+    SystemEnd end = SystemEnd::Success;
     int side = 0;
 };
 
@@ -130,14 +138,7 @@ void FanOnly(Model& m, int sizeIndex) { SelectUnitSize(m, sizeIndex); }
 void FanBehind(Model& m, int sizeIndex, int code)
 {
     FanOnly(m, sizeIndex);
-    ASSERT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Lower, test::CatalogueKey(code)}}));
-    for (int i = 1; i < m.sections.NSec; ++i) {
-        if (m.sections.SecType[i] != section::kFan) continue;
-        m.sections.CurSec = static_cast<std::uint8_t>(i);
-        mnuMoveR_Click(m);
-        break;
-    }
-    ASSERT_EQ(m.sections.SecType[m.sections.NSec], section::kFan);
+    test::PutBeforeTheFan(m, code);
 }
 
 // Size list entries 0..3: sizes 6, 7, 8, 12.
@@ -150,7 +151,7 @@ const SystemCase kSystemCases[] = {
     {"coils, 0 Pa, smaller flow", 0, [](Model& m) { Coils(m, 1); }, 7, 5836, 0, 0},
     {"coils, 10 Pa, smaller flow, direct", 0, [](Model& m) { Coils(m, 1); }, 7, 5836, 10, 2},
     {"coils, size 6, 0 Pa", 0, [](Model& m) { Coils(m, 0); }, 6, 5356, 0, 0},
-    {"two tiers, exhaust, 30 Pa", 0, [](Model& m) { TwoTiers(m, 0); }, 6, 6748, 30, 0, true, 1},
+    {"two tiers, exhaust, 30 Pa", 0, [](Model& m) { TwoTiers(m, 0); }, 6, 6748, 30, 0, SystemEnd::Success, 1},
     // The crossing lies 4.7 % below the flow, within the 5 % allowed.
     {"fan alone, 180 Pa", 0, [](Model& m) { FanOnly(m, 1); }, 7, 6420, 180, 0},
     // The freon cooler is far too large at the flow asked, and so has no rows
@@ -160,10 +161,10 @@ const SystemCase kSystemCases[] = {
     {"freon cooler, edition 4", 4, [](Model& m) { FreonCooler(m, 3); }, 12, 6500, 500, 0},
     {"freon cooler, edition 5", 5, [](Model& m) { FreonCooler(m, 3); }, 12, 6500, 500, 0},
     {"the catalogue's freon cooler, size 12", 0, [](Model& m) { FanBehind(m, 3, section::kFreonCooler); }, 12, 6500, 500, 0},
-    {"filter, heater, freon cooler, size 8", 0, [](Model& m) { FanBehind(m, 2, 33); }, 8, 5000, 200, 0, false},
-    {"filter F5, heater, freon cooler, size 12", 0, [](Model& m) { FanBehind(m, 3, 35); }, 12, 6500, 500, 0, false},
-    {"heater and freon cooler, size 8", 0, [](Model& m) { HeaterFreonCooler(m, 2); }, 8, 5000, 200, 0, false},
-    {"heater and freon cooler, size 7", 0, [](Model& m) { HeaterFreonCooler(m, 1); }, 7, 4000, 300, 0, false},
+    {"filter, heater, freon cooler, size 8", 0, [](Model& m) { FanBehind(m, 2, 33); }, 8, 5000, 200, 0, SystemEnd::OversizedCooler},
+    {"filter F5, heater, freon cooler, size 12", 0, [](Model& m) { FanBehind(m, 3, 35); }, 12, 6500, 500, 0},
+    {"heater and freon cooler, size 8", 0, [](Model& m) { HeaterFreonCooler(m, 2); }, 8, 5000, 200, 0, SystemEnd::OversizedCooler},
+    {"heater and freon cooler, size 7", 0, [](Model& m) { HeaterFreonCooler(m, 1); }, 7, 4000, 300, 0, SystemEnd::OversizedCooler},
 };
 
 
@@ -179,14 +180,22 @@ TEST_P(SectionalSystemDuty, TheFanMeetsTheFreePressureAndEveryElementsDropAtTheF
     walk.Composed().view.props.Combo2.List.resize(3);
     walk.Composed().view.props.Combo2.ListIndex = c.method;
     Model m;
-    const test::PointRun run = walk.Run({c.flow, c.pressure, -1}, &m);
-    if (c.succeeds) {
-        ASSERT_EQ(run.end, PointEnd::Success) << run.why;
-    } else {
-        ASSERT_TRUE(run.end == PointEnd::Success || run.end == PointEnd::UnitMessage) << run.why;
-        if (run.end != PointEnd::Success) return;
-    }
+    std::vector<std::string> told;
+    const test::PointRun run = walk.Run({c.flow, c.pressure, -1}, &m, &told);
     const std::size_t s = static_cast<std::size_t>(c.side);
+    if (c.end == SystemEnd::OversizedCooler) {
+        // The cooler is told far too large once, as the element with the
+        // problem; the fan shown meets the system of the drops shown.
+        ASSERT_EQ(run.end, PointEnd::UnitMessage) << run.why;
+        EXPECT_TRUE(ElementProblemShown(m));
+        EXPECT_EQ(std::count(told.begin(), told.end(), std::string(treatment_texts::kCoolerOversized)), 1);
+        const int cooler = m.run.ProblemPos();
+        ASSERT_GE(cooler, 1);
+        EXPECT_TRUE(IsFreonCooler(m.sections.SecType[static_cast<std::size_t>(cooler)])) << "section " << cooler;
+        EXPECT_EQ(DutyFault(m, s), "");
+        return;
+    }
+    ASSERT_EQ(run.end, PointEnd::Success) << run.why;
     if (c.method == 2) {
         EXPECT_EQ(m.circuits.FanDes[s], 2) << "a direct drive without throttling";
     }

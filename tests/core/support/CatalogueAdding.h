@@ -95,4 +95,18 @@ inline bool AddAsTheUserDoes(Model& m, CatalogueTreeId tree, const std::string& 
     return true;
 }
 
+// Section `code` of the catalogue window's lower tree added to the unit,
+// its fan then moved behind it as the user moves it.
+inline void PutBeforeTheFan(Model& m, int code)
+{
+    ASSERT_TRUE(AddFromCatalogue(m, {{CatalogueTreeId::Lower, CatalogueKey(code)}}));
+    for (int i = 1; i < m.sections.NSec; ++i) {
+        if (m.sections.SecType[i] != section::kFan) continue;
+        m.sections.CurSec = static_cast<std::uint8_t>(i);
+        mnuMoveR_Click(m);
+        break;
+    }
+    ASSERT_EQ(m.sections.SecType[m.sections.NSec], section::kFan);
+}
+
 } // namespace qo::test
