@@ -5,6 +5,7 @@
 #include "core/unit/UnitFixture.h"
 #include "unit/Exchange.h"
 #include "unit/Layout.h"
+#include "unit/UnitSpan.h"
 
 namespace qo {
 namespace {
@@ -295,6 +296,25 @@ TEST(PosShift, LeavesALaidOutUnitWhereItIs)
         PosShift(m);
         EXPECT_EQ(m.sections.SecX1, laidOut) << "drawing " << drawing;
     }
+}
+
+// A tier that has lost its sections keeps the first and last section it
+// had, positions that may now be past the list: the length is measured over
+// the sections the unit holds.
+TEST(OverallSpan, MeasuresTheSectionsTheUnitHolds)
+{
+    Model m;
+    Compose(m, {{13, 1, 0}, {1, 0, 0}});
+    m.sections.TwoTier = 1;
+    m.sections.SecL[1] = 1100;
+    m.sections.SecL[2] = 2200;
+    LayoutXY(m);
+    m.sections.NSec = 1; // the lower tier's section deleted
+    LayoutXY(m);
+    ASSERT_EQ(m.sections.TierLast[0], 2) << "the lower tier keeps its last section";
+    const UnitSpan span = OverallSpan(m);
+    EXPECT_FLOAT_EQ(span.xmin, m.sections.SecX1[1]);
+    EXPECT_FLOAT_EQ(span.Length(), 1100);
 }
 
 } // namespace
