@@ -67,61 +67,53 @@ std::array<int, 2> Anchors(const Model& m, const TierOrders& order)
     return anchor;
 }
 
-// Where section i stands on one tier relative to the tier's anchor, and
-// its neighbour on the anchor's side (0 for the anchor itself).
-struct TierPlace {
-    int side = 0; // -1 left of the anchor, +1 right of it
-    int towardsAnchor = 0;
+// The sections a section is chained to: those it follows on its tiers
+// (right of a tier's anchor) or, left of the anchor, those it precedes.
+struct ChainLinks {
+    std::vector<int> follows, precedes;
 };
 
-TierPlace PlaceOnTier(const std::vector<int>& tier, int anchor, int i)
+ChainLinks LinksOf(const Model& m, const TierOrders& order, const std::array<int, 2>& anchor, int i)
 {
-    const auto a = std::find(tier.begin(), tier.end(), anchor) - tier.begin();
-    const auto k = std::find(tier.begin(), tier.end(), i) - tier.begin();
-    if (k == a || k == static_cast<std::ptrdiff_t>(tier.size())) return {};
-    const auto step = k > a ? -1 : 1;
-    return {k > a ? 1 : -1, tier[static_cast<std::size_t>(k + step)]};
+    ChainLinks links;
+    for (int t : TiersOf(m, i)) {
+        const std::vector<int>& tier = order[static_cast<std::size_t>(t)];
+        const auto a = std::find(tier.begin(), tier.end(), anchor[static_cast<std::size_t>(t)]) - tier.begin();
+        const auto k = std::find(tier.begin(), tier.end(), i) - tier.begin();
+        if (k > a) links.follows.push_back(tier[static_cast<std::size_t>(k - 1)]);
+        if (k < a) links.precedes.push_back(tier[static_cast<std::size_t>(k + 1)]);
+    }
+    return links;
 }
 
 // Chains every tier outwards from its anchor: a section right of it starts
-// where the section before it on each of its tiers ends (the later of the
-// two for a section spanning both), a section left of it ends where the
-// section after it starts. A section is placed once its neighbours towards
-// the anchors are.
+// where the section before it ends (on both tiers, the later end, so that a
+// section spanning them overlaps neither), a section left of it ends where
+// the section after it starts. A section is placed once those it is chained
+// to are.
 void ChainTiers(Model& m, const TierOrders& order)
 {
     const std::array<int, 2> anchor = Anchors(m, order);
-    std::array<bool, 21> placed{};
-    for (int t : {0, 1})
-        if (anchor[static_cast<std::size_t>(t)] != 0) placed[static_cast<std::size_t>(anchor[static_cast<std::size_t>(t)])] = true;
+    std::vector<bool> placed(static_cast<std::size_t>(m.sections.NSec) + 1, false);
+    for (int a : anchor) placed[static_cast<std::size_t>(a)] = true;
+    auto allPlaced = [&placed](const std::vector<int>& sections) {
+        return std::all_of(sections.begin(), sections.end(), [&placed](int k) { return placed[static_cast<std::size_t>(k)]; });
+    };
+    SectionList& s = m.sections;
     for (bool changed = true; changed;) {
         changed = false;
-        for (int i = 1; i <= m.sections.NSec; ++i) {
-            if (placed[static_cast<std::size_t>(i)]) continue;
-            bool ready = true, right = false, left = false;
-            float start = 0, end = 0;
-            for (int t : TiersOf(m, i)) {
-                const TierPlace p = PlaceOnTier(order[static_cast<std::size_t>(t)], anchor[static_cast<std::size_t>(t)], i);
-                if (p.side == 0) continue;
-                if (!placed[static_cast<std::size_t>(p.towardsAnchor)]) {
-                    ready = false;
-                    break;
-                }
-                if (p.side > 0) {
-                    start = right ? std::max(start, m.sections.SecX2[p.towardsAnchor]) : m.sections.SecX2[p.towardsAnchor];
-                    right = true;
-                } else {
-                    end = left ? std::min(end, m.sections.SecX1[p.towardsAnchor]) : m.sections.SecX1[p.towardsAnchor];
-                    left = true;
-                }
+        for (int i = 1; i <= s.NSec; ++i) {
+            const ChainLinks links = LinksOf(m, order, anchor, i);
+            if (placed[static_cast<std::size_t>(i)] || !allPlaced(links.follows) || !allPlaced(links.precedes)) continue;
+            if (!links.follows.empty()) {
+                s.SecX1[i] = s.SecX2[links.follows.front()];
+                for (int k : links.follows) s.SecX1[i] = std::max(s.SecX1[i], s.SecX2[k]);
+            } else if (!links.precedes.empty()) {
+                float end = s.SecX1[links.precedes.front()];
+                for (int k : links.precedes) end = std::min(end, s.SecX1[k]);
+                s.SecX1[i] = end - s.SecL[i];
             }
-            if (!ready || (!right && !left)) continue;
-            if (right) {
-                m.sections.SecX1[i] = start;
-            } else {
-                m.sections.SecX1[i] = end - m.sections.SecL[i];
-            }
-            m.sections.SecX2[i] = m.sections.SecX1[i] + m.sections.SecL[i];
+            s.SecX2[i] = s.SecX1[i] + s.SecL[i];
             placed[static_cast<std::size_t>(i)] = true;
             changed = true;
         }
