@@ -24,18 +24,15 @@ std::vector<int> TiersOf(const Model& m, int i)
 }
 
 // The order of the sections on each tier, read once from their x starts
-// before a section is moved: of equal starts the later position stands
-// first. Chaining along this order keeps it whatever the lengths have
-// become; reading the neighbours again from x starts that a longer section
-// has pushed past others would reorder the tier.
+// before a section is moved; of equal starts (sections not yet placed) the
+// list's order. Chaining along this order keeps it whatever the lengths
+// have become; reading the neighbours again from x starts that a longer
+// section has pushed past others would reorder the tier.
 TierOrders OrderOnTiers(const Model& m)
 {
     std::vector<int> fromLeft;
     for (int i = 1; i <= m.sections.NSec; ++i) fromLeft.push_back(i);
-    std::stable_sort(fromLeft.begin(), fromLeft.end(), [&m](int a, int b) {
-        if (m.sections.SecX1[a] != m.sections.SecX1[b]) return m.sections.SecX1[a] < m.sections.SecX1[b];
-        return a > b;
-    });
+    std::stable_sort(fromLeft.begin(), fromLeft.end(), [&m](int a, int b) { return m.sections.SecX1[a] < m.sections.SecX1[b]; });
     TierOrders order;
     for (int i : fromLeft)
         for (int t : TiersOf(m, i)) order[static_cast<std::size_t>(t)].push_back(i);

@@ -164,17 +164,19 @@ TEST(FindNeighbour, EqualStartsCountOnEitherSideAndTheLaterPositionWins)
     EXPECT_EQ(FindNeighbour(m, 1, 1, 4), 5);
 }
 
-TEST(LayoutXY, OfEqualStartsTheLaterPositionIsTheAnchor)
+// Sections not yet placed (all at one x start) are chained in the list's
+// order, which a run then keeps.
+TEST(LayoutXY, OfEqualStartsTheListsOrderHolds)
 {
     Model m;
-    Compose(m, {{3, 0, 0}, {13, 0, 0}});
-    m.sections.SecL[1] = 1000;
-    m.sections.SecL[2] = 1100;
+    Compose(m, {{3, 0, 0}, {13, 0, 0}, {12, 0, 0}});
+    m.sections.SecL = {0, 1000, 1100, 300};
     LayoutXY(m);
-    EXPECT_FLOAT_EQ(m.sections.SecX1[2], 0);
-    EXPECT_FLOAT_EQ(m.sections.SecX1[1], 1100);
-    EXPECT_EQ(m.sections.TierFirst[0], 2);
-    EXPECT_EQ(m.sections.TierLast[0], 1);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[1], 0);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[2], 1000);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[3], 2100);
+    EXPECT_EQ(m.sections.TierFirst[0], 1);
+    EXPECT_EQ(m.sections.TierLast[0], 3);
 }
 
 TEST(LayoutXY, ClosesGapsFromTheTwoTierSectionOnBothSides)
@@ -225,7 +227,7 @@ TEST(LayoutXY, ALongerSectionPushesTheSectionsBehindIt)
         // S3, the fans above one another, S4: S4 stands after the longer fan.
         {"reserve fan", {{46, 2, 0}, {13, 0, 1100}, {13, 1, 1100}, {47, 2, 2200}}, {1100, 1100, 1625, 600}, {0, 1100, 1100, 2725}},
         // The lower fan moved past S4: the upper fan stays before S4.
-        {"lower fan past S4", {{46, 2, 0}, {47, 2, 1100}, {13, 0, 1670}, {13, 1, 1100}}, {1100, 600, 1100, 1100}, {0, 2200, 2800, 1100}},
+        {"lower fan past S4", {{46, 2, 0}, {47, 2, 2200}, {13, 0, 2770}, {13, 1, 1100}}, {1100, 600, 1100, 1100}, {0, 2200, 2800, 1100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
