@@ -6,14 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "catalogue/NewUnitWizard.h"
 #include "core/project/ProjectSteps.h"
-#include "core/run/CompactUnits.h"
 #include "core/support/CatalogueAdding.h"
 #include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
@@ -28,14 +26,18 @@ using test::AddFromCatalogue;
 using test::CatalogueKey;
 using Tree = CatalogueTreeId;
 
-constexpr int kMixingTopInlet = 18; // M3
-constexpr int kFilterHeater = 26;   // FN1
-constexpr int kFilterF5HeaterCooler = 34;
-constexpr int kSideMixingSM1 = 53;     // SM1
-constexpr int kFineFilter = 23;     // F7
-constexpr int kTopInletDamper = 6;  // M2
-constexpr int kPlateRecuperator = 43, kBypassRecuperator = 55; // R3, R6
-constexpr int kSilencerH1 = 15;
+// Catalogue sections by code.
+constexpr int kTopInletDamper = 6;        // M2
+constexpr int kHeaterWaterCooler = 8;     // K1
+constexpr int kHeaterFreonCooler = 9;     // K2
+constexpr int kSilencerH1 = 15;           // H1
+constexpr int kMixingTopInlet = 18;       // M3
+constexpr int kFineFilter = 23;           // F7
+constexpr int kFilterHeater = 26;         // FN1
+constexpr int kFilterF5HeaterCooler = 34; // F5NC1
+constexpr int kPlateRecuperator = 43;     // R3
+constexpr int kSideMixingSM1 = 53;        // SM1
+constexpr int kBypassRecuperator = 55;    // R6
 
 // Code and tier of every position, in list order.
 struct Listed {
@@ -279,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
     Units, OneTierRun,
     ::testing::Values(OneTierCase{"FilterHeaterAndFilterHeater", {section::kFilterEU3, section::kHeater, kFilterHeater}, "20000", 20},
                       OneTierCase{"CombinedCoilsHeaterSideMixing", {kFilterF5HeaterCooler, section::kHeater, kSideMixingSM1}, "20000", 20},
-                      OneTierCase{"HumidifierAfterTheHeater", {5, 10, 12, 62}, "10000", 12}),
+                      OneTierCase{"HumidifierAfterTheHeater", {section::kMixingFilter, section::kWaterCooler, section::kHeater, section::kHumidifier}, "10000", 12}),
     [](const ::testing::TestParamInfo<OneTierCase>& info) { return std::string(info.param.name); });
 
 // Two tiers whose fan sections grow with a size raised twice: with the
@@ -289,8 +291,8 @@ TEST_F(SectionsInOrder, TwoTiersRaisedTwiceKeepTheOrder)
 {
     Add(Tree::Upper, kSideMixingSM1);
     Add(Tree::Lower, kFineFilter);
-    ASSERT_TRUE(AddFromCatalogue(m, {{Tree::Upper, CatalogueKey(9)}, {Tree::Upper, CatalogueKey(section::kFan)}}));
-    Add(Tree::Lower, 8);
+    ASSERT_TRUE(AddFromCatalogue(m, {{Tree::Upper, CatalogueKey(kHeaterFreonCooler)}, {Tree::Upper, CatalogueKey(section::kFan)}}));
+    Add(Tree::Lower, kHeaterWaterCooler);
     ExpectChained(m);
     const RunShown run = RunKeepingTheOrder();
     EXPECT_FALSE(Says(run, "Верхний ярус выступает")) << testing::PrintToString(run);
