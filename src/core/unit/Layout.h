@@ -52,7 +52,8 @@ float ShownBaseLine(const Model& m);
 void DimXY(Model& m);
 
 // Pulls the sections on either side of the two-tier section 300 mm apart and
-// lays the tiers out again; the unit keeps the place of its first section.
+// lays the tiers out again; the two-tier section keeps its place, and a unit
+// without one the place of its first section.
 void PosShift(Model& m);
 
 } // namespace qo

@@ -17,6 +17,7 @@
 #include "numbers/Numbers.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/DrawU2.h"
+#include "unit/Drawing.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {
@@ -340,7 +341,12 @@ TEST_F(SectionsInOrder, TheReserveFansStayOutsideS4)
     m.sections.CurSec = 2;
     ASSERT_EQ(mnuMoveR_Click(m), EditResult::Done);
     ExpectChained(m);
+    EnterAirFlow(m, 0, "20000"); // fans whose sections grow
     RunKeepingTheOrder();
+    // The tables rebuilt (an end element chosen, for one) with the
+    // catalogue's lengths.
+    Drawing(m);
+    ExpectChained(m);
     for (int i = 1; i <= m.sections.NSec; ++i)
         if (m.sections.SecType[i] == section::kFan && m.sections.SecTier[i] == 1) m.sections.CurSec = static_cast<std::uint8_t>(i);
     ASSERT_EQ(mnuMoveR_Click(m), EditResult::Done);
