@@ -272,6 +272,9 @@ protected:
         }
         s.SecType[fan] = section::kHumidifier;
         ++s.NSec;
+        // The fan stands first, blowing through the unit, and the
+        // humidifier last.
+        s.SecX1[s.NSec] = s.SecX1[1] - 1;
         s.LayoutOk = 0;
         ElmtNamCalc(w.m);
         chkRecup(w.m);

@@ -155,10 +155,11 @@ protected:
         }
         if (walked.kind == BoxWindow::ElementWindow) w.ComposeDuctLine();
         if (walked.kind == BoxWindow::SectionProperties) {
-            // A section of every element page.
+            // A section of every element page; the recuperator first, so
+            // that the layout keeps the others in the order given, right of it.
             SectionList& s = w.m.sections;
             s.NSec = 0;
-            for (int code : {32, 18, 62, 42, 13}) s.SecType[++s.NSec] = static_cast<std::uint8_t>(code);
+            for (int code : {42, 18, 13, 62, 32}) s.SecType[++s.NSec] = static_cast<std::uint8_t>(code);
             s.SecTier = {};
             s.LayoutOk = 0;
             ElmtNamCalc(w.m);

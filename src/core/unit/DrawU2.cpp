@@ -8,19 +8,13 @@
 
 namespace qo {
 
-namespace {
-
-bool HasFanSection(const Model& m) { return m.sections.FanPos[0] != 0 || m.sections.FanPos[1] != 0; }
-
-} // namespace
-
 void DrawU2(Model& m)
 {
     if (m.run.FormFill == 1) return;
     if (m.sections.LayoutOk == 0) ReLayout(m);
-    // A compact unit without a fan section is drawn without dimensions, so
-    // its length stays as it was.
-    if (m.sections.NSec > 0 && !SectionCatalogueDamaged(m) && (Family(m) != UnitFamily::Compact || HasFanSection(m))) ShowOverallLength(m);
+    // The length is the sections' own, also for a compact unit without a fan
+    // section, which is drawn without dimensions.
+    if (m.sections.NSec > 0 && !SectionCatalogueDamaged(m)) ShowOverallLength(m);
     ++m.view.main.Picture1Redraws;
 }
 

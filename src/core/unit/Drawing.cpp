@@ -138,7 +138,11 @@ void Drawing(Model& m)
     FillSectionTable(m, rs, total);
     m.view.main.Text11.Text = SingleText(total);
 
+    // The sections are as long as the catalogue has them again: the tiers
+    // are chained anew, also where PosShift leaves the unit alone (S4, a
+    // run going on).
     PosShift(m);
+    LayoutXY(m);
     DrawU2(m);
 }
 

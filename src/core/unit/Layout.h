@@ -11,9 +11,10 @@ namespace qo {
 // out and rebuilds the tables. Sets LayoutOk.
 void ReLayout(Model& m);
 
-// x extents as contiguous chains per tier from the anchors, the upper tier
-// aligned with the lower one when there is no two-tier section, and
-// TierFirst / TierLast.
+// x extents as contiguous chains per tier from the anchors, in the order the
+// sections stand on each tier whatever their lengths have become, the upper
+// tier aligned with the lower one when there is no two-tier section, and
+// TierFirst / TierLast. Every change of a section's length ends here.
 void LayoutXY(Model& m);
 
 // The vertical extent of a section in a unit drawing, mm, y downward.
@@ -51,7 +52,8 @@ float ShownBaseLine(const Model& m);
 void DimXY(Model& m);
 
 // Pulls the sections on either side of the two-tier section 300 mm apart and
-// lays the tiers out again; the unit keeps the place of its first section.
+// lays the tiers out again; the two-tier section keeps its place, and a unit
+// without one the place of its first section.
 void PosShift(Model& m);
 
 } // namespace qo

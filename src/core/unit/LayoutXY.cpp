@@ -1,17 +1,19 @@
 #include "unit/Layout.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
-#include "unit/Exchange.h"
 
 namespace qo {
 
 namespace {
 
-using Anchors = std::array<int, 2>;
+// The sections of each tier (a section spanning both on either), left to
+// right as they stand.
+using TierOrders = std::array<std::vector<int>, 2>;
 
 // The tiers a section stands on: its own, or both for a section spanning them.
 std::vector<int> TiersOf(const Model& m, int i)
@@ -21,97 +23,108 @@ std::vector<int> TiersOf(const Model& m, int i)
     return {};
 }
 
-// First upper-tier section without a left neighbour moved to the x start of
-// the first such lower-tier section.
-void AlignUpperTier(Model& m)
+// The order of the sections on each tier, read once from their x starts
+// before a section is moved; of equal starts (sections not yet placed) the
+// list's order. Chaining along this order keeps it whatever the lengths
+// have become; reading the neighbours again from x starts that a longer
+// section has pushed past others would reorder the tier.
+TierOrders OrderOnTiers(const Model& m)
+{
+    std::vector<int> fromLeft;
+    for (int i = 1; i <= m.sections.NSec; ++i) fromLeft.push_back(i);
+    std::stable_sort(fromLeft.begin(), fromLeft.end(), [&m](int a, int b) { return m.sections.SecX1[a] < m.sections.SecX1[b]; });
+    TierOrders order;
+    for (int i : fromLeft)
+        for (int t : TiersOf(m, i)) order[static_cast<std::size_t>(t)].push_back(i);
+    return order;
+}
+
+// The first upper-tier section moved to the x start of the first lower-tier
+// section, and the rest of the upper tier with it.
+void AlignUpperTier(Model& m, const TierOrders& order)
 {
     for (auto& shift : m.sections.SecShift) shift = 0;
-    auto chainStart = [&m](int tier) {
-        for (int i = 1; i <= m.sections.NSec; ++i)
-            if (m.sections.SecTier[i] == tier && FindNeighbour(m, 0, tier, i) == 0) return i;
-        return 0;
-    };
-    const float difference = m.sections.SecX1[chainStart(1)] - m.sections.SecX1[chainStart(0)];
+    if (order[0].empty() || order[1].empty()) return;
+    const float difference = m.sections.SecX1[order[1].front()] - m.sections.SecX1[order[0].front()];
     for (int i = 1; i <= m.sections.NSec; ++i)
         if (m.sections.SecTier[i] == 1) m.sections.SecX1[i] -= difference;
 }
 
-// Anchors of both tiers: the section with the smallest x start (left) or
-// largest x end (right) of each tier; of equal values the later position.
-Anchors FindAnchors(const Model& m, bool left)
+// The section each tier is chained from, which keeps its place: the
+// two-tier section for both tiers, else the tier's first section.
+std::array<int, 2> Anchors(const Model& m, const TierOrders& order)
 {
-    Anchors anchor{0, 0};
-    for (int i = 1; i <= m.sections.NSec; ++i)
-        for (int t : TiersOf(m, i)) {
-            const int a = anchor[t];
-            if (a == 0 || (left ? m.sections.SecX1[i] <= m.sections.SecX1[a] : m.sections.SecX2[i] >= m.sections.SecX2[a])) anchor[t] = i;
-        }
-    if (m.sections.PosRec != 0) anchor[0] = m.sections.PosRec;
-    if (m.sections.PosRec != 0 || m.sections.TwoTier == 0) anchor[1] = anchor[0];
+    std::array<int, 2> anchor{0, 0};
+    for (std::size_t t = 0; t < 2; ++t) {
+        const std::vector<int>& tier = order[t];
+        const bool holdsTwoTier = std::find(tier.begin(), tier.end(), m.sections.PosRec) != tier.end();
+        if (m.sections.PosRec != 0 && holdsTwoTier) anchor[t] = m.sections.PosRec;
+        else if (!tier.empty()) anchor[t] = tier.front();
+    }
     return anchor;
 }
 
-// Chains the sections to the right of the anchors, one sweep after another.
-void ForwardPass(Model& m, Anchors anchor)
+// The sections a section is chained to: those it follows on its tiers
+// (right of a tier's anchor) or, left of the anchor, those it precedes.
+struct ChainLinks {
+    std::vector<int> follows, precedes;
+};
+
+ChainLinks LinksOf(const Model& m, const TierOrders& order, const std::array<int, 2>& anchor, int i)
 {
-    std::array<bool, 21> placed{};
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (int i = 1; i <= m.sections.NSec; ++i)
-            for (int t : TiersOf(m, i)) {
-                const int l = FindNeighbour(m, 0, t, i);
-                if (l == 0 || l != anchor[t] || placed[i]) continue;
-                anchor[t] = i;
-                if (m.sections.SecTier[i] == 2) anchor[1] = m.sections.PosResFan != 0 ? m.sections.PosRec : i;
-                placed[i] = true;
-                m.sections.SecX1[i] = m.sections.SecX2[l];
-                m.sections.SecX2[i] = m.sections.SecX1[i] + m.sections.SecL[i];
-                changed = true;
-            }
+    ChainLinks links;
+    for (int t : TiersOf(m, i)) {
+        const std::vector<int>& tier = order[static_cast<std::size_t>(t)];
+        const auto a = std::find(tier.begin(), tier.end(), anchor[static_cast<std::size_t>(t)]) - tier.begin();
+        const auto k = std::find(tier.begin(), tier.end(), i) - tier.begin();
+        if (k > a) links.follows.push_back(tier[static_cast<std::size_t>(k - 1)]);
+        if (k < a) links.precedes.push_back(tier[static_cast<std::size_t>(k + 1)]);
     }
+    return links;
 }
 
-// Chains the sections to the left of the anchors.
-void BackwardPass(Model& m, Anchors anchor)
+// Chains every tier outwards from its anchor: a section right of it starts
+// where the section before it ends (on both tiers, the later end, so that a
+// section spanning them overlaps neither), a section left of it ends where
+// the section after it starts. A section is placed once those it is chained
+// to are.
+void ChainTiers(Model& m, const TierOrders& order)
 {
-    std::array<bool, 21> placed{};
+    const std::array<int, 2> anchor = Anchors(m, order);
+    std::vector<bool> placed(static_cast<std::size_t>(m.sections.NSec) + 1, false);
+    for (int a : anchor) placed[static_cast<std::size_t>(a)] = true;
+    auto allPlaced = [&placed](const std::vector<int>& sections) {
+        return std::all_of(sections.begin(), sections.end(), [&placed](int k) { return placed[static_cast<std::size_t>(k)]; });
+    };
+    SectionList& s = m.sections;
     for (bool changed = true; changed;) {
         changed = false;
-        for (int i = 1; i <= m.sections.NSec; ++i)
-            for (int t : TiersOf(m, i)) {
-                const int r = FindNeighbour(m, 1, t, i);
-                if (r == 0 || r != anchor[t] || placed[i]) continue;
-                anchor[t] = i;
-                placed[i] = true;
-                m.sections.SecX2[i] = m.sections.SecX1[r];
-                m.sections.SecX1[i] = m.sections.SecX2[i] - m.sections.SecL[i];
-                changed = true;
+        for (int i = 1; i <= s.NSec; ++i) {
+            const ChainLinks links = LinksOf(m, order, anchor, i);
+            if (placed[static_cast<std::size_t>(i)] || !allPlaced(links.follows) || !allPlaced(links.precedes)) continue;
+            if (!links.follows.empty()) {
+                s.SecX1[i] = s.SecX2[links.follows.front()];
+                for (int k : links.follows) s.SecX1[i] = std::max(s.SecX1[i], s.SecX2[k]);
+            } else if (!links.precedes.empty()) {
+                float end = s.SecX1[links.precedes.front()];
+                for (int k : links.precedes) end = std::min(end, s.SecX1[k]);
+                s.SecX1[i] = end - s.SecL[i];
             }
-        DimXY(m);
-    }
-}
-
-void FindTierEnds(Model& m)
-{
-    for (int t = 0; t <= 1; ++t) {
-        // A tier without sections keeps the first section it had.
-        int first = 0;
-        for (int i = 1; i <= m.sections.NSec; ++i)
-            if ((m.sections.SecTier[i] == t || m.sections.SecTier[i] == 2) && (first == 0 || m.sections.SecX1[i] <= m.sections.SecX1[first])) first = i;
-        if (first != 0) m.sections.TierFirst[t] = static_cast<std::uint8_t>(first);
-        first = m.sections.TierFirst[t];
-
-        // Follow the right neighbours; equal x starts could point back, so a
-        // section is visited once.
-        int last = first;
-        std::array<bool, 21> visited{};
-        while (last != 0) {
-            visited[last] = true;
-            const int next = FindNeighbour(m, 1, t, last);
-            if (next == 0 || visited[next]) break;
-            last = next;
+            s.SecX2[i] = s.SecX1[i] + s.SecL[i];
+            placed[static_cast<std::size_t>(i)] = true;
+            changed = true;
         }
-        m.sections.TierLast[t] = static_cast<std::uint8_t>(last);
+    }
+}
+
+// First and last section of each tier; a tier without sections keeps the
+// ones it had.
+void FindTierEnds(Model& m, const TierOrders& order)
+{
+    for (std::size_t t = 0; t < 2; ++t) {
+        if (order[t].empty()) continue;
+        m.sections.TierFirst[t] = static_cast<std::uint8_t>(order[t].front());
+        m.sections.TierLast[t] = static_cast<std::uint8_t>(order[t].back());
     }
 }
 
@@ -172,13 +185,11 @@ void DimXY(Model& m)
 
 void LayoutXY(Model& m)
 {
-    if (m.sections.TwoTier == 1 && m.sections.PosRec == 0) AlignUpperTier(m);
+    const TierOrders order = OrderOnTiers(m);
+    if (m.sections.TwoTier == 1 && m.sections.PosRec == 0) AlignUpperTier(m, order);
     DimXY(m);
-    ForwardPass(m, FindAnchors(m, true));
-    DimXY(m);
-    BackwardPass(m, FindAnchors(m, false));
-    DimXY(m);
-    FindTierEnds(m);
+    ChainTiers(m, order);
+    FindTierEnds(m, order);
 }
 
 void PosShift(Model& m)
@@ -199,10 +210,13 @@ void PosShift(Model& m)
         m.sections.SecX2[i] = m.sections.SecX1[i] + m.sections.SecL[i];
     }
     LayoutXY(m);
-    // The sides are pulled apart only to be chained again: the unit as a
-    // whole goes back to where its first section was, so that drawing a unit
-    // again, as every run and every open does, leaves its sections in place.
-    MoveAlongX(m, firstStart - m.sections.SecX1[1]);
+    // The sides are pulled apart only to be chained again. The two-tier
+    // section keeps its place throughout; without one the unit as a whole
+    // goes back to where its first section was. So drawing a unit again, as
+    // every run and every open does, leaves its sections in place, also when
+    // the lengths have changed in between (a fan section of the catalogue's
+    // length when opened, of the selection's after the run).
+    if (m.sections.PosRec == 0) MoveAlongX(m, firstStart - m.sections.SecX1[1]);
 }
 
 } // namespace qo

@@ -8,13 +8,13 @@ namespace qo {
 
 UnitSpan OverallSpan(const Model& m)
 {
+    // Measured over the sections the unit holds: the first and last section
+    // a tier had stay recorded after the tier has lost its sections.
     const SectionList& s = m.sections;
-    UnitSpan span{s.SecX1[s.TierFirst[0]], s.SecX2[s.TierLast[0]]};
-    // The upper tier counts only while the unit has one: a tier without
-    // sections keeps the positions it had.
-    if (s.TwoTier == 1 && s.TierFirst[1] != 0) {
-        span.xmin = std::min(span.xmin, s.SecX1[s.TierFirst[1]]);
-        span.xmax = std::max(span.xmax, s.SecX2[s.TierLast[1]]);
+    UnitSpan span;
+    for (int i = 1; i <= s.NSec; ++i) {
+        span.xmin = i == 1 ? s.SecX1[i] : std::min(span.xmin, s.SecX1[i]);
+        span.xmax = i == 1 ? s.SecX2[i] : std::max(span.xmax, s.SecX2[i]);
     }
     return span;
 }

@@ -87,7 +87,7 @@ TEST(CompactDrawing, WithoutAFanSectionTheSectionsAreDrawnWithoutDimensions)
     m.sections.FanPos = {0, 0};
     m.view.main.Text5.Text = "7";
     DrawU2(m);
-    EXPECT_EQ(m.view.main.Text5.Text, "7") << "no dimensions, so no new length";
+    EXPECT_EQ(m.view.main.Text5.Text, "1.9") << "no dimensions, but the length of the sections";
     const RecordingCanvas c = PaintedCompact(m);
     EXPECT_NE(FindBox(c, 621, 471, 1100, 971), nullptr);
     EXPECT_EQ(c.FindText(" 1900 "), nullptr);

@@ -5,6 +5,7 @@
 #include "core/unit/UnitFixture.h"
 #include "unit/Exchange.h"
 #include "unit/Layout.h"
+#include "unit/UnitSpan.h"
 
 namespace qo {
 namespace {
@@ -163,17 +164,19 @@ TEST(FindNeighbour, EqualStartsCountOnEitherSideAndTheLaterPositionWins)
     EXPECT_EQ(FindNeighbour(m, 1, 1, 4), 5);
 }
 
-TEST(LayoutXY, OfEqualStartsTheLaterPositionIsTheAnchor)
+// Sections not yet placed (all at one x start) are chained in the list's
+// order, which a run then keeps.
+TEST(LayoutXY, OfEqualStartsTheListsOrderHolds)
 {
     Model m;
-    Compose(m, {{3, 0, 0}, {13, 0, 0}});
-    m.sections.SecL[1] = 1000;
-    m.sections.SecL[2] = 1100;
+    Compose(m, {{3, 0, 0}, {13, 0, 0}, {12, 0, 0}});
+    m.sections.SecL = {0, 1000, 1100, 300};
     LayoutXY(m);
-    EXPECT_FLOAT_EQ(m.sections.SecX1[2], 0);
-    EXPECT_FLOAT_EQ(m.sections.SecX1[1], 1100);
-    EXPECT_EQ(m.sections.TierFirst[0], 2);
-    EXPECT_EQ(m.sections.TierLast[0], 1);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[1], 0);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[2], 1000);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[3], 2100);
+    EXPECT_EQ(m.sections.TierFirst[0], 1);
+    EXPECT_EQ(m.sections.TierLast[0], 3);
 }
 
 TEST(LayoutXY, ClosesGapsFromTheTwoTierSectionOnBothSides)
@@ -205,6 +208,40 @@ TEST(LayoutXY, AlignsTheUpperTierWithTheLowerWithoutTwoTierSection)
     LayoutXY(m);
     EXPECT_FLOAT_EQ(m.sections.SecX1[3], 200);
     EXPECT_FLOAT_EQ(m.sections.SecX1[4], 1200);
+}
+
+// A section made longer (a fan section after the selection, a section of
+// another size) pushes those behind it along: each tier keeps the order its
+// sections stood in, whatever the new lengths.
+TEST(LayoutXY, ALongerSectionPushesTheSectionsBehindIt)
+{
+    struct Case {
+        const char* name;
+        std::vector<Placed> list;
+        std::vector<float> lengths;
+        std::vector<float> starts;
+    };
+    const std::vector<Case> cases = {
+        {"one tier", {{13, 0, 0}, {3, 0, 1100}, {12, 0, 1400}}, {1625, 300, 300}, {0, 1625, 1925}},
+        {"left of the two-tier section", {{3, 0, 0}, {13, 0, 300}, {12, 0, 1400}, {45, 2, 1700}}, {300, 1625, 300, 900}, {-525, -225, 1400, 1700}},
+        // S3, the fans above one another, S4: S4 stands after the longer fan.
+        {"reserve fan", {{46, 2, 0}, {13, 0, 1100}, {13, 1, 1100}, {47, 2, 2200}}, {1100, 1100, 1625, 600}, {0, 1100, 1100, 2725}},
+        // The lower fan moved past S4: the upper fan stays before S4.
+        {"lower fan past S4", {{46, 2, 0}, {47, 2, 2200}, {13, 0, 2770}, {13, 1, 1100}}, {1100, 600, 1100, 1100}, {0, 2200, 2800, 1100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        Compose(m, c.list);
+        m.sections.TwoTier = 1;
+        for (std::size_t k = 0; k < c.lengths.size(); ++k) m.sections.SecL[k + 1] = c.lengths[k];
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            if (m.sections.SecType[i] == 45 || m.sections.SecType[i] == 46) m.sections.PosRec = static_cast<std::uint8_t>(i);
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            if (m.sections.SecType[i] == 47) m.sections.PosResFan = static_cast<std::uint8_t>(i);
+        LayoutXY(m);
+        for (std::size_t k = 0; k < c.starts.size(); ++k) EXPECT_FLOAT_EQ(m.sections.SecX1[k + 1], c.starts[k]) << "position " << k + 1;
+    }
 }
 
 TEST(DimXY, PlacesTheTiersAroundTheBaseLine)
@@ -295,6 +332,25 @@ TEST(PosShift, LeavesALaidOutUnitWhereItIs)
         PosShift(m);
         EXPECT_EQ(m.sections.SecX1, laidOut) << "drawing " << drawing;
     }
+}
+
+// A tier that has lost its sections keeps the first and last section it
+// had, positions that may now be past the list: the length is measured over
+// the sections the unit holds.
+TEST(OverallSpan, MeasuresTheSectionsTheUnitHolds)
+{
+    Model m;
+    Compose(m, {{13, 1, 0}, {1, 0, 0}});
+    m.sections.TwoTier = 1;
+    m.sections.SecL[1] = 1100;
+    m.sections.SecL[2] = 2200;
+    LayoutXY(m);
+    m.sections.NSec = 1; // the lower tier's section deleted
+    LayoutXY(m);
+    ASSERT_EQ(m.sections.TierLast[0], 2) << "the lower tier keeps its last section";
+    const UnitSpan span = OverallSpan(m);
+    EXPECT_FLOAT_EQ(span.xmin, m.sections.SecX1[1]);
+    EXPECT_FLOAT_EQ(span.Length(), 1100);
 }
 
 } // namespace
