@@ -54,6 +54,9 @@ std::string FormatWith(double v, int decimals, char separator);
 // trailing zeros ("3.3", "8", "-0.25"), with the system's decimal separator.
 std::string SingleText(float v);
 std::string SingleTextWith(float v, char separator);
+// Any number as SingleText writes a single, without narrowing it first: a
+// finite number beyond the single's range stays a finite number.
+std::string ShortNumberText(double v);
 
 // The print form of a number on data sheets: " .5 ", "-1.25 ", " 12 ".
 std::string PrintNum(float v);

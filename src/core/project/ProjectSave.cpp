@@ -52,6 +52,12 @@ void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     if (!chosen || chosen->empty()) return;
     const std::string path = WithExtension(*chosen, edition.FileExtension);
     windows.SetFileName(path);
+    // Only a file the save may replace is asked about; anything else that
+    // stands there is refused at once with the system's reason.
+    if (const std::string reason = NotReplaceableReason(path); !reason.empty()) {
+        prompt.Show(kNotSaved + ("\n" + reason), PromptIcon::Exclamation);
+        return;
+    }
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::path(path), ec)) {
         const PromptAnswer replace = prompt.Ask(
