@@ -12,7 +12,8 @@ namespace qo {
 // ends with it (in any case).
 std::string WithExtension(const std::string& path, const std::string& extension);
 
-// The Save command: asks for the file (cancel ends silently), appends the
+// The Save command: asks for the file (cancel ends silently; the dialog
+// offers the last file's name with the edition's extension), appends the
 // extension and offers the full name in the next dialogs, asks before
 // replacing an existing file, and writes the file whole through a temporary
 // file beside it, so a failed write leaves the old file as it was and is
