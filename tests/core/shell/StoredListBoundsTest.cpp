@@ -32,9 +32,8 @@ struct StoredList {
     int family;
     std::function<std::uint8_t&(ProjectData&)> index;
     std::function<const ListState&(const Model&)> list; // the list that shows the entry
+    friend void PrintTo(const StoredList& c, std::ostream* os) { *os << c.name; }
 };
-
-void PrintTo(const StoredList& c, std::ostream* os) { *os << c.name; }
 
 // A heater before the humidifier: both heating lists hold "Нет" and the heater.
 const std::vector<std::uint8_t> kHeatedHumidifier = {section::kHeater, section::kHumidifier, section::kFan};
