@@ -76,11 +76,12 @@ std::string NotReplaceableReason(const std::string& path)
     }
     if (!S_ISREG(info.st_mode)) return path + ": " + kNotARegularFile;
     // A file without any write permission is read-only for everyone, the
-    // system's administrator included.
-    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0) {
+    // system's administrator included; any other the system judges.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         errno = EACCES;
         return SystemError(path);
     }
+    if (::access(path.c_str(), W_OK) != 0) return SystemError(path);
     return {};
 }
 
