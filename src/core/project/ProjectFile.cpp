@@ -233,14 +233,17 @@ bool HeaderAccepted(const std::string& header, int editionIndex)
 // holds one.
 RefusedNumber UnitNotHeld(const ProjectData& d)
 {
+    const auto refused = [](const CodeField& field, std::size_t position, std::uint8_t value) {
+        return RefusedNumber{&field.name, static_cast<int>(position), static_cast<double>(value)};
+    };
     switch (BlockOfFamily(d.UnitType)) {
     case FamilyBlock::Sectional:
-        if (d.sectional.NSec > kMaxSections) return {&CodeField::SectionCount.name, 0, static_cast<double>(d.sectional.NSec)};
+        if (d.sectional.NSec > kMaxSections) return refused(CodeField::SectionCount, 0, d.sectional.NSec);
         for (std::size_t i = 1; i <= d.sectional.NSec; ++i)
-            if (d.sectional.SecTier[i] > 2) return {&CodeField::SectionTier.name, static_cast<int>(i), static_cast<double>(d.sectional.SecTier[i])};
+            if (d.sectional.SecTier[i] > 2) return refused(CodeField::SectionTier, i, d.sectional.SecTier[i]);
         return {};
     case FamilyBlock::DuctLine:
-        if (d.duct.NSec > kMaxChannelElements) return {&CodeField::ElementCount.name, 0, static_cast<double>(d.duct.NSec)};
+        if (d.duct.NSec > kMaxChannelElements) return refused(CodeField::ElementCount, 0, d.duct.NSec);
         return {};
     default: return {};
     }
