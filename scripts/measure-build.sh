@@ -6,10 +6,12 @@
 #
 #   scripts/measure-build.sh [--ci] [revision]
 #
-# No compiler cache takes part. The load average is printed with the figures:
+# No compiler cache takes part. JOBS (scripts/jobs.sh) limits the build as it
+# limits scripts/build.sh. The load average is printed with the figures:
 # on a busy machine both figures come out higher, the wall time most.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 command=(scripts/build.sh all)
 if [ "${1:-}" = --ci ]; then
     command=(.ci/run)
@@ -24,7 +26,7 @@ git -C "$clone" checkout --quiet --detach "$(git rev-parse "$revision")"
 export CCACHE_DISABLE=1
 
 echo "Measuring ${command[*]} in a clean clone of $(git -C "$clone" log -1 --format='%h %s')"
-echo "Cores: $(nproc); load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "Cores: $(nproc), $JOBS jobs at a time; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 TIMEFORMAT='%3R %3U %3S'
 times=$( { time (cd "$clone" && "${command[@]}" >"$clone/measure.log" 2>&1); } 2>&1 ) || {
     tail -n 40 "$clone/measure.log"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every test of the given GoogleTest programs in batches, one process per
-# batch, as many processes at a time as there are cores; a batch that fails
+# batch, JOBS processes at a time (one per core when JOBS is not set); a batch that fails
 # prints its output in full. The tests' durations are left in <log
 # folder>/costs, in the form of ctest's cost file, for a later run.
 #
@@ -18,7 +18,7 @@ set -euo pipefail
 logs=$1
 costs=$2
 shift 2
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 rm -rf "$logs"
 mkdir -p "$logs"
 

@@ -4,19 +4,24 @@
 # each section the catalogue window offers. Prints a line per walk as it
 # finishes (and how many still run), then per family, edition and language
 # the points tried, the successes, the unit's messages by kind and the
-# failures, and last one line of the totals with the verdict, PASSED or
-# FAILED. Builds the sweep in ./build; fails when a point failed.
+# failures, and last one line of the totals with the verdict: PASSED when
+# every walk finished without a failure, FAILED when a point failed,
+# INCOMPLETE when a walk ended without its report, STOPPED when the sweep
+# was stopped. Builds the sweep in ./build (build/bin/qo_sweep); fails
+# unless it passed.
 #
 # The walks work in a folder of their own, a copy of the program folder's
 # catalogue and settings, so the designation file every run exports is
 # written there and build/bin stays as it was. Stopped by a signal (Ctrl+C,
 # kill, a timeout), the sweep ends its walks and prints those that finished.
-# SWEEP_JOBS sets how many walks run at once (the number of cores).
+# JOBS (scripts/jobs.sh) sets how many compilers and walks run at once;
+# SWEEP_JOBS, when set, how many walks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/generator.sh
+source scripts/jobs.sh
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target qo_sweep
+cmake --build build -j "$JOBS" --target qo_sweep
 sweep=$PWD/build/bin/qo_sweep
 
 work=$(mktemp -d)
@@ -31,7 +36,19 @@ for edition in 0 3 4 5; do
 done
 for entry in 0 1 2 3 4 6 7 8; do walks+=("$entry 0 1"); done
 total=${#walks[@]}
-jobs=${SWEEP_JOBS:-$(nproc)}
+jobs=${SWEEP_JOBS:-$JOBS}
+
+# A walk's name, in the words its report starts with: "compact with each
+# offered section, edition 4, Russian" for "8 4 0 sections".
+families=("sectional" "monoblock" "mini supply" "rectangular line" "roof fan" "axial fan"
+          "second rectangular line" "round line" "compact")
+walk_name() {
+  local entry edition lang sections
+  read -r entry edition lang sections <<<"${walks[$1]}"
+  local languages=(Russian English)
+  printf '%s%s, edition %s, %s' "${families[$entry]}" "${sections:+ with each offered section}" "$edition" \
+    "${languages[$lang]}"
+}
 
 declare -A running=() # pid of a walk that runs -> its number
 declare -A began=()   # number of a walk -> the second it began
@@ -58,8 +75,8 @@ stop() {
     wait "${pids[@]}" 2>/dev/null || true
   fi
   print_reports
-  print_totals
   echo "Stopped by SIG$1 after $(clock $SECONDS): ${#finished[@]} of $total walks finished, ${#pids[@]} running were ended."
+  print_totals STOPPED
   exit $((128 + $2))
 }
 trap 'stop INT 2' INT
@@ -69,10 +86,10 @@ trap 'stop HUP 1' HUP
 # The walks that still run, by their words, when no new walk starts.
 still_running() {
   local n left=()
-  for n in "${running[@]}"; do left+=("${walks[$n]}"); done
+  for n in "${running[@]}"; do left+=("$(walk_name "$n")"); done
   if [ ${#running[@]} -eq 0 ]; then echo "none running"
   elif [ "$next" -lt "$total" ]; then echo "${#running[@]} running"
-  else printf '%d still running (%s)' ${#running[@]} "$(IFS=,; echo "${left[*]}")"; fi
+  else printf '%d still running (%s)' ${#running[@]} "$(IFS=';'; echo "${left[*]}")"; fi
 }
 
 # Waits for one walk to end and prints its line: which walk, how many have
@@ -88,16 +105,22 @@ collect() {
     "$(head -n 1 "$(report "$n")")" $((SECONDS - began[$n])) "$(still_running)"
 }
 
-# One line of the totals over the walks that finished, and the verdict.
+# One line of the totals over the walks that finished, and the verdict:
+# `$1` (STOPPED) when the sweep did not run to its end; else FAILED when a
+# walk failed or a point did, INCOMPLETE when a walk gave no totals, PASSED
+# when all walks finished and gave theirs without a failure.
 print_totals() {
   local n
   for n in "${finished[@]}"; do head -n 1 "$(report "$n")"; done |
     sed -n 's/.*: points \([0-9]*\), successes \([0-9]*\), unit messages \([0-9]*\), failures \([0-9]*\)$/\1 \2 \3 \4/p' |
-    awk -v walks=${#finished[@]} -v failed="$failed" '
+    awk -v walks=${#finished[@]} -v total="$total" -v failed="$failed" -v stopped="${1:-}" '
       { p += $1; s += $2; u += $3; f += $4; n++ }
       END {
-        verdict = (failed == 0 && f == 0 && n == walks) ? "PASSED" : "FAILED"
-        printf "Totals of %d walks: points %d, successes %d, unit messages %d, failures %d. %s\n", walks, p, s, u, f, verdict
+        if (stopped != "") verdict = stopped
+        else if (failed != 0 || f != 0) verdict = "FAILED"
+        else if (n != total || walks != total) verdict = "INCOMPLETE"
+        else verdict = "PASSED"
+        printf "Totals of %d of %d walks: points %d, successes %d, unit messages %d, failures %d. %s\n", walks, total, p, s, u, f, verdict
       }'
 }
 
@@ -118,5 +141,6 @@ for n in "${!walks[@]}"; do
 done
 while [ ${#running[@]} -gt 0 ]; do collect; done
 print_reports
-print_totals
-exit "$failed"
+totals=$(print_totals)
+echo "$totals"
+[[ "$totals" == *". PASSED" ]] || exit 1

@@ -4,7 +4,8 @@
 # and runs every test once there (window tests on the offscreen platform),
 # with leak detection on. Any report ends the process that made it, and so
 # fails the run. The program to use is built apart, without the sanitizers
-# (scripts/run.sh, scripts/build.sh).
+# (scripts/run.sh, scripts/build.sh). JOBS compilers and test processes run
+# at a time (scripts/jobs.sh).
 #
 # The GoogleTest programs run in batches of tests, one process per batch
 # (scripts/run-test-batches.sh): starting an instrumented program once per
@@ -17,8 +18,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 source scripts/generator.sh
+source scripts/jobs.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DQO_SANITIZE=ON >/dev/null
-cmake --build build-asan -j "$(nproc)"
+cmake --build build-asan -j "$JOBS"
 
 source scripts/sanitizer-env.sh
 
@@ -31,5 +33,5 @@ if ! scripts/run-test-batches.sh build-asan/test-batches "$durations" build-asan
     echo "The test run failed." >&2
     exit 1
 fi
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE gtest
+ctest --test-dir build-asan --output-on-failure -j "$JOBS" -LE gtest
 echo "Every test passed, with no report from the sanitizers."

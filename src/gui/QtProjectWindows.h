@@ -26,6 +26,7 @@ public:
     std::optional<std::string> ChooseSaveFile(const std::string& filter) override;
     std::optional<std::string> ChooseOpenFile(const std::string& filter) override;
     void SetFileName(const std::string& path) override { lastPath_ = QString::fromStdString(path); }
+    std::string FileName() const override { return lastPath_.toStdString(); }
     void ShowProjectInfo() override { showInfo_(); }
     void ShowOpenedUnit() override { showOpened_(); }
 

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qo::Model& started = StartedProgram();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const qo::DecodeResult read = qo::DecodeProject(bytes, qo::CurrentEdition(started).Index);
-    if (read.status == qo::DecodeStatus::NoNumber) static_cast<void>(qo::RefusedNumberText(read.refused, 0));
+    if (read.status == qo::DecodeStatus::Refused) static_cast<void>(qo::RefusedNumberText(read.refused, 0));
     if (read.status != qo::DecodeStatus::Ok) return 0;
     qo::Model opened = started;
     DecliningPrompt prompt;

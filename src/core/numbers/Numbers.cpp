@@ -90,15 +90,19 @@ std::string FormatWith(double v, int decimals, char separator)
 
 std::string Format(double v, int decimals) { return FormatWith(v, decimals, gSeparator); }
 
-std::string SingleTextWith(float v, char separator)
+namespace {
+
+// At most 7 significant digits, no trailing zeros, an exponent from 1e7 on
+// and below 1e-7.
+std::string ShortTextWith(double v, char separator)
 {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     if (v == 0) return "0";
     char buf[64];
-    const double a = std::fabs(static_cast<double>(v));
+    const double a = std::fabs(v);
     if (a >= 1e7 || a < 1e-7) {
-        std::snprintf(buf, sizeof buf, "%.6E", static_cast<double>(v));
+        std::snprintf(buf, sizeof buf, "%.6E", v);
         std::string s = buf;
         const auto e = s.find('E');
         std::string mantissa = s.substr(0, e), exponent = s.substr(e + 1);
@@ -109,7 +113,7 @@ std::string SingleTextWith(float v, char separator)
         while (exponent.size() > 2 && exponent[0] == '0') exponent.erase(0, 1);
         return WithSeparator(mantissa, separator) + "E" + sign + exponent;
     }
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+    std::snprintf(buf, sizeof buf, "%.7g", v);
     std::string s = buf;
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
@@ -118,7 +122,13 @@ std::string SingleTextWith(float v, char separator)
     return WithSeparator(s, separator);
 }
 
+} // namespace
+
+std::string SingleTextWith(float v, char separator) { return ShortTextWith(static_cast<double>(v), separator); }
+
 std::string SingleText(float v) { return SingleTextWith(v, gSeparator); }
+
+std::string ShortNumberText(double v) { return ShortTextWith(v, gSeparator); }
 
 std::string PrintNum(float v)
 {

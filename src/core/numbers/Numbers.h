@@ -60,6 +60,9 @@ std::string SingleText(float v);
 std::string SingleTextWith(float v, char separator);
 // Powers listed as a message names them, in the given order: "7.5, 15, 22.5".
 std::string PowerList(const std::vector<float>& powers);
+// Any number as SingleText writes a single, without narrowing it first: a
+// finite number beyond the single's range stays a finite number.
+std::string ShortNumberText(double v);
 
 // The print form of a number on data sheets: " .5 ", "-1.25 ", " 12 ".
 std::string PrintNum(float v);

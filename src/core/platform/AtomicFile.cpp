@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <limits>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,9 @@ namespace qo {
 namespace {
 
 std::atomic<DiskFlush> gDiskFlush{DiskFlush::Wait};
+
+// The reason given for a pipe, a device or a socket, in the system's words.
+const char* const kNotARegularFile = "Not a regular file";
 
 std::string SystemError(const std::string& what)
 {
@@ -62,8 +66,28 @@ bool ReadAll(int fd, std::string& bytes, std::size_t maxBytes)
 
 } // namespace
 
+std::string NotReplaceableReason(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {}; // nothing there: the write itself tells what fails
+    if (S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+        return SystemError(path);
+    }
+    if (!S_ISREG(info.st_mode)) return path + ": " + kNotARegularFile;
+    // A file without any write permission is read-only for everyone, the
+    // system's administrator included; any other the system judges.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        errno = EACCES;
+        return SystemError(path);
+    }
+    if (::access(path.c_str(), W_OK) != 0) return SystemError(path);
+    return {};
+}
+
 FileWriteResult WriteFileAtomically(const std::string& path, const std::string& bytes)
 {
+    if (std::string reason = NotReplaceableReason(path); !reason.empty()) return {false, std::move(reason)};
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return {false, SystemError(path)};
@@ -95,7 +119,8 @@ FileWriteResult WriteFileAtomically(const std::string& path, const std::string& 
 FileReadResult ReadFileUpTo(const std::string& path, std::string& bytes, std::size_t maxBytes)
 {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a pipe for reading waits for a writer unless told not to.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return {false, false, errno == ENOENT, SystemError(path)};
     FileReadResult result;
     struct stat info {};
@@ -104,6 +129,8 @@ FileReadResult ReadFileUpTo(const std::string& path, std::string& bytes, std::si
     } else if (S_ISDIR(info.st_mode)) {
         errno = EISDIR;
         result.error = SystemError(path);
+    } else if (!S_ISREG(info.st_mode)) {
+        result.error = path + ": " + kNotARegularFile;
     } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         result = {false, true, false, TooLarge(path, static_cast<std::uintmax_t>(info.st_size))};
     } else if (!ReadAll(fd, bytes, maxBytes)) {
@@ -119,6 +146,12 @@ FileReadResult ReadFileUpTo(const std::string& path, std::string& bytes, std::si
 }
 
 void SetDiskFlush(DiskFlush flush) { gDiskFlush = flush; }
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {

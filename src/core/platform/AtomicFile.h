@@ -12,7 +12,16 @@ struct FileWriteResult {
     std::string error; // what failed, for the message shown to the user
 };
 
+// A file that stands at path and may not be replaced (a folder, a pipe, a
+// file nobody may write to or the user may not) is refused with the
+// system's reason, as writing it in place would be: the rename would
+// otherwise lift a read-only file's protection.
 FileWriteResult WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// Why a whole-file write may not put its file at path, as the message names
+// it (the file and the system's reason); "" when nothing stands there or a
+// regular file the user may write.
+std::string NotReplaceableReason(const std::string& path);
 
 struct FileReadResult {
     bool ok = false;
@@ -24,7 +33,9 @@ struct FileReadResult {
 // The whole content of a file of at most `maxBytes` bytes. The size is
 // checked before anything is read, so a huge file costs no time or memory;
 // a file that cannot be opened or read, a folder among them, is reported,
-// never thrown.
+// never thrown. Anything but a regular file (a folder, a pipe, a device) is
+// refused without waiting for it: a pipe nobody writes to would hold the
+// read for ever.
 FileReadResult ReadFileUpTo(const std::string& path, std::string& bytes, std::size_t maxBytes);
 
 // Whether a whole-file write waits until the new file is on the disk before
@@ -34,6 +45,10 @@ FileReadResult ReadFileUpTo(const std::string& path, std::string& bytes, std::si
 // file on a failed write).
 enum class DiskFlush { Wait, Skip };
 void SetDiskFlush(DiskFlush flush);
+
+// Whether path names a regular file (through links), found without opening
+// it: the only kind of file the program reads.
+bool IsRegularFile(const std::string& path);
 
 // The whole content of a file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);

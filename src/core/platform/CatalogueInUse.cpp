@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/AtomicFile.h"
 #include "platform/CatalogueFiles.h"
 
 namespace qo {
@@ -9,6 +10,8 @@ namespace qo {
 bool CatalogueInUse(const std::string& appPath, const std::string& name)
 {
     const std::string path = CatalogueFilePath(appPath, name);
+    // A pipe or a device is no file another program holds; opening it could wait for ever.
+    if (!IsRegularFile(path)) return false;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     // Opening reads nothing; reading the schema version from the header (and

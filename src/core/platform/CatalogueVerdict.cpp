@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueInUse.h"
@@ -45,7 +46,8 @@ struct FileStamp {
 // The file's stamp as it stands now; none when there is no such file.
 std::optional<FileStamp> StampOf(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a pipe for reading waits for a writer unless told not to.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     std::optional<FileStamp> stamp;
@@ -237,6 +239,8 @@ CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string&
     const std::string path = CatalogueFilePath(appPath, name);
     const auto now = StampOf(path);
     if (!now) return {CatalogueState::Missing, {}};
+    // A pipe, a device or a folder under a catalogue's name holds no database.
+    if (!IsRegularFile(path)) return {CatalogueState::Unreadable, {}};
     if (CatalogueInUse(appPath, name)) return {CatalogueState::InUse, {}};
     if (const auto known = KeptFor(path, *now)) return *known;
     const CatalogueVerdict verdict = CheckFile(path, name + ".db");

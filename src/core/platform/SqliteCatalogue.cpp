@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numbers/Numbers.h"
+#include "platform/AtomicFile.h"
 
 namespace qo {
 
@@ -136,6 +137,8 @@ void SetFieldReadRecorder(FieldReadRecorder* recorder) { fieldReadRecorder = rec
 
 std::shared_ptr<Database> OpenDatabase(const std::string& path)
 {
+    // SQLite opens a pipe as it opens a file, and waits there for a writer.
+    if (!IsRegularFile(path)) return nullptr;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);

@@ -41,23 +41,11 @@ const NumberFieldName kEnthalpyInField{{"Энтальпия воздуха на 
 const NumberFieldName kEnthalpyOutField{{"Энтальпия воздуха на выходе", "Air outlet enthalpy"}, kElementWord};
 const NumberFieldName kEfficiencyField{{"Эффективность, % или мощность, кВт", "Efficiency, % or power, kW"}, kElementWord};
 
-// By CodeField.
-const NumberFieldName kCodeFields[] = {
-    {{"Код секции", "Section code"}, kPositionWord},
-    {{"Код элемента", "Element code"}, kPositionWord},
-    {{"Направление вытяжки", "Exhaust direction"}},
-    {{"Сторона обслуживания", "Service side"}},
-    {{"Типоразмер", "Unit size"}},
-    {{"Колесо вентилятора", "Fan wheel"}},
-    {{"Исполнение", "Mounting"}},
-    {{"Контрфланцы", "Counter-flanges"}},
-    {{"Мягкие вставки", "Flexible inserts"}},
-    {{"1-й подогрев", "First heating"}},
-    {{"2-й подогрев", "Second heating"}},
-};
-
 const LangText kFieldWord{"Поле \"", "Field \""};
 const LangText kNotTaken{" не принято: ", " is not taken: "};
+const LangText kFileSize{"Размер файла ", "The file holds "};
+const LangText kBytesOfFamily{" байт, у проекта этого типа установки ", " bytes, a project of its unit type "};
+const LangText kBytesTooFew{" байт, меньше, чем у любого проекта", " bytes, fewer than any project"};
 
 std::string Trim(const std::string& s)
 {
@@ -240,22 +228,44 @@ bool HeaderAccepted(const std::string& header, int editionIndex)
            std::string(EditionOf(editionIndex).FileTag) + std::to_string(ProgramMajorVersion());
 }
 
-// A unit no window can hold: more sections than a unit has, or a tier that
-// is none of lower, upper or both.
-bool HoldsAUnit(const ProjectData& d)
+// What makes the file hold no unit a window can hold: more sections than a
+// unit has, or a tier that is none of lower, upper or both; none when it
+// holds one.
+RefusedNumber UnitNotHeld(const ProjectData& d)
 {
+    const auto refused = [](const CodeField& field, std::size_t position, std::uint8_t value) {
+        return RefusedNumber{&field.name, static_cast<int>(position), static_cast<double>(value)};
+    };
     switch (BlockOfFamily(d.UnitType)) {
     case FamilyBlock::Sectional:
-        if (d.sectional.NSec > kMaxSections) return false;
+        if (d.sectional.NSec > kMaxSections) return refused(CodeField::SectionCount, 0, d.sectional.NSec);
         for (std::size_t i = 1; i <= d.sectional.NSec; ++i)
-            if (d.sectional.SecTier[i] > 2) return false;
-        return true;
-    case FamilyBlock::DuctLine: return d.duct.NSec <= kMaxChannelElements;
-    default: return true;
+            if (d.sectional.SecTier[i] > 2) return refused(CodeField::SectionTier, i, d.sectional.SecTier[i]);
+        return {};
+    case FamilyBlock::DuctLine:
+        if (d.duct.NSec > kMaxChannelElements) return refused(CodeField::ElementCount, 0, d.duct.NSec);
+        return {};
+    default: return {};
     }
 }
 
 } // namespace
+
+const CodeField CodeField::SectionCode{{{"Код секции", "Section code"}, kPositionWord}};
+const CodeField CodeField::ElementCode{{{"Код элемента", "Element code"}, kPositionWord}};
+const CodeField CodeField::ExhaustDirection{{{"Направление вытяжки", "Exhaust direction"}}};
+const CodeField CodeField::ServiceSide{{{"Сторона обслуживания", "Service side"}}};
+const CodeField CodeField::UnitSize{{{"Типоразмер", "Unit size"}}};
+const CodeField CodeField::FanWheel{{{"Колесо вентилятора", "Fan wheel"}}};
+const CodeField CodeField::Mounting{{{"Исполнение", "Mounting"}}};
+const CodeField CodeField::CounterFlanges{{{"Контрфланцы", "Counter-flanges"}}};
+const CodeField CodeField::FlexibleInserts{{{"Мягкие вставки", "Flexible inserts"}}};
+const CodeField CodeField::FirstHeating{{{"1-й подогрев", "First heating"}}};
+const CodeField CodeField::SecondHeating{{{"2-й подогрев", "Second heating"}}};
+const CodeField CodeField::UnitType{{{"Тип установки", "Unit type"}}};
+const CodeField CodeField::SectionCount{{{"Число секций", "Number of sections"}}};
+const CodeField CodeField::ElementCount{{{"Число элементов", "Number of elements"}}};
+const CodeField CodeField::SectionTier{{{"Ярус секции", "Section tier"}, kPositionWord}};
 
 std::string AsStoredText(const std::string& text)
 {
@@ -317,13 +327,19 @@ DecodeResult DecodeProject(const std::string& bytes, int editionIndex)
         return result;
     }
     if (bytes.size() <= kFamilyByteOffset) return result;
-    const std::size_t expected = ProjectFileSize(static_cast<std::uint8_t>(bytes[kFamilyByteOffset]));
-    if (expected == 0 || bytes.size() != expected) return result;
+    const std::uint8_t family = static_cast<std::uint8_t>(bytes[kFamilyByteOffset]);
+    result.expectedSize = ProjectFileSize(family);
+    if (result.expectedSize == 0) {
+        result.status = DecodeStatus::Refused;
+        result.refused = {&CodeField::UnitType.name, 0, static_cast<double>(family)};
+        return result;
+    }
+    if (bytes.size() != result.expectedSize) return result;
     Reader reader(bytes);
     Fields(reader, result.data);
-    if (!HoldsAUnit(result.data)) return result;
-    result.refused = reader.Refused();
-    result.status = result.refused.field ? DecodeStatus::NoNumber : DecodeStatus::Ok;
+    result.refused = UnitNotHeld(result.data);
+    if (!result.refused.field) result.refused = reader.Refused();
+    result.status = result.refused.field ? DecodeStatus::Refused : DecodeStatus::Ok;
     return result;
 }
 
@@ -336,9 +352,16 @@ std::vector<NumberFieldAt> ProjectNumberFields(int unitType)
     return locator.fields;
 }
 
-std::string RefusedCodeText(CodeField field, int position, int value, int langEng)
+std::string RefusedCodeText(const CodeField& field, int position, int value, int langEng)
 {
-    return RefusedNumberText({&kCodeFields[static_cast<std::size_t>(field)], position, static_cast<double>(value)}, langEng);
+    return RefusedNumberText({&field.name, position, static_cast<double>(value)}, langEng);
+}
+
+std::string WrongSizeText(std::size_t size, std::size_t expected, int langEng)
+{
+    const std::string head = kFileSize.In(langEng) + std::to_string(size);
+    if (expected == 0) return head + kBytesTooFew.In(langEng);
+    return head + kBytesOfFamily.In(langEng) + std::to_string(expected);
 }
 
 const NumberFieldName& AirFlowField() { return kAirFlowField; }
@@ -354,7 +377,7 @@ std::string RefusedNumberText(const RefusedNumber& refused, int langEng)
     else if (f.indexWord.ru)
         text += ", " + std::string(f.indexWord.In(langEng)) + " " + std::to_string(refused.index);
     const double v = refused.value;
-    const std::string value = std::isnan(v) ? "NaN" : std::isinf(v) ? (v > 0 ? "+Inf" : "-Inf") : SingleText(static_cast<float>(v));
+    const std::string value = std::isnan(v) ? "NaN" : std::isinf(v) ? (v > 0 ? "+Inf" : "-Inf") : ShortNumberText(v);
     return text + "," + kNotTaken.In(langEng) + value;
 }
 

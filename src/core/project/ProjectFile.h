@@ -118,15 +118,23 @@ struct RefusedNumber {
 // (0 Russian, 1 English); a value that is no number reads NaN, +Inf or -Inf.
 std::string RefusedNumberText(const RefusedNumber& refused, int langEng);
 
-// The byte fields that hold a catalogue code or a list's entry.
-enum class CodeField {
-    SectionCode, ElementCode, ExhaustDirection, ServiceSide, UnitSize, FanWheel,
-    Mounting, CounterFlanges, FlexibleInserts, FirstHeating, SecondHeating,
+// A byte field that holds a catalogue code, a list's entry, a count or a
+// tier, with the name a refusal gives it.
+struct CodeField {
+    NumberFieldName name;
+
+    static const CodeField SectionCode, ElementCode, ExhaustDirection, ServiceSide, UnitSize, FanWheel, Mounting,
+        CounterFlanges, FlexibleInserts, FirstHeating, SecondHeating, UnitType, SectionCount, ElementCount, SectionTier;
 };
 
 // A code or list entry the opened unit cannot take, as RefusedNumberText
 // names a number: the field, its position for a code, and the value.
-std::string RefusedCodeText(CodeField field, int position, int value, int langEng);
+std::string RefusedCodeText(const CodeField& field, int position, int value, int langEng);
+
+// A file whose size is not that of its unit's family: "Размер файла <size>
+// байт, у проекта этого типа установки <expected>"; expected 0: the file
+// is too short to tell its family.
+std::string WrongSizeText(std::size_t size, std::size_t expected, int langEng);
 
 // Where a number field of a family's file lies.
 struct NumberFieldAt {
@@ -143,19 +151,20 @@ std::vector<NumberFieldAt> ProjectNumberFields(int unitType);
 const NumberFieldName& AirFlowField();
 const NumberFieldName& FreePressureField();
 
-enum class DecodeStatus { Ok, ForeignHeader, Damaged, NoNumber };
+enum class DecodeStatus { Ok, ForeignHeader, WrongSize, Refused };
 
 struct DecodeResult {
-    DecodeStatus status = DecodeStatus::Damaged;
-    ProjectData data;      // filled when Ok
-    RefusedNumber refused; // with NoNumber: the first number field whose value its box does not take
+    DecodeStatus status = DecodeStatus::WrongSize;
+    ProjectData data;          // filled when Ok
+    RefusedNumber refused;     // with Refused: the first field that holds what no unit takes
+    std::size_t expectedSize = 0; // with WrongSize: the size of the family's file, 0 when the file is too short to tell
 };
 
 // Reads a file of the edition. ForeignHeader: the header is not the
-// edition's tag with the program's major version. Damaged: the size does not
-// match the family, the family byte is no family, or the section count or a
-// tier lies outside what a unit can hold. NoNumber: a number field holds
-// NaN, an infinity or a number beyond its limits, which no box of the
+// edition's tag with the program's major version. WrongSize: the size does
+// not match the family. Refused: the family byte is no family, the section
+// count or a tier lies outside what a unit can hold, or a number field
+// holds NaN, an infinity or a number beyond its limits, which no box of the
 // program takes, whether or not the unit uses the field.
 DecodeResult DecodeProject(const std::string& bytes, int editionIndex);
 

@@ -36,6 +36,21 @@ std::string ModifiedText(const std::filesystem::path& file)
     return DateTimeText(OleDateFromTime(std::chrono::system_clock::to_time_t(system)));
 }
 
+// The name the save dialog offers: the last file's, with the edition's
+// extension in place of another edition's, so that a project opened before
+// the edition changed is offered as a file of the edition now in force.
+// Office indexes 0 to 5 cover every edition.
+std::string OfferedSaveName(const std::string& last, const Edition& edition)
+{
+    for (int index = 0; index <= 5; ++index) {
+        const std::string other = EditionOf(index).FileExtension;
+        if (other == edition.FileExtension || last.size() <= other.size()) continue;
+        const std::size_t at = last.size() - other.size();
+        if (Lower(last.substr(at)) == other) return last.substr(0, at) + edition.FileExtension;
+    }
+    return last;
+}
+
 } // namespace
 
 std::string WithExtension(const std::string& path, const std::string& extension)
@@ -48,10 +63,17 @@ std::string WithExtension(const std::string& path, const std::string& extension)
 void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
 {
     const Edition& edition = CurrentEdition(m);
+    windows.SetFileName(OfferedSaveName(windows.FileName(), edition));
     const std::optional<std::string> chosen = windows.ChooseSaveFile(edition.SaveFilter);
     if (!chosen || chosen->empty()) return;
     const std::string path = WithExtension(*chosen, edition.FileExtension);
     windows.SetFileName(path);
+    // Only a file the save may replace is asked about; anything else that
+    // stands there is refused at once with the system's reason.
+    if (const std::string reason = NotReplaceableReason(path); !reason.empty()) {
+        prompt.Show(kNotSaved + ("\n" + reason), PromptIcon::Exclamation);
+        return;
+    }
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::path(path), ec)) {
         const PromptAnswer replace = prompt.Ask(

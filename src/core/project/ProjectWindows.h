@@ -16,6 +16,8 @@ public:
     // Writes a full path back into the dialogs: the next save or open
     // dialog offers it.
     virtual void SetFileName(const std::string& path) = 0;
+    // The full path the next dialog offers: the file chosen or written last.
+    virtual std::string FileName() const = 0;
     // Shows the project information window modally.
     virtual void ShowProjectInfo() = 0;
     // Lays the main window out and shows the unit just opened, before the

@@ -126,10 +126,11 @@ std::optional<int> WholeItem(const std::string& item)
 // An office index from 3 on names an entry that the hidden key appended (each
 // press appends one, without end); the entries are not stored, so they are
 // appended again as the key does and the saved office starts: 3..5 the
-// further firms' editions, any later entry the default edition.
+// further firms' editions, any later entry the default edition, up to the
+// last the list holds.
 void AppendOfficesUpTo(SettingsStore& store, int index)
 {
-    if (store.Combo2List.size() < OfficeEntries().size()) return;
+    if (store.Combo2List.size() < OfficeEntries().size() || index >= static_cast<int>(kMaxOfficeEntries)) return;
     while (static_cast<int>(store.Combo2List.size()) <= index) store.Combo2List.push_back(kAppendedOfficeEntry);
 }
 

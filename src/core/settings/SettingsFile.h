@@ -5,6 +5,7 @@
 // text item, lines 3..32 a label and a value. Reading goes by line position
 // only and skips the labels. A file that a modern editor saved in UTF-8 is
 // read as UTF-8; the program writes Windows-1251.
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -17,6 +18,11 @@
 namespace qo {
 
 inline constexpr int kSettingsFileLines = 32;
+
+// The office list holds at most this many entries: the office is kept in a
+// byte, so the hidden key appends none beyond index 255, and a file's index
+// beyond it is refused as any index of no entry.
+inline constexpr std::size_t kMaxOfficeEntries = 256;
 
 // How a line's value item reaches its control.
 enum class SettingsItem {

@@ -114,7 +114,7 @@ bool ShowHumidifier(Model& m, std::string& cause)
     const struct {
         ListState* list;
         int index;
-        CodeField field;
+        const CodeField& field;
     } heatings[] = {{&p.Combo9, options[1], CodeField::FirstHeating}, {&p.Combo10, options[2], CodeField::SecondHeating}};
     for (const auto& [list, index, field] : heatings) {
         if (TakeStoredIndex(*list, index)) list->ListIndex = index;
@@ -304,9 +304,10 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
         prompt.Show(kNotForMe.In(lang), PromptIcon::Critical);
         return;
     }
-    // A file longer than any project is refused before it is read.
+    // A file far longer than any project is refused before it is read; one a
+    // little longer (a project lengthened) is read and told by its size.
     std::string bytes;
-    const FileReadResult file = ReadFileUpTo(*path, bytes, LargestProjectFileSize());
+    const FileReadResult file = ReadFileUpTo(*path, bytes, 2 * LargestProjectFileSize());
     if (file.tooLarge) {
         prompt.Show(kNotForMe.In(lang), PromptIcon::Critical);
         return;
@@ -315,15 +316,13 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
         prompt.Show(std::string(kNotRead.In(lang)) + "\n" + file.error, PromptIcon::Critical);
         return;
     }
+    // A file of the edition that is damaged is told what of it does not fit.
     const DecodeResult read = DecodeProject(bytes, edition.Index);
-    if (read.status == DecodeStatus::NoNumber) {
-        ShowFileError(prompt, RefusedNumberText(read.refused, lang));
-        return;
-    }
-    if (read.status != DecodeStatus::Ok) {
-        prompt.Show((read.status == DecodeStatus::ForeignHeader ? kNotMyVersion : kNotForMe).In(lang),
-                    PromptIcon::Critical);
-        return;
+    switch (read.status) {
+    case DecodeStatus::Ok: break;
+    case DecodeStatus::ForeignHeader: prompt.Show(kNotMyVersion.In(lang), PromptIcon::Critical); return;
+    case DecodeStatus::WrongSize: ShowFileError(prompt, WrongSizeText(bytes.size(), read.expectedSize, lang)); return;
+    case DecodeStatus::Refused: ShowFileError(prompt, RefusedNumberText(read.refused, lang)); return;
     }
     Model opened = m;
     if (const RestoreResult restored = RestoreProject(opened, prompt, read.data); !restored) {

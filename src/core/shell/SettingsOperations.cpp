@@ -148,7 +148,7 @@ void NastrCommand2Click(Model& m, ShellWindows& windows)
 
 void NastrAppendOffice(Model& m)
 {
-    m.view.settings.Combo2List.push_back(kAppendedOfficeEntry);
+    if (m.view.settings.Combo2List.size() < kMaxOfficeEntries) m.view.settings.Combo2List.push_back(kAppendedOfficeEntry);
 }
 
 void NastrAddDriveMethods(Model& m)

@@ -48,7 +48,8 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& wind
 // written until OK.
 void NastrCommand2Click(Model& m, ShellWindows& windows);
 
-// The hidden key Ctrl+A: one more office entry "SALMIK".
+// The hidden key Ctrl+A: one more office entry "SALMIK", while the list
+// holds fewer than it can.
 void NastrAppendOffice(Model& m);
 
 // The hidden key Ctrl+Z: the section properties window's fan-selection

@@ -28,4 +28,14 @@ void EnterAirFlow(Model& m, int s, const std::string& text)
     AirFlowChanged(m, s);
 }
 
+void FollowAirFlow(Model& m, int s, float flow)
+{
+    EnterAirFlow(m, s, SingleText(flow));
+    const auto side = static_cast<std::size_t>(s);
+    if (const std::optional<float> v = ParseSingle(m.view.main.Text4[side].Text)) {
+        m.circuits.AirFlowIn[side] = *v;
+        m.circuits.AirFlow[side] = *v;
+    }
+}
+
 } // namespace qo

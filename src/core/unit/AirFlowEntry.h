@@ -16,4 +16,11 @@ void AirFlowChanged(Model& m, int s);
 // runs as above.
 void EnterAirFlow(Model& m, int s, const std::string& text);
 
+// Side s takes the flow the unit's composition gives it (the reserve fan
+// carries the supply flow): written into its box as EnterAirFlow writes
+// it, and the box's number is the side's required and working flow while a
+// project file is read too, so that the box never shows another flow than
+// the one the run and the file use.
+void FollowAirFlow(Model& m, int s, float flow);
+
 } // namespace qo

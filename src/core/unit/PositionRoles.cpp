@@ -1,6 +1,5 @@
 #include "unit/PositionRoles.h"
 
-#include "numbers/Numbers.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/DataCh.h"
 
@@ -46,7 +45,7 @@ void chkRecup(Model& m)
         if (reserveFan) {
             m.sections.TwoTier = 1;
             // The reserve fan carries the supply air flow.
-            EnterAirFlow(m, 1, SingleText(m.circuits.AirFlowIn[0]));
+            FollowAirFlow(m, 1, m.circuits.AirFlowIn[0]);
         }
     } else {
         m.sections.TwoTier = 1;

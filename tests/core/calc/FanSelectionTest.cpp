@@ -131,6 +131,35 @@ TEST(FanSelDirect, MoreThanEightHundredPascalsOfThrottlingIsAFailureOfThisCircui
     EXPECT_EQ(f.prompt.texts(), std::vector<std::string>{"Нет вариантов. Попробуйте изменить критерии подбора!"});
 }
 
+// A direct drive turns the wheel at the motor's speed: a motor faster than
+// the wheel's largest speed of 1500 rpm by more than half a per cent (the
+// rounding of catalogue speeds) is no variant, however well the duty fits.
+TEST(FanSelDirect, AMotorFasterThanTheWheelsLargestSpeedIsNoVariant)
+{
+    struct Case {
+        I motorSpeed;
+        bool found;
+    };
+    for (const Case c : {Case{1507, true}, Case{1508, false}}) {
+        SCOPED_TRACE(c.motorSpeed);
+        SelectionFixture f(1250, {{1, 12}}, {}, {5});
+        f.m.catalogue.RsMotor = MakeMemoryRecordset(
+            {{Variant(I{1}), T("M11"), Variant(11.0), Variant(c.motorSpeed), Variant(I{4}), Variant(21.0), Variant(I{1500})}});
+        f.Method(2);
+        FanSelDirect(f.m, f.prompt);
+        EXPECT_EQ(f.m.run.CalcOk(), c.found ? 1 : 0);
+        EXPECT_EQ(f.m.circuits.FanN[0], c.found ? c.motorSpeed : 0);
+        if (!c.found) {
+            EXPECT_EQ(f.m.view.main.Label4, "Нет вариантов");
+            continue;
+        }
+        // The duty lies on the wheel's curve at the motor's speed.
+        const double k = 1500.0 / static_cast<double>(c.motorSpeed);
+        const double q = f.m.circuits.AirFlow[0] * k;
+        EXPECT_NEAR(f.m.circuits.FanRes3[0], (1250 - 9e-6 * q * q) / k / k, 1);
+    }
+}
+
 TEST(FanSelFrqOrDir, DirectVariantStaysWithItsOwnFlow)
 {
     // Direct drive fits without throttling and ranks best; no frequency variant beats it.

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
 #include "core/support/TempFolder.h"
+#include "core/support/Watchdog.h"
 
 namespace qo {
 namespace {
@@ -55,6 +58,29 @@ TEST(FileRead, SizeDecidesBeforeReading)
     EXPECT_TRUE(huge.tooLarge);
     EXPECT_EQ(huge.error, path + ": 1073741824 bytes");
     EXPECT_TRUE(bytes.empty());
+}
+
+// A pipe nobody writes to and a device are refused at once, named: a read
+// that waited for a writer would hold the program for ever.
+TEST(FileRead, OnlyARegularFileIsRead)
+{
+    test::TempFolder folder;
+    const std::string pipe = folder.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const test::Watchdog watchdog("reading a pipe", std::chrono::seconds(20));
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        std::string bytes = "old";
+        const FileReadResult r = ReadFileUpTo(path, bytes, 100);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.missing);
+        EXPECT_FALSE(r.tooLarge);
+        EXPECT_EQ(r.error, path + ": Not a regular file");
+        EXPECT_TRUE(bytes.empty());
+        EXPECT_FALSE(IsRegularFile(path));
+    }
+    EXPECT_FALSE(IsRegularFile(folder.path()));
+    std::ofstream(folder.File("data")) << "x";
+    EXPECT_TRUE(IsRegularFile(folder.File("data")));
 }
 
 TEST(FileRead, AMissingFileSaysSo)

@@ -235,7 +235,9 @@ TEST(ProjectFile, HeaderTestComparesTagAndMajorVersionOnly)
     }
 }
 
-TEST(ProjectFile, ASizeOrContentNoUnitHasIsDamaged)
+// A file of the edition that holds no unit is told what does not fit: its
+// size against its family's, or the byte that no unit takes, named.
+TEST(ProjectFile, ASizeOrContentNoUnitHasIsNamed)
 {
     const std::string sectional = EncodeProject(Filled(0), 0);
     std::string tooManySections = sectional;
@@ -246,9 +248,55 @@ TEST(ProjectFile, ASizeOrContentNoUnitHasIsDamaged)
     noFamily[474] = 9;
     std::string longDuct = EncodeProject(Filled(3), 0);
     longDuct[642] = static_cast<char>(kMaxChannelElements + 1);
-    const std::string cases[] = {sectional.substr(0, 2555), sectional + ' ', sectional.substr(0, 641),
-                                 sectional.substr(0, 100), tooManySections, noTier, noFamily, longDuct};
-    for (const std::string& bytes : cases) EXPECT_EQ(DecodeProject(bytes, 0).status, DecodeStatus::Damaged);
+    std::string compactCount = EncodeProject(Filled(8), 0);
+    compactCount[645] = static_cast<char>(255);
+    const struct {
+        std::string bytes;
+        DecodeStatus status;
+        std::string text; // in Russian, and in English
+        std::string english;
+    } cases[] = {
+        {sectional.substr(0, 2555), DecodeStatus::WrongSize, "Размер файла 2555 байт, у проекта этого типа установки 2556",
+         "The file holds 2555 bytes, a project of its unit type 2556"},
+        {sectional + ' ', DecodeStatus::WrongSize, "Размер файла 2557 байт, у проекта этого типа установки 2556", ""},
+        {sectional.substr(0, 641), DecodeStatus::WrongSize, "Размер файла 641 байт, у проекта этого типа установки 2556", ""},
+        {sectional.substr(0, 100), DecodeStatus::WrongSize, "Размер файла 100 байт, меньше, чем у любого проекта",
+         "The file holds 100 bytes, fewer than any project"},
+        {tooManySections, DecodeStatus::Refused, "Поле \"Число секций\", не принято: 19",
+         "Field \"Number of sections\", is not taken: 19"},
+        {compactCount, DecodeStatus::Refused, "Поле \"Число секций\", не принято: 255", ""},
+        {noTier, DecodeStatus::Refused, "Поле \"Ярус секции\", позиция 2, не принято: 3",
+         "Field \"Section tier\", position 2, is not taken: 3"},
+        {noFamily, DecodeStatus::Refused, "Поле \"Тип установки\", не принято: 9", "Field \"Unit type\", is not taken: 9"},
+        {longDuct, DecodeStatus::Refused, "Поле \"Число элементов\", не принято: 11",
+         "Field \"Number of elements\", is not taken: 11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const DecodeResult read = DecodeProject(c.bytes, 0);
+        ASSERT_EQ(read.status, c.status);
+        for (int lang : {0, 1}) {
+            const std::string& expected = lang == 0 ? c.text : c.english;
+            if (expected.empty()) continue;
+            const std::string text = c.status == DecodeStatus::WrongSize
+                                       ? WrongSizeText(c.bytes.size(), read.expectedSize, lang)
+                                       : RefusedNumberText(read.refused, lang);
+            EXPECT_EQ(text, expected);
+        }
+    }
+}
+
+// The largest count and the last tier a unit holds are taken: the limits
+// are those of the windows, not one less.
+TEST(ProjectFile, TheLargestCountAndTheUpperTierAreTaken)
+{
+    std::string sections = EncodeProject(Filled(0), 0);
+    sections[645] = static_cast<char>(kMaxSections);
+    for (std::size_t i = 1; i <= kMaxSections; ++i) sections[668 + i] = 2;
+    EXPECT_EQ(DecodeProject(sections, 0).status, DecodeStatus::Ok);
+    std::string line = EncodeProject(Filled(3), 0);
+    line[642] = static_cast<char>(kMaxChannelElements);
+    EXPECT_EQ(DecodeProject(line, 0).status, DecodeStatus::Ok);
 }
 
 } // namespace

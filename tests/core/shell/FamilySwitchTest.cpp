@@ -7,6 +7,7 @@
 #include "core/run/SampleUnits.h"
 #include "core/shell/LoaderFixture.h"
 #include "core/support/TempCatalogue.h"
+#include "core/support/Watchdog.h"
 #include "platform/CatalogueScan.h"
 #include "shell/LoaderTexts.h"
 #include "unit/Layout.h"
@@ -174,11 +175,27 @@ TEST_F(LoaderTest, NoFamilyKeepsTheUpperTierServiceSideOfATwoTierUnit)
 
 // A missing or damaged series database refuses the switch: the user is told,
 // and the previous family, its catalogue and its unit stay.
+enum class FileFault {
+    Missing,
+    Broken, // a file that is no database
+    Pipe,   // a named pipe nobody writes to: no file to read, and opening it would wait
+};
+
+const char* FaultName(FileFault fault)
+{
+    switch (fault) {
+    case FileFault::Missing: return "_missing";
+    case FileFault::Broken: return "_broken";
+    case FileFault::Pipe: return "_pipe";
+    }
+    return "";
+}
+
 struct SeriesFault {
     int entry;
     int ductShape;
     const char* database;
-    bool broken; // a damaged file instead of a missing one
+    FileFault fault;
 };
 
 class SeriesDatabaseFault : public LoaderTest, public ::testing::WithParamInterface<SeriesFault> {};
@@ -189,13 +206,15 @@ TEST_P(SeriesDatabaseFault, KeepsThePreviousFamily)
     test::TempCatalogue folder;
     for (const char* db : {"Qo", "Frq", "JXO", "VOV", "VIR", "COQ", "QJDY"})
         if (std::string(db) != c.database) folder.CopySample(db);
-    if (c.broken) folder.WriteBroken(c.database);
+    if (c.fault == FileFault::Broken) folder.WriteBroken(c.database);
+    if (c.fault == FileFault::Pipe) folder.MakePipe(c.database);
     m.unit.AppPath = folder.path();
     m.view.settings.Combo1 = c.ductShape;
     ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
     m.view.main.Text4[0].Text = "12000";
     m.sections.SecType[1] = 14;
 
+    const test::Watchdog watchdog("the family switch", std::chrono::seconds(20));
     EXPECT_EQ(mnuU_Click(m, prompt, c.entry), LoadResult::Refused);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, SeriesDatabaseFailureText(0, std::string(c.database) + ".db"));
@@ -209,17 +228,20 @@ TEST_P(SeriesDatabaseFault, KeepsThePreviousFamily)
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, SeriesDatabaseFault, ::testing::Values(
-    SeriesFault{3, 0, "VOV", false},
-    SeriesFault{1, 0, "VOV", true},
-    SeriesFault{7, 1, "VIR", false},
-    SeriesFault{7, 2, "VIR", true}, // both shapes: the round line is loaded first
-    SeriesFault{7, 2, "VOV", false},
-    SeriesFault{2, 0, "COQ", false},
-    SeriesFault{4, 0, "QJDY", true},
-    SeriesFault{8, 0, "JXO", false},
-    SeriesFault{8, 0, "JXO", true}), [](const auto& info) {
+    SeriesFault{3, 0, "VOV", FileFault::Missing},
+    SeriesFault{1, 0, "VOV", FileFault::Broken},
+    SeriesFault{3, 0, "VOV", FileFault::Pipe},
+    SeriesFault{7, 1, "VIR", FileFault::Missing},
+    SeriesFault{7, 2, "VIR", FileFault::Broken}, // both shapes: the round line is loaded first
+    SeriesFault{7, 2, "VOV", FileFault::Missing},
+    SeriesFault{2, 0, "COQ", FileFault::Missing},
+    SeriesFault{4, 0, "QJDY", FileFault::Broken},
+    SeriesFault{4, 0, "QJDY", FileFault::Pipe},
+    SeriesFault{8, 0, "JXO", FileFault::Missing},
+    SeriesFault{8, 0, "JXO", FileFault::Broken},
+    SeriesFault{8, 0, "JXO", FileFault::Pipe}), [](const auto& info) {
     return "entry" + std::to_string(info.param.entry) + "_shape" + std::to_string(info.param.ductShape) + "_"
-        + info.param.database + (info.param.broken ? "_broken" : "_missing");
+        + info.param.database + FaultName(info.param.fault);
 });
 
 TEST_F(LoaderTest, SeriesDatabaseFaultSpeaksTheInterfaceLanguage)

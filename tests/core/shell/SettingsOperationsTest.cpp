@@ -1,12 +1,14 @@
 #include "shell/SettingsOperations.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <utility>
 
 #include "core/shell/SettingsTestSupport.h"
 #include "core/support/TempFolder.h"
+#include "core/support/Watchdog.h"
 #include "model/ElementResultsState.h"
 #include "model/UnitFamily.h"
 #include "platform/AtomicFile.h"
@@ -207,6 +209,17 @@ TEST_F(SettingsOperations, AnUnreadableFileIsNamedWithTheReason)
     EXPECT_EQ(m.sections.SecType[1], 14);
 }
 
+// A named pipe in place of the settings file is refused at once, named with
+// the reason: start-up does not wait for a writer that never comes.
+TEST_F(SettingsOperations, APipeInPlaceOfTheFileIsNamedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(iniPath().c_str(), 0600), 0);
+    EditionProgram program(m, prompt);
+    const test::Watchdog watchdog("start-up", std::chrono::seconds(20));
+    EXPECT_EQ(Form_Load(m, prompt, folder.path(), program), StartUpResult::SettingsFailed);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{std::string(kReadFailed) + "\n" + iniPath() + ": Not a regular file"});
+}
+
 // Every value the window's checks take starts the program: deviations above
 // the old caps and far below 0, cooler water and refrigerant anywhere.
 TEST_F(SettingsOperations, EveryValueTheWindowTakesStartsTheProgram)
@@ -279,6 +292,9 @@ TEST_F(SettingsOperations, CtrlAAppendsOneSalmikEntryPerPress)
     // Loading the window again forgets them.
     NastrFormLoad(m, prompt, log);
     EXPECT_EQ(m.view.settings.Combo2List.size(), 3u);
+    // The office is kept in a byte: the list ends at index 255.
+    for (int i = 0; i < 300; ++i) NastrAppendOffice(m);
+    EXPECT_EQ(m.view.settings.Combo2List.size(), 256u);
 }
 
 TEST_F(SettingsOperations, OkWritesTheFileSwitchesTheDuctFamilyAndAppliesTheEdition)

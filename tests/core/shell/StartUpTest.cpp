@@ -5,6 +5,7 @@
 
 #include "core/support/CatalogueLock.h"
 #include "core/support/TempCatalogue.h"
+#include "core/support/Watchdog.h"
 #include "shell/FamilySwitch.h"
 #include "shell/LoaderTexts.h"
 #include "unit/UnsavedChanges.h"
@@ -142,6 +143,25 @@ TEST(StartUp, MainCatalogueViewForATableEndsStartUpNamingIt)
         "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.\nFile Qo.db, table \"Секции\"."};
     ExpectStartUpEndsWith("ALTER TABLE \"Секции\" RENAME TO \"Old\"; CREATE VIEW \"Секции\" AS SELECT * FROM \"Old\";",
                           expected);
+}
+
+// A named pipe in place of a file of the main catalogue ends start-up at
+// once, naming the file: nothing waits for a writer that never comes.
+TEST(StartUp, APipeInPlaceOfAMainCatalogueFileEndsStartUpNamingIt)
+{
+    for (const char* db : {"Qo", "Frq"}) {
+        SCOPED_TRACE(std::string(db) + ".db a pipe");
+        test::TempCatalogue folder;
+        for (const char* copied : {"Qo", "Frq"})
+            if (std::string(copied) != db) folder.CopySample(copied);
+        folder.MakePipe(db);
+        Model m;
+        ScriptedPrompt prompt;
+        LoaderWindows windows(m, prompt);
+        const test::Watchdog watchdog("start-up", std::chrono::seconds(20));
+        EXPECT_EQ(Form_Load(m, prompt, folder.path(), windows), StartUpResult::DatabaseFailed);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{MainDatabaseFailureText(0, std::string(db) + ".db", "")});
+    }
 }
 
 // Another program holds a file of the catalogue at start-up: a file of the

@@ -73,10 +73,32 @@ TEST_F(StoredNumberBounds, EveryFieldOfEveryFamilyRefusesANumberNoBoxShows)
             for (double value : kBeyondEveryBox) {
                 SCOPED_TRACE(testing::Message() << at.field->name.ru << " " << at.index << " = " << value);
                 const DecodeResult read = DecodeProject(WithStoredNumber(good, at, value), 0);
-                ASSERT_EQ(read.status, DecodeStatus::NoNumber);
+                ASSERT_EQ(read.status, DecodeStatus::Refused);
                 EXPECT_EQ(read.refused.field, at.field);
                 EXPECT_EQ(read.refused.index, at.index);
             }
+    }
+}
+
+// A date beyond the years the date label writes is refused with its value
+// as stored, however large: a finite date is never named an infinity.
+TEST_F(StoredNumberBounds, ADateBeyondItsYearsIsNamedWithItsValue)
+{
+    const std::string good = SavedFile(0);
+    const NumberFieldAt date = ProjectNumberFields(0)[0];
+    ASSERT_EQ(date.size, 8u);
+    const struct {
+        std::string bytes;
+        const char* refusal;
+    } cases[] = {
+        {WithStoredNumber(good, date, -1.6e308), "Поле \"Дата сохранения\", не принято: -1.6E+308"},
+        {WithStoredNumber(good, date, 1e300), "Поле \"Дата сохранения\", не принято: 1E+300"},
+        {WithStoredNumber(good, date, -1e39), "Поле \"Дата сохранения\", не принято: -1E+39"},
+        {WithStoredNumber(good, date, 3e6), "Поле \"Дата сохранения\", не принято: 3000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        EXPECT_EQ(Open(c.bytes), std::vector<std::string>{std::string("Ошибка при загрузке файла. (File error)\n") + c.refusal});
     }
 }
 

@@ -2,6 +2,7 @@
 // A folder of small catalogue databases built from SQL text for one test,
 // removed when the test ends.
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -59,6 +60,14 @@ public:
         std::FILE* f = std::fopen(CatalogueFilePath(path(), name).c_str(), "wb");
         std::fputs("this is not a catalogue database, only some text to fill a page", f);
         std::fclose(f);
+    }
+
+    // Puts a named pipe nobody writes to under the name of database `name`:
+    // a reader that opens it as a file waits for ever.
+    void MakePipe(const std::string& name) const
+    {
+        const std::string file = CatalogueFilePath(path(), name);
+        if (::mkfifo(file.c_str(), 0600) != 0) throw std::runtime_error("cannot make a pipe " + file);
     }
 
 private:
