@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/BeltDrive.h"
 #include "calc/FanSelection.h"
 #include "calc/RunCalculate.h"
 #include "channel/VariantSelections.h"
