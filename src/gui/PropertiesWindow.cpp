@@ -16,6 +16,7 @@
 #include "CaptionApplier.h"
 #include "EditionLogo.h"
 #include "FrameColour.h"
+#include "KeptGeometry.h"
 #include "MethodWindow.h"
 #include "PropertiesLayout.h"
 #include "QtText.h"
@@ -215,6 +216,12 @@ void PropertiesWindow::setVisible(bool visible)
 {
     if (visible && !isVisible()) Form_Activate();
     QDialog::setVisible(visible);
+}
+
+void PropertiesWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    KeepGeometry(this);
 }
 
 // A box is left: its editor checks what was typed in it. A box not typed in
