@@ -364,7 +364,7 @@ void SelectSide(Model& m, int s)
     m.circuits.CurSide = static_cast<std::uint8_t>(s);
     m.view.main.Frame7[static_cast<std::size_t>(s)].ForeColor = QbColor::LightRed;
     m.view.main.Frame7[static_cast<std::size_t>(1 - s)].ForeColor = QbColor::White;
-    m.view.main.MSFlexGrid3[1].Visible = s == 1;
+    m.view.main.ShowVariantTable(1, s == 1);
 }
 
 void VariantTableHeader(Model& m, int side)
