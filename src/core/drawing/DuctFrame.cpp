@@ -75,8 +75,10 @@ struct Chain {
         const Model& m = s.m;
         const bool english = m.unit.LangEng == 1;
         // The designation stands one line above the position numbers, which
-        // take the line right above the row.
-        PrintAt(x0, s.T - 2 * h1, ShownDesignation(m));
+        // take the line right above the row; on a low surface no higher than
+        // its top edge, which would cut it.
+        const double top = std::min(c.ScaleTop(), c.ScaleTop() + c.ScaleHeight());
+        PrintAt(x0, std::max(s.T - 2 * h1, top), ShownDesignation(m));
         PrintAt(x0, 1.2 * Yd, english ? "Dimension:" : "Габаритные размеры:");
         Tab(39);
         const std::string& mass = m.view.main.Text11.Text;
