@@ -23,6 +23,21 @@
 namespace qo {
 namespace {
 
+// The window as the manager shows it: its frame and its inside.
+struct Placed {
+    QRect frame, inside;
+};
+
+// Waits until the manager has framed and placed a window just shown and
+// handled what that caused.
+Placed Settled(const QWidget& window)
+{
+    // A manager started just before, on a loaded machine, may frame the window late.
+    static_cast<void>(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 5000));
+    QTest::qWait(400);
+    return {window.frameGeometry(), window.geometry()};
+}
+
 class FramedPlace : public test::LoadedMainWindow {
 protected:
     void SetUp() override
@@ -38,23 +53,10 @@ protected:
         window.resize(1000, 600);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(400);
+        Settled(window);
         window.ShowModel();
     }
 };
-
-// The window as the manager shows it: its frame and its inside.
-struct Placed {
-    QRect frame, inside;
-};
-
-// Waits until the manager has framed and placed a window just shown and
-// handled what that caused.
-Placed Settled(const QWidget& window)
-{
-    QTest::qWait(400);
-    return {window.frameGeometry(), window.geometry()};
-}
 
 // Opens a window three times; `open` shows it and calls its argument with
 // the window while it is open, then closes it.
