@@ -1,6 +1,7 @@
 // On a laptop's screen, 1280 x 720 or 1366 x 768, with the main window at
 // the size it opens with there, every text of the fan chart and of the
-// drawing of a calculated unit stands whole on its surface and apart from
+// drawing of a calculated unit (a sectional unit, roof fans, duct lines of
+// one element and of five) stands whole on its surface and apart from
 // every other: the chart's axes keep values that do not overlap, its text
 // block is not cut at the top, the drawing's size list not at the bottom.
 #include <QImage>
@@ -15,6 +16,7 @@
 #include "LoadedMainWindow.h"
 #include "QtCanvas.h"
 #include "charts/FanChartPainter.h"
+#include "core/channel/ChannelFixture.h"
 #include "core/run/SampleUnits.h"
 #include "drawing/DuctLineDrawing.h"
 #include "drawing/PaintUnit.h"
@@ -59,6 +61,7 @@ struct LaptopCase {
     const char* name;
     QSize screen;
     int entry, ductShape;
+    bool elements = false; // a duct line's fan with a damper, a filter, a heater and a silencer
 };
 
 class LaptopScreenLabels : public test::LoadedMainWindow, public ::testing::WithParamInterface<LaptopCase> {
@@ -85,10 +88,9 @@ TEST_P(LaptopScreenLabels, StandWholeAndApart)
     const LaptopCase c = GetParam();
     m.view.settings.Combo1 = c.ductShape;
     window.mnuU_Click(c.entry);
-    if (c.entry == 0) {
-        test::ApplyWizardUnit(m, prompt, "10000", "300");
-        window.ShowModel();
-    }
+    if (c.entry == 0) test::ApplyWizardUnit(m, prompt, "10000", "300");
+    if (c.elements) test::AddPickedKinds(m, prompt, {kDamperKind, kFilterKind, kHeaterKind, kSilencerKind});
+    window.ShowModel();
     // The window opens at 0.9 of its screen.
     window.resize(c.screen * 0.9);
     window.show();
@@ -113,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, LaptopScreenLabels,
                                            LaptopCase{"RectangularLine", kLaptopScreen, 3, 0},
                                            LaptopCase{"RoundLineSmall", kSmallLaptopScreen, 3, 1},
                                            LaptopCase{"RoundLine", kLaptopScreen, 3, 1},
+                                           LaptopCase{"LineOfElementsSmall", kSmallLaptopScreen, 3, 0, true},
+                                           LaptopCase{"LineOfElements", kLaptopScreen, 3, 0, true},
                                            LaptopCase{"RoofFansSmall", kSmallLaptopScreen, 4, 0},
                                            LaptopCase{"RoofFans", kLaptopScreen, 4, 0},
                                            LaptopCase{"SectionalSmall", kSmallLaptopScreen, 0, 0},
