@@ -120,10 +120,7 @@ void MainWindow::ShowModel()
     for (const std::string& item : m_.view.main.List2.List) variants->addItem(Q(item));
     variants->setCurrentRow(m_.view.main.List2.ListIndex);
     variants->setEnabled(m_.view.main.List2.Enabled);
-    // A compact unit's variant table takes the list's place: the list under
-    // it is not shown, so that the focus never goes where no one sees it.
-    const bool covered = m_.view.main.MSFlexGrid3[0].Visible || m_.view.main.MSFlexGrid3[1].Visible;
-    variants->setVisible(m_.view.main.List2.Visible && !covered);
+    variants->setVisible(m_.view.main.List2.Visible);
 
     ForEachMainBox(m_.view.main, [&](const std::string& name, const TextBoxState& box, MainBox) {
         ShowText(Ctl<QLineEdit>(QString::fromStdString(name)), box);

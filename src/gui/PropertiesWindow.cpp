@@ -17,6 +17,7 @@
 #include "CaptionApplier.h"
 #include "EditionLogo.h"
 #include "FrameColour.h"
+#include "KeptGeometry.h"
 #include "MethodWindow.h"
 #include "PropertiesLayout.h"
 #include "QtText.h"
@@ -222,6 +223,12 @@ void PropertiesWindow::setVisible(bool visible)
     }
     if (!visible) found_.Drop();
     QDialog::setVisible(visible);
+}
+
+void PropertiesWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    KeepGeometry(this);
 }
 
 // A box is left: its editor checks what was typed in it. A box not typed in

@@ -43,6 +43,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
+    // Hidden: the next showing keeps the place and size it has now.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // What the window's operations ask of the program.

@@ -98,6 +98,38 @@ TEST_F(MainWindowRun, TheProgressBarEmptiesWithTheResults)
     }
 }
 
+// The same in the families whose selections list fans: a duct line of
+// either shape, the roof fans.
+struct FanListRun {
+    const char* name;
+    int entry, ductShape;
+};
+
+class FanListProgress : public test::LoadedMainWindow, public ::testing::WithParamInterface<FanListRun> {};
+
+TEST_P(FanListProgress, TheBarIsFullWithTheResultsAndEmptyWithout)
+{
+    m.view.settings.Combo1 = GetParam().ductShape;
+    window.mnuU_Click(GetParam().entry);
+    auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
+    EXPECT_EQ(bar->value(), bar->minimum()) << "no results yet: the bar is empty";
+    window.RunCommand("mnuRun");
+    ASSERT_TRUE(ResultsValid(m)) << "the default unit is calculated";
+    EXPECT_GT(bar->maximum(), bar->minimum());
+    EXPECT_EQ(bar->value(), bar->maximum()) << "a run's results: the bar is full";
+    auto* flow = window.findChild<QLineEdit*>("Text4_0");
+    flow->setFocus(Qt::TabFocusReason);
+    flow->selectAll();
+    QTest::keyClicks(flow, QStringLiteral("900"));
+    QTest::keyClick(flow, Qt::Key_Tab);
+    ASSERT_FALSE(ResultsValid(m)) << "the new flow took the results away";
+    EXPECT_EQ(bar->value(), bar->minimum()) << "no results: the bar is empty";
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FanListProgress,
+                         ::testing::Values(FanListRun{"RectangularLine", 3, 0}, FanListRun{"RoundLine", 3, 1}, FanListRun{"RoofFans", 4, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace qo
 

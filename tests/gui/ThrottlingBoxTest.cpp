@@ -3,6 +3,8 @@
 // typing in any family that shows it, also after the sectional unit's fan
 // page had enabled it while it was hidden, and after a run.
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -44,6 +46,33 @@ TEST_F(ThrottlingBox, ACompactUnitsRunLeavesItShowingTheRunsThrottling)
     ASSERT_EQ(m.run.CalcOk(), 1);
     ASSERT_TRUE(m.view.main.Text12[0].Visible);
     ExpectNoTyping(window, m, 8);
+}
+
+// Choosing any variant of the table, a regulated one among them, keeps every
+// row of the input panel where it stood: the throttling row stays.
+TEST_F(ThrottlingBox, ACompactVariantChoiceMovesNoRowOfThePanel)
+{
+    window.mnuU_Click(8);
+    test::ComposeCompact(m, {{3, 0, 0}, {10, 0, 1}, {12, 0, 2}, {13, 0, 3}});
+    window.resize(1229, 691);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.RunCommand("mnuRun");
+    ASSERT_EQ(m.run.CalcOk(), 1);
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid3_0"));
+    auto* lowerSide = window.findChild<QWidget*>(QStringLiteral("Combo3"));
+    const QPoint place = lowerSide->mapTo(&window, QPoint(0, 0));
+    bool regulated = false;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString variant = table->item(row, 0) ? table->item(row, 0)->text() : QString();
+        regulated = regulated || variant.endsWith(QStringLiteral("(R)"));
+        table->setCurrentCell(row, 0);
+        emit table->cellClicked(row, 0);
+        QTest::qWait(0);
+        EXPECT_TRUE(m.view.main.Text12[0].Visible) << variant.toStdString();
+        EXPECT_EQ(lowerSide->mapTo(&window, QPoint(0, 0)), place) << variant.toStdString();
+    }
+    EXPECT_TRUE(regulated) << "the table lists a regulated variant";
 }
 
 } // namespace

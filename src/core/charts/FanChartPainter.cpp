@@ -50,6 +50,8 @@ private:
     // the text block in the upper right corner (raised clear of what the
     // chart draws under it) and the two text rows under the flow axis (the
     // tick values and the flow caption) need more room in the surface's font.
+    // A surface too low for the block over a plot of half its height (a
+    // laptop's screen) has the block beside the plot instead.
     void SetScale()
     {
         const double left = -0.1 * ch_.Lmax, right = 1.15 * ch_.Lmax;
@@ -62,11 +64,13 @@ private:
         // the room above and below the plot.
         const double share = TH() / (ch_.Pmax + above + below);
         if (share > 0 && share < 0.2) {
+            const double plainAbove = above, plainBelow = below;
             for (int pass = 0; pass < 8; ++pass) {
                 const double th = share * (ch_.Pmax + above + below);
                 above = std::max({above, 0.05 * ch_.Pmax + kRowsAbove * th, -BlockTop(th, highest) + kBlockClearance * th});
                 below = std::max(below, kRowsBelow * th);
             }
+            if (ch_.Pmax < kLeastPlotShare * (ch_.Pmax + above + below) && ScaleBeside(share, plainAbove, plainBelow)) return;
             c_.Scale(left, -above, right, Y(-below));
         }
         block_.top = BlockTop(TH(), highest);
@@ -74,6 +78,45 @@ private:
     static constexpr double kRowsAbove = 1.2, kRowsBelow = 2.7;
     // The gap, in text lines, between the text block and what stands under it or the surface's top.
     static constexpr double kBlockClearance = 0.3;
+    // The least share of the surface's height the plot keeps under a raised block.
+    static constexpr double kLeastPlotShare = 0.5;
+
+    // The text block right of the flow axis's end, from the surface's top
+    // down, the plot over the whole height but for the axis captions and tick
+    // values; the scale reaches right as far as the block's widest text
+    // needs. False, the scale unchanged, where the block would leave the
+    // plot less than half the surface's width.
+    bool ScaleBeside(double heightShare, double above, double below)
+    {
+        // Text widths as shares of the scale's width, which the room on the right does not change.
+        const double width = c_.ScaleWidth(), one = TW("1") / width;
+        double lines = 0, legendTexts = 0, legendLine = 0;
+        for (const std::string& line : ch_.lines) lines = std::max(lines, TW(line) / width);
+        for (const ChartLegendLine& entry : ch_.legend) {
+            legendTexts = std::max(legendTexts, TW(entry.text) / width);
+            legendLine = std::max(legendLine, static_cast<double>(entry.x2 - entry.x1));
+        }
+        // The pressure values stand five widths of "1" left of the axis.
+        double left = -0.1 * ch_.Lmax, span = 1.25 * ch_.Lmax;
+        for (int pass = 0; pass < 8; ++pass) {
+            left = std::min(-0.1 * ch_.Lmax, -6 * one * span);
+            span = FlowEnd() - left + 3 * one * span + std::max(lines * span, legendLine + legendTexts * span);
+        }
+        if (FlowEnd() - left < 0.5 * span) return false;
+        for (int pass = 0; pass < 8; ++pass) {
+            const double th = heightShare * (ch_.Pmax + above + below);
+            above = std::max(above, 0.05 * ch_.Pmax + kRowsAbove * th);
+            below = std::max(below, kRowsBelow * th);
+        }
+        c_.Scale(left, -above, left + span, Y(-below));
+        block_.left = FlowEnd() + 2 * TW("1");
+        block_.boxLeft = block_.left - TW("1") / 2;
+        double legendFrom = block_.left;
+        for (const ChartLegendLine& entry : ch_.legend) legendFrom = std::min(legendFrom, static_cast<double>(entry.x1));
+        block_.legendOver = legendFrom - block_.left;
+        block_.top = -above + kBlockClearance * TH();
+        return true;
+    }
 
     // The text block and the legend in the upper right corner: moved left as
     // far as their widest text needs, their white ground from boxLeft to the
@@ -163,20 +206,35 @@ private:
         c_.Print(ch_.pressureCaption);
     }
 
+    // Every tick has its dot; a value stands only clear of the one before it
+    // (and the pressure values under the pressure caption), so that on a low
+    // or narrow surface every other value, or fewer, is printed, never two
+    // over each other.
     void Ticks()
     {
         c_.pen.width = 3;
+        double clearFrom = c_.ScaleLeft();
         for (const ChartTick& t : ch_.flowTicks) {
             c_.PSet(t.at, Y(0), QbColor::Black);
             c_.CurrentY += TH() / 2;
             c_.CurrentX -= TW("10");
+            if (c_.CurrentX < clearFrom) continue;
             c_.Print(t.label);
+            clearFrom = c_.CurrentX + TW("1");
         }
+        // Upward from the flow values' row to the pressure caption, whose
+        // bottom is the pressure axis's top.
+        const double captionBottom = Y(PressureEnd());
+        double below = Y(0) + TH() / 2;
         for (const ChartTick& t : ch_.pressureTicks) {
             c_.PSet(0, Y(t.at), QbColor::Black);
             c_.CurrentX -= 5 * TW("1");
             c_.CurrentY -= TH() / 2;
-            if (!t.label.empty()) c_.Print(t.label);
+            const double top = c_.CurrentY;
+            const bool underCaption = c_.CurrentX + TW(t.label) > 0 && top < captionBottom;
+            if (t.label.empty() || top + TH() > below || underCaption) continue;
+            c_.Print(t.label);
+            below = top;
         }
     }
 

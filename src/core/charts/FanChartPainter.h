@@ -1,9 +1,10 @@
 #pragma once
 // Paints a fan chart model on a canvas: pressure upward, the user scale
 // reaching from -0.1 Lmax to 1.15 Lmax and from 1.12 Pmax down to -0.11 Pmax
-// (further down when the surface's font needs it). Curves, dots and guide
-// lines are drawn within the plot area between the axes; the axis captions
-// stand outside it.
+// (further down when the surface's font needs it; on a low surface the text
+// block stands right of the plot). Curves, dots and guide lines are drawn
+// within the plot area between the axes; the axis captions stand outside it.
+// A tick value that would overlap its neighbour is left out.
 #include "model/FanChartModel.h"
 #include "model/MainWindowState.h"
 #include "platform/Canvas.h"

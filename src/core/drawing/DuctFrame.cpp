@@ -75,18 +75,25 @@ struct Chain {
         const Model& m = s.m;
         const bool english = m.unit.LangEng == 1;
         // The designation stands one line above the position numbers, which
-        // take the line right above the row.
-        PrintAt(x0, s.T - 2 * h1, ShownDesignation(m));
+        // take the line right above the row; on a surface too low for that
+        // line it stands on the numbers' line, right of the row's end.
+        const double top = std::min(c.ScaleTop(), c.ScaleTop() + c.ScaleHeight());
+        const int n = m.sections.NSec;
+        if (s.T - 2 * h1 >= top || n < 1 || n >= static_cast<int>(s.x2.size()))
+            PrintAt(x0, std::max(s.T - 2 * h1, top), ShownDesignation(m));
+        else
+            PrintAt(s.x2[static_cast<std::size_t>(n)] + c.TextWidth("0"), std::max(s.T - h1, top), ShownDesignation(m));
         PrintAt(x0, 1.2 * Yd, english ? "Dimension:" : "Габаритные размеры:");
         Tab(39);
         const std::string& mass = m.view.main.Text11.Text;
         c.Print(english ? "Mass: " + mass + " kg" : "Масса установки: " + mass + " кг");
-        const int n = m.sections.NSec;
         const int items = n > 1 ? n + 1 : n;
+        // The list starts under the headings' line, also where the surface is low.
+        const double listTop = std::max(1.33 * Yd, 1.2 * Yd + h1);
         for (int k = 1; k <= items; ++k) {
             const int row = (k - 1) % 4;
             c.CurrentX = 0;
-            c.CurrentY = 1.33 * Yd + row * c.TextHeight();
+            c.CurrentY = listTop + row * c.TextHeight();
             Tab(5 + 12 * ((k - 1) / 4));
             c.Print(ElmtLetter(k) + " = " + DuctItemValue(m, k));
         }

@@ -90,7 +90,9 @@ struct MainWindowState {
     std::uint8_t Image1Logo = 0;   // edition whose logo Image1 shows: 0, 3, 4 or 5
     Rgb FrameColour{0, 0, 128};    // background of frames, labels and windows of the edition
 
-    std::array<ControlState, 2> MSFlexGrid3{}; // variant tables of the compact units
+    // Variant tables of the compact units, hidden until a compact unit shows
+    // them in the variant list's place (ShowVariantTable).
+    std::array<ControlState, 2> MSFlexGrid3{Hidden<ControlState>(), Hidden<ControlState>()};
     ControlState Picture1, Picture2, Picture3; // unit drawing, duct-line drawing, fan chart
     // The user scale of Picture2 (from 0, 0): the duct-line drawing's frame
     // fits it to the line and the window keeps what the frame left; the
@@ -107,6 +109,14 @@ struct MainWindowState {
     // apart: shown or hidden together, so that the status label below them
     // stands where it stood whichever way the unit came.
     void ShowExhaustResults(bool shown) { Frame8.Visible = Label18.Visible = shown; }
+
+    // A compact unit's variant table shown or hidden: a shown table takes the
+    // variant list's place, so the list is hidden while either table shows.
+    void ShowVariantTable(std::size_t side, bool shown)
+    {
+        MSFlexGrid3[side].Visible = shown;
+        List2.Visible = !MSFlexGrid3[0].Visible && !MSFlexGrid3[1].Visible;
+    }
 
     // Clears the fan chart area: no chart; with `logo` the edition's logo at its top left.
     void ClearPicture3(bool logo)

@@ -83,6 +83,11 @@ RunOutcome NormalEnd(Model& m, Prompt& prompt, RunBy by)
     return RunOutcome::Ended;
 }
 
+// The selection has walked its candidates: the progress bar stands full, as
+// after the walks of the sectional and compact units, until a change takes
+// the results away (DataCh).
+void WalkEnded(Model& m) { m.view.main.ProgressBar1.Value = m.view.main.ProgressBar1.Max; }
+
 // The Calculate step; steps that belong to the compact units' windows run here.
 void Calculate(Model& m, Prompt& prompt)
 {
@@ -445,6 +450,7 @@ RunOutcome DuctLines(Model& m, Prompt& prompt, RunBy by)
     }
     if (!OpenSeries(m, prompt)) return start.Stopped(m);
     ChanSelect(m, prompt);
+    WalkEnded(m);
     return NormalEnd(m, prompt, by);
 }
 
@@ -453,6 +459,7 @@ RunOutcome SingleModel(Model& m, Prompt& prompt, RunBy by)
     RaiseFlows(m, 100, 0);
     if (Family(m) == UnitFamily::MiniSupply) FanSelCat10(m, prompt);
     else FanSelRoof(m, prompt);
+    WalkEnded(m);
     return NormalEnd(m, prompt, by);
 }
 

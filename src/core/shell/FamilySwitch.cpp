@@ -191,7 +191,8 @@ void CommonSteps(Model& m, UnitFamily entry)
     m.view.main.Frame7[1].Visible = false;
     m.view.main.ShowExhaustResults(false);
     m.view.main.Label14.Caption = UnitLengthCaption(m.unit.LangEng, false);
-    m.view.main.MSFlexGrid3[0].Visible = m.view.main.MSFlexGrid3[1].Visible = false;
+    m.view.main.ShowVariantTable(0, false);
+    m.view.main.ShowVariantTable(1, false);
 }
 
 void ShowPictures(Model& m, bool unitDrawing)
@@ -208,7 +209,7 @@ void FamilySteps(Model& m, UnitFamily entry)
         m.view.main.Label8.Visible = m.view.main.Text1[0].Visible = m.view.main.Text1[1].Visible = false;
         m.view.main.Combo5.Visible = true;
         if (!m.view.main.Combo3.List.empty()) SelectLowerServiceSide(m, 0);
-        m.view.main.MSFlexGrid3[0].Visible = true;
+        m.view.main.ShowVariantTable(0, true);
         m.view.main.Frame7[0].ForeColor = QbColor::LightRed;
         m.view.main.Label7.Visible = m.view.main.Text7[0].Visible = true;
         m.view.main.Frame6.Visible = true;

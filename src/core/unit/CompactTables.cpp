@@ -318,7 +318,10 @@ private:
         MainWindowState& w = m_.view.main;
         const bool regulated = m_.series.CatInt3[s][static_cast<std::size_t>(f)] != 0;
         c.FanDes[s] = regulated ? 1 : 2;
-        w.Text12[s].Visible = !regulated;
+        // The throttling box keeps its row for every variant (a regulated
+        // one is not throttled: its chart writes 0 Pa there), so that a
+        // choice moves no row of the panel.
+        w.Text12[s].Visible = true;
         m_.unit.FanNo = static_cast<std::int16_t>(f);
         const float least = Fmin(m_, m_.unit.SizeNo);
         w.Text1[s].Text = least == 0 ? std::string() : Format(VelLF(c.AirFlow[s], least), 1);
@@ -365,7 +368,7 @@ void SelectSide(Model& m, int s)
     m.circuits.CurSide = static_cast<std::uint8_t>(s);
     m.view.main.Frame7[static_cast<std::size_t>(s)].ForeColor = QbColor::LightRed;
     m.view.main.Frame7[static_cast<std::size_t>(1 - s)].ForeColor = QbColor::White;
-    m.view.main.MSFlexGrid3[1].Visible = s == 1;
+    m.view.main.ShowVariantTable(1, s == 1);
 }
 
 void VariantTableHeader(Model& m, int side)

@@ -16,8 +16,11 @@ void chkRecup(Model& m)
     m.view.main.ShowExhaustResults(false);
     // The automatic humidification goes with the humidifier: a unit without
     // one has the box clear, so that no run asks for its heatings.
+    // A unit of one section has one tier: the catalogue's two-level box is
+    // clear, whatever unit before it ticked it.
     if (m.sections.NSec == 1) {
         m.view.props.Check4 = 0;
+        m.view.add.Check1 = 0;
         return;
     }
 

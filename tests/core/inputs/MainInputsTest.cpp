@@ -186,11 +186,14 @@ TEST(MainInputs, SideSelector)
     EXPECT_EQ(m.view.main.Frame7[1].ForeColor, QbColor::LightRed);
     EXPECT_EQ(m.view.main.Frame7[0].ForeColor, QbColor::White);
     EXPECT_TRUE(m.view.main.MSFlexGrid3[1].Visible);
+    // The exhaust table takes the variant list's place.
+    EXPECT_FALSE(m.view.main.List2.Visible);
     Frame7_Click(m, 0);
     EXPECT_EQ(m.circuits.CurSide, 0);
     EXPECT_EQ(m.view.main.Frame7[0].ForeColor, QbColor::LightRed);
     EXPECT_EQ(m.view.main.Frame7[1].ForeColor, QbColor::White);
     EXPECT_FALSE(m.view.main.MSFlexGrid3[1].Visible);
+    EXPECT_TRUE(m.view.main.List2.Visible);
 }
 
 } // namespace

@@ -123,6 +123,8 @@ TEST_F(LoaderTest, ControlsFollowTheFamily)
     EXPECT_FALSE(m.view.main.Picture2.Visible);
     EXPECT_TRUE(m.view.main.MSFlexGrid3[0].Visible);
     EXPECT_FALSE(m.view.main.MSFlexGrid3[1].Visible);
+    // The variant table takes the variant list's place.
+    EXPECT_FALSE(m.view.main.List2.Visible);
     EXPECT_EQ(m.view.main.Frame7[0].ForeColor, QbColor::LightRed);
     EXPECT_EQ(m.view.main.Label14.Caption, "Length, m");
     EXPECT_FALSE(m.view.main.Text1[0].Visible);
@@ -137,6 +139,7 @@ TEST_F(LoaderTest, ControlsFollowTheFamily)
     EXPECT_FALSE(m.view.main.Text6[0].Visible);
     EXPECT_TRUE(m.view.main.Picture2.Visible && m.view.main.Picture2.Enabled && m.view.main.Picture3.Visible);
     EXPECT_FALSE(m.view.main.Picture1.Visible);
+    EXPECT_TRUE(m.view.main.List2.Visible);
     EXPECT_EQ(m.view.main.Frame7[0].ForeColor, QbColor::White);
     EXPECT_EQ(m.view.main.Label14.Caption, "Length, mm");
     // No variant is calculated yet: the throttling box shows no result.

@@ -1,0 +1,104 @@
+// Under a window manager, which frames the windows and places them by their
+// frames, the dialogs kept between showings (the section properties window,
+// the settings window) open where they then stay, frame included: every
+// later showing comes back to the place of the first. Run on an X display
+// with a window manager (tests/gui/under-window-manager.sh, a ctest of its
+// own); on the offscreen platform there is no frame to place, and it is
+// skipped.
+#include <QGuiApplication>
+#include <QRect>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "LoadedMainWindow.h"
+#include "OpenProperties.h"
+#include "OpenSettings.h"
+#include "PropertiesWindow.h"
+#include "core/run/SampleUnits.h"
+
+namespace qo {
+namespace {
+
+// The window as the manager shows it: its frame and its inside.
+struct Placed {
+    QRect frame, inside;
+};
+
+// Waits until the manager has framed and placed a window just shown and
+// handled what that caused.
+Placed Settled(const QWidget& window)
+{
+    // A manager started just before, on a loaded machine, may frame the window late.
+    static_cast<void>(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 5000));
+    QTest::qWait(400);
+    return {window.frameGeometry(), window.geometry()};
+}
+
+class FramedPlace : public test::LoadedMainWindow {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            GTEST_SKIP() << "needs an X display with a window manager: tests/gui/under-window-manager.sh";
+        test::LoadedMainWindow::SetUp();
+    }
+
+    // The main window on the screen, framed and placed by the manager.
+    void ShowMainWindow()
+    {
+        window.resize(1000, 600);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Settled(window);
+        window.ShowModel();
+    }
+};
+
+// Opens a window three times; `open` shows it and calls its argument with
+// the window while it is open, then closes it.
+using Opening = std::function<void(const std::function<void(QWidget&)>&)>;
+
+void ExpectPlacedOnce(const Opening& open)
+{
+    std::vector<Placed> opened, settled;
+    for (int showing = 0; showing < 3; ++showing)
+        open([&](QWidget& shown) {
+            opened.push_back({shown.frameGeometry(), shown.geometry()});
+            settled.push_back(Settled(shown));
+        });
+    ASSERT_EQ(settled.size(), 3u);
+    ASSERT_NE(settled[0].frame, settled[0].inside) << "no window manager framed the window";
+    for (std::size_t i = 0; i < settled.size(); ++i) {
+        SCOPED_TRACE("showing " + std::to_string(i));
+        EXPECT_EQ(settled[i].frame, settled[0].frame) << "the frame moves against the first showing";
+        EXPECT_EQ(settled[i].inside, settled[0].inside) << "the inside moves against the first showing";
+        EXPECT_EQ(opened[i].inside.size(), settled[i].inside.size()) << "the window changes its size once shown";
+    }
+}
+
+TEST_F(FramedPlace, PropertiesWindowOpensWhereItStays)
+{
+    m = test::WizardUnit("10000", "300");
+    ShowMainWindow();
+    ExpectPlacedOnce([&](const std::function<void(QWidget&)>& inside) {
+        test::OpenProperties(window, [&](gui::PropertiesWindow& props) { inside(props); });
+    });
+}
+
+TEST_F(FramedPlace, SettingsWindowOpensWhereItStays)
+{
+    ShowMainWindow();
+    ExpectPlacedOnce([&](const std::function<void(QWidget&)>& inside) {
+        EXPECT_TRUE(test::WhileSettingsOpen(window, [&](QDialog& settings) {
+            inside(settings);
+            settings.reject();
+        }));
+    });
+}
+
+} // namespace
+} // namespace qo
