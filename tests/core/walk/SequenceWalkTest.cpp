@@ -208,7 +208,8 @@ private:
             mnuDel_Click(m, prompt);
             break;
         case Action::Size:
-            if (!m.view.main.Combo2.List.empty())
+            // Only a sectional unit's size list takes a choice.
+            if (Family(m) == UnitFamily::Sectional && !m.view.main.Combo2.List.empty())
                 SelectUnitSize(m, s.value % static_cast<int>(m.view.main.Combo2.List.size()));
             break;
         case Action::Flow: EnterAirFlow(m, s.position, std::to_string(s.value)); break;

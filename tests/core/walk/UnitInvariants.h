@@ -61,7 +61,9 @@ inline std::string PositionText(const Model& m, int i)
 }
 
 // Every tier's sections end to end, each as long as it is, and the length
-// shown is the span of them all.
+// shown is the span of them all. A section spanning both tiers stands
+// after the longer of its two neighbours, so the shorter tier may leave a
+// gap before it; no two sections ever overlap.
 inline std::string TiersOutOfChain(const Model& m)
 {
     if (!HasTiers(m) || m.sections.LayoutOk == 0) return {};
@@ -76,7 +78,8 @@ inline std::string TiersOutOfChain(const Model& m)
                 return PositionText(m, tier[k]) + " is not its length " + std::to_string(s.SecL[i]) + " mm long";
             if (k > 0) {
                 const auto before = static_cast<std::size_t>(tier[k - 1]);
-                if (std::fabs(s.SecX1[i] - s.SecX2[before]) > 0.5f)
+                const bool gapAllowed = s.SecTier[i] == 2 && s.SecX1[i] > s.SecX2[before];
+                if (!gapAllowed && std::fabs(s.SecX1[i] - s.SecX2[before]) > 0.5f)
                     return "on tier " + std::to_string(t) + " " + PositionText(m, tier[k]) + " does not start where " +
                            PositionText(m, tier[k - 1]) + " ends";
             }
