@@ -129,12 +129,15 @@ struct CurveForm {
     bool power;             // CatPoly2 holds a power (or efficiency) curve
     SeriesFanRow row;       // where the fan row keeps its largest flow
     bool curveFromColumn0;  // a model names its curve record in CatData column 0 (else its own row)
+    int pressureColumn;     // the curve table's first column of each curve, named when it fails
+    int secondColumn = -1;
     int efficiencyRows = 0; // the first models, whose CatPoly2 is an efficiency, %
 };
 
 // Each fan's curves hold within its flow range, its pressure falling and an
-// efficiency within 0..100 %; a curve that does not is damage of its table. A model naming a curve record the table does not
-// hold is reported by the selection, not here.
+// efficiency within 0..100 %; a curve that does not is damage of its table,
+// named at the curve's first column. A model naming a curve record the
+// table does not hold is reported by the selection, not here.
 void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
 {
     for (int r = 1; r <= rows; ++r) {
@@ -150,13 +153,14 @@ void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
             return form.descending ? (second[0] * L + second[1]) * L + second[2] : AscendingPolynomial(second, L);
         };
         const double largestFlow = c.CatData[static_cast<std::size_t>(r)][static_cast<std::size_t>(form.row.largestFlow)];
-        if (!FanCurveFalls(pressureAt, largestFlow) || (form.power && !CurveHoldsInFlowRange(powerAt, largestFlow))
+        if (!FanCurveFalls(pressureAt, largestFlow)) throw CataloguePlace{form.table, *curve, form.pressureColumn};
+        if ((form.power && !CurveHoldsInFlowRange(powerAt, largestFlow))
             || (r <= form.efficiencyRows && !FanEfficiencyHoldsWithPressure(powerAt, pressureAt, largestFlow)))
-            throw CataloguePlace{form.table, *curve};
+            throw CataloguePlace{form.table, *curve, form.secondColumn};
     }
 }
 
-std::int16_t SizeTenth(const Record& rec, int f) { return rec.Integer(rec.Number(f) / 10); }
+std::int16_t SizeTenth(const Record& rec, int f) { return rec.Integer(rec.Number(f) / 10, f); }
 
 // Element table, sound table and band factors of the channel series.
 void ElementAndSoundPasses(SeriesCatalogue& c, const SeriesFile& db, int unitType, int edition)
@@ -215,7 +219,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& d
         }
         case 7: {
             using namespace round_fan_column;
-            c.SizeTab[r][0] = rec.Integer(rec.Number(kDiameterLess1) + 1);
+            c.SizeTab[r][0] = rec.Integer(rec.Number(kDiameterLess1) + 1, kDiameterLess1);
             for (int k = 0; k <= 5; ++k) c.CatData[r][k] = rec.Single(kData + k);
             for (int k = 0; k <= 2; ++k) c.CatInt[r][k] = rec.IntegerField(kIntegers + k);
             c.CatName[r] = rec.Text(NameColumn(edition, kName3, kName4, kName5, kName));
@@ -235,16 +239,16 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& d
         }
         }
     });
+    const int curve = unitType == 7 ? round_curve_column::kCurve : curve_column::kCurve;
+    const int second = unitType == 7 ? round_curve_column::kSecondCurve : curve_column::kSecondCurve;
     Pass(db, curveTable, [&](const Record& rec, int r) {
         // The round line's curve fills the coefficients 3..6 only.
         const int first = unitType == 7 ? 3 : 0;
-        const int curve = unitType == 7 ? round_curve_column::kCurve : curve_column::kCurve;
         for (int k = first; k <= 6; ++k) c.CatPoly[r][k] = rec.Number(curve + k - first);
         if (unitType == 1) return;
-        const int second = unitType == 7 ? round_curve_column::kSecondCurve : curve_column::kSecondCurve;
         for (int k = 0; k <= 2; ++k) c.CatPoly2[r][k] = rec.Number(second + k);
     });
-    CheckCurves(c, rows, {curveTable, true, unitType != 1, kLineFanRow, false});
+    CheckCurves(c, rows, {curveTable, true, unitType != 1, kLineFanRow, false, curve, second});
     ElementAndSoundPasses(c, db, unitType, edition);
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
@@ -281,7 +285,7 @@ void LoadSingleFans(SeriesCatalogue& c, const SeriesFile& db, int unitType, int 
                  : NameColumn(edition, roof_column::kName3, roof_column::kName4, roof_column::kName5, roof_column::kName);
         c.CatName[r] = rec.Text(name);
     });
-    CheckCurves(c, rows, {curveTable, true, false, mini ? kMiniFanRow : kRoofFanRow, true});
+    CheckCurves(c, rows, {curveTable, true, false, mini ? kMiniFanRow : kRoofFanRow, true, curve_column::kCurve});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 
@@ -321,7 +325,8 @@ void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
             if (k <= 4) c.CatPoly2[r][k] = fan.Number(compact_curve_column::kSecondCurve + k);
         }
     });
-    CheckCurves(c, rows, {"Fan", false, true, kCompactFanRow, false, compact_fan_column::kEfficiencyFans});
+    CheckCurves(c, rows, {"Fan", false, true, kCompactFanRow, false, compact_curve_column::kCurve,
+                          compact_curve_column::kSecondCurve, compact_fan_column::kEfficiencyFans});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 

@@ -36,6 +36,7 @@ bool ValueFits(double v, ValueBound bound)
     case ValueBound::LargestFlow: return v >= 1 && v < kLongestMarch;
     case ValueBound::Speed: return v >= 1 && v < kFastestSpeed;
     case ValueBound::MotorSpeed: return v >= 1 && v <= kLargestRow;
+    case ValueBound::Area: return v >= kSmallestQuantity && v < kLargestArea;
     case ValueBound::Dimension: return v >= 1 && v <= kLargestRow;
     case ValueBound::Gap: return std::fabs(v) <= kLargestGap && Whole(v);
     case ValueBound::SoundLevel: return v >= 0 && v < kLoudestLevel;
@@ -59,9 +60,25 @@ bool ShowsSomething(const std::string& text)
     return std::any_of(text.begin(), text.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
 }
 
+// True when a text is what a number beyond any bound is written as: an
+// infinity or a NaN, signed or not, in any case.
+bool NamesNoNumber(const std::string& text)
+{
+    std::string word;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c)) && c != '+' && c != '-')
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word == "inf" || word == "infinity" || word == "nan";
+}
+
 bool FieldFits(const Variant& v, ValueBound bound)
 {
-    if (bound == ValueBound::Text) return v.isNumber() || (v.isText() && ShowsSomething(v.toText()));
+    if (bound == ValueBound::Text) {
+        if (v.isNumber()) return ValueFits(v.toDouble(), bound);
+        if (!v.isText() || !ShowsSomething(v.toText()) || NamesNoNumber(v.toText())) return false;
+        const auto number = ParseNumber(v.toText());
+        return !number || ValueFits(*number, bound);
+    }
     if (bound == ValueBound::RoundName) return v.isText() && RoundSeriesName(v.toText());
     if (v.isNumber()) return ValueFits(v.toDouble(), bound);
     if (!v.isText()) return false;

@@ -29,6 +29,11 @@ constexpr double kFastestSpeed = 65536.0;
 constexpr double kSmallestQuantity = 1e-3;
 constexpr double kLargestQuantity = 1e6;
 
+// 100 m2: the free area of a section is at most its face, and no unit's
+// face comes near it (the largest are some m2); the face velocity the
+// program shows of a larger one, some hundredths of a m/s, reads as none.
+constexpr double kLargestArea = 100.0;
+
 // 200 dB: no sound power level or silencer loss comes near it; the sound
 // sums raise 10 to a tenth of the level, which a level of some thousands
 // would take beyond any number.
@@ -64,6 +69,8 @@ enum class ValueBound {
     // A motor's rated speed, rpm, which a run keeps in a 16-bit field: a
     // Speed of at most 32767 (a faster one would be kept as another).
     MotorSpeed,
+    // A section's or element's free area, m2: a Quantity below kLargestArea.
+    Area,
     // A dimension of a section or element, mm, which the end elements keep
     // in a 16-bit field: from 1 (a smaller one rounds to none) to 32767.
     Dimension,
@@ -89,7 +96,9 @@ enum class ValueBound {
     BytePosition,
     // A text the program shows or compares as it stands (a designation, a
     // name, a text key): any text but an empty one or one of blanks
-    // only, which would show nothing and match no key.
+    // only, which would show nothing and match no key, and but a number
+    // single precision does not hold or the text of one ("inf", "nan"),
+    // which is what a broken number leaves, never a name.
     Text,
     // A key kept as a text that the program also reads as a number (a
     // variant key of the compact sections: rows, a heater's kW, a fan

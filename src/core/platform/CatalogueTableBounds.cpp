@@ -38,7 +38,7 @@ std::vector<BoundColumn> SectionColumns()
     return {{kSize, B::BytePosition},  {kDesignation, B::Text}, {kNameRu, B::Text},  {kWidth, B::Dimension},
             {kHeight, B::Dimension},   {kLength, B::Dimension}, {kMass, B::Quantity, false, kElementRows},
             {kCode, B::BytePosition},
-            {kFreeArea, B::Quantity},  {kGroup, B::Position}, {kInnerWidth, B::Amount, true},
+            {kFreeArea, B::Area},      {kGroup, B::Position}, {kInnerWidth, B::Amount, true},
             {kInnerHeight, B::Amount, true}};
 }
 

@@ -265,6 +265,33 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"pressure below zero", "Fan", [](MemoryDatabase& db) { db.tables["Fan"][2][6] = Variant(-1e-4); }},
         FailureCase{"power below zero", "Fan", [](MemoryDatabase& db) { db.tables["Fan"][0][11] = Variant(-100.0); }}));
 
+// A load that fails names the row and the field: a rising pressure curve
+// at its first column, a power curve below zero at its own, a cross-section
+// a 16-bit size table cannot keep at its column.
+struct NamedFailure {
+    const char* what;
+    CataloguePlace place;
+    void (*spoil)(MemoryDatabase&);
+};
+
+class ChannelFailurePlaces : public ::testing::TestWithParam<NamedFailure> {};
+
+TEST_P(ChannelFailurePlaces, NameTheRowAndTheField)
+{
+    auto db = RectangularLine(3);
+    GetParam().spoil(db);
+    SeriesCatalogue c;
+    EXPECT_EQ(LoadInto(c, db, 3).place, GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChannelFailurePlaces,
+    ::testing::Values(
+        NamedFailure{"rising pressure", {"Fan", 2, 2}, [](MemoryDatabase& db) { db.tables["Fan"][1][6] = Variant(1e-5); }},
+        NamedFailure{"flat pressure", {"Fan", 3, 2}, [](MemoryDatabase& db) { db.tables["Fan"][2][6] = Variant(0.0); }},
+        NamedFailure{"power below zero", {"Fan", 1, 9}, [](MemoryDatabase& db) { db.tables["Fan"][0][9] = Variant(-1.0); }},
+        NamedFailure{"cross-section of 40 m", {"VOV", 2, 12}, [](MemoryDatabase& db) { db.tables["VOV"][1][12] = Variant(400000.0); }}));
+
 TEST(ChannelSeries, TwoElementRecordsWithOneKeyTakeTheLater)
 {
     auto db = RectangularLine(1);

@@ -183,6 +183,17 @@ INSTANTIATE_TEST_SUITE_P(CompactFanEfficiency, PlacedCatalogueDamage, ::testing:
     PlacedDamage{"JXO", "UPDATE \"Fan\" SET f14 = 32767 WHERE rowid = 5;", {"Fan", 5, 14}},
     PlacedDamage{"JXO", "UPDATE \"Fan\" SET f15 = 0 WHERE rowid = 23;", {"Fan", 23, 14}}), PlacedName);
 
+// A face area no section has, whose face velocity would show as none; a
+// name that is a number single precision does not hold, or what a broken
+// number is written as.
+INSTANTIATE_TEST_SUITE_P(ShownAsNoneOrAsANumber, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f10 = 256 WHERE rowid = 5;", {"Секции", 5, 10}},
+    PlacedDamage{"JXO", "UPDATE \"Секции\" SET f10 = 100 WHERE rowid = 2;", {"Секции", 2, 10}},
+    PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = 1e39 WHERE rowid = 2;", {"Engine", 2, 1}},
+    PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = 'inf' WHERE rowid = 3;", {"Engine", 3, 1}},
+    PlacedDamage{"VOV", "UPDATE \"VOV\" SET f1 = '-nan' WHERE rowid = 2;", {"VOV", 2, 1}},
+    PlacedDamage{"QJDY", "UPDATE \"DY\" SET f1 = ' -Infinity ' WHERE rowid = 4;", {"DY", 4, 1}}), PlacedName);
+
 // Series tables longer than the series loader keeps: the curve records
 // and models beyond 55, the sizes beyond 19, the first rectangular line's
 // models beyond 35, told as too many rows.
@@ -245,6 +256,10 @@ INSTANTIATE_TEST_SUITE_P(AsRead, UndamagedCatalogueChange, ::testing::Values(
     PlacedDamage{"Qo", "UPDATE \"Секции\" SET f9 = 255 WHERE f2 = 'F4';"},
     PlacedDamage{"Qo", "UPDATE \"Zazor\" SET f2 = -16383 WHERE rowid = 1;"},
     PlacedDamage{"JXO", "UPDATE \"Fan\" SET f14 = 200 WHERE rowid = 24;"},
+    // A face area of 99 m2; names that are numbers single precision holds.
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f10 = 99 WHERE rowid = 5;"},
+    PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = 1e38 WHERE rowid = 2;"},
+    PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = '2,5' WHERE rowid = 2;"},
     // Series tables at the loader's limits.
     PlacedDamage{"COQ", GrownBy("FanCOQ", 25, 30)},
     PlacedDamage{"QJDY", GrownBy("DY", 7, 12, 1)}), PlacedName);
