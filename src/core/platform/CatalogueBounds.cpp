@@ -38,6 +38,7 @@ bool ValueFits(double v, ValueBound bound)
     case ValueBound::MotorSpeed: return v >= 1 && v <= kLargestRow;
     case ValueBound::Area: return v >= kSmallestQuantity && v < kLargestArea;
     case ValueBound::Dimension: return v >= 1 && v <= kLargestRow;
+    case ValueBound::ShortAmount: return v >= 0 && v <= kLargestRow && (v == 0 || static_cast<float>(v) != 0);
     case ValueBound::Gap: return std::fabs(v) <= kLargestGap && Whole(v);
     case ValueBound::SoundLevel: return v >= 0 && v < kLoudestLevel;
     case ValueBound::FanSoundLevel: return v > kQuietestFanLevel && v < kLoudestLevel;

@@ -71,9 +71,13 @@ enum class ValueBound {
     MotorSpeed,
     // A section's or element's free area, m2: a Quantity below kLargestArea.
     Area,
-    // A dimension of a section or element, mm, which the end elements keep
-    // in a 16-bit field: from 1 (a smaller one rounds to none) to 32767.
+    // A dimension of a section, element or series fan, mm (a series' size
+    // table keeps cm), which its reader keeps in a 16-bit field: from 1 (a
+    // smaller one rounds to none) to 32767.
     Dimension,
+    // An amount a reader keeps as a 16-bit whole number (a series' whole
+    // numbers that may be 0): an Amount of at most 32767.
+    ShortAmount,
     // An inlet gap, mm, which the gap correction keeps in a 16-bit field and
     // subtracts from another: a whole number from -16383 to 16383, so that
     // the difference of two stays in 16 bits too.
@@ -390,8 +394,9 @@ struct TableBounds {
     ListedAtOfferedSizes listedAtSizes = {};
     FanCurvesOf fanCurves = {};
     SoundRowOrder soundOrder = SoundRowOrder::None;
-    // The most rows its reader keeps, where fewer than the row counter of
-    // its file's readers walks (0: the counter's limit).
+    // The most rows its readers walk: a 16-bit counter's, the series
+    // loader's (its 8-bit counter's, or fewer where its arrays keep fewer);
+    // 0: an 8-bit counter's.
     int mostRows = 0;
 };
 

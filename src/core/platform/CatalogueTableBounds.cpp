@@ -154,8 +154,8 @@ void FanRow(std::vector<BoundColumn>& c, int first, int count, SeriesFanRow row)
 std::vector<BoundColumn> MonoblockColumns()
 {
     using namespace monoblock_column;
-    std::vector<BoundColumn> c{{kName, B::Text},          {kWidth, B::Quantity},         {kHeight, B::Quantity},
-                               {kSectionWidth, B::Quantity}, {kSectionHeight, B::Quantity}, {kLength, B::Quantity}};
+    std::vector<BoundColumn> c{{kName, B::Text},          {kWidth, B::Dimension},         {kHeight, B::Dimension},
+                               {kSectionWidth, B::Dimension}, {kSectionHeight, B::Dimension}, {kLength, B::Dimension}};
     FanRow(c, kData, 7, kMonoblockFanRow);
     Span(c, kName3, 3, B::Text);
     return c;
@@ -167,21 +167,21 @@ std::vector<BoundColumn> MonoblockColumns()
 std::vector<BoundColumn> LineFanColumns(bool secondSeries)
 {
     using namespace line_fan_column;
-    std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Quantity}, {kSectionHeight, B::Quantity}};
+    std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Dimension}, {kSectionHeight, B::Dimension}};
     FanRow(c, kData, 10, secondSeries ? kLineFanRow : kSecondLineFanRow);
-    Span(c, kIntegers + 2, 5, B::Amount);
-    c.push_back({kIntegers + 7, B::Quantity});
-    Span(c, kIntegers + 8, 2, B::Amount);
-    if (secondSeries) Span(c, kSecondSeries, 2, B::Quantity);
+    Span(c, kIntegers + 2, 5, B::ShortAmount);
+    c.push_back({kIntegers + 7, B::Dimension});
+    Span(c, kIntegers + 8, 2, B::ShortAmount);
+    if (secondSeries) Span(c, kSecondSeries, 2, B::Dimension);
     return c;
 }
 
 std::vector<BoundColumn> RoundFanColumns()
 {
     using namespace round_fan_column;
-    std::vector<BoundColumn> c{{kName, B::RoundName}, {kDiameterLess1, B::Quantity}};
+    std::vector<BoundColumn> c{{kName, B::RoundName}, {kDiameterLess1, B::Dimension}};
     FanRow(c, kData, 6, kRoundFanRow);
-    Span(c, kIntegers, 2, B::Quantity);
+    Span(c, kIntegers, 2, B::Dimension);
     Span(c, kName3, 3, B::RoundName);
     return c;
 }
@@ -189,10 +189,10 @@ std::vector<BoundColumn> RoundFanColumns()
 std::vector<BoundColumn> MiniColumns()
 {
     using namespace mini_column;
-    std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Quantity}, {kSectionHeight, B::Quantity}};
+    std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Dimension}, {kSectionHeight, B::Dimension}};
     FanRow(c, kData, 9, kMiniFanRow);
-    for (int f : {kIntegers + 1, kIntegers + 4}) c.push_back({f, B::Amount});
-    for (int f : {kIntegers, kIntegers + 5}) c.push_back({f, B::Quantity}); // the length and the width
+    for (int f : {kIntegers + 1, kIntegers + 4}) c.push_back({f, B::ShortAmount});
+    for (int f : {kIntegers, kIntegers + 5}) c.push_back({f, B::Dimension}); // the length and the width
     Span(c, kName3, 2, B::Text);
     return c;
 }
@@ -200,9 +200,9 @@ std::vector<BoundColumn> MiniColumns()
 std::vector<BoundColumn> RoofColumns()
 {
     using namespace roof_column;
-    std::vector<BoundColumn> c{{kName, B::Text}, {kSide, B::Quantity}, {kIntegers, B::Quantity}};
+    std::vector<BoundColumn> c{{kName, B::Text}, {kSide, B::Dimension}, {kIntegers, B::Dimension}};
     FanRow(c, kData, 9, kRoofFanRow);
-    Span(c, kSide + 1, 4, B::Quantity);
+    Span(c, kSide + 1, 4, B::Dimension);
     Span(c, kName3, 3, B::Text);
     return c;
 }
@@ -240,9 +240,9 @@ std::vector<BoundColumn> MassColumns(bool round)
     const RowsWithout unweighed = round ? RowsWithout{} : kBlockEntries;
     std::vector<BoundColumn> c{{kDesignation, B::Text},  {kCode, B::Position},
                                {kSizeIndex, B::Position}, {kEntry, B::Position},
-                               {kMass, B::Quantity, false, unweighed}, {kLength, B::Quantity, false, unweighed}};
+                               {kMass, B::Quantity, false, unweighed}, {kLength, B::Dimension, false, unweighed}};
     if (round) {
-        Span(c, round_mass_column::kWidth, 2, B::Quantity);
+        Span(c, round_mass_column::kWidth, 2, B::Dimension);
         Span(c, round_mass_column::kDesignation3, 3, B::Text);
     } else {
         Span(c, kDesignation3, 3, B::Text);
@@ -325,7 +325,8 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .columns = MainSectionColumns(),
          .numberedRows = true,
          .elements = {section_column::kDesignation, section_column::kSize, section_column::kCode},
-         .fixedByKind = {section_column::kGroup, section_column::kCode}},
+         .fixedByKind = {section_column::kGroup, section_column::kCode},
+         .mostRows = kMostBits16Rows},
         {.file = "Qo.db",
          .table = "Fans",
          .columns = WithText(FanTableBounds(), fan_column::kModel),
@@ -350,7 +351,8 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .columns = CoilColumns(),
          .references = {{coil_column::kModel, "SectionAD", drop_column::kDesignation, coil_column::kRows, drop_column::kKey}},
          .listedAtSizes = {coil_column::kModel, coil_column::kSize, "Секции", section_column::kDesignation,
-                           section_column::kSize}},
+                           section_column::kSize},
+         .mostRows = kMostBits16Rows},
         {"Qo.db", "Zazor", GapColumns()},
         // A wheel class's speed bands name its spectra.
         {.file = "Qo.db",
@@ -359,8 +361,16 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .references = {{speed_band_column::kCode, "Acoustics2", spectrum_column::kCode}},
          .soundOrder = SoundRowOrder::SpeedBands},
         {.file = "Qo.db", .table = "Acoustics2", .columns = SpectrumColumns(), .soundOrder = SoundRowOrder::SpectraBySpeed},
-        {.file = "Frq.db", .table = "frq", .columns = RankingTableBounds(), .notAllZero = ranking_column::kRanking},
-        {.file = "Frq.db", .table = "Dir", .columns = RankingTableBounds(), .notAllZero = ranking_column::kRanking},
+        {.file = "Frq.db",
+         .table = "frq",
+         .columns = RankingTableBounds(),
+         .notAllZero = ranking_column::kRanking,
+         .mostRows = kMostBits16Rows},
+        {.file = "Frq.db",
+         .table = "Dir",
+         .columns = RankingTableBounds(),
+         .notAllZero = ranking_column::kRanking,
+         .mostRows = kMostBits16Rows},
         {"Frq.db", "ZIZ", Columns({{version_column::kVersion, B::Text}})},
         // A section whose key its code fixes (a filter's class, or none) is
         // looked up by that key whatever variant is chosen.
@@ -368,7 +378,8 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .table = "Секции",
          .columns = CompactSectionColumns(),
          .numberedRows = true,
-         .fixedKey = {compact_section_column::kVariantKey, section_column::kCode, compact_section_column::FixedVariantKey}},
+         .fixedKey = {compact_section_column::kVariantKey, section_column::kCode, compact_section_column::FixedVariantKey},
+         .mostRows = kMostBits16Rows},
         {.file = "JXO.db",
          .table = "JXO",
          .columns = CompactFanColumns(),
@@ -387,7 +398,8 @@ const std::vector<TableBounds>& CatalogueTableBounds()
                        .largestFlow = compact_curve_column::kData + kCompactFanRow.largestFlow,
                        .flowInCurve = true,
                        .efficiency = compact_curve_column::kSecondCurve,
-                       .efficiencyRows = compact_fan_column::kEfficiencyFans}},
+                       .efficiencyRows = compact_fan_column::kEfficiencyFans},
+         .mostRows = kMostSeriesRecords},
         {"JXO.db", "Engine", MotorColumns(), -1, true},
         {"JXO.db", "EngineOMB", MotorColumns(), -1, true},
         {"JXO.db", "EngineSalmik", MotorColumns(), -1, true},
@@ -395,10 +407,11 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {.file = "JXO.db",
          .table = "Rasmer",
          .columns = Columns({{compact_size_column::kSizeIndex, B::Position},
-                             {compact_size_column::kWidth, B::Quantity},
-                             {compact_size_column::kHeight, B::Quantity}}),
-         .keysNamedIn = {{compact_size_column::kSizeIndex, "JXO", compact_fan_column::kIntegers}}},
-        {"JXO.db", "Acoustics", SpeedBandColumns(B::Text)},
+                             {compact_size_column::kWidth, B::Dimension},
+                             {compact_size_column::kHeight, B::Dimension}}),
+         .keysNamedIn = {{compact_size_column::kSizeIndex, "JXO", compact_fan_column::kIntegers}},
+         .mostRows = kMostSeriesRecords},
+        {.file = "JXO.db", .table = "Acoustics", .columns = SpeedBandColumns(B::Text), .mostRows = kMostSeriesRecords},
         {.file = "VOV.db",
          .table = "BJX",
          .columns = MonoblockColumns(),
@@ -444,13 +457,18 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .rowsOf = "DIJ",
          .fanCurves = SeriesCurves({"DIJ", "GZ"}, -1, line_fan_column::kData + kSecondLineFanRow.largestFlow, 7, true),
          .mostRows = kMostSeriesModels},
-        {.file = "VOV.db", .table = "Mass", .columns = MassColumns(false), .everySize = ElementKindsBySize()},
+        {.file = "VOV.db",
+         .table = "Mass",
+         .columns = MassColumns(false),
+         .everySize = ElementKindsBySize(),
+         .mostRows = kMostSeriesRecords},
         {.file = "VOV.db",
          .table = "Acoustic",
          .columns = AcousticColumns(),
          .numberedRows = true,
-         .soundOrder = SoundRowOrder::SixRowsPerFan},
-        {"VOV.db", "SGa", SilencerColumns()},
+         .soundOrder = SoundRowOrder::SixRowsPerFan,
+         .mostRows = kMostSeriesRecords},
+        {.file = "VOV.db", .table = "SGa", .columns = SilencerColumns(), .mostRows = kMostSeriesRecords},
         {.file = "VIR.db",
          .table = "VIR",
          .columns = RoundFanColumns(),
@@ -468,13 +486,18 @@ const std::vector<TableBounds>& CatalogueTableBounds()
                        .count = 4,
                        .power = round_curve_column::kSecondCurve},
          .mostRows = kMostSeriesModels},
-        {.file = "VIR.db", .table = "Mass", .columns = MassColumns(true), .everySize = ElementKindsBySize()},
+        {.file = "VIR.db",
+         .table = "Mass",
+         .columns = MassColumns(true),
+         .everySize = ElementKindsBySize(),
+         .mostRows = kMostSeriesRecords},
         {.file = "VIR.db",
          .table = "Acoustic",
          .columns = AcousticColumns(),
          .numberedRows = true,
-         .soundOrder = SoundRowOrder::SixRowsPerFan},
-        {"VIR.db", "SGa", SilencerColumns()},
+         .soundOrder = SoundRowOrder::SixRowsPerFan,
+         .mostRows = kMostSeriesRecords},
+        {.file = "VIR.db", .table = "SGa", .columns = SilencerColumns(), .mostRows = kMostSeriesRecords},
         {.file = "COQ.db",
          .table = "COQ",
          .columns = MiniColumns(),
@@ -507,13 +530,9 @@ const std::vector<TableBounds>& CatalogueTableBounds()
 
 int RowLimit(const TableBounds& t)
 {
-    const std::string file = t.file, table = t.table;
     // "ZIZ" is read at its first row alone.
-    if (!t.rowsRead || table == "ZIZ") return 0;
-    if (t.mostRows > 0) return t.mostRows;
-    if (file == "VOV.db" || file == "VIR.db" || file == "COQ.db" || file == "QJDY.db") return kMostSeriesRecords;
-    if (table == "Секции" || table == "Teploobm" || table == "frq" || table == "Dir") return kMostBits16Rows;
-    return kMostBits8Rows;
+    if (!t.rowsRead || std::string(t.table) == "ZIZ") return 0;
+    return t.mostRows > 0 ? t.mostRows : kMostBits8Rows;
 }
 
 const TableBounds* FindTableBounds(const std::string& file, const std::string& table)

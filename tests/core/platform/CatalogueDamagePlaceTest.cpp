@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(TablesAsRead, PlacedCatalogueDamage, ::testing::Values(
 // section code or unit size above 255 (kept as 255, another section), a
 // motor speed above 32767 rpm, a section's dimension an end element keeps
 // in 16 bits or rounds to none, a gap beyond 16 bits or with a fraction
-// the correction drops.
+// the correction drops, a series' whole number beyond 16 bits.
 INSTANTIATE_TEST_SUITE_P(ReadInTheirWidth, PlacedCatalogueDamage, ::testing::Values(
     PlacedDamage{"Qo", "UPDATE \"Секции\" SET f9 = 300 WHERE f2 = 'F4';", {"Секции", 25, 9}},
     PlacedDamage{"Qo", "UPDATE \"Секции\" SET f9 = 256 WHERE f2 = 'F4';", {"Секции", 25, 9}},
@@ -159,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(ReadInTheirWidth, PlacedCatalogueDamage, ::testing::Val
     PlacedDamage{"Qo", "UPDATE \"Секции\" SET f4 = 40000 WHERE rowid = 3;", {"Секции", 3, 4}},
     PlacedDamage{"Qo", "UPDATE \"Секции\" SET f6 = 0.4 WHERE rowid = 4;", {"Секции", 4, 6}},
     PlacedDamage{"Qo", "UPDATE \"Zazor\" SET f2 = 20000 WHERE rowid = 2;", {"Zazor", 2, 2}},
-    PlacedDamage{"Qo", "UPDATE \"Zazor\" SET f2 = -10.5 WHERE rowid = 1;", {"Zazor", 1, 2}}), PlacedName);
+    PlacedDamage{"Qo", "UPDATE \"Zazor\" SET f2 = -10.5 WHERE rowid = 1;", {"Zazor", 1, 2}},
+    // The series' whole numbers, which the series loader keeps in 16 bits.
+    PlacedDamage{"VOV", "UPDATE \"VOV\" SET f19 = 40000 WHERE rowid = 2;", {"VOV", 2, 19}},
+    PlacedDamage{"VOV", "UPDATE \"Mass\" SET f6 = 32768 WHERE rowid = 3;", {"Mass", 3, 6}},
+    PlacedDamage{"COQ", "UPDATE \"COQ\" SET f12 = 40000 WHERE rowid = 1;", {"COQ", 1, 12}},
+    PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f2 = 40000 WHERE rowid = 2;", {"Rasmer", 2, 2}}), PlacedName);
 
 // A series fan's pressure curve that rises or is flat over its flow range
 // (its square term turned round, or taken out in any form), named at the
@@ -196,14 +201,16 @@ INSTANTIATE_TEST_SUITE_P(ShownAsNoneOrAsANumber, PlacedCatalogueDamage, ::testin
 
 // Series tables longer than the series loader keeps: the curve records
 // and models beyond 55, the sizes beyond 19, the first rectangular line's
-// models beyond 35, told as too many rows.
+// models beyond 35, any table beyond 254 records, told as too many rows.
 INSTANTIATE_TEST_SUITE_P(SeriesRowLimits, PlacedCatalogueDamage, ::testing::Values(
     PlacedDamage{"COQ", GrownBy("FanCOQ", 25, 31), RowsBeyond("FanCOQ", 55)},
     PlacedDamage{"QJDY", GrownBy("FanDY", 22, 34), RowsBeyond("FanDY", 55)},
     PlacedDamage{"QJDY", GrownBy("DY", 7, 13, 1), RowsBeyond("DY", 19)},
     PlacedDamage{"COQ", GrownBy("COQ", 8, 12, 1), RowsBeyond("COQ", 19)},
     PlacedDamage{"VOV", GrownBy("VOV", 8, 28, 1), RowsBeyond("VOV", 35)},
-    PlacedDamage{"VOV", GrownBy("BJX", 10, 46, 1), RowsBeyond("BJX", 55)}), PlacedName);
+    PlacedDamage{"VOV", GrownBy("BJX", 10, 46, 1), RowsBeyond("BJX", 55)},
+    // The compact tables the series loader walks, beyond its 254 records.
+    PlacedDamage{"JXO", GrownBy("Rasmer", 8, 247), RowsBeyond("Rasmer", 254)}), PlacedName);
 
 // The rows of table `table` of `rows` rows, numbered by their positions,
 // in the reverse order.
