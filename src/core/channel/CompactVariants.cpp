@@ -12,6 +12,7 @@
 #include "model/SectionCodes.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "platform/SeriesColumns.h"
 #include "program/Editions.h"
 #include "program/MsgWork.h"
 #include "project/NameUst.h"
@@ -133,8 +134,8 @@ private:
         fanCode_ = s.SecType[s.FanPos[side_]];
         w.MousePointerBusy = true;
         m_.circuits.ThrP[side_] = 400;
-        first_ = EfficiencyCurve(fanCode_) ? 1 : 24;
-        last_ = std::min<int>(EfficiencyCurve(fanCode_) ? 23 : SeriesCatalogue::kRows, cat_.CatRows);
+        first_ = EfficiencyCurve(fanCode_) ? 1 : compact_fan_column::kEfficiencyFans + 1;
+        last_ = std::min<int>(EfficiencyCurve(fanCode_) ? compact_fan_column::kEfficiencyFans : SeriesCatalogue::kRows, cat_.CatRows);
         w.ProgressBar1 = {first_, std::max(first_, last_), first_};
         cat_.StreamFans[side_].clear();
     }

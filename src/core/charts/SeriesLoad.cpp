@@ -88,20 +88,22 @@ private:
     int row_;
 };
 
-// A table missing fails as a whole; one with more records than a pass walks,
-// at the first record beyond.
-std::shared_ptr<Recordset> Open(Database& db, const std::string& table)
+// A table missing fails as a whole; one with more records than the list of
+// bounds says its reader keeps (RowLimit), as a table of too many rows.
+std::shared_ptr<Recordset> Open(const SeriesFile& file, const std::string& table)
 {
-    auto rs = db.OpenRecordset(table);
+    auto rs = file.db.OpenRecordset(table);
     if (!rs) throw CataloguePlace{table};
-    if (rs->RecordCount() > kMostSeriesRecords) throw RowsBeyond(table, kMostSeriesRecords);
+    const TableBounds* bounds = FindTableBounds(file.name, table);
+    const int limit = bounds ? RowLimit(*bounds) : kMostSeriesRecords;
+    if (rs->RecordCount() > limit) throw RowsBeyond(table, limit);
     return rs;
 }
 
 // Walks every record of the table; row r (1-based) of the pass.
 void Pass(const SeriesFile& file, const std::string& table, const std::function<void(const Record&, int)>& onRow)
 {
-    auto rs = Open(file.db, table);
+    auto rs = Open(file, table);
     int r = 0;
     ScanAll(rs.get(), RowCounter::Bits8, [&](const Recordset& row) {
         ++r;
@@ -120,12 +122,6 @@ int NameColumn(int edition, int ed3, int ed4, int ed5, int common)
     }
 }
 
-int Row(const Record& rec, int r, int last)
-{
-    if (r > last) rec.Fail();
-    return r;
-}
-
 // How a series keeps its fans' curves.
 struct CurveForm {
     const char* table;      // the curve table, named when a curve fails
@@ -133,11 +129,15 @@ struct CurveForm {
     bool power;             // CatPoly2 holds a power (or efficiency) curve
     SeriesFanRow row;       // where the fan row keeps its largest flow
     bool curveFromColumn0;  // a model names its curve record in CatData column 0 (else its own row)
+    int pressureColumn;     // the curve table's first column of each curve, named when it fails
+    int secondColumn = -1;
+    int efficiencyRows = 0; // the first models, whose CatPoly2 is an efficiency, %
 };
 
-// Each fan's curves hold within its flow range; a curve that does not is
-// damage of its table. A model naming a curve record the table does not
-// hold is reported by the selection, not here.
+// Each fan's curves hold within its flow range, its pressure falling and an
+// efficiency within 0..100 %; a curve that does not is damage of its table,
+// named at the curve's first column. A model naming a curve record the
+// table does not hold is reported by the selection, not here.
 void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
 {
     for (int r = 1; r <= rows; ++r) {
@@ -153,12 +153,14 @@ void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
             return form.descending ? (second[0] * L + second[1]) * L + second[2] : AscendingPolynomial(second, L);
         };
         const double largestFlow = c.CatData[static_cast<std::size_t>(r)][static_cast<std::size_t>(form.row.largestFlow)];
-        if (!CurveHoldsInFlowRange(pressureAt, largestFlow) || (form.power && !CurveHoldsInFlowRange(powerAt, largestFlow)))
-            throw CataloguePlace{form.table, *curve};
+        if (!FanCurveFalls(pressureAt, largestFlow)) throw CataloguePlace{form.table, *curve, form.pressureColumn};
+        if ((form.power && !CurveHoldsInFlowRange(powerAt, largestFlow))
+            || (r <= form.efficiencyRows && !FanEfficiencyHoldsWithPressure(powerAt, pressureAt, largestFlow)))
+            throw CataloguePlace{form.table, *curve, form.secondColumn};
     }
 }
 
-std::int16_t SizeTenth(const Record& rec, int f) { return rec.Integer(rec.Number(f) / 10); }
+std::int16_t SizeTenth(const Record& rec, int f) { return rec.Integer(rec.Number(f) / 10, f); }
 
 // Element table, sound table and band factors of the channel series.
 void ElementAndSoundPasses(SeriesCatalogue& c, const SeriesFile& db, int unitType, int edition)
@@ -194,7 +196,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& d
 {
     const char* seriesTable = unitType == 1 ? "BJX" : unitType == 3 ? "VOV" : unitType == 7 ? "VIR" : edition == 5 ? "GZ" : "DIJ";
     const char* curveTable = unitType == 1 ? "FanBJX" : unitType == 6 ? "FanDIJ" : "Fan";
-    for (const char* table : {curveTable, seriesTable, "Acoustic", "SGa"}) Open(db.db, table);
+    for (const char* table : {curveTable, seriesTable, "Acoustic", "SGa"}) Open(db, table);
     c.CatPoly = {};
     // The sound rows are the series' own: a row it does not fill has no data.
     c.CatSnd = {};
@@ -205,7 +207,6 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& d
         switch (unitType) {
         case 1: {
             using namespace monoblock_column;
-            Row(rec, r, SeriesCatalogue::kRows);
             chanSize = SizeOfRow(1, r, c, chanSize);
             const int s = rec.Index(static_cast<double>(chanSize), 1, SeriesCatalogue::kSizes);
             c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
@@ -218,8 +219,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& d
         }
         case 7: {
             using namespace round_fan_column;
-            Row(rec, r, SeriesCatalogue::kSizes);
-            c.SizeTab[r][0] = rec.Integer(rec.Number(kDiameterLess1) + 1);
+            c.SizeTab[r][0] = rec.Integer(rec.Number(kDiameterLess1) + 1, kDiameterLess1);
             for (int k = 0; k <= 5; ++k) c.CatData[r][k] = rec.Single(kData + k);
             for (int k = 0; k <= 2; ++k) c.CatInt[r][k] = rec.IntegerField(kIntegers + k);
             c.CatName[r] = rec.Text(NameColumn(edition, kName3, kName4, kName5, kName));
@@ -227,7 +227,6 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& d
         }
         default: {
             using namespace line_fan_column;
-            Row(rec, r, unitType == 3 ? 35 : SeriesCatalogue::kRows);
             const int s = rec.IndexField(kSizeIndex, 1, SeriesCatalogue::kSizes);
             c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
             for (int k = 0; k <= 9; ++k) {
@@ -240,17 +239,16 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& d
         }
         }
     });
+    const int curve = unitType == 7 ? round_curve_column::kCurve : curve_column::kCurve;
+    const int second = unitType == 7 ? round_curve_column::kSecondCurve : curve_column::kSecondCurve;
     Pass(db, curveTable, [&](const Record& rec, int r) {
-        Row(rec, r, SeriesCatalogue::kRows);
         // The round line's curve fills the coefficients 3..6 only.
         const int first = unitType == 7 ? 3 : 0;
-        const int curve = unitType == 7 ? round_curve_column::kCurve : curve_column::kCurve;
         for (int k = first; k <= 6; ++k) c.CatPoly[r][k] = rec.Number(curve + k - first);
         if (unitType == 1) return;
-        const int second = unitType == 7 ? round_curve_column::kSecondCurve : curve_column::kSecondCurve;
         for (int k = 0; k <= 2; ++k) c.CatPoly2[r][k] = rec.Number(second + k);
     });
-    CheckCurves(c, rows, {curveTable, true, unitType != 1, kLineFanRow, false});
+    CheckCurves(c, rows, {curveTable, true, unitType != 1, kLineFanRow, false, curve, second});
     ElementAndSoundPasses(c, db, unitType, edition);
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
@@ -261,17 +259,17 @@ void LoadSingleFans(SeriesCatalogue& c, const SeriesFile& db, int unitType, int 
     const bool mini = unitType == 2;
     const char* seriesTable = mini ? "COQ" : "DY";
     const char* curveTable = mini ? "FanCOQ" : "FanDY";
-    Open(db.db, curveTable);
-    Open(db.db, seriesTable);
+    Open(db, curveTable);
+    Open(db, seriesTable);
     int curves = 0;
     Pass(db, curveTable, [&](const Record& rec, int r) {
-        curves = Row(rec, r, SeriesCatalogue::kRows);
+        curves = r;
         for (int k = 0; k <= 6; ++k) c.CatPoly[r][k] = rec.Number(curve_column::kCurve + k);
     });
     c.CurveRows = static_cast<std::uint8_t>(curves);
     int rows = 0;
     Pass(db, seriesTable, [&](const Record& rec, int r) {
-        rows = Row(rec, r, SeriesCatalogue::kSizes);
+        rows = r;
         // A roof fan's connection is square.
         c.SizeTab[r] = {SizeTenth(rec, mini ? mini_column::kSectionWidth : roof_column::kSide),
                         SizeTenth(rec, mini ? mini_column::kSectionHeight : roof_column::kSide)};
@@ -287,7 +285,7 @@ void LoadSingleFans(SeriesCatalogue& c, const SeriesFile& db, int unitType, int 
                  : NameColumn(edition, roof_column::kName3, roof_column::kName4, roof_column::kName5, roof_column::kName);
         c.CatName[r] = rec.Text(name);
     });
-    CheckCurves(c, rows, {curveTable, true, false, mini ? kMiniFanRow : kRoofFanRow, true});
+    CheckCurves(c, rows, {curveTable, true, false, mini ? kMiniFanRow : kRoofFanRow, true, curve_column::kCurve});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 
@@ -301,8 +299,8 @@ int ToRecord(Recordset* rs, const Record& from, int field, int number)
 
 void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
 {
-    auto fans = Open(db.db, "Fan");
-    for (const char* table : {"JXO", "Acoustics", "Rasmer"}) Open(db.db, table);
+    auto fans = Open(db, "Fan");
+    for (const char* table : {"JXO", "Acoustics", "Rasmer"}) Open(db, table);
     if (!motors) throw CataloguePlace{"Engine"};
     c.CatPoly = {};
     Pass(db, "Rasmer", [&](const Record& rec, int) {
@@ -311,7 +309,7 @@ void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
     });
     int rows = 0;
     Pass(db, "JXO", [&](const Record& rec, int r) {
-        rows = Row(rec, r, SeriesCatalogue::kRows);
+        rows = r;
         for (int k = 0; k <= 5; ++k) c.CatInt[r][k] = rec.IntegerField(compact_fan_column::kIntegers + k);
         c.CatName[rec.IndexField(compact_fan_column::kNumber, 1, SeriesCatalogue::kRows)] = rec.Text(compact_fan_column::kName);
         // The edition's motor table, bounded as each is.
@@ -327,7 +325,8 @@ void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
             if (k <= 4) c.CatPoly2[r][k] = fan.Number(compact_curve_column::kSecondCurve + k);
         }
     });
-    CheckCurves(c, rows, {"Fan", false, true, kCompactFanRow, false});
+    CheckCurves(c, rows, {"Fan", false, true, kCompactFanRow, false, compact_curve_column::kCurve,
+                          compact_curve_column::kSecondCurve, compact_fan_column::kEfficiencyFans});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 

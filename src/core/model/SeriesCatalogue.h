@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "model/RunResults.h"
+#include "platform/SeriesColumns.h"
 
 namespace qo {
 
 // The variant list and its chart's duty point (ListFan, ListCount, DutyL,
 // DutyP) are its VariantResults part (model/RunResults.h).
 struct SeriesCatalogue : VariantResults {
-    static constexpr int kRows = 55;     // catalogue rows 1..55
-    static constexpr int kSizes = 19;    // unit sizes 1..19
+    static constexpr int kRows = kMostSeriesModels; // catalogue rows 1..55
+    static constexpr int kSizes = kMostSeriesSizes; // unit sizes 1..19
     static constexpr int kCodes = 13;    // element codes 0..13
     static constexpr int kElementSizes = 10, kVariants = 50;
 
@@ -27,7 +28,7 @@ struct SeriesCatalogue : VariantResults {
     Rows<std::string, kRows> CatName{};                   // model names
     Rows<std::array<float, 12>, kRows> CatData{};         // numeric columns
     Rows<std::array<std::int16_t, 10>, kRows> CatInt{};   // integer columns
-    Rows<std::array<std::int16_t, 6>, 35> CatInt2{};      // second-series mass and length (rectangular line)
+    Rows<std::array<std::int16_t, 6>, kMostLineModels> CatInt2{};      // second-series mass and length (rectangular line)
     Rows<std::array<double, 7>, kRows> CatPoly{};         // pressure curve
     Rows<std::array<double, 5>, kRows> CatPoly2{};        // power (or efficiency) curve
     ElementTable<std::string> CatStr3{};                  // element designations by code, size, variant

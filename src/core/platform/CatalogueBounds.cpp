@@ -16,6 +16,10 @@ namespace {
 
 constexpr int kCurveSteps = 64;
 constexpr double kLargestRow = 32767;
+constexpr double kLargestByte = 255;
+constexpr double kLargestGap = 16383;
+
+bool Whole(double v) { return v == std::floor(v); }
 
 } // namespace
 
@@ -31,10 +35,16 @@ bool ValueFits(double v, ValueBound bound)
     case ValueBound::Quantity: return v >= kSmallestQuantity && v < kLargestQuantity;
     case ValueBound::LargestFlow: return v >= 1 && v < kLongestMarch;
     case ValueBound::Speed: return v >= 1 && v < kFastestSpeed;
+    case ValueBound::MotorSpeed: return v >= 1 && v <= kLargestRow;
+    case ValueBound::Area: return v >= kSmallestQuantity && v < kLargestArea;
+    case ValueBound::Dimension: return v >= 1 && v <= kLargestRow;
+    case ValueBound::ShortAmount: return v >= 0 && v <= kLargestRow && (v == 0 || static_cast<float>(v) != 0);
+    case ValueBound::Gap: return std::fabs(v) <= kLargestGap && Whole(v);
     case ValueBound::SoundLevel: return v >= 0 && v < kLoudestLevel;
     case ValueBound::FanSoundLevel: return v > kQuietestFanLevel && v < kLoudestLevel;
-    case ValueBound::WholeNumber: return v >= 0 && v <= kLargestRow && v == std::floor(v);
-    case ValueBound::Position: return v >= 1 && v <= kLargestRow && v == std::floor(v);
+    case ValueBound::WholeNumber: return v >= 0 && v <= kLargestRow && Whole(v);
+    case ValueBound::Position: return v >= 1 && v <= kLargestRow && Whole(v);
+    case ValueBound::BytePosition: return v >= 1 && v <= kLargestByte && Whole(v);
     case ValueBound::Text: case ValueBound::RoundName: return true;
     }
     return false;
@@ -51,9 +61,25 @@ bool ShowsSomething(const std::string& text)
     return std::any_of(text.begin(), text.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
 }
 
+// True when a text is what a number beyond any bound is written as: an
+// infinity or a NaN, signed or not, in any case.
+bool NamesNoNumber(const std::string& text)
+{
+    std::string word;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c)) && c != '+' && c != '-')
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word == "inf" || word == "infinity" || word == "nan";
+}
+
 bool FieldFits(const Variant& v, ValueBound bound)
 {
-    if (bound == ValueBound::Text) return v.isNumber() || (v.isText() && ShowsSomething(v.toText()));
+    if (bound == ValueBound::Text) {
+        if (v.isNumber()) return ValueFits(v.toDouble(), bound);
+        if (!v.isText() || !ShowsSomething(v.toText()) || NamesNoNumber(v.toText())) return false;
+        const auto number = ParseNumber(v.toText());
+        return !number || ValueFits(*number, bound);
+    }
     if (bound == ValueBound::RoundName) return v.isText() && RoundSeriesName(v.toText());
     if (v.isNumber()) return ValueFits(v.toDouble(), bound);
     if (!v.isText()) return false;
@@ -90,11 +116,28 @@ bool EfficiencyHoldsUpTo(const std::function<double(double)>& curve, double flow
     return true;
 }
 
+bool FanCurveFalls(const std::function<double(double)>& pressure, double largestFlow)
+{
+    return pressure(largestFlow) < pressure(0) && CurveHoldsInFlowRange(pressure, largestFlow);
+}
+
+bool FanEfficiencyHolds(const std::function<double(double)>& efficiency, double largestFlow)
+{
+    return EfficiencyHoldsUpTo(efficiency, 1.2 * largestFlow + 16);
+}
+
+bool FanEfficiencyHoldsWithPressure(const std::function<double(double)>& efficiency,
+                                    const std::function<double(double)>& pressure, double largestFlow)
+{
+    const auto whereDriven = [&](double q) { return pressure(q) > 0 ? efficiency(q) : 100.0; };
+    return FanEfficiencyHolds(whereDriven, largestFlow);
+}
+
 bool FanEfficiencyHolds(const Recordset& row)
 {
     using namespace fan_column;
     const auto efficiency = [&row](double q) { return RowPolynomial(row, kEfficiencyCurve, 5, q); };
-    return EfficiencyHoldsUpTo(efficiency, 1.2 * FieldNumber(row, kLargestFlow) + 16);
+    return FanEfficiencyHolds(efficiency, FieldNumber(row, kLargestFlow));
 }
 
 const std::vector<BoundColumn>& FanTableBounds()

@@ -29,6 +29,11 @@ constexpr double kFastestSpeed = 65536.0;
 constexpr double kSmallestQuantity = 1e-3;
 constexpr double kLargestQuantity = 1e6;
 
+// 100 m2: the free area of a section is at most its face, and no unit's
+// face comes near it (the largest are some m2); the face velocity the
+// program shows of a larger one, some hundredths of a m/s, reads as none.
+constexpr double kLargestArea = 100.0;
+
 // 200 dB: no sound power level or silencer loss comes near it; the sound
 // sums raise 10 to a tenth of the level, which a level of some thousands
 // would take beyond any number.
@@ -61,6 +66,22 @@ enum class ValueBound {
     // A fan's or motor's speed, rpm: at least 1, since the charts divide by
     // it, and below kFastestSpeed.
     Speed,
+    // A motor's rated speed, rpm, which a run keeps in a 16-bit field: a
+    // Speed of at most 32767 (a faster one would be kept as another).
+    MotorSpeed,
+    // A section's or element's free area, m2: a Quantity below kLargestArea.
+    Area,
+    // A dimension of a section, element or series fan, mm (a series' size
+    // table keeps cm), which its reader keeps in a 16-bit field: from 1 (a
+    // smaller one rounds to none) to 32767.
+    Dimension,
+    // An amount a reader keeps as a 16-bit whole number (a series' whole
+    // numbers that may be 0): an Amount of at most 32767.
+    ShortAmount,
+    // An inlet gap, mm, which the gap correction keeps in a 16-bit field and
+    // subtracts from another: a whole number from -16383 to 16383, so that
+    // the difference of two stays in 16 bits too.
+    Gap,
     // A silencer's loss in a band, dB: from 0 to below kLoudestLevel.
     SoundLevel,
     // A fan's sound power level, in a band or in total, dB: above
@@ -73,9 +94,15 @@ enum class ValueBound {
     // A size, size index, row or position, counted from 1: a whole number
     // from 1 to 32767.
     Position,
+    // A unit size, size index or section code that a unit keeps in a byte:
+    // a whole number from 1 to 255 (a larger one would be kept as another
+    // size or section).
+    BytePosition,
     // A text the program shows or compares as it stands (a designation, a
     // name, a text key): any text but an empty one or one of blanks
-    // only, which would show nothing and match no key.
+    // only, which would show nothing and match no key, and but a number
+    // single precision does not hold or the text of one ("inf", "nan"),
+    // which is what a broken number leaves, never a name.
     Text,
     // A key kept as a text that the program also reads as a number (a
     // variant key of the compact sections: rows, a heater's kW, a fan
@@ -138,10 +165,24 @@ bool CurveHoldsInFlowRange(const std::function<double(double)>& curve, double la
 // ask it at. Checked at even steps.
 bool EfficiencyHoldsUpTo(const std::function<double(double)>& curve, double flow);
 
-// True when the efficiency curve of a "Fans" row holds (EfficiencyHoldsUpTo)
-// up to the largest flow the selections ask a fan at: 1.2 times its largest
-// flow and 16 m3/h more.
+// True when a fan's pressure curve falls over its flow range: it gives less
+// pressure at the fan's largest flow than at no flow (the selections find
+// the point where a system's rising drop meets the falling curve, which a
+// rising or flat curve meets elsewhere or nowhere), and a pressure within
+// bounds in between (CurveHoldsInFlowRange).
+bool FanCurveFalls(const std::function<double(double)>& pressure, double largestFlow);
+
+// True when a fan's efficiency curve holds (EfficiencyHoldsUpTo) up to the
+// largest flow the selections ask a fan at: 1.2 times its largest flow
+// `largestFlow` and 16 m3/h more.
+bool FanEfficiencyHolds(const std::function<double(double)>& efficiency, double largestFlow);
+// The same of the efficiency curve of a "Fans" row.
 bool FanEfficiencyHolds(const Recordset& row);
+// The same of a compact fan's efficiency curve at the flows where its
+// pressure curve gives a pressure above 0: the compact selections take a
+// duty wherever the fan gives pressure, and beyond they take none.
+bool FanEfficiencyHoldsWithPressure(const std::function<double(double)>& efficiency,
+                                    const std::function<double(double)>& pressure, double largestFlow);
 
 // The columns of the catalogue tables the selections read, with their bounds.
 
@@ -208,6 +249,31 @@ struct PressureCurveColumns {
     int largestFlow = -1;
 };
 
+// The fan curves a curve table holds for the fans of its series tables,
+// each row the curve of the series rows that name it (the series row of
+// the same position, or the row whose position the series row's column
+// `record` names), each over that fan's flow range (its largest flow in
+// the series' column `largestFlow`, or in the curve row's own column when
+// `flowInCurve`). The pressure curve (`pressure`, -1: none checked here)
+// falls (FanCurveFalls), the power curve holds (CurveHoldsInFlowRange), and
+// the efficiency curve of the first `efficiencyRows` series rows, five
+// terms from `efficiency`, holds where the table's own pressure curve
+// (TableBounds::pressureCurve) gives pressure
+// (FanEfficiencyHoldsWithPressure).
+struct FanCurvesOf {
+    std::vector<const char*> fans = {};
+    int record = -1;
+    int largestFlow = -1;
+    bool flowInCurve = false;
+    // Pressure and power curves: `count` and 3 terms, highest power first.
+    int pressure = -1;
+    int count = 0;
+    int power = -1;
+    // Lowest power first.
+    int efficiency = -1;
+    int efficiencyRows = 0;
+};
+
 // A column whose value its row's kind fixes: where `keyOf` gives the kind
 // in column `kindColumn` a key (not a negative one), the column holds that
 // key, compared as the readers compare it, in single precision (column -1:
@@ -253,6 +319,25 @@ struct ElementsAtTheirSize {
     int designation = -1;
     int size = -1;
     int code = -1;
+};
+
+// The order of its rows that a sound table's readers walk it in (the
+// columns are those of platform/CatalogueColumns.h and
+// platform/SeriesColumns.h).
+enum class SoundRowOrder {
+    None,
+    // "Acoustics2": the rows of a code are one block, their speeds rising
+    // (the reader walks a code's rows from its first one up to the speed
+    // it asks, and reads between two rows).
+    SpectraBySpeed,
+    // "Acoustics" (Qo): in a run of rows of one code and one compact fan,
+    // each speed band starts above the end of the one before (the readers
+    // take the first band a speed is in).
+    SpeedBands,
+    // "Acoustic": six rows per fan, its positions 1 to 6 in order, one block
+    // per fan (the reader takes the five rows after a fan's first as its
+    // other positions).
+    SixRowsPerFan,
 };
 
 // A catalogue table and the bound of every column the program reads of it.
@@ -307,6 +392,12 @@ struct TableBounds {
     int efficiencyCurve = -1;
     ColumnFixedByKind fixedByKind = {};
     ListedAtOfferedSizes listedAtSizes = {};
+    FanCurvesOf fanCurves = {};
+    SoundRowOrder soundOrder = SoundRowOrder::None;
+    // The most rows its readers walk: a 16-bit counter's, the series
+    // loader's (its 8-bit counter's, or fewer where its arrays keep fewer);
+    // 0: an 8-bit counter's.
+    int mostRows = 0;
 };
 
 // Every table of every catalogue file the program reads, with its columns'

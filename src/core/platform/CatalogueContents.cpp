@@ -8,8 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "numbers/Numbers.h"
 #include "platform/CatalogueBounds.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "platform/SeriesColumns.h"
 #include "platform/SectionElements.h"
 
 namespace qo {
@@ -179,11 +182,152 @@ std::optional<CataloguePlace> FirstCurveNotFalling(Recordset* rs, const TableBou
     if (!ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
             ++row;
             const auto pressureAt = [&](double q) { return RowPolynomial(r, curve.first, curve.count, q); };
-            const double largestFlow = FieldNumber(r, curve.largestFlow);
-            return !(pressureAt(largestFlow) < pressureAt(0)) || !CurveHoldsInFlowRange(pressureAt, largestFlow);
+            return !FanCurveFalls(pressureAt, FieldNumber(r, curve.largestFlow));
         }, [](const Recordset&) {}))
         return std::nullopt;
     return CataloguePlace{t.table, row, curve.first};
+}
+
+// The polynomial of q whose `count` coefficients, highest power first,
+// stand in the current row of rs from column `first`.
+double DescendingRowPolynomial(const Recordset& rs, int first, int count, double q)
+{
+    double p = 0;
+    for (int k = 0; k < count; ++k) p = p * q + FieldNumber(rs, first + k);
+    return p;
+}
+
+// A fan of a series table as its curve row is judged: the curve row (from
+// 1), the fan's row (from 1) and its largest flow (when the series keeps it).
+struct CurvedFan {
+    int curveRow;
+    int fanRow;
+    double largestFlow;
+};
+
+// The fans of the series tables whose curves the table holds, by the row
+// their curves are in.
+std::vector<CurvedFan> CurvedFans(OpenedTables& tables, const FanCurvesOf& f)
+{
+    std::vector<CurvedFan> fans;
+    for (const char* table : f.fans) {
+        Recordset* series = tables.Open(table);
+        if (!series) continue; // a table of another edition, not in this file
+        int row = 0;
+        ScanAll(series, RowCounter::Bits16, [&](const Recordset& r) {
+            ++row;
+            const int curveRow = f.record < 0 ? row : static_cast<int>(RoundHalfEven(FieldNumber(r, f.record)));
+            fans.push_back({curveRow, row, f.flowInCurve ? 0 : FieldNumber(r, f.largestFlow)});
+        });
+    }
+    return fans;
+}
+
+// The first curve row (in the order of the rows) whose curves do not hold
+// for a fan that names it, at the first column of the curve that does not;
+// the values of both tables are within their bounds already, and a row
+// that names no curve row is named by the check of its key.
+std::optional<CataloguePlace> FirstFanCurveNotHolding(OpenedTables& tables, Recordset* rs, const TableBounds& t)
+{
+    const FanCurvesOf& f = t.fanCurves;
+    std::optional<CataloguePlace> first;
+    for (const CurvedFan& fan : CurvedFans(tables, f)) {
+        if ((first && first->row <= fan.curveRow) || !MoveToRow(rs, fan.curveRow)) continue;
+        const Recordset& r = *rs;
+        const double largestFlow = f.flowInCurve ? FieldNumber(r, f.largestFlow) : fan.largestFlow;
+        const auto pressure = [&](double q) { return DescendingRowPolynomial(r, f.pressure, f.count, q); };
+        const auto power = [&](double q) { return DescendingRowPolynomial(r, f.power, 3, q); };
+        const auto efficiency = [&](double q) { return RowPolynomial(r, f.efficiency, 5, q); };
+        const auto ownPressure = [&](double q) { return RowPolynomial(r, t.pressureCurve.first, t.pressureCurve.count, q); };
+        int column = -1;
+        if (f.pressure >= 0 && !FanCurveFalls(pressure, largestFlow)) column = f.pressure;
+        else if (f.power >= 0 && !CurveHoldsInFlowRange(power, largestFlow)) column = f.power;
+        else if (fan.fanRow <= f.efficiencyRows && !FanEfficiencyHoldsWithPressure(efficiency, ownPressure, largestFlow))
+            column = f.efficiency;
+        if (column >= 0) first = CataloguePlace{t.table, fan.curveRow, column};
+    }
+    return first;
+}
+
+// The first row of "Acoustics2" out of the order its reader walks: a code
+// that an earlier block of rows held (named at the code), or a speed not
+// above the one before it in its block.
+std::optional<CataloguePlace> FirstSpectrumOutOfOrder(Recordset* rs, const TableBounds& t)
+{
+    using namespace spectrum_column;
+    std::set<std::string> codesDone;
+    std::string code;
+    double speed = 0;
+    int row = 0, column = -1;
+    if (!ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
+            ++row;
+            const std::string rowCode = KeyText(r.Field(kCode));
+            const double rowSpeed = FieldNumber(r, kSpeed);
+            const bool sameBlock = row > 1 && rowCode == code;
+            if (!sameBlock && !codesDone.insert(rowCode).second) column = kCode;
+            else if (sameBlock && !(rowSpeed > speed)) column = kSpeed;
+            code = rowCode;
+            speed = rowSpeed;
+            return column >= 0;
+        }, [](const Recordset&) {}))
+        return std::nullopt;
+    return CataloguePlace{t.table, row, column};
+}
+
+// The first row of "Acoustics" whose band does not start above the end of
+// the band before it, of the same code and compact fan.
+std::optional<CataloguePlace> FirstSpeedBandOutOfOrder(Recordset* rs, const TableBounds& t)
+{
+    using namespace speed_band_column;
+    std::string run;
+    double highest = 0;
+    int row = 0;
+    if (!ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
+            ++row;
+            const std::string rowRun = KeyText(r.Field(kCode)) + "\x02" + KeyText(r.Field(kCompactFan));
+            const bool after = row > 1 && rowRun == run && !(FieldNumber(r, kLowestSpeed) > highest);
+            run = rowRun;
+            highest = FieldNumber(r, kHighestSpeed);
+            return after;
+        }, [](const Recordset&) {}))
+        return std::nullopt;
+    return CataloguePlace{t.table, row, kLowestSpeed};
+}
+
+// The first row of "Acoustic" out of its fan's block of six: a position
+// other than the row's place in its block, a fan other than its block's
+// first row's or one an earlier block held; a table that ends within a
+// block lacks the row after its end.
+std::optional<CataloguePlace> FirstSoundRowOutOfBlock(Recordset* rs, const TableBounds& t)
+{
+    using namespace acoustic_column;
+    constexpr int kPositions = 6;
+    std::set<std::string> fansDone;
+    std::string fan;
+    std::optional<CataloguePlace> fault;
+    int row = 0;
+    ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
+        const int position = row++ % kPositions + 1;
+        const std::string rowFan = KeyText(r.Field(kFan));
+        if (!NumberKeyMatches(r.Field(kPosition), position)) fault = CataloguePlace{t.table, row, kPosition};
+        else if (position == 1 ? !fansDone.insert(rowFan).second : rowFan != fan) fault = CataloguePlace{t.table, row, kFan};
+        fan = rowFan;
+        return fault.has_value();
+    }, [](const Recordset&) {});
+    if (!fault && row % kPositions != 0) fault = CataloguePlace{t.table, row + 1, kPosition};
+    return fault;
+}
+
+// The first row out of the order the readers of a sound table walk it in.
+std::optional<CataloguePlace> FirstSoundRowOutOfOrder(Recordset* rs, const TableBounds& t)
+{
+    switch (t.soundOrder) {
+    case SoundRowOrder::SpectraBySpeed: return FirstSpectrumOutOfOrder(rs, t);
+    case SoundRowOrder::SpeedBands: return FirstSpeedBandOutOfOrder(rs, t);
+    case SoundRowOrder::SixRowsPerFan: return FirstSoundRowOutOfBlock(rs, t);
+    case SoundRowOrder::None: break;
+    }
+    return std::nullopt;
 }
 
 // The first row whose key is not the one its kind fixes; the kinds are
@@ -384,6 +528,9 @@ std::optional<CataloguePlace> FirstFault(OpenedTables& tables, const TableBounds
         if (auto fault = FirstKeyNotItsKinds(rs, t)) return fault;
     for (const KeyReference& r : t.references)
         if (auto fault = FirstUnfoundKey(tables, rs, t, r)) return fault;
+    if (auto fault = FirstSoundRowOutOfOrder(rs, t)) return fault;
+    if (!t.fanCurves.fans.empty())
+        if (auto fault = FirstFanCurveNotHolding(tables, rs, t)) return fault;
     if (t.everySize.kind >= 0)
         if (auto fault = FirstKindLackingASize(rs, t)) return AtLoneRow(rs, t, {t.everySize.size, t.everySize.kind}, *fault);
     for (const KeyReference& r : t.keysNamedIn)

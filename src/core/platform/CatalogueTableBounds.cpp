@@ -1,6 +1,7 @@
 // The list of every catalogue column the program reads, with its bound.
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueColumns.h"
@@ -25,17 +26,19 @@ std::vector<BoundColumn> Columns(std::initializer_list<BoundColumn> columns) { r
 // which add no mass of their own.
 constexpr RowsWithout kElementRows{section_column::kGroup, "8"};
 
-// "Секции" of both catalogues: sizes, codes and groups find rows; the
-// dimensions and the free area are divided by or drawn; a section's mass is
-// summed into the unit's, only an element row's is 0; the inner dimensions,
-// read for end elements, are empty in the other rows, which reads as 0.
+// "Секции" of both catalogues: sizes, codes and groups find rows, the size
+// compared with the unit's and the code kept as a unit's section, both in a
+// byte; the dimensions are divided by or drawn, an end element's kept in 16
+// bits, and the free area divided by; a section's mass is summed into the
+// unit's, only an element row's is 0; the inner dimensions, read for end
+// elements, are empty in the other rows, which reads as 0.
 std::vector<BoundColumn> SectionColumns()
 {
     using namespace section_column;
-    return {{kSize, B::Position},      {kDesignation, B::Text}, {kNameRu, B::Text},  {kWidth, B::Quantity},
-            {kHeight, B::Quantity},    {kLength, B::Quantity},  {kMass, B::Quantity, false, kElementRows},
-            {kCode, B::Position},
-            {kFreeArea, B::Quantity},  {kGroup, B::Position}, {kInnerWidth, B::Amount, true},
+    return {{kSize, B::BytePosition},  {kDesignation, B::Text}, {kNameRu, B::Text},  {kWidth, B::Dimension},
+            {kHeight, B::Dimension},   {kLength, B::Dimension}, {kMass, B::Quantity, false, kElementRows},
+            {kCode, B::BytePosition},
+            {kFreeArea, B::Area},      {kGroup, B::Position}, {kInnerWidth, B::Amount, true},
             {kInnerHeight, B::Amount, true}};
 }
 
@@ -56,20 +59,20 @@ std::vector<BoundColumn> CompactSectionColumns()
 }
 
 // The motor tables: the number is the key the drive variants name; power,
-// speed and current are divided by or shown; MotF6, which the designation
-// shows after the power, and the sizes a belt drive takes the motor for are
-// whole numbers from 1.
+// speed and current are divided by or shown, the speed kept in 16 bits;
+// MotF6, which the designation shows after the power, and the sizes a belt
+// drive takes the motor for are whole numbers from 1.
 std::vector<BoundColumn> MotorColumns()
 {
     using namespace motor_column;
-    return {{kNumber, B::WholeNumber}, {kDesignation, B::Text}, {kPower, B::Quantity},      {kSpeed, B::Speed},
+    return {{kNumber, B::WholeNumber}, {kDesignation, B::Text}, {kPower, B::Quantity},      {kSpeed, B::MotorSpeed},
             {kCurrent, B::Quantity},   {kMotF6, B::Position},   {kLeastSize, B::Position}, {kLargestSize, B::Position}};
 }
 
 std::vector<BoundColumn> VariantColumns()
 {
     using namespace variant_column;
-    return {{kNumber, B::Position}, {kSize, B::Position}, {kFanModel, B::Text}, {kMotorNumber, B::WholeNumber}};
+    return {{kNumber, B::Position}, {kSize, B::BytePosition}, {kFanModel, B::Text}, {kMotorNumber, B::WholeNumber}};
 }
 
 // A drive variant names its fan wheel and its motor, in the motor table of
@@ -102,7 +105,7 @@ std::vector<BoundColumn> DropColumns()
 std::vector<BoundColumn> CoilColumns()
 {
     using namespace coil_column;
-    return {{kSize, B::Position},
+    return {{kSize, B::BytePosition},
             {kModel, B::Text},
             {kRows, B::WholeNumber},
             {kConnection1, B::Text},
@@ -119,7 +122,7 @@ std::vector<BoundColumn> CoilColumns()
 std::vector<BoundColumn> GapColumns()
 {
     using namespace gap_column;
-    std::vector<BoundColumn> c{{kFanModel, B::Text}, {kGap, B::Coefficient}};
+    std::vector<BoundColumn> c{{kFanModel, B::Text}, {kGap, B::Gap}};
     Span(c, kPressureCurve, 6, B::Coefficient);
     return c;
 }
@@ -151,8 +154,8 @@ void FanRow(std::vector<BoundColumn>& c, int first, int count, SeriesFanRow row)
 std::vector<BoundColumn> MonoblockColumns()
 {
     using namespace monoblock_column;
-    std::vector<BoundColumn> c{{kName, B::Text},          {kWidth, B::Quantity},         {kHeight, B::Quantity},
-                               {kSectionWidth, B::Quantity}, {kSectionHeight, B::Quantity}, {kLength, B::Quantity}};
+    std::vector<BoundColumn> c{{kName, B::Text},          {kWidth, B::Dimension},         {kHeight, B::Dimension},
+                               {kSectionWidth, B::Dimension}, {kSectionHeight, B::Dimension}, {kLength, B::Dimension}};
     FanRow(c, kData, 7, kMonoblockFanRow);
     Span(c, kName3, 3, B::Text);
     return c;
@@ -164,21 +167,21 @@ std::vector<BoundColumn> MonoblockColumns()
 std::vector<BoundColumn> LineFanColumns(bool secondSeries)
 {
     using namespace line_fan_column;
-    std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Quantity}, {kSectionHeight, B::Quantity}};
+    std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Dimension}, {kSectionHeight, B::Dimension}};
     FanRow(c, kData, 10, secondSeries ? kLineFanRow : kSecondLineFanRow);
-    Span(c, kIntegers + 2, 5, B::Amount);
-    c.push_back({kIntegers + 7, B::Quantity});
-    Span(c, kIntegers + 8, 2, B::Amount);
-    if (secondSeries) Span(c, kSecondSeries, 2, B::Quantity);
+    Span(c, kIntegers + 2, 5, B::ShortAmount);
+    c.push_back({kIntegers + 7, B::Dimension});
+    Span(c, kIntegers + 8, 2, B::ShortAmount);
+    if (secondSeries) Span(c, kSecondSeries, 2, B::Dimension);
     return c;
 }
 
 std::vector<BoundColumn> RoundFanColumns()
 {
     using namespace round_fan_column;
-    std::vector<BoundColumn> c{{kName, B::RoundName}, {kDiameterLess1, B::Quantity}};
+    std::vector<BoundColumn> c{{kName, B::RoundName}, {kDiameterLess1, B::Dimension}};
     FanRow(c, kData, 6, kRoundFanRow);
-    Span(c, kIntegers, 2, B::Quantity);
+    Span(c, kIntegers, 2, B::Dimension);
     Span(c, kName3, 3, B::RoundName);
     return c;
 }
@@ -186,10 +189,10 @@ std::vector<BoundColumn> RoundFanColumns()
 std::vector<BoundColumn> MiniColumns()
 {
     using namespace mini_column;
-    std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Quantity}, {kSectionHeight, B::Quantity}};
+    std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Dimension}, {kSectionHeight, B::Dimension}};
     FanRow(c, kData, 9, kMiniFanRow);
-    for (int f : {kIntegers + 1, kIntegers + 4}) c.push_back({f, B::Amount});
-    for (int f : {kIntegers, kIntegers + 5}) c.push_back({f, B::Quantity}); // the length and the width
+    for (int f : {kIntegers + 1, kIntegers + 4}) c.push_back({f, B::ShortAmount});
+    for (int f : {kIntegers, kIntegers + 5}) c.push_back({f, B::Dimension}); // the length and the width
     Span(c, kName3, 2, B::Text);
     return c;
 }
@@ -197,11 +200,25 @@ std::vector<BoundColumn> MiniColumns()
 std::vector<BoundColumn> RoofColumns()
 {
     using namespace roof_column;
-    std::vector<BoundColumn> c{{kName, B::Text}, {kSide, B::Quantity}, {kIntegers, B::Quantity}};
+    std::vector<BoundColumn> c{{kName, B::Text}, {kSide, B::Dimension}, {kIntegers, B::Dimension}};
     FanRow(c, kData, 9, kRoofFanRow);
-    Span(c, kSide + 1, 4, B::Quantity);
+    Span(c, kSide + 1, 4, B::Dimension);
     Span(c, kName3, 3, B::Text);
     return c;
+}
+
+// The curves of a series' fans in a curve table (curve_column): seven
+// pressure terms, highest power first, and, where the series keeps one, a
+// power quadratic; each curve row named by the series row of its position
+// or (record >= 0) by the series' column `record`.
+FanCurvesOf SeriesCurves(std::vector<const char*> fans, int record, int largestFlow, int count, bool power)
+{
+    return {.fans = std::move(fans),
+            .record = record,
+            .largestFlow = largestFlow,
+            .pressure = curve_column::kCurve,
+            .count = count,
+            .power = power ? curve_column::kSecondCurve : -1};
 }
 
 std::vector<BoundColumn> CurveColumns(int first, int count)
@@ -223,9 +240,9 @@ std::vector<BoundColumn> MassColumns(bool round)
     const RowsWithout unweighed = round ? RowsWithout{} : kBlockEntries;
     std::vector<BoundColumn> c{{kDesignation, B::Text},  {kCode, B::Position},
                                {kSizeIndex, B::Position}, {kEntry, B::Position},
-                               {kMass, B::Quantity, false, unweighed}, {kLength, B::Quantity, false, unweighed}};
+                               {kMass, B::Quantity, false, unweighed}, {kLength, B::Dimension, false, unweighed}};
     if (round) {
-        Span(c, round_mass_column::kWidth, 2, B::Quantity);
+        Span(c, round_mass_column::kWidth, 2, B::Dimension);
         Span(c, round_mass_column::kDesignation3, 3, B::Text);
     } else {
         Span(c, kDesignation3, 3, B::Text);
@@ -308,7 +325,8 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .columns = MainSectionColumns(),
          .numberedRows = true,
          .elements = {section_column::kDesignation, section_column::kSize, section_column::kCode},
-         .fixedByKind = {section_column::kGroup, section_column::kCode}},
+         .fixedByKind = {section_column::kGroup, section_column::kCode},
+         .mostRows = kMostBits16Rows},
         {.file = "Qo.db",
          .table = "Fans",
          .columns = WithText(FanTableBounds(), fan_column::kModel),
@@ -333,14 +351,26 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .columns = CoilColumns(),
          .references = {{coil_column::kModel, "SectionAD", drop_column::kDesignation, coil_column::kRows, drop_column::kKey}},
          .listedAtSizes = {coil_column::kModel, coil_column::kSize, "Секции", section_column::kDesignation,
-                           section_column::kSize}},
+                           section_column::kSize},
+         .mostRows = kMostBits16Rows},
         {"Qo.db", "Zazor", GapColumns()},
         // A wheel class's speed bands name its spectra.
-        {"Qo.db", "Acoustics", SpeedBandColumns(B::WholeNumber), -1, false,
-         {{speed_band_column::kCode, "Acoustics2", spectrum_column::kCode}}},
-        {"Qo.db", "Acoustics2", SpectrumColumns()},
-        {.file = "Frq.db", .table = "frq", .columns = RankingTableBounds(), .notAllZero = ranking_column::kRanking},
-        {.file = "Frq.db", .table = "Dir", .columns = RankingTableBounds(), .notAllZero = ranking_column::kRanking},
+        {.file = "Qo.db",
+         .table = "Acoustics",
+         .columns = SpeedBandColumns(B::WholeNumber),
+         .references = {{speed_band_column::kCode, "Acoustics2", spectrum_column::kCode}},
+         .soundOrder = SoundRowOrder::SpeedBands},
+        {.file = "Qo.db", .table = "Acoustics2", .columns = SpectrumColumns(), .soundOrder = SoundRowOrder::SpectraBySpeed},
+        {.file = "Frq.db",
+         .table = "frq",
+         .columns = RankingTableBounds(),
+         .notAllZero = ranking_column::kRanking,
+         .mostRows = kMostBits16Rows},
+        {.file = "Frq.db",
+         .table = "Dir",
+         .columns = RankingTableBounds(),
+         .notAllZero = ranking_column::kRanking,
+         .mostRows = kMostBits16Rows},
         {"Frq.db", "ZIZ", Columns({{version_column::kVersion, B::Text}})},
         // A section whose key its code fixes (a filter's class, or none) is
         // looked up by that key whatever variant is chosen.
@@ -348,10 +378,28 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .table = "Секции",
          .columns = CompactSectionColumns(),
          .numberedRows = true,
-         .fixedKey = {compact_section_column::kVariantKey, section_column::kCode, compact_section_column::FixedVariantKey}},
-        {"JXO.db", "JXO", CompactFanColumns(), compact_fan_column::kName, true, CompactFanRowReferences()},
-        {"JXO.db", "Fan", CompactCurveColumns(), -1, true, {}, nullptr,
-         {compact_curve_column::kCurve, 7, compact_curve_column::kData + kCompactFanRow.largestFlow}},
+         .fixedKey = {compact_section_column::kVariantKey, section_column::kCode, compact_section_column::FixedVariantKey},
+         .mostRows = kMostBits16Rows},
+        {.file = "JXO.db",
+         .table = "JXO",
+         .columns = CompactFanColumns(),
+         .uniqueKey = compact_fan_column::kName,
+         .numberedRows = true,
+         .references = CompactFanRowReferences(),
+         .mostRows = kMostSeriesModels},
+        // The first fans of "JXO" keep an efficiency in their second curve.
+        {.file = "JXO.db",
+         .table = "Fan",
+         .columns = CompactCurveColumns(),
+         .numberedRows = true,
+         .pressureCurve = {compact_curve_column::kCurve, 7, compact_curve_column::kData + kCompactFanRow.largestFlow},
+         .fanCurves = {.fans = {"JXO"},
+                       .record = compact_fan_column::kIntegers + 1,
+                       .largestFlow = compact_curve_column::kData + kCompactFanRow.largestFlow,
+                       .flowInCurve = true,
+                       .efficiency = compact_curve_column::kSecondCurve,
+                       .efficiencyRows = compact_fan_column::kEfficiencyFans},
+         .mostRows = kMostSeriesRecords},
         {"JXO.db", "Engine", MotorColumns(), -1, true},
         {"JXO.db", "EngineOMB", MotorColumns(), -1, true},
         {"JXO.db", "EngineSalmik", MotorColumns(), -1, true},
@@ -359,41 +407,132 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {.file = "JXO.db",
          .table = "Rasmer",
          .columns = Columns({{compact_size_column::kSizeIndex, B::Position},
-                             {compact_size_column::kWidth, B::Quantity},
-                             {compact_size_column::kHeight, B::Quantity}}),
-         .keysNamedIn = {{compact_size_column::kSizeIndex, "JXO", compact_fan_column::kIntegers}}},
-        {"JXO.db", "Acoustics", SpeedBandColumns(B::Text)},
-        {"VOV.db", "BJX", MonoblockColumns(), monoblock_column::kName, true},
-        {"VOV.db", "FanBJX", CurveColumns(curve_column::kCurve, 7), -1, true, {}, "BJX"},
-        {"VOV.db", "VOV", LineFanColumns(true), line_fan_column::kName, true},
-        {"VOV.db", "Fan", CurveColumns(curve_column::kCurve, 10), -1, true, {}, "VOV"},
-        {"VOV.db", "DIJ", LineFanColumns(false), line_fan_column::kName, true},
-        {"VOV.db", "GZ", LineFanColumns(false), line_fan_column::kName, true},
-        {"VOV.db", "FanDIJ", CurveColumns(curve_column::kCurve, 10), -1, true, {}, "DIJ"},
-        {.file = "VOV.db", .table = "Mass", .columns = MassColumns(false), .everySize = ElementKindsBySize()},
-        {"VOV.db", "Acoustic", AcousticColumns(), -1, true},
-        {"VOV.db", "SGa", SilencerColumns()},
-        {"VIR.db", "VIR", RoundFanColumns(), round_fan_column::kName, true},
-        {"VIR.db", "Fan", CurveColumns(round_curve_column::kCurve, 7), -1, true, {}, "VIR"},
-        {.file = "VIR.db", .table = "Mass", .columns = MassColumns(true), .everySize = ElementKindsBySize()},
-        {"VIR.db", "Acoustic", AcousticColumns(), -1, true},
-        {"VIR.db", "SGa", SilencerColumns()},
-        {"COQ.db", "COQ", MiniColumns(), mini_column::kName, true, {CurveRecordReference(mini_column::kData, "FanCOQ")}},
-        {"COQ.db", "FanCOQ", CurveColumns(curve_column::kCurve, 7), -1, true},
-        {"QJDY.db", "DY", RoofColumns(), roof_column::kName, true, {CurveRecordReference(roof_column::kData, "FanDY")}},
-        {"QJDY.db", "FanDY", CurveColumns(curve_column::kCurve, 7), -1, true},
+                             {compact_size_column::kWidth, B::Dimension},
+                             {compact_size_column::kHeight, B::Dimension}}),
+         .keysNamedIn = {{compact_size_column::kSizeIndex, "JXO", compact_fan_column::kIntegers}},
+         .mostRows = kMostSeriesRecords},
+        {.file = "JXO.db", .table = "Acoustics", .columns = SpeedBandColumns(B::Text), .mostRows = kMostSeriesRecords},
+        {.file = "VOV.db",
+         .table = "BJX",
+         .columns = MonoblockColumns(),
+         .uniqueKey = monoblock_column::kName,
+         .numberedRows = true,
+         .mostRows = kMostSeriesModels},
+        {.file = "VOV.db",
+         .table = "FanBJX",
+         .columns = CurveColumns(curve_column::kCurve, 7),
+         .numberedRows = true,
+         .rowsOf = "BJX",
+         .fanCurves = SeriesCurves({"BJX"}, -1, monoblock_column::kData + kMonoblockFanRow.largestFlow, 7, false),
+         .mostRows = kMostSeriesModels},
+        {.file = "VOV.db",
+         .table = "VOV",
+         .columns = LineFanColumns(true),
+         .uniqueKey = line_fan_column::kName,
+         .numberedRows = true,
+         .mostRows = kMostLineModels},
+        {.file = "VOV.db",
+         .table = "Fan",
+         .columns = CurveColumns(curve_column::kCurve, 10),
+         .numberedRows = true,
+         .rowsOf = "VOV",
+         .fanCurves = SeriesCurves({"VOV"}, -1, line_fan_column::kData + kLineFanRow.largestFlow, 7, true),
+         .mostRows = kMostSeriesModels},
+        {.file = "VOV.db",
+         .table = "DIJ",
+         .columns = LineFanColumns(false),
+         .uniqueKey = line_fan_column::kName,
+         .numberedRows = true,
+         .mostRows = kMostSeriesModels},
+        {.file = "VOV.db",
+         .table = "GZ",
+         .columns = LineFanColumns(false),
+         .uniqueKey = line_fan_column::kName,
+         .numberedRows = true,
+         .mostRows = kMostSeriesModels},
+        {.file = "VOV.db",
+         .table = "FanDIJ",
+         .columns = CurveColumns(curve_column::kCurve, 10),
+         .numberedRows = true,
+         .rowsOf = "DIJ",
+         .fanCurves = SeriesCurves({"DIJ", "GZ"}, -1, line_fan_column::kData + kSecondLineFanRow.largestFlow, 7, true),
+         .mostRows = kMostSeriesModels},
+        {.file = "VOV.db",
+         .table = "Mass",
+         .columns = MassColumns(false),
+         .everySize = ElementKindsBySize(),
+         .mostRows = kMostSeriesRecords},
+        {.file = "VOV.db",
+         .table = "Acoustic",
+         .columns = AcousticColumns(),
+         .numberedRows = true,
+         .soundOrder = SoundRowOrder::SixRowsPerFan,
+         .mostRows = kMostSeriesRecords},
+        {.file = "VOV.db", .table = "SGa", .columns = SilencerColumns(), .mostRows = kMostSeriesRecords},
+        {.file = "VIR.db",
+         .table = "VIR",
+         .columns = RoundFanColumns(),
+         .uniqueKey = round_fan_column::kName,
+         .numberedRows = true,
+         .mostRows = kMostSeriesSizes},
+        {.file = "VIR.db",
+         .table = "Fan",
+         .columns = CurveColumns(round_curve_column::kCurve, 7),
+         .numberedRows = true,
+         .rowsOf = "VIR",
+         .fanCurves = {.fans = {"VIR"},
+                       .largestFlow = round_fan_column::kData + kRoundFanRow.largestFlow,
+                       .pressure = round_curve_column::kCurve,
+                       .count = 4,
+                       .power = round_curve_column::kSecondCurve},
+         .mostRows = kMostSeriesModels},
+        {.file = "VIR.db",
+         .table = "Mass",
+         .columns = MassColumns(true),
+         .everySize = ElementKindsBySize(),
+         .mostRows = kMostSeriesRecords},
+        {.file = "VIR.db",
+         .table = "Acoustic",
+         .columns = AcousticColumns(),
+         .numberedRows = true,
+         .soundOrder = SoundRowOrder::SixRowsPerFan,
+         .mostRows = kMostSeriesRecords},
+        {.file = "VIR.db", .table = "SGa", .columns = SilencerColumns(), .mostRows = kMostSeriesRecords},
+        {.file = "COQ.db",
+         .table = "COQ",
+         .columns = MiniColumns(),
+         .uniqueKey = mini_column::kName,
+         .numberedRows = true,
+         .references = {CurveRecordReference(mini_column::kData, "FanCOQ")},
+         .mostRows = kMostSeriesSizes},
+        {.file = "COQ.db",
+         .table = "FanCOQ",
+         .columns = CurveColumns(curve_column::kCurve, 7),
+         .numberedRows = true,
+         .fanCurves = SeriesCurves({"COQ"}, mini_column::kData, mini_column::kData + kMiniFanRow.largestFlow, 7, false),
+         .mostRows = kMostSeriesModels},
+        {.file = "QJDY.db",
+         .table = "DY",
+         .columns = RoofColumns(),
+         .uniqueKey = roof_column::kName,
+         .numberedRows = true,
+         .references = {CurveRecordReference(roof_column::kData, "FanDY")},
+         .mostRows = kMostSeriesSizes},
+        {.file = "QJDY.db",
+         .table = "FanDY",
+         .columns = CurveColumns(curve_column::kCurve, 7),
+         .numberedRows = true,
+         .fanCurves = SeriesCurves({"DY"}, roof_column::kData, roof_column::kData + kRoofFanRow.largestFlow, 7, false),
+         .mostRows = kMostSeriesModels},
     };
     return tables;
 }
 
 int RowLimit(const TableBounds& t)
 {
-    const std::string file = t.file, table = t.table;
     // "ZIZ" is read at its first row alone.
-    if (!t.rowsRead || table == "ZIZ") return 0;
-    if (file == "VOV.db" || file == "VIR.db" || file == "COQ.db" || file == "QJDY.db") return kMostSeriesRecords;
-    if (table == "Секции" || table == "Teploobm" || table == "frq" || table == "Dir") return kMostBits16Rows;
-    return kMostBits8Rows;
+    if (!t.rowsRead || std::string(t.table) == "ZIZ") return 0;
+    return t.mostRows > 0 ? t.mostRows : kMostBits8Rows;
 }
 
 const TableBounds* FindTableBounds(const std::string& file, const std::string& table)

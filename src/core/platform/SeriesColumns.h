@@ -7,6 +7,14 @@
 
 namespace qo {
 
+// The most rows the series loader keeps of a table, where fewer than its
+// row counter walks: fan models and curve records 1..55, sizes 1..19 (the
+// tables whose row r is size r), and the models of the first rectangular
+// line 1..35.
+constexpr int kMostSeriesModels = 55;
+constexpr int kMostSeriesSizes = 19;
+constexpr int kMostLineModels = 35;
+
 // Series tables, one row per fan model.
 
 // "BJX" (VOV): the monoblock units.
@@ -134,6 +142,9 @@ namespace compact_fan_column {
 constexpr int kNumber = 0;   // the row that receives the name
 constexpr int kName = 1;
 constexpr int kIntegers = 2; // 2..7 into CatInt 0..5 (among them the rows of its "Fan" and motor)
+// Rows 1..23 are the fans whose second curve is an efficiency, %; the
+// later rows' is a shaft power, W (the plug fans).
+constexpr int kEfficiencyFans = 23;
 } // namespace compact_fan_column
 
 // "Fan" (JXO): reached by row position from "JXO".

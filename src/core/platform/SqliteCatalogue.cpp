@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "numbers/Numbers.h"
@@ -65,6 +66,17 @@ private:
     FieldReadRecorder& recorder_;
 };
 
+// SQL's quoted form of a table or column name.
+std::string Quoted(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"') quoted += '"';
+    }
+    return quoted + '"';
+}
+
 class SqliteDatabase : public Database {
 public:
     SqliteDatabase(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {}
@@ -72,29 +84,57 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    bool HasTable(const std::string& table) const
+    // How a table of the file keeps its rows: none when the file has no
+    // table of the name.
+    enum class RowKeeping { None, ByRowid, ByPrimaryKey };
+
+    RowKeeping KeepingOf(const std::string& table) const
     {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1", -1, &st, nullptr) != SQLITE_OK)
-            return false;
+        if (sqlite3_prepare_v2(db_, "SELECT wr FROM pragma_table_list WHERE schema='main' AND type='table' AND name=?1", -1,
+                               &st, nullptr) != SQLITE_OK)
+            return RowKeeping::None;
         sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-        const bool found = sqlite3_step(st) == SQLITE_ROW;
+        RowKeeping keeping = RowKeeping::None;
+        if (sqlite3_step(st) == SQLITE_ROW) keeping = sqlite3_column_int(st, 0) != 0 ? RowKeeping::ByPrimaryKey : RowKeeping::ByRowid;
         sqlite3_finalize(st);
-        return found;
+        return keeping;
+    }
+
+    // The columns of a table's primary key, in the key's order, each quoted.
+    std::vector<std::string> PrimaryKeyOf(const std::string& table) const
+    {
+        std::vector<std::string> columns;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk", -1, &st, nullptr) != SQLITE_OK)
+            return columns;
+        sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            columns.push_back(Quoted(name ? name : ""));
+        }
+        sqlite3_finalize(st);
+        return columns;
+    }
+
+    // The rows in the order the file keeps them: by rowid, or, in a table
+    // without one, by its primary key; the checks judge the same order that
+    // the readers walk.
+    std::string OrderOf(const std::string& table, RowKeeping keeping) const
+    {
+        if (keeping == RowKeeping::ByRowid) return " ORDER BY rowid";
+        std::string order;
+        for (const std::string& column : PrimaryKeyOf(table)) order += (order.empty() ? " ORDER BY " : ", ") + column;
+        return order;
     }
 
     std::shared_ptr<Recordset> OpenRecordset(const std::string& table) override
     {
-        if (!HasTable(table)) return nullptr;
+        const RowKeeping keeping = KeepingOf(table);
+        if (keeping == RowKeeping::None) return nullptr;
         // The name is a known table of this file (checked above) and is quoted
         // as an identifier, so it cannot change what the statement does.
-        std::string quoted = "\"";
-        for (char c : table) {
-            quoted += c;
-            if (c == '"') quoted += '"';
-        }
-        quoted += '"';
-        const std::string sql = "SELECT * FROM " + quoted + " ORDER BY rowid";
+        const std::string sql = "SELECT * FROM " + Quoted(table) + OrderOf(table, keeping);
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return nullptr;
         std::vector<Row> rows;

@@ -147,7 +147,7 @@ TEST(ChannelSeries, MonoblockSizesComeFromTheRowMap)
         db.tables["BJX"].push_back(Rec(18, {{1, T("BJX")}, {2, 1000.0}, {3, 400.0}, {4, 2500.0}, {5, 0.5}, {7, 20.0},
                                             {8, 25.0}, {9, 700.0}, {10, 450.0}, {12, 400.0 + 100 * r}, {13, 200.0},
                                             {14, 1000.0}, {15, T("PUL")}}));
-        db.tables["FanBJX"].push_back(Rec(9, {{8, 450.0}}));
+        db.tables["FanBJX"].push_back(Rec(9, {{6, -1e-4}, {8, 450.0}}));
     }
     AddElementTables(db);
     SeriesCatalogue c;
@@ -165,7 +165,7 @@ TEST(ChannelSeries, TheSecondLineReadsItsEditionsTable)
     MemoryDatabase db;
     db.tables["DIJ"] = {LineRow("DIJ 40-20", 1000, 2, 400, 200)};
     db.tables["GZ"] = {LineRow("GZ 40-20", 1000, 2, 400, 200)};
-    db.tables["FanDIJ"] = {Rec(12, {})};
+    db.tables["FanDIJ"] = {Rec(12, {{6, -1e-4}, {8, 400.0}})};
     AddElementTables(db);
     const char* designations[] = {"KL1", "", "", "KLQ1", "KLO1", "KLS1"};
     for (int edition : {0, 3, 4, 5}) {
@@ -199,7 +199,8 @@ TEST_P(SeriesNames, ComeFromTheEditionsField)
     const char* tables[][2] = {{"BJX", "FanBJX"}, {"COQ", "FanCOQ"}, {"DY", "FanDY"}, {"VIR", "Fan"}};
     for (const auto& [series, curve] : tables) {
         db.tables[series] = {row};
-        db.tables[curve] = {Rec(12, {})};
+        // A falling curve: the round line's is a cubic, the others' of the sixth degree.
+        db.tables[curve] = {std::string(series) == "VIR" ? Rec(12, {{4, -1.0}, {5, 300.0}}) : Rec(12, {{6, -1.0}, {8, 300.0}})};
     }
     AddElementTables(db);
     SeriesCatalogue c;
@@ -264,6 +265,33 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"pressure below zero", "Fan", [](MemoryDatabase& db) { db.tables["Fan"][2][6] = Variant(-1e-4); }},
         FailureCase{"power below zero", "Fan", [](MemoryDatabase& db) { db.tables["Fan"][0][11] = Variant(-100.0); }}));
 
+// A load that fails names the row and the field: a rising pressure curve
+// at its first column, a power curve below zero at its own, a cross-section
+// a 16-bit size table cannot keep at its column.
+struct NamedFailure {
+    const char* what;
+    CataloguePlace place;
+    void (*spoil)(MemoryDatabase&);
+};
+
+class ChannelFailurePlaces : public ::testing::TestWithParam<NamedFailure> {};
+
+TEST_P(ChannelFailurePlaces, NameTheRowAndTheField)
+{
+    auto db = RectangularLine(3);
+    GetParam().spoil(db);
+    SeriesCatalogue c;
+    EXPECT_EQ(LoadInto(c, db, 3).place, GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChannelFailurePlaces,
+    ::testing::Values(
+        NamedFailure{"rising pressure", {"Fan", 2, 2}, [](MemoryDatabase& db) { db.tables["Fan"][1][6] = Variant(1e-5); }},
+        NamedFailure{"flat pressure", {"Fan", 3, 2}, [](MemoryDatabase& db) { db.tables["Fan"][2][6] = Variant(0.0); }},
+        NamedFailure{"power below zero", {"Fan", 1, 9}, [](MemoryDatabase& db) { db.tables["Fan"][0][9] = Variant(-1.0); }},
+        NamedFailure{"cross-section of 40 m", {"VOV", 2, 12}, [](MemoryDatabase& db) { db.tables["VOV"][1][12] = Variant(400000.0); }}));
+
 TEST(ChannelSeries, TwoElementRecordsWithOneKeyTakeTheLater)
 {
     auto db = RectangularLine(1);
@@ -285,7 +313,7 @@ MemoryDatabase SingleFans(const char* series, const char* curve, int rows)
                                              {5, 2500.0}, {6, 2500.0}, {7, 1.0}, {8, 1.0}, {9, 20.0}, {10, 20.0},
                                              {11, 11.0}, {12, 12.0}, {13, 505.0}, {14, 315.0}, {15, 300.0}, {16, 300.0},
                                              {17, 300.0}}));
-        db.tables[curve].push_back(Rec(9, {{8, 300.0 + r}}));
+        db.tables[curve].push_back(Rec(9, {{6, -1e-4}, {8, 300.0 + r}})); // falling by 100 Pa to 1000 m3/h
     }
     return db;
 }
@@ -356,7 +384,7 @@ MemoryDatabase CompactDatabase()
                         Rec(8, {{0, 2.0}, {1, T("B")}, {2, 2.0}, {3, 2.0}, {4, 2.0}}),
                         Rec(8, {{0, 7.0}, {1, T("C")}, {2, 2.0}, {3, 1.0}, {4, 2.0}, {7, 9.0}})};
     for (int f = 1; f <= 2; ++f)
-        db.tables["Fan"].push_back(Rec(19, {{3, 1500.0 * f}, {4, 600.0}, {5, 2950.0}, {6, 600.0 + f}, {12, 1e-19}, {14, 1.0}, {18, 2e-9}}));
+        db.tables["Fan"].push_back(Rec(19, {{3, 1500.0 * f}, {4, 600.0}, {5, 2950.0}, {6, 600.0 + f}, {12, -1e-19}, {14, 1.0}, {18, 2e-15}}));
     return db;
 }
 
@@ -379,8 +407,8 @@ TEST(CompactSeries, AssemblesRowsFromModelsFansAndMotors)
     EXPECT_EQ(c.CatPoly[1], c.CatPoly[2]);
     EXPECT_EQ(c.CatPoly2[1], c.CatPoly2[2]);
     EXPECT_DOUBLE_EQ(c.CatPoly[1][0], 602);
-    EXPECT_DOUBLE_EQ(c.CatPoly[1][6], 1e-19);
-    EXPECT_DOUBLE_EQ(c.CatPoly2[1][4], 2e-9);
+    EXPECT_DOUBLE_EQ(c.CatPoly[1][6], -1e-19);
+    EXPECT_DOUBLE_EQ(c.CatPoly2[1][4], 2e-15);
     EXPECT_DOUBLE_EQ(c.CatPoly[4][0], 0); // cleared beyond the models
     EXPECT_EQ(c.CatRows, 3);
 }

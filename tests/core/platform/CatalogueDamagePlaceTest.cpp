@@ -48,6 +48,20 @@ std::string SilencersGrownTo(int rows)
          + ") INSERT INTO \"SGa\" SELECT \"SGa\".* FROM n, \"SGa\" WHERE \"SGa\".rowid = 1;";
 }
 
+// Table `table` of `rows` rows grown by `added` copies of its first row,
+// each numbered by its position and, when the table keys its rows by the
+// text in column `name` (-1: none), named apart.
+std::string GrownBy(const std::string& table, int rows, int added, int name = -1)
+{
+    const std::string quoted = "\"" + table + "\"";
+    std::string sql = "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " + std::to_string(added)
+                    + ") INSERT INTO " + quoted + " SELECT " + quoted + ".* FROM n, " + quoted + " WHERE " + quoted
+                    + ".rowid = 1; UPDATE " + quoted + " SET f0 = rowid WHERE rowid > " + std::to_string(rows) + ";";
+    if (name >= 0)
+        sql += " UPDATE " + quoted + " SET f" + std::to_string(name) + " = 'W' || rowid WHERE rowid > " + std::to_string(rows) + ";";
+    return sql;
+}
+
 class PlacedCatalogueDamage : public ::testing::TestWithParam<PlacedDamage> {};
 
 TEST_P(PlacedCatalogueDamage, IsNamedWhereItLies)
@@ -128,6 +142,99 @@ INSTANTIATE_TEST_SUITE_P(TablesAsRead, PlacedCatalogueDamage, ::testing::Values(
     PlacedDamage{"Qo", "DELETE FROM \"Teploobm\" WHERE f1 = 12;", {"Teploobm", 0, 1, "Секции"}},
     PlacedDamage{"Qo", "DELETE FROM \"Teploobm\" WHERE f1 = 35 AND f2 = 'C2';", {"Teploobm", 0, 1, "Секции"}}), PlacedName);
 
+// Values the readers keep in a byte or in 16 bits, beyond that width: a
+// section code or unit size above 255 (kept as 255, another section), a
+// motor speed above 32767 rpm, a section's dimension an end element keeps
+// in 16 bits or rounds to none, a gap beyond 16 bits or with a fraction
+// the correction drops, a series' whole number beyond 16 bits.
+INSTANTIATE_TEST_SUITE_P(ReadInTheirWidth, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f9 = 300 WHERE f2 = 'F4';", {"Секции", 25, 9}},
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f9 = 256 WHERE f2 = 'F4';", {"Секции", 25, 9}},
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f9 = 259 WHERE f2 = 'F4';", {"Секции", 25, 9}},
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f1 = 256 WHERE rowid = 3;", {"Секции", 3, 1}},
+    PlacedDamage{"JXO", "UPDATE \"Секции\" SET f1 = 256;", {"Секции", 1, 1}},
+    PlacedDamage{"Qo", "UPDATE \"EngineF\" SET f1 = 268 WHERE rowid = 2;", {"EngineF", 2, 1}},
+    PlacedDamage{"Qo", "UPDATE \"Engine\" SET f3 = 40000 WHERE rowid = 2;", {"Engine", 2, 3}},
+    PlacedDamage{"JXO", "UPDATE \"Engine\" SET f3 = 32768 WHERE rowid = 3;", {"Engine", 3, 3}},
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f4 = 40000 WHERE rowid = 3;", {"Секции", 3, 4}},
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f6 = 0.4 WHERE rowid = 4;", {"Секции", 4, 6}},
+    PlacedDamage{"Qo", "UPDATE \"Zazor\" SET f2 = 20000 WHERE rowid = 2;", {"Zazor", 2, 2}},
+    PlacedDamage{"Qo", "UPDATE \"Zazor\" SET f2 = -10.5 WHERE rowid = 1;", {"Zazor", 1, 2}},
+    // The series' whole numbers, which the series loader keeps in 16 bits.
+    PlacedDamage{"VOV", "UPDATE \"VOV\" SET f19 = 40000 WHERE rowid = 2;", {"VOV", 2, 19}},
+    PlacedDamage{"VOV", "UPDATE \"Mass\" SET f6 = 32768 WHERE rowid = 3;", {"Mass", 3, 6}},
+    PlacedDamage{"COQ", "UPDATE \"COQ\" SET f12 = 40000 WHERE rowid = 1;", {"COQ", 1, 12}},
+    PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f2 = 40000 WHERE rowid = 2;", {"Rasmer", 2, 2}}), PlacedName);
+
+// A series fan's pressure curve that rises or is flat over its flow range
+// (its square term turned round, or taken out in any form), named at the
+// first column of the curve: the selections would find a duty where the
+// rising curve meets the system, or none.
+INSTANTIATE_TEST_SUITE_P(SeriesFanCurveShape, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"QJDY", "UPDATE \"FanDY\" SET f6 = -f6;", {"FanDY", 1, 2}},
+    PlacedDamage{"QJDY", "UPDATE \"FanDY\" SET f6 = 0 WHERE rowid = 2;", {"FanDY", 2, 2}},
+    PlacedDamage{"QJDY", "UPDATE \"FanDY\" SET f6 = -0.0 WHERE rowid = 2;", {"FanDY", 2, 2}},
+    PlacedDamage{"QJDY", "UPDATE \"FanDY\" SET f6 = 1e-40 WHERE rowid = 2;", {"FanDY", 2, 2}},
+    PlacedDamage{"VOV", "UPDATE \"FanBJX\" SET f6 = -f6;", {"FanBJX", 1, 2}},
+    PlacedDamage{"COQ", "UPDATE \"FanCOQ\" SET f6 = -f6;", {"FanCOQ", 1, 2}},
+    PlacedDamage{"VOV", "UPDATE \"Fan\" SET f6 = -f6 WHERE rowid = 3;", {"Fan", 3, 2}},
+    PlacedDamage{"VOV", "UPDATE \"FanDIJ\" SET f6 = -f6;", {"FanDIJ", 1, 2}},
+    PlacedDamage{"VIR", "UPDATE \"Fan\" SET f3 = -f3 WHERE rowid = 2;", {"Fan", 2, 2}}), PlacedName);
+
+// A compact fan's efficiency above 100 % or at none, named at the first
+// column of its efficiency curve.
+INSTANTIATE_TEST_SUITE_P(CompactFanEfficiency, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"JXO", "UPDATE \"Fan\" SET f14 = 200 WHERE rowid = 1;", {"Fan", 1, 14}},
+    PlacedDamage{"JXO", "UPDATE \"Fan\" SET f14 = 32767 WHERE rowid = 5;", {"Fan", 5, 14}},
+    PlacedDamage{"JXO", "UPDATE \"Fan\" SET f15 = 0 WHERE rowid = 23;", {"Fan", 23, 14}}), PlacedName);
+
+// A face area no section has, whose face velocity would show as none; a
+// name that is a number single precision does not hold, or what a broken
+// number is written as.
+INSTANTIATE_TEST_SUITE_P(ShownAsNoneOrAsANumber, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f10 = 256 WHERE rowid = 5;", {"Секции", 5, 10}},
+    PlacedDamage{"JXO", "UPDATE \"Секции\" SET f10 = 100 WHERE rowid = 2;", {"Секции", 2, 10}},
+    PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = 1e39 WHERE rowid = 2;", {"Engine", 2, 1}},
+    PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = 'inf' WHERE rowid = 3;", {"Engine", 3, 1}},
+    PlacedDamage{"VOV", "UPDATE \"VOV\" SET f1 = '-nan' WHERE rowid = 2;", {"VOV", 2, 1}},
+    PlacedDamage{"QJDY", "UPDATE \"DY\" SET f1 = ' -Infinity ' WHERE rowid = 4;", {"DY", 4, 1}}), PlacedName);
+
+// Series tables longer than the series loader keeps: the curve records
+// and models beyond 55, the sizes beyond 19, the first rectangular line's
+// models beyond 35, any table beyond 254 records, told as too many rows.
+INSTANTIATE_TEST_SUITE_P(SeriesRowLimits, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"COQ", GrownBy("FanCOQ", 25, 31), RowsBeyond("FanCOQ", 55)},
+    PlacedDamage{"QJDY", GrownBy("FanDY", 22, 34), RowsBeyond("FanDY", 55)},
+    PlacedDamage{"QJDY", GrownBy("DY", 7, 13, 1), RowsBeyond("DY", 19)},
+    PlacedDamage{"COQ", GrownBy("COQ", 8, 12, 1), RowsBeyond("COQ", 19)},
+    PlacedDamage{"VOV", GrownBy("VOV", 8, 28, 1), RowsBeyond("VOV", 35)},
+    PlacedDamage{"VOV", GrownBy("BJX", 10, 46, 1), RowsBeyond("BJX", 55)},
+    // The compact tables the series loader walks, beyond its 254 records.
+    PlacedDamage{"JXO", GrownBy("Rasmer", 8, 247), RowsBeyond("Rasmer", 254)}), PlacedName);
+
+// The rows of table `table` of `rows` rows, numbered by their positions,
+// in the reverse order.
+std::string Reversed(const std::string& table, int rows)
+{
+    const std::string quoted = "\"" + table + "\"", last = std::to_string(rows + 1);
+    return "CREATE TABLE \"Old\" AS SELECT * FROM " + quoted + "; DELETE FROM " + quoted + "; INSERT INTO " + quoted
+         + " SELECT * FROM \"Old\" ORDER BY rowid DESC; DROP TABLE \"Old\"; UPDATE " + quoted + " SET f0 = " + last
+         + " - f0;";
+}
+
+// Sound tables whose rows are not in the order their readers walk: a
+// spectrum table reversed, its speeds falling within a code, a code in two
+// blocks; the speed bands reversed; a fan's six sound rows cut short, out
+// of order, or a fan's rows held twice.
+INSTANTIATE_TEST_SUITE_P(SoundRowOrder, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"Qo", Reversed("Acoustics2", 24), {"Acoustics2", 2, 2}},
+    PlacedDamage{"Qo", "UPDATE \"Acoustics2\" SET f2 = 4000 - f2 WHERE f1 = 63;", {"Acoustics2", 8, 2}},
+    PlacedDamage{"Qo", "UPDATE \"Acoustics2\" SET f1 = 45 WHERE rowid = 6;", {"Acoustics2", 6, 1}},
+    PlacedDamage{"Qo", Reversed("Acoustics", 48), {"Acoustics", 2, 2}},
+    PlacedDamage{"VOV", "DELETE FROM \"Acoustic\" WHERE rowid > 1;", {"Acoustic", 2, 3}},
+    PlacedDamage{"VIR", "UPDATE \"Acoustic\" SET f3 = 7 - f3 WHERE f1 = 2;", {"Acoustic", 7, 3}},
+    PlacedDamage{"VIR", "UPDATE \"Acoustic\" SET f1 = 1 WHERE f1 = 2;", {"Acoustic", 7, 1}}), PlacedName);
+
 // What the readers take as it stands stays whole: a table at its readers'
 // limit, a small ranking single precision holds, a name with a blank
 // inside, a fan efficiency low but above 0, a coil the catalogue never
@@ -149,7 +256,20 @@ INSTANTIATE_TEST_SUITE_P(AsRead, UndamagedCatalogueChange, ::testing::Values(
     PlacedDamage{"Qo", "UPDATE \"Fans\" SET f13 = -9e-7 WHERE rowid = 2;"},
     PlacedDamage{"Qo", "DELETE FROM \"Teploobm\" WHERE f2 = 'C2';"},
     // A view besides the tables.
-    PlacedDamage{"Qo", "CREATE VIEW \"Coolers\" AS SELECT * FROM \"Teploobm\" WHERE f2 = 'C1';"}), PlacedName);
+    PlacedDamage{"Qo", "CREATE VIEW \"Coolers\" AS SELECT * FROM \"Teploobm\" WHERE f2 = 'C1';"},
+    // A section code and a size at the top of a byte; a gap below the
+    // standard one; a plug fan's shaft power of some hundreds of W, where
+    // the other compact fans keep an efficiency.
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f9 = 255 WHERE f2 = 'F4';"},
+    PlacedDamage{"Qo", "UPDATE \"Zazor\" SET f2 = -16383 WHERE rowid = 1;"},
+    PlacedDamage{"JXO", "UPDATE \"Fan\" SET f14 = 200 WHERE rowid = 24;"},
+    // A face area of 99 m2; names that are numbers single precision holds.
+    PlacedDamage{"Qo", "UPDATE \"Секции\" SET f10 = 99 WHERE rowid = 5;"},
+    PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = 1e38 WHERE rowid = 2;"},
+    PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = '2,5' WHERE rowid = 2;"},
+    // Series tables at the loader's limits.
+    PlacedDamage{"COQ", GrownBy("FanCOQ", 25, 30)},
+    PlacedDamage{"QJDY", GrownBy("DY", 7, 12, 1)}), PlacedName);
 
 } // namespace
 } // namespace qo
