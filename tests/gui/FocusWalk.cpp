@@ -1,6 +1,9 @@
 #include "FocusWalk.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -20,6 +23,19 @@ int MarkedPixels(const QImage& focused, const QImage& left)
     return marked;
 }
 
+namespace {
+
+// A table, list or list box with nothing in it to choose.
+bool ShowsNothing(const QWidget* stop)
+{
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(stop))
+        return view->model() == nullptr || view->model()->rowCount() == 0;
+    if (const auto* list = qobject_cast<const QComboBox*>(stop)) return list->count() == 0;
+    return false;
+}
+
+} // namespace
+
 void ExpectEveryStopShowsItsFocus(QWidget* start)
 {
     start->setFocus(Qt::TabFocusReason);
@@ -29,6 +45,7 @@ void ExpectEveryStopShowsItsFocus(QWidget* start)
     for (int press = 0; press < 80; ++press) {
         QWidget* stop = QApplication::focusWidget();
         ASSERT_NE(stop, nullptr);
+        EXPECT_FALSE(ShowsNothing(stop)) << stop->objectName().toStdString() << " is an empty stop";
         const QImage focused = stop->grab().toImage();
         QTest::keyClick(stop, Qt::Key_Tab);
         QApplication::processEvents();

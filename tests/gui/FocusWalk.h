@@ -14,8 +14,8 @@ inline constexpr int kLeastMarkedPixels = 8;
 // The pixels of the two pictures of one control that differ by 3:1.
 int MarkedPixels(const QImage& focused, const QImage& left);
 
-// Tabs from `start` round its window: each stop shows its focus, and Tab
-// comes back round to `start`'s stop.
+// Tabs from `start` round its window: each stop shows its focus, none is an
+// empty table, list or list box, and Tab comes back round to `start`'s stop.
 void ExpectEveryStopShowsItsFocus(QWidget* start);
 
 } // namespace qo::test
