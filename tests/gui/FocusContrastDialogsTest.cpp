@@ -11,13 +11,16 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "FocusWalk.h"
 #include "FrameColour.h"
 #include "LoadedMainWindow.h"
 #include "NewUnitWizard.h"
+#include "channel/ElementPicker.h"
 #include "core/run/FamilyRuns.h"
 #include "shell/StartProg.h"
 
@@ -26,12 +29,25 @@ namespace {
 
 enum class Dialog : std::uint8_t { Wizard, Information, ElementPicker, ElementProperties, UnitSheet, LineSheet };
 
+// A filter, heater, cooler and silencer; a recuperator and a mixing chamber
+// are each walked on a line of their own.
+const std::vector<int> kLineKinds{kFilterKind, kHeaterKind, kCoolerKind, kSilencerKind};
+
 struct DialogCase {
     const char* name;
     Dialog dialog;
     int edition;
-    std::uint8_t element = 0; // the duct line's element whose properties are shown
+    int family = 3;              // the duct line's family, for the element windows
+    std::vector<int> kinds = {}; // the picked elements whose properties are shown
 };
+
+// The walk from where the window put the focus.
+void WalkFromItsFocus(QWidget* shown)
+{
+    QApplication::processEvents();
+    QWidget* start = shown->focusWidget() != nullptr ? shown->focusWidget() : shown->nextInFocusChain();
+    test::ExpectEveryStopShowsItsFocus(start);
+}
 
 class FocusContrastDialogs : public test::LoadedMainWindow, public ::testing::WithParamInterface<DialogCase> {
 protected:
@@ -46,13 +62,40 @@ protected:
     }
     void TearDown() override { QApplication::setCursorFlashTime(1000); }
 
-    // A duct line of a damper, filter, heater and silencer, `element` current.
-    void DuctLine(std::uint8_t element)
+    // A duct line of a damper, filter, heater and silencer.
+    void DuctLine()
     {
         window.mnuU_Click(3);
         test::AddDuctElements(m, prompt);
-        m.sections.CurSec = element;
         window.ShowModel();
+    }
+    // The picker's elements of `kinds` added to the line.
+    void PickElements(const std::vector<int>& kinds)
+    {
+        test::FakeChannelWindows picker(m, prompt);
+        picker.pick = [&kinds](Model& picked) {
+            for (const int kind : kinds) frmElem_SetCheck1(picked, kind, 1, true);
+        };
+        AddDuctElem(m, prompt, picker);
+    }
+    // Walks the properties window of every element of the line that has
+    // one (a damper and the fan have none); how many there were.
+    int WalkEveryElementsProperties()
+    {
+        int shownWindows = 0;
+        for (int element = 1; element <= m.sections.NSec; ++element) {
+            SCOPED_TRACE(element);
+            m.sections.CurSec = static_cast<std::uint8_t>(element);
+            QTimer::singleShot(0, [&shownWindows] {
+                if (QWidget* shown = QApplication::activeModalWidget()) {
+                    ++shownWindows;
+                    if (QTest::qWaitForWindowActive(shown)) WalkFromItsFocus(shown);
+                    shown->close();
+                }
+            });
+            window.RunCommand("mnuProp");
+        }
+        return shownWindows;
     }
     // Runs `open`, which shows a modal window; `walk` works it once it is up.
     void Modal(const std::function<void()>& open, const std::function<void(QWidget*)>& walk)
@@ -62,8 +105,10 @@ protected:
             QWidget* modal = QApplication::activeModalWidget();
             reached = modal != nullptr;
             if (modal == nullptr) return;
-            if (QTest::qWaitForWindowActive(modal)) walk(modal);
-            else ADD_FAILURE() << "the window takes no keys";
+            if (QTest::qWaitForWindowActive(modal))
+                walk(modal);
+            else
+                ADD_FAILURE() << "the window takes no keys";
             modal->close();
         });
         open();
@@ -71,44 +116,40 @@ protected:
     }
 };
 
-// The walk from where the window put the focus.
-void WalkFromItsFocus(QWidget* shown)
-{
-    QApplication::processEvents();
-    QWidget* start = shown->focusWidget() != nullptr ? shown->focusWidget() : shown->nextInFocusChain();
-    test::ExpectEveryStopShowsItsFocus(start);
-}
-
 TEST_P(FocusContrastDialogs, EveryStopShowsItsFocus)
 {
     switch (GetParam().dialog) {
     case Dialog::Wizard: {
         NewUnitWizardWindow wizard(m, prompt, WizardHost{}, &window);
-        Modal([&] { wizard.exec(); }, [](QWidget* shown) {
-            auto* forward = shown->findChild<QPushButton*>("Command8");
-            for (int page = 0; page < 8; ++page) {
-                SCOPED_TRACE(page);
-                WalkFromItsFocus(shown);
-                if (!forward->isEnabled() || !forward->isVisible()) break;
-                forward->click();
-            }
-        });
+        Modal([&] { wizard.exec(); },
+              [](QWidget* shown) {
+                  auto* forward = shown->findChild<QPushButton*>("Command8");
+                  for (int page = 0; page < 8; ++page) {
+                      SCOPED_TRACE(page);
+                      WalkFromItsFocus(shown);
+                      if (!forward->isEnabled() || !forward->isVisible()) break;
+                      forward->click();
+                  }
+              });
         break;
     }
     case Dialog::Information: Modal([&] { window.RunCommand("mnuInfo"); }, WalkFromItsFocus); break;
     case Dialog::ElementPicker:
         window.mnuU_Click(3);
-        Modal([&] { window.RunCommand("mnuAdd"); }, [](QWidget* shown) {
-            for (int page : {0, 1}) {
-                SCOPED_TRACE(page);
-                shown->findChild<QTabBar*>("TabStrip1")->setCurrentIndex(page);
-                WalkFromItsFocus(shown);
-            }
-        });
+        Modal([&] { window.RunCommand("mnuAdd"); },
+              [](QWidget* shown) {
+                  for (int page : {0, 1}) {
+                      SCOPED_TRACE(page);
+                      shown->findChild<QTabBar*>("TabStrip1")->setCurrentIndex(page);
+                      WalkFromItsFocus(shown);
+                  }
+              });
         break;
     case Dialog::ElementProperties:
-        DuctLine(GetParam().element);
-        Modal([&] { window.RunCommand("mnuProp"); }, WalkFromItsFocus);
+        window.mnuU_Click(GetParam().family);
+        PickElements(GetParam().kinds);
+        window.ShowModel();
+        EXPECT_GE(WalkEveryElementsProperties(), std::max<int>(1, static_cast<int>(GetParam().kinds.size())));
         break;
     case Dialog::UnitSheet:
         window.mnuU_Click(0);
@@ -116,7 +157,7 @@ TEST_P(FocusContrastDialogs, EveryStopShowsItsFocus)
         Modal([&] { window.RunCommand("mnuPrint"); }, WalkFromItsFocus);
         break;
     case Dialog::LineSheet:
-        DuctLine(1);
+        DuctLine();
         window.RunCommand("mnuRun");
         Modal([&] { window.RunCommand("mnuPrint"); }, WalkFromItsFocus);
         break;
@@ -130,16 +171,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"InformationGrey", Dialog::Information, 5},
                       DialogCase{"ElementPickerDefault", Dialog::ElementPicker, 0},
                       DialogCase{"ElementPickerGrey", Dialog::ElementPicker, 5},
-                      DialogCase{"FilterPropertiesDefault", Dialog::ElementProperties, 0, 2},
-                      DialogCase{"FilterPropertiesGrey", Dialog::ElementProperties, 5, 2},
-                      DialogCase{"HeaterPropertiesDefault", Dialog::ElementProperties, 0, 3},
-                      DialogCase{"HeaterPropertiesGrey", Dialog::ElementProperties, 5, 3},
-                      DialogCase{"SilencerPropertiesDefault", Dialog::ElementProperties, 0, 4},
-                      DialogCase{"SilencerPropertiesGrey", Dialog::ElementProperties, 5, 4},
-                      DialogCase{"UnitSheetDefault", Dialog::UnitSheet, 0},
-                      DialogCase{"UnitSheetGrey", Dialog::UnitSheet, 5},
-                      DialogCase{"LineSheetDefault", Dialog::LineSheet, 0},
-                      DialogCase{"LineSheetGrey", Dialog::LineSheet, 5}),
+                      DialogCase{"LineElementsDefault", Dialog::ElementProperties, 0, 3, kLineKinds},
+                      DialogCase{"LineElementsGrey", Dialog::ElementProperties, 5, 3, kLineKinds},
+                      DialogCase{"RecuperatorDefault", Dialog::ElementProperties, 0, 3, {kRecuperatorKind}},
+                      DialogCase{"RecuperatorGrey", Dialog::ElementProperties, 5, 3, {kRecuperatorKind}},
+                      DialogCase{"MixingDefault", Dialog::ElementProperties, 0, 3, {kMixingKind}},
+                      DialogCase{"MixingGrey", Dialog::ElementProperties, 5, 3, {kMixingKind}},
+                      DialogCase{"RoundLineDefault", Dialog::ElementProperties, 0, 7, kLineKinds},
+                      DialogCase{"RoundLineGrey", Dialog::ElementProperties, 5, 7, kLineKinds},
+                      DialogCase{"MiniSupplyDefault", Dialog::ElementProperties, 0, 2, {}},
+                      DialogCase{"MiniSupplyGrey", Dialog::ElementProperties, 5, 2, {}},
+                      DialogCase{"UnitSheetDefault", Dialog::UnitSheet, 0}, DialogCase{"UnitSheetGrey", Dialog::UnitSheet, 5},
+                      DialogCase{"LineSheetDefault", Dialog::LineSheet, 0}, DialogCase{"LineSheetGrey", Dialog::LineSheet, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
