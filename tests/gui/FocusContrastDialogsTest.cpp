@@ -3,7 +3,7 @@
 // and the grey edition's: the new-unit wizard on each of its pages, the
 // project information, the duct line's element picker and element
 // properties, and the data-sheet windows of a sectional unit and of a duct
-// line.
+// line (its page nearer and in the whole print preview too).
 #include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
@@ -159,7 +159,18 @@ TEST_P(FocusContrastDialogs, EveryStopShowsItsFocus)
     case Dialog::LineSheet:
         DuctLine();
         window.RunCommand("mnuRun");
-        Modal([&] { window.RunCommand("mnuPrint"); }, WalkFromItsFocus);
+        Modal([&] { window.RunCommand("mnuPrint"); },
+              [](QWidget* shown) {
+                  WalkFromItsFocus(shown);
+                  // Nearer, then the whole print preview: each shows other buttons.
+                  for (const char* name : {"Command5", "Command4"}) {
+                      auto* button = shown->findChild<QPushButton*>(name);
+                      if (button == nullptr || !button->isEnabled()) continue;
+                      SCOPED_TRACE(name);
+                      button->click();
+                      WalkFromItsFocus(shown);
+                  }
+              });
         break;
     }
 }
