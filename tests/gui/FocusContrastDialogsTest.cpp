@@ -6,6 +6,8 @@
 // line (its page nearer and in the whole print preview too).
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +125,15 @@ TEST_P(FocusContrastDialogs, EveryStopShowsItsFocus)
         NewUnitWizardWindow wizard(m, prompt, WizardHost{}, &window);
         Modal([&] { wizard.exec(); },
               [](QWidget* shown) {
+                  // A series other than the sectional one ends on its first page, with OK.
+                  for (QRadioButton* series : shown->findChildren<QRadioButton*>(QRegularExpression("^Option10_[1-9]"))) {
+                      SCOPED_TRACE(series->objectName().toStdString());
+                      series->click();
+                      test::ExpectEveryStopShowsItsFocus(series);
+                  }
+                  auto* sectional = shown->findChild<QRadioButton*>("Option10_0");
+                  sectional->click();
+                  sectional->setFocus(Qt::TabFocusReason);
                   auto* forward = shown->findChild<QPushButton*>("Command8");
                   for (int page = 0; page < 8; ++page) {
                       SCOPED_TRACE(page);
