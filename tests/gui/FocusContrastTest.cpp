@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FocusWalk.h"
 #include "FrameColour.h"
 #include "LoadedMainWindow.h"
 #include "PropertiesWindow.h"
@@ -22,20 +23,6 @@
 
 namespace qo {
 namespace {
-
-constexpr double kLeastContrast = 3.0;
-constexpr int kLeastMarkedPixels = 8;
-
-// The pixels of the two pictures of one control that differ by the contrast.
-int MarkedPixels(const QImage& focused, const QImage& left)
-{
-    if (focused.size() != left.size()) return 0;
-    int marked = 0;
-    for (int y = 0; y < focused.height(); ++y)
-        for (int x = 0; x < focused.width(); ++x)
-            if (ContrastRatio(QColor(focused.pixel(x, y)), QColor(left.pixel(x, y))) >= kLeastContrast) ++marked;
-    return marked;
-}
 
 // The section catalogue asks nothing of the main window on the walk.
 struct CatalogueWalkHost : CatalogueHost {
@@ -72,30 +59,9 @@ protected:
     void TearDown() override { QApplication::setCursorFlashTime(1000); }
 };
 
-// Tab from `start` round its window: each stop shows its focus.
-void ExpectEveryStopShowsItsFocus(QWidget* start)
-{
-    start->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QWidget* first = QApplication::focusWidget();
-    ASSERT_NE(first, nullptr);
-    for (int press = 0; press < 80; ++press) {
-        QWidget* stop = QApplication::focusWidget();
-        ASSERT_NE(stop, nullptr);
-        const QImage focused = stop->grab().toImage();
-        QTest::keyClick(stop, Qt::Key_Tab);
-        QApplication::processEvents();
-        const QImage left = stop->grab().toImage();
-        EXPECT_GE(MarkedPixels(focused, left), kLeastMarkedPixels)
-            << stop->metaObject()->className() << " " << stop->objectName().toStdString() << " shows no focus";
-        if (QApplication::focusWidget() == first) break;
-    }
-    EXPECT_EQ(QApplication::focusWidget(), first) << "Tab comes back round";
-}
-
 TEST_P(FocusContrast, EveryStopOfTheMainWindowShowsItsFocus)
 {
-    ExpectEveryStopShowsItsFocus(window.findChild<QWidget*>("Text4_0"));
+    test::ExpectEveryStopShowsItsFocus(window.findChild<QWidget*>("Text4_0"));
 }
 
 // The family's own windows: the section properties window and the section
@@ -114,7 +80,7 @@ TEST_P(FocusContrast, EveryStopOfItsWindowsShowsItsFocus)
         ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
         QApplication::processEvents();
         QWidget* start = shown->focusWidget() != nullptr ? shown->focusWidget() : shown->nextInFocusChain();
-        ExpectEveryStopShowsItsFocus(start);
+        test::ExpectEveryStopShowsItsFocus(start);
         shown->hide();
     }
 }
@@ -133,7 +99,7 @@ TEST_P(FocusContrast, TheDrawingShowsItsFocus)
     const QImage focused = drawing->grab().toImage();
     window.findChild<QWidget*>("Text4_0")->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_GE(MarkedPixels(focused, drawing->grab().toImage()), drawing->width());
+    EXPECT_GE(test::MarkedPixels(focused, drawing->grab().toImage()), drawing->width());
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FocusContrast,
