@@ -2,11 +2,18 @@
 
 #include <optional>
 
+#include "model/SectionCodes.h"
 #include "numbers/KeyFilter.h"
 #include "numbers/Numbers.h"
 #include "unit/DataCh.h"
 
 namespace qo {
+
+bool ReserveFanCarriesTheSupply(const Model& m)
+{
+    const std::uint8_t p = m.sections.PosRec;
+    return p != 0 && p < m.sections.SecType.size() && m.sections.SecType[p] == section::kReserveFan;
+}
 
 void AirFlowChanged(Model& m, int s)
 {
@@ -17,6 +24,7 @@ void AirFlowChanged(Model& m, int s)
         m.circuits.AirFlowIn[side] = *v;
         m.circuits.AirFlow[side] = *v;
     }
+    if (s == 0 && ReserveFanCarriesTheSupply(m)) FollowAirFlow(m, 1, m.circuits.AirFlowIn[0]);
 }
 
 void EnterAirFlow(Model& m, int s, const std::string& text)

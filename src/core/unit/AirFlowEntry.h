@@ -16,6 +16,10 @@ void AirFlowChanged(Model& m, int s);
 // runs as above.
 void EnterAirFlow(Model& m, int s, const std::string& text);
 
+// Whether the unit's two-tier section is the reserve fan, which carries the
+// supply air flow: the exhaust side then takes the supply's flow.
+bool ReserveFanCarriesTheSupply(const Model& m);
+
 // Side s takes the flow the unit's composition gives it (the reserve fan
 // carries the supply flow): written into its box as EnterAirFlow writes
 // it, and the box's number is the side's required and working flow while a

@@ -38,7 +38,7 @@ void chkRecup(Model& m)
 
     if (m.sections.PosHum == 0) m.view.props.Check4 = 0;
 
-    const bool reserveFan = m.sections.PosRec != 0 && m.sections.SecType[m.sections.PosRec] == section::kReserveFan;
+    const bool reserveFan = ReserveFanCarriesTheSupply(m);
     if (reserveFan || offLowerTier == 0) {
         m.view.add.Check1 = 0;
         m.sections.TwoTier = 0;

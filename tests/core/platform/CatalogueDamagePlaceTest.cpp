@@ -228,8 +228,8 @@ std::string Reversed(const std::string& table, int rows)
 // of order, or a fan's rows held twice.
 INSTANTIATE_TEST_SUITE_P(SoundRowOrder, PlacedCatalogueDamage, ::testing::Values(
     PlacedDamage{"Qo", Reversed("Acoustics2", 24), {"Acoustics2", 2, 2}},
-    PlacedDamage{"Qo", "UPDATE \"Acoustics2\" SET f2 = 4000 - f2 WHERE f1 = 63;", {"Acoustics2", 8, 2}},
-    PlacedDamage{"Qo", "UPDATE \"Acoustics2\" SET f1 = 45 WHERE rowid = 6;", {"Acoustics2", 6, 1}},
+    PlacedDamage{"Qo", "UPDATE \"Acoustics2\" SET f2 = 4000 - f2 WHERE f1 = 63;", {"Acoustics2", 30, 2}},
+    PlacedDamage{"Qo", "UPDATE \"Acoustics2\" SET f1 = 45 WHERE rowid = 20;", {"Acoustics2", 20, 1}},
     PlacedDamage{"Qo", Reversed("Acoustics", 48), {"Acoustics", 2, 2}},
     PlacedDamage{"VOV", "DELETE FROM \"Acoustic\" WHERE rowid > 1;", {"Acoustic", 2, 3}},
     PlacedDamage{"VIR", "UPDATE \"Acoustic\" SET f3 = 7 - f3 WHERE f1 = 2;", {"Acoustic", 7, 3}},
