@@ -158,8 +158,10 @@ const BeltCase kSuccesses[] = {
     // the 630Z first: both fans run on the 630Z's curve, within its 2200 rpm.
     {"two tiers, size moved from DOZ7", "DOZ7", {section::kFilterEU3, section::kWaterCooler}, true, "500Z", 11000, 0},
     // The nearest ratio of the motor found, 1.1, turns the 500Z at 2618 rpm,
-    // above its 2600; ratio 1.2 turns it at about 2400 rpm, some 6 % short.
-    {"the nearest ratio too fast", "DOZ6", {section::kFilterEU3, section::kFilterHeaterFan}, false, "500Z", 9000, 250},
+    // above its 2600; ratio 1.2 turns it at about 2400 rpm, some 5 % short.
+    // (At DOZ6 the heater's face velocity would move the unit to DOZ7, whose
+    // list offers the 450Z first.)
+    {"the nearest ratio too fast", "DOZ7", {section::kFilterEU3, section::kFilterHeaterFan}, false, "500Z", 9000, 350},
     // No motor of the size lies between the 2.1 kW needed and the search's
     // bound of 2.2 kW; a 3 kW motor of 1435 rpm with ratio 1.0 fits.
     {"no motor within the search's bound", "DOZ20", {kMixingM2}, false, "710Z", 16250, 0},

@@ -162,9 +162,15 @@ const SystemCase kSystemCases[] = {
     {"freon cooler, edition 5", 5, [](Model& m) { FreonCooler(m, 3); }, 12, 6500, 500, 0},
     {"the catalogue's freon cooler, size 12", 0, [](Model& m) { FanBehind(m, 3, section::kFreonCooler); }, 12, 6500, 500, 0},
     {"filter, heater, freon cooler, size 8", 0, [](Model& m) { FanBehind(m, 2, 33); }, 8, 5000, 200, 0, SystemEnd::OversizedCooler},
-    {"filter F5, heater, freon cooler, size 12", 0, [](Model& m) { FanBehind(m, 3, 35); }, 12, 6500, 500, 0},
+    // The 630Z at 1450 rpm meets the system near 6580 m3/h, where the freon
+    // cooler of the F5 section works with 3 rows.
+    {"filter F5, heater, freon cooler, size 12", 0, [](Model& m) { FanBehind(m, 3, 35); }, 12, 6500, 480, 0},
     {"heater and freon cooler, size 8", 0, [](Model& m) { HeaterFreonCooler(m, 2); }, 8, 5000, 200, 0, SystemEnd::OversizedCooler},
     {"heater and freon cooler, size 7", 0, [](Model& m) { HeaterFreonCooler(m, 1); }, 7, 4000, 300, 0, SystemEnd::OversizedCooler},
+    // At 500 Pa the bag filter's drop leaves that crossing near 6500 m3/h,
+    // where the cooler is still far too large.
+    {"filter F5, heater, freon cooler, size 12, 500 Pa", 0, [](Model& m) { FanBehind(m, 3, 35); }, 12, 6500, 500, 0,
+     SystemEnd::OversizedCooler},
 };
 
 

@@ -234,7 +234,9 @@ TEST(SelectionPassesRefused, AnExhaustWithoutAFanShowsNothingOfTheSupply)
     ASSERT_TRUE(walk.Loaded());
     Model m = walk.Unit();
     ASSERT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Upper, test::CatalogueKey(section::kFan)}}));
-    EnterFreePressure(m, 1, "1200");
+    // No variant of size 6 gives 1600 Pa at the exhaust's 10000 m3/h: the
+    // strongest, the 710ZL at its largest speed, gives some 1230 Pa there.
+    EnterFreePressure(m, 1, "1600");
     const std::string uncalculated = UncalculatedDesignation(m);
     ScriptedPrompt prompt;
     mnuRun_Click(m, prompt);
