@@ -79,7 +79,11 @@ void SettingsWindow::keepOneSize()
 
 void SettingsWindow::StartProg() { hooks_.StartProg(); }
 
-void SettingsWindow::mnuU_Click(std::int16_t index) { hooks_.mnuU_Click(index); }
+void SettingsWindow::mnuU_Click(std::int16_t index)
+{
+    visit_.UnitReplaced();
+    hooks_.mnuU_Click(index);
+}
 
 void SettingsWindow::ApplyCaptions()
 {

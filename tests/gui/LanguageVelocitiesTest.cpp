@@ -1,7 +1,8 @@
 // The language switch made in the settings window (list, OK) changes no
 // number the main window shows: at every size the size list offers, the same
 // sectional unit shows the same values in its boxes in Russian and in English,
-// before a run (the velocities of the entered flows) and after one.
+// before a run (the velocities of the entered flows), after one, with the
+// run kept through the switch, and after a run in the other language.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -96,9 +97,6 @@ TEST_F(LanguageVelocities, TheSameUnitShowsTheSameNumbersInBothLanguages)
         window.Form_Resize(); // lays out and draws the unit the wizard made
         window.ShowModel();
         const Boxes entered = Shown();
-        Run();
-        ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
-        const Boxes calculated = Shown();
 
         // OK goes to the duct line, which replaces a unit with unsaved
         // changes only when the user agrees: here the unit stays.
@@ -109,6 +107,19 @@ TEST_F(LanguageVelocities, TheSameUnitShowsTheSameNumbersInBothLanguages)
         {
             SCOPED_TRACE("entered flows");
             ExpectAlike(entered, Shown());
+        }
+        Run();
+        ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
+        const Boxes calculated = Shown();
+
+        // The run stays, shown in the other language.
+        prompt.answers.push_back(PromptAnswer::No);
+        Choose(0);
+        ASSERT_TRUE(prompt.answers.empty());
+        ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
+        {
+            SCOPED_TRACE("the run kept");
+            ExpectAlike(calculated, Shown());
         }
         Run();
         ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;

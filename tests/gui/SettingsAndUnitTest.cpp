@@ -29,6 +29,7 @@
 #include "catalogue/NewUnitWizard.h"
 #include "core/shell/SettingsTestSupport.h"
 #include "core/support/TempFolder.h"
+#include "model/RunResults.h"
 #include "model/SectionCodes.h"
 #include "model/UnitFamily.h"
 #include "platform/AtomicFile.h"
@@ -371,9 +372,10 @@ struct EditionKeptCase {
 class EditionKept : public ::testing::TestWithParam<EditionKeptCase> {};
 
 // A unit with unsaved changes kept through the settings window's OK with
-// another edition (No to the question) shows every list, the family menu,
-// the logo and the caption as the program started in that edition shows
-// the same unit, and its next run gives what that program's run gives.
+// another edition (No to the question), the user told that its run is
+// cleared, shows every list, the family menu, the logo and the caption as
+// the program started in that edition shows the same unit, and its next run
+// gives what that program's run gives.
 TEST_P(EditionKept, EverySurfaceBelongsToTheNewEdition)
 {
     const EditionKeptCase c = GetParam();
@@ -402,12 +404,18 @@ TEST_P(EditionKept, EverySurfaceBelongsToTheNewEdition)
             ASSERT_EQ(Family(kept.m), UnitFamily::RoundLine) << "the run chose a round variant";
         }
         kept.prompt.answers = {PromptAnswer::No}; // keep the unit
+        const bool ranBefore = SelectionShown(kept.m);
         kept.withSettings([&](QWidget& settings) {
             for (int i = 0; i < 3; ++i) Key(In(settings, "Text1_0"), Qt::Key_A, Qt::ControlModifier);
             In<QComboBox>(settings, "Combo2")->setCurrentIndex(c.to);
             In<QPushButton>(settings, "Command1")->click();
         });
-        ASSERT_EQ(kept.prompt.shown.size(), 1u) << "the question about the unsaved unit";
+        // The question about the unsaved unit, then what became of its run.
+        ASSERT_EQ(kept.prompt.shown.size(), ranBefore ? 2u : 1u);
+        if (ranBefore) {
+            EXPECT_EQ(kept.prompt.shown[1].text, lang == 0 ? "Настройки изменены: результаты расчёта сброшены. Выполните расчёт снова."
+                                                           : "The settings have changed: the results are cleared. Run the calculation again.");
+        }
         ASSERT_EQ(Family(kept.m), Family(fresh.m)) << "the unit stays";
         for (bool run : {false, true}) {
             SCOPED_TRACE(run ? "after a run" : "before a run");

@@ -66,14 +66,17 @@ RunOutcome Stop(Model& m)
     return RunOutcome::Stopped;
 }
 
-// Who runs: the user (Run, F5, the properties window), or the open, which
-// runs an opened unit hidden to find the variants its file names.
-enum class RunBy : std::uint8_t { User, Open };
+// Who runs: the user (Run, F5, the properties window), or the program
+// hidden: the open, which runs an opened unit to find the variants its file
+// names, and the settings window's OK, which runs a calculated unit again in
+// the language switched to.
+enum class RunBy : std::uint8_t { User, Hidden };
 
 // The end of a run that was not stopped; a calculated unit's designation
-// goes to its file, where the user expects it after a calculation. The
-// open's run writes nothing: its variant is chosen after the run ends, and
-// the open leaves the designation file as it was.
+// goes to its file, where the user expects it after a calculation. A
+// hidden run writes nothing: the open's variant is chosen after the run
+// ends, and the open leaves the designation file as it was; a run again in
+// another language calculates what the file holds already.
 RunOutcome NormalEnd(Model& m, Prompt& prompt, RunBy by)
 {
     m.view.main.MousePointerBusy = false;
@@ -225,7 +228,7 @@ void ReleaseElementWarnings(Model& m)
     m.run.OversizeWarn = 0;
 }
 
-RunOutcome Sectional(Model& m, Prompt& prompt)
+RunOutcome Sectional(Model& m, Prompt& prompt, RunBy by)
 {
     if (const int i = UncalculatedSection(m); i != 0) {
         Warn(prompt, UncalculatedSectionText(m.unit.LangEng, i));
@@ -284,7 +287,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt)
     NameUst(m);
     ProjectNote(m);
     SelectFailedElement(m);
-    return NormalEnd(m, prompt, RunBy::User);
+    return NormalEnd(m, prompt, by);
 }
 
 // Takes the row `choose` names in the variant table of the side being
@@ -349,7 +352,7 @@ RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
                 if (supply < 1) return Stop(m);
                 m.sections.Tables.MSFlexGrid3Row[0] = supply;
                 MSFlexGrid3_Click(m, prompt, 0);
-                return ExhaustSelection(m, prompt, *named, RunBy::Open);
+                return ExhaustSelection(m, prompt, *named, RunBy::Hidden);
             }
             HoldPickControls(m);
             if (ResultsValid(m)) Warn(prompt, kPickSupply);
@@ -357,7 +360,7 @@ RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
             return RunOutcome::AwaitingSupplyPick;
         }
     }
-    if (named != nullptr) return CompactEnd(m, prompt, *named, RunBy::Open);
+    if (named != nullptr) return CompactEnd(m, prompt, *named, RunBy::Hidden);
     return CompactEnd(m, prompt, FirstRow, RunBy::User);
 }
 
@@ -413,7 +416,7 @@ private:
 };
 
 // The duct shape of the run: the settings' (DuctVariant: ChanMode) for the
-// user's run; for the open's run the opened line's own, so that a line is
+// user's run; for a hidden run the line's own, so that a line is
 // calculated as the family its file holds, unless the run lists both shapes,
 // which lists the line's variant among the others as the saved run did.
 std::uint8_t RunDuctShape(const Model& m, RunBy by)
@@ -497,7 +500,7 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
     if (m.unit.SupplyPick == kWaitingForPick) return RunOutcome::Stopped;
     if (!RunStarts(m, prompt)) return Stop(m);
     switch (Family(m)) {
-    case UnitFamily::Sectional: return Sectional(m, prompt);
+    case UnitFamily::Sectional: return Sectional(m, prompt, RunBy::User);
     case UnitFamily::Compact: return Compact(m, prompt, nullptr);
     case UnitFamily::Monoblock: case UnitFamily::RectangularLine: case UnitFamily::SecondRectangularLine:
     case UnitFamily::RoundLine:
@@ -522,11 +525,18 @@ RunOutcome RunOpenedUnit(Model& m, Prompt& prompt, const VariantRowChoice& choos
     case UnitFamily::Compact: return Compact(m, prompt, &choose);
     case UnitFamily::Monoblock: case UnitFamily::RectangularLine: case UnitFamily::SecondRectangularLine:
     case UnitFamily::RoundLine:
-        return DuctLines(m, prompt, RunBy::Open);
-    case UnitFamily::MiniSupply: case UnitFamily::RoofFan: return SingleModel(m, prompt, RunBy::Open);
+        return DuctLines(m, prompt, RunBy::Hidden);
+    case UnitFamily::MiniSupply: case UnitFamily::RoofFan: return SingleModel(m, prompt, RunBy::Hidden);
     case UnitFamily::Sectional: case UnitFamily::AxialFan: break;
     }
     return Stop(m);
+}
+
+RunOutcome RunCalculatedUnitAgain(Model& m, Prompt& prompt, const VariantRowChoice& choose)
+{
+    if (Family(m) != UnitFamily::Sectional) return RunOpenedUnit(m, prompt, choose);
+    if (m.unit.SupplyPick == kWaitingForPick || !RunStarts(m, prompt)) return Stop(m);
+    return Sectional(m, prompt, RunBy::Hidden);
 }
 
 RunOutcome SupplyPicked(Model& m, Prompt& prompt)

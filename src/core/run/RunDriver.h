@@ -42,6 +42,12 @@ using VariantRowChoice = std::function<int(const Model& m, int side)>;
 // Sectional units and axial fans are not chosen from variants: Stopped.
 RunOutcome RunOpenedUnit(Model& m, Prompt& prompt, const VariantRowChoice& choose);
 
+// The run of a unit calculated before, hidden inside the settings window's
+// OK, which shows its results again in the language switched to: as
+// RunOpenedUnit, and a sectional unit is calculated as the Run command
+// calculates it, writing no designation file either.
+RunOutcome RunCalculatedUnitAgain(Model& m, Prompt& prompt, const VariantRowChoice& choose);
+
 // The second phase of a two-stream compact run, once the user picked the
 // supply unit in the supply variant table (SupplyPick set by that pick):
 // gives the controls the wait held back their states, fixes the supply

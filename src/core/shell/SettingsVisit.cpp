@@ -3,16 +3,32 @@
 #include "model/RunResults.h"
 #include "shell/DriveMethodNotes.h"
 #include "shell/FamilySwitch.h"
+#include "texts/LangText.h"
 #include "treatment/ElementDefaults.h"
 #include "unit/DataCh.h"
 
 namespace qo {
+namespace {
+
+const LangText kRunCleared{"Настройки изменены: результаты расчёта сброшены. Выполните расчёт снова.",
+                           "The settings have changed: the results are cleared. Run the calculation again."};
+
+// The settings differ from `before` in the language alone.
+bool OnlyTheLanguageDiffers(SettingsStore now, const SettingsStore& before)
+{
+    now.Combo3 = before.Combo3;
+    return now == before;
+}
+
+} // namespace
 
 void SettingsVisit::Begin(const Model& m)
 {
     before_.Take(m);
     settingsBefore_ = m.view.settings;
     beltDriveBefore_ = BeltDriveChosen(m);
+    runBefore_ = SelectionOf(m);
+    methodBefore_ = m.view.props.Combo2.ListIndex;
 }
 
 void SettingsVisit::Accept(Model& m, Prompt& prompt)
@@ -21,11 +37,21 @@ void SettingsVisit::Accept(Model& m, Prompt& prompt)
     before_.Drop();
     // A duct line the user kept under another duct shape lists that shape's series.
     if (m.view.settings.Combo1 != settingsBefore_.Combo1) ShowSeriesOfDuctShape(m);
+    bool followed = false;
     if (m.view.settings != settingsBefore_) {
         // The elements the user has not edited take the new design
         // conditions: the unit itself has changed, and Save keeps it so.
-        if (FollowSettings(m, prompt)) DataCh(m, Invalidation::UserChange);
+        followed = FollowSettings(m, prompt);
+        if (followed) DataCh(m, Invalidation::UserChange);
         else if (SelectionShown(m)) DataCh(m, Invalidation::Recalculation);
+    }
+    // A run the visit has taken from the unit: the language alone gives it
+    // back in the new language; whatever else the run reads has changed.
+    if (runBefore_.shown && !SelectionShown(m)) {
+        const bool sameInputs = !followed && OnlyTheLanguageDiffers(m.view.settings, settingsBefore_) &&
+                                m.view.props.Combo2.ListIndex == methodBefore_;
+        if (!(sameInputs && ShowSelectionAgain(m, runBefore_)))
+            prompt.Show(kRunCleared.In(m.unit.LangEng), PromptIcon::Exclamation);
     }
     ReportDroppedBeltDrive(m, prompt, beltDriveBefore_);
 }

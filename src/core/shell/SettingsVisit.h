@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "model/ModelSnapshot.h"
 #include "platform/Prompt.h"
+#include "shell/RunInLanguage.h"
 
 namespace qo {
 
@@ -18,7 +19,12 @@ public:
     // of the settings the visit ends with (treatment/ElementDefaults.h
     // FollowSettings), which is a change of the unit when a value changed;
     // otherwise results calculated with other settings go (the run reads
-    // the settings). A sectional unit
+    // the settings), and the user is told so. A change of the language
+    // alone changes no result: a unit that showed a run when the window
+    // opened, with the same fan-selection method now, is calculated again,
+    // hidden, with the variants it had, and shows the same run in the new
+    // language (shell/RunInLanguage.h). A
+    // sectional unit
     // whose method "Шкивы" the visit has taken from the properties window's
     // list (its refill drops the added methods) is calculated with another
     // method from now on: the user is told which. Once per visit.
@@ -29,11 +35,16 @@ public:
     // back: model/ModelSnapshot.h). False when no visit is open, so that the
     // model is put back once per visit.
     bool Cancel(Model& m);
+    // OK has replaced the unit with a duct line of the chosen shape: the run
+    // the unit showed is gone with it.
+    void UnitReplaced() { runBefore_ = {}; }
 
 private:
     ModelSnapshot before_;
     SettingsStore settingsBefore_;
     bool beltDriveBefore_ = false;
+    ShownSelection runBefore_;
+    int methodBefore_ = -1; // the fan-selection method chosen in the properties window
 };
 
 } // namespace qo
