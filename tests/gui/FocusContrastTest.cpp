@@ -30,18 +30,18 @@ struct CatalogueWalkHost : CatalogueHost {
     void formResize() override {}
 };
 
-struct WalkCase {
+struct FocusWalkCase {
     const char* name;
     int family;
     int edition;
 };
 
-class FocusContrast : public test::LoadedMainWindow, public ::testing::WithParamInterface<WalkCase> {
+class FocusContrast : public test::LoadedMainWindow, public ::testing::WithParamInterface<FocusWalkCase> {
 protected:
     void SetUp() override
     {
         LoadedMainWindow::SetUp();
-        const WalkCase& c = GetParam();
+        const FocusWalkCase& c = GetParam();
         m.view.settings.Combo2 = c.edition;
         StartProg(m);
         FrameCol(m);
@@ -103,10 +103,10 @@ TEST_P(FocusContrast, TheDrawingShowsItsFocus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FocusContrast,
-                         ::testing::Values(WalkCase{"SectionalDefault", 0, 0}, WalkCase{"SectionalGrey", 0, 5},
-                                           WalkCase{"CompactDefault", 8, 0}, WalkCase{"CompactGrey", 8, 5},
-                                           WalkCase{"DuctLineDefault", 3, 0}, WalkCase{"DuctLineGrey", 3, 5},
-                                           WalkCase{"RoofFanDefault", 4, 0}, WalkCase{"RoofFanGrey", 4, 5}),
+                         ::testing::Values(FocusWalkCase{"SectionalDefault", 0, 0}, FocusWalkCase{"SectionalGrey", 0, 5},
+                                           FocusWalkCase{"CompactDefault", 8, 0}, FocusWalkCase{"CompactGrey", 8, 5},
+                                           FocusWalkCase{"DuctLineDefault", 3, 0}, FocusWalkCase{"DuctLineGrey", 3, 5},
+                                           FocusWalkCase{"RoofFanDefault", 4, 0}, FocusWalkCase{"RoofFanGrey", 4, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -26,15 +26,14 @@ struct ShownRun {
     std::array<int, 2> rows;
     int line;
     bool operator==(const ShownRun&) const = default;
+    friend void PrintTo(const ShownRun& s, std::ostream* os)
+    {
+        *os << "CalcOk " << int{s.verdict.CalcOk()} << ", rows " << s.rows[0] << "/" << s.rows[1] << ", line " << s.line;
+        for (const std::string& t : s.texts) *os << " [" << t << "]";
+    }
 };
 
-void PrintTo(const ShownRun& s, std::ostream* os)
-{
-    *os << "CalcOk " << int{s.verdict.CalcOk()} << ", rows " << s.rows[0] << "/" << s.rows[1] << ", line " << s.line;
-    for (const std::string& t : s.texts) *os << " [" << t << "]";
-}
-
-ShownRun ShownOf(const Model& m)
+ShownRun RunShownOf(const Model& m)
 {
     ShownRun s{m.run, m.circuits, m.elements, m.sections, {}, {}, {}, m.view.main.List2.ListIndex};
     for (int e = 1; e <= kMaxElements; ++e) s.elements.push_back(TakeElement(m, e));
@@ -91,9 +90,9 @@ protected:
     {
         ASSERT_EQ(m.run.CalcOk(), 1);
         ASSERT_TRUE(UnitChanged(m)); // so that OK asks before it switches to the duct line
-        const ShownRun russian = ShownOf(m);
+        const ShownRun russian = RunShownOf(m);
         EXPECT_EQ(ChangeSettings(SettingsList::Language, 1), std::vector<std::string>{});
-        const ShownRun english = ShownOf(m);
+        const ShownRun english = RunShownOf(m);
         EXPECT_EQ(m.unit.LangEng, 1);
         EXPECT_EQ(english.verdict, russian.verdict);
         EXPECT_EQ(english.circuits, russian.circuits);
@@ -107,7 +106,7 @@ protected:
         EXPECT_TRUE(UnitChanged(m));
 
         EXPECT_EQ(ChangeSettings(SettingsList::Language, 0), std::vector<std::string>{});
-        EXPECT_EQ(ShownOf(m), russian);
+        EXPECT_EQ(RunShownOf(m), russian);
     }
 
     Model m;
