@@ -99,11 +99,16 @@ std::string InputsOf(const Model& m)
 }
 
 // The settings window's side of the main window: the edition applied to
-// the unit shown; no switch to the duct line is taken ("Нет").
-struct KeptUnitWindows : ShellWindows {
-    explicit KeptUnitWindows(Model& model) : m(model) {}
+// the unit shown, and the switch to the duct line that OK makes when the
+// unit has no unsaved work (with unsaved work the walk answers "Нет").
+struct SettingsOkWindows : ShellWindows {
+    explicit SettingsOkWindows(Model& model) : m(model) {}
     void StartProg() override { ApplyEditionToTheUnit(m); }
-    void mnuU_Click(std::int16_t) override {}
+    void mnuU_Click(std::int16_t index) override
+    {
+        ScriptedPrompt prompt;
+        qo::mnuU_Click(m, prompt, index);
+    }
     void ApplyCaptions() override {}
     Model& m;
 };
@@ -329,7 +334,7 @@ private:
     {
         SettingsVisit visit;
         visit.Begin(m);
-        KeptUnitWindows windows(m);
+        SettingsOkWindows windows(m);
         for (const auto& [list, index] : lists) NastrSelect(m, list, index, windows);
         for (const auto& [box, text] : boxes) *SettingsText(m.view.settings, box) = text;
         ScriptedPrompt prompt;
