@@ -12,13 +12,15 @@ INSERT INTO "SectionAD" VALUES (6, 'C2', 0.0, 13.0, 9.5, 0.0, 0.0, 0.0, 4);
 
 -- Filters (F8, F9 by their size variant 10..12), silencers, dampers, mixing,
 -- humidifier and passive elements by designation; the plate recuperator R1
--- and the counterflow plate recuperator R1H by unit size. At 2.5 m/s: panel filters
--- about 60 Pa, bag filters F4 about 80 Pa and F5 about 65 Pa, fine filters 110..180 Pa, recuperators 80..120 Pa.
+-- and the counterflow plate recuperator R1H by unit size. At 2.5 m/s, as the drop calculation takes them (F1, F5
+-- and F7 times its filter factor 1.35): the panel filter F3 60 Pa and
+-- the combined sections' filter element F1 81 Pa, the bag filters F4 88 Pa and F5 95 Pa, the fine
+-- filter F7 119 Pa, the carbon filter F8 110..140 Pa, the absolute filter F9 145..180 Pa, recuperators 80..120 Pa.
 INSERT INTO "SectionAD" VALUES (7, 'F1', 20.0, 10.0, 2.4, 0.0, 0.0, 0.0, 0);
 INSERT INTO "SectionAD" VALUES (8, 'F3', 20.0, 10.0, 2.4, 0.0, 0.0, 0.0, 0);
-INSERT INTO "SectionAD" VALUES (9, 'F4', 30.0, 12.5, 2.8, 0.0, 0.0, 0.0, 0);
-INSERT INTO "SectionAD" VALUES (10, 'F5', 22.0, 11.0, 2.6, 0.0, 0.0, 0.0, 0);
-INSERT INTO "SectionAD" VALUES (11, 'F7', 40.0, 20.0, 3.2, 0.0, 0.0, 0.0, 0);
+INSERT INTO "SectionAD" VALUES (9, 'F4', 30.0, 15.0, 3.3, 0.0, 0.0, 0.0, 0);
+INSERT INTO "SectionAD" VALUES (10, 'F5', 24.0, 12.0, 2.56, 0.0, 0.0, 0.0, 0);
+INSERT INTO "SectionAD" VALUES (11, 'F7', 32.0, 16.0, 2.6, 0.0, 0.0, 0.0, 0);
 INSERT INTO "SectionAD" VALUES (12, 'F8', 50.0, 25.0, 4.0, 0.0, 0.0, 0.0, 10);
 INSERT INTO "SectionAD" VALUES (13, 'F8', 45.0, 22.5, 3.6, 0.0, 0.0, 0.0, 11);
 INSERT INTO "SectionAD" VALUES (14, 'F8', 40.0, 20.0, 3.2, 0.0, 0.0, 0.0, 12);
