@@ -2,7 +2,8 @@
 // variant numbers equal to row positions, inlet-gap rows in pairs, fan curves
 // that stay positive where the selections evaluate them, direct-drive motors
 // the wheel can take, motors that reach their fans' top speeds at a frequency
-// a drive gives them, and fan curve tables row-aligned with their series.
+// a drive gives them, frequency variants whose speed search has speeds to
+// try, and fan curve tables row-aligned with their series.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,6 +194,29 @@ constexpr double kTopDriveFrequency = 62; // Hz
 
 // The frequency at which a motor of `motorSpeed` rpm on the mains turns at `fanSpeed`.
 double DriveFrequency(double fanSpeed, double motorSpeed) { return 50 * fanSpeed / motorSpeed; }
+
+// The frequency selection searches a variant's speeds from this share of its
+// motor's speed (35 Hz) up to its wheel's largest speed.
+constexpr double kLowestSpeedShare = 0.7;
+
+// Every frequency variant has speeds to search, with each edition's motor
+// table: one whose search starts above its wheel's largest speed is never
+// chosen.
+TEST(SampleCatalogueRules, EveryFrequencyVariantHasSpeedsToSearch)
+{
+    std::map<std::string, double> wheelTopSpeed;
+    ScanAll(SampleTable("Qo", "Fans").get(), RowCounter::Bits8,
+            [&](const Recordset& r) { wheelTopSpeed[FieldText(r, 1)] = FieldNumber(r, 4); });
+    for (const char* table : {"Engine", "EngineOMB", "EngineSalmik"}) {
+        std::map<int, double> motorSpeed;
+        ScanAll(SampleTable("Qo", table).get(), RowCounter::Bits8,
+                [&](const Recordset& r) { motorSpeed[static_cast<int>(FieldNumber(r, 0))] = FieldNumber(r, 3); });
+        ScanAll(SampleTable("Qo", "EngineF").get(), RowCounter::Bits8, [&](const Recordset& r) {
+            const double start = kLowestSpeedShare * motorSpeed[static_cast<int>(FieldNumber(r, 3))];
+            EXPECT_LT(start, wheelTopSpeed[FieldText(r, 2)]) << table << " variant " << FieldNumber(r, 0);
+        });
+    }
+}
 
 // A regulated fan's speed goes up to its top: a sectional wheel's largest
 // speed, a compact fan's reference speed; each motor it is built with
