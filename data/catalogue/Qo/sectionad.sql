@@ -15,7 +15,7 @@ INSERT INTO "SectionAD" VALUES (6, 'C2', 0.0, 13.0, 9.5, 0.0, 0.0, 0.0, 4);
 -- and the counterflow plate recuperator R1H by unit size. At 2.5 m/s, as the drop calculation takes them (F1, F5
 -- and F7 times its filter factor 1.35): the panel filter F3 60 Pa and
 -- the combined sections' filter element F1 81 Pa, the bag filters F4 88 Pa and F5 95 Pa, the fine
--- filter F7 119 Pa, the carbon filter F8 110..140 Pa, the absolute filter F9 145..180 Pa, recuperators 80..120 Pa.
+-- filter F7 119 Pa, the carbon filter F8 110..140 Pa, the absolute filter F9 144..180 Pa, recuperators 80..120 Pa.
 INSERT INTO "SectionAD" VALUES (7, 'F1', 20.0, 10.0, 2.4, 0.0, 0.0, 0.0, 0);
 INSERT INTO "SectionAD" VALUES (8, 'F3', 20.0, 10.0, 2.4, 0.0, 0.0, 0.0, 0);
 INSERT INTO "SectionAD" VALUES (9, 'F4', 30.0, 15.0, 3.3, 0.0, 0.0, 0.0, 0);
