@@ -8,8 +8,10 @@
 #include "unit/EndElementRules.h"
 #include "numbers/Numbers.h"
 #include "treatment/ElementDefaults.h"
+#include "treatment/ElementNumbering.h"
 #include "unit/Drawing.h"
 #include "unit/ElementComposition.h"
+#include "unit/ElementValues.h"
 #include "unit/PositionRoles.h"
 #include "unit/SelectionRange.h"
 
@@ -166,6 +168,7 @@ bool AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueH
         host.formResize();
         return false;
     }
+    const ElementsByPosition elementsBefore = TakeElementsByPosition(m);
     int fanLower = 0, fanUpper = 0, fans = 0;
     for (int i = 1; i <= m.sections.NSec; ++i) {
         if (!section::kFanCodes.Contains(m.sections.SecType[i])) continue;
@@ -194,7 +197,9 @@ bool AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueH
         if (overflow) prompt.Show(kSectionLimit, PromptIcon::Exclamation);
     }
 
-    NumberElements(m, prompt);
+    ElmtNamCalc(m);
+    KeepElementsWithTheirSections(m, elementsBefore);
+    ElmtDefaults(m, prompt);
     chkFan(m);
     chkRecup(m);
     m.sections.LayoutOk = 0;

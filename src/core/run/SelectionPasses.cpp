@@ -105,11 +105,14 @@ void CalculateWithTheRowsKept(Model& m, Prompt& prompt) { RunCalculate(m, prompt
 
 void SelectCircuit(Model& m, Prompt& prompt, int k)
 {
-    m.circuits.CurSide = static_cast<std::uint8_t>(k);
     PassMessages messages(prompt);
     CoolerRows lastRows{};
     bool rowsChangedBefore = false, triedTheMostRows = false;
     for (int pass = 0; pass < kSelectionPasses; ++pass) {
+        // Every pass selects circuit k: a pass that found no fan invalidated
+        // the results, and the designation built then leaves the current
+        // circuit at the last fan section's.
+        m.circuits.CurSide = static_cast<std::uint8_t>(k);
         messages.NewPass();
         const auto chosenAgainst = m.sections.SecAD;
         SelectByMethod(m, messages);

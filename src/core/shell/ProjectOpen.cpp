@@ -30,6 +30,7 @@
 #include "unit/CompactTables.h"
 #include "unit/DataCh.h"
 #include "unit/ElementComposition.h"
+#include "unit/FanSectDim.h"
 #include "unit/Layout.h"
 #include "unit/OpenedUnitName.h"
 #include "unit/PositionRoles.h"
@@ -192,7 +193,11 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d, std::strin
     if (Family(m) == UnitFamily::Compact) GridUnitT8(m);
     else ReLayout(m);
     DataCh(m, Invalidation::Recalculation);
-    if (Family(m) != UnitFamily::Compact) WorkOutSectionDrops(m);
+    if (Family(m) != UnitFamily::Compact) {
+        // The fan sections as long as a run before the save had made them.
+        FanSectionsAsSaved(m, b.SecX1);
+        WorkOutSectionDrops(m);
+    }
     return ok;
 }
 

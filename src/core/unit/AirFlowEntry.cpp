@@ -24,7 +24,10 @@ void AirFlowChanged(Model& m, int s)
         m.circuits.AirFlowIn[side] = *v;
         m.circuits.AirFlow[side] = *v;
     }
-    if (s == 0 && ReserveFanCarriesTheSupply(m)) FollowAirFlow(m, 1, m.circuits.AirFlowIn[0]);
+    // The reserve fan carries the supply flow: a change of the supply's box
+    // goes to the exhaust side, and the exhaust's box takes no flow of its
+    // own (its side is hidden): it shows the supply's flow again.
+    if (ReserveFanCarriesTheSupply(m)) FollowAirFlow(m, 1, m.circuits.AirFlowIn[0]);
 }
 
 void EnterAirFlow(Model& m, int s, const std::string& text)

@@ -37,6 +37,27 @@ void ClearElementValues(Model& m)
     for (int e = 1; e <= kMaxElements; ++e) PutElement(m, e, ElementValues{});
 }
 
+ElementsByPosition TakeElementsByPosition(const Model& m)
+{
+    ElementsByPosition taken;
+    for (std::size_t i = 1; i < taken.codes.size(); ++i) {
+        if (static_cast<int>(i) > m.sections.NSec) break;
+        taken.codes[i] = m.sections.SecType[i];
+        for (std::size_t j = 1; j <= 3; ++j) taken.values[i][j] = TakeElement(m, m.sections.ElmNo[i][j]);
+    }
+    return taken;
+}
+
+void KeepElementsWithTheirSections(Model& m, const ElementsByPosition& before)
+{
+    ClearElementValues(m);
+    for (std::size_t i = 1; i < before.codes.size(); ++i) {
+        if (static_cast<int>(i) > m.sections.NSec) break;
+        if (before.codes[i] == 0 || before.codes[i] != m.sections.SecType[i]) continue;
+        for (std::size_t j = 1; j <= 3; ++j) PutElement(m, m.sections.ElmNo[i][j], before.values[i][j]);
+    }
+}
+
 void StartWithNewElements(Model& m)
 {
     m.elements = ElementData{};

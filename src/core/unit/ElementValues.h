@@ -21,6 +21,22 @@ void PutElement(Model& m, int e, const ElementValues& v);
 // Clears the twelve per-element arrays of every element.
 void ClearElementValues(Model& m);
 
+// The element values of each position's slots, with the section code the
+// position held, taken before an operation that may renumber the elements.
+struct ElementsByPosition {
+    std::array<std::uint8_t, 21> codes{};
+    std::array<std::array<ElementValues, 4>, 21> values{}; // [position 1..20][slot 1..3]
+};
+ElementsByPosition TakeElementsByPosition(const Model& m);
+
+// After the elements were numbered anew (ElmtNamCalc): every slot of a
+// position that still holds the section it held then takes its values back
+// under its new number; the slots of a section added or put in another's
+// place start empty, as a new element does, so that no value of the element
+// that had its number before (a heater's air temperatures on a fan) stays
+// with it.
+void KeepElementsWithTheirSections(Model& m, const ElementsByPosition& before);
+
 // The unit's sections are all new (a family's first unit, delete-all): its
 // elements start from nothing. No value the elements of the unit before
 // held, the user's or a calculation's (a coil's rows and connections, a

@@ -1,5 +1,7 @@
 #include "unit/FanSectDim.h"
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -44,6 +46,9 @@ std::optional<int> LongMass(int size, int code, int tier)
     return std::nullopt;
 }
 
+// The lengths, mm, a run gives a fan section.
+constexpr int kRunLengths[] = {1100, 1625, 2150};
+
 int LengthClass(int wheel, float power, bool omb)
 {
     int length = 1100;
@@ -85,18 +90,16 @@ void FollowNewLengths(Model& m)
     DrawU2(m);
 }
 
-} // namespace
-
-void FanSectDim(Model& m)
+// Gives the fan sections of each circuit the length a run gives them
+// (`lengths` by circuit) and a long section its mass, in the section list
+// and the section table.
+void SizeFanSections(Model& m, const std::array<int, 2>& lengths)
 {
     GridContents& grid = m.sections.Tables.MSFlexGrid1;
-    const bool omb = Settings(m.view.settings).OfficeIndex() == kEditionOmb;
     for (int i = 1; i <= m.sections.NSec; ++i) {
         const int code = m.sections.SecType[i];
         if (!LengthensWithItsFan(code)) continue;
-        const int k = m.sections.SecSide[i] & 1;
-        const int wheel = static_cast<int>(Val(m.circuits.FanMark[k].substr(0, 2)));
-        const int length = LengthClass(wheel, m.circuits.MotN[k], omb);
+        const int length = lengths[static_cast<std::size_t>(m.sections.SecSide[i] & 1)];
         SetCell(grid, i, 5, std::to_string(length));
         m.sections.SecL[i] = static_cast<float>(length);
         // A long section weighs more; a size without an entry keeps the catalogue mass.
@@ -104,6 +107,24 @@ void FanSectDim(Model& m)
             if (const auto mass = LongMass(m.unit.SizeNo, code, m.sections.SecTier[i])) SetCell(grid, i, 6, std::to_string(*mass));
     }
     m.sections.FanSectionsSized = true;
+}
+
+bool LiesAt(const Model& m, const std::array<float, 21>& starts)
+{
+    for (int i = 1; i <= m.sections.NSec && i < static_cast<int>(starts.size()); ++i)
+        if (std::fabs(m.sections.SecX1[i] - starts[static_cast<std::size_t>(i)]) > 0.5f) return false;
+    return true;
+}
+
+} // namespace
+
+void FanSectDim(Model& m)
+{
+    const bool omb = Settings(m.view.settings).OfficeIndex() == kEditionOmb;
+    std::array<int, 2> lengths{};
+    for (std::size_t k = 0; k < 2; ++k)
+        lengths[k] = LengthClass(static_cast<int>(Val(m.circuits.FanMark[k].substr(0, 2))), m.circuits.MotN[k], omb);
+    SizeFanSections(m, lengths);
     FollowNewLengths(m);
 }
 
@@ -126,6 +147,25 @@ void CatalogueFanSections(Model& m)
         });
     }
     if (changed) FollowNewLengths(m);
+}
+
+void FanSectionsAsSaved(Model& m, const std::array<float, 21>& saved)
+{
+    if (LiesAt(m, saved)) return;
+    const SectionList catalogue = m.sections;
+    for (int supply : kRunLengths)
+        for (int exhaust : kRunLengths) {
+            m.sections = catalogue;
+            for (int i = 1; i <= m.sections.NSec && i < static_cast<int>(saved.size()); ++i)
+                m.sections.SecX1[i] = saved[static_cast<std::size_t>(i)];
+            SizeFanSections(m, {supply, exhaust});
+            LayoutXY(m);
+            if (LiesAt(m, saved)) {
+                FollowNewLengths(m);
+                return;
+            }
+        }
+    m.sections = catalogue;
 }
 
 } // namespace qo

@@ -6,6 +6,7 @@
 #include "catalogue/SectionAdding.h"
 #include "model/Settings.h"
 #include "treatment/ElementDefaults.h"
+#include "treatment/ElementNumbering.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {
@@ -287,6 +288,59 @@ TEST_F(AddingFixture, ReserveFanQuestionAnsweredNoGoesOnWithTheUpperTier)
     Add();
     EXPECT_EQ(Codes(), (std::vector<int>{13, 12}));
     EXPECT_EQ(m.sections.SecTier[2], 1);
+}
+
+// A section added in another's place (the reserve fan's rebuild, a fan
+// section replaced by one of more element slots) renumbers the elements
+// behind it. The elements of a section without an air treatment of its own
+// hold no air states then, none of the element that had their number
+// before; a heater kept keeps its own values under its new number.
+struct ElementsAfterAdding {
+    const char* name;
+    std::vector<AddedSec> unit;
+    CatalogueTreeId tree;
+    Mark mark;
+    std::vector<int> codes; // after the adding
+};
+
+TEST_F(AddingFixture, ElementsKeepTheValuesOfTheirOwnSections)
+{
+    const ElementsAfterAdding cases[] = {
+        {"reserve fan rebuild", {{3, 0, 0, 800}, {12, 0, 800, 1400}, {13, 0, 1400, 2600}}, CatalogueTreeId::Both, {17, 47, "S4 Резерв"}, {46, 13, 13, 47}},
+        {"fan replaced by silencer and fan", {{13, 0, 0, 1200}, {12, 0, 1200, 1800}}, CatalogueTreeId::Lower, {6, 29, "HV1 Шумоглушитель и вентилятор"}, {29, 12}},
+    };
+    for (const ElementsAfterAdding& c : cases) {
+        SCOPED_TRACE(c.name);
+        m = Model{};
+        s = SectionCatalogue{};
+        prompt = ScriptedPrompt{};
+        SetUp();
+        Unit(c.unit);
+        ElmtNamCalc(m);
+        int heater = 0;
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            if (m.sections.SecType[i] == 12) heater = i;
+        // The heater's values, as the user edited them.
+        const std::uint8_t before = m.sections.ElmNo[heater][1];
+        m.elements.ElmT1[before] = -25;
+        m.elements.ElmT2[before] = 16;
+        m.sections.ElmUser[heater][1] = 1;
+        MarkIn(c.tree, {c.mark});
+        Add();
+        ASSERT_EQ(Codes(), c.codes);
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            for (int j = 1; j <= m.sections.SecNElm[i]; ++j) {
+                const std::uint8_t e = m.sections.ElmNo[i][j];
+                SCOPED_TRACE("position " + std::to_string(i) + " slot " + std::to_string(j));
+                if (m.sections.SecType[i] == 12) {
+                    EXPECT_FLOAT_EQ(m.elements.ElmT1[e], -25);
+                    EXPECT_FLOAT_EQ(m.elements.ElmT2[e], 16);
+                } else {
+                    EXPECT_FLOAT_EQ(m.elements.ElmT1[e], 0);
+                    EXPECT_FLOAT_EQ(m.elements.ElmT2[e], 0);
+                }
+            }
+    }
 }
 
 } // namespace

@@ -55,8 +55,9 @@ void LowerFanLast(Model& m)
     }
 }
 
-// Sections the code names no constant for: the mixing section M2 and the filter F4.
-constexpr int kMixingM2 = 6, kFilterF4 = 4;
+// Sections the code names no constant for: the mixing section M2, the
+// filter F4, and FNC1 (filter, heater and water cooler).
+constexpr int kMixingM2 = 6, kFilterF4 = 4, kFilterHeaterWaterCooler = 32;
 
 struct BeltCase {
     friend void PrintTo(const BeltCase& c, std::ostream* os) { *os << c.what; }
@@ -228,6 +229,21 @@ TEST(BeltDriveRun, ADutyOutsideTheBandStandsAndIsTold)
         for (const std::string& part : {Format(m.circuits.AirFlow[0], 0), std::string("21250"), Format(off, 1)})
             EXPECT_NE(told.find(part), std::string::npos) << part << " in " << told;
     }
+}
+
+// A two-tier unit whose supply no transmission drives: its first pass
+// finds none and invalidates the results, whose designation leaves the
+// current circuit at the exhaust's fan, the last fan section. The passes
+// after it still select the supply, and the run is refused: it does not
+// end in a success with the exhaust's fan selected in the supply's place
+// and no result of the supply.
+TEST(BeltDriveRun, EveryPassSelectsTheCircuitItIsFor)
+{
+    const BeltRunHeard h = RunBeltCaseHeard({"supply without a transmission", "DOZ6", {kFilterHeaterWaterCooler}, true, "450Z", 10000, 300});
+    const MainWindowState& w = h.m.view.main;
+    EXPECT_TRUE(test::range::NoVariantShown(w.Label4)) << w.Label4;
+    EXPECT_FALSE(ResultsValid(h.m));
+    for (std::size_t s = 0; s < 2; ++s) EXPECT_EQ(w.Text3[s].Text, "") << "side " << s;
 }
 
 } // namespace
