@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CaptionApplier.h"
+#include "LaptopScreens.h"
 #include "LoadedMainWindow.h"
 #include "core/run/CompactUnits.h"
 #include "model/RunResults.h"
@@ -93,15 +94,13 @@ TEST_P(CompactVariantTable, ShowsItsColumnsAndRowsWhole)
     }
 }
 
-const QSize kSmallLaptopScreen{1280, 720}, kLaptopScreen{1366, 768};
-
 INSTANTIATE_TEST_SUITE_P(Screens, CompactVariantTable,
-                         ::testing::Values(VariantTableCase{"RussianSmall", 0, 0, kSmallLaptopScreen},
-                                           VariantTableCase{"EnglishSmall", 1, 0, kSmallLaptopScreen},
-                                           VariantTableCase{"Russian", 0, 0, kLaptopScreen},
-                                           VariantTableCase{"English", 1, 0, kLaptopScreen},
-                                           VariantTableCase{"GreyRussianSmall", 0, 5, kSmallLaptopScreen},
-                                           VariantTableCase{"GreyEnglish", 1, 5, kLaptopScreen}),
+                         ::testing::Values(VariantTableCase{"RussianSmall", 0, 0, test::kSmallLaptopScreen},
+                                           VariantTableCase{"EnglishSmall", 1, 0, test::kSmallLaptopScreen},
+                                           VariantTableCase{"Russian", 0, 0, test::kLaptopScreen},
+                                           VariantTableCase{"English", 1, 0, test::kLaptopScreen},
+                                           VariantTableCase{"GreyRussianSmall", 0, 5, test::kSmallLaptopScreen},
+                                           VariantTableCase{"GreyEnglish", 1, 5, test::kLaptopScreen}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

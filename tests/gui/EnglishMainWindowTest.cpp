@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Cyrillic.h"
 #include "LoadedMainWindow.h"
 #include "OpenSettings.h"
 
@@ -23,12 +24,7 @@ namespace {
 
 using EnglishMainWindow = test::LoadedMainWindow;
 
-bool HasCyrillic(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.unicode() >= 0x400 && c.unicode() <= 0x4FF) return true;
-    return false;
-}
+bool ReadsRussian(const QString& text) { return test::HasCyrillic(text.toStdString()); }
 
 bool IsFamilyEntry(const QAction* action) { return action->objectName().startsWith(QLatin1String("mnuU_")); }
 
@@ -36,7 +32,7 @@ void CollectMenus(const QList<QAction*>& actions, std::vector<std::string>& russ
 {
     for (const QAction* action : actions) {
         if (action->isSeparator() || IsFamilyEntry(action)) continue;
-        if (HasCyrillic(action->text())) russian.push_back(action->objectName().toStdString() + ": " + action->text().toStdString());
+        if (ReadsRussian(action->text())) russian.push_back(action->objectName().toStdString() + ": " + action->text().toStdString());
         if (action->menu() != nullptr) CollectMenus(action->menu()->actions(), russian);
     }
 }
@@ -47,14 +43,14 @@ std::vector<std::string> RussianTexts(MainWindow& window)
 {
     std::vector<std::string> russian;
     for (const QAction* button : window.findChild<QToolBar*>()->actions())
-        if (!button->isSeparator() && HasCyrillic(button->text()))
+        if (!button->isSeparator() && ReadsRussian(button->text()))
             russian.push_back(button->objectName().toStdString() + ": " + button->text().toStdString());
     CollectMenus(window.menuBar()->actions(), russian);
     // The caption names the family by its checked entry.
     QString title = window.windowTitle();
     for (const QAction* entry : window.menuBar()->findChildren<QAction*>())
         if (IsFamilyEntry(entry) && entry->isChecked()) title.remove(entry->text());
-    if (HasCyrillic(title)) russian.push_back("caption: " + window.windowTitle().toStdString());
+    if (ReadsRussian(title)) russian.push_back("caption: " + window.windowTitle().toStdString());
     return russian;
 }
 
