@@ -22,6 +22,7 @@
 #include "ClickableImage.h"
 #include "EditionLogo.h"
 #include "RequiredChild.h"
+#include "SectionGrids.h"
 #include "inputs/MainInputs.h"
 
 namespace qo {
@@ -30,6 +31,11 @@ namespace {
 constexpr int kRowHeight = 22;
 constexpr int kVariantListRows = 3;
 constexpr int kVariantTableRows = 6;
+// The status label's left edge, its least width beside a variant table and
+// the gap between them.
+constexpr int kStatusLeft = 8;
+constexpr int kLeastStatusWidth = 100;
+constexpr int kStatusGap = 4;
 
 struct BoxDef {
     const char* name;     // control array name; the side index is appended
@@ -295,18 +301,27 @@ QSize FitUpperPanel(QWidget* client)
     columns->move(0, 0);
     const int top = columns->height() + 4;
     const int half = columns->width() / 2;
-    auto* status = gui::RequiredChild<QWidget>(frame, "Label4");
-    status->setGeometry(8, top, half, status->height());
     auto* variants = gui::RequiredChild<QWidget>(frame, "List2");
     variants->setGeometry(half + 12, top, std::max(columns->width() - half - 12, 0), kVariantListRows * kRowHeight);
     int bottom = std::max(top + kRowHeight, variants->geometry().bottom() + 1);
     // The variant tables take the list's place and show a few more rows: a
-    // compact unit lists up to a few dozen variants.
-    for (const char* name : {"MSFlexGrid3_0", "MSFlexGrid3_1"}) {
-        auto* table = gui::RequiredChild<QWidget>(frame, name);
-        table->setGeometry(variants->x(), top, variants->width(), kVariantTableRows * kRowHeight);
-        if (table->isVisibleTo(frame)) bottom = std::max(bottom, table->geometry().bottom() + 1);
+    // compact unit lists up to a few dozen variants. Where the list's width
+    // would wrap their columns, they reach left into the status's half.
+    QTableWidget* tables[] = {gui::RequiredChild<QTableWidget>(frame, "MSFlexGrid3_0"),
+                              gui::RequiredChild<QTableWidget>(frame, "MSFlexGrid3_1")};
+    int variantsLeft = variants->x();
+    for (const QTableWidget* table : tables)
+        if (table->isVisibleTo(frame)) variantsLeft = std::min(variantsLeft, columns->width() - gui::UnwrappedWidth(*table));
+    variantsLeft = std::max(variantsLeft, kStatusLeft + kLeastStatusWidth + kStatusGap);
+    int statusRight = variants->x() - kStatusGap;
+    for (QTableWidget* table : tables) {
+        table->setGeometry(variantsLeft, top, std::max(columns->width() - variantsLeft, 0), gui::HeightForRows(*table, kVariantTableRows));
+        if (!table->isVisibleTo(frame)) continue;
+        bottom = std::max(bottom, table->geometry().bottom() + 1);
+        statusRight = std::min(statusRight, variantsLeft - kStatusGap);
     }
+    auto* status = gui::RequiredChild<QWidget>(frame, "Label4");
+    status->setGeometry(kStatusLeft, top, statusRight - kStatusLeft, status->height());
     // The section tables stand beside the columns.
     const int tablesLeft = columns->width() + 6;
     for (const char* name : {"MSFlexGrid1", "MSFlexGrid2"}) {

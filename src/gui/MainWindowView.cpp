@@ -146,12 +146,7 @@ void MainWindow::ShowModel()
         ShowState(side, m_.view.main.Frame7[static_cast<std::size_t>(s)]);
         SetForeground(side, LegibleOn(ToQColor(m_.view.main.Frame7[static_cast<std::size_t>(s)].ForeColor), FrameQColor(m_.view.main.FrameColour)));
     }
-    AlignPanelRows(client_);
-    // What the panel shows decides its columns' widths and the tables' place.
-    if (!isMinimized()) PlaceAreas();
-    for (int panel = 1; panel <= kStatusPanels; ++panel)
-        Ctl<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(panel))->setText(Q(m_.view.main.StatusBar1Panel[static_cast<std::size_t>(panel)]));
-
+    // The variant tables are filled first: their columns decide their width.
     for (std::size_t s = 0; s < 2; ++s) {
         auto* table = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_%1").arg(s));
         gui::FillGrid(*table, m_.sections.Tables.MSFlexGrid3[s]);
@@ -159,6 +154,12 @@ void MainWindow::ShowModel()
         if (row >= 0 && row < table->rowCount()) table->setCurrentCell(row, 0);
         else table->setCurrentCell(-1, -1);
     }
+    AlignPanelRows(client_);
+    // What the panel shows decides its columns' widths and the tables' place.
+    if (!isMinimized()) PlaceAreas();
+    for (int panel = 1; panel <= kStatusPanels; ++panel)
+        Ctl<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(panel))->setText(Q(m_.view.main.StatusBar1Panel[static_cast<std::size_t>(panel)]));
+
     SelectCurrentRow();
     auto* chart = Ctl<QWidget>(QStringLiteral("Picture3"));
     QPalette chartPalette = chart->palette();

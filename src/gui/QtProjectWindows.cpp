@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "FileDialogPlace.h"
+
 namespace qo::gui {
 
 QString DialogFilter(const std::string& filter)
@@ -13,11 +15,28 @@ QString DialogFilter(const std::string& filter)
     return text.section(QLatin1Char('|'), 0, 0);
 }
 
+namespace {
+
+// The file the user chose in a file dialog that starts from `start`; empty
+// when the dialog was left without one.
+QString ChosenFile(QWidget* parent, const QString& start, const QString& filter, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, {}, start, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The replace question is the program's own.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (parent != nullptr)
+        if (const auto* columns = parent->findChild<QWidget*>(QStringLiteral("Frame1_Columns"))) PlaceBesideColumns(dialog, *columns);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
 std::optional<std::string> QtProjectWindows::ChooseSaveFile(const std::string& filter)
 {
-    // The replace question is the program's own.
-    const QString path = QFileDialog::getSaveFileName(parent_, {}, lastPath_, DialogFilter(filter), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString path = ChosenFile(parent_, lastPath_, DialogFilter(filter), QFileDialog::AcceptSave);
     if (path.isEmpty()) return std::nullopt;
     lastPath_ = path;
     return path.toStdString();
@@ -25,7 +44,7 @@ std::optional<std::string> QtProjectWindows::ChooseSaveFile(const std::string& f
 
 std::optional<std::string> QtProjectWindows::ChooseOpenFile(const std::string& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(parent_, {}, lastPath_, DialogFilter(filter));
+    const QString path = ChosenFile(parent_, lastPath_, DialogFilter(filter), QFileDialog::AcceptOpen);
     if (path.isEmpty()) return std::nullopt;
     lastPath_ = path;
     return path.toStdString();

@@ -223,6 +223,27 @@ void FillGrid(QTableWidget& grid, const GridContents& contents)
     FitColumns(grid);
 }
 
+int UnwrappedWidth(const QTableWidget& grid)
+{
+    // A grid that shows smaller texts for want of room is measured at its own size.
+    const QVariant kept = grid.property(kDesignedPointSizes);
+    const double scale = kept.isValid() ? kept.toPointF().x() / grid.font().pointSizeF() : 1.0;
+    const QHeaderView& header = *grid.horizontalHeader();
+    int columns = 0;
+    for (int col = 0; col < grid.columnCount(); ++col)
+        columns += std::max(header.sectionSizeHint(col), static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(col));
+    return static_cast<int>(std::ceil(columns * scale)) + 2 * grid.frameWidth() +
+           grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+}
+
+int HeightForRows(const QTableWidget& grid, int rows)
+{
+    // A row of one line: the text's height and the cell's margins.
+    constexpr int kCellMargins = 4;
+    const int row = grid.fontMetrics().height() + kCellMargins;
+    return 2 * grid.frameWidth() + grid.horizontalHeader()->sizeHint().height() + rows * row;
+}
+
 void FillSectionGrids(const SectionTables& tables, QTableWidget& msFlexGrid1, QTableWidget& msFlexGrid2)
 {
     FillGrid(msFlexGrid1, tables.MSFlexGrid1);

@@ -16,6 +16,13 @@ namespace qo::gui {
 // columns again whenever it is shown or resized.
 void FillGrid(QTableWidget& grid, const GridContents& contents);
 
+// The width at which a grid shows every column whole on one line at its own
+// text size, with its frame and room for a vertical scroll bar.
+int UnwrappedWidth(const QTableWidget& grid);
+
+// The height at which a grid shows its header and `rows` rows of one line.
+int HeightForRows(const QTableWidget& grid, int rows);
+
 // Both tables of the unit.
 void FillSectionGrids(const SectionTables& tables, QTableWidget& msFlexGrid1, QTableWidget& msFlexGrid2);
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -171,6 +172,52 @@ TEST_F(DuctWindowsTest, TheFanPageShowsWhatTheFamilyOffers)
             QTest::keyClick(modal, Qt::Key_Escape);
         });
     }
+}
+
+// The filter page of a duct line: a round line's filter has one kind and
+// one class, so its page shows neither the filter types nor a class to
+// choose, also when the line became round by the pick of a round variant;
+// the rectangular line offers both.
+TEST_F(DuctWindowsTest, TheFilterPageShowsWhatTheLinesShapeOffers)
+{
+    const auto expectFilterPage = [this](bool choices) {
+        std::uint8_t filter = 0;
+        for (int k = 1; k <= m.sections.NSec; ++k)
+            if (m.sections.SecType[k] == PickerKindCode(kFilterKind)) filter = static_cast<std::uint8_t>(k);
+        ASSERT_NE(filter, 0);
+        m.sections.CurSec = filter;
+        window.ShowModel();
+        Modal([&] { window.RunCommand("mnuProp"); }, [&](QWidget* modal) {
+            for (int i = 0; i < 3; ++i) {
+                auto* option = modal->findChild<QRadioButton*>(QStringLiteral("Option2_%1").arg(i));
+                ASSERT_TRUE(option);
+                EXPECT_EQ(option->isVisible(), choices) << i;
+            }
+            EXPECT_EQ(modal->findChild<QComboBox*>("Combo2")->isEnabled(), choices);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+    };
+    for (int shape : {0, 1}) {
+        SCOPED_TRACE(shape);
+        m.view.settings.Combo1 = shape;
+        window.mnuU_Click(3);
+        test::AddPickedKinds(m, prompt, {kFilterKind});
+        expectFilterPage(shape == 0);
+    }
+    // Both shapes listed: the pick of a round variant makes the line round.
+    m.view.settings.Combo1 = 2;
+    window.mnuU_Click(3);
+    test::AddPickedKinds(m, prompt, {kFilterKind});
+    window.ShowModel();
+    window.RunCommand("mnuRun");
+    auto* variants = window.findChild<QListWidget*>("List2");
+    bool round = false;
+    for (int row = 0; row < variants->count() && !round; ++row) {
+        variants->setCurrentRow(row);
+        round = m.unit.UnitType == 7;
+    }
+    ASSERT_TRUE(round) << "a round variant is listed";
+    expectFilterPage(false);
 }
 
 TEST_F(DuctWindowsTest, DeleteKeyOnTheLineRemovesTheElement)

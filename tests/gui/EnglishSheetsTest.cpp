@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Cyrillic.h"
 #include "LoadedMainWindow.h"
 #include "SettingsWindow.h"
 #include "core/sheets/ChannelSheetOnA4.h"
@@ -41,14 +42,6 @@ public:
 private:
     bool landscape_;
 };
-
-bool HasCyrillic(const std::string& text)
-{
-    // Cyrillic letters are U+0400..U+04FF: lead bytes 0xD0..0xD3 in UTF-8.
-    for (unsigned char c : text)
-        if (c >= 0xD0 && c <= 0xD3) return true;
-    return false;
-}
 
 struct EnglishSheetsTest : test::LoadedMainWindow {
     void SwitchLanguage(int langEng)
@@ -122,7 +115,7 @@ bool RussianInBothLanguages(const std::string& text)
 void ExpectEnglish(const char* sheet, const std::vector<std::string>& texts)
 {
     for (const std::string& t : texts)
-        if (HasCyrillic(t) && !RussianInBothLanguages(t)) ADD_FAILURE() << sheet << ": " << t;
+        if (test::HasCyrillic(t) && !RussianInBothLanguages(t)) ADD_FAILURE() << sheet << ": " << t;
 }
 
 bool HasLine(const std::vector<std::string>& texts, const std::string& text)

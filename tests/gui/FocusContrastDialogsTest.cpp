@@ -157,7 +157,11 @@ TEST_P(FocusContrastDialogs, EveryStopShowsItsFocus)
               });
         break;
     case Dialog::ElementProperties:
+        // The settings' duct shape decides whether the duct-line entry loads a
+        // rectangular or a round line.
+        m.view.settings.Combo1 = GetParam().family == 7 ? 1 : 0;
         window.mnuU_Click(GetParam().family);
+        ASSERT_EQ(m.unit.UnitType, GetParam().family);
         PickElements(GetParam().kinds);
         window.ShowModel();
         EXPECT_GE(WalkEveryElementsProperties(), std::max<int>(1, static_cast<int>(GetParam().kinds.size())));

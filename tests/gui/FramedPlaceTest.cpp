@@ -5,7 +5,11 @@
 // with a window manager (tests/gui/under-window-manager.sh, a ctest of its
 // own); on the offscreen platform there is no frame to place, and it is
 // skipped.
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QRect>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -98,6 +102,36 @@ TEST_F(FramedPlace, SettingsWindowOpensWhereItStays)
             settings.reject();
         }));
     });
+}
+
+// The file dialogs of Save and Open stand beside the input and result
+// columns, which stay in sight while the dialog is open; the main window
+// has the size it opens with on a laptop's screen.
+TEST_F(FramedPlace, FileDialogsLeaveTheInputAndResultColumnsInSight)
+{
+    window.resize(1229, 691);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settled(window);
+    window.RunCommand("mnuRun");
+    ASSERT_EQ(m.run.CalcOk(), 1);
+    const QWidget* columns = window.findChild<QWidget*>(QStringLiteral("Frame1_Columns"));
+    const QRect inSight(columns->mapToGlobal(QPoint(0, 0)), columns->size());
+    for (const char* command : {"mnuSave", "mnuOpen"}) {
+        SCOPED_TRACE(command);
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            reached = dialog != nullptr;
+            if (dialog == nullptr) return;
+            const Placed placed = Settled(*dialog);
+            EXPECT_FALSE(placed.frame.intersects(inSight)) << "the dialog covers the columns";
+            EXPECT_TRUE(dialog->screen()->availableGeometry().contains(placed.frame)) << "the dialog leaves the screen";
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        window.RunCommand(command);
+        EXPECT_TRUE(reached);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "LaptopScreens.h"
 #include "LoadedMainWindow.h"
 #include "QtCanvas.h"
 #include "charts/FanChartPainter.h"
@@ -108,19 +109,17 @@ TEST_P(LaptopScreenLabels, StandWholeAndApart)
     }
 }
 
-const QSize kSmallLaptopScreen{1280, 720}, kLaptopScreen{1366, 768};
-
 INSTANTIATE_TEST_SUITE_P(Screens, LaptopScreenLabels,
-                         ::testing::Values(LaptopCase{"RectangularLineSmall", kSmallLaptopScreen, 3, 0},
-                                           LaptopCase{"RectangularLine", kLaptopScreen, 3, 0},
-                                           LaptopCase{"RoundLineSmall", kSmallLaptopScreen, 3, 1},
-                                           LaptopCase{"RoundLine", kLaptopScreen, 3, 1},
-                                           LaptopCase{"LineOfElementsSmall", kSmallLaptopScreen, 3, 0, true},
-                                           LaptopCase{"LineOfElements", kLaptopScreen, 3, 0, true},
-                                           LaptopCase{"RoofFansSmall", kSmallLaptopScreen, 4, 0},
-                                           LaptopCase{"RoofFans", kLaptopScreen, 4, 0},
-                                           LaptopCase{"SectionalSmall", kSmallLaptopScreen, 0, 0},
-                                           LaptopCase{"Sectional", kLaptopScreen, 0, 0}),
+                         ::testing::Values(LaptopCase{"RectangularLineSmall", test::kSmallLaptopScreen, 3, 0},
+                                           LaptopCase{"RectangularLine", test::kLaptopScreen, 3, 0},
+                                           LaptopCase{"RoundLineSmall", test::kSmallLaptopScreen, 3, 1},
+                                           LaptopCase{"RoundLine", test::kLaptopScreen, 3, 1},
+                                           LaptopCase{"LineOfElementsSmall", test::kSmallLaptopScreen, 3, 0, true},
+                                           LaptopCase{"LineOfElements", test::kLaptopScreen, 3, 0, true},
+                                           LaptopCase{"RoofFansSmall", test::kSmallLaptopScreen, 4, 0},
+                                           LaptopCase{"RoofFans", test::kLaptopScreen, 4, 0},
+                                           LaptopCase{"SectionalSmall", test::kSmallLaptopScreen, 0, 0},
+                                           LaptopCase{"Sectional", test::kLaptopScreen, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
