@@ -123,18 +123,20 @@ inline std::string ChartDutyOffTheCrossing(const Model& m, std::size_t k, double
 inline bool RecoversHeat(int code) { return section::kTwoTierCodes.Contains(code) && code != section::kReserveFan; }
 
 // Every element's drop on side k of a sectional unit, as the section table
-// shows it, and the heat recovery's drop as the stream sees it, Pa.
+// shows it, and the drop of the section spanning both tiers (heat recovery,
+// two-tier mixing, reserve fan) as this side's stream sees it at its own
+// flow, Pa.
 inline double SideDrops(const Model& m, std::size_t k)
 {
     const SectionList& sec = m.sections;
     double drops = 0;
-    bool recovery = false;
+    bool bothTiers = false;
     for (int i = 1; i <= sec.NSec && i <= 20; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
-        if (RecoversHeat(sec.SecType[at])) recovery = true;
+        if (sec.SecTier[at] == 2) bothTiers = true;
         else if ((sec.SecSide[at] & 1u) == k) drops += sec.SecDP[at];
     }
-    return drops + (recovery ? m.circuits.RecDP[k] : 0);
+    return drops + (bothTiers ? m.circuits.RecDP[k] : 0);
 }
 
 // The catalogued curve of a sectional fan wheel: its largest flow and speed
