@@ -42,7 +42,7 @@ TEST(CaptionApplier, CaptionsReachMenusToolbarButtonsTabsAndCopies)
     EXPECT_EQ(project->title(), "Project/Unit");
     EXPECT_EQ(run->text(), "Run");
     EXPECT_EQ(open->text(), "Open");
-    EXPECT_EQ(create->text(), "New");
+    EXPECT_EQ(create->text(), "Создать");
     EXPECT_EQ(catalogue.windowTitle(), "Adding section");
     EXPECT_EQ(tabs->tabText(0), "Lower");
     EXPECT_EQ(tabs->tabText(1), "Верхняя");

@@ -1,7 +1,8 @@
 // In English the main window's toolbar buttons, menus and caption read in
 // English, after a switch from Russian and at a start in English; only the
 // unit-family entries, which name each edition's catalogue series as the
-// edition does, may stay Russian.
+// edition does, and the first toolbar button, which reads "Создать" in both
+// languages, may stay Russian.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +29,8 @@ bool ReadsRussian(const QString& text) { return test::HasCyrillic(text.toStdStri
 
 bool IsFamilyEntry(const QAction* action) { return action->objectName().startsWith(QLatin1String("mnuU_")); }
 
+bool KeepsItsRussianCaption(const QAction* button) { return button->objectName() == QLatin1String("Toolbar1_Button1"); }
+
 void CollectMenus(const QList<QAction*>& actions, std::vector<std::string>& russian)
 {
     for (const QAction* action : actions) {
@@ -43,7 +46,7 @@ std::vector<std::string> RussianTexts(MainWindow& window)
 {
     std::vector<std::string> russian;
     for (const QAction* button : window.findChild<QToolBar*>()->actions())
-        if (!button->isSeparator() && ReadsRussian(button->text()))
+        if (!button->isSeparator() && !KeepsItsRussianCaption(button) && ReadsRussian(button->text()))
             russian.push_back(button->objectName().toStdString() + ": " + button->text().toStdString());
     CollectMenus(window.menuBar()->actions(), russian);
     // The caption names the family by its checked entry.

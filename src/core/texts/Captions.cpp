@@ -5,7 +5,8 @@ namespace qo {
 namespace {
 
 const std::vector<CaptionRow> kCaptions = {
-    // Main window. The unit-family menu is captioned by the edition.
+    // Main window. Toolbar button 1 keeps "Создать"; the unit-family menu
+    // is captioned by the edition.
     {"frmQO", "mnuProject", 0, "Проект/Установка", "Project/Unit"},
     {"frmQO", "mnuNew", 0, "Новый проект", "New project"},
     {"frmQO", "mnuNewU", 0, "Новая установка", "New Unit"},
@@ -53,7 +54,6 @@ const std::vector<CaptionRow> kCaptions = {
     {"frmQO", "Label5", 0, "Типоразмер", "Size"},
     {"frmQO", "Label17", 0, "Сторона обслуживания", "Side"},
     {"frmQO", "Label1", 0, "Прит. нижн.", "In. Lower"},
-    {"frmQO", "Toolbar1_Button1", 0, "Создать", "New"},
     {"frmQO", "Toolbar1_Button2", 0, "Открыть", "Open"},
     {"frmQO", "Toolbar1_Button3", 0, "Записать", "Save"},
     {"frmQO", "Toolbar1_Button5", 0, "Печать", "Print"},
