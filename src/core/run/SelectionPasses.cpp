@@ -9,6 +9,7 @@
 #include "calc/BeltDrive.h"
 #include "calc/FanSelection.h"
 #include "calc/RunCalculate.h"
+#include "calc/WalkDrops.h"
 #include "model/RunResults.h"
 
 namespace qo {
@@ -57,15 +58,13 @@ void SelectByMethod(Model& m, Prompt& prompt)
     if (m.view.props.Combo2.ListIndex == 0) FanSelFrqOrDir(m, prompt);
 }
 
-bool IsCooler(const std::string& designation) { return designation == "C1" || designation == "C2"; }
-
 // Each cooler element of the unit, once.
 template <typename Visit> void ForEachCooler(const Model& m, Visit visit)
 {
     const SectionList& sec = m.sections;
     for (int i = 1; i <= sec.NSec; ++i)
         for (int j = 1; j <= sec.SecNElm[i]; ++j)
-            if (IsCooler(sec.ElmName[i][j])) visit(sec.ElmNo[i][j]);
+            if (IsCoolerDesignation(sec.ElmName[i][j])) visit(sec.ElmNo[i][j]);
 }
 
 using CoolerRows = std::array<std::uint8_t, 51>;
