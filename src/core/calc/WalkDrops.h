@@ -5,6 +5,7 @@
 // takes there, so that a fan is measured against the unit as it would work
 // at that flow, not against the rows of the flow last calculated.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "calc/SectionDrops.h"

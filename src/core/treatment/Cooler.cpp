@@ -113,6 +113,7 @@ float Drop(const Model& m, float t1, float T, std::uint8_t rowsKind, std::uint8_
     return Sng((static_cast<double>(t1) - T) * CoolerCorr(m, rowsKind, RH1));
 }
 
+// The drop, K, that brings the inlet t1 to the outlet t2.
 float RequiredDrop(float t1, float t2) { return Sng(static_cast<double>(t1) - t2); }
 
 // The drop, K, the cooler's rows give where the reference cooler gives T.

@@ -38,7 +38,8 @@ float CoolerCorr(const Model& m, std::uint8_t rowsKind, std::uint8_t& RH);
 // i brings the inlet air its last calculation left (ElmT1, ElmRH1) to its
 // outlet (ElmT2) at working flow L (m3/h) of its circuit; 4 when three do
 // not, whether or not four do, and for an element, slot or face area the
-// calculation could not take. Tells nothing and changes nothing.
+// calculation could not take. A freon cooler far too large at L counts the
+// rows it would have. Tells nothing and changes nothing.
 std::uint8_t CoolerRowsAtFlow(const Model& m, std::uint8_t i, std::uint8_t j, std::uint8_t e, float L);
 
 // Calculates cooler element e in slot j of section i of type `kind`. t1, t2
