@@ -14,7 +14,9 @@
 //   - a success asks no element to be changed, and tells each warning once;
 //   - a success shows at every cooler the fewest rows that reach its outlet
 //     at the flow shown, and the heat it takes from that flow; a throttled
-//     fan gives the free pressure and the unit loss with its throttling.
+//     fan gives the free pressure and the unit loss with its throttling, and
+//     unthrottled would meet the unit (its coolers with the rows of each
+//     flow) within its curve.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +137,35 @@ std::string ThrottlingFault(const Model& m, int freePressure)
     const double fan = PassShown(w.Text2[0].Text), loss = PassShown(w.Text9[0].Text);
     if (std::fabs(fan - throttling - (freePressure + loss)) <= 1.5) return {};
     return "a fan of " + w.Text2[0].Text + " Pa throttled by " + w.Text12[0].Text + " Pa beside a loss of " + w.Text9[0].Text + " Pa";
+}
+
+// A throttled fan of side 0 that would run off its curve's end before it
+// meets the unit unthrottled: marched from the flow shown in steps of 50
+// m3/h to that end, the unit's loss at each flow is that of a calculation
+// afresh there (the rows its coolers take at that flow), the free pressure
+// entered taken along the system's parabola. Empty when it meets the unit
+// within its curve, or is not throttled.
+std::string ThrottledCrossingFault(const Model& m)
+{
+    if (!(PassShown(m.view.main.Text12[0].Text) > 0)) return {};
+    const CircuitData& c = m.circuits;
+    const auto curve = test::range::CataloguedCurve(m, c.FanMark[0]);
+    if (!curve) return "fan " + c.FanMark[0] + " not in the catalogue";
+    const double ratio = curve->speed / c.FanN[0], end = curve->largestFlow / ratio;
+    Model fresh = m;
+    fresh.elements.RowsAtLeast = {};
+    ScriptedPrompt quiet;
+    const auto meets = [&](double L) {
+        ForgetChosenRows(fresh);
+        fresh.circuits.AirFlow[0] = static_cast<float>(L);
+        RunCalculate(fresh, quiet);
+        const double free = c.FreeP[0] * (L / c.AirFlowIn[0]) * (L / c.AirFlowIn[0]);
+        return curve->Pressure(L * ratio) / ratio / ratio <= free + fresh.circuits.DPint[0];
+    };
+    for (double L = c.AirFlow[0]; L < end; L += 50)
+        if (meets(L)) return {};
+    if (meets(end)) return {};
+    return c.FanMark[0] + " runs off its curve's end at " + std::to_string(end) + " m3/h before it meets the unit";
 }
 
 // What a refused run still shows; empty when it shows nothing of its passes.
@@ -273,6 +304,7 @@ TEST_P(SelectionPasses, ShowOneStateOrNothing)
     EXPECT_EQ(test::range::SuccessFault(m), "");
     EXPECT_EQ(CoolerFault(m), "");
     EXPECT_EQ(ThrottlingFault(m, c.pressure), "");
+    EXPECT_EQ(ThrottledCrossingFault(m), "");
     EXPECT_FALSE(AsksToChangeAnElement(texts)) << texts.front();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(treatment_texts::kCoolerOversized)), 0);
     EXPECT_EQ(Repeated(texts), "");
