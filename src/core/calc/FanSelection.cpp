@@ -14,6 +14,7 @@
 #include "calc/SectionDrops.h"
 #include "calc/ShaftPower.h"
 #include "calc/SoundPower.h"
+#include "calc/WalkDrops.h"
 #include "model/AirHelpers.h"
 #include "model/FanCurve.h"
 #include "model/Settings.h"
@@ -130,8 +131,9 @@ float RankingOf(const std::vector<std::pair<double, float>>& ranking, int pos, f
     return lastRead;
 }
 
-// Walks the variant table of the unit size, running examine(position, row)
-// on each, and advances the progress bar.
+// Walks the variant table of the unit size, running examine(position, row,
+// drops) on each, and advances the progress bar. The drops are those of the
+// flows the walk tries (WalkDrops) until it ends.
 template <typename Examine> void WalkVariants(Model& m, Recordset* variants, Examine examine)
 {
     ProgressState& bar = m.view.main.ProgressBar1;
@@ -139,9 +141,10 @@ template <typename Examine> void WalkVariants(Model& m, Recordset* variants, Exa
     bar.Max = variants ? variants->RecordCount() : 0;
     if (variants == nullptr || variants->RecordCount() == 0) return;
     const int rows = CountedRows(*variants, RowCounter::Bits8);
+    WalkDrops drops(m);
     variants->MoveFirst();
     for (int pos = 1; pos <= rows; ++pos) {
-        if (NumberKeyMatches(variants->Field(variant_column::kSize), m.unit.SizeNo)) examine(pos, *variants);
+        if (NumberKeyMatches(variants->Field(variant_column::kSize), m.unit.SizeNo)) examine(pos, *variants, drops);
         variants->MoveNext();
         bar.Value = pos;
     }
@@ -183,7 +186,7 @@ struct SpeedPoint {
 
 // The lowest speed from 0.7 times the motor speed at which fan `model` meets
 // the point on its curve, or none.
-std::optional<SpeedPoint> FrequencySpeed(Model& m, const std::string& model, float K)
+std::optional<SpeedPoint> FrequencySpeed(Model& m, WalkDrops& drops, const std::string& model, float K)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
@@ -195,8 +198,7 @@ std::optional<SpeedPoint> FrequencySpeed(Model& m, const std::string& model, flo
         // at this speed is no variant.
         if (!WithinCurve(m, s, q)) continue;
         const float P = static_cast<float>(FanPressure(m, s, q) / k / k);
-        c.AirFlow[s] = static_cast<float>(q / k);
-        dPQO(m, static_cast<std::uint8_t>(s));
+        drops.WorkAt(static_cast<float>(q / k));
         const float Pnet = SystemPressure(m, s, K);
         // The cheap tests first: the pressure window passes few speeds.
         if (!(Pnet <= P && P <= Pnet + 30.0f && P < 2200)) continue;
@@ -236,10 +238,10 @@ void FrequencySelection(Model& m, Prompt& prompt, float directFlow)
     Best best;
     float lastRead = 0;
     Recordset* variants = m.catalogue.RsEngineF.get();
-    WalkVariants(m, variants, [&](int pos, const Recordset& variant) {
+    WalkVariants(m, variants, [&](int pos, const Recordset& variant, WalkDrops& drops) {
         LoadVariantData(m, variant, Drive::Frequency);
         const std::string model = FieldText(variant, variant_column::kFanModel);
-        const auto point = FrequencySpeed(m, model, K);
+        const auto point = FrequencySpeed(m, drops, model, K);
         if (!point) return;
         const float P = point->P;
         AcousticLw(m, model, static_cast<float>(point->n));
@@ -285,14 +287,6 @@ void FrequencySelection(Model& m, Prompt& prompt, float directFlow)
     }
 }
 
-// The circuit works at flow L: its working flow, and its elements' drops there.
-void WorkAt(Model& m, float L)
-{
-    CircuitData& c = m.circuits;
-    c.AirFlow[c.CurSide] = L;
-    dPQO(m, c.CurSide);
-}
-
 // Whether a direct variant, turning k times slower than its curve's speed,
 // gives at its working flow at least what the system asks with the drops
 // worked out there, within its curve: it meets the system there or beyond.
@@ -336,19 +330,18 @@ void FanSelDirect(Model& m, Prompt& prompt)
     Best best;
     float lastRead = 0;
     Recordset* variants = m.catalogue.RsEngineD.get();
-    WalkVariants(m, variants, [&](int pos, const Recordset& variant) {
+    WalkVariants(m, variants, [&](int pos, const Recordset& variant, WalkDrops& drops) {
         LoadVariantData(m, variant, Drive::Direct);
         const float k = static_cast<float>(c.FanNmax[s]) / static_cast<float>(c.MotRec[s]);
         // The band's part above 0 m3/h: the fan curve holds no negative flows.
         const float Lmin = std::max(0.0f, (1 - below / 100) * c.AirFlowIn[s]);
-        WorkAt(m, Lmin);
+        drops.WorkAt(Lmin);
         if (!GivesWhatTheSystemAsks(m, k, K)) return;
         float P = 0;
         bool met = false;
         for (std::int32_t q = CLng(Lmin); WithinCurve(m, s, q); q += 30) {
             P = static_cast<float>(FanPressure(m, s, q) / k / k);
-            c.AirFlow[s] = q / k;
-            dPQO(m, static_cast<std::uint8_t>(s));
+            drops.WorkAt(q / k);
             if (SystemPressure(m, s, K) > P && c.AirFlow[s] >= Lmin) {
                 met = true;
                 break;
@@ -359,8 +352,7 @@ void FanSelDirect(Model& m, Prompt& prompt)
         if ((1 + above / 100) * c.AirFlowIn[s] < c.AirFlow[s]) {
             const double q = CLng(k * c.AirFlowIn[s]);
             P = static_cast<float>(FanPressure(m, s, q) / k / k);
-            c.AirFlow[s] = static_cast<float>(q / k);
-            dPQO(m, static_cast<std::uint8_t>(s));
+            drops.WorkAt(static_cast<float>(q / k));
             c.ThrP[s] = CInt(P - c.FreeP[s] - c.DPint[s]);
         }
         if (!(P <= 2200 && c.FanNmax[s] * 1.005 >= c.MotRec[s])) return;

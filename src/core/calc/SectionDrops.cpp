@@ -98,18 +98,25 @@ float ElementDrop(Model& m, int i, int j, std::uint8_t side)
 
 } // namespace
 
+DropCoefficients DropRow(const Model& m, const std::string& designation, double key)
+{
+    DropCoefficients a{};
+    const FieldKey name(drop_column::kDesignation, designation);
+    const FieldKey keyed(drop_column::kKey, key);
+    ScanLast(m.catalogue.RsSecAD.get(), RowCounter::Bits8, {name, keyed}, [&](const Recordset& r) {
+        for (std::size_t k = 0; k < a.size(); ++k) a[k] = FieldNumber(r, drop_column::kCoefficients + static_cast<int>(k));
+    });
+    return a;
+}
+
 void QO_AD(Model& m)
 {
     SectionList& sec = m.sections;
     sec.SecAD = {};
     for (int i = 1; i <= sec.NSec; ++i)
         for (int j = 1; j <= sec.SecNElm[i]; ++j) {
-            const FieldKey designation(drop_column::kDesignation, sec.ElmName[i][j]);
-            const FieldKey key(drop_column::kKey, ElementKey(m, i, j));
-            ScanLast(m.catalogue.RsSecAD.get(), RowCounter::Bits8, {designation, key},
-                     [&](const Recordset& r) {
-                         for (int k = 0; k < 6; ++k) sec.SecAD[i][k][j - 1] = FieldNumber(r, drop_column::kCoefficients + k);
-                     });
+            const DropCoefficients a = DropRow(m, sec.ElmName[i][j], ElementKey(m, i, j));
+            for (std::size_t k = 0; k < a.size(); ++k) sec.SecAD[i][k][j - 1] = a[k];
         }
 }
 

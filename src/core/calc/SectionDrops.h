@@ -1,11 +1,19 @@
 #pragma once
 // Air-side pressure drops of the sections of a sectional unit.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "model/Model.h"
 
 namespace qo {
+
+// The six drop coefficients of a "SectionAD" row, of velocity powers 0..5.
+using DropCoefficients = std::array<double, 6>;
+
+// The coefficients of the last "SectionAD" (RsSecAD) row of the designation
+// and key; zeros when none matches.
+DropCoefficients DropRow(const Model& m, const std::string& designation, double key);
 
 // Loads the six drop coefficients of every element of the unit from
 // "SectionAD" (RsSecAD) into SecAD: the row of the element's designation and

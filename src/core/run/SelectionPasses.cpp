@@ -9,6 +9,7 @@
 #include "calc/BeltDrive.h"
 #include "calc/FanSelection.h"
 #include "calc/RunCalculate.h"
+#include "calc/WalkDrops.h"
 #include "model/RunResults.h"
 
 namespace qo {
@@ -16,8 +17,6 @@ namespace qo {
 namespace {
 
 constexpr int kSelectionPasses = 4;
-// The most rows a cooler of the catalogue has.
-constexpr std::uint8_t kMostCoolerRows = 4;
 
 // The messages of one pass: questions go to the user at once, messages wait
 // until the pass is known to stand, and are told then once each.
@@ -57,15 +56,13 @@ void SelectByMethod(Model& m, Prompt& prompt)
     if (m.view.props.Combo2.ListIndex == 0) FanSelFrqOrDir(m, prompt);
 }
 
-bool IsCooler(const std::string& designation) { return designation == "C1" || designation == "C2"; }
-
 // Each cooler element of the unit, once.
 template <typename Visit> void ForEachCooler(const Model& m, Visit visit)
 {
     const SectionList& sec = m.sections;
     for (int i = 1; i <= sec.NSec; ++i)
         for (int j = 1; j <= sec.SecNElm[i]; ++j)
-            if (IsCooler(sec.ElmName[i][j])) visit(sec.ElmNo[i][j]);
+            if (IsCoolerDesignation(sec.ElmName[i][j])) visit(sec.ElmNo[i][j]);
 }
 
 using CoolerRows = std::array<std::uint8_t, 51>;
@@ -90,14 +87,6 @@ bool KeepAtLeast(Model& m, const CoolerRows& rows)
     return raised;
 }
 
-// Four rows for every cooler of fewer; false when none has fewer.
-bool MostRowsForEveryCooler(Model& m)
-{
-    CoolerRows most{};
-    ForEachCooler(m, [&](std::uint8_t e) { most[e] = kMostCoolerRows; });
-    return KeepAtLeast(m, most);
-}
-
 // The elements calculated again with the rows they keep, at the working flow.
 void CalculateWithTheRowsKept(Model& m, Prompt& prompt) { RunCalculate(m, prompt); }
 
@@ -107,7 +96,7 @@ void SelectCircuit(Model& m, Prompt& prompt, int k)
 {
     PassMessages messages(prompt);
     CoolerRows lastRows{};
-    bool rowsChangedBefore = false, triedTheMostRows = false;
+    bool rowsChangedBefore = false;
     for (int pass = 0; pass < kSelectionPasses; ++pass) {
         // Every pass selects circuit k: a pass that found no fan invalidated
         // the results, and the designation built then leaves the current
@@ -116,16 +105,7 @@ void SelectCircuit(Model& m, Prompt& prompt, int k)
         messages.NewPass();
         const auto chosenAgainst = m.sections.SecAD;
         SelectByMethod(m, messages);
-        if (!SelectionShown(m)) {
-            // The flows beyond the entered one may ask a cooler's rows the
-            // walk did not know of.
-            if (triedTheMostRows || !MostRowsForEveryCooler(m)) break;
-            triedTheMostRows = true;
-            m.circuits.AirFlow[static_cast<std::size_t>(k)] = m.circuits.AirFlowIn[static_cast<std::size_t>(k)];
-            CalculateWithTheRowsKept(m, messages);
-            continue;
-        }
-        if (m.sections.SecAD == chosenAgainst) break;
+        if (!SelectionShown(m) || m.sections.SecAD == chosenAgainst) break;
         const CoolerRows rows = RowsOfCoolers(m);
         // Rows that change again flip at a border: the most of both reach the
         // outlet at either flow.

@@ -18,6 +18,7 @@ namespace {
 constexpr std::uint8_t kFailedFlag = 2; // its CoilFlg
 constexpr std::uint8_t kFitLowRH = 20;  // humidity range of the fits, %
 constexpr std::uint8_t kFitHighRH = 80;
+constexpr std::uint8_t kMostRows = 4;
 
 // Outlet air temperature of the reference cooler, T = A V^3 + B V^2 + C V + D
 // (degC, V in m/s).
@@ -112,14 +113,22 @@ float Drop(const Model& m, float t1, float T, std::uint8_t rowsKind, std::uint8_
     return Sng((static_cast<double>(t1) - T) * CoolerCorr(m, rowsKind, RH1));
 }
 
+// The drop, K, that brings the inlet t1 to the outlet t2.
+float RequiredDrop(float t1, float t2) { return Sng(static_cast<double>(t1) - t2); }
+
+// The drop, K, the cooler's rows give where the reference cooler gives T.
+float RowsDrop(const Model& m, bool freon, std::uint8_t rows, float t1, float T, std::uint8_t& RH1)
+{
+    return Drop(m, t1, T, static_cast<std::uint8_t>((freon ? 10 : 0) + rows), RH1);
+}
+
 // Row count of the cooler, 3 or 4; throws CalcError when it fails.
 std::uint8_t ChooseRows(Model& m, Prompt& prompt, bool freon, float t1, float t2, float T, std::uint8_t& RH1)
 {
-    const float required = Sng(static_cast<double>(t1) - t2);
-    const std::uint8_t kindOffset = freon ? 10 : 0;
-    const float drop4 = Drop(m, t1, T, kindOffset + 4, RH1);
+    const float required = RequiredDrop(t1, t2);
+    const float drop4 = RowsDrop(m, freon, 4, t1, T, RH1);
     if (drop4 < required) throw CalcError("4 rows do not reach");
-    const float drop3 = Drop(m, t1, T, kindOffset + 3, RH1);
+    const float drop3 = RowsDrop(m, freon, 3, t1, T, RH1);
     const bool three = drop3 >= required;
     if (freon) {
         const float capability = three ? drop3 : drop4;
@@ -157,6 +166,19 @@ bool IsFreonCooler(std::uint8_t kind)
     return kind == 9 || kind == 11 || kind == 33 || kind == 35;
 }
 
+namespace {
+
+// The reference outlet of Tohlagd for a humidity within the fits' range.
+float ReferenceOutlet(float tin, std::uint8_t RH, std::uint8_t kind, float V)
+{
+    const CoolerFit& fit = IsFreonCooler(kind) ? kFreonFit : kWaterFit;
+    const std::size_t upper = RH <= 40 ? 1 : RH <= 60 ? 2 : 3;
+    return Interpol(AtHumidity(fit, upper - 1, tin, V), AtHumidity(fit, upper, tin, V), kFitRH[upper - 1],
+                    kFitRH[upper], RH);
+}
+
+} // namespace
+
 float Tohlagd(Model& m, float tin, std::uint8_t RH, std::uint8_t kind, float V)
 {
     m.view.props.ElmCalcCode = 0;
@@ -164,10 +186,7 @@ float Tohlagd(Model& m, float tin, std::uint8_t RH, std::uint8_t kind, float V)
         m.view.props.ElmCalcCode = 2;
         return 0;
     }
-    const CoolerFit& fit = IsFreonCooler(kind) ? kFreonFit : kWaterFit;
-    const std::size_t upper = RH <= 40 ? 1 : RH <= 60 ? 2 : 3;
-    return Interpol(AtHumidity(fit, upper - 1, tin, V), AtHumidity(fit, upper, tin, V), kFitRH[upper - 1],
-                    kFitRH[upper], RH);
+    return ReferenceOutlet(tin, RH, kind, V);
 }
 
 float CoolerCorr(const Model& m, std::uint8_t rowsKind, std::uint8_t& RH)
@@ -177,6 +196,23 @@ float CoolerCorr(const Model& m, std::uint8_t rowsKind, std::uint8_t& RH)
     if (!row) return 0;
     const std::size_t upper = RH <= 40 ? 1 : RH <= 60 ? 2 : 3;
     return Interpol(row->atRH[upper - 1], row->atRH[upper], kFitRH[upper - 1], kFitRH[upper], RH);
+}
+
+std::uint8_t CoolerRowsAtFlow(const Model& m, std::uint8_t i, std::uint8_t j, std::uint8_t e, float L)
+{
+    if (!coil::ValidElement(e) || i < 1 || i >= m.sections.ElmArea.size() || j < 1 || j > 3) return kMostRows;
+    const float area = m.sections.ElmArea[i][j];
+    if (!(area > 0)) return kMostRows;
+    const std::uint8_t kind = m.sections.SecType[i];
+    const bool freon = IsFreonCooler(kind);
+    const float t1 = m.elements.ElmT1[e], t2 = m.elements.ElmT2[e];
+    std::uint8_t RH1 = std::clamp(m.elements.ElmRH1[e], kFitLowRH, kFitHighRH);
+    try {
+        const float T = ReferenceOutlet(t1, RH1, kind, VelLF(L, area));
+        return RowsDrop(m, freon, 3, t1, T, RH1) >= RequiredDrop(t1, t2) ? 3 : kMostRows;
+    } catch (const std::exception&) {
+        return kMostRows;
+    }
 }
 
 std::uint8_t CoolerCalc(Model& m, Prompt& prompt, float& t1, float& t2, std::uint8_t kind, std::uint8_t& RH1,

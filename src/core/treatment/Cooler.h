@@ -34,6 +34,14 @@ float CoolerOutletMoisture(float tA, float t1, float t2, float d1, float I1);
 // to 20..80 first.
 float CoolerCorr(const Model& m, std::uint8_t rowsKind, std::uint8_t& RH);
 
+// The fewest rows, 3 or 4, with which cooler element e in slot j of section
+// i brings the inlet air its last calculation left (ElmT1, ElmRH1) to its
+// outlet (ElmT2) at working flow L (m3/h) of its circuit; 4 when three do
+// not, whether or not four do, and for an element, slot or face area the
+// calculation could not take. A freon cooler far too large at L counts the
+// rows it would have. Tells nothing and changes nothing.
+std::uint8_t CoolerRowsAtFlow(const Model& m, std::uint8_t i, std::uint8_t j, std::uint8_t e, float L);
+
 // Calculates cooler element e in slot j of section i of type `kind`. t1, t2
 // are its inlet and required outlet air temperatures (degC) and RH1 its inlet
 // humidity (%); the chain passes the element's own ElmT1, ElmT2 and ElmRH1.

@@ -11,11 +11,17 @@
 //     flip between passes: the most of both);
 //   - a refusal shows nothing of any pass: no result box, no designation
 //     naming a fan, motor or rows, no element capacity;
-//   - a success asks no element to be changed, and tells each warning once.
+//   - a success asks no element to be changed, and tells each warning once;
+//   - a success shows at every cooler the fewest rows that reach its outlet
+//     at the flow shown, and the heat it takes from that flow; a throttled
+//     fan gives the free pressure and the unit loss with its throttling, and
+//     unthrottled would meet the unit (its coolers with the rows of each
+//     flow) within its curve.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <functional>
 #include <ostream>
@@ -28,6 +34,7 @@
 #include "core/run/RangeWalk.h"
 #include "core/run/SampleUnits.h"
 #include "core/support/CatalogueAdding.h"
+#include "model/AirHelpers.h"
 #include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
 #include "run/VariantChoice.h"
@@ -88,6 +95,77 @@ std::string OneStateFault(const Model& m)
             return "section " + std::to_string(i) + " shows " + std::to_string(m.sections.SecDP[i]) + " Pa, calculated afresh at the flow shown " +
                    std::to_string(fresh.sections.SecDP[i]) + " Pa";
     return {};
+}
+
+// A cooler whose rows are not the fewest that reach its outlet at the flow
+// shown (those a calculation afresh there chooses, no rows kept), or whose
+// capacity is below the sensible heat of that flow, rho * V * cp * (t1 - t2);
+// empty when none.
+std::string CoolerFault(const Model& m)
+{
+    Model fresh = m;
+    ForgetChosenRows(fresh);
+    fresh.elements.RowsAtLeast = {};
+    ScriptedPrompt quiet;
+    RunCalculate(fresh, quiet);
+    const SectionList& sec = m.sections;
+    for (int i = 1; i <= sec.NSec; ++i)
+        for (int j = 1; j <= sec.SecNElm[i]; ++j) {
+            const std::string& name = sec.ElmName[i][j];
+            const std::uint8_t e = sec.ElmNo[i][j];
+            if ((name != "C1" && name != "C2") || e == 0) continue;
+            const ElementData& shown = m.elements;
+            if (shown.ElmRows[e] != fresh.elements.ElmRows[e])
+                return name + " shows " + std::to_string(shown.ElmRows[e]) + " rows, at the flow shown " +
+                       std::to_string(fresh.elements.ElmRows[e]) + " reach its outlet";
+            const double flow = m.circuits.AirFlow[sec.SecSide[i]];
+            const double sensible = RoAir(shown.ElmT1[e]) * flow / 3600 * 1.005 * (shown.ElmT1[e] - shown.ElmT2[e]);
+            if (!(shown.CoilQ[e] >= sensible - 0.1))
+                return name + " takes " + std::to_string(shown.CoilQ[e]) + " kW, the air's sensible heat at the flow shown is " +
+                       std::to_string(sensible) + " kW";
+        }
+    return {};
+}
+
+// A throttled fan of side 0 whose pressure less its throttling is not the
+// free pressure and the unit loss shown; empty when it is, or unthrottled.
+std::string ThrottlingFault(const Model& m, int freePressure)
+{
+    const MainWindowState& w = m.view.main;
+    const double throttling = PassShown(w.Text12[0].Text);
+    if (!(throttling > 0)) return {};
+    const double fan = PassShown(w.Text2[0].Text), loss = PassShown(w.Text9[0].Text);
+    if (std::fabs(fan - throttling - (freePressure + loss)) <= 1.5) return {};
+    return "a fan of " + w.Text2[0].Text + " Pa throttled by " + w.Text12[0].Text + " Pa beside a loss of " + w.Text9[0].Text + " Pa";
+}
+
+// A throttled fan of side 0 that would run off its curve's end before it
+// meets the unit unthrottled: marched from the flow shown in steps of 50
+// m3/h to that end, the unit's loss at each flow is that of a calculation
+// afresh there (the rows its coolers take at that flow), the free pressure
+// entered taken along the system's parabola. Empty when it meets the unit
+// within its curve, or is not throttled.
+std::string ThrottledCrossingFault(const Model& m)
+{
+    if (!(PassShown(m.view.main.Text12[0].Text) > 0)) return {};
+    const CircuitData& c = m.circuits;
+    const auto curve = test::range::CataloguedCurve(m, c.FanMark[0]);
+    if (!curve) return "fan " + c.FanMark[0] + " not in the catalogue";
+    const double ratio = curve->speed / c.FanN[0], end = curve->largestFlow / ratio;
+    Model fresh = m;
+    fresh.elements.RowsAtLeast = {};
+    ScriptedPrompt quiet;
+    const auto meets = [&](double L) {
+        ForgetChosenRows(fresh);
+        fresh.circuits.AirFlow[0] = static_cast<float>(L);
+        RunCalculate(fresh, quiet);
+        const double free = c.FreeP[0] * (L / c.AirFlowIn[0]) * (L / c.AirFlowIn[0]);
+        return curve->Pressure(L * ratio) / ratio / ratio <= free + fresh.circuits.DPint[0];
+    };
+    for (double L = c.AirFlow[0]; L < end; L += 50)
+        if (meets(L)) return {};
+    if (meets(end)) return {};
+    return c.FanMark[0] + " runs off its curve's end at " + std::to_string(end) + " m3/h before it meets the unit";
 }
 
 // What a refused run still shows; empty when it shows nothing of its passes.
@@ -156,11 +234,22 @@ const PassCase kPassCases[] = {
     {"a water cooler at its rows' border", [](Model& m) { WaterCoolerUnit(m, 2); }, 3600, 300, kFrequencyWhereNeeded, "15", PassEnd::Success},
     // Far too large at the flow entered, not at the flow delivered.
     {"C2 oversized at the flow entered", [](Model& m) { SectionBeforeTheFan(m, 3, 11); }, 6500, 500, kFrequencyWhereNeeded, "20", PassEnd::Success},
-    // The crossing with the rows the cooler takes lies inside the curve.
+    // From about 5600 m3/h the cooler needs 4 rows: the 500Z at 1440 rpm
+    // crosses that system near 6630 m3/h, within its curve's end at 6646
+    // m3/h (with 3 rows at every flow it would run off its curve), and is
+    // throttled back to the flow entered, where 3 rows reach 14.5 degC.
     {"C2 of 4 rows at the crossing, direct", [](Model& m) { SectionBeforeTheFan(m, 2, 11); }, 3500, 0, kDirectThrottled, "14.5", PassEnd::Success},
-    // The combined method takes no throttled direct variant, and no speed
-    // of a regulated one comes within 30 Pa of so small a system.
-    {"C2 of 4 rows at the crossing", [](Model& m) { SectionBeforeTheFan(m, 2, 11); }, 3500, 0, kFrequencyWhereNeeded, "14.5", PassEnd::Either},
+    {"C2 of 4 rows at the crossing, direct, 3600 m3/h", [](Model& m) { SectionBeforeTheFan(m, 2, 11); }, 3600, 0, kDirectThrottled, "14.5",
+     PassEnd::Success},
+    {"C2 of 4 rows at the crossing, direct, 3700 m3/h", [](Model& m) { SectionBeforeTheFan(m, 2, 11); }, 3700, 0, kDirectThrottled, "14.5",
+     PassEnd::Success},
+    // The combined method takes no throttled direct variant, and no regulated
+    // one comes within 30 Pa of so small a system (some 29 Pa with 3 rows,
+    // 35 Pa with 4): at 0.7 times its motor's speed, the least it may turn,
+    // the weakest, the 500ZL, still gives some 144 Pa at 3500 m3/h.
+    {"C2 of 4 rows at the crossing", [](Model& m) { SectionBeforeTheFan(m, 2, 11); }, 3500, 0, kFrequencyWhereNeeded, "14.5", PassEnd::Refused},
+    {"C2 of 4 rows at the crossing, 3600 m3/h", [](Model& m) { SectionBeforeTheFan(m, 2, 11); }, 3600, 0, kFrequencyWhereNeeded, "14.5",
+     PassEnd::Refused},
     // No variant with the rows of the flow entered: the direct walk ends
     // without one.
     {"C2 without a direct variant", [](Model& m) { SectionBeforeTheFan(m, 2, 11); }, 8800, 500, kDirectThrottled, "14", PassEnd::Either},
@@ -213,6 +302,9 @@ TEST_P(SelectionPasses, ShowOneStateOrNothing)
     ASSERT_TRUE(ResultsValid(m)) << m.view.main.Label4 << (texts.empty() ? "" : ": " + texts.front());
     EXPECT_EQ(OneStateFault(m), "");
     EXPECT_EQ(test::range::SuccessFault(m), "");
+    EXPECT_EQ(CoolerFault(m), "");
+    EXPECT_EQ(ThrottlingFault(m, c.pressure), "");
+    EXPECT_EQ(ThrottledCrossingFault(m), "");
     EXPECT_FALSE(AsksToChangeAnElement(texts)) << texts.front();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(treatment_texts::kCoolerOversized)), 0);
     EXPECT_EQ(Repeated(texts), "");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/treatment/CoilTestUnit.h"
@@ -249,6 +250,34 @@ TEST(Cooler, RowCountAtItsBoundaries)
         CoolerUnit u(kWaterCooler, 28, c.t2, 50);
         EXPECT_EQ(u.Calc(), c.rows) << c.t2;
     }
+}
+
+// The rows a fan-selection walk gives a cooler at a flow are those its
+// calculation takes at that flow (4 where it fails for want of rows), across
+// the border between 3 and 4 rows, for water and freon coolers.
+TEST(Cooler, RowsAtAFlowAreThoseItsCalculationTakesThere)
+{
+    for (const std::uint8_t kind : {kWaterCooler, kFreonCooler}) {
+        CoolerUnit u(kind, 28, 17.5F, 50);
+        bool three = false, four = false;
+        for (float L = 3000; L <= 16000; L += 500) {
+            const std::uint8_t atFlow = CoolerRowsAtFlow(u.m, 1, 1, u.e, L);
+            CoolerUnit calculated(kind, 28, 17.5F, 50);
+            calculated.m.sections.ElmArea = u.m.sections.ElmArea;
+            calculated.m.circuits.AirFlow[0] = L;
+            const std::uint8_t rows = calculated.Calc();
+            if (!calculated.prompt.shown.empty()) continue; // far too large (freon): no rows to compare
+            EXPECT_EQ(atFlow, std::min<std::uint8_t>(rows, 4)) << int(kind) << " at " << L;
+            three = three || atFlow == 3;
+            four = four || atFlow == 4;
+        }
+        EXPECT_TRUE(three && four) << int(kind) << ": the flows do not cross the rows' border";
+    }
+    CoolerUnit u(kWaterCooler, 28, 17.5F, 50);
+    EXPECT_EQ(CoolerRowsAtFlow(u.m, 1, 1, 0, 4000), 4);
+    EXPECT_EQ(CoolerRowsAtFlow(u.m, 1, 4, 1, 4000), 4);
+    u.m.sections.ElmArea[1][1] = 0;
+    EXPECT_EQ(CoolerRowsAtFlow(u.m, 1, 1, 1, 4000), 4);
 }
 
 TEST(Cooler, FailurePaths)
