@@ -10,6 +10,7 @@
 #include "charts/ChartScale.h"
 #include "charts/SizeByFan.h"
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
@@ -150,7 +151,7 @@ void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
         };
         // The duct series' power is a quadratic, highest power first.
         const auto powerAt = [&](double L) {
-            return form.descending ? (second[0] * L + second[1]) * L + second[2] : AscendingPolynomial(second, L);
+            return form.descending ? DuctFanPower(second, L) : AscendingPolynomial(second, L);
         };
         const double largestFlow = c.CatData[static_cast<std::size_t>(r)][static_cast<std::size_t>(form.row.largestFlow)];
         if (!FanCurveFalls(pressureAt, largestFlow)) throw CataloguePlace{form.table, *curve, form.pressureColumn};

@@ -188,15 +188,6 @@ std::optional<CataloguePlace> FirstCurveNotFalling(Recordset* rs, const TableBou
     return CataloguePlace{t.table, row, curve.first};
 }
 
-// The polynomial of q whose `count` coefficients, highest power first,
-// stand in the current row of rs from column `first`.
-double DescendingRowPolynomial(const Recordset& rs, int first, int count, double q)
-{
-    double p = 0;
-    for (int k = 0; k < count; ++k) p = p * q + FieldNumber(rs, first + k);
-    return p;
-}
-
 // A fan of a series table as its curve row is judged: the curve row (from
 // 1), the fan's row (from 1) and its largest flow (when the series keeps it).
 struct CurvedFan {

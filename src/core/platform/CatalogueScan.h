@@ -82,6 +82,8 @@ double FieldNumber(const Recordset& rs, int field);
 // The polynomial of q whose `count` coefficients, lowest power first, stand
 // in the current row of rs from column `first` (each as FieldNumber reads it).
 double RowPolynomial(const Recordset& rs, int first, int count, double q);
+// The same of `count` coefficients kept highest power first.
+double DescendingRowPolynomial(const Recordset& rs, int first, int count, double q);
 
 // True when field value v is what a numeric column holds: a number or a
 // text that reads as one. An empty field (Null) and a text that is no
