@@ -64,7 +64,15 @@ public:
         if (i < lo || i > hi) Fail(f);
         return i;
     }
-    int IndexField(int f, int lo, int hi) const { return Index(Number(f), lo, hi, f); }
+    // A key the load takes as an index into its arrays, in the range the
+    // list of bounds declares for its column (LeastKey to mostKey), the
+    // range the check judged; the arrays are sized by the same constants.
+    int Key(int f) const
+    {
+        const BoundColumn& c = ColumnOf(f);
+        if (c.mostKey <= 0) Fail(f); // a column the list declares no key range of
+        return Index(Number(f), LeastKey(c), c.mostKey, f);
+    }
     std::string Text(int f) const
     {
         if (rs_.Field(f).isNull()) Fail(f);
@@ -169,9 +177,9 @@ void ElementAndSoundPasses(SeriesCatalogue& c, const SeriesFile& db, int unitTyp
     const bool round = unitType == 7;
     Pass(db, "Mass", [&](const Record& rec, int) {
         using namespace mass_column;
-        const int t = rec.IndexField(kCode, 0, SeriesCatalogue::kCodes);
-        const int v = rec.IndexField(kSizeIndex, 0, SeriesCatalogue::kElementSizes);
-        const int n = rec.IndexField(kEntry, 0, SeriesCatalogue::kVariants);
+        const int t = rec.Key(kCode);
+        const int v = rec.Key(kSizeIndex);
+        const int n = rec.Key(kEntry);
         const int name = round ? NameColumn(edition, round_mass_column::kDesignation3, round_mass_column::kDesignation4,
                                             round_mass_column::kDesignation5, kDesignation)
                                : NameColumn(edition, kDesignation3, kDesignation4, kDesignation5, kDesignation);
@@ -182,13 +190,13 @@ void ElementAndSoundPasses(SeriesCatalogue& c, const SeriesFile& db, int unitTyp
         c.MassF6[t][v][n] = rec.IntegerField(kLength);
     });
     Pass(db, "Acoustic", [&](const Record& rec, int) {
-        const int f = rec.IndexField(acoustic_column::kFan, 1, 23);
-        const int p = rec.IndexField(acoustic_column::kPosition, 1, 6);
+        const int f = rec.Key(acoustic_column::kFan);
+        const int p = rec.Key(acoustic_column::kPosition);
         for (int k = 0; k < 11; ++k) c.CatSnd[f][p][k + 1] = rec.Single(acoustic_column::kAbscissa + k);
         c.CatSndFilled[f] = static_cast<std::uint8_t>(c.CatSndFilled[f] | SoundPositionBit(p));
     });
     Pass(db, "SGa", [&](const Record& rec, int) {
-        const int i = rec.IndexField(silencer_column::kRow, 1, 12);
+        const int i = rec.Key(silencer_column::kRow);
         for (int k = 0; k < 8; ++k) c.CatSGa[i][k + 1] = rec.Single(silencer_column::kBands + k);
     });
 }
@@ -228,7 +236,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& d
         }
         default: {
             using namespace line_fan_column;
-            const int s = rec.IndexField(kSizeIndex, 1, SeriesCatalogue::kSizes);
+            const int s = rec.Key(kSizeIndex);
             c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
             for (int k = 0; k <= 9; ++k) {
                 c.CatData[r][k] = rec.Single(kData + k);
@@ -305,14 +313,14 @@ void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
     if (!motors) throw CataloguePlace{"Engine"};
     c.CatPoly = {};
     Pass(db, "Rasmer", [&](const Record& rec, int) {
-        const int s = rec.IndexField(compact_size_column::kSizeIndex, 1, SeriesCatalogue::kSizes);
+        const int s = rec.Key(compact_size_column::kSizeIndex);
         c.SizeTab[s] = {rec.IntegerField(compact_size_column::kWidth), rec.IntegerField(compact_size_column::kHeight)};
     });
     int rows = 0;
     Pass(db, "JXO", [&](const Record& rec, int r) {
         rows = r;
         for (int k = 0; k <= 5; ++k) c.CatInt[r][k] = rec.IntegerField(compact_fan_column::kIntegers + k);
-        c.CatName[rec.IndexField(compact_fan_column::kNumber, 1, SeriesCatalogue::kRows)] = rec.Text(compact_fan_column::kName);
+        c.CatName[rec.Key(compact_fan_column::kNumber)] = rec.Text(compact_fan_column::kName);
         // The edition's motor table, bounded as each is.
         const Record motor(*motors, db.name, "Engine",
                            ToRecord(motors, rec, compact_fan_column::kIntegers + 2, c.CatInt[r][2]));

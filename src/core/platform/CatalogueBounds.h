@@ -139,13 +139,20 @@ struct RowsWithout {
 // One column a reader takes a value from, with its bound; `mayBeEmpty`
 // where the catalogue leaves the field empty for 0 (or for rows that do not
 // use it); `zeroIn`, the rows that do not use a positive column, where it
-// holds 0 or is empty.
+// holds 0 or is empty; `mostKey`, for a key its reader takes as an index
+// into an array, the largest it takes (0: the column is no such key). The
+// check judges the column by it and the reader reads its range from it
+// (LeastKey to mostKey), so that both hold the one range.
 struct BoundColumn {
     int column;
     ValueBound bound;
     bool mayBeEmpty = false;
     RowsWithout zeroIn = {};
+    int mostKey = 0;
 };
+
+// The least key a column of whole numbers holds: 1 for a position, else 0.
+int LeastKey(const BoundColumn& c);
 
 // True when field value v is what column c may hold in any row.
 bool ColumnFits(const Variant& v, const BoundColumn& c);

@@ -161,14 +161,17 @@ std::vector<BoundColumn> MonoblockColumns()
     return c;
 }
 
-// "VOV", "DIJ" and "GZ": the fan row, its whole numbers (CatInt, some of
-// them 0, the fan's length in 7) with the cross-section of its size; the
-// second series of "VOV" has a mass and a length of its own.
+// "VOV", "DIJ" and "GZ": the fan row, whose size index the load takes as
+// the row of its size, its whole numbers (CatInt, some of them 0, the fan's
+// length in 7) with the cross-section of its size; the second series of
+// "VOV" has a mass and a length of its own.
 std::vector<BoundColumn> LineFanColumns(bool secondSeries)
 {
     using namespace line_fan_column;
     std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Dimension}, {kSectionHeight, B::Dimension}};
     FanRow(c, kData, 10, secondSeries ? kLineFanRow : kSecondLineFanRow);
+    for (BoundColumn& size : c)
+        if (size.column == kSizeIndex) size = {.column = kSizeIndex, .bound = B::Position, .mostKey = kMostSeriesSizes};
     Span(c, kIntegers + 2, 5, B::ShortAmount);
     c.push_back({kIntegers + 7, B::Dimension});
     Span(c, kIntegers + 8, 2, B::ShortAmount);
@@ -238,8 +241,10 @@ std::vector<BoundColumn> MassColumns(bool round)
     using namespace mass_column;
     constexpr RowsWithout kBlockEntries{kCode, "10"};
     const RowsWithout unweighed = round ? RowsWithout{} : kBlockEntries;
-    std::vector<BoundColumn> c{{kDesignation, B::Text},  {kCode, B::Position},
-                               {kSizeIndex, B::Position}, {kEntry, B::Position},
+    std::vector<BoundColumn> c{{kDesignation, B::Text},
+                               {.column = kCode, .bound = B::Position, .mostKey = kMostElementCodes},
+                               {.column = kSizeIndex, .bound = B::Position, .mostKey = kMostElementSizes},
+                               {.column = kEntry, .bound = B::Position, .mostKey = kMostElementEntries},
                                {kMass, B::Quantity, false, unweighed}, {kLength, B::Dimension, false, unweighed}};
     if (round) {
         Span(c, round_mass_column::kWidth, 2, B::Dimension);
@@ -260,14 +265,16 @@ constexpr KindsAtEverySize ElementKindsBySize() { return {mass_column::kCode, ma
 std::vector<BoundColumn> AcousticColumns()
 {
     using namespace acoustic_column;
-    std::vector<BoundColumn> c{{kFan, B::WholeNumber}, {kPosition, B::Position}, {kAbscissa, B::Quantity}};
+    std::vector<BoundColumn> c{{.column = kFan, .bound = B::Position, .mostKey = kMostSoundFans},
+                               {.column = kPosition, .bound = B::Position, .mostKey = kSoundPositions},
+                               {kAbscissa, B::Quantity}};
     Span(c, kAbscissa + 1, 10, B::FanSoundLevel);
     return c;
 }
 
 std::vector<BoundColumn> SilencerColumns()
 {
-    std::vector<BoundColumn> c{{silencer_column::kRow, B::Position}};
+    std::vector<BoundColumn> c{{.column = silencer_column::kRow, .bound = B::Position, .mostKey = kMostSilencerRows}};
     Span(c, silencer_column::kBands, 8, B::SoundLevel);
     return c;
 }
@@ -277,7 +284,7 @@ std::vector<BoundColumn> SilencerColumns()
 std::vector<BoundColumn> CompactFanColumns()
 {
     using namespace compact_fan_column;
-    std::vector<BoundColumn> c{{kNumber, B::WholeNumber}, {kName, B::Text}};
+    std::vector<BoundColumn> c{{.column = kNumber, .bound = B::Position, .mostKey = kMostSeriesModels}, {kName, B::Text}};
     Span(c, kIntegers, 3, B::Position);
     Span(c, kIntegers + 3, 3, B::WholeNumber);
     return c;
@@ -406,7 +413,7 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         // Every compact fan's size index has its cross-section.
         {.file = "JXO.db",
          .table = "Rasmer",
-         .columns = Columns({{compact_size_column::kSizeIndex, B::Position},
+         .columns = Columns({{.column = compact_size_column::kSizeIndex, .bound = B::Position, .mostKey = kMostSeriesSizes},
                              {compact_size_column::kWidth, B::Dimension},
                              {compact_size_column::kHeight, B::Dimension}}),
          .keysNamedIn = {{compact_size_column::kSizeIndex, "JXO", compact_fan_column::kIntegers}},
