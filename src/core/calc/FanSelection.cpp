@@ -102,7 +102,7 @@ void LoadVariantData(Model& m, const Recordset& variant, Drive drive)
     const Variant key = variant.Field(variant_column::kMotorNumber);
     if (key.isNull()) return;
     const FieldKey motor(motor_column::kNumber, key.toDouble());
-    ScanLast(m.catalogue.RsMotor.get(), RowCounter::Bits8, {motor}, [&](const Recordset& r) {
+    ScanLast(m.catalogue.RsMotor.get(), motor_column::kRowCounter, {motor}, [&](const Recordset& r) {
         c.MotRec[s] = CInt(FieldNumber(r, motor_column::kSpeed));
         c.MotN[s] = static_cast<float>(FieldNumber(r, motor_column::kPower));
         if (drive == Drive::Frequency) c.MotI[s] = static_cast<float>(FieldNumber(r, motor_column::kCurrent));
@@ -115,7 +115,7 @@ std::vector<std::pair<double, float>> ReadRanking(Model& m, const char* table)
     std::vector<std::pair<double, float>> rows;
     auto rs = m.catalogue.DbFrq ? m.catalogue.DbFrq->OpenRecordset(table) : nullptr;
     if (rs) m.catalogue.RsZiz = rs;
-    ScanAll(rs.get(), RowCounter::Bits16, [&](const Recordset& r) {
+    ScanAll(rs.get(), ranking_column::kRowCounter, [&](const Recordset& r) {
         if (!r.Field(ranking_column::kVariant).isNull())
             rows.emplace_back(FieldNumber(r, ranking_column::kVariant), static_cast<float>(FieldNumber(r, ranking_column::kRanking)));
     });
@@ -138,7 +138,7 @@ template <typename Examine> void WalkVariants(Model& m, Recordset* variants, Exa
     bar.Min = 0;
     bar.Max = variants ? variants->RecordCount() : 0;
     if (variants == nullptr || variants->RecordCount() == 0) return;
-    const int rows = CountedRows(*variants, RowCounter::Bits8);
+    const int rows = CountedRows(*variants, variant_column::kRowCounter);
     variants->MoveFirst();
     for (int pos = 1; pos <= rows; ++pos) {
         if (NumberKeyMatches(variants->Field(variant_column::kSize), m.unit.SizeNo)) examine(pos, *variants);
@@ -417,8 +417,8 @@ namespace {
 bool RankingTableRead(const Model& m, const char* table)
 {
     auto rs = m.catalogue.DbFrq ? m.catalogue.DbFrq->OpenRecordset(table) : nullptr;
-    return NumbersRead(rs.get(), RowCounter::Bits16, RankingTableBounds())
-        && ScanFirst(rs.get(), RowCounter::Bits16, [](const Recordset& r) { return !r.Field(ranking_column::kVariant).isNull(); },
+    return NumbersRead(rs.get(), ranking_column::kRowCounter, RankingTableBounds())
+        && ScanFirst(rs.get(), ranking_column::kRowCounter, [](const Recordset& r) { return !r.Field(ranking_column::kVariant).isNull(); },
                      [](const Recordset&) {});
 }
 
@@ -429,13 +429,13 @@ bool RankingTableRead(const Model& m, const char* table)
 bool FanTableRead(const Model& m)
 {
     Recordset* fans = m.catalogue.RsFan.get();
-    if (!NumbersRead(fans, RowCounter::Bits8, FanTableBounds())) return false;
+    if (!NumbersRead(fans, fan_column::kRowCounter, FanTableBounds())) return false;
     const auto curveFails = [](const Recordset& row) {
         const double largestFlow = FieldNumber(row, fan_column::kLargestFlow);
         const auto pressure = [&row](double q) { return RowPolynomial(row, fan_column::kPressureCurve, 5, q); };
         return !CurveHoldsInFlowRange(pressure, largestFlow) || !FanEfficiencyHolds(row);
     };
-    return !ScanFirst(fans, RowCounter::Bits8, curveFails, [](const Recordset&) {});
+    return !ScanFirst(fans, fan_column::kRowCounter, curveFails, [](const Recordset&) {});
 }
 
 } // namespace

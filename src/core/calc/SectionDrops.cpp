@@ -106,7 +106,7 @@ void QO_AD(Model& m)
         for (int j = 1; j <= sec.SecNElm[i]; ++j) {
             const FieldKey designation(drop_column::kDesignation, sec.ElmName[i][j]);
             const FieldKey key(drop_column::kKey, ElementKey(m, i, j));
-            ScanLast(m.catalogue.RsSecAD.get(), RowCounter::Bits8, {designation, key},
+            ScanLast(m.catalogue.RsSecAD.get(), drop_column::kRowCounter, {designation, key},
                      [&](const Recordset& r) {
                          for (int k = 0; k < 6; ++k) sec.SecAD[i][k][j - 1] = FieldNumber(r, drop_column::kCoefficients + k);
                      });
@@ -124,13 +124,13 @@ MissingDropRow ElementWithoutDrops(const Model& m)
             if (RuleOf(name) == DropRule::FanElement) continue;
             const FieldKey designation(drop_column::kDesignation, name);
             const bool coil = IsOneOf(name, {"C1", "N1", "C2"});
-            if (!ScanFirst(rs, RowCounter::Bits8, {designation}, none)) {
+            if (!ScanFirst(rs, drop_column::kRowCounter, {designation}, none)) {
                 if (coil) return {name};
                 continue; // a designation without rows has no drop
             }
             if (coil) continue;
             const double key = ElementKey(m, i, j);
-            if (!ScanFirst(rs, RowCounter::Bits8, {designation, FieldKey(drop_column::kKey, key)}, none)) return {name, true, key};
+            if (!ScanFirst(rs, drop_column::kRowCounter, {designation, FieldKey(drop_column::kKey, key)}, none)) return {name, true, key};
         }
     return {};
 }

@@ -97,14 +97,16 @@ private:
     int row_;
 };
 
-// A table missing fails as a whole; one with more records than the list of
-// bounds says its reader keeps (RowLimit), as a table of too many rows.
+// A table missing fails as a whole, and so does one the list of bounds does
+// not hold (the load reads no table the check did not judge); one with more
+// records than the list says its reader keeps (RowLimit), as a table of too
+// many rows.
 std::shared_ptr<Recordset> Open(const SeriesFile& file, const std::string& table)
 {
     auto rs = file.db.OpenRecordset(table);
-    if (!rs) throw CataloguePlace{table};
     const TableBounds* bounds = FindTableBounds(file.name, table);
-    const int limit = bounds ? RowLimit(*bounds) : kMostSeriesRecords;
+    if (!rs || !bounds) throw CataloguePlace{table};
+    const int limit = RowLimit(*bounds);
     if (rs->RecordCount() > limit) throw RowsBeyond(table, limit);
     return rs;
 }
@@ -114,7 +116,7 @@ void Pass(const SeriesFile& file, const std::string& table, const std::function<
 {
     auto rs = Open(file, table);
     int r = 0;
-    ScanAll(rs.get(), RowCounter::Bits8, [&](const Recordset& row) {
+    ScanAll(rs.get(), kSeriesRowCounter, [&](const Recordset& row) {
         ++r;
         onRow(Record(row, file.name, table, r), r);
     });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Catalogue.h"
+#include "platform/RowCounter.h"
 
 namespace qo {
 
@@ -401,18 +402,25 @@ struct TableBounds {
     ListedAtOfferedSizes listedAtSizes = {};
     FanCurvesOf fanCurves = {};
     SoundRowOrder soundOrder = SoundRowOrder::None;
-    // The most rows its readers walk: a 16-bit counter's, the series
-    // loader's (its 8-bit counter's, or fewer where its arrays keep fewer);
-    // 0: an 8-bit counter's.
+    // The row counter its readers walk it with: the kRowCounter of its
+    // columns (platform/CatalogueColumns.h), the series loader's
+    // (kSeriesRowCounter).
+    RowCounter counter = RowCounter::Bits8;
+    // Fewer rows than the counter walks, where the series loader's arrays
+    // keep fewer (kMostSeriesRecords and below); 0: as many as it walks.
     int mostRows = 0;
+    // True for a table its readers read at its first row alone ("ZIZ"):
+    // further rows are read by none, and may be there.
+    bool firstRowAlone = false;
 };
 
 // Every table of every catalogue file the program reads, with its columns'
 // bounds.
 const std::vector<TableBounds>& CatalogueTableBounds();
 
-// The most rows the readers of the table walk, 0 for a table no reader
-// walks: the rows beyond the limit are read by none of them.
+// The most rows the readers of the table walk (its counter's, or its
+// mostRows), 0 for a table no reader walks beyond its first row: the rows
+// beyond the limit are read by none of them.
 int RowLimit(const TableBounds& t);
 
 // The list's entry of `table` in catalogue file `file` ("Qo.db"), nullptr

@@ -9,7 +9,7 @@ namespace qo {
 
 int CountedRows(const Recordset& rs, RowCounter counter)
 {
-    const int limit = counter == RowCounter::Bits8 ? kMostBits8Rows : kMostBits16Rows;
+    const int limit = MostRows(counter);
     return std::clamp(rs.RecordCount(), 0, limit);
 }
 

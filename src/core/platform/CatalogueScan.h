@@ -16,19 +16,9 @@
 
 #include "platform/Catalogue.h"
 #include "platform/CatalogueBounds.h"
+#include "platform/RowCounter.h"
 
 namespace qo {
-
-// Width of a reader's row counter.
-enum class RowCounter { Bits8, Bits16 };
-
-// The most rows a counter of each width walks.
-constexpr int kMostBits8Rows = 255;
-constexpr int kMostBits16Rows = 32767;
-
-// The most records the series loader walks: its row counter has 8 bits, and
-// the record after the 254th would overflow it.
-constexpr int kMostSeriesRecords = 254;
 
 // The number of rows a reader with this counter walks: the record count,
 // at most 255 (8 bits) or 32767 (16 bits).

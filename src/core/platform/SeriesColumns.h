@@ -5,7 +5,14 @@
 // 0-based ordinals; a span of columns is named by its first column and read
 // on from it into consecutive entries of its array.
 
+#include "platform/RowCounter.h"
+
 namespace qo {
+
+// The series loader walks every table with an 8-bit row counter, and the
+// record after the 254th would overflow it: it reads at most 254 records.
+constexpr RowCounter kSeriesRowCounter = RowCounter::Bits8;
+constexpr int kMostSeriesRecords = MostRows(kSeriesRowCounter) - 1;
 
 // The most rows the series loader keeps of a table, where fewer than its
 // row counter walks: fan models and curve records 1..55, sizes 1..19 (the

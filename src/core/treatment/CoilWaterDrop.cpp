@@ -59,7 +59,7 @@ const std::array<CoilPolynomial, 24>& ChannelCoils()
 float dPchart(Model& m, Prompt& prompt, const std::string& model, std::uint8_t rows, float G, std::uint8_t e)
 {
     float dp = 0;
-    ScanFirst(m.catalogue.RsTeplo.get(), RowCounter::Bits16,
+    ScanFirst(m.catalogue.RsTeplo.get(), coil_column::kRowCounter,
               {{coil_column::kSize, static_cast<int>(m.unit.SizeNo)}, {coil_column::kModel, model},
                {coil_column::kRows, static_cast<int>(rows)}},
               [&](const Recordset& rs) {
