@@ -423,18 +423,15 @@ bool RankingTableRead(const Model& m, const char* table)
 }
 
 // The fan table holds numbers within their bounds in every column a fan's
-// limits and curves are read from; each fan's pressure curve holds within
-// its flow range, and its efficiency up to the largest flow the
-// selections ask it at, 1.2 times the largest flow and 16 m3/h more.
+// limits and curves are read from; each fan's pressure curve falls over
+// its flow range, as the list declares it, and its efficiency holds up to
+// the largest flow the selections ask it at, 1.2 times the largest flow
+// and 16 m3/h more.
 bool FanTableRead(const Model& m)
 {
     Recordset* fans = m.catalogue.RsFan.get();
     if (!NumbersRead(fans, fan_column::kRowCounter, FanTableBounds())) return false;
-    const auto curveFails = [](const Recordset& row) {
-        const double largestFlow = FieldNumber(row, fan_column::kLargestFlow);
-        const auto pressure = [&row](double q) { return RowPolynomial(row, fan_column::kPressureCurve, 5, q); };
-        return !CurveHoldsInFlowRange(pressure, largestFlow) || !FanEfficiencyHolds(row);
-    };
+    const auto curveFails = [](const Recordset& row) { return !RowCurveFalls(row, kFanPressureCurve) || !FanEfficiencyHolds(row); };
     return !ScanFirst(fans, fan_column::kRowCounter, curveFails, [](const Recordset&) {});
 }
 

@@ -156,6 +156,12 @@ bool FanEfficiencyHolds(const Recordset& row)
     return FanEfficiencyHolds(efficiency, FieldNumber(row, kLargestFlow));
 }
 
+bool RowCurveFalls(const Recordset& rs, const PressureCurveColumns& curve)
+{
+    const auto pressure = [&](double q) { return RowPolynomial(rs, curve.first, curve.count, q); };
+    return FanCurveFalls(pressure, FieldNumber(rs, curve.largestFlow));
+}
+
 const std::vector<BoundColumn>& FanTableBounds()
 {
     static const std::vector<BoundColumn> columns = [] {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Catalogue.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/RowCounter.h"
 
 namespace qo {
@@ -256,6 +257,14 @@ struct PressureCurveColumns {
     int count = 0;
     int largestFlow = -1;
 };
+
+// The pressure curve of a "Fans" row (Qo): the list declares it, and the
+// sectional selection reads it by this declaration.
+inline constexpr PressureCurveColumns kFanPressureCurve{fan_column::kPressureCurve, 5, fan_column::kLargestFlow};
+
+// True when the pressure curve `curve` of the current row of rs falls over
+// its fan's flow range (FanCurveFalls), evaluated as the readers evaluate it.
+bool RowCurveFalls(const Recordset& rs, const PressureCurveColumns& curve);
 
 // The fan curves a curve table holds for the fans of its series tables,
 // each row the curve of the series rows that name it (the series row of

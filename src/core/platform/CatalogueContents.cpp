@@ -177,15 +177,13 @@ std::optional<CataloguePlace> FirstUnpairedRow(OpenedTables& tables, Recordset* 
 // leaves its bounds there; the values are within their bounds already.
 std::optional<CataloguePlace> FirstCurveNotFalling(Recordset* rs, const TableBounds& t)
 {
-    const PressureCurveColumns& curve = t.pressureCurve;
     int row = 0;
     if (!ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
             ++row;
-            const auto pressureAt = [&](double q) { return RowPolynomial(r, curve.first, curve.count, q); };
-            return !FanCurveFalls(pressureAt, FieldNumber(r, curve.largestFlow));
+            return !RowCurveFalls(r, t.pressureCurve);
         }, [](const Recordset&) {}))
         return std::nullopt;
-    return CataloguePlace{t.table, row, curve.first};
+    return CataloguePlace{t.table, row, t.pressureCurve.first};
 }
 
 // A fan of a series table as its curve row is judged: the curve row (from

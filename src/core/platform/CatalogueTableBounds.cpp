@@ -373,7 +373,7 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .table = "Fans",
          .columns = WithText(FanTableBounds(), fan_column::kModel),
          .uniqueKey = fan_column::kModel,
-         .pressureCurve = {fan_column::kPressureCurve, 5, fan_column::kLargestFlow},
+         .pressureCurve = kFanPressureCurve,
          .efficiencyCurve = fan_column::kEfficiencyCurve,
          .counter = fan_column::kRowCounter},
         MainMotors("Engine"),
