@@ -64,13 +64,15 @@ public:
         if (i < lo || i > hi) Fail(f);
         return i;
     }
-    // A key the load takes as an index into its arrays, in the range the
+    // A key the load takes as an index into array `into`, in the range the
     // list of bounds declares for its column (LeastKey to mostKey), the
-    // range the check judged; the arrays are sized by the same constants.
-    int Key(int f) const
+    // range the check judged; the arrays are sized by the same constants,
+    // and a column whose declared range the array does not hold is read as
+    // no key.
+    template <typename Array> int Key(int f, const Array& into) const
     {
         const BoundColumn& c = ColumnOf(f);
-        if (c.mostKey <= 0) Fail(f); // a column the list declares no key range of
+        if (c.mostKey <= 0 || static_cast<std::size_t>(c.mostKey) >= into.size()) Fail(f);
         return Index(Number(f), LeastKey(c), c.mostKey, f);
     }
     std::string Text(int f) const
@@ -179,9 +181,9 @@ void ElementAndSoundPasses(SeriesCatalogue& c, const SeriesFile& db, int unitTyp
     const bool round = unitType == 7;
     Pass(db, "Mass", [&](const Record& rec, int) {
         using namespace mass_column;
-        const int t = rec.Key(kCode);
-        const int v = rec.Key(kSizeIndex);
-        const int n = rec.Key(kEntry);
+        const int t = rec.Key(kCode, c.CatStr3);
+        const int v = rec.Key(kSizeIndex, c.CatStr3[0]);
+        const int n = rec.Key(kEntry, c.CatStr3[0][0]);
         const int name = round ? NameColumn(edition, round_mass_column::kDesignation3, round_mass_column::kDesignation4,
                                             round_mass_column::kDesignation5, kDesignation)
                                : NameColumn(edition, kDesignation3, kDesignation4, kDesignation5, kDesignation);
@@ -192,13 +194,13 @@ void ElementAndSoundPasses(SeriesCatalogue& c, const SeriesFile& db, int unitTyp
         c.MassF6[t][v][n] = rec.IntegerField(kLength);
     });
     Pass(db, "Acoustic", [&](const Record& rec, int) {
-        const int f = rec.Key(acoustic_column::kFan);
-        const int p = rec.Key(acoustic_column::kPosition);
+        const int f = rec.Key(acoustic_column::kFan, c.CatSnd);
+        const int p = rec.Key(acoustic_column::kPosition, c.CatSnd[0]);
         for (int k = 0; k < 11; ++k) c.CatSnd[f][p][k + 1] = rec.Single(acoustic_column::kAbscissa + k);
         c.CatSndFilled[f] = static_cast<std::uint8_t>(c.CatSndFilled[f] | SoundPositionBit(p));
     });
     Pass(db, "SGa", [&](const Record& rec, int) {
-        const int i = rec.Key(silencer_column::kRow);
+        const int i = rec.Key(silencer_column::kRow, c.CatSGa);
         for (int k = 0; k < 8; ++k) c.CatSGa[i][k + 1] = rec.Single(silencer_column::kBands + k);
     });
 }
@@ -238,7 +240,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& d
         }
         default: {
             using namespace line_fan_column;
-            const int s = rec.Key(kSizeIndex);
+            const int s = rec.Key(kSizeIndex, c.SizeTab);
             c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
             for (int k = 0; k <= 9; ++k) {
                 c.CatData[r][k] = rec.Single(kData + k);
@@ -315,14 +317,14 @@ void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
     if (!motors) throw CataloguePlace{"Engine"};
     c.CatPoly = {};
     Pass(db, "Rasmer", [&](const Record& rec, int) {
-        const int s = rec.Key(compact_size_column::kSizeIndex);
+        const int s = rec.Key(compact_size_column::kSizeIndex, c.SizeTab);
         c.SizeTab[s] = {rec.IntegerField(compact_size_column::kWidth), rec.IntegerField(compact_size_column::kHeight)};
     });
     int rows = 0;
     Pass(db, "JXO", [&](const Record& rec, int r) {
         rows = r;
         for (int k = 0; k <= 5; ++k) c.CatInt[r][k] = rec.IntegerField(compact_fan_column::kIntegers + k);
-        c.CatName[rec.Key(compact_fan_column::kNumber)] = rec.Text(compact_fan_column::kName);
+        c.CatName[rec.Key(compact_fan_column::kNumber, c.CatName)] = rec.Text(compact_fan_column::kName);
         // The edition's motor table, bounded as each is.
         const Record motor(*motors, db.name, "Engine",
                            ToRecord(motors, rec, compact_fan_column::kIntegers + 2, c.CatInt[r][2]));
