@@ -52,11 +52,11 @@ std::optional<BeltMotorChoice> SearchBeltMotor(Model& m, float n, float N, float
     float D = 3000;
     float B = N >= 2.2f ? 2 * N : 2.2f;
     std::optional<BeltMotorChoice> chosen;
-    ScanAll(m.catalogue.RsMotor.get(), RowCounter::Bits8, [&](const Recordset& motor) {
+    ScanAll(m.catalogue.RsMotor.get(), motor_column::kRowCounter, [&](const Recordset& motor) {
         if (!OfferedForTheSize(motor, m.unit.SizeNo, excluded)) return;
         const double speed = FieldNumber(motor, motor_column::kSpeed);
         const float power = static_cast<float>(FieldNumber(motor, motor_column::kPower));
-        ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits16, [&](const Recordset& rate) {
+        ScanAll(m.catalogue.RsRates.get(), rate_column::kRowCounter, [&](const Recordset& rate) {
             const float d = static_cast<float>(std::fabs(speed / FieldNumber(rate, rate_column::kRatio2A) - n));
             if (!(d <= D + 61 && power >= N && power <= largest && power <= B && power > above)) return;
             if (WithinTheSpeedUp(power, n, CInt(speed))) {
@@ -75,7 +75,7 @@ std::optional<double> ClosestBeltRatio(const Model& m, bool beltA, double k)
 {
     double best = 100;
     std::optional<double> ratio;
-    ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits8, [&](const Recordset& r) {
+    ScanAll(m.catalogue.RsRates.get(), rate_column::kRowCounter, [&](const Recordset& r) {
         const double F = FieldNumber(r, beltA ? rate_column::kRatio2A : rate_column::kRatio3B);
         if (std::fabs(F - k) < best) {
             best = std::fabs(F - k);
@@ -92,14 +92,14 @@ std::vector<OfferedTransmission> OfferedTransmissions(const Model& m)
     const float largest = LargestMotor(c.FanMark[s]);
     const std::string excluded = ExcludedMotor(m.unit.SizeNo, c.FanMark[s]);
     std::vector<OfferedTransmission> offered;
-    ScanAll(m.catalogue.RsMotor.get(), RowCounter::Bits8, [&](const Recordset& motor) {
+    ScanAll(m.catalogue.RsMotor.get(), motor_column::kRowCounter, [&](const Recordset& motor) {
         if (!OfferedForTheSize(motor, m.unit.SizeNo, excluded)) return;
         const float power = static_cast<float>(FieldNumber(motor, motor_column::kPower));
         if (power > largest) return;
         const int speed = CInt(FieldNumber(motor, motor_column::kSpeed));
         const bool beltA = power < 15;
         const double key = FieldNumber(motor, motor_column::kNumber);
-        ScanAll(m.catalogue.RsRates.get(), RowCounter::Bits8, [&](const Recordset& rate) {
+        ScanAll(m.catalogue.RsRates.get(), rate_column::kRowCounter, [&](const Recordset& rate) {
             const double ratio = FieldNumber(rate, beltA ? rate_column::kRatio2A : rate_column::kRatio3B);
             if (!(ratio > 0)) return;
             const float fan = static_cast<float>(speed / ratio);

@@ -8,7 +8,7 @@ namespace qo {
 
 void FanDataLoad(Model& m, std::uint8_t row, Recordset* variants)
 {
-    ScanLast(variants, RowCounter::Bits8, {FieldKey(variant_column::kNumber, row)}, [&](const Recordset& variant) {
+    ScanLast(variants, variant_column::kRowCounter, {FieldKey(variant_column::kNumber, row)}, [&](const Recordset& variant) {
         const std::string fan = FieldText(variant, variant_column::kFanModel);
         const Variant motor = variant.Field(variant_column::kMotorNumber);
         if (LoadFanRow(m, fan)) m.circuits.FanMark[m.circuits.CurSide] = fan;
@@ -20,7 +20,7 @@ bool LoadFanRow(Model& m, const std::string& model)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    return ScanFirst(m.catalogue.RsFan.get(), RowCounter::Bits8, {FieldKey(fan_column::kModel, model)}, [&](const Recordset& f) {
+    return ScanFirst(m.catalogue.RsFan.get(), fan_column::kRowCounter, {FieldKey(fan_column::kModel, model)}, [&](const Recordset& f) {
         c.FanLmax[s] = CLng(FieldNumber(f, fan_column::kLargestFlow));
         c.FanLim2[s] = CLng(FieldNumber(f, fan_column::kLargestPressure));
         c.FanNmax[s] = CLng(FieldNumber(f, fan_column::kLargestSpeed));
@@ -35,7 +35,7 @@ void LoadMotorRow(Model& m, double number)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    ScanLast(m.catalogue.RsMotor.get(), RowCounter::Bits8, {FieldKey(motor_column::kNumber, number)}, [&](const Recordset& r) {
+    ScanLast(m.catalogue.RsMotor.get(), motor_column::kRowCounter, {FieldKey(motor_column::kNumber, number)}, [&](const Recordset& r) {
         c.MotName[s] = FieldText(r, motor_column::kDesignation);
         c.MotN[s] = static_cast<float>(FieldNumber(r, motor_column::kPower));
         c.MotRec[s] = CInt(FieldNumber(r, motor_column::kSpeed));

@@ -21,7 +21,7 @@ bool FanChart(Model& m)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    return ScanLast(m.catalogue.RsFan.get(), RowCounter::Bits8, {FieldKey(fan_column::kModel, m.view.props.Combo1.SelectedText())},
+    return ScanLast(m.catalogue.RsFan.get(), fan_column::kRowCounter, {FieldKey(fan_column::kModel, m.view.props.Combo1.SelectedText())},
              [&](const Recordset& r) {
                  Take(r, fan_column::kLargestFlow, c.FanLmax[s], CLng);
                  Take(r, fan_column::kLargestPressure, c.FanLim2[s], CLng);

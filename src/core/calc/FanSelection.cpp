@@ -103,7 +103,7 @@ void LoadVariantData(Model& m, const Recordset& variant, Drive drive)
     const Variant key = variant.Field(variant_column::kMotorNumber);
     if (key.isNull()) return;
     const FieldKey motor(motor_column::kNumber, key.toDouble());
-    ScanLast(m.catalogue.RsMotor.get(), RowCounter::Bits8, {motor}, [&](const Recordset& r) {
+    ScanLast(m.catalogue.RsMotor.get(), motor_column::kRowCounter, {motor}, [&](const Recordset& r) {
         c.MotRec[s] = CInt(FieldNumber(r, motor_column::kSpeed));
         c.MotN[s] = static_cast<float>(FieldNumber(r, motor_column::kPower));
         if (drive == Drive::Frequency) c.MotI[s] = static_cast<float>(FieldNumber(r, motor_column::kCurrent));
@@ -116,7 +116,7 @@ std::vector<std::pair<double, float>> ReadRanking(Model& m, const char* table)
     std::vector<std::pair<double, float>> rows;
     auto rs = m.catalogue.DbFrq ? m.catalogue.DbFrq->OpenRecordset(table) : nullptr;
     if (rs) m.catalogue.RsZiz = rs;
-    ScanAll(rs.get(), RowCounter::Bits16, [&](const Recordset& r) {
+    ScanAll(rs.get(), ranking_column::kRowCounter, [&](const Recordset& r) {
         if (!r.Field(ranking_column::kVariant).isNull())
             rows.emplace_back(FieldNumber(r, ranking_column::kVariant), static_cast<float>(FieldNumber(r, ranking_column::kRanking)));
     });
@@ -140,7 +140,7 @@ template <typename Examine> void WalkVariants(Model& m, Recordset* variants, Exa
     bar.Min = 0;
     bar.Max = variants ? variants->RecordCount() : 0;
     if (variants == nullptr || variants->RecordCount() == 0) return;
-    const int rows = CountedRows(*variants, RowCounter::Bits8);
+    const int rows = CountedRows(*variants, variant_column::kRowCounter);
     WalkDrops drops(m);
     variants->MoveFirst();
     for (int pos = 1; pos <= rows; ++pos) {
@@ -409,25 +409,22 @@ namespace {
 bool RankingTableRead(const Model& m, const char* table)
 {
     auto rs = m.catalogue.DbFrq ? m.catalogue.DbFrq->OpenRecordset(table) : nullptr;
-    return NumbersRead(rs.get(), RowCounter::Bits16, RankingTableBounds())
-        && ScanFirst(rs.get(), RowCounter::Bits16, [](const Recordset& r) { return !r.Field(ranking_column::kVariant).isNull(); },
+    return NumbersRead(rs.get(), ranking_column::kRowCounter, RankingTableBounds())
+        && ScanFirst(rs.get(), ranking_column::kRowCounter, [](const Recordset& r) { return !r.Field(ranking_column::kVariant).isNull(); },
                      [](const Recordset&) {});
 }
 
 // The fan table holds numbers within their bounds in every column a fan's
-// limits and curves are read from; each fan's pressure curve holds within
-// its flow range, and its efficiency up to the largest flow the
-// selections ask it at, 1.2 times the largest flow and 16 m3/h more.
+// limits and curves are read from; each fan's pressure curve falls over
+// its flow range, as the list declares it, and its efficiency holds up to
+// the largest flow the selections ask it at, 1.2 times the largest flow
+// and 16 m3/h more.
 bool FanTableRead(const Model& m)
 {
     Recordset* fans = m.catalogue.RsFan.get();
-    if (!NumbersRead(fans, RowCounter::Bits8, FanTableBounds())) return false;
-    const auto curveFails = [](const Recordset& row) {
-        const double largestFlow = FieldNumber(row, fan_column::kLargestFlow);
-        const auto pressure = [&row](double q) { return RowPolynomial(row, fan_column::kPressureCurve, 5, q); };
-        return !CurveHoldsInFlowRange(pressure, largestFlow) || !FanEfficiencyHolds(row);
-    };
-    return !ScanFirst(fans, RowCounter::Bits8, curveFails, [](const Recordset&) {});
+    if (!NumbersRead(fans, fan_column::kRowCounter, FanTableBounds())) return false;
+    const auto curveFails = [](const Recordset& row) { return !RowCurveFalls(row, kFanPressureCurve) || !FanEfficiencyHolds(row); };
+    return !ScanFirst(fans, fan_column::kRowCounter, curveFails, [](const Recordset&) {});
 }
 
 } // namespace

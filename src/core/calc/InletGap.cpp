@@ -59,7 +59,7 @@ float Zazor(Model& m, Prompt& prompt)
     if (!rs || rs->RecordCount() > 255) return fail();
     GapRow row1, row2;
     bool pairComplete = true;
-    const bool found = ScanFirst(rs.get(), RowCounter::Bits8, {FieldKey(gap_column::kFanModel, m.circuits.FanMark[s])}, [&](const Recordset& r) {
+    const bool found = ScanFirst(rs.get(), gap_column::kRowCounter, {FieldKey(gap_column::kFanModel, m.circuits.FanMark[s])}, [&](const Recordset& r) {
         pairComplete = HasNumbers(r);
         if (pairComplete) row1 = ReadRow(r);
     });

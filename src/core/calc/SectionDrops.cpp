@@ -103,7 +103,7 @@ DropCoefficients DropRow(const Model& m, const std::string& designation, double 
     DropCoefficients a{};
     const FieldKey name(drop_column::kDesignation, designation);
     const FieldKey keyed(drop_column::kKey, key);
-    ScanLast(m.catalogue.RsSecAD.get(), RowCounter::Bits8, {name, keyed}, [&](const Recordset& r) {
+    ScanLast(m.catalogue.RsSecAD.get(), drop_column::kRowCounter, {name, keyed}, [&](const Recordset& r) {
         for (std::size_t k = 0; k < a.size(); ++k) a[k] = FieldNumber(r, drop_column::kCoefficients + static_cast<int>(k));
     });
     return a;
@@ -131,13 +131,13 @@ MissingDropRow ElementWithoutDrops(const Model& m)
             if (RuleOf(name) == DropRule::FanElement) continue;
             const FieldKey designation(drop_column::kDesignation, name);
             const bool coil = IsOneOf(name, {"C1", "N1", "C2"});
-            if (!ScanFirst(rs, RowCounter::Bits8, {designation}, none)) {
+            if (!ScanFirst(rs, drop_column::kRowCounter, {designation}, none)) {
                 if (coil) return {name};
                 continue; // a designation without rows has no drop
             }
             if (coil) continue;
             const double key = ElementKey(m, i, j);
-            if (!ScanFirst(rs, RowCounter::Bits8, {designation, FieldKey(drop_column::kKey, key)}, none)) return {name, true, key};
+            if (!ScanFirst(rs, drop_column::kRowCounter, {designation, FieldKey(drop_column::kKey, key)}, none)) return {name, true, key};
         }
     return {};
 }

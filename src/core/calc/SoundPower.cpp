@@ -57,7 +57,7 @@ double SpeedBandAbscissa(Database& db, const Model& m, std::string& key, float x
     double y = 0;
     auto bands = db.OpenRecordset("Acoustics");
     ScanFirst(
-        bands.get(), RowCounter::Bits8,
+        bands.get(), speed_band_column::kRowCounter,
         [&](const Recordset& r) {
             const bool fan = compact ? NumberKeyMatches(r.Field(speed_band_column::kCompactFan), compactKey)
                                      : code && NumberKeyMatches(r.Field(speed_band_column::kCode), *code);
@@ -76,7 +76,7 @@ bool OutletSpectrum(Database& db, double code, double y, CircuitData::Bands& out
 {
     auto spectra = db.OpenRecordset("Acoustics2");
     Recordset* rs = spectra.get();
-    if (!ScanFirst(rs, RowCounter::Bits8, {FieldKey(spectrum_column::kCode, code)}, [](const Recordset&) {})) return false;
+    if (!ScanFirst(rs, spectrum_column::kRowCounter, {FieldKey(spectrum_column::kCode, code)}, [](const Recordset&) {})) return false;
     double stored = 0;
     bool storedHere = false;
     while (!rs->EOF_() && NumberKeyMatches(rs->Field(spectrum_column::kCode), code)) {
@@ -124,7 +124,7 @@ bool ChannelFanSpectra(Model& m, int s)
     auto table = db->OpenRecordset("Acoustic");
     Recordset* rs = table.get();
     const FieldKey fan(acoustic_column::kFan, fanKey), firstPosition(acoustic_column::kPosition, 1);
-    if (!ScanFirst(rs, RowCounter::Bits8, {fan, firstPosition}, [](const Recordset&) {})) return false;
+    if (!ScanFirst(rs, kSeriesRowCounter, {fan, firstPosition}, [](const Recordset&) {})) return false;
     const float lower = static_cast<float>(FieldNumber(*rs, acoustic_column::kAbscissa));
     for (CircuitData::PerSide<CircuitData::Bands>* row : {&c.SndIn, &c.SndOut, &c.SndSur}) {
         if (rs->EOF_()) return false;

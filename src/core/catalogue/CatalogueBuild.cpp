@@ -51,7 +51,7 @@ void BuildCatalogueTrees(const Model& m, CatalogueTrees& trees)
     std::string caption; // a group without a caption keeps the one before it
     // Every row offered is placed in catalogue order; a tree keeps the node of
     // the first row of a code and ignores later rows of that code.
-    ScanLast(m.catalogue.RsSec.get(), RowCounter::Bits16, OfferedRow(m, compact), [&](const Recordset& row) {
+    ScanLast(m.catalogue.RsSec.get(), section_column::kRowCounter, OfferedRow(m, compact), [&](const Recordset& row) {
         const int group = CInt(FieldNumber(row, section_column::kGroup));
         const int code = CInt(FieldNumber(row, section_column::kCode));
         if (const char* c = CatalogueGroupCaption(group, english, compact)) caption = c;

@@ -12,6 +12,7 @@
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 #include "program/Editions.h"
 #include "program/MsgWork.h"
 #include "project/StatusUnit.h"

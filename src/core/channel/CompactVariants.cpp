@@ -12,6 +12,7 @@
 #include "model/SectionCodes.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 #include "platform/SeriesColumns.h"
 #include "program/Editions.h"
 #include "program/MsgWork.h"

@@ -14,6 +14,7 @@
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 #include "program/MsgWork.h"
 #include "texts/LangText.h"
 

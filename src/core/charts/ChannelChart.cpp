@@ -8,6 +8,7 @@
 #include "model/AirHelpers.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 #include "unit/ElementPressureDrops.h"
 
 namespace qo {
@@ -327,7 +328,7 @@ private:
         chart_.lines.push_back(round ? "Iмакс.= " + Plain(current) + " А. U=220В(V)" : "Iном= " + Plain(current) + " А");
         const auto& D = cat_.CatPoly2[static_cast<std::size_t>(R_)];
         const double Ld = static_cast<double>(cat_.DutyL) * 3600 * q_;
-        float N = static_cast<float>(D[0] * Ld * Ld + D[1] * Ld + D[2]);
+        float N = static_cast<float>(DuctFanPower(D, Ld));
         if (regulatedRun_) N = N / q_ * 0.9f;
         if (round) {
             N /= 1000;
@@ -346,7 +347,7 @@ private:
         auto& main = m_.view.main;
         const auto& D = cat_.CatPoly2[static_cast<std::size_t>(R_)];
         const double Ld = static_cast<double>(cat_.DutyL) * 3600;
-        const float N = static_cast<float>(D[0] * Ld * Ld + D[1] * Ld + D[2]);
+        const float N = static_cast<float>(DuctFanPower(D, Ld));
         main.Text7[0].Text = Format(N / 1000, 2);
         chart_.lines.push_back("N(Nmax)= " + main.Text7[0].Text + " (" + Plain(Data(3)) + ") кВт (kW)");
         chart_.lines.push_back("n max =" + Plain(Data(2)) + " об/мин.(rpm)");

@@ -1,6 +1,7 @@
 #include "charts/ChartScale.h"
 
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 
 namespace qo {
 
@@ -38,11 +39,9 @@ std::optional<int> SingleFanCurveRow(const SeriesCatalogue& series, int row)
     return static_cast<int>(record);
 }
 
-double DescendingPolynomial(const std::array<double, 7>& c, double L)
+double DuctFanPower(const std::array<double, 5>& second, double L)
 {
-    double sum = 0;
-    for (double k : c) sum = sum * L + k;
-    return sum;
+    return DescendingPolynomial(std::array<double, 3>{second[0], second[1], second[2]}, L);
 }
 
 } // namespace qo

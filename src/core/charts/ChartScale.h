@@ -24,14 +24,9 @@ float PdinSize(const SeriesCatalogue& series, float G, int s);
 // none when the curve table of the last load holds no such record.
 std::optional<int> SingleFanCurveRow(const SeriesCatalogue& series, int row);
 
-// A pressure curve with descending powers: column 0 the coefficient of L^6.
-double DescendingPolynomial(const std::array<double, 7>& c, double L);
-// A curve with ascending powers: column k the coefficient of x^k.
-template <std::size_t N> double AscendingPolynomial(const std::array<double, N>& c, double x)
-{
-    double sum = 0;
-    for (std::size_t k = N; k-- > 0;) sum = sum * x + c[k];
-    return sum;
-}
+// The power, W, of a fan of the duct lines at flow L, m3/h: the quadratic
+// its CatPoly2 row keeps in its first three entries, highest power first.
+double DuctFanPower(const std::array<double, 5>& second, double L);
+
 
 } // namespace qo

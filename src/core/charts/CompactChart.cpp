@@ -10,6 +10,7 @@
 #include "model/AirHelpers.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 #include "platform/CatalogueBounds.h"
 #include "program/MsgWork.h"
 #include "texts/LangText.h"

@@ -10,6 +10,7 @@
 #include "charts/ChartScale.h"
 #include "charts/SizeByFan.h"
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
@@ -63,7 +64,17 @@ public:
         if (i < lo || i > hi) Fail(f);
         return i;
     }
-    int IndexField(int f, int lo, int hi) const { return Index(Number(f), lo, hi, f); }
+    // A key the load takes as an index into array `into`, in the range the
+    // list of bounds declares for its column (LeastKey to mostKey), the
+    // range the check judged; the arrays are sized by the same constants,
+    // and a column whose declared range the array does not hold is read as
+    // no key.
+    template <typename Array> int Key(int f, const Array& into) const
+    {
+        const BoundColumn& c = ColumnOf(f);
+        if (c.mostKey <= 0 || static_cast<std::size_t>(c.mostKey) >= into.size()) Fail(f);
+        return Index(Number(f), LeastKey(c), c.mostKey, f);
+    }
     std::string Text(int f) const
     {
         if (rs_.Field(f).isNull()) Fail(f);
@@ -88,14 +99,16 @@ private:
     int row_;
 };
 
-// A table missing fails as a whole; one with more records than the list of
-// bounds says its reader keeps (RowLimit), as a table of too many rows.
+// A table missing fails as a whole, and so does one the list of bounds does
+// not hold (the load reads no table the check did not judge); one with more
+// records than the list says its reader keeps (RowLimit), as a table of too
+// many rows.
 std::shared_ptr<Recordset> Open(const SeriesFile& file, const std::string& table)
 {
     auto rs = file.db.OpenRecordset(table);
-    if (!rs) throw CataloguePlace{table};
     const TableBounds* bounds = FindTableBounds(file.name, table);
-    const int limit = bounds ? RowLimit(*bounds) : kMostSeriesRecords;
+    if (!rs || !bounds) throw CataloguePlace{table};
+    const int limit = RowLimit(*bounds);
     if (rs->RecordCount() > limit) throw RowsBeyond(table, limit);
     return rs;
 }
@@ -105,7 +118,7 @@ void Pass(const SeriesFile& file, const std::string& table, const std::function<
 {
     auto rs = Open(file, table);
     int r = 0;
-    ScanAll(rs.get(), RowCounter::Bits8, [&](const Recordset& row) {
+    ScanAll(rs.get(), kSeriesRowCounter, [&](const Recordset& row) {
         ++r;
         onRow(Record(row, file.name, table, r), r);
     });
@@ -150,7 +163,7 @@ void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
         };
         // The duct series' power is a quadratic, highest power first.
         const auto powerAt = [&](double L) {
-            return form.descending ? (second[0] * L + second[1]) * L + second[2] : AscendingPolynomial(second, L);
+            return form.descending ? DuctFanPower(second, L) : AscendingPolynomial(second, L);
         };
         const double largestFlow = c.CatData[static_cast<std::size_t>(r)][static_cast<std::size_t>(form.row.largestFlow)];
         if (!FanCurveFalls(pressureAt, largestFlow)) throw CataloguePlace{form.table, *curve, form.pressureColumn};
@@ -168,9 +181,9 @@ void ElementAndSoundPasses(SeriesCatalogue& c, const SeriesFile& db, int unitTyp
     const bool round = unitType == 7;
     Pass(db, "Mass", [&](const Record& rec, int) {
         using namespace mass_column;
-        const int t = rec.IndexField(kCode, 0, SeriesCatalogue::kCodes);
-        const int v = rec.IndexField(kSizeIndex, 0, SeriesCatalogue::kElementSizes);
-        const int n = rec.IndexField(kEntry, 0, SeriesCatalogue::kVariants);
+        const int t = rec.Key(kCode, c.CatStr3);
+        const int v = rec.Key(kSizeIndex, c.CatStr3[0]);
+        const int n = rec.Key(kEntry, c.CatStr3[0][0]);
         const int name = round ? NameColumn(edition, round_mass_column::kDesignation3, round_mass_column::kDesignation4,
                                             round_mass_column::kDesignation5, kDesignation)
                                : NameColumn(edition, kDesignation3, kDesignation4, kDesignation5, kDesignation);
@@ -181,13 +194,13 @@ void ElementAndSoundPasses(SeriesCatalogue& c, const SeriesFile& db, int unitTyp
         c.MassF6[t][v][n] = rec.IntegerField(kLength);
     });
     Pass(db, "Acoustic", [&](const Record& rec, int) {
-        const int f = rec.IndexField(acoustic_column::kFan, 1, 23);
-        const int p = rec.IndexField(acoustic_column::kPosition, 1, 6);
+        const int f = rec.Key(acoustic_column::kFan, c.CatSnd);
+        const int p = rec.Key(acoustic_column::kPosition, c.CatSnd[0]);
         for (int k = 0; k < 11; ++k) c.CatSnd[f][p][k + 1] = rec.Single(acoustic_column::kAbscissa + k);
         c.CatSndFilled[f] = static_cast<std::uint8_t>(c.CatSndFilled[f] | SoundPositionBit(p));
     });
     Pass(db, "SGa", [&](const Record& rec, int) {
-        const int i = rec.IndexField(silencer_column::kRow, 1, 12);
+        const int i = rec.Key(silencer_column::kRow, c.CatSGa);
         for (int k = 0; k < 8; ++k) c.CatSGa[i][k + 1] = rec.Single(silencer_column::kBands + k);
     });
 }
@@ -227,7 +240,7 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& d
         }
         default: {
             using namespace line_fan_column;
-            const int s = rec.IndexField(kSizeIndex, 1, SeriesCatalogue::kSizes);
+            const int s = rec.Key(kSizeIndex, c.SizeTab);
             c.SizeTab[s] = {SizeTenth(rec, kSectionWidth), SizeTenth(rec, kSectionHeight)};
             for (int k = 0; k <= 9; ++k) {
                 c.CatData[r][k] = rec.Single(kData + k);
@@ -304,14 +317,14 @@ void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
     if (!motors) throw CataloguePlace{"Engine"};
     c.CatPoly = {};
     Pass(db, "Rasmer", [&](const Record& rec, int) {
-        const int s = rec.IndexField(compact_size_column::kSizeIndex, 1, SeriesCatalogue::kSizes);
+        const int s = rec.Key(compact_size_column::kSizeIndex, c.SizeTab);
         c.SizeTab[s] = {rec.IntegerField(compact_size_column::kWidth), rec.IntegerField(compact_size_column::kHeight)};
     });
     int rows = 0;
     Pass(db, "JXO", [&](const Record& rec, int r) {
         rows = r;
         for (int k = 0; k <= 5; ++k) c.CatInt[r][k] = rec.IntegerField(compact_fan_column::kIntegers + k);
-        c.CatName[rec.IndexField(compact_fan_column::kNumber, 1, SeriesCatalogue::kRows)] = rec.Text(compact_fan_column::kName);
+        c.CatName[rec.Key(compact_fan_column::kNumber, c.CatName)] = rec.Text(compact_fan_column::kName);
         // The edition's motor table, bounded as each is.
         const Record motor(*motors, db.name, "Engine",
                            ToRecord(motors, rec, compact_fan_column::kIntegers + 2, c.CatInt[r][2]));

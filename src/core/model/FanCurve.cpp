@@ -1,17 +1,13 @@
 #include "model/FanCurve.h"
 
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 
 namespace qo {
 
-double Quartic(const std::array<double, 5>& a, double q)
-{
-    return a[0] + a[1] * q + a[2] * q * q + a[3] * q * q * q + a[4] * q * q * q * q;
-}
-
 double FanPolynomial(const std::array<CircuitData::PerSide<double>, 5>& k, std::size_t side, double q)
 {
-    return Quartic({k[0][side], k[1][side], k[2][side], k[3][side], k[4][side]}, q);
+    return Polynomial(static_cast<int>(k.size()), [&k, side](int power) { return k[static_cast<std::size_t>(power)][side]; }, q);
 }
 
 float KPD(const CircuitData& c, std::size_t side, float P, float L)

@@ -8,9 +8,6 @@
 
 namespace qo {
 
-// The quartic a[0] + a[1] q + a[2] q^2 + a[3] q^3 + a[4] q^4.
-double Quartic(const std::array<double, 5>& a, double q);
-
 // The quartic with coefficients k[0..4][side] at q.
 double FanPolynomial(const std::array<CircuitData::PerSide<double>, 5>& k, std::size_t side, double q);
 

@@ -18,8 +18,8 @@ namespace qo {
 struct SeriesCatalogue : VariantResults {
     static constexpr int kRows = kMostSeriesModels; // catalogue rows 1..55
     static constexpr int kSizes = kMostSeriesSizes; // unit sizes 1..19
-    static constexpr int kCodes = 13;    // element codes 0..13
-    static constexpr int kElementSizes = 10, kVariants = 50;
+    static constexpr int kCodes = kMostElementCodes; // element codes 0..13
+    static constexpr int kElementSizes = kMostElementSizes, kVariants = kMostElementEntries;
 
     template <typename T, int N> using Rows = std::array<T, N + 1>;
     template <typename T> using ElementTable = std::array<std::array<std::array<T, kVariants + 1>, kElementSizes + 1>, kCodes + 1>;
@@ -34,12 +34,12 @@ struct SeriesCatalogue : VariantResults {
     ElementTable<std::string> CatStr3{};                  // element designations by code, size, variant
     ElementTable<float> MassF5{};                         // element mass, kg
     ElementTable<std::int16_t> MassF6{}, MassF7{}, MassF8{}; // element length, width, height, mm
-    Rows<std::array<std::array<float, 12>, 7>, 23> CatSnd{}; // fan sound table by fan and position
+    Rows<std::array<std::array<float, 12>, kSoundPositions + 1>, kMostSoundFans> CatSnd{}; // fan sound table by fan and position
     // Positions of the sound table the last channel load read: bit p - 1 of
     // row r for position p (1..6, SoundPositionBit). A row without them has
     // no sound data.
-    Rows<std::uint8_t, 23> CatSndFilled{};
-    Rows<std::array<float, 9>, 12> CatSGa{};                 // band factors
+    Rows<std::uint8_t, kMostSoundFans> CatSndFilled{};
+    Rows<std::array<float, 9>, kMostSilencerRows> CatSGa{};  // band factors
     // Series rows the last load filled; rows beyond keep an earlier series'
     // values, so a scan of the models stops here.
     std::uint8_t CatRows = 0;

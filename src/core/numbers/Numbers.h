@@ -29,14 +29,6 @@ std::int32_t CLng(double v);
 inline double Int(double v) { return std::floor(v); }
 inline double Fix(double v) { return std::trunc(v); }
 
-// The polynomial with the given coefficients, highest power first, at x.
-inline double Polynomial(std::initializer_list<double> descending, double x)
-{
-    double sum = 0;
-    for (double c : descending) sum = sum * x + c;
-    return sum;
-}
-
 // v rounded to `decimals` places, halves away from zero, as the decimal
 // text of v (15 significant digits) shows it.
 double RoundFormat(double v, int decimals);

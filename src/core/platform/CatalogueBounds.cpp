@@ -87,7 +87,23 @@ bool FieldFits(const Variant& v, ValueBound bound)
     return number && ValueFits(*number, bound);
 }
 
-bool ColumnFits(const Variant& v, const BoundColumn& c) { return (c.mayBeEmpty && v.isNull()) || FieldFits(v, c.bound); }
+int LeastKey(const BoundColumn& c)
+{
+    return c.bound == ValueBound::Position || c.bound == ValueBound::BytePosition ? 1 : 0;
+}
+
+// True when v, which fits the column's bound, is not above its largest key.
+bool WithinMostKey(const Variant& v, const BoundColumn& c)
+{
+    if (c.mostKey <= 0) return true;
+    const std::optional<double> number = v.isNumber() ? std::optional<double>(v.toDouble()) : ParseNumber(v.toText());
+    return number && *number <= c.mostKey;
+}
+
+bool ColumnFits(const Variant& v, const BoundColumn& c)
+{
+    return (c.mayBeEmpty && v.isNull()) || (FieldFits(v, c.bound) && WithinMostKey(v, c));
+}
 
 bool RowFits(const Recordset& rs, const BoundColumn& c)
 {
@@ -138,6 +154,12 @@ bool FanEfficiencyHolds(const Recordset& row)
     using namespace fan_column;
     const auto efficiency = [&row](double q) { return RowPolynomial(row, kEfficiencyCurve, 5, q); };
     return FanEfficiencyHolds(efficiency, FieldNumber(row, kLargestFlow));
+}
+
+bool RowCurveFalls(const Recordset& rs, const PressureCurveColumns& curve)
+{
+    const auto pressure = [&](double q) { return RowPolynomial(rs, curve.first, curve.count, q); };
+    return FanCurveFalls(pressure, FieldNumber(rs, curve.largestFlow));
 }
 
 const std::vector<BoundColumn>& FanTableBounds()

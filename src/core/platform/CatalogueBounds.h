@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/Catalogue.h"
+#include "platform/CatalogueColumns.h"
+#include "platform/RowCounter.h"
 
 namespace qo {
 
@@ -139,13 +141,20 @@ struct RowsWithout {
 // One column a reader takes a value from, with its bound; `mayBeEmpty`
 // where the catalogue leaves the field empty for 0 (or for rows that do not
 // use it); `zeroIn`, the rows that do not use a positive column, where it
-// holds 0 or is empty.
+// holds 0 or is empty; `mostKey`, for a key its reader takes as an index
+// into an array, the largest it takes (0: the column is no such key). The
+// check judges the column by it and the reader reads its range from it
+// (LeastKey to mostKey), so that both hold the one range.
 struct BoundColumn {
     int column;
     ValueBound bound;
     bool mayBeEmpty = false;
     RowsWithout zeroIn = {};
+    int mostKey = 0;
 };
+
+// The least key a column of whole numbers holds: 1 for a position, else 0.
+int LeastKey(const BoundColumn& c);
 
 // True when field value v is what column c may hold in any row.
 bool ColumnFits(const Variant& v, const BoundColumn& c);
@@ -248,6 +257,14 @@ struct PressureCurveColumns {
     int count = 0;
     int largestFlow = -1;
 };
+
+// The pressure curve of a "Fans" row (Qo): the list declares it, and the
+// sectional selection reads it by this declaration.
+inline constexpr PressureCurveColumns kFanPressureCurve{fan_column::kPressureCurve, 5, fan_column::kLargestFlow};
+
+// True when the pressure curve `curve` of the current row of rs falls over
+// its fan's flow range (FanCurveFalls), evaluated as the readers evaluate it.
+bool RowCurveFalls(const Recordset& rs, const PressureCurveColumns& curve);
 
 // The fan curves a curve table holds for the fans of its series tables,
 // each row the curve of the series rows that name it (the series row of
@@ -394,18 +411,25 @@ struct TableBounds {
     ListedAtOfferedSizes listedAtSizes = {};
     FanCurvesOf fanCurves = {};
     SoundRowOrder soundOrder = SoundRowOrder::None;
-    // The most rows its readers walk: a 16-bit counter's, the series
-    // loader's (its 8-bit counter's, or fewer where its arrays keep fewer);
-    // 0: an 8-bit counter's.
+    // The row counter its readers walk it with: the kRowCounter of its
+    // columns (platform/CatalogueColumns.h), the series loader's
+    // (kSeriesRowCounter).
+    RowCounter counter = RowCounter::Bits8;
+    // Fewer rows than the counter walks, where the series loader's arrays
+    // keep fewer (kMostSeriesRecords and below); 0: as many as it walks.
     int mostRows = 0;
+    // True for a table its readers read at its first row alone ("ZIZ"):
+    // further rows are read by none, and may be there.
+    bool firstRowAlone = false;
 };
 
 // Every table of every catalogue file the program reads, with its columns'
 // bounds.
 const std::vector<TableBounds>& CatalogueTableBounds();
 
-// The most rows the readers of the table walk, 0 for a table no reader
-// walks: the rows beyond the limit are read by none of them.
+// The most rows the readers of the table walk (its counter's, or its
+// mostRows), 0 for a table no reader walks beyond its first row: the rows
+// beyond the limit are read by none of them.
 int RowLimit(const TableBounds& t);
 
 // The list's entry of `table` in catalogue file `file` ("Qo.db"), nullptr

@@ -4,7 +4,11 @@
 // and motor tables of the compact catalogue (JXO). Columns are 0-based
 // ordinals; a table keeps its unread columns, so the numbers are the
 // catalogue's own. A span of columns is named by its first column; the
-// reader counts on from it.
+// reader counts on from it. Each table's readers walk it with the row
+// counter kRowCounter of its columns, which the list of bounds holds as the
+// most rows it may have.
+
+#include "platform/RowCounter.h"
 
 namespace qo {
 
@@ -25,6 +29,7 @@ constexpr int kInnerHeight = 13; // end elements, mm
 // Qo only:
 constexpr int kUpperMass = 14; // kg, on the upper tier or across both tiers
 constexpr int kNameEn = 15;
+constexpr RowCounter kRowCounter = RowCounter::Bits16;
 } // namespace section_column
 
 // "Секции" of the compact catalogue (JXO) from column 14 on; the columns
@@ -72,6 +77,7 @@ constexpr int kLargestPressure = 3; // Pa (FanLim2)
 constexpr int kLargestSpeed = 4;    // rpm (FanNmax)
 constexpr int kPressureCurve = 5;   // 5..9: a0..a4 of the pressure curve (FanKP)
 constexpr int kEfficiencyCurve = 11; // 11..15: the efficiency polynomial, % (FanKN)
+constexpr RowCounter kRowCounter = RowCounter::Bits8;
 } // namespace fan_column
 
 // The motor tables "Engine", "EngineOMB", "EngineSalmik" (Qo and JXO).
@@ -84,6 +90,7 @@ constexpr int kCurrent = 5;     // rated current, A (MotI)
 constexpr int kMotF6 = 6;       // the whole number kept as MotF6
 constexpr int kLeastSize = 7;   // unit sizes the belt-drive selection takes the motor for: from
 constexpr int kLargestSize = 8; // ... to
+constexpr RowCounter kRowCounter = RowCounter::Bits8;
 } // namespace motor_column
 
 // "EngineF" (frequency regulation) and "EngineD" (direct drive) of Qo.
@@ -92,12 +99,14 @@ constexpr int kNumber = 0;      // equals the row's position
 constexpr int kSize = 1;        // unit size
 constexpr int kFanModel = 2;    // key of fan_column::kModel
 constexpr int kMotorNumber = 3; // key of motor_column::kNumber
+constexpr RowCounter kRowCounter = RowCounter::Bits8;
 } // namespace variant_column
 
 // "Rates" (Qo): the ratios of motor to fan speed of the belt drives.
 namespace rate_column {
 constexpr int kRatio2A = 2; // belt type "2A"
 constexpr int kRatio3B = 3; // belt type "3B"
+constexpr RowCounter kRowCounter = RowCounter::Bits8;
 } // namespace rate_column
 
 // "SectionAD" (Qo): air-side pressure-drop coefficients per element.
@@ -105,6 +114,7 @@ namespace drop_column {
 constexpr int kDesignation = 1;
 constexpr int kCoefficients = 2; // 2..7: the six coefficients, in order
 constexpr int kKey = 8;          // rows of the coil, the unit size or 0
+constexpr RowCounter kRowCounter = RowCounter::Bits8;
 } // namespace drop_column
 
 // "Teploobm" (Qo): water-side pressure drop of the coils, a quartic of the
@@ -117,6 +127,7 @@ constexpr int kConstantTerm = 7; // the coefficient of G^0
 constexpr int kRows = 8;
 constexpr int kConnection1 = 9;  // ElmConn1
 constexpr int kConnection2 = 10; // ElmConn2
+constexpr RowCounter kRowCounter = RowCounter::Bits16;
 } // namespace coil_column
 
 // "Zazor" (Qo): inlet gaps, two consecutive rows per fan model.
@@ -125,6 +136,7 @@ constexpr int kFanModel = 1;
 constexpr int kGap = 2;           // mm
 constexpr int kPressureCurve = 3; // 3..5: pressure quadratic in the air flow / 1000, Pa
 constexpr int kPowerCurve = 6;    // 6..8: power quadratic in the air flow / 1000, kW
+constexpr RowCounter kRowCounter = RowCounter::Bits8;
 } // namespace gap_column
 
 // "Acoustics" (Qo): the speed bands of the fan wheels.
@@ -134,6 +146,7 @@ constexpr int kLowestSpeed = 2;  // rpm, inclusive
 constexpr int kHighestSpeed = 3; // rpm, inclusive
 constexpr int kLevel = 4;        // one less than the speed looked up in "Acoustics2"
 constexpr int kCompactFan = 7;   // key of the compact fans
+constexpr RowCounter kRowCounter = RowCounter::Bits8;
 } // namespace speed_band_column
 
 // "Acoustics2" (Qo): the outlet spectra of the wheel classes.
@@ -141,12 +154,14 @@ namespace spectrum_column {
 constexpr int kCode = 1;
 constexpr int kSpeed = 2;    // ascending within a code
 constexpr int kBand125 = 3;  // 3..9: sound power, dB, 125..8000 Hz
+constexpr RowCounter kRowCounter = RowCounter::Bits8;
 } // namespace spectrum_column
 
 // "frq" and "Dir" (Frq): the rankings of the drive variants.
 namespace ranking_column {
 constexpr int kVariant = 1; // variant_column::kNumber of "EngineF" or "EngineD"
 constexpr int kRanking = 2; // the smallest non-zero wins
+constexpr RowCounter kRowCounter = RowCounter::Bits16;
 } // namespace ranking_column
 
 // "ZIZ" (Frq): the catalogue version.

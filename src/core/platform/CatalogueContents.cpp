@@ -177,24 +177,13 @@ std::optional<CataloguePlace> FirstUnpairedRow(OpenedTables& tables, Recordset* 
 // leaves its bounds there; the values are within their bounds already.
 std::optional<CataloguePlace> FirstCurveNotFalling(Recordset* rs, const TableBounds& t)
 {
-    const PressureCurveColumns& curve = t.pressureCurve;
     int row = 0;
     if (!ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
             ++row;
-            const auto pressureAt = [&](double q) { return RowPolynomial(r, curve.first, curve.count, q); };
-            return !FanCurveFalls(pressureAt, FieldNumber(r, curve.largestFlow));
+            return !RowCurveFalls(r, t.pressureCurve);
         }, [](const Recordset&) {}))
         return std::nullopt;
-    return CataloguePlace{t.table, row, curve.first};
-}
-
-// The polynomial of q whose `count` coefficients, highest power first,
-// stand in the current row of rs from column `first`.
-double DescendingRowPolynomial(const Recordset& rs, int first, int count, double q)
-{
-    double p = 0;
-    for (int k = 0; k < count; ++k) p = p * q + FieldNumber(rs, first + k);
-    return p;
+    return CataloguePlace{t.table, row, t.pressureCurve.first};
 }
 
 // A fan of a series table as its curve row is judged: the curve row (from

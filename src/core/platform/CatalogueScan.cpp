@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 
 namespace qo {
 
 int CountedRows(const Recordset& rs, RowCounter counter)
 {
-    const int limit = counter == RowCounter::Bits8 ? kMostBits8Rows : kMostBits16Rows;
+    const int limit = MostRows(counter);
     return std::clamp(rs.RecordCount(), 0, limit);
 }
 
@@ -107,9 +108,12 @@ double FieldNumber(const Recordset& rs, int field)
 
 double RowPolynomial(const Recordset& rs, int first, int count, double q)
 {
-    double p = 0;
-    for (int k = count - 1; k >= 0; --k) p = p * q + FieldNumber(rs, first + k);
-    return p;
+    return Polynomial(count, [&rs, first](int k) { return FieldNumber(rs, first + k); }, q);
+}
+
+double DescendingRowPolynomial(const Recordset& rs, int first, int count, double q)
+{
+    return Polynomial(count, [&rs, first, count](int k) { return FieldNumber(rs, first + count - 1 - k); }, q);
 }
 
 bool HoldsNumber(const Variant& v) { return v.isNumber() || (v.isText() && ParseNumber(v.toText()).has_value()); }

@@ -16,19 +16,9 @@
 
 #include "platform/Catalogue.h"
 #include "platform/CatalogueBounds.h"
+#include "platform/RowCounter.h"
 
 namespace qo {
-
-// Width of a reader's row counter.
-enum class RowCounter { Bits8, Bits16 };
-
-// The most rows a counter of each width walks.
-constexpr int kMostBits8Rows = 255;
-constexpr int kMostBits16Rows = 32767;
-
-// The most records the series loader walks: its row counter has 8 bits, and
-// the record after the 254th would overflow it.
-constexpr int kMostSeriesRecords = 254;
 
 // The number of rows a reader with this counter walks: the record count,
 // at most 255 (8 bits) or 32767 (16 bits).
@@ -82,6 +72,8 @@ double FieldNumber(const Recordset& rs, int field);
 // The polynomial of q whose `count` coefficients, lowest power first, stand
 // in the current row of rs from column `first` (each as FieldNumber reads it).
 double RowPolynomial(const Recordset& rs, int first, int count, double q);
+// The same of `count` coefficients kept highest power first.
+double DescendingRowPolynomial(const Recordset& rs, int first, int count, double q);
 
 // True when field value v is what a numeric column holds: a number or a
 // text that reads as one. An empty field (Null) and a text that is no

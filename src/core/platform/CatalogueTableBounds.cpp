@@ -1,4 +1,5 @@
 // The list of every catalogue column the program reads, with its bound.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -161,14 +162,17 @@ std::vector<BoundColumn> MonoblockColumns()
     return c;
 }
 
-// "VOV", "DIJ" and "GZ": the fan row, its whole numbers (CatInt, some of
-// them 0, the fan's length in 7) with the cross-section of its size; the
-// second series of "VOV" has a mass and a length of its own.
+// "VOV", "DIJ" and "GZ": the fan row, whose size index the load takes as
+// the row of its size, its whole numbers (CatInt, some of them 0, the fan's
+// length in 7) with the cross-section of its size; the second series of
+// "VOV" has a mass and a length of its own.
 std::vector<BoundColumn> LineFanColumns(bool secondSeries)
 {
     using namespace line_fan_column;
     std::vector<BoundColumn> c{{kName, B::Text}, {kSectionWidth, B::Dimension}, {kSectionHeight, B::Dimension}};
     FanRow(c, kData, 10, secondSeries ? kLineFanRow : kSecondLineFanRow);
+    for (BoundColumn& size : c)
+        if (size.column == kSizeIndex) size = {.column = kSizeIndex, .bound = B::Position, .mostKey = kMostSeriesSizes};
     Span(c, kIntegers + 2, 5, B::ShortAmount);
     c.push_back({kIntegers + 7, B::Dimension});
     Span(c, kIntegers + 8, 2, B::ShortAmount);
@@ -238,8 +242,10 @@ std::vector<BoundColumn> MassColumns(bool round)
     using namespace mass_column;
     constexpr RowsWithout kBlockEntries{kCode, "10"};
     const RowsWithout unweighed = round ? RowsWithout{} : kBlockEntries;
-    std::vector<BoundColumn> c{{kDesignation, B::Text},  {kCode, B::Position},
-                               {kSizeIndex, B::Position}, {kEntry, B::Position},
+    std::vector<BoundColumn> c{{kDesignation, B::Text},
+                               {.column = kCode, .bound = B::Position, .mostKey = kMostElementCodes},
+                               {.column = kSizeIndex, .bound = B::Position, .mostKey = kMostElementSizes},
+                               {.column = kEntry, .bound = B::Position, .mostKey = kMostElementEntries},
                                {kMass, B::Quantity, false, unweighed}, {kLength, B::Dimension, false, unweighed}};
     if (round) {
         Span(c, round_mass_column::kWidth, 2, B::Dimension);
@@ -260,14 +266,16 @@ constexpr KindsAtEverySize ElementKindsBySize() { return {mass_column::kCode, ma
 std::vector<BoundColumn> AcousticColumns()
 {
     using namespace acoustic_column;
-    std::vector<BoundColumn> c{{kFan, B::WholeNumber}, {kPosition, B::Position}, {kAbscissa, B::Quantity}};
+    std::vector<BoundColumn> c{{.column = kFan, .bound = B::Position, .mostKey = kMostSoundFans},
+                               {.column = kPosition, .bound = B::Position, .mostKey = kSoundPositions},
+                               {kAbscissa, B::Quantity}};
     Span(c, kAbscissa + 1, 10, B::FanSoundLevel);
     return c;
 }
 
 std::vector<BoundColumn> SilencerColumns()
 {
-    std::vector<BoundColumn> c{{silencer_column::kRow, B::Position}};
+    std::vector<BoundColumn> c{{.column = silencer_column::kRow, .bound = B::Position, .mostKey = kMostSilencerRows}};
     Span(c, silencer_column::kBands, 8, B::SoundLevel);
     return c;
 }
@@ -277,7 +285,7 @@ std::vector<BoundColumn> SilencerColumns()
 std::vector<BoundColumn> CompactFanColumns()
 {
     using namespace compact_fan_column;
-    std::vector<BoundColumn> c{{kNumber, B::WholeNumber}, {kName, B::Text}};
+    std::vector<BoundColumn> c{{.column = kNumber, .bound = B::Position, .mostKey = kMostSeriesModels}, {kName, B::Text}};
     Span(c, kIntegers, 3, B::Position);
     Span(c, kIntegers + 3, 3, B::WholeNumber);
     return c;
@@ -314,6 +322,40 @@ std::vector<BoundColumn> WithText(std::vector<BoundColumn> c, int textColumn)
     return c;
 }
 
+// A motor table of the main catalogue: each motor held once under its
+// number, which the drive variants name.
+TableBounds MainMotors(const char* table)
+{
+    return {.file = "Qo.db",
+            .table = table,
+            .columns = MotorColumns(),
+            .uniqueKey = motor_column::kNumber,
+            .counter = motor_column::kRowCounter};
+}
+
+// A drive variant table, its rows numbered by their positions, which the
+// rankings name.
+TableBounds DriveVariants(const char* table)
+{
+    return {.file = "Qo.db",
+            .table = table,
+            .columns = VariantColumns(),
+            .numberedRows = true,
+            .references = VariantKeys(),
+            .counter = variant_column::kRowCounter};
+}
+
+// A motor table of the compact catalogue, whose motors the compact fans
+// reach by their positions.
+TableBounds CompactMotors(const char* table)
+{
+    return {.file = "JXO.db",
+            .table = table,
+            .columns = MotorColumns(),
+            .numberedRows = true,
+            .counter = motor_column::kRowCounter};
+}
+
 } // namespace
 
 const std::vector<TableBounds>& CatalogueTableBounds()
@@ -326,24 +368,28 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .numberedRows = true,
          .elements = {section_column::kDesignation, section_column::kSize, section_column::kCode},
          .fixedByKind = {section_column::kGroup, section_column::kCode},
-         .mostRows = kMostBits16Rows},
+         .counter = section_column::kRowCounter},
         {.file = "Qo.db",
          .table = "Fans",
          .columns = WithText(FanTableBounds(), fan_column::kModel),
          .uniqueKey = fan_column::kModel,
-         .pressureCurve = {fan_column::kPressureCurve, 5, fan_column::kLargestFlow},
-         .efficiencyCurve = fan_column::kEfficiencyCurve},
-        {"Qo.db", "Engine", MotorColumns(), motor_column::kNumber},
-        {"Qo.db", "EngineOMB", MotorColumns(), motor_column::kNumber},
-        {"Qo.db", "EngineSalmik", MotorColumns(), motor_column::kNumber},
-        {"Qo.db", "EngineF", VariantColumns(), -1, true, VariantKeys()},
-        {"Qo.db", "EngineD", VariantColumns(), -1, true, VariantKeys()},
+         .pressureCurve = kFanPressureCurve,
+         .efficiencyCurve = fan_column::kEfficiencyCurve,
+         .counter = fan_column::kRowCounter},
+        MainMotors("Engine"),
+        MainMotors("EngineOMB"),
+        MainMotors("EngineSalmik"),
+        DriveVariants("EngineF"),
+        DriveVariants("EngineD"),
         // The belt drive's sheaves and belts: opened with the motor table, no
         // row read.
         {.file = "Qo.db", .table = "Sheaves", .rowsRead = false},
         {.file = "Qo.db", .table = "Belts", .rowsRead = false},
-        {"Qo.db", "Rates", Columns({{rate_column::kRatio2A, B::Quantity}, {rate_column::kRatio3B, B::Quantity}})},
-        {"Qo.db", "SectionAD", DropColumns()},
+        {.file = "Qo.db",
+         .table = "Rates",
+         .columns = Columns({{rate_column::kRatio2A, B::Quantity}, {rate_column::kRatio3B, B::Quantity}}),
+         .counter = rate_column::kRowCounter},
+        {.file = "Qo.db", .table = "SectionAD", .columns = DropColumns(), .counter = drop_column::kRowCounter},
         // The rows a coil is chosen with find the coil's air-side drop; a
         // coil listed is listed at every size whose sections hold it.
         {.file = "Qo.db",
@@ -352,26 +398,31 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .references = {{coil_column::kModel, "SectionAD", drop_column::kDesignation, coil_column::kRows, drop_column::kKey}},
          .listedAtSizes = {coil_column::kModel, coil_column::kSize, "Секции", section_column::kDesignation,
                            section_column::kSize},
-         .mostRows = kMostBits16Rows},
-        {"Qo.db", "Zazor", GapColumns()},
+         .counter = coil_column::kRowCounter},
+        {.file = "Qo.db", .table = "Zazor", .columns = GapColumns(), .counter = gap_column::kRowCounter},
         // A wheel class's speed bands name its spectra.
         {.file = "Qo.db",
          .table = "Acoustics",
          .columns = SpeedBandColumns(B::WholeNumber),
          .references = {{speed_band_column::kCode, "Acoustics2", spectrum_column::kCode}},
-         .soundOrder = SoundRowOrder::SpeedBands},
-        {.file = "Qo.db", .table = "Acoustics2", .columns = SpectrumColumns(), .soundOrder = SoundRowOrder::SpectraBySpeed},
+         .soundOrder = SoundRowOrder::SpeedBands,
+         .counter = speed_band_column::kRowCounter},
+        {.file = "Qo.db",
+         .table = "Acoustics2",
+         .columns = SpectrumColumns(),
+         .soundOrder = SoundRowOrder::SpectraBySpeed,
+         .counter = spectrum_column::kRowCounter},
         {.file = "Frq.db",
          .table = "frq",
          .columns = RankingTableBounds(),
          .notAllZero = ranking_column::kRanking,
-         .mostRows = kMostBits16Rows},
+         .counter = ranking_column::kRowCounter},
         {.file = "Frq.db",
          .table = "Dir",
          .columns = RankingTableBounds(),
          .notAllZero = ranking_column::kRanking,
-         .mostRows = kMostBits16Rows},
-        {"Frq.db", "ZIZ", Columns({{version_column::kVersion, B::Text}})},
+         .counter = ranking_column::kRowCounter},
+        {.file = "Frq.db", .table = "ZIZ", .columns = Columns({{version_column::kVersion, B::Text}}), .firstRowAlone = true},
         // A section whose key its code fixes (a filter's class, or none) is
         // looked up by that key whatever variant is chosen.
         {.file = "JXO.db",
@@ -379,7 +430,7 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .columns = CompactSectionColumns(),
          .numberedRows = true,
          .fixedKey = {compact_section_column::kVariantKey, section_column::kCode, compact_section_column::FixedVariantKey},
-         .mostRows = kMostBits16Rows},
+         .counter = section_column::kRowCounter},
         {.file = "JXO.db",
          .table = "JXO",
          .columns = CompactFanColumns(),
@@ -400,13 +451,13 @@ const std::vector<TableBounds>& CatalogueTableBounds()
                        .efficiency = compact_curve_column::kSecondCurve,
                        .efficiencyRows = compact_fan_column::kEfficiencyFans},
          .mostRows = kMostSeriesRecords},
-        {"JXO.db", "Engine", MotorColumns(), -1, true},
-        {"JXO.db", "EngineOMB", MotorColumns(), -1, true},
-        {"JXO.db", "EngineSalmik", MotorColumns(), -1, true},
+        CompactMotors("Engine"),
+        CompactMotors("EngineOMB"),
+        CompactMotors("EngineSalmik"),
         // Every compact fan's size index has its cross-section.
         {.file = "JXO.db",
          .table = "Rasmer",
-         .columns = Columns({{compact_size_column::kSizeIndex, B::Position},
+         .columns = Columns({{.column = compact_size_column::kSizeIndex, .bound = B::Position, .mostKey = kMostSeriesSizes},
                              {compact_size_column::kWidth, B::Dimension},
                              {compact_size_column::kHeight, B::Dimension}}),
          .keysNamedIn = {{compact_size_column::kSizeIndex, "JXO", compact_fan_column::kIntegers}},
@@ -530,9 +581,8 @@ const std::vector<TableBounds>& CatalogueTableBounds()
 
 int RowLimit(const TableBounds& t)
 {
-    // "ZIZ" is read at its first row alone.
-    if (!t.rowsRead || std::string(t.table) == "ZIZ") return 0;
-    return t.mostRows > 0 ? t.mostRows : kMostBits8Rows;
+    if (!t.rowsRead || t.firstRowAlone) return 0;
+    return t.mostRows > 0 ? std::min(t.mostRows, MostRows(t.counter)) : MostRows(t.counter);
 }
 
 const TableBounds* FindTableBounds(const std::string& file, const std::string& table)

@@ -5,7 +5,14 @@
 // 0-based ordinals; a span of columns is named by its first column and read
 // on from it into consecutive entries of its array.
 
+#include "platform/RowCounter.h"
+
 namespace qo {
+
+// The series loader walks every table with an 8-bit row counter, and the
+// record after the 254th would overflow it: it reads at most 254 records.
+constexpr RowCounter kSeriesRowCounter = RowCounter::Bits8;
+constexpr int kMostSeriesRecords = MostRows(kSeriesRowCounter) - 1;
 
 // The most rows the series loader keeps of a table, where fewer than its
 // row counter walks: fan models and curve records 1..55, sizes 1..19 (the
@@ -14,6 +21,18 @@ namespace qo {
 constexpr int kMostSeriesModels = 55;
 constexpr int kMostSeriesSizes = 19;
 constexpr int kMostLineModels = 35;
+
+// The largest keys the series loader takes as indexes into its arrays (each
+// from 1, or 0 where the bound of the column allows it): the element codes,
+// size indexes and entries of "Mass", the fans and positions of "Acoustic"
+// and the silencer rows of "SGa". The list of bounds declares each with its
+// column, and the loader reads the range from there.
+constexpr int kMostElementCodes = 13;
+constexpr int kMostElementSizes = 10;
+constexpr int kMostElementEntries = 50;
+constexpr int kMostSoundFans = 23;
+constexpr int kSoundPositions = 6;
+constexpr int kMostSilencerRows = 12;
 
 // Series tables, one row per fan model.
 
@@ -116,15 +135,15 @@ constexpr int kDesignation5 = 11;
 
 // "Acoustic": six consecutive rows per fan.
 namespace acoustic_column {
-constexpr int kFan = 1;       // 1..23
-constexpr int kPosition = 3;  // 1..6: inlet, outlet, surroundings, each at a lower and an upper abscissa
+constexpr int kFan = 1;       // 1..kMostSoundFans
+constexpr int kPosition = 3;  // 1..kSoundPositions: inlet, outlet, surroundings, each at a lower and an upper abscissa
 constexpr int kAbscissa = 4;  // Pa; 4..14 are the eleven values of the row into CatSnd 1..11
 constexpr int kBand125 = 8;   // 8..14: levels 125..8000 Hz
 } // namespace acoustic_column
 
 // "SGa": insertion loss of one silencer.
 namespace silencer_column {
-constexpr int kRow = 2;    // 1..12
+constexpr int kRow = 2;    // 1..kMostSilencerRows
 constexpr int kBands = 3;  // 3..10 into CatSGa 1..8
 } // namespace silencer_column
 

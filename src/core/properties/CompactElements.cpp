@@ -9,6 +9,7 @@
 #include "model/SectionCodes.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 #include "program/MsgWork.h"
 #include "properties/CompactRecovery.h"
 #include "texts/LangText.h"
@@ -276,7 +277,7 @@ private:
         if (el_.ElmT2[e_] <= 10) Impossible();
         float base = 0;
         KPDrecH(el_.ElmT1[e_], el_.ElmT2[e_], el_.ElmRH2[e_], base);
-        const float E0 = static_cast<float>(Polynomial({0.287273096501, -1.259371503789, 1.89872702511, 0.078231222512}, r) * base);
+        const float E0 = static_cast<float>(DescendingPolynomial({0.287273096501, -1.259371503789, 1.89872702511, 0.078231222512}, r) * base);
         float kv = RecuperatorVelocityFactor(v);
         if (kv == 0) Impossible(); // above 5 m/s the exchanger has no curve
         const std::uint8_t size = m_.unit.ChanSize;
@@ -287,8 +288,8 @@ private:
     void Plate()
     {
         const float r = Ratio();
-        const double f = Polynomial({0.152366259120299, -0.737911464785684, 1.43753479587873, 0.148452296173734}, r);
-        const double k = Polynomial({-0.003124389768, 0.032136580467, -0.132535498089, 1.21554104946}, V_);
+        const double f = DescendingPolynomial({0.152366259120299, -0.737911464785684, 1.43753479587873, 0.148452296173734}, r);
+        const double k = DescendingPolynomial({-0.003124389768, 0.032136580467, -0.132535498089, 1.21554104946}, V_);
         const float F = static_cast<float>(f * k * PlateRecuperatorBase(el_.ElmT1[e_], el_.ElmT2[e_], el_.ElmRH2[e_]));
         const int sizeNo = m_.unit.SizeNo;
         float ks = 1.0f;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 #include "treatment/HeatRecoveryChain.h"
 #include "treatment/Psychrometrics.h"
 
@@ -41,8 +42,8 @@ float PlateRecuperatorBase(float tOut, float tExh, std::uint8_t phi)
 
 float RegeneratorEfficiency(float r, float v)
 {
-    const double g = Polynomial({0.30144427372, -1.335206194099, 2.149923889113, -0.115824557432}, r);
-    const double h = Polynomial({0.0303030303030027, -0.450505050506763, 2.95909090910754, -14.5040404040847, 100.566666666697}, v);
+    const double g = DescendingPolynomial({0.30144427372, -1.335206194099, 2.149923889113, -0.115824557432}, r);
+    const double h = DescendingPolynomial({0.0303030303030027, -0.450505050506763, 2.95909090910754, -14.5040404040847, 100.566666666697}, v);
     return static_cast<float>(g * h);
 }
 

@@ -17,7 +17,7 @@ const LangText kSecondFan{"В линии больше одного вентил�
 // A section code of the catalogue's section table.
 bool InSectionCatalogue(const Model& m, int code)
 {
-    return ScanFirst(m.catalogue.RsSec.get(), RowCounter::Bits16, {FieldKey(section_column::kCode, code)}, [](const Recordset&) {});
+    return ScanFirst(m.catalogue.RsSec.get(), section_column::kRowCounter, {FieldKey(section_column::kCode, code)}, [](const Recordset&) {});
 }
 
 // The main window's list takes the stored entry.

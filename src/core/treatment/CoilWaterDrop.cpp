@@ -1,9 +1,9 @@
 #include "treatment/CoilWaterDrop.h"
 
 #include <array>
-#include <cmath>
 #include <vector>
 
+#include "numbers/Polynomial.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/MsgWork.h"
@@ -59,16 +59,13 @@ const std::array<CoilPolynomial, 24>& ChannelCoils()
 float dPchart(Model& m, Prompt& prompt, const std::string& model, std::uint8_t rows, float G, std::uint8_t e)
 {
     float dp = 0;
-    ScanFirst(m.catalogue.RsTeplo.get(), RowCounter::Bits16,
+    ScanFirst(m.catalogue.RsTeplo.get(), coil_column::kRowCounter,
               {{coil_column::kSize, static_cast<int>(m.unit.SizeNo)}, {coil_column::kModel, model},
                {coil_column::kRows, static_cast<int>(rows)}},
               [&](const Recordset& rs) {
                   // From the coefficient of G^4 down to the constant; an empty field reads as 0.
-                  const double g = G;
-                  double sum = 0;
-                  for (int f = coil_column::kQuarticTerm; f <= coil_column::kConstantTerm; ++f)
-                      sum += FieldNumber(rs, f) * std::pow(g, coil_column::kConstantTerm - f);
-                  dp = static_cast<float>(sum);
+                  const int terms = coil_column::kConstantTerm - coil_column::kQuarticTerm + 1;
+                  dp = static_cast<float>(DescendingRowPolynomial(rs, coil_column::kQuarticTerm, terms, G));
                   if (e >= 1 && e <= kMaxElements) {
                       m.elements.ElmConn1[e] = FieldText(rs, coil_column::kConnection1);
                       m.elements.ElmConn2[e] = FieldText(rs, coil_column::kConnection2);
@@ -91,7 +88,7 @@ float dPwwn(float G, std::uint8_t model)
     double dp = 0;
     for (const auto& coil : ChannelCoils()) {
         if (coil.model != model) continue;
-        for (std::size_t k = 0; k < coil.c.size(); ++k) dp += coil.c[k] * std::pow(static_cast<double>(G), static_cast<int>(k));
+        dp = Polynomial(static_cast<int>(coil.c.size()), [&coil](int k) { return coil.c[static_cast<std::size_t>(k)]; }, G);
         break;
     }
     const float result = static_cast<float>(dp);

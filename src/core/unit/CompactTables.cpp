@@ -228,7 +228,7 @@ private:
             const std::size_t p = static_cast<std::size_t>(i);
             key = Key(p, key);
             const int code = s_.SecType[p];
-            const bool found = ScanFirst(rs_, RowCounter::Bits16, [&](const Recordset& r) {
+            const bool found = ScanFirst(rs_, section_column::kRowCounter, [&](const Recordset& r) {
                 return FieldNumber(r, section_column::kSize) == m_.unit.SizeNo && FieldNumber(r, section_column::kCode) == code &&
                        KeyFits(r, p, key);
             }, [&](const Recordset& r) { Row(i, code, key, r, length); });

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "numbers/Polynomial.h"
+
 namespace qo {
 namespace {
 
@@ -89,9 +91,7 @@ template <std::size_t N> std::optional<float> Evaluate(const Curve (&table)[N], 
     if (model < 1 || model >= static_cast<int>(N)) return std::nullopt;
     const Curve& c = table[model];
     if (c == kNoCurve) return std::nullopt;
-    double sum = 0;
-    for (std::size_t k = c.size(); k-- > 0;) sum = sum * x + c[k];
-    return static_cast<float>(sum);
+    return static_cast<float>(AscendingPolynomial(c, x));
 }
 
 } // namespace

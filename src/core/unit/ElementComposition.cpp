@@ -27,7 +27,7 @@ float FreeArea(const Recordset& rs) { return static_cast<float>(FieldNumber(rs, 
 
 void ForEachSectionRow(Recordset* rs, int code, int size, const RowAction& apply)
 {
-    ScanLast(rs, RowCounter::Bits16, {FieldKey(section_column::kCode, code), FieldKey(section_column::kSize, size)}, apply);
+    ScanLast(rs, section_column::kRowCounter, {FieldKey(section_column::kCode, code), FieldKey(section_column::kSize, size)}, apply);
 }
 
 void ElmtChart(Model& m)
@@ -54,7 +54,7 @@ float Fmin(Model& m, int size)
             for (int j = 1; j <= m.sections.SecNElm[i] && j <= 3; ++j) {
                 const std::string& name = m.sections.ElmName[i][j];
                 const FieldKey designation(section_column::kDesignation, name), ofSize(section_column::kSize, size);
-                ScanLast(rs, RowCounter::Bits16, {designation, ofSize}, [&](const Recordset& row) {
+                ScanLast(rs, section_column::kRowCounter, {designation, ofSize}, [&](const Recordset& row) {
                     const float a = FreeArea(row);
                     if (i != m.sections.PosRec) minimum.Offer(a);
                     m.sections.ElmArea[i][j] = a;

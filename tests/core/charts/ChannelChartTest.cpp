@@ -7,6 +7,7 @@
 #include "charts/SeriesCatalogues.h"
 #include "model/AirHelpers.h"
 #include "numbers/Numbers.h"
+#include "numbers/Polynomial.h"
 #include "platform/Prompt.h"
 
 namespace qo {

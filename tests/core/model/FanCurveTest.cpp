@@ -8,10 +8,14 @@
 namespace qo {
 namespace {
 
-TEST(Quartic, LowestPowerFirst)
+TEST(FanPolynomial, LowestPowerFirst)
 {
-    EXPECT_DOUBLE_EQ(Quartic({1, 2, 3, 4, 5}, 2), 1 + 2 * 2 + 3 * 4 + 4 * 8 + 5 * 16);
-    EXPECT_DOUBLE_EQ(Quartic({7, 0, 0, 0, 0}, 1e6), 7);
+    std::array<CircuitData::PerSide<double>, 5> k{};
+    for (std::size_t power = 0; power < 5; ++power) k[power][1] = static_cast<double>(power + 1);
+    EXPECT_DOUBLE_EQ(FanPolynomial(k, 1, 2), 1 + 2 * 2 + 3 * 4 + 4 * 8 + 5 * 16);
+    EXPECT_DOUBLE_EQ(FanPolynomial(k, 0, 1e6), 0);
+    k[0][0] = 7;
+    EXPECT_DOUBLE_EQ(FanPolynomial(k, 0, 1e6), 7);
 }
 
 // Circuit 0 with the pressure curve p(q) = p0 + p2 q^2 and the efficiency

@@ -101,8 +101,10 @@ INSTANTIATE_TEST_SUITE_P(ChangedSizeOrKind, PlacedCatalogueDamage, ::testing::Va
     // Every fan's size changed: no cross-section is at fault alone.
     PlacedDamage{"JXO", "UPDATE \"JXO\" SET f2 = 13;", {"Rasmer", 0, 1, "JXO"}},
     // Two cross-sections' sizes changed: one row of the other table lacks
-    // its key, and it is not named for the two.
-    PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f1 = f1 + 20 WHERE rowid IN (3, 4);", {"Rasmer", 0, 1, "JXO"}},
+    // its key, and it is not named for the two; sizes beyond the loader's
+    // largest are refused at the first of them.
+    PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f1 = f1 + 10 WHERE rowid IN (3, 4);", {"Rasmer", 0, 1, "JXO"}},
+    PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f1 = f1 + 20 WHERE rowid IN (3, 4);", {"Rasmer", 3, 1}},
     // An element row's group changed: its mass of 0 is no fault of the mass.
     PlacedDamage{"Qo", "UPDATE \"Секции\" SET f11 = 5 WHERE rowid = 456;", {"Секции", 456, 11}},
     // Every coil's model changed: the first row's is named, not the first

@@ -329,6 +329,13 @@ INSTANTIATE_TEST_SUITE_P(AsTheReadersRead, ListedDamage, ::testing::Values(
     CatalogueDamage{"VOV", "Mass", "UPDATE \"Mass\" SET f3 = 13 WHERE f0 = 2;", 3, 0, ", строка 2, поле f3"},
     CatalogueDamage{"JXO", "JXO", "UPDATE \"JXO\" SET f2 = 13 WHERE f0 = 5;", 8, 0, ", строка 5, поле f2"}), CaseName);
 
+// Damage that once ran to a success with a result left empty or to "no
+// variants": a line's sound table cut to one row (every fan's sound levels
+// empty), every compact section at a size index no byte keeps.
+INSTANTIATE_TEST_SUITE_P(EmptiedResults, ListedDamage, ::testing::Values(
+    CatalogueDamage{"VOV", "Acoustic", "DELETE FROM \"Acoustic\" WHERE rowid > 1;", 3, 0, ", строка 2, поле f3"},
+    CatalogueDamage{"JXO", "Секции", "UPDATE \"Секции\" SET f1 = 256;", 8, 0, ", строка 1, поле f1"}), CaseName);
+
 // The verdict on a series file damaged as above names the row and the field.
 struct NamedPlace {
     const char* db;

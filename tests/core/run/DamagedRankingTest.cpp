@@ -5,6 +5,9 @@
 // fine, or read as a zero.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/shell/LoaderFixture.h"
 #include "calc/FanSelection.h"
 #include "core/support/TempCatalogue.h"
@@ -99,6 +102,25 @@ TEST_F(DamagedRanking, ASoundFileHasNoUnreadTable)
         m.view.props.Combo2.ListIndex = method;
         EXPECT_EQ(UnreadSelectionTable(m), UnreadTable{}) << method;
     }
+}
+
+// A fan whose pressure curve rises over its flow range, in a fan table the
+// run reads without the file's check (a table the program holds open): the
+// selection names the fan table as the check names it, by the one rule of
+// the list, rather than finding a duty where no falling curve meets the
+// system.
+TEST_F(DamagedRanking, ARisingFanCurveIsAnUnreadFanTable)
+{
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    std::vector<Variant> fan{Variant(1.0), Variant(std::string("450Z")), Variant(9000.0), Variant(1536.0), Variant(2900.0)};
+    // 1500 Pa at no flow rising to 2000 Pa at 9000 m3/h; 10 % efficiency and more.
+    for (const double k : {1500.0, 0.0555556, 0.0, 0.0, 0.0, 0.0, 10.0, 0.0166667, -1.23457e-06, 0.0, 0.0}) fan.emplace_back(k);
+    m.catalogue.RsFan = MakeMemoryRecordset({fan});
+    EXPECT_EQ(UnreadSelectionTable(m), (UnreadTable{"Qo.db", "Fans"}));
+    fan[7] = Variant(-2.09877e-05); // the sample's own curve, falling to 300 Pa
+    m.catalogue.RsFan = MakeMemoryRecordset({fan});
+    EXPECT_EQ(UnreadSelectionTable(m), UnreadTable{});
 }
 
 } // namespace

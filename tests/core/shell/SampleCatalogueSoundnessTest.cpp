@@ -225,9 +225,7 @@ double AirPower(double flow, double pressure) { return flow / 3600 * pressure; }
 
 double Polynomial(const Recordset& r, int first, int count, double x, bool descending)
 {
-    double v = 0;
-    for (int k = 0; k < count; ++k) v = v * x + FieldNumber(r, descending ? first + k : first + count - 1 - k);
-    return v;
+    return descending ? DescendingRowPolynomial(r, first, count, x) : RowPolynomial(r, first, count, x);
 }
 
 // Along the fan curve up to the largest flow: input power in W above the air
