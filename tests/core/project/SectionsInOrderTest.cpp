@@ -13,6 +13,7 @@
 #include "catalogue/NewUnitWizard.h"
 #include "core/project/ProjectSteps.h"
 #include "core/support/CatalogueAdding.h"
+#include "core/walk/UnitInvariants.h"
 #include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
 #include "unit/AirFlowEntry.h"
@@ -351,6 +352,40 @@ TEST_F(SectionsInOrder, TheReserveFansStayOutsideS4)
         if (m.sections.SecType[i] == section::kFan && m.sections.SecTier[i] == 1) m.sections.CurSec = static_cast<std::uint8_t>(i);
     ASSERT_EQ(mnuMoveR_Click(m), EditResult::Done);
     ExpectChained(m);
+}
+
+// S3 and S4 of the reserve fan replace a recuperator, and with them every
+// move lays the unit out anew in another order: right after each edit, before any run, each section names its own
+// elements (the fans "V1", S3 and S4 their own), by which their areas and
+// drops are looked up; so it does after the opposite move, a deletion and an
+// addition.
+TEST_F(SectionsInOrder, EachSectionNamesItsOwnElementsAfterAnEdit)
+{
+    Add(Tree::Both, kPlateRecuperator);
+    ASSERT_EQ(test::walk::ElementNamesNotTheirSections(m), "");
+    Add(Tree::Both, section::kReserveFanDamper); // replaces the recuperator
+    EXPECT_EQ(test::walk::ElementNamesNotTheirSections(m), "") << "replaced: " << testing::PrintToString(OrderOf(m));
+    Add(Tree::Lower, section::kHeater);
+    EXPECT_EQ(test::walk::ElementNamesNotTheirSections(m), "") << "added: " << testing::PrintToString(OrderOf(m));
+    const std::vector<Listed> start = OrderOf(m);
+    for (int selected = 1; selected <= m.sections.NSec; ++selected)
+        for (const bool right : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "position " << selected << (right ? " right" : " left"));
+            Model moved = m;
+            moved.sections.CurSec = static_cast<std::uint8_t>(selected);
+            if ((right ? mnuMoveR_Click(moved) : mnuMoveL_Click(moved)) != EditResult::Done) continue;
+            EXPECT_EQ(test::walk::ElementNamesNotTheirSections(moved), "") << testing::PrintToString(OrderOf(moved));
+            if ((right ? mnuMoveL_Click(moved) : mnuMoveR_Click(moved)) != EditResult::Done) continue;
+            EXPECT_EQ(test::walk::ElementNamesNotTheirSections(moved), "") << testing::PrintToString(OrderOf(moved));
+        }
+    ASSERT_EQ(OrderOf(m), start);
+    const auto heater = std::find_if(start.begin(), start.end(), [](const Listed& l) { return l.code == section::kHeater; });
+    ASSERT_NE(heater, start.end()) << testing::PrintToString(start);
+    m.sections.CurSec = static_cast<std::uint8_t>(heater - start.begin() + 1);
+    ASSERT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
+    EXPECT_EQ(test::walk::ElementNamesNotTheirSections(m), "") << "deleted";
+    Add(Tree::Lower, section::kFilterEU3);
+    EXPECT_EQ(test::walk::ElementNamesNotTheirSections(m), "") << "added";
 }
 
 // Deleting sections: the length shown is that of the sections left.
