@@ -16,6 +16,7 @@
 #include "core/walk/UnitInvariants.h"
 #include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
+#include "properties/PropertiesLoad.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/DrawU2.h"
 #include "unit/Drawing.h"
@@ -25,6 +26,14 @@ namespace qo {
 namespace {
 
 using test::AddFromCatalogue;
+
+struct HumidifierPageHost : PropertiesHost {
+    void FanChart() override {}
+    void SelectUnitSize(int) override {}
+    void ShowMethodDescription() override {}
+    void SectionDrops() override {}
+    void NameUst() override {}
+};
 using test::CatalogueKey;
 using Tree = CatalogueTreeId;
 
@@ -368,16 +377,19 @@ TEST_F(SectionsInOrder, EachSectionNamesItsOwnElementsAfterAnEdit)
     Add(Tree::Lower, section::kHeater);
     EXPECT_EQ(test::walk::ElementNamesNotTheirSections(m), "") << "added: " << testing::PrintToString(OrderOf(m));
     const std::vector<Listed> start = OrderOf(m);
+    int moves = 0;
     for (int selected = 1; selected <= m.sections.NSec; ++selected)
         for (const bool right : {false, true}) {
             SCOPED_TRACE(testing::Message() << "position " << selected << (right ? " right" : " left"));
             Model moved = m;
             moved.sections.CurSec = static_cast<std::uint8_t>(selected);
             if ((right ? mnuMoveR_Click(moved) : mnuMoveL_Click(moved)) != EditResult::Done) continue;
+            ++moves;
             EXPECT_EQ(test::walk::ElementNamesNotTheirSections(moved), "") << testing::PrintToString(OrderOf(moved));
             if ((right ? mnuMoveL_Click(moved) : mnuMoveR_Click(moved)) != EditResult::Done) continue;
             EXPECT_EQ(test::walk::ElementNamesNotTheirSections(moved), "") << testing::PrintToString(OrderOf(moved));
         }
+    EXPECT_GT(moves, 2);
     ASSERT_EQ(OrderOf(m), start);
     const auto heater = std::find_if(start.begin(), start.end(), [](const Listed& l) { return l.code == section::kHeater; });
     ASSERT_NE(heater, start.end()) << testing::PrintToString(start);
@@ -386,6 +398,38 @@ TEST_F(SectionsInOrder, EachSectionNamesItsOwnElementsAfterAnEdit)
     EXPECT_EQ(test::walk::ElementNamesNotTheirSections(m), "") << "deleted";
     Add(Tree::Lower, section::kFilterEU3);
     EXPECT_EQ(test::walk::ElementNamesNotTheirSections(m), "") << "added";
+}
+
+// The humidifier's page, opened right after a move, offers as heating the
+// heater sections before the humidifier (first list) and after it (second
+// list), by their places in the unit as the move left it.
+TEST_F(SectionsInOrder, TheHumidifiersHeatingListsFollowAMove)
+{
+    Add(Tree::Both, section::kReserveFanDamper);
+    Add(Tree::Lower, section::kHeater);
+    Add(Tree::Lower, section::kHumidifier);
+    Add(Tree::Lower, section::kHeater);
+    int moves = 0;
+    for (int selected = 1; selected <= m.sections.NSec; ++selected)
+        for (const bool right : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "position " << selected << (right ? " right" : " left"));
+            Model moved = m;
+            moved.sections.CurSec = static_cast<std::uint8_t>(selected);
+            if ((right ? mnuMoveR_Click(moved) : mnuMoveL_Click(moved)) != EditResult::Done) continue;
+            ++moves;
+            std::vector<std::string> before = {"Нет"}, after = {"Нет"};
+            int humidifier = 0;
+            for (int i = 1; i <= moved.sections.NSec; ++i)
+                if (moved.sections.SecType[i] == section::kHumidifier) humidifier = i;
+            for (int i = 1; i <= moved.sections.NSec; ++i)
+                if (moved.sections.SecType[i] == section::kHeater) (i < humidifier ? before : after).push_back(std::to_string(i));
+            moved.sections.CurSec = static_cast<std::uint8_t>(humidifier);
+            HumidifierPageHost host;
+            Form_Activate(moved, prompt, host);
+            EXPECT_EQ(moved.view.props.Combo9.List, before) << testing::PrintToString(OrderOf(moved));
+            EXPECT_EQ(moved.view.props.Combo10.List, after);
+        }
+    EXPECT_GT(moves, 2);
 }
 
 // Deleting sections: the length shown is that of the sections left.
