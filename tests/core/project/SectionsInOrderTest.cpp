@@ -432,6 +432,29 @@ TEST_F(SectionsInOrder, TheHumidifiersHeatingListsFollowAMove)
     EXPECT_GT(moves, 2);
 }
 
+// The designation in the status bar, right after a move, is that of the
+// unit as the move left it: another flow entered, which changes nothing of
+// what the unit is made of, leaves it as it is.
+TEST_F(SectionsInOrder, TheDesignationShownFollowsAMove)
+{
+    Add(Tree::Both, section::kReserveFanDamper);
+    Add(Tree::Lower, section::kHeater);
+    Add(Tree::Lower, section::kFilterEU3);
+    int moves = 0;
+    for (int selected = 1; selected <= m.sections.NSec; ++selected)
+        for (const bool right : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "position " << selected << (right ? " right" : " left"));
+            Model moved = m;
+            moved.sections.CurSec = static_cast<std::uint8_t>(selected);
+            if ((right ? mnuMoveR_Click(moved) : mnuMoveL_Click(moved)) != EditResult::Done) continue;
+            ++moves;
+            const std::string shown = moved.view.main.StatusBar1Panel[1];
+            EnterAirFlow(moved, 0, "5100");
+            EXPECT_EQ(shown, moved.view.main.StatusBar1Panel[1]) << testing::PrintToString(OrderOf(moved));
+        }
+    EXPECT_GT(moves, 2);
+}
+
 // Deleting sections: the length shown is that of the sections left.
 TEST_F(SectionsInOrder, TheLengthShownFollowsADeletion)
 {
