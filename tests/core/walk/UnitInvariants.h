@@ -97,10 +97,10 @@ inline std::string TiersOutOfChain(const Model& m)
     return {};
 }
 
-// Each section of a sectional unit counts and names its own elements, by which their
-// free areas and drops are looked up: the designations its code gives them
-// (a slot the code leaves open keeps its text), else the section's own
-// designation for its one element.
+// Each section of a sectional unit counts and names its own elements, by
+// which their free areas and drops are looked up: the designations its code
+// gives them (a slot the code leaves open keeps its text), else the
+// section's own designation for its one element.
 inline std::string ElementNamesNotTheirSections(const Model& m)
 {
     if (Family(m) != UnitFamily::Sectional) return {};
