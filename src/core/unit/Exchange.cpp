@@ -6,6 +6,7 @@
 #include "unit/ElementValues.h"
 #include "treatment/ElementNumbering.h"
 #include "unit/Drawing.h"
+#include "unit/ElementComposition.h"
 
 namespace qo {
 
@@ -15,10 +16,13 @@ constexpr int kPositions = 20; // positions whose element data the exchange carr
 
 bool OnTier(const Model& m, int k, int tier) { return m.sections.SecTier[k] == tier || m.sections.SecTier[k] == 2; }
 
-// The six per-position entries that travel with a section in an exchange.
+// The per-position entries that travel with a section in an exchange. The
+// designation goes with the code: the element names of a section without
+// elements of its own are taken from it before the tables are rebuilt.
 void CopyPosition(Model& m, int to, int from)
 {
     m.sections.SecType[to] = m.sections.SecType[from];
+    m.sections.SecName[to] = m.sections.SecName[from];
     m.sections.SecChg[to] = m.sections.SecChg[from];
     if (to <= kChannelFlags && from <= kChannelFlags) m.sections.ElmSetK[to] = m.sections.ElmSetK[from];
     m.sections.SecTier[to] = m.sections.SecTier[from];
@@ -104,7 +108,10 @@ void ElPSave(Model& m)
     std::swap(m.elements.ElmOpt[a][0], m.elements.ElmOpt[c][0]);
 
     if (sectional) {
+        // Numbers and names follow the new order at once: the free areas
+        // and drops of the elements are looked up by these names.
         ElmtNamCalc(m);
+        ElmtChart(m);
         m.elements.CoilQ = {};
         m.elements.CoilGw = {};
         m.elements.CoilDPw = {};
@@ -124,6 +131,7 @@ void ElPSave(Model& m)
 
     m.sections.SecType[s] = 0;
     m.sections.SecTier[s] = 0;
+    m.sections.SecName[s].clear();
 
     if (sectional && m.sections.LayoutOk != 1) Drawing(m);
 }

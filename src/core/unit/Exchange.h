@@ -13,10 +13,11 @@ namespace qo {
 // position wins, and an equal SecX1 counts as a neighbour on either side.
 std::uint8_t FindNeighbour(const Model& m, int direction, int tier, int index);
 
-// Exchanges positions SecFrom and CurSec: code, changed flag, channel flag,
-// tier, shift and air side, the user-edit flags and the element parameters
-// (by element number in sectional and compact units, which are renumbered;
-// by position in duct lines). Sectional and compact units clear the coil
+// Exchanges positions SecFrom and CurSec: code, designation, changed flag,
+// channel flag, tier, shift and air side, the user-edit flags and the
+// element parameters (by element number in sectional and compact units,
+// whose elements are renumbered and renamed at once (ElmtChart); by
+// position in duct lines). Sectional and compact units clear the coil
 // results, which their move invalidates; a duct line's move keeps its
 // results, whose per-element values (coil results, pressure drops, the
 // power mark, the element's row of the table) go with the element. The

@@ -2,6 +2,7 @@
 
 #include "unit/ChannelLine.h"
 #include "unit/DataCh.h"
+#include "unit/Designation.h"
 #include "unit/DrawU2.h"
 #include "texts/LangText.h"
 #include "unit/EndElementRules.h"
@@ -153,6 +154,8 @@ EditResult Move(Model& m, int direction)
     DataCh(m, Invalidation::UserChange);
     m.sections.LayoutOk = 0;
     DrawU2(m); // lays the unit out anew
+    // The designation reads the sections where the new layout placed them.
+    NameUst(m);
     PrReset(m);
     if (!m.view.props.Combo9.List.empty()) m.view.props.Combo9.ListIndex = 0;
     if (!m.view.props.Combo10.List.empty()) m.view.props.Combo10.ListIndex = 0;

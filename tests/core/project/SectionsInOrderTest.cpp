@@ -13,8 +13,10 @@
 #include "catalogue/NewUnitWizard.h"
 #include "core/project/ProjectSteps.h"
 #include "core/support/CatalogueAdding.h"
+#include "core/walk/UnitInvariants.h"
 #include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
+#include "properties/PropertiesLoad.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/DrawU2.h"
 #include "unit/Drawing.h"
@@ -24,6 +26,14 @@ namespace qo {
 namespace {
 
 using test::AddFromCatalogue;
+
+struct HumidifierPageHost : PropertiesHost {
+    void FanChart() override {}
+    void SelectUnitSize(int) override {}
+    void ShowMethodDescription() override {}
+    void SectionDrops() override {}
+    void NameUst() override {}
+};
 using test::CatalogueKey;
 using Tree = CatalogueTreeId;
 
@@ -351,6 +361,98 @@ TEST_F(SectionsInOrder, TheReserveFansStayOutsideS4)
         if (m.sections.SecType[i] == section::kFan && m.sections.SecTier[i] == 1) m.sections.CurSec = static_cast<std::uint8_t>(i);
     ASSERT_EQ(mnuMoveR_Click(m), EditResult::Done);
     ExpectChained(m);
+}
+
+// S3 and S4 of the reserve fan replace a recuperator, and with them every
+// move lays the unit out anew in another order: right after each edit, before any run, each section names its own
+// elements (the fans "V1", S3 and S4 their own), by which their areas and
+// drops are looked up; so it does after the opposite move, a deletion and an
+// addition.
+TEST_F(SectionsInOrder, EachSectionNamesItsOwnElementsAfterAnEdit)
+{
+    Add(Tree::Both, kPlateRecuperator);
+    ASSERT_EQ(test::walk::ElementNamesNotTheirSections(m), "");
+    Add(Tree::Both, section::kReserveFanDamper); // replaces the recuperator
+    EXPECT_EQ(test::walk::ElementNamesNotTheirSections(m), "") << "replaced: " << testing::PrintToString(OrderOf(m));
+    Add(Tree::Lower, section::kHeater);
+    EXPECT_EQ(test::walk::ElementNamesNotTheirSections(m), "") << "added: " << testing::PrintToString(OrderOf(m));
+    const std::vector<Listed> start = OrderOf(m);
+    int moves = 0;
+    for (int selected = 1; selected <= m.sections.NSec; ++selected)
+        for (const bool right : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "position " << selected << (right ? " right" : " left"));
+            Model moved = m;
+            moved.sections.CurSec = static_cast<std::uint8_t>(selected);
+            if ((right ? mnuMoveR_Click(moved) : mnuMoveL_Click(moved)) != EditResult::Done) continue;
+            ++moves;
+            EXPECT_EQ(test::walk::ElementNamesNotTheirSections(moved), "") << testing::PrintToString(OrderOf(moved));
+            if ((right ? mnuMoveL_Click(moved) : mnuMoveR_Click(moved)) != EditResult::Done) continue;
+            EXPECT_EQ(test::walk::ElementNamesNotTheirSections(moved), "") << testing::PrintToString(OrderOf(moved));
+        }
+    EXPECT_GT(moves, 2);
+    ASSERT_EQ(OrderOf(m), start);
+    const auto heater = std::find_if(start.begin(), start.end(), [](const Listed& l) { return l.code == section::kHeater; });
+    ASSERT_NE(heater, start.end()) << testing::PrintToString(start);
+    m.sections.CurSec = static_cast<std::uint8_t>(heater - start.begin() + 1);
+    ASSERT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
+    EXPECT_EQ(test::walk::ElementNamesNotTheirSections(m), "") << "deleted";
+    Add(Tree::Lower, section::kFilterEU3);
+    EXPECT_EQ(test::walk::ElementNamesNotTheirSections(m), "") << "added";
+}
+
+// The humidifier's page, opened right after a move, offers as heating the
+// heater sections before the humidifier (first list) and after it (second
+// list), by their places in the unit as the move left it.
+TEST_F(SectionsInOrder, TheHumidifiersHeatingListsFollowAMove)
+{
+    Add(Tree::Both, section::kReserveFanDamper);
+    Add(Tree::Lower, section::kHeater);
+    Add(Tree::Lower, section::kHumidifier);
+    Add(Tree::Lower, section::kHeater);
+    int moves = 0;
+    for (int selected = 1; selected <= m.sections.NSec; ++selected)
+        for (const bool right : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "position " << selected << (right ? " right" : " left"));
+            Model moved = m;
+            moved.sections.CurSec = static_cast<std::uint8_t>(selected);
+            if ((right ? mnuMoveR_Click(moved) : mnuMoveL_Click(moved)) != EditResult::Done) continue;
+            ++moves;
+            std::vector<std::string> before = {"Нет"}, after = {"Нет"};
+            int humidifier = 0;
+            for (int i = 1; i <= moved.sections.NSec; ++i)
+                if (moved.sections.SecType[i] == section::kHumidifier) humidifier = i;
+            for (int i = 1; i <= moved.sections.NSec; ++i)
+                if (moved.sections.SecType[i] == section::kHeater) (i < humidifier ? before : after).push_back(std::to_string(i));
+            moved.sections.CurSec = static_cast<std::uint8_t>(humidifier);
+            HumidifierPageHost host;
+            Form_Activate(moved, prompt, host);
+            EXPECT_EQ(moved.view.props.Combo9.List, before) << testing::PrintToString(OrderOf(moved));
+            EXPECT_EQ(moved.view.props.Combo10.List, after);
+        }
+    EXPECT_GT(moves, 2);
+}
+
+// The designation in the status bar, right after a move, is that of the
+// unit as the move left it: another flow entered, which changes nothing of
+// what the unit is made of, leaves it as it is.
+TEST_F(SectionsInOrder, TheDesignationShownFollowsAMove)
+{
+    Add(Tree::Both, section::kReserveFanDamper);
+    Add(Tree::Lower, section::kHeater);
+    Add(Tree::Lower, section::kFilterEU3);
+    int moves = 0;
+    for (int selected = 1; selected <= m.sections.NSec; ++selected)
+        for (const bool right : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "position " << selected << (right ? " right" : " left"));
+            Model moved = m;
+            moved.sections.CurSec = static_cast<std::uint8_t>(selected);
+            if ((right ? mnuMoveR_Click(moved) : mnuMoveL_Click(moved)) != EditResult::Done) continue;
+            ++moves;
+            const std::string shown = moved.view.main.StatusBar1Panel[1];
+            EnterAirFlow(moved, 0, "5100");
+            EXPECT_EQ(shown, moved.view.main.StatusBar1Panel[1]) << testing::PrintToString(OrderOf(moved));
+        }
+    EXPECT_GT(moves, 2);
 }
 
 // Deleting sections: the length shown is that of the sections left.

@@ -249,6 +249,7 @@ private:
     {
         if (std::string fault = test::walk::TiersOutOfChain(m); !fault.empty()) return "chain: " + fault;
         if (std::string fault = test::walk::FlowBoxApart(m); !fault.empty()) return "flow: " + fault;
+        if (std::string fault = test::walk::ElementNamesNotTheirSections(m); !fault.empty()) return "names: " + fault;
         return {};
     }
 

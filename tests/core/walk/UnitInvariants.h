@@ -15,6 +15,7 @@
 #include "model/RunResults.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
+#include "platform/SectionElements.h"
 
 namespace qo::test::walk {
 
@@ -93,6 +94,29 @@ inline std::string TiersOutOfChain(const Model& m)
     const double span = right - left;
     // A sectional or compact unit shows its length in metres.
     if (std::fabs(*shown * 1000 - span) > 1) return "the length shown is " + m.view.main.Text5.Text + " m, the sections span " + std::to_string(span) + " mm";
+    return {};
+}
+
+// Each section of a sectional unit counts and names its own elements, by
+// which their free areas and drops are looked up: the designations its code
+// gives them (a slot the code leaves open keeps its text), else the
+// section's own designation for its one element.
+inline std::string ElementNamesNotTheirSections(const Model& m)
+{
+    if (Family(m) != UnitFamily::Sectional) return {};
+    const SectionList& s = m.sections;
+    for (int i = 1; i <= s.NSec; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const SectionElements* row = FindSectionElements(s.SecType[at]);
+        const int count = row ? row->count : 1;
+        if (s.SecNElm[at] != count)
+            return PositionText(m, i) + " counts " + std::to_string(s.SecNElm[at]) + " elements, its code " + std::to_string(count);
+        for (std::size_t j = 1; j <= 3; ++j) {
+            const char* own = row ? row->slots[j - 1] : j == 1 ? s.SecName[at].c_str() : "";
+            if (*own != '\0' && s.ElmName[at][j] != own)
+                return PositionText(m, i) + " names element " + std::to_string(j) + " \"" + s.ElmName[at][j] + "\", its own is \"" + own + "\"";
+        }
+    }
     return {};
 }
 
