@@ -151,6 +151,25 @@ bool Says(const RunShown& o, const std::string& text)
 
 bool Succeeded(const RunShown& o) { return o.status == "Расчёт выполнен успешно!"; }
 
+bool Move(Model& m, bool right) { return (right ? mnuMoveR_Click(m) : mnuMoveL_Click(m)) == EditResult::Done; }
+
+// Every move the unit takes, left and right from each position: `look` sees
+// each moved copy of the unit, and how many moves were taken is returned.
+template <typename Look> int EveryMove(const Model& m, Look look)
+{
+    int moves = 0;
+    for (int selected = 1; selected <= m.sections.NSec; ++selected)
+        for (const bool right : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "position " << selected << (right ? " right" : " left"));
+            Model moved = m;
+            moved.sections.CurSec = static_cast<std::uint8_t>(selected);
+            if (!Move(moved, right)) continue;
+            ++moves;
+            look(moved, right);
+        }
+    return moves;
+}
+
 class SectionsInOrder : public ::testing::Test, protected test::ProjectSteps {
 protected:
     void SetUp() override
@@ -377,19 +396,12 @@ TEST_F(SectionsInOrder, EachSectionNamesItsOwnElementsAfterAnEdit)
     Add(Tree::Lower, section::kHeater);
     EXPECT_EQ(test::walk::ElementNamesNotTheirSections(m), "") << "added: " << testing::PrintToString(OrderOf(m));
     const std::vector<Listed> start = OrderOf(m);
-    int moves = 0;
-    for (int selected = 1; selected <= m.sections.NSec; ++selected)
-        for (const bool right : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "position " << selected << (right ? " right" : " left"));
-            Model moved = m;
-            moved.sections.CurSec = static_cast<std::uint8_t>(selected);
-            if ((right ? mnuMoveR_Click(moved) : mnuMoveL_Click(moved)) != EditResult::Done) continue;
-            ++moves;
-            EXPECT_EQ(test::walk::ElementNamesNotTheirSections(moved), "") << testing::PrintToString(OrderOf(moved));
-            if ((right ? mnuMoveL_Click(moved) : mnuMoveR_Click(moved)) != EditResult::Done) continue;
-            EXPECT_EQ(test::walk::ElementNamesNotTheirSections(moved), "") << testing::PrintToString(OrderOf(moved));
-        }
-    EXPECT_GT(moves, 2);
+    const auto namesFollow = [](Model& moved, bool right) {
+        EXPECT_EQ(test::walk::ElementNamesNotTheirSections(moved), "") << testing::PrintToString(OrderOf(moved));
+        if (!Move(moved, !right)) return;
+        EXPECT_EQ(test::walk::ElementNamesNotTheirSections(moved), "") << testing::PrintToString(OrderOf(moved));
+    };
+    EXPECT_GT(EveryMove(m, namesFollow), 2);
     ASSERT_EQ(OrderOf(m), start);
     const auto heater = std::find_if(start.begin(), start.end(), [](const Listed& l) { return l.code == section::kHeater; });
     ASSERT_NE(heater, start.end()) << testing::PrintToString(start);
@@ -409,27 +421,20 @@ TEST_F(SectionsInOrder, TheHumidifiersHeatingListsFollowAMove)
     Add(Tree::Lower, section::kHeater);
     Add(Tree::Lower, section::kHumidifier);
     Add(Tree::Lower, section::kHeater);
-    int moves = 0;
-    for (int selected = 1; selected <= m.sections.NSec; ++selected)
-        for (const bool right : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "position " << selected << (right ? " right" : " left"));
-            Model moved = m;
-            moved.sections.CurSec = static_cast<std::uint8_t>(selected);
-            if ((right ? mnuMoveR_Click(moved) : mnuMoveL_Click(moved)) != EditResult::Done) continue;
-            ++moves;
-            std::vector<std::string> before = {"Нет"}, after = {"Нет"};
-            int humidifier = 0;
-            for (int i = 1; i <= moved.sections.NSec; ++i)
-                if (moved.sections.SecType[i] == section::kHumidifier) humidifier = i;
-            for (int i = 1; i <= moved.sections.NSec; ++i)
-                if (moved.sections.SecType[i] == section::kHeater) (i < humidifier ? before : after).push_back(std::to_string(i));
-            moved.sections.CurSec = static_cast<std::uint8_t>(humidifier);
-            HumidifierPageHost host;
-            Form_Activate(moved, prompt, host);
-            EXPECT_EQ(moved.view.props.Combo9.List, before) << testing::PrintToString(OrderOf(moved));
-            EXPECT_EQ(moved.view.props.Combo10.List, after);
-        }
-    EXPECT_GT(moves, 2);
+    const auto listsFollow = [this](Model& moved, bool) {
+        std::vector<std::string> before = {"Нет"}, after = {"Нет"};
+        int humidifier = 0;
+        for (int i = 1; i <= moved.sections.NSec; ++i)
+            if (moved.sections.SecType[i] == section::kHumidifier) humidifier = i;
+        for (int i = 1; i <= moved.sections.NSec; ++i)
+            if (moved.sections.SecType[i] == section::kHeater) (i < humidifier ? before : after).push_back(std::to_string(i));
+        moved.sections.CurSec = static_cast<std::uint8_t>(humidifier);
+        HumidifierPageHost host;
+        Form_Activate(moved, prompt, host);
+        EXPECT_EQ(moved.view.props.Combo9.List, before) << testing::PrintToString(OrderOf(moved));
+        EXPECT_EQ(moved.view.props.Combo10.List, after);
+    };
+    EXPECT_GT(EveryMove(m, listsFollow), 2);
 }
 
 // The designation in the status bar, right after a move, is that of the
@@ -440,19 +445,12 @@ TEST_F(SectionsInOrder, TheDesignationShownFollowsAMove)
     Add(Tree::Both, section::kReserveFanDamper);
     Add(Tree::Lower, section::kHeater);
     Add(Tree::Lower, section::kFilterEU3);
-    int moves = 0;
-    for (int selected = 1; selected <= m.sections.NSec; ++selected)
-        for (const bool right : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "position " << selected << (right ? " right" : " left"));
-            Model moved = m;
-            moved.sections.CurSec = static_cast<std::uint8_t>(selected);
-            if ((right ? mnuMoveR_Click(moved) : mnuMoveL_Click(moved)) != EditResult::Done) continue;
-            ++moves;
-            const std::string shown = moved.view.main.StatusBar1Panel[1];
-            EnterAirFlow(moved, 0, "5100");
-            EXPECT_EQ(shown, moved.view.main.StatusBar1Panel[1]) << testing::PrintToString(OrderOf(moved));
-        }
-    EXPECT_GT(moves, 2);
+    const auto designationFollows = [](Model& moved, bool) {
+        const std::string shown = moved.view.main.StatusBar1Panel[1];
+        EnterAirFlow(moved, 0, "5100");
+        EXPECT_EQ(shown, moved.view.main.StatusBar1Panel[1]) << testing::PrintToString(OrderOf(moved));
+    };
+    EXPECT_GT(EveryMove(m, designationFollows), 2);
 }
 
 // Deleting sections: the length shown is that of the sections left.
