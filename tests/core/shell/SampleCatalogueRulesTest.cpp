@@ -39,14 +39,27 @@ TEST(SampleCatalogueRules, ScannedTablesStayWithinTheirRowCounters)
     }
 }
 
+// Each sectional wheel's largest speed, rpm, by its name.
+std::map<std::string, double> WheelTopSpeeds()
+{
+    std::map<std::string, double> top;
+    ScanAll(SampleTable("Qo", "Fans").get(), RowCounter::Bits8, [&](const Recordset& r) { top[FieldText(r, 1)] = FieldNumber(r, 4); });
+    return top;
+}
+
+// Each motor's speed, rpm, by its number in an edition's motor table.
+std::map<int, double> MotorSpeeds(const char* table)
+{
+    std::map<int, double> speed;
+    ScanAll(SampleTable("Qo", table).get(), RowCounter::Bits8,
+            [&](const Recordset& r) { speed[static_cast<int>(FieldNumber(r, 0))] = FieldNumber(r, 3); });
+    return speed;
+}
+
 TEST(SampleCatalogueRules, DriveVariantsAreNumberedByRowAndPointAtKnownWheelsAndMotors)
 {
-    std::map<std::string, double> wheelTopSpeed;
-    ScanAll(SampleTable("Qo", "Fans").get(), RowCounter::Bits8,
-            [&](const Recordset& r) { wheelTopSpeed[FieldText(r, 1)] = FieldNumber(r, 4); });
-    std::map<int, double> motorSpeed;
-    ScanAll(SampleTable("Qo", "Engine").get(), RowCounter::Bits8,
-            [&](const Recordset& r) { motorSpeed[static_cast<int>(FieldNumber(r, 0))] = FieldNumber(r, 3); });
+    const std::map<std::string, double> wheelTopSpeed = WheelTopSpeeds();
+    const std::map<int, double> motorSpeed = MotorSpeeds("Engine");
     for (const char* table : {"EngineD", "EngineF"}) {
         int row = 0;
         ScanAll(SampleTable("Qo", table).get(), RowCounter::Bits8, [&](const Recordset& r) {
@@ -57,7 +70,7 @@ TEST(SampleCatalogueRules, DriveVariantsAreNumberedByRowAndPointAtKnownWheelsAnd
             ASSERT_TRUE(wheelTopSpeed.count(wheel)) << wheel;
             ASSERT_TRUE(motorSpeed.count(motor)) << motor;
             if (std::string(table) == "EngineD") {
-                EXPECT_LE(motorSpeed[motor], wheelTopSpeed[wheel] * 1.005) << row;
+                EXPECT_LE(motorSpeed.at(motor), wheelTopSpeed.at(wheel) * 1.005) << row;
             }
         });
     }
@@ -204,16 +217,12 @@ constexpr double kLowestSpeedShare = 0.7;
 // chosen.
 TEST(SampleCatalogueRules, EveryFrequencyVariantHasSpeedsToSearch)
 {
-    std::map<std::string, double> wheelTopSpeed;
-    ScanAll(SampleTable("Qo", "Fans").get(), RowCounter::Bits8,
-            [&](const Recordset& r) { wheelTopSpeed[FieldText(r, 1)] = FieldNumber(r, 4); });
+    const std::map<std::string, double> wheelTopSpeed = WheelTopSpeeds();
     for (const char* table : {"Engine", "EngineOMB", "EngineSalmik"}) {
-        std::map<int, double> motorSpeed;
-        ScanAll(SampleTable("Qo", table).get(), RowCounter::Bits8,
-                [&](const Recordset& r) { motorSpeed[static_cast<int>(FieldNumber(r, 0))] = FieldNumber(r, 3); });
+        const std::map<int, double> motorSpeed = MotorSpeeds(table);
         ScanAll(SampleTable("Qo", "EngineF").get(), RowCounter::Bits8, [&](const Recordset& r) {
-            const double start = kLowestSpeedShare * motorSpeed[static_cast<int>(FieldNumber(r, 3))];
-            EXPECT_LT(start, wheelTopSpeed[FieldText(r, 2)]) << table << " variant " << FieldNumber(r, 0);
+            const double start = kLowestSpeedShare * motorSpeed.at(static_cast<int>(FieldNumber(r, 3)));
+            EXPECT_LT(start, wheelTopSpeed.at(FieldText(r, 2))) << table << " variant " << FieldNumber(r, 0);
         });
     }
 }
@@ -225,15 +234,11 @@ TEST(SampleCatalogueRules, EveryFrequencyVariantHasSpeedsToSearch)
 // none) stays within it too. The other families' fans run at their speed.
 TEST(SampleCatalogueRules, MotorsReachTheirFansTopSpeedsAtADrivesFrequency)
 {
-    std::map<std::string, double> wheelTopSpeed;
-    ScanAll(SampleTable("Qo", "Fans").get(), RowCounter::Bits8,
-            [&](const Recordset& r) { wheelTopSpeed[FieldText(r, 1)] = FieldNumber(r, 4); });
+    const std::map<std::string, double> wheelTopSpeed = WheelTopSpeeds();
     for (const char* table : {"Engine", "EngineOMB", "EngineSalmik"}) {
-        std::map<int, double> motorSpeed;
-        ScanAll(SampleTable("Qo", table).get(), RowCounter::Bits8,
-                [&](const Recordset& r) { motorSpeed[static_cast<int>(FieldNumber(r, 0))] = FieldNumber(r, 3); });
+        const std::map<int, double> motorSpeed = MotorSpeeds(table);
         ScanAll(SampleTable("Qo", "EngineF").get(), RowCounter::Bits8, [&](const Recordset& r) {
-            const double top = wheelTopSpeed[FieldText(r, 2)], motor = motorSpeed[static_cast<int>(FieldNumber(r, 3))];
+            const double top = wheelTopSpeed.at(FieldText(r, 2)), motor = motorSpeed.at(static_cast<int>(FieldNumber(r, 3)));
             EXPECT_LE(DriveFrequency(top, motor), kTopDriveFrequency) << table << " variant " << FieldNumber(r, 0);
         });
     }
