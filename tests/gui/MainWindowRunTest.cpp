@@ -15,6 +15,7 @@
 #include "QuietCatalogueHost.h"
 #include "SectionCatalogueWindow.h"
 #include "catalogue/NewUnitWizard.h"
+#include "core/run/CompactUnits.h"
 #include "model/RunResults.h"
 
 namespace qo {
@@ -125,6 +126,22 @@ TEST_F(MainWindowRun, ARefusedRunLeavesTheProgressBarEmpty)
     window.RunCommand("mnuRun");
     ASSERT_EQ(window.findChild<QLabel*>("Label4")->text(), QString::fromUtf8("Нет вариантов"));
     EXPECT_TRUE(window.findChild<QLineEdit*>("Text3_0")->text().isEmpty());
+    EXPECT_EQ(bar->value(), bar->minimum()) << "no results: the bar is empty";
+}
+
+// The same for a compact unit, whose variant table lists what fits.
+TEST_F(MainWindowRun, ARefusedCompactRunLeavesTheProgressBarEmpty)
+{
+    window.mnuU_Click(8);
+    test::ComposeCompact(m, {{3, 0, 0}, {10, 0, 1}, {12, 0, 2}, {13, 0, 3}});
+    auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
+    window.RunCommand("mnuRun");
+    ASSERT_TRUE(ResultsValid(m)) << "the unit is calculated";
+    ASSERT_GT(bar->maximum(), bar->minimum());
+    ASSERT_EQ(bar->value(), bar->maximum());
+    TypeInto(window.findChild<QLineEdit*>("Text13_0"), QStringLiteral("20000"));
+    window.RunCommand("mnuRun");
+    ASSERT_FALSE(ResultsValid(m)) << "no variant gives such a pressure";
     EXPECT_EQ(bar->value(), bar->minimum()) << "no results: the bar is empty";
 }
 
