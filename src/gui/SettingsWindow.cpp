@@ -89,6 +89,7 @@ void SettingsWindow::ApplyCaptions()
 {
     gui::UseQtTranslations(m_.unit.LangEng);
     gui::ApplyCaptions(m_.unit.LangEng);
+    visit_.LanguageApplied(m_);
     refresh();
     if (hooks_.LanguageSwitched) hooks_.LanguageSwitched();
 }

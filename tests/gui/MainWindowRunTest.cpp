@@ -15,6 +15,7 @@
 #include "QuietCatalogueHost.h"
 #include "SectionCatalogueWindow.h"
 #include "catalogue/NewUnitWizard.h"
+#include "core/run/CompactUnits.h"
 #include "model/RunResults.h"
 
 namespace qo {
@@ -98,6 +99,52 @@ TEST_F(MainWindowRun, TheProgressBarEmptiesWithTheResults)
     }
 }
 
+// Types `text` over what the box holds and leaves it, as the user does.
+void TypeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+// A run refused ("Нет вариантов") shows no results: the bar the run before
+// left full is empty.
+TEST_F(MainWindowRun, ARefusedRunLeavesTheProgressBarEmpty)
+{
+    WizardInputs in;
+    in.flow = "10000";
+    in.pressure = "300";
+    in.sizeIndex = 3;
+    in.choices.heater = true;
+    ApplyNewUnit(m, prompt, in);
+    auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
+    window.RunCommand("mnuRun");
+    ASSERT_TRUE(ResultsValid(m)) << "the unit is calculated";
+    ASSERT_EQ(bar->value(), bar->maximum());
+    TypeInto(window.findChild<QLineEdit*>("Text13_0"), QStringLiteral("20000"));
+    window.RunCommand("mnuRun");
+    ASSERT_EQ(window.findChild<QLabel*>("Label4")->text(), QString::fromUtf8("Нет вариантов"));
+    EXPECT_TRUE(window.findChild<QLineEdit*>("Text3_0")->text().isEmpty());
+    EXPECT_EQ(bar->value(), bar->minimum()) << "no results: the bar is empty";
+}
+
+// The same for a compact unit, whose variant table lists what fits.
+TEST_F(MainWindowRun, ARefusedCompactRunLeavesTheProgressBarEmpty)
+{
+    window.mnuU_Click(8);
+    test::ComposeCompact(m, {{3, 0, 0}, {10, 0, 1}, {12, 0, 2}, {13, 0, 3}});
+    auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
+    window.RunCommand("mnuRun");
+    ASSERT_TRUE(ResultsValid(m)) << "the unit is calculated";
+    ASSERT_GT(bar->maximum(), bar->minimum());
+    ASSERT_EQ(bar->value(), bar->maximum());
+    TypeInto(window.findChild<QLineEdit*>("Text13_0"), QStringLiteral("20000"));
+    window.RunCommand("mnuRun");
+    ASSERT_FALSE(ResultsValid(m)) << "no variant gives such a pressure";
+    EXPECT_EQ(bar->value(), bar->minimum()) << "no results: the bar is empty";
+}
+
 // The same in the families whose selections list fans: a duct line of
 // either shape, the roof fans.
 struct FanListRun {
@@ -124,6 +171,12 @@ TEST_P(FanListProgress, TheBarIsFullWithTheResultsAndEmptyWithout)
     QTest::keyClick(flow, Qt::Key_Tab);
     ASSERT_FALSE(ResultsValid(m)) << "the new flow took the results away";
     EXPECT_EQ(bar->value(), bar->minimum()) << "no results: the bar is empty";
+    window.RunCommand("mnuRun");
+    ASSERT_TRUE(ResultsValid(m));
+    TypeInto(window.findChild<QLineEdit*>("Text13_0"), QStringLiteral("20000"));
+    window.RunCommand("mnuRun");
+    ASSERT_FALSE(ResultsValid(m)) << "no fan gives such a pressure";
+    EXPECT_EQ(bar->value(), bar->minimum()) << "a refused run: the bar is empty";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FanListProgress,

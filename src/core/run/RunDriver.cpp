@@ -57,10 +57,19 @@ const LangText kPhantomSection{"В установке есть секции, к�
                                "The unit holds sections that are not in the catalogue! Calculation is stop!"};
 constexpr const char* kPickSupply = "Выберите приточную установку. (Select air supply unit)";
 
+// The progress bar shows the state of the results a run leaves: full with
+// its selection shown, empty after a refusal, which shows none.
+void ProgressShowsResults(Model& m)
+{
+    ProgressState& bar = m.view.main.ProgressBar1;
+    bar.Value = SelectionShown(m) ? bar.Max : bar.Min;
+}
+
 // A stopped run is over too: the properties window's Calculate shows its
 // page again at once (RunOnce 0), as after a run that ended.
 RunOutcome Stop(Model& m)
 {
+    ProgressShowsResults(m);
     m.view.main.MousePointerBusy = false;
     m.run.RunOnce = 0;
     return RunOutcome::Stopped;
@@ -81,15 +90,12 @@ RunOutcome NormalEnd(Model& m, Prompt& prompt, RunBy by)
 {
     m.view.main.MousePointerBusy = false;
     m.run.RunOnce = 0;
-    if (!ResultsFromAWholeCatalogue(m, prompt)) return RunOutcome::Stopped;
+    const bool whole = ResultsFromAWholeCatalogue(m, prompt);
+    ProgressShowsResults(m);
+    if (!whole) return RunOutcome::Stopped;
     if (ResultsValid(m) && by == RunBy::User) WriteDesignationFile(m, prompt);
     return RunOutcome::Ended;
 }
-
-// The selection has walked its candidates: the progress bar stands full, as
-// after the walks of the sectional and compact units, until a change takes
-// the results away (DataCh).
-void WalkEnded(Model& m) { m.view.main.ProgressBar1.Value = m.view.main.ProgressBar1.Max; }
 
 // The Calculate step; steps that belong to the compact units' windows run here.
 void Calculate(Model& m, Prompt& prompt)
@@ -453,7 +459,6 @@ RunOutcome DuctLines(Model& m, Prompt& prompt, RunBy by)
     }
     if (!OpenSeries(m, prompt)) return start.Stopped(m);
     ChanSelect(m, prompt);
-    WalkEnded(m);
     return NormalEnd(m, prompt, by);
 }
 
@@ -462,7 +467,6 @@ RunOutcome SingleModel(Model& m, Prompt& prompt, RunBy by)
     RaiseFlows(m, 100, 0);
     if (Family(m) == UnitFamily::MiniSupply) FanSelCat10(m, prompt);
     else FanSelRoof(m, prompt);
-    WalkEnded(m);
     return NormalEnd(m, prompt, by);
 }
 

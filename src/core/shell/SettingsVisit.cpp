@@ -48,12 +48,22 @@ void SettingsVisit::Accept(Model& m, Prompt& prompt)
     // A run the visit has taken from the unit: the language alone gives it
     // back in the new language; whatever else the run reads has changed.
     if (runBefore_.shown && !SelectionShown(m)) {
-        const bool sameInputs = !followed && OnlyTheLanguageDiffers(m.view.settings, settingsBefore_) &&
-                                m.view.props.Combo2.ListIndex == methodBefore_;
+        const bool sameInputs = !followed && RunGoneWithTheLanguageAlone(m);
         if (!(sameInputs && ShowSelectionAgain(m, runBefore_)))
             prompt.Show(kRunCleared.In(m.unit.LangEng), PromptIcon::Exclamation);
     }
     ReportDroppedBeltDrive(m, prompt, beltDriveBefore_);
+}
+
+void SettingsVisit::LanguageApplied(Model& m)
+{
+    if (before_.Taken() && RunGoneWithTheLanguageAlone(m)) ShowSelectionAgain(m, runBefore_);
+}
+
+bool SettingsVisit::RunGoneWithTheLanguageAlone(const Model& m) const
+{
+    return runBefore_.shown && !SelectionShown(m) && OnlyTheLanguageDiffers(m.view.settings, settingsBefore_) &&
+           m.view.props.Combo2.ListIndex == methodBefore_;
 }
 
 bool SettingsVisit::Cancel(Model& m) { return before_.Restore(m); }

@@ -29,6 +29,11 @@ public:
     // list (its refill drops the added methods) is calculated with another
     // method from now on: the user is told which. Once per visit.
     void Accept(Model& m, Prompt& prompt);
+    // The language chosen in the window is applied on the way: a run the
+    // visit found shown, which the switch took away, is shown again in the
+    // language at once, as OK would show it, so that the main window shows
+    // the calculated unit throughout the visit and behind OK's question.
+    void LanguageApplied(Model& m);
     // Leaving without OK puts back the model as it was when the window
     // opened: the settings, the edition and the language applied on the way,
     // and the unit with its lists and results (what a model copy does not put
@@ -40,6 +45,10 @@ public:
     void UnitReplaced() { runBefore_ = {}; }
 
 private:
+    // The run the visit found shown is gone, and nothing it reads has
+    // changed but the language.
+    bool RunGoneWithTheLanguageAlone(const Model& m) const;
+
     ModelSnapshot before_;
     SettingsStore settingsBefore_;
     bool beltDriveBefore_ = false;

@@ -118,8 +118,8 @@ void DataCh(Model& m, Invalidation why)
     if (why == Invalidation::UserChange) MarkUnitChanged(m);
     w.Label4 = m.unit.LangEng == 0 ? "Расчёт не был проведён!" : "Stop!";
     w.Label4Color = QbColor::LightRed;
-    // A change empties the progress bar with the results it stood for; a
-    // search that ended without a result leaves it full.
+    // A change empties the progress bar with the results it stood for; the
+    // end of a run sets it for the results the run leaves.
     if (m.run.InCalc == 0) w.ProgressBar1.Value = w.ProgressBar1.Min;
     m.run.InCalc = 0;
     m.view.props.Command3Enabled = true;
