@@ -142,14 +142,16 @@ struct CurveForm {
     bool power;             // CatPoly2 holds a power (or efficiency) curve
     SeriesFanRow row;       // where the fan row keeps its largest flow
     bool curveFromColumn0;  // a model names its curve record in CatData column 0 (else its own row)
-    int pressureColumn;     // the curve table's first column of each curve, named when it fails
+    int pressureColumn;     // the curve table's first column of each pressure curve
+    int pressureTerms;      // and its columns, named together when the curve fails
     int secondColumn = -1;
+    int secondTerms = 0;
     int efficiencyRows = 0; // the first models, whose CatPoly2 is an efficiency, %
 };
 
 // Each fan's curves hold within its flow range, its pressure falling and an
 // efficiency within 0..100 %; a curve that does not is damage of its table,
-// named at the curve's first column. A model naming a curve record the
+// named at the curve's columns. A model naming a curve record the
 // table does not hold is reported by the selection, not here.
 void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
 {
@@ -166,10 +168,10 @@ void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
             return form.descending ? DuctFanPower(second, L) : AscendingPolynomial(second, L);
         };
         const double largestFlow = c.CatData[static_cast<std::size_t>(r)][static_cast<std::size_t>(form.row.largestFlow)];
-        if (!FanCurveFalls(pressureAt, largestFlow)) throw CataloguePlace{form.table, *curve, form.pressureColumn};
+        if (!FanCurveFalls(pressureAt, largestFlow)) throw AtCurve(form.table, *curve, form.pressureColumn, form.pressureTerms);
         if ((form.power && !CurveHoldsInFlowRange(powerAt, largestFlow))
             || (r <= form.efficiencyRows && !FanEfficiencyHoldsWithPressure(powerAt, pressureAt, largestFlow)))
-            throw CataloguePlace{form.table, *curve, form.secondColumn};
+            throw AtCurve(form.table, *curve, form.secondColumn, form.secondTerms);
     }
 }
 
@@ -254,14 +256,14 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& d
     });
     const int curve = unitType == 7 ? round_curve_column::kCurve : curve_column::kCurve;
     const int second = unitType == 7 ? round_curve_column::kSecondCurve : curve_column::kSecondCurve;
+    // The round line's curve fills the coefficients 3..6 only.
+    const int first = unitType == 7 ? 3 : 0;
     Pass(db, curveTable, [&](const Record& rec, int r) {
-        // The round line's curve fills the coefficients 3..6 only.
-        const int first = unitType == 7 ? 3 : 0;
         for (int k = first; k <= 6; ++k) c.CatPoly[r][k] = rec.Number(curve + k - first);
         if (unitType == 1) return;
-        for (int k = 0; k <= 2; ++k) c.CatPoly2[r][k] = rec.Number(second + k);
+        for (int k = 0; k < kPowerCurveTerms; ++k) c.CatPoly2[r][k] = rec.Number(second + k);
     });
-    CheckCurves(c, rows, {curveTable, true, unitType != 1, kLineFanRow, false, curve, second});
+    CheckCurves(c, rows, {curveTable, true, unitType != 1, kLineFanRow, false, curve, 7 - first, second, kPowerCurveTerms});
     ElementAndSoundPasses(c, db, unitType, edition);
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
@@ -298,7 +300,7 @@ void LoadSingleFans(SeriesCatalogue& c, const SeriesFile& db, int unitType, int 
                  : NameColumn(edition, roof_column::kName3, roof_column::kName4, roof_column::kName5, roof_column::kName);
         c.CatName[r] = rec.Text(name);
     });
-    CheckCurves(c, rows, {curveTable, true, false, mini ? kMiniFanRow : kRoofFanRow, true, curve_column::kCurve});
+    CheckCurves(c, rows, {curveTable, true, false, mini ? kMiniFanRow : kRoofFanRow, true, curve_column::kCurve, 7});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 
@@ -338,8 +340,8 @@ void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
             if (k <= 4) c.CatPoly2[r][k] = fan.Number(compact_curve_column::kSecondCurve + k);
         }
     });
-    CheckCurves(c, rows, {"Fan", false, true, kCompactFanRow, false, compact_curve_column::kCurve,
-                          compact_curve_column::kSecondCurve, compact_fan_column::kEfficiencyFans});
+    CheckCurves(c, rows, {"Fan", false, true, kCompactFanRow, false, compact_curve_column::kCurve, 7,
+                          compact_curve_column::kSecondCurve, 5, compact_fan_column::kEfficiencyFans});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 

@@ -152,7 +152,7 @@ bool FanEfficiencyHoldsWithPressure(const std::function<double(double)>& efficie
 bool FanEfficiencyHolds(const Recordset& row)
 {
     using namespace fan_column;
-    const auto efficiency = [&row](double q) { return RowPolynomial(row, kEfficiencyCurve, 5, q); };
+    const auto efficiency = [&row](double q) { return RowPolynomial(row, kEfficiencyCurve, kEfficiencyCurveTerms, q); };
     return FanEfficiencyHolds(efficiency, FieldNumber(row, kLargestFlow));
 }
 

@@ -277,6 +277,10 @@ bool RowCurveFalls(const Recordset& rs, const PressureCurveColumns& curve);
 // terms from `efficiency`, holds where the table's own pressure curve
 // (TableBounds::pressureCurve) gives pressure
 // (FanEfficiencyHoldsWithPressure).
+// The terms of a fan's power curve and of its efficiency curve.
+inline constexpr int kPowerCurveTerms = 3;
+inline constexpr int kEfficiencyCurveTerms = 5;
+
 struct FanCurvesOf {
     std::vector<const char*> fans = {};
     int record = -1;

@@ -183,7 +183,7 @@ std::optional<CataloguePlace> FirstCurveNotFalling(Recordset* rs, const TableBou
             return !RowCurveFalls(r, t.pressureCurve);
         }, [](const Recordset&) {}))
         return std::nullopt;
-    return CataloguePlace{t.table, row, t.pressureCurve.first};
+    return AtCurve(t.table, row, t.pressureCurve.first, t.pressureCurve.count);
 }
 
 // A fan of a series table as its curve row is judged: the curve row (from
@@ -213,9 +213,9 @@ std::vector<CurvedFan> CurvedFans(OpenedTables& tables, const FanCurvesOf& f)
 }
 
 // The first curve row (in the order of the rows) whose curves do not hold
-// for a fan that names it, at the first column of the curve that does not;
-// the values of both tables are within their bounds already, and a row
-// that names no curve row is named by the check of its key.
+// for a fan that names it, at the columns of the curve that does not; the
+// values of both tables are within their bounds already, and a row that
+// names no curve row is named by the check of its key.
 std::optional<CataloguePlace> FirstFanCurveNotHolding(OpenedTables& tables, Recordset* rs, const TableBounds& t)
 {
     const FanCurvesOf& f = t.fanCurves;
@@ -225,22 +225,19 @@ std::optional<CataloguePlace> FirstFanCurveNotHolding(OpenedTables& tables, Reco
         const Recordset& r = *rs;
         const double largestFlow = f.flowInCurve ? FieldNumber(r, f.largestFlow) : fan.largestFlow;
         const auto pressure = [&](double q) { return DescendingRowPolynomial(r, f.pressure, f.count, q); };
-        const auto power = [&](double q) { return DescendingRowPolynomial(r, f.power, 3, q); };
-        const auto efficiency = [&](double q) { return RowPolynomial(r, f.efficiency, 5, q); };
+        const auto power = [&](double q) { return DescendingRowPolynomial(r, f.power, kPowerCurveTerms, q); };
+        const auto efficiency = [&](double q) { return RowPolynomial(r, f.efficiency, kEfficiencyCurveTerms, q); };
         const auto ownPressure = [&](double q) { return RowPolynomial(r, t.pressureCurve.first, t.pressureCurve.count, q); };
-        int column = -1;
-        if (f.pressure >= 0 && !FanCurveFalls(pressure, largestFlow)) column = f.pressure;
-        else if (f.power >= 0 && !CurveHoldsInFlowRange(power, largestFlow)) column = f.power;
+        if (f.pressure >= 0 && !FanCurveFalls(pressure, largestFlow))
+            first = AtCurve(t.table, fan.curveRow, f.pressure, f.count);
+        else if (f.power >= 0 && !CurveHoldsInFlowRange(power, largestFlow))
+            first = AtCurve(t.table, fan.curveRow, f.power, kPowerCurveTerms);
         else if (fan.fanRow <= f.efficiencyRows && !FanEfficiencyHoldsWithPressure(efficiency, ownPressure, largestFlow))
-            column = f.efficiency;
-        if (column >= 0) first = CataloguePlace{t.table, fan.curveRow, column};
+            first = AtCurve(t.table, fan.curveRow, f.efficiency, kEfficiencyCurveTerms);
     }
     return first;
 }
 
-// The first row of "Acoustics2" out of the order its reader walks: a code
-// that an earlier block of rows held (named at the code), or a speed not
-// above the one before it in its block.
 std::optional<CataloguePlace> FirstSpectrumOutOfOrder(Recordset* rs, const TableBounds& t)
 {
     using namespace spectrum_column;
@@ -431,7 +428,7 @@ std::optional<CataloguePlace> FirstEfficiencyNotHolding(Recordset* rs, const Tab
             return !FanEfficiencyHolds(r);
         }, [](const Recordset&) {}))
         return std::nullopt;
-    return CataloguePlace{t.table, row, t.efficiencyCurve};
+    return AtCurve(t.table, row, t.efficiencyCurve, kEfficiencyCurveTerms);
 }
 
 // The first row whose value differs from the one most rows of its kind hold

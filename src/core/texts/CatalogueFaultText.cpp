@@ -20,6 +20,7 @@ const LangText kOfTable{"\" таблицы \"", "\" of table \""};
 const LangText kNotFoundIn{"\" не найдено в таблице \"", "\" is not found in table \""};
 const LangText kRow{"строка ", "row "};
 const LangText kField{"поле f", "field f"};
+const LangText kFields{"поля f", "fields f"};
 const LangText kOther{", не сходится с таблицей \"", ", does not match table \""};
 const LangText kLonger{", строк больше ", ", more rows than "};
 const LangText kWhole{" отсутствует или пуста", " is missing or empty"};
@@ -36,7 +37,10 @@ std::string WithinTable(int langEng, const CataloguePlace& at)
     if (at.row < 1 && at.column < 0) return kWhole.In(langEng);
     std::string place;
     if (at.row >= 1) place = ", " + std::string(kRow.In(langEng)) + std::to_string(at.row);
-    if (at.column >= 0) place += ", " + std::string(kField.In(langEng)) + std::to_string(at.column);
+    if (at.column >= 0 && at.lastColumn > at.column)
+        place += ", " + std::string(kFields.In(langEng)) + std::to_string(at.column) + "–f" + std::to_string(at.lastColumn);
+    else if (at.column >= 0)
+        place += ", " + std::string(kField.In(langEng)) + std::to_string(at.column);
     if (!at.other.empty()) place += kOther.In(langEng) + at.other + "\"";
     return place;
 }

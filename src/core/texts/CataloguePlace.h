@@ -7,7 +7,7 @@ namespace qo {
 
 // The table ("" for the file as a whole), the row counted from 1 in stored
 // order (0: the table as a whole) and the field ordinal (-1: the row or the
-// table as a whole).
+// table as a whole), or the first of the fields that fail together.
 struct CataloguePlace {
     std::string table;
     int row = 0;
@@ -18,11 +18,21 @@ struct CataloguePlace {
     // The most rows its readers walk, when the table holds more (0: the
     // fault is none of its length).
     int rowLimit = 0;
+    // The last of the fields that fail together, as a curve's coefficients
+    // do (-1: the one field `column`).
+    int lastColumn = -1;
     bool operator==(const CataloguePlace&) const = default;
 };
 
 // A table longer than its readers walk: the rows beyond `limit` would be
 // read by none of them, so that what they hold is never found.
 inline CataloguePlace RowsBeyond(const std::string& table, int limit) { return {table, 0, -1, {}, limit}; }
+
+// A curve of `count` coefficients from field `first` of the row that fails
+// as a whole: no one coefficient is named, since any of them may be damaged.
+inline CataloguePlace AtCurve(const std::string& table, int row, int first, int count)
+{
+    return {table, row, first, {}, 0, first + count - 1};
+}
 
 } // namespace qo

@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"power below zero", "Fan", [](MemoryDatabase& db) { db.tables["Fan"][0][11] = Variant(-100.0); }}));
 
 // A load that fails names the row and the field: a rising pressure curve
-// at its first column, a power curve below zero at its own, a cross-section
+// at all its columns, a power curve below zero at its own, a cross-section
 // a 16-bit size table cannot keep at its column.
 struct NamedFailure {
     const char* what;
@@ -287,9 +287,9 @@ TEST_P(ChannelFailurePlaces, NameTheRowAndTheField)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChannelFailurePlaces,
     ::testing::Values(
-        NamedFailure{"rising pressure", {"Fan", 2, 2}, [](MemoryDatabase& db) { db.tables["Fan"][1][6] = Variant(1e-5); }},
-        NamedFailure{"flat pressure", {"Fan", 3, 2}, [](MemoryDatabase& db) { db.tables["Fan"][2][6] = Variant(0.0); }},
-        NamedFailure{"power below zero", {"Fan", 1, 9}, [](MemoryDatabase& db) { db.tables["Fan"][0][9] = Variant(-1.0); }},
+        NamedFailure{"rising pressure", AtCurve("Fan", 2, 2, 7), [](MemoryDatabase& db) { db.tables["Fan"][1][6] = Variant(1e-5); }},
+        NamedFailure{"flat pressure", AtCurve("Fan", 3, 2, 7), [](MemoryDatabase& db) { db.tables["Fan"][2][6] = Variant(0.0); }},
+        NamedFailure{"power below zero", AtCurve("Fan", 1, 9, 3), [](MemoryDatabase& db) { db.tables["Fan"][0][9] = Variant(-1.0); }},
         NamedFailure{"cross-section of 40 m", {"VOV", 2, 12}, [](MemoryDatabase& db) { db.tables["VOV"][1][12] = Variant(400000.0); }}));
 
 TEST(ChannelSeries, TwoElementRecordsWithOneKeyTakeTheLater)

@@ -124,13 +124,13 @@ INSTANTIATE_TEST_SUITE_P(ReadOtherwise, PlacedCatalogueDamage, ::testing::Values
     PlacedDamage{"Qo", "UPDATE \"Fans\" SET f1 = '  ' || char(9) WHERE rowid = 4;", {"Fans", 4, 1}}), PlacedName);
 
 // A fan whose efficiency falls to 0 or below within the flows the
-// selections ask it at, named at the first column of its curve.
+// selections ask it at, named at the columns of its curve.
 INSTANTIATE_TEST_SUITE_P(FanEfficiency, PlacedCatalogueDamage, ::testing::Values(
-    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f13 = -1 WHERE rowid = 2;", {"Fans", 2, 11}},
-    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f13 = -1;", {"Fans", 1, 11}},
-    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f12 = 0 WHERE rowid = 7;", {"Fans", 7, 11}},
+    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f13 = -1 WHERE rowid = 2;", AtCurve("Fans", 2, 11, 5)},
+    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f13 = -1;", AtCurve("Fans", 1, 11, 5)},
+    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f12 = 0 WHERE rowid = 7;", AtCurve("Fans", 7, 11, 5)},
     // Above 0 up to the fan's largest flow, below 0 at 1.2 times it.
-    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f13 = -1e-6 WHERE rowid = 2;", {"Fans", 2, 11}}), PlacedName);
+    PlacedDamage{"Qo", "UPDATE \"Fans\" SET f13 = -1e-6 WHERE rowid = 2;", AtCurve("Fans", 2, 11, 5)}), PlacedName);
 
 // Tables beyond their readers' row counters, a view in place of a table,
 // a size whose sections offer coils that the coil table lists at other
@@ -169,26 +169,26 @@ INSTANTIATE_TEST_SUITE_P(ReadInTheirWidth, PlacedCatalogueDamage, ::testing::Val
     PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f2 = 40000 WHERE rowid = 2;", {"Rasmer", 2, 2}}), PlacedName);
 
 // A series fan's pressure curve that rises or is flat over its flow range
-// (its square term turned round, or taken out in any form), named at the
-// first column of the curve: the selections would find a duty where the
-// rising curve meets the system, or none.
+// (its square term turned round, or taken out in any form), named at all
+// the columns of the curve, whichever of them is damaged: the selections
+// would find a duty where the rising curve meets the system, or none.
 INSTANTIATE_TEST_SUITE_P(SeriesFanCurveShape, PlacedCatalogueDamage, ::testing::Values(
-    PlacedDamage{"QJDY", "UPDATE \"FanDY\" SET f6 = -f6;", {"FanDY", 1, 2}},
-    PlacedDamage{"QJDY", "UPDATE \"FanDY\" SET f6 = 0 WHERE rowid = 2;", {"FanDY", 2, 2}},
-    PlacedDamage{"QJDY", "UPDATE \"FanDY\" SET f6 = -0.0 WHERE rowid = 2;", {"FanDY", 2, 2}},
-    PlacedDamage{"QJDY", "UPDATE \"FanDY\" SET f6 = 1e-40 WHERE rowid = 2;", {"FanDY", 2, 2}},
-    PlacedDamage{"VOV", "UPDATE \"FanBJX\" SET f6 = -f6;", {"FanBJX", 1, 2}},
-    PlacedDamage{"COQ", "UPDATE \"FanCOQ\" SET f6 = -f6;", {"FanCOQ", 1, 2}},
-    PlacedDamage{"VOV", "UPDATE \"Fan\" SET f6 = -f6 WHERE rowid = 3;", {"Fan", 3, 2}},
-    PlacedDamage{"VOV", "UPDATE \"FanDIJ\" SET f6 = -f6;", {"FanDIJ", 1, 2}},
-    PlacedDamage{"VIR", "UPDATE \"Fan\" SET f3 = -f3 WHERE rowid = 2;", {"Fan", 2, 2}}), PlacedName);
+    PlacedDamage{"QJDY", "UPDATE \"FanDY\" SET f6 = -f6;", AtCurve("FanDY", 1, 2, 7)},
+    PlacedDamage{"QJDY", "UPDATE \"FanDY\" SET f6 = 0 WHERE rowid = 2;", AtCurve("FanDY", 2, 2, 7)},
+    PlacedDamage{"QJDY", "UPDATE \"FanDY\" SET f6 = -0.0 WHERE rowid = 2;", AtCurve("FanDY", 2, 2, 7)},
+    PlacedDamage{"QJDY", "UPDATE \"FanDY\" SET f6 = 1e-40 WHERE rowid = 2;", AtCurve("FanDY", 2, 2, 7)},
+    PlacedDamage{"VOV", "UPDATE \"FanBJX\" SET f6 = -f6;", AtCurve("FanBJX", 1, 2, 7)},
+    PlacedDamage{"COQ", "UPDATE \"FanCOQ\" SET f6 = -f6;", AtCurve("FanCOQ", 1, 2, 7)},
+    PlacedDamage{"VOV", "UPDATE \"Fan\" SET f6 = -f6 WHERE rowid = 3;", AtCurve("Fan", 3, 2, 7)},
+    PlacedDamage{"VOV", "UPDATE \"FanDIJ\" SET f6 = -f6;", AtCurve("FanDIJ", 1, 2, 7)},
+    PlacedDamage{"VIR", "UPDATE \"Fan\" SET f3 = -f3 WHERE rowid = 2;", AtCurve("Fan", 2, 2, 4)}), PlacedName);
 
-// A compact fan's efficiency above 100 % or at none, named at the first
-// column of its efficiency curve.
+// A compact fan's efficiency above 100 % or at none, named at the columns
+// of its efficiency curve.
 INSTANTIATE_TEST_SUITE_P(CompactFanEfficiency, PlacedCatalogueDamage, ::testing::Values(
-    PlacedDamage{"JXO", "UPDATE \"Fan\" SET f14 = 200 WHERE rowid = 1;", {"Fan", 1, 14}},
-    PlacedDamage{"JXO", "UPDATE \"Fan\" SET f14 = 32767 WHERE rowid = 5;", {"Fan", 5, 14}},
-    PlacedDamage{"JXO", "UPDATE \"Fan\" SET f15 = 0 WHERE rowid = 23;", {"Fan", 23, 14}}), PlacedName);
+    PlacedDamage{"JXO", "UPDATE \"Fan\" SET f14 = 200 WHERE rowid = 1;", AtCurve("Fan", 1, 14, 5)},
+    PlacedDamage{"JXO", "UPDATE \"Fan\" SET f14 = 32767 WHERE rowid = 5;", AtCurve("Fan", 5, 14, 5)},
+    PlacedDamage{"JXO", "UPDATE \"Fan\" SET f15 = 0 WHERE rowid = 23;", AtCurve("Fan", 23, 14, 5)}), PlacedName);
 
 // A face area no section has, whose face velocity would show as none; a
 // name that is a number single precision does not hold, or what a broken

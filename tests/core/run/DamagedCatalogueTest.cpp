@@ -317,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(WithinTheFieldBounds, ListedDamage, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(AsTheReadersRead, ListedDamage, ::testing::Values(
     CatalogueDamage{"Frq", "Dir", "UPDATE \"Dir\" SET f2 = 1e-300;", 0, 0, ", строка 1, поле f2"},
     CatalogueDamage{"Frq", "frq", "UPDATE \"frq\" SET f2 = 4.9e-324 WHERE f0 = 2;", 0, 0, ", строка 2, поле f2"},
-    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f13 = -1;", 0, 0, ", строка 1, поле f11"},
-    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f12 = 0 WHERE f0 = 3;", 0, 0, ", строка 3, поле f11"},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f13 = -1;", 0, 0, ", строка 1, поля f11–f15"},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f12 = 0 WHERE f0 = 3;", 0, 0, ", строка 3, поля f11–f15"},
     CatalogueDamage{"Qo", "Fans",
                     "WITH RECURSIVE n(k) AS (SELECT 11 UNION ALL SELECT k + 1 FROM n WHERE k < 300) INSERT INTO \"Fans\" "
                     "SELECT k, 'W' || k, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15 FROM n, \"Fans\" "
@@ -328,6 +328,21 @@ INSTANTIATE_TEST_SUITE_P(AsTheReadersRead, ListedDamage, ::testing::Values(
                     ", поле f1, не сходится с таблицей \"Секции\""},
     CatalogueDamage{"VOV", "Mass", "UPDATE \"Mass\" SET f3 = 13 WHERE f0 = 2;", 3, 0, ", строка 2, поле f3"},
     CatalogueDamage{"JXO", "JXO", "UPDATE \"JXO\" SET f2 = 13 WHERE f0 = 5;", 8, 0, ", строка 5, поле f2"}), CaseName);
+
+// A fan curve judged as a whole (its pressure falling, its power or its
+// efficiency holding over the fan's flow range) is named at all of its
+// columns, which hold the damaged one wherever in the curve it lies.
+INSTANTIATE_TEST_SUITE_P(CurveColumns, ListedDamage, ::testing::Values(
+    CatalogueDamage{"QJDY", "FanDY", "UPDATE \"FanDY\" SET f6 = -f6;", 4, 0, ", строка 1, поля f2–f8"},
+    CatalogueDamage{"QJDY", "FanDY", "UPDATE \"FanDY\" SET f6 = 1e-40 WHERE f0 = 2;", 4, 0, ", строка 2, поля f2–f8"},
+    CatalogueDamage{"VOV", "FanBJX", "UPDATE \"FanBJX\" SET f6 = -f6;", 1, 0, ", строка 1, поля f2–f8"},
+    CatalogueDamage{"COQ", "FanCOQ", "UPDATE \"FanCOQ\" SET f6 = -f6;", 2, 0, ", строка 1, поля f2–f8"},
+    CatalogueDamage{"VOV", "FanDIJ", "UPDATE \"FanDIJ\" SET f6 = -f6;", 7, 2, ", строка 1, поля f2–f8"},
+    CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f3 = -f3 WHERE f0 = 2;", 7, 1, ", строка 2, поля f2–f5"},
+    CatalogueDamage{"VOV", "Fan", "UPDATE \"Fan\" SET f11 = -1000 WHERE f0 = 3;", 3, 0, ", строка 3, поля f9–f11"},
+    CatalogueDamage{"VIR", "Fan", "UPDATE \"Fan\" SET f8 = -1000 WHERE f0 = 2;", 7, 1, ", строка 2, поля f6–f8"},
+    CatalogueDamage{"JXO", "Fan", "UPDATE \"Fan\" SET f15 = 0 WHERE f0 = 23;", 8, 0, ", строка 23, поля f14–f18"},
+    CatalogueDamage{"Qo", "Fans", "UPDATE \"Fans\" SET f7 = -1e6 WHERE f0 = 2;", 0, 0, ", строка 2, поля f5–f9"}), CaseName);
 
 // Damage that once ran to a success with a result left empty or to "no
 // variants": a line's sound table cut to one row (every fan's sound levels
