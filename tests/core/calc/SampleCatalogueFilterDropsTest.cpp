@@ -9,38 +9,23 @@
 #include <string>
 #include <utility>
 
-#include "calc/SectionDrops.h"
+#include "core/calc/OneElementSection.h"
 #include "core/shell/SampleTable.h"
 
 namespace qo {
 namespace {
 
-// A section of code `code` of one element `name` (with `key`, the size
-// variant of the carbon and absolute filters) of free area 1 m2 at size 12,
-// its drops read from the sample's "SectionAD".
+// The sample's section of code `code` with one element `name` (with `key`,
+// the size variant of the carbon and absolute filters) of free area 1 m2 at
+// size 12.
 struct SampleElement {
     Model m;
     SampleElement(std::uint8_t code, const std::string& name, int key = 0)
+        : m(test::OneElementSection(code, name, test::SampleTable("Qo", "SectionAD"), 12, key))
     {
-        m.unit.SizeNo = 12;
-        m.sections.NSec = 1;
-        m.sections.SecType[1] = code;
-        m.sections.SecNElm[1] = 1;
-        m.sections.ElmName[1][1] = name;
-        m.sections.ElmNo[1][1] = 1;
-        m.sections.ElmArea[1][1] = 1;
-        m.elements.ElmRows[1] = static_cast<std::uint8_t>(key);
-        m.catalogue.RsSecAD = test::SampleTable("Qo", "SectionAD");
-        QO_AD(m);
     }
     // The section's drop at face velocity v, Pa.
-    float DropAt(float v)
-    {
-        m.circuits.AirFlow[0] = v * 3600;
-        m.sections.SecSide[1] = 0;
-        dPQO(m, 0);
-        return m.sections.SecDP[1];
-    }
+    float DropAt(float v) { return test::SectionDropAt(m, v * 3600); }
 };
 
 constexpr float kNominalVelocity = 2.5f; // m/s

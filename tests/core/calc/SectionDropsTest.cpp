@@ -2,6 +2,7 @@
 
 #include "calc/FanSelection.h"
 #include "calc/SectionDrops.h"
+#include "core/calc/OneElementSection.h"
 
 namespace qo {
 namespace {
@@ -18,30 +19,13 @@ std::vector<Variant> Row(const std::string& name, std::vector<double> a, I key =
     return row;
 }
 
-// One section of code `code` on circuit `side` with one element `name` of
-// free area 1 m2 (so the face velocity is the flow / 3600).
+// A section of one element whose drops are the rows given.
 Model OneElement(std::uint8_t code, const std::string& name, std::vector<std::vector<Variant>> rows, int size = 12)
 {
-    Model m;
-    m.unit.SizeNo = static_cast<std::uint8_t>(size);
-    m.sections.NSec = 1;
-    m.sections.SecType[1] = code;
-    m.sections.SecNElm[1] = 1;
-    m.sections.ElmName[1][1] = name;
-    m.sections.ElmNo[1][1] = 1;
-    m.sections.ElmArea[1][1] = 1;
-    m.catalogue.RsSecAD = MakeMemoryRecordset(std::move(rows));
-    QO_AD(m);
-    return m;
+    return test::OneElementSection(code, name, MakeMemoryRecordset(std::move(rows)), size);
 }
 
-float DropAt(Model& m, float flow, std::uint8_t side = 0)
-{
-    m.circuits.AirFlow[side] = flow;
-    m.sections.SecSide[1] = side;
-    dPQO(m, side);
-    return m.sections.SecDP[1];
-}
+using test::SectionDropAt;
 
 TEST(SectionDrops, FactorsAndAbsoluteValue)
 {
@@ -58,11 +42,11 @@ TEST(SectionDrops, FactorsAndAbsoluteValue)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Model m = OneElement(c.code, c.name, {Row(c.name, {100})}, c.size);
-        EXPECT_FLOAT_EQ(DropAt(m, 7200), c.drop);
+        EXPECT_FLOAT_EQ(SectionDropAt(m, 7200), c.drop);
     }
     // A polynomial that comes out negative counts by its size.
     Model negative = OneElement(6, "F3", {Row("F3", {10, -20})});
-    EXPECT_FLOAT_EQ(DropAt(negative, 7200), 30); // |10 - 20 * 2|
+    EXPECT_FLOAT_EQ(SectionDropAt(negative, 7200), 30); // |10 - 20 * 2|
 }
 
 TEST(SectionDrops, KeysAndLastRowWins)
@@ -71,24 +55,24 @@ TEST(SectionDrops, KeysAndLastRowWins)
     Model heater = OneElement(12, "N1", {Row("N1", {10}, 2), Row("N1", {20}, 3), Row("N1", {30}, 3)});
     heater.elements.ElmRows[1] = 3;
     QO_AD(heater);
-    EXPECT_FLOAT_EQ(DropAt(heater, 0), 30);
+    EXPECT_FLOAT_EQ(SectionDropAt(heater, 0), 30);
     Model plate = OneElement(42, "R1", {Row("R1", {40}, 8), Row("R1", {50}, 12)});
-    EXPECT_FLOAT_EQ(DropAt(plate, 0), 50);
+    EXPECT_FLOAT_EQ(SectionDropAt(plate, 0), 50);
     Model unknown = OneElement(6, "F3", {Row("F3", {40}, 1)});
-    EXPECT_FLOAT_EQ(DropAt(unknown, 3600), 0);
+    EXPECT_FLOAT_EQ(SectionDropAt(unknown, 3600), 0);
 }
 
 TEST(SectionDrops, FanElementOnlyWithBeltDriveOfAZModel)
 {
     Model m = OneElement(13, "V1", {Row("V1", {100})});
-    EXPECT_FLOAT_EQ(DropAt(m, 18000), 0);
+    EXPECT_FLOAT_EQ(SectionDropAt(m, 18000), 0);
     m.view.props.Combo2.List.resize(4);
     m.view.props.Combo2.ListIndex = 3;
     m.view.props.Combo1.List = {"630Z"};
     m.view.props.Combo1.ListIndex = 0;
-    EXPECT_FLOAT_EQ(DropAt(m, 18000), 350); // 70 Pa per m/s at 5 m/s
+    EXPECT_FLOAT_EQ(SectionDropAt(m, 18000), 350); // 70 Pa per m/s at 5 m/s
     m.view.props.Combo1.List = {"630R"};
-    EXPECT_FLOAT_EQ(DropAt(m, 18000), 0);
+    EXPECT_FLOAT_EQ(SectionDropAt(m, 18000), 0);
 }
 
 TEST(SectionDrops, ExhaustPassThroughHeatRecovery)
@@ -96,11 +80,11 @@ TEST(SectionDrops, ExhaustPassThroughHeatRecovery)
     Model m = OneElement(43, "R2", {Row("R2", {10})});
     m.sections.SecTier[1] = 2;
     // Zero flow: |a0| plus the constant of the exhaust term.
-    EXPECT_NEAR(DropAt(m, 0, 1), 10.233196793853267, 1e-5);
+    EXPECT_NEAR(SectionDropAt(m, 0, 1), 10.233196793853267, 1e-5);
     EXPECT_NEAR(m.circuits.RecDP[1], 10.233196793853267, 1e-5);
     // A section spanning both tiers is in both circuits, with each circuit's flow.
     m.circuits.AirFlow[1] = 0;
-    EXPECT_FLOAT_EQ(DropAt(m, 3600, 0), 10);
+    EXPECT_FLOAT_EQ(SectionDropAt(m, 3600, 0), 10);
     EXPECT_FLOAT_EQ(m.circuits.RecDP[0], 10);
     EXPECT_FLOAT_EQ(m.circuits.DPint[0], 10);
 }
