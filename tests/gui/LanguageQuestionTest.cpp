@@ -16,7 +16,7 @@
 #include "MainWindow.h"
 #include "NoDesktop.h"
 #include "OpenSettings.h"
-#include "catalogue/NewUnitWizard.h"
+#include "core/run/SampleUnits.h"
 #include "core/support/TempFolder.h"
 #include "model/RunResults.h"
 
@@ -55,12 +55,7 @@ struct LanguageQuestion : ::testing::Test {
 
 TEST_F(LanguageQuestion, TheMainWindowKeepsItsResultsWhileTheQuestionIsOpen)
 {
-    WizardInputs in;
-    in.flow = "10000";
-    in.pressure = "300";
-    in.sizeIndex = 3;
-    in.choices.heater = true;
-    ApplyNewUnit(m, prompt, in);
+    test::ApplyHeaterUnit(m, prompt);
     window.RunCommand("mnuRun");
     QApplication::processEvents();
     ASSERT_TRUE(ResultsValid(m));

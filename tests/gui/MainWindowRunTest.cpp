@@ -16,6 +16,7 @@
 #include "SectionCatalogueWindow.h"
 #include "catalogue/NewUnitWizard.h"
 #include "core/run/CompactUnits.h"
+#include "core/run/SampleUnits.h"
 #include "model/RunResults.h"
 
 namespace qo {
@@ -73,12 +74,7 @@ TEST_F(MainWindowRun, TheSectionalUnitIsOfferedNoElectricHeaterAndOneHeldIsRefus
 // run.
 TEST_F(MainWindowRun, TheProgressBarEmptiesWithTheResults)
 {
-    WizardInputs in;
-    in.flow = "10000";
-    in.pressure = "300";
-    in.sizeIndex = 3;
-    in.choices.heater = true;
-    ApplyNewUnit(m, prompt, in);
+    test::ApplyHeaterUnit(m, prompt);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -112,12 +108,7 @@ void TypeInto(QLineEdit* box, const QString& text)
 // left full is empty.
 TEST_F(MainWindowRun, ARefusedRunLeavesTheProgressBarEmpty)
 {
-    WizardInputs in;
-    in.flow = "10000";
-    in.pressure = "300";
-    in.sizeIndex = 3;
-    in.choices.heater = true;
-    ApplyNewUnit(m, prompt, in);
+    test::ApplyHeaterUnit(m, prompt);
     auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
     window.RunCommand("mnuRun");
     ASSERT_TRUE(ResultsValid(m)) << "the unit is calculated";

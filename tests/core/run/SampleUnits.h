@@ -29,6 +29,18 @@ inline void ApplyWizardUnit(Model& m, Prompt& prompt, const std::string& flow, c
     ApplyNewUnit(m, prompt, in);
 }
 
+// The new-unit wizard's OK for a heater before the fan, size 12, 10000 m3/h
+// at 300 Pa.
+inline void ApplyHeaterUnit(Model& m, Prompt& prompt)
+{
+    WizardInputs in;
+    in.flow = "10000";
+    in.pressure = "300";
+    in.sizeIndex = 3;
+    in.choices.heater = true;
+    ApplyNewUnit(m, prompt, in);
+}
+
 // That unit in a sectional family just loaded.
 inline Model WizardUnit(const std::string& flow, const std::string& pressure, bool coils = true, int sizeIndex = 3)
 {
