@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,8 +33,6 @@ struct NeedCase {
     float outlet; // degC, from -28 degC
     bool short_;  // no stage of the size gives the need
 };
-
-void PrintTo(const NeedCase& c, std::ostream* os) { *os << c.name; }
 
 // The figure the shortage message states, none without the message.
 std::optional<std::string> MessageFigure(const std::vector<std::string>& texts)
@@ -70,6 +67,7 @@ class CompactHeaterNeed : public ::testing::TestWithParam<NeedCase> {};
 TEST_P(CompactHeaterNeed, MessagePageAndSheetsStateOneFigure)
 {
     const NeedCase& c = GetParam();
+    SCOPED_TRACE(c.name);
     Model m = test::CompactUnit({{section::kFilterEU3, 0, 0}, {section::kElectricHeater, 0, 1}, {section::kFan, 0, 2}}, "2000", "300");
     const int position = test::PositionOf(m, section::kElectricHeater);
     ASSERT_NE(position, 0);

@@ -5,7 +5,6 @@
 // designation has) at the face velocity of the catalogue's free area.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "core/run/CatalogueSectionKinds.h"
@@ -35,7 +34,7 @@ double MostRowsDrop(const Model& m, const std::string& name, double v)
     return drop;
 }
 
-struct Demand {
+struct CoilDemand {
     float t1, rh1, t2, tw1, tw2;
 };
 
@@ -45,16 +44,15 @@ struct FailedCoilCase {
     int size;
     const char* flow;
     int slot; // 2: the heater N1, 3: the cooler C1
-    Demand demand;
+    CoilDemand demand;
 };
-
-void PrintTo(const FailedCoilCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedCoilDrop : public ::testing::TestWithParam<FailedCoilCase> {};
 
 TEST_P(FailedCoilDrop, TheFanIsChosenForTheFailedCoilToo)
 {
     const FailedCoilCase& c = GetParam();
+    SCOPED_TRACE(c.name);
     Model m = test::SectionalFamilyUnit(c.flow, "");
     SelectUnitSize(m, c.sizeIndex);
     EnterAirFlow(m, 0, c.flow);

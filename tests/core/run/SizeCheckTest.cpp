@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,8 +79,6 @@ struct TwoStreams {
     const char* refusal; // nullptr: it goes on
 };
 
-void PrintTo(const TwoStreams& c, std::ostream* os) { *os << c.name; }
-
 // Whether both streams fit size `row`, judged from the catalogue's free
 // areas (the unit's smallest, through which the velocities are shown) and
 // the flow limits: the supply through a cooler at most 4.1 m/s, any stream
@@ -124,6 +121,7 @@ class SizeForTwoStreams : public ::testing::TestWithParam<TwoStreams> {};
 TEST_P(SizeForTwoStreams, GoesOnOnlyWhereBothFit)
 {
     const TwoStreams& c = GetParam();
+    SCOPED_TRACE(c.name);
     Model m = TwoStreamUnit(c);
     bool anyFits = false;
     for (const SizeRow& row : kSizes) anyFits |= BothFit(c, row);
@@ -157,6 +155,7 @@ TEST_P(SizeForTwoStreams, GoesOnOnlyWhereBothFit)
 TEST_P(SizeForTwoStreams, ASecondRunEndsAsTheFirst)
 {
     const TwoStreams& c = GetParam();
+    SCOPED_TRACE(c.name);
     Model m = TwoStreamUnit(c);
     ScriptedPrompt first;
     mnuRun_Click(m, first);
