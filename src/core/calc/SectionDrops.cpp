@@ -109,13 +109,50 @@ DropCoefficients DropRow(const Model& m, const std::string& designation, double 
     return a;
 }
 
+namespace {
+
+// The coefficients of the drop row of the designation with the largest key
+// (a coil's most rows); the last such row wins; zeros when it has none.
+DropCoefficients MostRowsDropRow(const Model& m, const std::string& designation)
+{
+    DropCoefficients a{};
+    double most = 0;
+    const FieldKey name(drop_column::kDesignation, designation);
+    ScanLast(m.catalogue.RsSecAD.get(), drop_column::kRowCounter, {name}, [&](const Recordset& r) {
+        const double key = FieldNumber(r, drop_column::kKey);
+        if (key < most) return;
+        most = key;
+        for (std::size_t k = 0; k < a.size(); ++k) a[k] = FieldNumber(r, drop_column::kCoefficients + static_cast<int>(k));
+    });
+    return a;
+}
+
+// The drop coefficients of slot j of section i. A coil that failed in the
+// last calculation still stands in the air stream: it has no rows of its own
+// (or rows the catalogue gives no drop for), so it counts the drop of the
+// most rows the catalogue gives its designation, never none.
+DropCoefficients SlotDropRow(const Model& m, int i, int j)
+{
+    const std::string& name = m.sections.ElmName[i][j];
+    const double key = ElementKey(m, i, j);
+    const std::uint8_t e = m.sections.ElmNo[i][j];
+    const bool failedCoil = e != 0 && m.elements.CoilFlg[e] != 0;
+    if (!failedCoil) return DropRow(m, name, key);
+    const auto none = [](const Recordset&) {};
+    const bool keyed = ScanFirst(m.catalogue.RsSecAD.get(), drop_column::kRowCounter,
+                                 {FieldKey(drop_column::kDesignation, name), FieldKey(drop_column::kKey, key)}, none);
+    return keyed ? DropRow(m, name, key) : MostRowsDropRow(m, name);
+}
+
+} // namespace
+
 void QO_AD(Model& m)
 {
     SectionList& sec = m.sections;
     sec.SecAD = {};
     for (int i = 1; i <= sec.NSec; ++i)
         for (int j = 1; j <= sec.SecNElm[i]; ++j) {
-            const DropCoefficients a = DropRow(m, sec.ElmName[i][j], ElementKey(m, i, j));
+            const DropCoefficients a = SlotDropRow(m, i, j);
             for (std::size_t k = 0; k < a.size(); ++k) sec.SecAD[i][k][j - 1] = a[k];
         }
 }

@@ -18,7 +18,10 @@ DropCoefficients DropRow(const Model& m, const std::string& designation, double 
 // Loads the six drop coefficients of every element of the unit from
 // "SectionAD" (RsSecAD) into SecAD: the row of the element's designation and
 // key (the coil rows of "C1", "N1", "C2", "F8", "F9", the unit size for "R1"
-// and "R1H", else 0); the last matching row wins, none leaves zeros.
+// and "R1H", else 0); the last matching row wins, none leaves zeros. A coil
+// that failed in the last calculation (CoilFlg) still stands in the air:
+// without a row for its rows it takes the row of the most rows its
+// designation has.
 void QO_AD(Model& m);
 
 // The first element of the unit whose drop row of "SectionAD" (RsSecAD) is

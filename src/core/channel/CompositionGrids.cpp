@@ -112,7 +112,7 @@ std::int16_t CatInt2(const SeriesCatalogue& c, int r, int k)
 void ShowHeaterShortage(Model& m, Prompt& prompt, int i, bool round, int size)
 {
     const bool en = m.unit.LangEng == 1;
-    const std::string need = NeedText(m.elements.CoilQ[static_cast<std::size_t>(i)], 1);
+    const std::string need = NeedText(m.elements.CoilQ[static_cast<std::size_t>(i)]);
     const std::string list = StageList(StageFamily(round), size);
     const std::string text = en ? "Heater power is too low. There is need " + need + "кW.\rList heaters: " + list + "\rChange properties!"
                                 : "В данном типоразмере недостаточно мощности нагревателя. Необходимо " + need +

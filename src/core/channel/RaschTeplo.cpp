@@ -295,7 +295,7 @@ void Heater(Element& x)
     x.results.Label5.Caption = x.Text(kHeatingPower);
     if (!coil::HeaterDemandFits(x.t1, x.t2)) throw WrongWayDemand{};
     el.CoilQ[x.e] = Sng(QRaschet(x.L, ReadBack(x.results.Label11), ReadBack(x.results.Label8)));
-    x.results.Label16.Caption = NeedText(el.CoilQ[x.e], 1);
+    x.results.Label16.Caption = NeedText(el.CoilQ[x.e]);
     if (el.ElmOpt[x.e][0] != 0) ElectricHeater(x);
     else WaterHeater(x);
 }

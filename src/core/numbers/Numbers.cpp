@@ -51,7 +51,9 @@ double RoundedUp(float v, int decimals)
     return std::ceil(scaled - std::fabs(scaled) * kSinglePrecisionNoise) / std::pow(10.0, decimals);
 }
 
-std::string NeedText(float v, int decimals) { return Format(RoundedUp(v, decimals), decimals); }
+float StatedNeed(double kW) { return static_cast<float>(RoundedUp(static_cast<float>(kW), kNeedDecimals)); }
+
+std::string NeedText(float kW) { return Format(StatedNeed(kW), kNeedDecimals); }
 
 double RoundFormat(double v, int decimals)
 {

@@ -37,9 +37,13 @@ double RoundFormat(double v, int decimals);
 // (single precision's noise: 0.1f, 4.6000004) is none.
 inline constexpr double kSinglePrecisionNoise = 1e-6;
 double RoundedUp(float v, int decimals);
-// A need (a heater's required power) as every surface states it: rounded up
-// to `decimals` places, so that a need above a step never reads as that step.
-std::string NeedText(float v, int decimals);
+// A need (a heater's required power, kW) as every surface states it: rounded
+// up to the tenths the pages and sheets show, so that a need above a step
+// never reads as that step, and the message, the page and the sheet state
+// one figure. StatedNeed is the value an element keeps, NeedText its text.
+inline constexpr int kNeedDecimals = 1;
+float StatedNeed(double kW);
+std::string NeedText(float kW);
 // v shown with a pattern of `decimals` places ("0", "0.0", "0.00", ...),
 // halves away from zero, with the system's decimal separator.
 std::string Format(double v, int decimals);

@@ -206,7 +206,8 @@ private:
         t1_ = el_.ElmT1[e_];
         el_.ElmEff[e_] = 0;
         CheckHeaterDemand();
-        el_.CoilQ[e_] = Stored(QRaschet(Flow(), el_.ElmT2[e_], t1_), 1);
+        // The need as the message, the page and the sheet state it.
+        el_.CoilQ[e_] = StatedNeed(Finite(QRaschet(Flow(), el_.ElmT2[e_], t1_)));
         const auto& steps = HeaterSteps(m_.unit.ChanSize);
         for (auto it = steps.rbegin(); it != steps.rend(); ++it)
             if (*it >= el_.CoilQ[e_]) el_.ElmEff[e_] = *it;
@@ -393,7 +394,7 @@ private:
             Warn(kFlowRatio.In(lang));
             break;
         case 48: {
-            const std::string load = NeedText(el_.CoilQ[e_], 0);
+            const std::string load = NeedText(el_.CoilQ[e_]);
             const std::string steps = ElectricHeaterSteps(m_.unit.ChanSize);
             Warn(lang == 0 ? "В данном типоразмере недостаточно мощности нагревателя. Необходимо " + load +
                                  "кВт.\rВыбор возможен из следующих калориферов: " + steps +

@@ -1,5 +1,6 @@
 #include "run/SizeCheck.h"
 
+#include <limits>
 #include <string>
 
 #include "inputs/MainInputs.h"
@@ -79,6 +80,43 @@ bool MoveSize(Model& m, int step)
 
 float ShownVelocity(const Model& m, int j) { return static_cast<float>(Val(m.view.main.Text1[j].Text)); }
 
+// How stream j misses the size now chosen, tested in this order: the face
+// velocity of its coils, its least flow, its largest flow (the supply's by
+// both rules).
+enum class Misfit { None, Velocity, TooLow, TooHigh };
+
+Misfit StreamMisfit(const Model& m, int j)
+{
+    const std::uint8_t size = m.unit.SizeNo;
+    const float flow = m.circuits.AirFlowIn[j];
+    constexpr std::int32_t kNoLimit = std::numeric_limits<std::int32_t>::max();
+    if (ShownVelocity(m, j) > VelocityLimit(m, j)) return Misfit::Velocity;
+    if (flow < MinFlow(size, 0)) return Misfit::TooLow;
+    if (flow > MaxFlowSecondRule(m, size, kNoLimit)) return Misfit::TooHigh;
+    if (j == 0 && flow > MaxFlowFirstRule(m, size, kNoLimit)) return Misfit::TooHigh;
+    return Misfit::None;
+}
+
+// The streams before stream j all fit the size now chosen.
+bool EarlierStreamsFit(const Model& m, int j)
+{
+    for (int k = 0; k < j; ++k)
+        if (StreamMisfit(m, k) != Misfit::None) return false;
+    return true;
+}
+
+// Tells why the stream does not fit; the run stops.
+std::uint8_t Refuse(const Model& m, Prompt& prompt, int j, Misfit misfit)
+{
+    switch (misfit) {
+    case Misfit::Velocity: Say(prompt, VelocityTooHigh(m, VelocityLimit(m, j))); break;
+    case Misfit::TooLow: Say(prompt, kFlowTooLow.In(m.unit.LangEng)); break;
+    case Misfit::TooHigh:
+    case Misfit::None: Say(prompt, kFlowTooHigh.In(m.unit.LangEng)); break;
+    }
+    return 0;
+}
+
 } // namespace
 
 std::int32_t MaxFlowFirstRule(const Model& m, int size, std::int32_t previous)
@@ -129,32 +167,34 @@ std::uint8_t SizeByVelocity(Model& m, Prompt& prompt)
         limit = MaxFlowFirstRule(m, m.unit.SizeNo, limit);
     }
     std::uint8_t result = 0;
+    // Each stream moves the size for its own limits; a move that takes the
+    // size away from an earlier stream's is taken back, and the stream that
+    // asked for it does not fit: no size fits both streams.
     for (int j = 0; j <= m.sections.TwoTier; ++j) {
         const float vlimit = VelocityLimit(m, j);
         if (ShownVelocity(m, j) > vlimit) {
             while (ShownVelocity(m, j) > vlimit) {
-                if (!MoveSize(m, 1)) {
-                    Say(prompt, VelocityTooHigh(m, vlimit));
-                    return 0;
-                }
+                if (!MoveSize(m, 1)) return Refuse(m, prompt, j, Misfit::Velocity);
                 changed = true;
+                if (!EarlierStreamsFit(m, j)) {
+                    MoveSize(m, -1);
+                    return Refuse(m, prompt, j, Misfit::Velocity);
+                }
             }
         } else {
             limit = MinFlow(m.unit.SizeNo, limit);
             while (m.circuits.AirFlowIn[j] < limit) {
-                if (!MoveSize(m, -1)) {
-                    Say(prompt, kFlowTooLow.In(m.unit.LangEng));
-                    return 0;
-                }
+                if (!MoveSize(m, -1)) return Refuse(m, prompt, j, Misfit::TooLow);
                 changed = true;
+                if (!EarlierStreamsFit(m, j)) {
+                    MoveSize(m, 1);
+                    return Refuse(m, prompt, j, Misfit::TooLow);
+                }
                 limit = MinFlow(m.unit.SizeNo, limit);
             }
         }
-        limit = MaxFlowSecondRule(m, m.unit.SizeNo, limit);
-        if (m.circuits.AirFlowIn[j] > limit) {
-            Say(prompt, kFlowTooHigh.In(m.unit.LangEng));
-            return 0;
-        }
+        // The stream at the size it settled on: its velocity, least and largest flow.
+        if (const Misfit misfit = StreamMisfit(m, j); misfit != Misfit::None) return Refuse(m, prompt, j, misfit);
         if (changed) Say(prompt, kSizeChanged.In(m.unit.LangEng));
         result = 1;
     }

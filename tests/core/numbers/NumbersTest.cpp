@@ -58,6 +58,18 @@ TEST(Numbers, RoundedUpTakesTheNextStepBeyondSinglePrecisionNoise)
     EXPECT_DOUBLE_EQ(RoundedUp(-0.25f, 1), -0.2);
 }
 
+// A need is stated at the tenths the pages show, rounded up; the figure an
+// element keeps states itself again unchanged.
+TEST(Numbers, ANeedIsStatedRoundedUpToTenths)
+{
+    EXPECT_EQ(NeedText(30.12f), "30.2");
+    EXPECT_EQ(NeedText(12.03f), "12.1");
+    EXPECT_EQ(NeedText(30.1f), "30.1");
+    EXPECT_EQ(NeedText(22.5f), "22.5");
+    EXPECT_FLOAT_EQ(StatedNeed(22.51), 22.6f);
+    EXPECT_EQ(NeedText(StatedNeed(24.03)), "24.1");
+}
+
 TEST(Numbers, SingleTextHasSevenDigitsWithoutTrailingZeros)
 {
     struct Case { float in; const char* out; } cases[] = {

@@ -2,6 +2,7 @@
 // messages, and what a failure clears.
 #include <gtest/gtest.h>
 
+#include "numbers/Numbers.h"
 #include "properties/CompactElements.h"
 #include "properties/CompactRecovery.h"
 
@@ -59,7 +60,8 @@ TEST(CompactElements, ElectricHeaterTakesTheSmallestStepThatCarriesTheLoad)
 }
 
 // A load just above the largest step of the size (30 kW at size 3) is told
-// as more than that step, never as the step itself.
+// as more than that step, never as the step itself, and as the figure the
+// element keeps, which its page and the sheets show.
 TEST(CompactElements, ALoadAboveTheLargestStepIsToldAboveIt)
 {
     int told = 0;
@@ -72,7 +74,8 @@ TEST(CompactElements, ALoadAboveTheLargestStepIsToldAboveIt)
         if (!(load > 30 && load < 30.5f)) continue;
         SCOPED_TRACE(testing::Message() << "load " << load << " kW");
         ASSERT_EQ(u.prompt.shown.size(), 1u);
-        EXPECT_NE(u.prompt.texts()[0].find("Необходимо 31кВт."), std::string::npos) << u.prompt.texts()[0];
+        const std::string need = "Необходимо " + Format(load, 1) + "кВт.";
+        EXPECT_NE(u.prompt.texts()[0].find(need), std::string::npos) << u.prompt.texts()[0];
         ++told;
     }
     EXPECT_GT(told, 0) << "some outlet gives a load just above 30 kW";

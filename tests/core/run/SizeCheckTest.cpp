@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/run/CatalogueSectionKinds.h"
 #include "core/run/SampleUnits.h"
+#include "core/support/CatalogueAdding.h"
+#include "run/RunDriver.h"
 #include "run/SizeCheck.h"
 #include "unit/AirFlowEntry.h"
 
@@ -13,6 +19,7 @@ const char* const kTooHigh =
     "Заданная производительность превышает максимальную для данной установки! Расчёт производиться не будет!";
 const char* const kTooLow =
     "Заданная производительность меньше минимальной для данной установки! Расчёт производиться не будет!";
+const char* const kVelocity = "Скорость воздуха в сечении установки превышает 7 м/с!";
 
 TEST(SizeByVelocity, MovesTheSizeOrStops)
 {
@@ -50,6 +57,138 @@ TEST(SizeByVelocity, CoolerStreamMovesUpUntilTheVelocityFits)
     EXPECT_LE(std::stof(m.view.main.Text1[0].Text), 4.1f);
     EXPECT_GT(m.unit.SizeNo, 6);
 }
+
+// Two streams of different flows: the size list, and the air-flow limits of
+// each size (least, largest without and with heat recovery, m3/h).
+struct SizeRow {
+    int size;
+    double least, largest, largestWithRecovery;
+};
+constexpr SizeRow kSizes[] = {{6, 3500, 14500, 11300},   {7, 3500, 17500, 15000},   {8, 3500, 21500, 17800},
+                              {12, 6300, 25500, 23000},  {20, 10000, 35000, 30800}, {25, 10000, 55000, 50000},
+                              {30, 20000, 67000, 75000}, {35, 30000, 82000, 75000}};
+
+enum class Between { Cooler, SuspendedRecuperator };
+
+struct TwoStreams {
+    const char* name;
+    Between between;
+    int sizeIndex; // where the run starts: 3 size 12, 4 size 20
+    double supply, exhaust;
+    int size;            // the size the check settles on
+    const char* refusal; // nullptr: it goes on
+};
+
+// Whether both streams fit size `row`, judged from the catalogue's free
+// areas (the unit's smallest, through which the velocities are shown) and
+// the flow limits: the supply through a cooler at most 4.1 m/s, any stream
+// at most 7 m/s, each stream's flow between the size's least and largest
+// (with a recuperator between the tiers, the largest with heat recovery).
+bool BothFit(const TwoStreams& c, const SizeRow& row)
+{
+    const bool cooler = c.between == Between::Cooler;
+    const double area = test::CatalogueFreeArea(cooler ? "C1" : "V1", row.size);
+    const double largest = c.between == Between::SuspendedRecuperator ? row.largestWithRecovery : row.largest;
+    const auto fits = [&](double flow, double velocityLimit) {
+        return flow / 3600 / area <= velocityLimit && flow >= row.least && flow <= largest;
+    };
+    return fits(c.supply, cooler ? 4.1 : 7) && fits(c.exhaust, 7);
+}
+
+// The sectional family's unit with a fan on each tier and, as the case
+// says, a water cooler on the lower tier or a suspended recuperator between
+// the tiers (with filters on both and the supply fan behind it).
+Model TwoStreamUnit(const TwoStreams& c)
+{
+    Model m = test::SectionalFamilyUnit("10000", "");
+    SelectUnitSize(m, c.sizeIndex);
+    if (c.between == Between::SuspendedRecuperator) {
+        EXPECT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Both, test::CatalogueKey(54)));
+    } else {
+        EXPECT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Lower, test::CatalogueKey(10)}}));
+        EXPECT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Upper, test::CatalogueKey(13)}}));
+    }
+    EXPECT_EQ(m.sections.TwoTier, 1);
+    EnterAirFlow(m, 0, std::to_string(static_cast<int>(c.supply)));
+    EnterAirFlow(m, 1, std::to_string(static_cast<int>(c.exhaust)));
+    return m;
+}
+
+class SizeForTwoStreams : public ::testing::TestWithParam<TwoStreams> {};
+
+// The check goes on only at a size both streams fit, refuses where no size
+// fits both, and a second check of the unchanged unit ends as the first.
+TEST_P(SizeForTwoStreams, GoesOnOnlyWhereBothFit)
+{
+    const TwoStreams& c = GetParam();
+    SCOPED_TRACE(c.name);
+    Model m = TwoStreamUnit(c);
+    bool anyFits = false;
+    for (const SizeRow& row : kSizes) anyFits |= BothFit(c, row);
+    ASSERT_EQ(anyFits, c.refusal == nullptr) << "the case's own judgement";
+
+    ScriptedPrompt first;
+    const std::uint8_t result = SizeByVelocity(m, first);
+    EXPECT_EQ(m.unit.SizeNo, c.size) << ::testing::PrintToString(first.texts());
+    if (c.refusal != nullptr) {
+        EXPECT_EQ(result, 0);
+        ASSERT_FALSE(first.texts().empty());
+        EXPECT_EQ(first.texts().back(), c.refusal);
+    } else {
+        EXPECT_EQ(result, 1) << ::testing::PrintToString(first.texts());
+        for (const SizeRow& row : kSizes) {
+            if (row.size == m.unit.SizeNo) {
+                EXPECT_TRUE(BothFit(c, row));
+            }
+        }
+    }
+
+    ScriptedPrompt second;
+    EXPECT_EQ(SizeByVelocity(m, second), result);
+    EXPECT_EQ(m.unit.SizeNo, c.size);
+    const std::vector<std::string> repeated = c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{};
+    EXPECT_EQ(second.texts(), repeated);
+}
+
+// F5 twice on the unchanged unit: the second run ends as the first, at the
+// same size with the same status and the same stop message.
+TEST_P(SizeForTwoStreams, ASecondRunEndsAsTheFirst)
+{
+    const TwoStreams& c = GetParam();
+    SCOPED_TRACE(c.name);
+    Model m = TwoStreamUnit(c);
+    ScriptedPrompt first;
+    mnuRun_Click(m, first);
+    const std::string status = m.view.main.Label4;
+    EXPECT_EQ(m.unit.SizeNo, c.size);
+    ScriptedPrompt second;
+    mnuRun_Click(m, second);
+    EXPECT_EQ(m.view.main.Label4, status) << ::testing::PrintToString(second.texts());
+    EXPECT_EQ(m.unit.SizeNo, c.size);
+    if (c.refusal != nullptr) {
+        EXPECT_EQ(first.texts().back(), c.refusal);
+        EXPECT_EQ(second.texts(), std::vector<std::string>{c.refusal});
+    }
+}
+
+const TwoStreams kTwoStreams[] = {
+    // Size 12 suits the exhaust, but the supply crosses its cooler at 6.1 m/s there.
+    {"CoolerSupplyAboveTheExhaustsSize", Between::Cooler, 4, 23750, 9750, 20, kTooLow},
+    {"CoolerSupplyFarAboveTheExhaustsSize", Between::Cooler, 4, 25000, 5000, 20, kTooLow},
+    // Size 8 suits the exhaust; the supply crosses its cooler at 4.6 m/s there.
+    {"ExhaustBelowTheSupplysSize", Between::Cooler, 3, 12000, 5000, 12, kTooLow},
+    {"BothFitASmallerSize", Between::Cooler, 4, 12000, 7000, 12, nullptr},
+    {"BothFitTheSize", Between::Cooler, 4, 20000, 12000, 20, nullptr},
+    {"SupplyRaisesTheSizeForBoth", Between::Cooler, 3, 30000, 12000, 25, nullptr},
+    // The exhaust crosses at 7.7 m/s at size 12; size 20 is too large for the supply.
+    {"ExhaustAboveTheSupplysSize", Between::Cooler, 3, 8000, 30000, 12, kVelocity},
+    // With heat recovery size 12 carries at most 23000 m3/h.
+    {"RecoverySupplyAboveTheExhaustsSize", Between::SuspendedRecuperator, 4, 23750, 9750, 20, kTooLow},
+    {"RecoveryBothFitASmallerSize", Between::SuspendedRecuperator, 4, 20000, 9750, 12, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Flows, SizeForTwoStreams, ::testing::ValuesIn(kTwoStreams),
+                         [](const ::testing::TestParamInfo<TwoStreams>& info) { return std::string(info.param.name); });
 
 TEST(FlowLimits, ColumnsByTheSpecialSections)
 {

@@ -1,0 +1,96 @@
+// A coil that cannot do what is asked still stands in the air stream: the
+// run ends with the problem at its section, yet the fan is chosen for the
+// whole unit, the failed coil's air-side drop included. Its expected drop is
+// read from the catalogue's own drop table (the row of the most rows its
+// designation has) at the face velocity of the catalogue's free area.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/run/CatalogueSectionKinds.h"
+#include "core/run/RangePhysics.h"
+#include "core/run/SampleUnits.h"
+#include "core/support/CatalogueAdding.h"
+#include "model/AirHelpers.h"
+#include "model/RunResults.h"
+#include "run/RunDriver.h"
+#include "unit/AirFlowEntry.h"
+
+namespace qo {
+namespace {
+
+constexpr int kFilterHeaterCooler = 32; // "FNC1": slots F1, N1, C1
+
+// Drop, Pa, of the catalogue's row of designation `name` with the most rows
+// at face velocity v.
+double MostRowsDrop(const Model& m, const std::string& name, double v)
+{
+    double most = -1, drop = 0;
+    ScanAll(m.catalogue.RsSecAD.get(), drop_column::kRowCounter, [&](const Recordset& r) {
+        if (FieldText(r, drop_column::kDesignation) != name || FieldNumber(r, drop_column::kKey) < most) return;
+        most = FieldNumber(r, drop_column::kKey);
+        drop = std::fabs(RowPolynomial(r, drop_column::kCoefficients, 6, v));
+    });
+    return drop;
+}
+
+struct CoilDemand {
+    float t1, rh1, t2, tw1, tw2;
+};
+
+struct FailedCoilCase {
+    const char* name;
+    int sizeIndex; // 1: size 7, 3: size 12
+    int size;
+    const char* flow;
+    int slot; // 2: the heater N1, 3: the cooler C1
+    CoilDemand demand;
+};
+
+class FailedCoilDrop : public ::testing::TestWithParam<FailedCoilCase> {};
+
+TEST_P(FailedCoilDrop, TheFanIsChosenForTheFailedCoilToo)
+{
+    const FailedCoilCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    Model m = test::SectionalFamilyUnit(c.flow, "");
+    SelectUnitSize(m, c.sizeIndex);
+    EnterAirFlow(m, 0, c.flow);
+    EnterFreePressure(m, 0, "400");
+    test::PutBeforeTheFan(m, kFilterHeaterCooler);
+    const int i = test::PositionOf(m, kFilterHeaterCooler);
+    ASSERT_NE(i, 0);
+    const std::uint8_t e = m.sections.ElmNo[i][c.slot];
+    m.sections.ElmUser[i][c.slot] = 1;
+    m.elements.ElmT1[e] = c.demand.t1, m.elements.ElmRH1[e] = static_cast<std::uint8_t>(c.demand.rh1);
+    m.elements.ElmT2[e] = c.demand.t2, m.elements.ElmTw1[e] = c.demand.tw1, m.elements.ElmTw2[e] = c.demand.tw2;
+    ScriptedPrompt prompt;
+    mnuRun_Click(m, prompt);
+    ASSERT_EQ(m.unit.SizeNo, c.size);
+    ASSERT_TRUE(ElementProblemShown(m)) << m.view.main.Label4 << ::testing::PrintToString(prompt.texts());
+    EXPECT_EQ(m.run.ProblemPos(), i);
+
+    const std::string& name = m.sections.ElmName[i][c.slot];
+    const double v = VelLF(m.circuits.AirFlow[0], static_cast<float>(test::CatalogueFreeArea(name, c.size)));
+    const double expected = MostRowsDrop(m, name, v);
+    ASSERT_GT(expected, 0) << name;
+    EXPECT_NEAR(m.sections.SecDP2[i][c.slot], expected, 0.005 * expected) << name << " at " << v << " m/s";
+    // The loss shown counts it, and the fan meets the system of that loss.
+    EXPECT_NEAR(test::range::ShownNumber(m.view.main.Text9[0].Text), test::range::SideDrops(m, 0), 1);
+    EXPECT_EQ(test::range::SectionalFanFault(m, 0), "");
+}
+
+const FailedCoilCase kFailedCoils[] = {
+    // 8000 m3/h through size 7: the cooler's water side exceeds 80 kPa.
+    {"CoolerWaterSide", 1, 7, "8000", 3, {28.5f, 43, 16, 7, 12}},
+    // No rows of the cooler cool 28 degC air to 0 degC.
+    {"CoolerRows", 3, 12, "10000", 3, {28, 50, 0, 7, 12}},
+    // No rows of the heater heat -28 degC air to 90 degC on water 95/70.
+    {"HeaterRows", 3, 12, "10000", 2, {-28, 50, 90, 95, 70}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Coils, FailedCoilDrop, ::testing::ValuesIn(kFailedCoils),
+                         [](const ::testing::TestParamInfo<FailedCoilCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qo
