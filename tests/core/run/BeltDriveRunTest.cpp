@@ -207,6 +207,19 @@ TEST_P(BeltDriveRun, SucceedsWithinTheBandOnTheShownWheel)
 INSTANTIATE_TEST_SUITE_P(Units, BeltDriveRun, ::testing::ValuesIn(kSuccesses),
                          [](const testing::TestParamInfo<BeltCase>& info) { return "Case" + std::to_string(info.index); });
 
+// The 630Z at 3500 m3/h and no free pressure takes some 0.15 kW. Of the
+// drives within the band, a motor the search takes for that (2.2 kW at
+// most) comes before a 7.5 kW one that turns the wheel a little nearer the
+// speed the system needs (QM750-4 with ratio 2.4, 604 rpm).
+TEST(BeltDriveRun, ADriveWithinTheBandTakesAMotorTheSearchTakes)
+{
+    const BeltOutcome o = RunBeltCase({"0.15 kW", "DOZ8", {}, false, "630Z", 3500, 0});
+    ASSERT_EQ(o.run.end, PointEnd::Success) << o.run.why;
+    ExpectTheBeltDutiesHold(o.m);
+    EXPECT_TRUE(WithinTheDuctLineBand(o.m, 0)) << o.m.circuits.AirFlow[0] << " m3/h";
+    EXPECT_LE(o.m.circuits.MotN[0], 2.2f) << o.m.circuits.MotName[0];
+}
+
 // The case's unit run as the user runs it, and the messages it shows.
 struct BeltRunHeard {
     Model m;
