@@ -268,14 +268,13 @@ TEST(BeltDriveRun, ADutyOutsideTheBandStandsAndIsTold)
     }
 }
 
-// A two-tier unit whose supply's water cooler takes other rows at the flow
-// its fan delivers: the supply's selection runs more than one pass, and the
-// Calculate step that ends a pass names the unit, which leaves the current
-// circuit at the last fan section's, the exhaust's. Every pass still
-// selects the supply: each side shows its own fan where its own curve meets
-// its own system, not the exhaust's fan chosen again in the supply's place.
-// (No drive turns the 450Z fast enough for the supply's 10000 m3/h: both
-// results lie outside the band, and are told.)
+// Two-tier units under the belt drive, the supply's cooler before its fan
+// (at DOZ12 at its rows' border, so that the supply's selection runs more
+// than one pass, each ending in a Calculate step that names the unit and
+// moves the current circuit): each side shows its own fan where its own
+// wheel at its speed meets its own system, no pass selecting the other
+// circuit in its place. (No drive turns the 450Z of DOZ6 fast enough for
+// the supply's 10000 m3/h: its result lies outside the band, and is told.)
 TEST(BeltDriveRun, EveryPassSelectsTheCircuitItIsFor)
 {
     for (const BeltCase& c : {BeltCase{"DOZ6", "DOZ6", {kFilterHeaterWaterCooler}, true, "450Z", 10000, 300},
