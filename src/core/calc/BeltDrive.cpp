@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc/BeltDuty.h"
@@ -13,9 +15,9 @@
 #include "calc/FanChart.h"
 #include "calc/FanSelection.h"
 #include "calc/RunCalculate.h"
-#include "calc/SectionDrops.h"
 #include "calc/ShaftPower.h"
 #include "calc/SoundPower.h"
+#include "calc/WalkDrops.h"
 #include "model/AirHelpers.h"
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
@@ -48,19 +50,19 @@ void FailedEnd(Model& m)
 }
 
 // The lowest speed from 500 rpm that meets the system curve, with its pressure.
-std::optional<std::pair<float, float>> BeltSpeed(Model& m, float K)
+std::optional<std::pair<float, float>> BeltSpeed(Model& m, WalkDrops& drops, float K)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
     for (std::int32_t n = 500; n <= c.FanNmax[s]; ++n) {
         const float k = static_cast<float>(c.FanNmax[s]) / static_cast<float>(n);
         for (std::int32_t q = CLng(c.AirFlowIn[s]); WithinCurve(m, s, q); q += 30) {
-            c.AirFlow[s] = q / k;
+            const float L = q / k;
             // Below the required flow no point counts, whatever the pressures.
-            if (c.AirFlow[s] < c.AirFlowIn[s]) continue;
+            if (L < c.AirFlowIn[s]) continue;
+            drops.WorkAt(L);
             const float P = static_cast<float>(FanPressure(m, s, q) / k / k);
-            dPQO(m, static_cast<std::uint8_t>(s));
-            if (SystemPressure(m, s, K) <= P && c.AirFlow[s] >= c.AirFlowIn[s]) {
+            if (SystemPressure(m, s, K) <= P) {
                 m.view.main.ProgressBar1.Value = n - 500;
                 return std::pair{static_cast<float>(n), P};
             }
@@ -85,8 +87,8 @@ FlowBand BandOf(const Model& m, int s)
 }
 
 // The motor's data, the fan speed the ratio gives and the belt into the
-// circuit's results and the fan page.
-void TakeTransmission(Model& m, const BeltTransmission& t)
+// circuit's results.
+void PutTransmission(Model& m, const BeltTransmission& t)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
@@ -94,49 +96,142 @@ void TakeTransmission(Model& m, const BeltTransmission& t)
     c.FanN[s] = static_cast<float>(c.MotRec[s] / t.ratio);
     c.BeltType[s] = t.beltA ? "2A" : "3B";
     c.BeltRatio[s] = t.ratio;
-    m.view.props.Label68.Text = Format(t.ratio, 3);
-    m.view.props.Label60.Text = Format(c.FanN[s], 0);
 }
 
-// Where the closest ratio of the motor the rules find turns the wheel too
-// fast, or no motor lies within their bounds, or there is no duty: the
-// transmission of the motor table and "Rates" whose duty lies within the
-// band, the motor giving the power the fan takes through the belt and
-// keeping its reserve over the shaft power there. Of the fan
-// speeds offered the one nearest the speed n the system needs comes first,
-// and at it the least motor (the earliest of equals). The circuit is left
-// at the last duty examined; none when no transmission gives such a duty.
-std::optional<BeltTransmission> FittingTransmission(Model& m, float n, float K, const FlowBand& band)
+// A drive the search found: its motor and transmission, and the duty where
+// the wheel at the speed they give meets the system.
+struct FoundDrive {
+    BeltTransmission t;
+    float flow = 0, pressure = 0;
+    // The rules' motor keeps less than its reserve even after its second search.
+    bool reserveShort = false;
+};
+
+// The duty the circuit was left at by BeltDutyAtSpeed, driven by t.
+FoundDrive AtTheDuty(const Model& m, const BeltTransmission& t, bool reserveShort = false)
+{
+    const int s = m.circuits.CurSide;
+    return {t, m.circuits.AirFlow[s], m.circuits.FanRes3[s], reserveShort};
+}
+
+// The motor's power over the shaft power of the duty the circuit is at.
+float MotorReserve(const Model& m, float motorPower)
+{
+    const int s = m.circuits.CurSide;
+    return motorPower / ShaftPowerTotal(m, m.circuits.AirFlow[s], m.circuits.FanRes3[s]);
+}
+
+// The rules' drive for the speed n and the motor power N: the motor search,
+// the ratio of its belt type closest to the wanted one, the duty at the
+// speed it gives, and one more search for a stronger motor when the reserve
+// falls short. Else the refusal's message.
+std::variant<FoundDrive, std::string> RulesDrive(Model& m, WalkDrops& drops, float n, float N, float K)
+{
+    CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    float above = 0;
+    for (int search = 1;; ++search) {
+        const auto motor = SearchBeltMotor(m, n, N, above);
+        const bool beltA = motor && BeltTypeA(motor->power);
+        // No ratio in "Rates" leaves the motor without a transmission: it fails as no motor does.
+        const auto ratio = motor ? ClosestBeltRatio(m, beltA, c.MotRec[s] / n) : std::nullopt;
+        if (!ratio) return "Не могу подобрать двигатель (" + Format(N, 1) + "кВт) при n2=" + Format(n, 2);
+        const BeltTransmission t{motor->key, *ratio, beltA};
+        PutTransmission(m, t);
+        if (c.FanN[s] > c.FanNmax[s]) return std::string("Превышение допустимой частоты вращения рабочего колеса");
+        if (!BeltDutyAtSpeed(m, drops, K))
+            return "Нет вариантов. Попробуйте изменить критерии подбора! Давление развиваемое вентилятором равно " +
+                   Format(c.FanRes3[s], 0) + " Па";
+        const bool reserveShort = MotorReserve(m, c.MotN[s]) < kBeltMotorReserve;
+        if (!reserveShort || search == 2) return AtTheDuty(m, t, reserveShort);
+        above = c.MotN[s];
+    }
+}
+
+// The drives the motor table and "Rates" offer besides the rules' one: the
+// first whose duty lies within the band, and the first with a duty at all.
+struct OtherDrives {
+    std::optional<FoundDrive> inBand, outside;
+};
+
+// The transmissions the tables offer, in the rules' order of preference:
+// motors within the motor search's power bound `most` before stronger ones;
+// of the fan speeds the one nearest the speed n the system needs first, and
+// at it the least motor (the earliest of equals) keeping its reserve over
+// the shaft power of the duty there.
+OtherDrives OfferedDrives(Model& m, WalkDrops& drops, float n, float most, float K, const FlowBand& band)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
     std::vector<OfferedTransmission> offered = OfferedTransmissions(m);
-    std::stable_sort(offered.begin(), offered.end(), [n](const OfferedTransmission& a, const OfferedTransmission& b) {
+    std::stable_sort(offered.begin(), offered.end(), [n, most](const OfferedTransmission& a, const OfferedTransmission& b) {
+        if ((a.power > most) != (b.power > most)) return b.power > most;
         const float da = std::fabs(a.speed - n), db = std::fabs(b.speed - n);
         if (da != db) return da < db;
         return a.speed != b.speed ? a.speed < b.speed : a.power < b.power;
     });
+    OtherDrives found;
     for (std::size_t first = 0; first < offered.size();) {
         std::size_t end = first;
         while (end < offered.size() && offered[end].speed == offered[first].speed) ++end;
         c.FanN[s] = offered[first].speed;
-        if (BeltDutyAtSpeed(m, K) && band.Holds(c.AirFlow[s])) {
-            const float shaft = ShaftPowerTotal(m, c.AirFlow[s], c.FanRes3[s]);
-            const float driven = ShaftPower(m, c.AirFlow[s], c.FanRes3[s]) / kBeltEfficiency;
-            for (std::size_t i = first; i < end; ++i)
-                if (offered[i].power >= driven && offered[i].power / shaft >= kBeltMotorReserve) return offered[i].t;
+        const bool duty = BeltDutyAtSpeed(m, drops, K);
+        for (std::size_t i = first; duty && i < end; ++i) {
+            if (MotorReserve(m, offered[i].power) < kBeltMotorReserve) continue;
+            const FoundDrive drive = AtTheDuty(m, offered[i].t);
+            if (band.Holds(drive.flow)) {
+                found.inBand = drive;
+                return found;
+            }
+            if (!found.outside) found.outside = drive;
+            break;
         }
         first = end;
     }
-    return std::nullopt;
+    return found;
 }
 
-// The results of the duty point: whether its flow lies within the band, the
-// flow, face velocities, pressure and shaft power shown.
-void ShowDuty(Model& m, const FlowBand& band)
+// The drive of the circuit: the rules' one where its duty lies within the
+// band, else the first other one within it; outside the band the rules'
+// one, else the first other one with a duty. None where no transmission
+// has a duty, `refusal` then saying why the rules found none.
+std::optional<FoundDrive> ChooseDrive(Model& m, WalkDrops& drops, float K, const FlowBand& band, std::string& refusal)
+{
+    CircuitData& c = m.circuits;
+    const auto speed = BeltSpeed(m, drops, K);
+    // Without a speed that meets the system at the required flow, the wheel
+    // at its largest speed comes nearest, and no motor power is asked.
+    float n = static_cast<float>(c.FanNmax[c.CurSide]);
+    float most = std::numeric_limits<float>::infinity();
+    std::optional<FoundDrive> rules;
+    if (speed) {
+        n = speed->first;
+        const float N = ShaftPower(m, c.AirFlow[c.CurSide], speed->second) / kBeltEfficiency;
+        most = MotorPowerBound(N);
+        auto drive = RulesDrive(m, drops, n, N, K);
+        if (auto* found = std::get_if<FoundDrive>(&drive)) rules = *found;
+        else refusal = std::get<std::string>(drive);
+        if (rules && band.Holds(rules->flow)) return rules;
+    }
+    const OtherDrives others = OfferedDrives(m, drops, n, most, K, band);
+    if (others.inBand) return others.inBand;
+    if (rules) return rules;
+    return others.outside;
+}
+
+// The drive and its duty into the circuit's results, the fan page and the
+// result boxes: whether its flow lies within the band, the flow, face
+// velocities, pressure and shaft power shown.
+void ShowDrive(Model& m, const FoundDrive& drive, const FlowBand& band)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
+    PutTransmission(m, drive.t);
+    c.AirFlow[s] = drive.flow;
+    c.FanRes3[s] = drive.pressure;
+    PropWindowState& p = m.view.props;
+    p.Label68.Text = Format(drive.t.ratio, 3);
+    p.Label60.Text = Format(c.FanN[s], 0);
     MainWindowState& w = m.view.main;
     c.FanB24[s] = band.Holds(c.AirFlow[s]) ? 2 : 1;
     w.Text3[s].Text = SingleText(c.AirFlow[s]);
@@ -144,39 +239,11 @@ void ShowDuty(Model& m, const FlowBand& band)
     const float F = Fmin(m, m.unit.SizeNo);
     w.Text1[s].Text = Format(F == 0 ? 0.0f : VelLF(shown, F), 1);
     w.Text6[s].Text = Format(m.sections.AreaFan == 0 ? 0.0f : VelLF(shown, m.sections.AreaFan), 1);
-    m.view.props.Label39.Text = Format(c.FanRes3[s], 0);
+    p.Label39.Text = Format(c.FanRes3[s], 0);
     w.Text2[s].Text = Format(c.FanRes3[s], 0);
     c.FanRes4[s] = ShaftPowerTotal(m, c.AirFlow[s], c.FanRes3[s]);
     w.Text7[s].Text = Format(c.FanRes4[s], 1);
-}
-
-// The rules' transmission for the speed n and the motor power N: the motor
-// search, the ratio of its belt type closest to the wanted one, the duty at
-// the speed it gives, and one more search for a stronger motor when the
-// reserve falls short. The refusal's message, empty when the duty stands.
-std::string RulesTransmission(Model& m, Prompt& prompt, float n, float N, float K, const FlowBand& band)
-{
-    CircuitData& c = m.circuits;
-    const int s = c.CurSide;
-    float above = 0;
-    for (int search = 1;; ++search) {
-        const auto motor = SearchBeltMotor(m, n, N, above);
-        // No ratio in "Rates" leaves the motor without a transmission: it fails as no motor does.
-        const auto ratio = motor ? ClosestBeltRatio(m, motor->bound < 15, c.MotRec[s] / n) : std::nullopt;
-        if (!ratio) return "Не могу подобрать двигатель (" + Format(N, 1) + "кВт) при n2=" + Format(n, 2);
-        TakeTransmission(m, {motor->key, *ratio, motor->bound < 15});
-        if (c.FanN[s] > c.FanNmax[s]) return "Превышение допустимой частоты вращения рабочего колеса";
-        if (!BeltDutyAtSpeed(m, K))
-            return "Нет вариантов. Попробуйте изменить критерии подбора! Давление развиваемое вентилятором равно " +
-                   Format(c.FanRes3[s], 0) + " Па";
-        ShowDuty(m, band);
-        if (c.MotN[s] / c.FanRes4[s] >= kBeltMotorReserve) return {};
-        if (search == 2) {
-            MotorReserveCheck(m, prompt, kBeltMotorReserve);
-            return {};
-        }
-        above = c.MotN[s];
-    }
+    p.Label53.Text = c.BeltType[s];
 }
 
 const LangText kFlowOutsideBandStatus{"Расчёт выполнен: производительность вне допустимого отклонения!",
@@ -201,28 +268,20 @@ void FanSelBelt(Model& m, Prompt& prompt)
     const FlowBand band = BandOf(m, s);
     w.ProgressBar1.Min = 0;
     w.ProgressBar1.Max = c.FanNmax[s] - 500;
-    const auto speed = BeltSpeed(m, K);
     std::string refusal = kNoSpeed.In(m.unit.LangEng);
-    // Without a speed that meets the system at the required flow, the wheel
-    // at its largest speed comes nearest.
-    float n = static_cast<float>(c.FanNmax[s]);
-    if (speed) {
-        n = speed->first;
-        const float P = speed->second;
-        const float N = ShaftPower(m, c.AirFlow[s], P) / kBeltEfficiency;
-        refusal = RulesTransmission(m, prompt, n, N, K, band);
+    std::optional<FoundDrive> drive;
+    {
+        // Every flow the search tries meets each cooler at the rows it takes
+        // there; its end gives the coolers their rows' drops again.
+        WalkDrops drops(m);
+        drive = ChooseDrive(m, drops, K, band, refusal);
     }
-    if (!refusal.empty()) {
-        const auto fitting = FittingTransmission(m, n, K, band);
-        if (!fitting) {
-            Warn(prompt, refusal);
-            return FailedEnd(m);
-        }
-        TakeTransmission(m, *fitting);
-        BeltDutyAtSpeed(m, K);
-        ShowDuty(m, band);
+    if (!drive) {
+        Warn(prompt, refusal);
+        return FailedEnd(m);
     }
-    m.view.props.Label53.Text = c.BeltType[s];
+    ShowDrive(m, *drive, band);
+    if (drive->reserveShort) MotorReserveCheck(m, prompt, kBeltMotorReserve);
     ResGridFill(m);
     w.ProgressBar1.Value = w.ProgressBar1.Max;
     RunCalculate(m, prompt);

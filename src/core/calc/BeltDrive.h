@@ -9,14 +9,17 @@ namespace qo {
 // loads for circuit CurSide: the lowest speed from 500 rpm that meets the
 // system curve, the motor of the unit size that drives it through the
 // closest transmission ratio (a 10 % reserve, one more search for a stronger
-// motor), the belt type, the duty point where the wheel's curve at the speed
-// the ratio gives meets the system (up to the curve's largest flow), the
-// results and the Calculate step. Where that choice turns the wheel too
-// fast, finds no motor or no duty, another motor and ratio whose duty lies
-// within the flow band the settings allow are taken; only where none does,
-// the selection fails: it shows its message and invalidates the results.
-// A solution marks the results valid (CalcOk) unless an element failed; its
-// flow may lie outside the band (FanB24 1).
+// motor), the belt type by the motor's power, the duty point where the
+// wheel's curve at the speed the ratio gives meets the system (up to the
+// curve's largest flow), the results and the Calculate step. Every flow the
+// selection tries meets each cooler at the rows it takes there (WalkDrops).
+// Where that drive's duty lies outside the flow band the settings allow, or
+// it turns the wheel too fast, finds no motor or no duty, another motor and
+// ratio whose duty lies within the band is taken; a result outside the band
+// only where none lies within it, and the selection fails only where no
+// motor and ratio drives the wheel at all: it shows its message and
+// invalidates the results. A solution marks the results valid (CalcOk)
+// unless an element failed; its flow may lie outside the band (FanB24 1).
 void FanSelBelt(Model& m, Prompt& prompt);
 
 // At the end of a run whose results stand: tells the user of each belt-driven

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "calc/FanSelection.h"
-#include "calc/SectionDrops.h"
 #include "numbers/Numbers.h"
 
 namespace qo {
@@ -17,15 +16,15 @@ using fan_duty::FanPressure, fan_duty::SystemPressure, fan_duty::WithinCurve;
 constexpr float kHighestDutyPressure = 2200;
 
 // Puts the circuit at flow q of the fan's curve (at its largest speed) taken
-// to the fan speed k times slower: the working flow, the fan's pressure and
-// the drops there. True when the system there asks at least what the fan gives.
-bool SetWorkingPoint(Model& m, float K, float k, std::int32_t q)
+// to the fan speed k times slower: the working flow and the drops there,
+// and the fan's pressure. True when the system there asks at least what the
+// fan gives.
+bool SetWorkingPoint(Model& m, WalkDrops& drops, float K, float k, std::int32_t q)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    c.AirFlow[s] = q / k;
+    drops.WorkAt(q / k);
     c.FanRes3[s] = static_cast<float>(FanPressure(m, s, q) / k / k);
-    dPQO(m, static_cast<std::uint8_t>(s));
     return SystemPressure(m, s, K) >= c.FanRes3[s];
 }
 
@@ -35,7 +34,7 @@ constexpr std::int32_t kCoarseStep = 50;
 
 } // namespace
 
-bool BeltDutyAtSpeed(Model& m, float K)
+bool BeltDutyAtSpeed(Model& m, WalkDrops& drops, float K)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
@@ -45,23 +44,23 @@ bool BeltDutyAtSpeed(Model& m, float K)
     if (start < 0) return false;
     // The fan gives more than the system asks at `before`, and no more at `past`.
     std::int32_t before = start, past = start;
-    if (SetWorkingPoint(m, K, k, start)) {
+    if (SetWorkingPoint(m, drops, K, k, start)) {
         do {
             // The fan gives no more than the system asks even at no flow: no duty.
             if (before == 0) return false;
             past = before;
             before = std::max<std::int32_t>(before - kCoarseStep, 0);
-        } while (SetWorkingPoint(m, K, k, before));
+        } while (SetWorkingPoint(m, drops, K, k, before));
     } else {
         do {
             if (!WithinCurve(m, s, past + 1)) return false;
             before = past;
             past = std::min<std::int32_t>(past + kCoarseStep, static_cast<std::int32_t>(c.FanLmax[s]));
-        } while (!SetWorkingPoint(m, K, k, past));
+        } while (!SetWorkingPoint(m, drops, K, k, past));
     }
     std::int32_t q = before + 1;
-    while (q < past && !SetWorkingPoint(m, K, k, q)) ++q;
-    if (q == past) SetWorkingPoint(m, K, k, past);
+    while (q < past && !SetWorkingPoint(m, drops, K, k, q)) ++q;
+    if (q == past) SetWorkingPoint(m, drops, K, k, past);
     return c.FanRes3[s] <= kHighestDutyPressure;
 }
 

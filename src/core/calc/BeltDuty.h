@@ -1,5 +1,6 @@
 #pragma once
 // The duty point of a belt-driven wheel at the speed its transmission gives.
+#include "calc/WalkDrops.h"
 #include "model/Model.h"
 
 namespace qo {
@@ -11,8 +12,9 @@ namespace qo {
 // starts at the required flow (or the curve's largest flow, where that is
 // less) and goes up the curve, up to its largest flow; where the system
 // already asks more there, the crossing lies below, and the march goes down
-// to it. The circuit is left at the duty (working flow, FanRes3, drops);
-// true when found within 2200 Pa.
-bool BeltDutyAtSpeed(Model& m, float K);
+// to it. Each flow tried meets the system of the walk `drops` (a cooler at
+// the rows it takes there). The circuit is left at the duty (working flow,
+// FanRes3, drops); true when found within 2200 Pa.
+bool BeltDutyAtSpeed(Model& m, WalkDrops& drops, float K);
 
 } // namespace qo

@@ -43,6 +43,8 @@ bool WithinTheSpeedUp(float power, float fanSpeed, int motorSpeed) { return powe
 
 } // namespace
 
+float MotorPowerBound(float N) { return N >= 2.2f ? 2 * N : 2.2f; }
+
 std::optional<BeltMotorChoice> SearchBeltMotor(Model& m, float n, float N, float above)
 {
     CircuitData& c = m.circuits;
@@ -50,7 +52,7 @@ std::optional<BeltMotorChoice> SearchBeltMotor(Model& m, float n, float N, float
     const float largest = LargestMotor(c.FanMark[s]);
     const std::string excluded = ExcludedMotor(m.unit.SizeNo, c.FanMark[s]);
     float D = 3000;
-    float B = N >= 2.2f ? 2 * N : 2.2f;
+    float B = MotorPowerBound(N);
     std::optional<BeltMotorChoice> chosen;
     ScanAll(m.catalogue.RsMotor.get(), motor_column::kRowCounter, [&](const Recordset& motor) {
         if (!OfferedForTheSize(motor, m.unit.SizeNo, excluded)) return;
@@ -61,15 +63,16 @@ std::optional<BeltMotorChoice> SearchBeltMotor(Model& m, float n, float N, float
             if (!(d <= D + 61 && power >= N && power <= largest && power <= B && power > above)) return;
             if (WithinTheSpeedUp(power, n, CInt(speed))) {
                 c.MotRec[s] = CInt(speed);
-                chosen = BeltMotorChoice{FieldNumber(motor, motor_column::kNumber), 0};
+                chosen = BeltMotorChoice{FieldNumber(motor, motor_column::kNumber), power};
             }
             D = d;
             B = power;
         });
     });
-    if (chosen) chosen->bound = B;
     return chosen;
 }
+
+bool BeltTypeA(float motorPower) { return motorPower < 15; }
 
 std::optional<double> ClosestBeltRatio(const Model& m, bool beltA, double k)
 {
@@ -97,7 +100,7 @@ std::vector<OfferedTransmission> OfferedTransmissions(const Model& m)
         const float power = static_cast<float>(FieldNumber(motor, motor_column::kPower));
         if (power > largest) return;
         const int speed = CInt(FieldNumber(motor, motor_column::kSpeed));
-        const bool beltA = power < 15;
+        const bool beltA = BeltTypeA(power);
         const double key = FieldNumber(motor, motor_column::kNumber);
         ScanAll(m.catalogue.RsRates.get(), rate_column::kRowCounter, [&](const Recordset& rate) {
             const double ratio = FieldNumber(rate, beltA ? rate_column::kRatio2A : rate_column::kRatio3B);

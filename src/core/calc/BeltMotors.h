@@ -16,18 +16,26 @@ struct BeltTransmission {
     bool beltA = true; // belt type "2A", else "3B"
 };
 
-// The motor the belt drive's search accepted last, and the power bound as
-// the search left it (kW), which gives the belt type: "2A" below 15 kW.
+// The motor the belt drive's search accepted last: its key and its power,
+// kW, which gives the belt type (BeltTypeA).
 struct BeltMotorChoice {
     double key = 0;
-    float bound = 0;
+    float power = 0;
 };
+
+// A motor below 15 kW drives the wheel with belt type "2A", one of 15 kW or
+// more with "3B".
+bool BeltTypeA(float motorPower);
+
+// The most power the motor search takes for a motor power N, kW: twice N,
+// at least 2.2 kW.
+float MotorPowerBound(float N);
 
 // The motor search for the wheel of circuit CurSide (FanMark) at fan speed
 // n and motor power N: the motors of the unit size (not the one the size and
 // wheel exclude, up to the wheel's largest power, more than `above` kW), each
 // against every 2A ratio, a candidate within 61 rpm of the deviation of the
-// one before and within the power bound (twice N, at least 2.2 kW), which
+// one before and within the power bound (MotorPowerBound at first), which
 // each candidate lowers to its own power; a candidate below 7.5 kW, or whose
 // fan turns at most 1.4 times as fast as the motor, is accepted, its speed
 // written to MotRec. None when no candidate is accepted.
@@ -46,7 +54,7 @@ struct OfferedTransmission {
 
 // Every motor of the unit size the wheel of circuit CurSide takes (not its
 // excluded one, up to its largest power) with every ratio of its belt type
-// ("2A" below 15 kW) that turns the wheel within its largest speed, and a
+// (BeltTypeA) that turns the wheel within its largest speed, and a
 // motor of 7.5 kW or more at most 1.4 times as fast as the fan; in the
 // tables' order.
 std::vector<OfferedTransmission> OfferedTransmissions(const Model& m);

@@ -138,9 +138,10 @@ template <typename Examine> void WalkVariants(Model& m, Recordset* variants, Exa
 {
     ProgressState& bar = m.view.main.ProgressBar1;
     bar.Min = 0;
-    bar.Max = variants ? variants->RecordCount() : 0;
-    if (variants == nullptr || variants->RecordCount() == 0) return;
-    const int rows = CountedRows(*variants, variant_column::kRowCounter);
+    // The bar counts the rows the walk reads.
+    const int rows = variants ? CountedRows(*variants, variant_column::kRowCounter) : 0;
+    bar.Max = rows;
+    if (rows == 0) return;
     WalkDrops drops(m);
     variants->MoveFirst();
     for (int pos = 1; pos <= rows; ++pos) {

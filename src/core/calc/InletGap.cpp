@@ -56,7 +56,7 @@ float Zazor(Model& m, Prompt& prompt)
         return 0.0f;
     };
     std::shared_ptr<Recordset> rs = m.catalogue.DbMain ? m.catalogue.DbMain->OpenRecordset("Zazor") : nullptr;
-    if (!rs || rs->RecordCount() > 255) return fail();
+    if (!rs || rs->RecordCount() > MostRows(gap_column::kRowCounter)) return fail();
     GapRow row1, row2;
     bool pairComplete = true;
     const bool found = ScanFirst(rs.get(), gap_column::kRowCounter, {FieldKey(gap_column::kFanModel, m.circuits.FanMark[s])}, [&](const Recordset& r) {

@@ -7,6 +7,7 @@
 #include "model/AirHelpers.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "platform/SectionElements.h"
 #include "treatment/ChainHelpers.h"
 #include "unit/ElementComposition.h"
 
@@ -40,7 +41,7 @@ double ElementKey(const Model& m, int i, int j)
 {
     const std::string& name = m.sections.ElmName[i][j];
     if (IsOneOf(name, {"R1H", "R1"})) return m.unit.SizeNo;
-    if (IsOneOf(name, {"C1", "N1", "C2", "F8", "F9"})) return m.elements.ElmRows[m.sections.ElmNo[i][j]];
+    if (IsCoolerDesignation(name) || IsOneOf(name, {"N1", "F8", "F9"})) return m.elements.ElmRows[m.sections.ElmNo[i][j]];
     return 0;
 }
 
@@ -167,7 +168,7 @@ MissingDropRow ElementWithoutDrops(const Model& m)
             const std::string& name = sec.ElmName[i][j];
             if (RuleOf(name) == DropRule::FanElement) continue;
             const FieldKey designation(drop_column::kDesignation, name);
-            const bool coil = IsOneOf(name, {"C1", "N1", "C2"});
+            const bool coil = IsCoolerDesignation(name) || name == "N1";
             if (!ScanFirst(rs, drop_column::kRowCounter, {designation}, none)) {
                 if (coil) return {name};
                 continue; // a designation without rows has no drop

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
 
+#include "platform/SectionElements.h"
 #include "treatment/Cooler.h"
 
 namespace qo {
-
-bool IsCoolerDesignation(const std::string& designation) { return designation == "C1" || designation == "C2"; }
 
 WalkDrops::WalkDrops(Model& m) : m_(m), side_(m.circuits.CurSide)
 {

@@ -5,16 +5,12 @@
 // takes there, so that a fan is measured against the unit as it would work
 // at that flow, not against the rows of the flow last calculated.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "calc/SectionDrops.h"
 #include "model/Model.h"
 
 namespace qo {
-
-// Coolers ("C1", "C2") have rows: their drop row of "SectionAD" is keyed by them.
-bool IsCoolerDesignation(const std::string& designation);
 
 // The drops of circuit CurSide while a walk lasts. Only coolers calculated
 // with rows (3 or 4) take the rows of the flow tried, never fewer than the

@@ -4,6 +4,8 @@
 // in the section catalogue ("Секции", at the unit's size) and in the drop
 // table ("SectionAD").
 #include <array>
+#include <initializer_list>
+#include <string_view>
 
 namespace qo {
 
@@ -49,6 +51,17 @@ constexpr const SectionElements* FindSectionElements(int code)
     for (const SectionElements& e : kSectionElements)
         if (e.code == code) return &e;
     return nullptr;
+}
+
+// The coolers' designations: the coils whose rows the run chooses by the
+// outlet they reach, and whose drop rows of "SectionAD" are keyed by them.
+inline constexpr std::initializer_list<const char*> kCoolerDesignations{"C1", "C2"};
+
+constexpr bool IsCoolerDesignation(std::string_view designation)
+{
+    for (const std::string_view cooler : kCoolerDesignations)
+        if (designation == cooler) return true;
+    return false;
 }
 
 } // namespace qo

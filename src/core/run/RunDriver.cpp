@@ -259,7 +259,6 @@ RunOutcome Sectional(Model& m, Prompt& prompt, RunBy by)
         EndCatalogueValues(m);
         return Stop(m);
     }
-    m.circuits.CurSide = 0;
     m.run.RunPass = 1;
     if (m.sections.TwoTier != 0) {
         SelectCircuit(m, prompt, 0);

@@ -9,8 +9,8 @@
 #include "calc/BeltDrive.h"
 #include "calc/FanSelection.h"
 #include "calc/RunCalculate.h"
-#include "calc/WalkDrops.h"
 #include "model/RunResults.h"
+#include "platform/SectionElements.h"
 
 namespace qo {
 
@@ -87,9 +87,6 @@ bool KeepAtLeast(Model& m, const CoolerRows& rows)
     return raised;
 }
 
-// The elements calculated again with the rows they keep, at the working flow.
-void CalculateWithTheRowsKept(Model& m, Prompt& prompt) { RunCalculate(m, prompt); }
-
 } // namespace
 
 void SelectCircuit(Model& m, Prompt& prompt, int k)
@@ -98,9 +95,9 @@ void SelectCircuit(Model& m, Prompt& prompt, int k)
     CoolerRows lastRows{};
     bool rowsChangedBefore = false;
     for (int pass = 0; pass < kSelectionPasses; ++pass) {
-        // Every pass selects circuit k: a pass that found no fan invalidated
-        // the results, and the designation built then leaves the current
-        // circuit at the last fan section's.
+        // Every pass selects circuit k: the Calculate step that ends a pass
+        // names the unit, which leaves the current circuit at the last fan
+        // section's.
         m.circuits.CurSide = static_cast<std::uint8_t>(k);
         messages.NewPass();
         const auto chosenAgainst = m.sections.SecAD;
@@ -112,7 +109,8 @@ void SelectCircuit(Model& m, Prompt& prompt, int k)
         if (rowsChangedBefore) {
             CoolerRows most{};
             for (std::size_t e = 0; e < most.size(); ++e) most[e] = std::max(rows[e], lastRows[e]);
-            if (KeepAtLeast(m, most)) CalculateWithTheRowsKept(m, messages);
+            // The elements calculated again with the rows they keep, at the working flow.
+            if (KeepAtLeast(m, most)) RunCalculate(m, messages);
         }
         rowsChangedBefore = true;
         lastRows = rows;

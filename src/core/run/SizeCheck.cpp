@@ -5,6 +5,7 @@
 
 #include "inputs/MainInputs.h"
 #include "numbers/Numbers.h"
+#include "platform/SectionElements.h"
 #include "texts/LangText.h"
 #include "unit/ElementComposition.h"
 
@@ -149,7 +150,7 @@ float VelocityLimit(const Model& m, int j)
     const std::uint8_t code = RecoveryCode(m);
     const bool noRecovery = m.sections.PosRec == 0 || code == 46;
     if (StreamHolds(m, j, {"N1"}) && noRecovery && m.sections.PosHum == 0) limit = 4.6f;
-    if (StreamHolds(m, j, {"C1", "C2"})) limit = 4.1f;
+    if (StreamHolds(m, j, kCoolerDesignations)) limit = 4.1f;
     return limit;
 }
 

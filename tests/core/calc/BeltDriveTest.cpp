@@ -5,6 +5,7 @@
 #include "calc/RunCalculate.h"
 #include "core/run/SampleUnits.h"
 #include "numbers/Numbers.h"
+#include "platform/Catalogue.h"
 #include "properties/FanPage.h"
 #include "texts/CatalogueFaultText.h"
 #include "unit/UnsavedChanges.h"
@@ -74,14 +75,48 @@ TEST(FanSelBelt, AWheelWithoutCatalogueDataIsRefused)
     EXPECT_EQ(m.view.main.Text2[0].Text, "");
 }
 
+// The motor table offers its one motor for sizes 30 and 35 only: no motor
+// drives a wheel of size 12.
+void OnlyMotorsOfOtherSizes(Model& m)
+{
+    using I = std::int64_t;
+    m.catalogue.RsMotor = MakeMemoryRecordset({{Variant(I{1}), Variant(std::string("QM300-4")), Variant(3.0), Variant(I{1435}),
+                                                Variant(I{4}), Variant(6.6), Variant(I{1500}), Variant(I{30}), Variant(I{35})}});
+}
+
+// No speed of the 630Z meets 10000 m3/h at 5000 Pa, and no motor drives it
+// at another: the selection refuses with the speed's message.
 TEST(FanSelBelt, NoSpeedMeetsTheSystem)
+{
+    Model m = BeltUnit("630Z", "10000");
+    m.circuits.FreeP[0] = 5000;
+    OnlyMotorsOfOtherSizes(m);
+    ScriptedPrompt prompt;
+    FanSelBelt(m, prompt);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{
+                                  "Нет вариантов! Попробуйте увеличить типоразмер установки (размер рабочего колеса вентилятора)."});
+}
+
+// No speed of the 630Z meets 10000 m3/h at 5000 Pa, yet its motors drive it:
+// the fastest drive meets the system far below the flow asked, where the
+// wheel's curve at its speed gives what the system asks, and the result
+// stands outside the band.
+TEST(FanSelBelt, NoSpeedMeetsTheSystemYetADriveMeetsItBelowTheBand)
 {
     Model m = BeltUnit("630Z", "10000");
     m.circuits.FreeP[0] = 5000;
     ScriptedPrompt prompt;
     FanSelBelt(m, prompt);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{
-                                  "Нет вариантов! Попробуйте увеличить типоразмер установки (размер рабочего колеса вентилятора)."});
+    EXPECT_TRUE(prompt.texts().empty()) << prompt.texts().front();
+    const CircuitData& c = m.circuits;
+    EXPECT_EQ(c.FanB24[0], 1);
+    EXPECT_EQ(c.FanDes[0], 4);
+    EXPECT_LT(c.AirFlow[0], 9000);
+    EXPECT_LE(c.FanN[0], c.FanNmax[0]);
+    EXPECT_GE(c.MotN[0], 1.1f * c.FanRes4[0]);
+    // The system there: the free pressure along its parabola and the unit's loss.
+    const float flow = c.AirFlow[0] / 10000;
+    EXPECT_NEAR(c.FanRes3[0], 5000 * flow * flow + c.DPint[0], 0.01 * c.FanRes3[0]);
 }
 
 // A run that finds no fan or no motor takes its own results back; the unit
@@ -92,12 +127,14 @@ TEST(FanSelBelt, AFailedRunIsNoChangeOfTheUnit)
     struct Case {
         const char* wheel;
         float freePressure;
+        bool motorsOfOtherSizes;
         const char* message;
     };
-    for (const Case& c : {Case{"10Z", 300, "Не могу подобрать двигатель ("}, Case{"630Z", 5000, "Нет вариантов!"}}) {
+    for (const Case& c : {Case{"10Z", 300, false, "Не могу подобрать двигатель ("}, Case{"630Z", 5000, true, "Нет вариантов!"}}) {
         SCOPED_TRACE(c.wheel);
         Model m = BeltUnit(c.wheel, "10000");
         m.circuits.FreeP[0] = c.freePressure;
+        if (c.motorsOfOtherSizes) OnlyMotorsOfOtherSizes(m);
         ClearUnitChanged(m);
         m.run.Set(Verdict::Valid);
         ScriptedPrompt prompt;

@@ -69,6 +69,19 @@ TEST(FanSelFrq, TieGoesToTheLaterVariantOfTheSize)
     EXPECT_EQ(f.m.run.CalcOk(), 1);
 }
 
+// A walk reads at most 255 rows of a variant table, as far as its byte
+// row counter reaches; its progress bar counts the rows it reads, so that
+// the bar fills as the walk ends, not rows it never reads.
+TEST(FanSelFrq, ProgressCountsTheRowsTheWalkReads)
+{
+    std::vector<std::pair<int, int>> variants;
+    for (int position = 1; position <= 300; ++position) variants.push_back({position, 20});
+    SelectionFixture f(1250, variants, {}, {});
+    f.Method(1);
+    FanSelFrq(f.m, f.prompt);
+    EXPECT_EQ(f.m.view.main.ProgressBar1.Max, 255);
+}
+
 // Wheel "W" whose curve ends at 11,000 m3/h, where it still gives 161 Pa at
 // 1500 rpm: 10,000 m3/h against 150 Pa it meets near the end of its curve
 // at about 1440 rpm; against no pressure at all only beyond its end (at

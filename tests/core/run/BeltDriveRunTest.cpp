@@ -1,10 +1,12 @@
 // A sectional unit under the belt drive, run (F5) as the user runs it: the
 // wheel shown is the wheel whose catalogued curve gives the duty, at a speed
-// it may turn at; the duty lies where that curve at the speed shown meets the
-// system (the free pressure asked, taken along the system's parabola, and
-// every element's drop); a duty outside the flow band the settings allow is
-// told; and a unit is refused only where no transmission ratio and no motor
-// gives a duty within the band.
+// it may turn at, driven by a motor keeping a tenth over the shaft power;
+// the duty lies where that curve at the speed shown meets the system (the
+// free pressure asked, taken along the system's parabola, and every
+// element's drop); a duty outside the flow band the settings allow is
+// told, and stands only where no motor and ratio of the catalogue gives one
+// within the band; and a unit is refused only where none drives the wheel
+// at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,7 +59,7 @@ void LowerFanLast(Model& m)
 
 // Sections the code names no constant for: the mixing section M2, the
 // filter F4, and FNC1 (filter, heater and water cooler).
-constexpr int kMixingM2 = 6, kFilterF4 = 4, kFilterHeaterWaterCooler = 32;
+constexpr int kMixingM2 = 6, kFilterF4 = 4, kFilterHeaterWaterCooler = 32, kFilterHeaterDxCooler = 33;
 
 struct BeltCase {
     friend void PrintTo(const BeltCase& c, std::ostream* os) { *os << c.what; }
@@ -67,6 +69,7 @@ struct BeltCase {
     bool upperTier;         // a filter and a fan above
     const char* wheel;
     int flow, pressure;
+    const char* coolerOutlet = nullptr; // the settings' cooler outlet, degC; nullptr keeps the family's
 };
 
 // The sectional family's unit of edition 0 (its fan alone) at `size`, the
@@ -95,6 +98,7 @@ void ComposeBeltUnit(Model& m, const BeltCase& c)
         FanChart(m);
     }
     m.circuits.CurSide = 0;
+    if (c.coolerOutlet) m.view.settings.Text10 = c.coolerOutlet;
 }
 
 struct BeltOutcome {
@@ -141,6 +145,7 @@ void ExpectTheBeltDutiesHold(const Model& m)
         SCOPED_TRACE("side " + std::to_string(s));
         EXPECT_EQ(m.circuits.FanDes[s], 4);
         EXPECT_EQ(BeltFault(m, static_cast<std::size_t>(s)), "");
+        EXPECT_GE(m.circuits.MotN[s], 1.1f * m.circuits.FanRes4[s]) << m.circuits.MotName[s];
     }
 }
 
@@ -169,6 +174,23 @@ const BeltCase kSuccesses[] = {
     // The 450Z's curve ends at 9000 m3/h: no speed delivers 9500 m3/h, yet
     // at its largest speed, 2900 rpm, it meets the system at 8780 m3/h.
     {"the flow beyond the curve's end", "DOZ6", {}, false, "450Z", 9500, 100},
+    // At 0 Pa some 610 rpm meet the system, and the largest 2A ratio, 3.5,
+    // turns the 630Z at 814 rpm behind the motor the search finds, a 0.75 kW
+    // of 2850 rpm: some 5200 m3/h, half as much again. A 1.1 kW of 1420 rpm
+    // with ratio 2.3 gives about 3570 m3/h.
+    {"the rules' ratio far too slow a step down", "DOZ8", {}, false, "630Z", 3500, 0},
+    // The search's 15 kW motor takes belt 3B, whose ratios reach no further
+    // than 1.0: 1460 rpm and some 10240 m3/h, a sixth short. An 11 kW motor
+    // with the 2A ratio 0.9 turns the 800Z at 1622 rpm (it may turn at 1800
+    // rpm) and gives some 11430 m3/h.
+    {"a 15 kW motor's belt too slow", "DOZ20", {}, false, "800Z", 12273, 1450},
+    // No speed up to the 500Z's 2600 rpm meets the system at 11685 m3/h; a 3
+    // kW motor of 2850 rpm with ratio 1.1 turns it at 2591 rpm and meets the
+    // system at some 10860 m3/h (the same near the border of the band at
+    // DOZ7 and the 710Z of DOZ12).
+    {"no speed meets the system, a ratio within the band", "DOZ8", {}, false, "500Z", 11685, 350},
+    {"no speed meets the system, DOZ7", "DOZ7", {}, false, "500Z", 11138, 300},
+    {"no speed meets the system, DOZ12", "DOZ12", {}, false, "710Z", 22014, 600},
 };
 
 TEST_P(BeltDriveRun, SucceedsWithinTheBandOnTheShownWheel)
@@ -184,6 +206,19 @@ TEST_P(BeltDriveRun, SucceedsWithinTheBandOnTheShownWheel)
 
 INSTANTIATE_TEST_SUITE_P(Units, BeltDriveRun, ::testing::ValuesIn(kSuccesses),
                          [](const testing::TestParamInfo<BeltCase>& info) { return "Case" + std::to_string(info.index); });
+
+// The 630Z at 3500 m3/h and no free pressure takes some 0.15 kW. Of the
+// drives within the band, a motor the search takes for that (2.2 kW at
+// most) comes before a 7.5 kW one that turns the wheel a little nearer the
+// speed the system needs (QM750-4 with ratio 2.4, 604 rpm).
+TEST(BeltDriveRun, ADriveWithinTheBandTakesAMotorTheSearchTakes)
+{
+    const BeltOutcome o = RunBeltCase({"0.15 kW", "DOZ8", {}, false, "630Z", 3500, 0});
+    ASSERT_EQ(o.run.end, PointEnd::Success) << o.run.why;
+    ExpectTheBeltDutiesHold(o.m);
+    EXPECT_TRUE(WithinTheDuctLineBand(o.m, 0)) << o.m.circuits.AirFlow[0] << " m3/h";
+    EXPECT_LE(o.m.circuits.MotN[0], 2.2f) << o.m.circuits.MotName[0];
+}
 
 // The case's unit run as the user runs it, and the messages it shows.
 struct BeltRunHeard {
@@ -207,16 +242,18 @@ BeltRunHeard RunBeltCaseHeard(const BeltCase& c)
     return h;
 }
 
-// A 800Z at 1460 rpm (the 3B ratio 1.0 of a 1460 rpm motor) meets the system
-// of 21250 m3/h at 900 Pa only near 16900 m3/h, a fifth short: the result
-// stands, on the curve at the crossing, and the user is told, once, the
-// flow and how far it lies from the flow asked, with a status that is no
-// plain success.
+// No drive of the catalogue turns the 800Z fast enough for 21250 m3/h at
+// 1500 Pa: the 2A ratio 0.8 would turn it above its 1800 rpm, and the
+// ratios of belt 3B, which motors of 15 kW and more take, go no further
+// than 1.0. The fastest, an 11 kW motor with the 2A ratio 0.9 (1622 rpm),
+// meets the system near 17500 m3/h, a sixth short: the result stands, on
+// the curve at the crossing, and the user is told, once, the flow and how
+// far it lies from the flow asked, with a status that is no plain success.
 TEST(BeltDriveRun, ADutyOutsideTheBandStandsAndIsTold)
 {
     for (const int second : {static_cast<int>(section::kMixingFilter), kFilterF4}) {
         SCOPED_TRACE(second);
-        const BeltRunHeard h = RunBeltCaseHeard({"outside the band", "DOZ25", {section::kFilterEU3, second}, false, "800Z", 21250, 900});
+        const BeltRunHeard h = RunBeltCaseHeard({"outside the band", "DOZ25", {section::kFilterEU3, second}, false, "800Z", 21250, 1500});
         const Model& m = h.m;
         ExpectTheBeltDutiesHold(m);
         EXPECT_FALSE(WithinTheDuctLineBand(m, 0)) << m.circuits.AirFlow[0] << " m3/h";
@@ -231,20 +268,24 @@ TEST(BeltDriveRun, ADutyOutsideTheBandStandsAndIsTold)
     }
 }
 
-// A two-tier unit whose supply no transmission drives: its first pass
-// finds none and invalidates the results, whose designation leaves the
-// current circuit at the exhaust's fan, the last fan section. The passes
-// after it still select the supply, and the run is refused: it does not
-// end in a success with the exhaust's fan selected in the supply's place
-// and no result of the supply.
+// Two-tier units under the belt drive, the supply's cooler before its fan
+// (at DOZ12 at its rows' border, so that the supply's selection runs more
+// than one pass, each ending in a Calculate step that names the unit and
+// moves the current circuit): each side shows its own fan where its own
+// wheel at its speed meets its own system, no pass selecting the other
+// circuit in its place. (No drive turns the 450Z of DOZ6 fast enough for
+// the supply's 10000 m3/h: its result lies outside the band, and is told.)
 TEST(BeltDriveRun, EveryPassSelectsTheCircuitItIsFor)
 {
-    const BeltRunHeard h = RunBeltCaseHeard({"supply without a transmission", "DOZ6", {kFilterHeaterWaterCooler}, true, "450Z", 10000, 300});
-    const MainWindowState& w = h.m.view.main;
-    EXPECT_TRUE(test::range::NoVariantShown(w.Label4)) << w.Label4;
-    EXPECT_FALSE(ResultsValid(h.m));
-    for (std::size_t s = 0; s < 2; ++s) EXPECT_EQ(w.Text3[s].Text, "") << "side " << s;
+    for (const BeltCase& c : {BeltCase{"DOZ6", "DOZ6", {kFilterHeaterWaterCooler}, true, "450Z", 10000, 300},
+                              BeltCase{"DOZ12", "DOZ12", {kFilterHeaterDxCooler}, true, "630Z", 6625, 500, "14.5"}}) {
+        SCOPED_TRACE(c.what);
+        const BeltRunHeard h = RunBeltCaseHeard(c);
+        ExpectTheBeltDutiesHold(h.m);
+        EXPECT_EQ(test::range::RunningSides(h.m), (std::vector<int>{0, 1}));
+    }
 }
 
 } // namespace
 } // namespace qo
+

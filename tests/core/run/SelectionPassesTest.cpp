@@ -16,7 +16,9 @@
 //     at the flow shown, and the heat it takes from that flow; a throttled
 //     fan gives the free pressure and the unit loss with its throttling, and
 //     unthrottled would meet the unit (its coolers with the rows of each
-//     flow) within its curve.
+//     flow) within its curve; a belt-driven fan's duty lies where its wheel
+//     at the speed shown meets the unit of those rows, its motor a tenth
+//     above the shaft power.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/FanChart.h"
 #include "calc/RunCalculate.h"
 #include "calc/SectionDrops.h"
 #include "core/run/CompactUnits.h"
@@ -49,8 +52,9 @@ using test::PointEnd;
 using test::RangeWalk;
 
 // The pass tests' methods of the properties window: 0 frequency where
-// needed, 1 frequency regulation, 2 direct drive with throttling.
-constexpr int kFrequencyWhereNeeded = 0, kDirectThrottled = 2;
+// needed, 1 frequency regulation, 2 direct drive with throttling, 3 the
+// belt drive of the wheel the case names.
+constexpr int kFrequencyWhereNeeded = 0, kDirectThrottled = 2, kBelt = kBeltDriveMethod;
 
 double PassShown(const std::string& text) { return ParseNumber(text).value_or(std::nan("")); }
 
@@ -168,6 +172,20 @@ std::string ThrottledCrossingFault(const Model& m)
     return c.FanMark[0] + " runs off its curve's end at " + std::to_string(end) + " m3/h before it meets the unit";
 }
 
+// A belt-driven fan of side 0 whose duty lies past the crossing of its
+// curve at the speed shown with the system of the drops shown (it would
+// deliver more), or whose motor keeps less than a tenth over the shaft
+// power; empty when neither, or driven otherwise.
+std::string BeltDutyFault(const Model& m)
+{
+    const CircuitData& c = m.circuits;
+    if (c.FanDes[0] != 4) return {};
+    if (!(c.MotN[0] >= 1.1f * c.FanRes4[0]))
+        return "a motor of " + std::to_string(c.MotN[0]) + " kW for a shaft power of " + std::to_string(c.FanRes4[0]) + " kW";
+    const test::range::DutySystem system = test::range::EnteredSystem(m, 0, test::range::SideDrops(m, 0), c.AirFlow[0]);
+    return test::range::PastTheSystem(c.FanRes3[0], c.AirFlow[0], system, 0);
+}
+
 // What a refused run still shows; empty when it shows nothing of its passes.
 std::string LeftOverFault(const Model& m, const std::string& designationBefore)
 {
@@ -223,6 +241,7 @@ struct PassCase {
     int flow, pressure, method;
     const char* coolerOutlet; // the settings' cooler outlet, degC
     PassEnd end;
+    const char* wheel = nullptr; // the belt drive's wheel, picked in the size's list
     friend void PrintTo(const PassCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -261,7 +280,41 @@ const PassCase kPassCases[] = {
      PassEnd::ElementProblem},
     // The fine filter's drop refuses the run after the selection.
     {"F9 above its drop", [](Model& m) { SectionBeforeTheFan(m, 0, 59); }, 10000, 300, kFrequencyWhereNeeded, "20", PassEnd::Refused},
+    // The belt drive's wheels deliver some 170 m3/h above the flow entered
+    // (6795 m3/h for 6625 m3/h): the cooler's rows border lies between the
+    // flows they try.
+    {"FNC2 at its rows' border, belt 630Z, 6625 m3/h", [](Model& m) { SectionBeforeTheFan(m, 3, 33); }, 6625, 500, kBelt, "14.5",
+     PassEnd::Success, "630Z"},
+    {"FNC2 at its rows' border, belt 630Z, 6650 m3/h", [](Model& m) { SectionBeforeTheFan(m, 3, 33); }, 6650, 500, kBelt, "14.5",
+     PassEnd::Success, "630Z"},
+    {"FNC2 at its rows' border, belt 710Z, 6975 m3/h", [](Model& m) { SectionBeforeTheFan(m, 3, 33); }, 6975, 500, kBelt, "14.5",
+     PassEnd::Success, "710Z"},
+    {"FNC2 at its rows' border, belt 710Z, 7000 m3/h", [](Model& m) { SectionBeforeTheFan(m, 3, 33); }, 7000, 500, kBelt, "14.5",
+     PassEnd::Success, "710Z"},
+    {"FNC2 at its rows' border, belt 710Z, 7025 m3/h", [](Model& m) { SectionBeforeTheFan(m, 3, 33); }, 7025, 500, kBelt, "14.5",
+     PassEnd::Success, "710Z"},
+    {"a water cooler at its rows' border, belt 630Z, 3750 m3/h", [](Model& m) { WaterCoolerUnit(m, 2); }, 3750, 300, kBelt, "15",
+     PassEnd::Success, "630Z"},
+    {"a water cooler at its rows' border, belt 630Z, 3775 m3/h", [](Model& m) { WaterCoolerUnit(m, 2); }, 3775, 300, kBelt, "15",
+     PassEnd::Success, "630Z"},
 };
+
+// The belt drive with `wheel` as the user picks it from the list of the
+// unit's size, its catalogue data loaded for both circuits.
+void PickBeltWheel(Model& m, const std::string& wheel)
+{
+    PropWindowState& p = m.view.props;
+    p.Combo2.List.resize(4);
+    p.Combo2.ListIndex = kBelt;
+    const auto at = std::find(p.Combo1.List.begin(), p.Combo1.List.end(), wheel);
+    ASSERT_NE(at, p.Combo1.List.end()) << wheel << " is no wheel of size " << int{m.unit.SizeNo};
+    p.Combo1.ListIndex = static_cast<int>(at - p.Combo1.List.begin());
+    for (const std::uint8_t side : {std::uint8_t{0}, std::uint8_t{1}}) {
+        m.circuits.CurSide = side;
+        FanChart(m);
+    }
+    m.circuits.CurSide = 0;
+}
 
 class SelectionPasses : public ::testing::TestWithParam<PassCase> {};
 
@@ -276,6 +329,8 @@ TEST_P(SelectionPasses, ShowOneStateOrNothing)
     unit.view.settings.Text10 = c.coolerOutlet;
     unit.view.props.Combo2.List.resize(3);
     unit.view.props.Combo2.ListIndex = c.method;
+    if (c.wheel) PickBeltWheel(unit, c.wheel);
+    if (HasFatalFailure()) return;
     Model before = unit;
     for (std::size_t s = 0; s < 2; ++s) {
         EnterAirFlow(before, static_cast<int>(s), std::to_string(c.flow));
@@ -305,6 +360,10 @@ TEST_P(SelectionPasses, ShowOneStateOrNothing)
     EXPECT_EQ(CoolerFault(m), "");
     EXPECT_EQ(ThrottlingFault(m, c.pressure), "");
     EXPECT_EQ(ThrottledCrossingFault(m), "");
+    if (c.method == kBelt) {
+        EXPECT_EQ(m.circuits.FanDes[0], 4);
+        EXPECT_EQ(BeltDutyFault(m), "");
+    }
     EXPECT_FALSE(AsksToChangeAnElement(texts)) << texts.front();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(treatment_texts::kCoolerOversized)), 0);
     EXPECT_EQ(Repeated(texts), "");
