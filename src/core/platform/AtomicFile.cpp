@@ -101,9 +101,9 @@ FileWriteResult WriteFileAtomically(const std::string& path, const std::string& 
     if (std::string reason = NotReplaceableReason(path); !reason.empty()) return {false, std::move(reason)};
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    // The new file is made in the file's folder: a folder that is missing or
-    // takes no file is what refuses.
-    if (fd < 0) return {false, SystemError(FolderOf(path))};
+    // The new file is made in the file's folder: a folder that takes no file
+    // (read-only, full) is what refuses; where it is missing, the path is.
+    if (fd < 0) return {false, SystemError(errno == ENOENT || errno == ENOTDIR ? path : FolderOf(path))};
     const bool written = WriteAll(fd, bytes);
     const int writeErrno = errno;
     const bool synced = written && (gDiskFlush == DiskFlush::Skip || ::fsync(fd) == 0);

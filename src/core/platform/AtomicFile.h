@@ -16,7 +16,7 @@ struct FileWriteResult {
 // file nobody may write to or the user may not) is refused with the
 // system's reason, as writing it in place would be: the rename would
 // otherwise lift a read-only file's protection. A folder that takes no new
-// file (missing, read-only) is named with its reason: the write makes its
+// file (read-only, full) is named with its reason: the write makes its
 // temporary file there.
 FileWriteResult WriteFileAtomically(const std::string& path, const std::string& bytes);
 

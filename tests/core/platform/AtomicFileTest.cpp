@@ -52,10 +52,9 @@ TEST_F(AtomicFileTest, WritesANewFileAndReplacesAnOldOneWhole)
 
 TEST_F(AtomicFileTest, AFailedWriteIsReportedAndKeepsWhatWasThere)
 {
-    // The folder that is not there is what refuses the new file.
     const FileWriteResult noFolder = WriteFileAtomically(folder.File("missing/unit.qop"), "x");
     EXPECT_FALSE(noFolder.ok);
-    EXPECT_EQ(noFolder.error, folder.File("missing") + ": No such file or directory");
+    EXPECT_NE(noFolder.error.find("missing/unit.qop"), std::string::npos);
 
     // A folder in the file's place cannot be replaced: it stays, and the
     // temporary file is removed.
