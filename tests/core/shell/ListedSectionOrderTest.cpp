@@ -7,6 +7,7 @@
 // other than the one saved.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,55 @@ TEST_F(ListedSectionOrder, AFileWithOverlappingSectionsOpensInTheOrderOfItsList)
     EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended) << testing::PrintToString(prompt.texts());
     EXPECT_EQ(m.run.CalcOk(), 1) << testing::PrintToString(prompt.texts());
     EXPECT_EQ(CodesOf(Read(Save("again")).sectional), listed);
+}
+
+struct Listed {
+    int code, tier, shift;
+    bool operator==(const Listed&) const = default;
+    friend void PrintTo(const Listed& l, std::ostream* os) { *os << l.code << "/" << l.tier << "/" << l.shift; }
+};
+
+std::vector<Listed> ListOf(const Model& m)
+{
+    std::vector<Listed> list;
+    for (std::size_t i = 1; i <= m.sections.NSec; ++i)
+        list.push_back({m.sections.SecType[i], m.sections.SecTier[i], m.sections.SecShift[i]});
+    return list;
+}
+
+// Every unit of sections on both tiers the catalogue window offers, with
+// either exhaust direction, saved with its places scrambled as an earlier
+// layout may have left them (all at one place; in reverse): each opens as
+// the list it was saved with.
+TEST_F(ListedSectionOrder, EveryTwoTierUnitOpensInTheOrderOfItsListWhateverItsPlaces)
+{
+    ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+    std::vector<test::CatalogueEntry> units = test::OfferedSections(m, CatalogueTreeId::Both);
+    units.push_back({CatalogueTreeId::Upper, test::CatalogueKey(kBagFilterF4), "F4 above"});
+    ASSERT_GT(units.size(), 3u);
+    std::size_t built = 0;
+    for (const test::CatalogueEntry& unit : units)
+        for (int direction : {0, 1}) {
+            SCOPED_TRACE(unit.text + (direction == 0 ? ", exhaust along the supply" : ", exhaust against it"));
+            ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+            SetListIndex(m, "Combo1", direction);
+            if (!test::AddAsTheUserDoes(m, unit.tree, unit.key)) continue;
+            ++built;
+            ASSERT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Lower, test::CatalogueKey(kSilencerH1)}}));
+            const std::vector<Listed> saved = ListOf(m);
+            const ProjectData data = Read(Save("unit"));
+            for (bool reversed : {false, true}) {
+                SCOPED_TRACE(reversed ? "places in reverse" : "all at one place");
+                ProjectData earlier = data;
+                for (int i = 1; i <= earlier.sectional.NSec; ++i)
+                    earlier.sectional.SecX1[static_cast<std::size_t>(i)] =
+                        reversed ? data.sectional.SecX1[static_cast<std::size_t>(earlier.sectional.NSec + 1 - i)] : 0;
+                Open(Write("earlier", earlier));
+                EXPECT_EQ(prompt.texts(), std::vector<std::string>{});
+                EXPECT_EQ(ListOf(m), saved);
+            }
+        }
+    EXPECT_GE(built, 2 * (units.size() - 1));
 }
 
 // A two-tier unit without a section spanning both tiers lists its lower
