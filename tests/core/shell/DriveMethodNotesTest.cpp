@@ -22,6 +22,7 @@
 #include "model/SectionCodes.h"
 #include "platform/AtomicFile.h"
 #include "project/ProjectFile.h"
+#include "unit/AirFlowEntry.h"
 #include "unit/Designation.h"
 #include "unit/UnsavedChanges.h"
 

@@ -22,6 +22,7 @@
 #include "project/ProjectSave.h"
 #include "run/RunDriver.h"
 #include "shell/ProjectOpen.h"
+#include "unit/AirFlowEntry.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
