@@ -102,8 +102,12 @@ FileWriteResult WriteFileAtomically(const std::string& path, const std::string& 
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     // The new file is made in the file's folder: a folder that takes no file
-    // (read-only, full) is what refuses; where it is missing, the path is.
-    if (fd < 0) return {false, SystemError(errno == ENOENT || errno == ENOTDIR ? path : FolderOf(path))};
+    // (read-only, full) is what refuses; where it is missing, or the name is
+    // too long, the path is.
+    if (fd < 0) {
+        const bool pathRefused = errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG;
+        return {false, SystemError(pathRefused ? path : FolderOf(path))};
+    }
     const bool written = WriteAll(fd, bytes);
     const int writeErrno = errno;
     const bool synced = written && (gDiskFlush == DiskFlush::Skip || ::fsync(fd) == 0);
