@@ -51,7 +51,9 @@ bool OpenVariantSeries(Model& m, Prompt& prompt, const std::string& line)
     const std::string name = round ? "VIR" : "VOV";
     auto db = OpenCatalogue(m.unit.AppPath, name);
     if (!db) {
-        prompt.Show(CatalogueFileText(m.unit.LangEng, name + ".db", CatalogueInUse(m.unit.AppPath, name)), PromptIcon::Exclamation);
+        prompt.Show(CatalogueFileText(m.unit.LangEng, name + ".db", CatalogueInUse(m.unit.AppPath, name),
+                                      CatalogueRefusalReason(m.unit.AppPath, name)),
+                    PromptIcon::Exclamation);
         return false;
     }
     const UnitFamily family = Family(m);

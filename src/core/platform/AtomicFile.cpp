@@ -43,6 +43,13 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
+// The folder a file at path stands in, as the system names it.
+std::string FolderOf(const std::string& path)
+{
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
 std::string TooLarge(const std::string& path, std::uintmax_t size)
 {
     return path + ": " + std::to_string(size) + " bytes";
@@ -82,6 +89,10 @@ std::string NotReplaceableReason(const std::string& path)
         return SystemError(path);
     }
     if (::access(path.c_str(), W_OK) != 0) return SystemError(path);
+    // The file is replaced by a new one written beside it: the folder must
+    // take it.
+    const std::string folder = FolderOf(path);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return SystemError(folder);
     return {};
 }
 
@@ -90,7 +101,13 @@ FileWriteResult WriteFileAtomically(const std::string& path, const std::string& 
     if (std::string reason = NotReplaceableReason(path); !reason.empty()) return {false, std::move(reason)};
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return {false, SystemError(path)};
+    // The new file is made in the file's folder: a folder that takes no file
+    // (read-only, full) is what refuses; where it is missing, or the name is
+    // too long, the path is.
+    if (fd < 0) {
+        const bool pathRefused = errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG;
+        return {false, SystemError(pathRefused ? path : FolderOf(path))};
+    }
     const bool written = WriteAll(fd, bytes);
     const int writeErrno = errno;
     const bool synced = written && (gDiskFlush == DiskFlush::Skip || ::fsync(fd) == 0);

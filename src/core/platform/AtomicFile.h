@@ -15,12 +15,15 @@ struct FileWriteResult {
 // A file that stands at path and may not be replaced (a folder, a pipe, a
 // file nobody may write to or the user may not) is refused with the
 // system's reason, as writing it in place would be: the rename would
-// otherwise lift a read-only file's protection.
+// otherwise lift a read-only file's protection. A folder that takes no new
+// file (read-only, full) is named with its reason: the write makes its
+// temporary file there.
 FileWriteResult WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Why a whole-file write may not put its file at path, as the message names
-// it (the file and the system's reason); "" when nothing stands there or a
-// regular file the user may write.
+// it (the file, or the folder that takes no new file, and the system's
+// reason); "" when nothing stands there or a regular file the user may
+// write in a folder that takes the new file.
 std::string NotReplaceableReason(const std::string& path);
 
 struct FileReadResult {

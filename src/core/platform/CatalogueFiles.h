@@ -13,4 +13,12 @@ std::string CatalogueFilePath(const std::string& appPath, const std::string& nam
 // Opens it read-only; nullptr when it is missing or not a readable database.
 std::shared_ptr<Database> OpenCatalogue(const std::string& appPath, const std::string& name);
 
+// The system's reason a file that stands at path cannot be opened for
+// reading, in its words ("Permission denied", "Too many levels of symbolic
+// links"); "" when it opens, and when no file stands under the name.
+std::string OpenRefusalReason(const std::string& path);
+
+// The same for catalogue database `name` in folder appPath.
+std::string CatalogueRefusalReason(const std::string& appPath, const std::string& name);
+
 } // namespace qo

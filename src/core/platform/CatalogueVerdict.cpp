@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/AtomicFile.h"
@@ -238,7 +239,11 @@ CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string&
 {
     const std::string path = CatalogueFilePath(appPath, name);
     const auto now = StampOf(path);
-    if (!now) return {CatalogueState::Missing, {}};
+    if (!now) {
+        std::string reason = OpenRefusalReason(path);
+        if (reason.empty()) return {CatalogueState::Missing, {}};
+        return {CatalogueState::Refused, {}, std::move(reason)};
+    }
     // A pipe, a device or a folder under a catalogue's name holds no database.
     if (!IsRegularFile(path)) return {CatalogueState::Unreadable, {}};
     if (CatalogueInUse(appPath, name)) return {CatalogueState::InUse, {}};

@@ -14,6 +14,7 @@ namespace qo {
 enum class CatalogueState {
     Whole,
     Missing,    // no file under the name
+    Refused,    // the system refuses to open it for reading (no permission, a link loop)
     InUse,      // another program holds a lock that keeps it from being read
     Unreadable, // no database, or one whose pages are damaged
     Damaged,    // a table, row and field hold what the program cannot use
@@ -24,6 +25,8 @@ struct CatalogueVerdict {
     // Where a Damaged file fails; the table whose pages are damaged in an
     // Unreadable one ("" when the file's own are).
     CataloguePlace fault;
+    // Why the system refuses a Refused file, in its words ("Permission denied").
+    std::string reason = {};
     bool Whole() const { return state == CatalogueState::Whole; }
     // The file is there and holds damage (not merely missing or held): what
     // was read of it is not to be shown.

@@ -274,6 +274,8 @@ std::string AsStoredText(const std::string& text)
     return Trim(Cp1251ToUtf8(field));
 }
 
+bool FillsTextField(const std::string& text) { return Utf8ToCp1251(text).size() >= kTextWidth; }
+
 FamilyBlock BlockOfFamily(int unitType)
 {
     switch (unitType) {

@@ -78,6 +78,10 @@ struct ProjectData {
 // in the file's code page, without leading and trailing spaces.
 std::string AsStoredText(const std::string& text);
 
+// Whether a text read from a text field fills the field: it may be the start
+// of a longer text, cut where the field ends.
+bool FillsTextField(const std::string& text);
+
 // The file size of a family's project, 0 for a byte that is no family (above 8).
 std::size_t ProjectFileSize(int unitType);
 

@@ -43,6 +43,7 @@ std::string CatalogueVerdictText(int langEng, const std::string& fileName, const
     switch (verdict.state) {
     case CatalogueState::Whole: break;
     case CatalogueState::Missing: return MissingCatalogueText(langEng, fileName);
+    case CatalogueState::Refused: return RefusedCatalogueText(langEng, fileName, verdict.reason);
     case CatalogueState::InUse: return CatalogueInUseText(langEng, fileName);
     case CatalogueState::Unreadable:
         if (!verdict.fault.table.empty()) return DamagedPagesText(langEng, fileName, verdict.fault.table);

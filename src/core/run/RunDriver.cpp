@@ -378,7 +378,8 @@ bool OpenSeries(Model& m, Prompt& prompt)
     const std::string name = Family(m) == UnitFamily::RoundLine ? "VIR" : "VOV";
     auto db = OpenCatalogue(m.unit.AppPath, name);
     if (!db) {
-        Warn(prompt, CatalogueFileStopText(m.unit.LangEng, name + ".db", CatalogueInUse(m.unit.AppPath, name)));
+        Warn(prompt, CatalogueFileStopText(m.unit.LangEng, name + ".db", CatalogueInUse(m.unit.AppPath, name),
+                                           CatalogueRefusalReason(m.unit.AppPath, name)));
         return false;
     }
     const auto previous = m.catalogue.DbMain;

@@ -1,6 +1,7 @@
 #include "shell/DriveMethodNotes.h"
 
 #include "model/UnitFamily.h"
+#include "project/ProjectFile.h"
 #include "texts/LangText.h"
 #include "unit/Designation.h"
 
@@ -31,6 +32,18 @@ void TellMethod(const Model& m, Prompt& prompt, const LangText& lead)
                 PromptIcon::Information);
 }
 
+// The parts of a stored unit name that the file holds whole. A name longer
+// than its field is cut where the field ends, and the cut part could read
+// as a drive it does not name ("V1.0.P63." of "V1.0.P63.N-7.5x15" as a belt
+// drive without its fan number): of a name that fills the field, the last
+// part is not read.
+std::string WholeStoredParts(const std::string& savedUnitName)
+{
+    if (!FillsTextField(savedUnitName)) return savedUnitName;
+    const std::size_t cut = savedUnitName.find_last_of("/+");
+    return cut == std::string::npos ? std::string() : savedUnitName.substr(0, cut);
+}
+
 } // namespace
 
 bool BeltDriveChosen(const Model& m) { return m.view.props.Combo2.ListIndex == kBeltDriveMethod; }
@@ -38,7 +51,7 @@ bool BeltDriveChosen(const Model& m) { return m.view.props.Combo2.ListIndex == k
 void ReportOpenedDriveMethod(const Model& m, Prompt& prompt, const std::string& savedUnitName)
 {
     if (Family(m) != UnitFamily::Sectional) return;
-    const DesignatedDrive saved = DriveOfDesignation(savedUnitName);
+    const DesignatedDrive saved = DriveOfDesignation(WholeStoredParts(savedUnitName));
     const bool beltSaved = saved == DesignatedDrive::Belt;
     if (saved == DesignatedDrive::None || beltSaved == BeltDriveChosen(m)) return;
     TellMethod(m, prompt, beltSaved ? kSavedWithBelt : kSavedWithoutBelt);

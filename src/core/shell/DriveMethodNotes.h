@@ -9,8 +9,8 @@
 namespace qo {
 
 // A project file keeps no fan-selection method; the unit's designation it
-// keeps (its unit name) shows whether the unit was calculated with a belt
-// drive ("Шкивы"). The method the properties window has chosen is the one
+// keeps (its unit name, as far as its field holds it whole) shows whether
+// the unit was calculated with a belt drive ("Шкивы"). The method the properties window has chosen is the one
 // the next run uses, so when that designation and the chosen method
 // disagree (a belt drive saved and another method chosen, for instance after
 // the list lost its added entries; or another drive saved and "Шкивы"

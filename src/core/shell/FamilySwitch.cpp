@@ -56,6 +56,7 @@ const char* FamilyDatabase(UnitFamily family) { return family == UnitFamily::Com
 struct UnavailableDatabase {
     std::string file; // its file name; "" when every database opens
     bool inUse = false; // another program holds it
+    std::string reason; // why the system refuses to open it, when it does
 };
 
 // The first database the loaders need that does not open. The main
@@ -68,7 +69,8 @@ UnavailableDatabase FirstUnavailableDatabase(const Model& m, const std::vector<U
         for (const std::string& name : FamilyDatabases(family)) {
             if (OpenCatalogue(m.unit.AppPath, name)) continue;
             const bool inUse = CatalogueInUse(m.unit.AppPath, name);
-            if (inUse || family != UnitFamily::Sectional) return {name + ".db", inUse};
+            if (inUse || family != UnitFamily::Sectional)
+                return {name + ".db", inUse, CatalogueRefusalReason(m.unit.AppPath, name)};
         }
     return {};
 }
@@ -120,7 +122,7 @@ std::string FamilyDatabaseFault(const Model& m, const std::vector<UnitFamily>& l
         const CatalogueVerdict verdict = CheckedCatalogue(m.unit.AppPath, name);
         const std::string file = std::string(name) + ".db";
         if (!verdict.fault.table.empty()) return SeriesCatalogueFailureText(m.unit.LangEng, file, verdict.fault);
-        if (!verdict.Whole()) return SeriesDatabaseFailureText(m.unit.LangEng, file);
+        if (!verdict.Whole()) return SeriesDatabaseFailureText(m.unit.LangEng, file, false, verdict.reason);
     }
     return {};
 }
@@ -318,7 +320,8 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
     // family's catalogue under the new family: refuse before changing anything.
     const UnavailableDatabase unavailable = FirstUnavailableDatabase(m, loaders);
     if (!unavailable.file.empty()) {
-        prompt.Show(SeriesDatabaseFailureText(m.unit.LangEng, unavailable.file, unavailable.inUse), PromptIcon::Exclamation);
+        prompt.Show(SeriesDatabaseFailureText(m.unit.LangEng, unavailable.file, unavailable.inUse, unavailable.reason),
+                    PromptIcon::Exclamation);
         return LoadResult::Refused;
     }
     std::string unreadable = FamilyDatabaseFault(m, loaders);
@@ -366,7 +369,7 @@ std::string MainCatalogueFailure(const Model& m)
 {
     for (const std::string& name : FamilyDatabases(UnitFamily::Sectional)) {
         const CatalogueVerdict verdict = CheckedCatalogue(m.unit.AppPath, name);
-        if (!verdict.Whole()) return MainDatabaseFailureText(m.unit.LangEng, name + ".db", verdict.fault.table);
+        if (!verdict.Whole()) return MainDatabaseFailureText(m.unit.LangEng, name + ".db", verdict.fault.table, verdict.reason);
     }
     return kDatabaseFailureText;
 }

@@ -32,8 +32,10 @@ int EditionColumn(int edition) { return edition >= 3 && edition <= 5 ? edition -
 
 } // namespace
 
-std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName, bool inUse)
+std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName, bool inUse, const std::string& reason)
 {
+    if (!inUse && !reason.empty())
+        return RefusedCatalogueHead(langEng, fileName, reason) + "." + kSeriesFailureTail.In(langEng);
     return CatalogueFileHead(langEng, fileName) + (inUse ? kInUse : kMissingOrDamaged).In(langEng)
          + kSeriesFailureTail.In(langEng);
 }
@@ -43,10 +45,12 @@ std::string MainDatabaseInUseText(int langEng, const std::string& fileName)
     return CatalogueFileHead(langEng, fileName) + kMainInUse.In(langEng);
 }
 
-std::string MainDatabaseFailureText(int langEng, const std::string& fileName, const std::string& table)
+std::string MainDatabaseFailureText(int langEng, const std::string& fileName, const std::string& table,
+                                    const std::string& reason)
 {
     std::string text = std::string(kDatabaseFailureText) + kMainFailurePlace.In(langEng) + fileName;
     if (!table.empty()) text += kMainFailureTable.In(langEng) + table + "\"";
+    if (!reason.empty()) text += ": " + reason;
     return text + ".";
 }
 

@@ -16,12 +16,16 @@ inline constexpr const char* kDatabaseFailureText =
     "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.";
 
 // kDatabaseFailureText, and the file of the main catalogue that cannot be
-// read with its damaged table ("" when the file as a whole fails).
-std::string MainDatabaseFailureText(int langEng, const std::string& fileName, const std::string& table);
+// read with its damaged table ("" when the file as a whole fails), or the
+// system's reason when it refuses to open the file ("Permission denied").
+std::string MainDatabaseFailureText(int langEng, const std::string& fileName, const std::string& table,
+                                    const std::string& reason = "");
 
-// A series database that cannot be opened, missing or damaged, or (inUse)
-// held by another program: the family is not changed.
-std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName, bool inUse = false);
+// A series database that cannot be opened, missing or damaged, (inUse) held
+// by another program, or refused by the system for `reason`: the family is
+// not changed.
+std::string SeriesDatabaseFailureText(int langEng, const std::string& fileName, bool inUse = false,
+                                      const std::string& reason = "");
 
 // Shown (critical icon) before the program ends when another program holds
 // a file of the main catalogue at start-up.

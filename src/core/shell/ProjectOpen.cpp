@@ -17,6 +17,7 @@
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/Editions.h"
+#include "project/SectionsAsListed.h"
 #include "project/WindowCaption.h"
 #include "shell/FamilySwitch.h"
 #include "shell/DriveMethodNotes.h"
@@ -44,6 +45,8 @@ const LangText kNotMyVersion{"Этот файл не для меня или не
                              "This file is corrupt or he have old version!"};
 const LangText kNotRead{"Файл не прочитан.", "The file could not be read."};
 const char* const kFileError = "Ошибка при загрузке файла. (File error)";
+const LangText kOrderUnknown{"порядок секций не определить: их места в файле не дают порядка их списка",
+                             "the order of the sections cannot be told: their places in the file do not give the order of their list"};
 const char* const kNoteQuestion = "В открытом файле есть примечание. Информация может быть важной! (This file have "
                                   "note!)\rПоказать примечание? (Click 'Yes' for reading this note )";
 
@@ -151,7 +154,7 @@ void WorkOutSectionDrops(Model& m)
     dPQO(m, 1);
 }
 
-bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d, std::string& cause)
+bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d, std::string& cause, bool& orderUnknown)
 {
     const SectionalBlock& b = d.sectional;
     // The main window's lists take the stored entries (checked before), as the user would select them.
@@ -174,13 +177,12 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d, std::strin
         ok = Refuse(cause, RefusedCodeText(CodeField::FanWheel, 0, b.PropCombo1, m.unit.LangEng));
     }
 
+    const ListedLayout laid = LayOutAsListed(m, b);
+    if (laid == ListedLayout::Unknown) {
+        orderUnknown = true;
+        return Refuse(cause, kOrderUnknown.In(m.unit.LangEng));
+    }
     SectionList& s = m.sections;
-    s.NSec = b.NSec;
-    s.SecType = b.SecType;
-    s.SecTier = b.SecTier;
-    s.SecShift = b.SecShift;
-    for (std::size_t i = 1; i <= 20; ++i) s.SecX1[i] = b.SecX1[i];
-    ReLayout(m);
     s.EndOpt = b.EndOpt;
     ElmtNamCalc(m);
     ElmtChart(m);
@@ -194,8 +196,9 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d, std::strin
     else ReLayout(m);
     DataCh(m, Invalidation::Recalculation);
     if (Family(m) != UnitFamily::Compact) {
-        // The fan sections as long as a run before the save had made them.
-        FanSectionsAsSaved(m, b.SecX1);
+        // The fan sections as long as a run before the save had made them;
+        // places that do not give the list's order tell no lengths.
+        if (laid == ListedLayout::AtStoredPlaces) FanSectionsAsSaved(m, b.SecX1);
         WorkOutSectionDrops(m);
     }
     return ok;
@@ -278,8 +281,9 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
 
     bool ok = true;
     std::string cause;
+    bool orderUnknown = false;
     switch (BlockOfFamily(m.unit.UnitType)) {
-    case FamilyBlock::Sectional: ok = RestoreSectional(m, prompt, d, cause); break;
+    case FamilyBlock::Sectional: ok = RestoreSectional(m, prompt, d, cause, orderUnknown); break;
     case FamilyBlock::DuctLine: ok = RestoreDuctLine(m, d, cause); break;
     case FamilyBlock::MiniUnit: ok = RestoreMiniUnit(m, d, cause); break;
     case FamilyBlock::None: break;
@@ -294,7 +298,7 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     info.Label2 = d.Date;
     // The unit is as the file holds it: nothing of it is unsaved.
     ClearUnitChanged(m);
-    return {ok, ok ? std::string() : cause};
+    return {ok, ok ? std::string() : cause, !ok && orderUnknown};
 }
 
 void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
@@ -331,7 +335,7 @@ void mnuOpen_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
     }
     Model opened = m;
     if (const RestoreResult restored = RestoreProject(opened, prompt, read.data); !restored) {
-        ShowFileError(prompt, restored.cause);
+        ShowFileError(prompt, restored.sectionOrderUnknown ? *path + ": " + restored.cause : restored.cause);
         return;
     }
     m = std::move(opened);

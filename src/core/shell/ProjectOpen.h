@@ -19,11 +19,15 @@ namespace qo {
 // the family's catalogue does not hold, an element code no duct line
 // carries, a duct line without its one fan, a list index beyond its list, a
 // number a window field refuses, a family whose catalogue cannot be
-// opened): the model is then partly
+// opened, sections whose places give no layout in the order of their list
+// (project/SectionsAsListed.h)): the model is then partly
 // changed, so the caller works on a copy.
 struct RestoreResult {
     bool ok = false;
     std::string cause; // what of the file did not fit, when that is known, in the program's language
+    // The file's sections cannot be laid out in the order of its list: the
+    // message names the file.
+    bool sectionOrderUnknown = false;
     explicit operator bool() const { return ok; }
 };
 RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& data);

@@ -26,6 +26,7 @@ const LangText kLonger{", строк больше ", ", more rows than "};
 const LangText kWhole{" отсутствует или пуста", " is missing or empty"};
 const LangText kUnreadTail{"\" не прочитана! Расчёт остановлен!", "\" could not be read! Calculation is stop!"};
 const LangText kMissingOrDamaged{" не обнаружен или испорчен!", " is missing or damaged!"};
+const LangText kRefused{" не открывается: ", " cannot be opened: "};
 const LangText kImpossible{"Расчёт дал результат, которого не даёт целый каталог (", "The calculation gave a result that no whole catalogue gives ("};
 const LangText kCheckFiles{"): проверьте файлы базы данных ", "): check the database files "};
 const LangText kStopped{" Расчёт остановлен!", " Calculation is stop!"};
@@ -60,6 +61,16 @@ std::string MissingCatalogueText(int langEng, const std::string& fileName)
 std::string CatalogueInUseText(int langEng, const std::string& fileName)
 {
     return CatalogueFileHead(langEng, fileName) + kInUse.In(langEng);
+}
+
+std::string RefusedCatalogueHead(int langEng, const std::string& fileName, const std::string& reason)
+{
+    return CatalogueFileHead(langEng, fileName) + kRefused.In(langEng) + reason;
+}
+
+std::string RefusedCatalogueText(int langEng, const std::string& fileName, const std::string& reason)
+{
+    return RefusedCatalogueHead(langEng, fileName, reason) + kStop.In(langEng);
 }
 
 std::string UnreadableCatalogueText(int langEng, const std::string& fileName)
@@ -97,16 +108,17 @@ std::string DamagedTableText(int langEng, const std::string& fileName, const std
     return CatalogueFileHead(langEng, fileName) + kTable.In(langEng) + table + kUnreadTail.In(langEng);
 }
 
-std::string CatalogueFileText(int langEng, const std::string& fileName, bool inUse)
+std::string CatalogueFileText(int langEng, const std::string& fileName, bool inUse, const std::string& reason)
 {
     if (inUse) return CatalogueInUseText(langEng, fileName);
+    if (!reason.empty()) return RefusedCatalogueHead(langEng, fileName, reason) + "!";
     return CatalogueFileHead(langEng, fileName) + kMissingOrDamaged.In(langEng);
 }
 
-std::string CatalogueFileStopText(int langEng, const std::string& fileName, bool inUse)
+std::string CatalogueFileStopText(int langEng, const std::string& fileName, bool inUse, const std::string& reason)
 {
     if (inUse) return CatalogueInUseText(langEng, fileName); // it says how to go on
-    return CatalogueFileText(langEng, fileName, inUse) + kStopped.In(langEng);
+    return CatalogueFileText(langEng, fileName, inUse, reason) + kStopped.In(langEng);
 }
 
 std::string ImpossibleResultText(int langEng, const std::string& quantity, const std::string& fileNames)

@@ -15,6 +15,12 @@ std::string CatalogueFileHead(int langEng, const std::string& fileName);
 std::string MissingCatalogueText(int langEng, const std::string& fileName);
 // Another program holds the file locked.
 std::string CatalogueInUseText(int langEng, const std::string& fileName);
+// The file is there, and the system refuses to open it for reading, for
+// `reason` in the system's words ("Permission denied").
+std::string RefusedCatalogueText(int langEng, const std::string& fileName, const std::string& reason);
+// The same without what follows from it: "The database file <fileName>
+// cannot be opened: <reason>".
+std::string RefusedCatalogueHead(int langEng, const std::string& fileName, const std::string& reason);
 // The file is no database, or its pages are damaged.
 std::string UnreadableCatalogueText(int langEng, const std::string& fileName);
 // The pages of table `table` are damaged.
@@ -39,11 +45,12 @@ std::string MissingKeyRowText(int langEng, const std::string& fileName, const st
 // calculation stops.
 std::string DamagedTableText(int langEng, const std::string& fileName, const std::string& table);
 
-// A catalogue file that does not open: the file, and why: it is missing or
-// damaged, or (inUse) another program holds it.
-std::string CatalogueFileText(int langEng, const std::string& fileName, bool inUse);
+// A catalogue file that does not open: the file, and why: another program
+// holds it (inUse), the system refuses to open it for `reason`, or it is
+// missing or damaged.
+std::string CatalogueFileText(int langEng, const std::string& fileName, bool inUse, const std::string& reason = "");
 // The same, and that the calculation stops.
-std::string CatalogueFileStopText(int langEng, const std::string& fileName, bool inUse);
+std::string CatalogueFileStopText(int langEng, const std::string& fileName, bool inUse, const std::string& reason = "");
 
 // A run whose results no whole catalogue gives (a level of 0 dB or below, a
 // mass or a drop of 0, a number that is none): the result found impossible,

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "core/support/AnotherUser.h"
 #include "core/support/TempFolder.h"
 
 namespace qo {
@@ -61,6 +63,34 @@ TEST_F(AtomicFileTest, AFailedWriteIsReportedAndKeepsWhatWasThere)
     EXPECT_FALSE(WriteFileAtomically(taken, "x").ok);
     EXPECT_TRUE(fs::is_directory(taken));
     EXPECT_EQ(OtherEntries("taken"), 0u);
+}
+
+// A folder its user may not write to, over a file the user may: the save
+// writes a new file beside the old one and renames it, so the folder is
+// what refuses, and is named; the old file keeps its bytes.
+TEST_F(AtomicFileTest, AReadOnlyFolderIsNamedAsWhatRefuses)
+{
+    const std::string readOnly = folder.File("read-only");
+    fs::create_directory(readOnly);
+    const std::string file = readOnly + "/old.qop";
+    std::ofstream(file) << "old";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write
+                              | fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+                                  | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                                       | fs::perms::others_read | fs::perms::others_exec);
+    const auto refused = test::AsAnotherUser([&file] {
+        return NotReplaceableReason(file) + "|" + WriteFileAtomically(file, "new").error;
+    });
+    fs::permissions(readOnly, fs::perms::owner_all);
+    ASSERT_TRUE(refused.has_value());
+    const std::string reason = readOnly + ": Permission denied";
+    EXPECT_EQ(*refused, reason + "|" + reason);
+    std::string kept;
+    ASSERT_TRUE(ReadWholeFile(file, kept));
+    EXPECT_EQ(kept, "old");
+    EXPECT_EQ(OtherEntries("read-only"), 0u);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/run/SampleUnits.h"
+#include "core/support/CatalogueAdding.h"
 #include "core/support/FakeProjectWindows.h"
 #include "core/support/TempFolder.h"
 #include "project/ProjectSave.h"
@@ -18,6 +19,10 @@
 #include "shell/SettingsOperations.h"
 #include "shell/SettingsVisit.h"
 #include "inputs/MainInputs.h"
+#include "model/SectionCodes.h"
+#include "platform/AtomicFile.h"
+#include "project/ProjectFile.h"
+#include "unit/AirFlowEntry.h"
 #include "unit/Designation.h"
 #include "unit/UnsavedChanges.h"
 
@@ -124,6 +129,63 @@ TEST_F(DriveMethodNotesTest, NothingIsSaidWhenTheMethodFitsOrNoDriveWasSaved)
     mnuSave_Click(m, prompt, windows);
     Choose(kBeltDriveMethod);
     EXPECT_EQ(Open(folder.File("uncalculated.qop")), std::vector<std::string>{});
+}
+
+// A designation longer than the file's field (50 characters) is kept cut
+// where the field ends; a cut last part ("2V1.0.P63." of
+// "2V1.0.P63.N-7.5x15") is no belt drive without its fan number. Only what
+// the file holds whole tells the drive.
+TEST_F(DriveMethodNotesTest, ACutUnitNameTellsOnlyTheDriveItHoldsWhole)
+{
+    // Names that fill the field, each cut after "P63." or "Z63.".
+    const std::string otherDrives = "DOZ12L/F3/N1.22/V1.0.P63.N-7.5x15+L/2F3/2V1.0.P63.";
+    const std::string beltFirst = "DOZ12L/F3/N1.22/V1.Z63.12-17.5x15+L/2F3/2V1.0.P63.";
+    const std::string beltLast = "DOZ12L/F3/V1.0.P63.N-17.5x15+L/2F3/2N1.22/2V1.Z63.";
+    const std::string belt[] = {
+        "Установка сохранена с подбором вентилятора «Шкивы», а в свойствах секций выбран другой способ. "
+        "Установка будет рассчитана со способом «Частотное регулирование только при необходимости».",
+        "Установка сохранена с другим способом подбора вентилятора, а в свойствах секций выбран способ «Шкивы». "
+        "Установка будет рассчитана со способом «Шкивы»."};
+    const struct {
+        std::string name;
+        int chosen;
+        std::vector<std::string> said;
+    } cases[] = {
+        {otherDrives, 0, {}},
+        {otherDrives, kBeltDriveMethod, {belt[1]}},
+        {beltFirst, 0, {belt[0]}},
+        {beltLast, 0, {}}, // its fan number cut off: the file does not say
+        {beltLast.substr(1), 0, {belt[0]}}, // whole: a belt drive without its fan number
+    };
+    for (const std::string& cut : {otherDrives, beltFirst, beltLast}) ASSERT_TRUE(FillsTextField(cut)) << cut;
+    ASSERT_FALSE(FillsTextField(beltLast.substr(1)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PropFormLoad(m);
+        Choose(c.chosen);
+        prompt.shown.clear();
+        ReportOpenedDriveMethod(m, prompt, c.name);
+        EXPECT_EQ(prompt.texts(), c.said);
+    }
+}
+
+// Both tiers' fans frequency-regulated: the designation is longer than the
+// file keeps, and the opened unit is told nothing.
+TEST_F(DriveMethodNotesTest, ATwoTierUnitWithALongDesignationOpensWithoutANote)
+{
+    ASSERT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Upper, test::CatalogueKey(section::kFilterEU3)},
+                                           {CatalogueTreeId::Upper, test::CatalogueKey(section::kFan)}}));
+    EnterAirFlow(m, 1, "10000");
+    EnterFreePressure(m, 1, "300");
+    const std::string file = SaveCalculated(0, 0);
+    ASSERT_EQ(m.run.CalcOk(), 1);
+    const std::string designation = m.view.main.StatusBar1Panel[1];
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(file, bytes));
+    const std::string stored = DecodeProject(bytes, 0).data.UnitName;
+    ASSERT_GT(designation.size(), stored.size()) << designation;
+    ASSERT_TRUE(designation.starts_with(stored)) << stored;
+    EXPECT_EQ(Open(file), std::vector<std::string>{});
 }
 
 // The settings window's OK after its showing has filled the method list
