@@ -143,7 +143,7 @@ bool LargestFlowBeyondCurve(const std::function<double(double)>& pressure, doubl
     // gives no pressure is found before the curve, walked far beyond its
     // fan's flows, leaves its bounds.
     constexpr int kSteps = 4096;
-    for (int k = 0; k < kSteps; ++k) {
+    for (int k = 0; k < kSteps / 10; ++k) {
         const double value = pressure(largestFlow * k / kSteps);
         if (!std::isfinite(value) || value >= kLargestQuantity) return false;
         if (value <= 0) return k > 0;

@@ -182,10 +182,13 @@ bool EfficiencyHoldsUpTo(const std::function<double(double)>& curve, double flow
 bool FanCurveFalls(const std::function<double(double)>& pressure, double largestFlow);
 
 // True when a fan's pressure curve that does not fall over its fan's flow
-// range (FanCurveFalls) is a fan's curve over a shorter one: it gives a
-// pressure within bounds at no flow and on up to a flow, short of the fan's
-// largest flow `largestFlow`, where it gives none. The curve is whole, and
-// the largest flow lies beyond the flows at which the fan gives pressure.
+// range (FanCurveFalls) is a fan's curve over a far shorter one: it gives a
+// pressure within bounds at no flow and on up to a flow below a tenth of
+// the fan's largest flow `largestFlow`, where it gives none. A curve
+// damaged in a coefficient rises, leaves its bounds or ends its pressure
+// elsewhere within its fan's flows; one whole that ends this far short of
+// them is the curve of a fan whose largest flow lies beyond any it gives
+// pressure at, and the largest flow is named.
 bool LargestFlowBeyondCurve(const std::function<double(double)>& pressure, double largestFlow);
 
 // True when a fan's efficiency curve holds (EfficiencyHoldsUpTo) up to the

@@ -274,10 +274,11 @@ std::optional<CataloguePlace> FirstSpectrumOutOfOrder(Recordset* rs, const Table
 }
 
 // The first row of "Acoustics" whose band does not start above the end of
-// the band before it, of the same code and compact fan, or leaves a speed
-// between them (it starts more than 1 rpm above that end); or starts a run
-// of bands above no speed, so that the speeds below it fall in none.
-std::optional<CataloguePlace> FirstSpeedBandOutOfOrder(Recordset* rs, const TableBounds& t)
+// the band before it, of the same code and compact fan (`leftOut` false);
+// or (`leftOut`) that leaves a speed between them, starting more than
+// 1 rpm above that end, or starts a run of bands above no speed, so that
+// the speeds below it fall in none.
+std::optional<CataloguePlace> FirstSpeedBandOutOfOrder(Recordset* rs, const TableBounds& t, bool leftOut)
 {
     using namespace speed_band_column;
     std::string run;
@@ -288,10 +289,10 @@ std::optional<CataloguePlace> FirstSpeedBandOutOfOrder(Recordset* rs, const Tabl
             const std::string rowRun = KeyText(r.Field(kCode)) + "\x02" + KeyText(r.Field(kCompactFan));
             const double lowest = FieldNumber(r, kLowestSpeed);
             const bool after = row > 1 && rowRun == run;
-            const bool outOfOrder = after ? !(lowest > highest && lowest <= highest + 1) : lowest != 0;
+            const bool fault = !leftOut ? after && !(lowest > highest) : after ? lowest > highest + 1 : lowest != 0;
             run = rowRun;
             highest = FieldNumber(r, kHighestSpeed);
-            return outOfOrder;
+            return fault;
         }, [](const Recordset&) {}))
         return std::nullopt;
     return CataloguePlace{t.table, row, kLowestSpeed};
@@ -326,7 +327,9 @@ std::optional<CataloguePlace> FirstSoundRowOutOfOrder(Recordset* rs, const Table
 {
     switch (t.soundOrder) {
     case SoundRowOrder::SpectraBySpeed: return FirstSpectrumOutOfOrder(rs, t);
-    case SoundRowOrder::SpeedBands: return FirstSpeedBandOutOfOrder(rs, t);
+    case SoundRowOrder::SpeedBands:
+        if (auto fault = FirstSpeedBandOutOfOrder(rs, t, false)) return fault;
+        return FirstSpeedBandOutOfOrder(rs, t, true);
     case SoundRowOrder::SixRowsPerFan: return FirstSoundRowOutOfBlock(rs, t);
     case SoundRowOrder::None: break;
     }

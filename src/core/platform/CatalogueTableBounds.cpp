@@ -415,14 +415,17 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .counter = drop_column::kRowCounter,
          .dropsOf = {"Секции", section_column::kDesignation, section_column::kCode}},
         // The rows a coil is chosen with find the coil's air-side drop; a
-        // coil is listed at every size whose sections hold it, with every
-        // row count its air-side drops are kept for.
+        // coil listed is listed at every size whose sections hold it, and
+        // the water coils, whose water-side drop the coil calculation
+        // reads here, at every such size with every row count their
+        // air-side drops are kept for (a freon cooler the table does not
+        // list has no refrigerant-side drop).
         {.file = "Qo.db",
          .table = "Teploobm",
          .columns = CoilColumns(),
          .references = {{coil_column::kModel, "SectionAD", drop_column::kDesignation, coil_column::kRows, drop_column::kKey}},
          .listedAtSizes = {coil_column::kModel, coil_column::kSize, "Секции", section_column::kDesignation,
-                           section_column::kSize, {"N1", "C1", "C2"},
+                           section_column::kSize, {"N1", "C1"},
                            {coil_column::kRows, "SectionAD", drop_column::kDesignation, drop_column::kKey}},
          .counter = coil_column::kRowCounter},
         {.file = "Qo.db", .table = "Zazor", .columns = GapColumns(), .counter = gap_column::kRowCounter},
