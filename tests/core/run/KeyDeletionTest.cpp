@@ -5,9 +5,11 @@
 // The catalogue check refuses the file, naming the table (as the table at
 // fault or as the one the fault does not agree with); or the deletion left
 // every row a reader needs, and the units of the families that read the
-// table run as on the whole catalogue (core/run/DamagedRunVerdict.h).
-// Checking a file costs little and a run much: every deletion is checked,
-// and only those the check accepts are run.
+// table run as on the whole catalogue (core/run/DamagedRunVerdict.h), or,
+// in a table a whole catalogue may hold with fewer rows (kOffersTakenAway),
+// run right with what the catalogue still offers. Checking a file costs
+// little and a run much: every deletion is checked, and only those the
+// check accepts are run.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -99,6 +101,7 @@ struct OfferTakenAway {
     const char* table;
     const char* reason;
     bool (*offers)(const std::string& shown);
+    const char* family = nullptr; // the unit whose run it is, by the start of its name; nullptr: every unit's
 };
 
 bool NoneOf(const std::string&) { return false; }
@@ -118,15 +121,15 @@ constexpr OfferTakenAway kOffersTakenAway[] = {
     {"COQ.db", "COQ", "the series' last models gone: it offers fewer", VariantList},
     {"QJDY.db", "DY", "the series' last models gone: it offers fewer", VariantList},
     {"Qo.db", "Acoustics2", "a spectrum kept at fewer speeds, read between those it keeps", NoneOf},
-    {"Qo.db", "Acoustics", "a compact fan's speed bands gone: the fan has no sound data", FanSound},
+    {"Qo.db", "Acoustics", "a compact fan's speed bands gone: the fan has no sound data", FanSound, "compact unit"},
     {"VIR.db", "Acoustic", "the last fan's sound rows gone: the fan has no sound data", FanSound},
     {"VOV.db", "Acoustic", "the last fan's sound rows gone: the fan has no sound data", FanSound},
 };
 
-const OfferTakenAway* TakesAnOffer(const FileTable& t)
+const OfferTakenAway* TakesAnOffer(const FileTable& t, const std::string& unit)
 {
     for (const OfferTakenAway& o : kOffersTakenAway)
-        if (t.file == o.file && t.name == o.table) return &o;
+        if (t.file == o.file && t.name == o.table && (!o.family || unit.rfind(o.family, 0) == 0)) return &o;
     return nullptr;
 }
 
@@ -191,11 +194,11 @@ TEST_P(KeyDeleted, IsRefusedNamingTheTableOrChangesNothing)
             d.Copy().Restore(t.file);
             continue;
         }
-        const OfferTakenAway* offer = TakesAnOffer(t);
-        const std::optional<test::ReviewedChange> change =
-            offer ? std::optional<test::ReviewedChange>(test::ReviewedChange{false, {}, {}}) : std::nullopt;
         for (std::size_t family = 0; family < FamilyUnits().size(); ++family) {
             if (!d.Reads(family, t)) continue;
+            const OfferTakenAway* offer = TakesAnOffer(t, FamilyUnits()[family].name);
+            const std::optional<test::ReviewedChange> change =
+                offer ? std::optional<test::ReviewedChange>(test::ReviewedChange{false, {}, {}}) : std::nullopt;
             const RunSeen seen = WithoutOffers(test::RunFamilyUnit(FamilyUnits()[family], d.Copy().path()), offer);
             const RunSeen undamaged = WithoutOffers(d.Undamaged(family), offer);
             const std::optional<test::Finding> finding =
