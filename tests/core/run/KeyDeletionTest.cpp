@@ -50,7 +50,7 @@ std::vector<std::string> KeyColumns(const std::string& path, const FileTable& t)
     return keys;
 }
 
-const std::vector<KeyedTable>& BuiltTables()
+const std::vector<KeyedTable>& KeyedTables()
 {
     static const std::vector<KeyedTable> tables = [] {
         std::vector<KeyedTable> all;
@@ -105,7 +105,7 @@ struct OfferTakenAway {
 };
 
 bool NoneOf(const std::string&) { return false; }
-bool VariantList(const std::string& shown) { return shown.rfind("List2[", 0) == 0 || shown.rfind("ListFan[", 0) == 0; }
+bool VariantListShown(const std::string& shown) { return shown.rfind("List2[", 0) == 0 || shown.rfind("ListFan[", 0) == 0; }
 // The sound levels of a fan, which its series may keep none of ("нет
 // данных"), and the sound columns of the compact variant tables.
 bool FanSound(const std::string& shown)
@@ -118,8 +118,8 @@ bool FanSound(const std::string& shown)
 constexpr OfferTakenAway kOffersTakenAway[] = {
     {"Frq.db", "frq", "a drive variant without a ranking is never taken, as one ranked 0", NoneOf},
     {"Frq.db", "Dir", "a drive variant without a ranking is never taken, as one ranked 0", NoneOf},
-    {"COQ.db", "COQ", "the series' last models gone: it offers fewer", VariantList},
-    {"QJDY.db", "DY", "the series' last models gone: it offers fewer", VariantList},
+    {"COQ.db", "COQ", "the series' last models gone: it offers fewer", VariantListShown},
+    {"QJDY.db", "DY", "the series' last models gone: it offers fewer", VariantListShown},
     {"Qo.db", "Acoustics2", "a spectrum kept at fewer speeds, read between those it keeps", NoneOf},
     {"Qo.db", "Acoustics", "a compact fan's speed bands gone: the fan has no sound data", FanSound, "compact unit"},
     {"VIR.db", "Acoustic", "the last fan's sound rows gone: the fan has no sound data", FanSound},
@@ -178,7 +178,7 @@ class KeyDeleted : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(KeyDeleted, IsRefusedNamingTheTableOrChangesNothing)
 {
-    const KeyedTable& k = BuiltTables()[GetParam()];
+    const KeyedTable& k = KeyedTables()[GetParam()];
     const FileTable& t = k.table;
     Deletions& d = TheDeletions();
     for (const KeyDeletion& deletion : DeletionsOf(k)) {
@@ -212,15 +212,15 @@ TEST_P(KeyDeleted, IsRefusedNamingTheTableOrChangesNothing)
     }
 }
 
-std::string TableCaseName(const ::testing::TestParamInfo<std::size_t>& info)
+std::string KeyedTableName(const ::testing::TestParamInfo<std::size_t>& info)
 {
-    const FileTable& t = BuiltTables()[info.param].table;
+    const FileTable& t = KeyedTables()[info.param].table;
     bool plain = true;
     for (unsigned char ch : t.name) plain = plain && (std::isalnum(ch) != 0) && ch < 128;
     return DatabaseName(t.file) + "_" + (plain ? t.name : "table" + std::to_string(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltCatalogue, KeyDeleted, ::testing::Range<std::size_t>(0, BuiltTables().size()), TableCaseName);
+INSTANTIATE_TEST_SUITE_P(BuiltCatalogue, KeyDeleted, ::testing::Range<std::size_t>(0, KeyedTables().size()), KeyedTableName);
 
 } // namespace
 } // namespace qo
