@@ -147,12 +147,21 @@ struct CurveForm {
     int secondColumn = -1;
     int secondTerms = 0;
     int efficiencyRows = 0; // the first models, whose CatPoly2 is an efficiency, %
+    // The table and column that keep a fan's largest flow: the series
+    // table's, in the fan's row, or (flowInCurve) the curve table's, in the
+    // curve's row.
+    const char* flowTable = nullptr;
+    int flowColumn = -1;
+    bool flowInCurve = false;
 };
 
 // Each fan's curves hold within its flow range, its pressure falling and an
 // efficiency within 0..100 %; a curve that does not is damage of its table,
-// named at the curve's columns. A model naming a curve record the
-// table does not hold is reported by the selection, not here.
+// named at the curve's columns, unless it is a whole curve that gives no
+// pressure short of the fan's largest flow, which is then named where it is
+// kept, against the curve table (as the catalogue check names it). A model
+// naming a curve record the table does not hold is reported by the
+// selection, not here.
 void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
 {
     for (int r = 1; r <= rows; ++r) {
@@ -168,7 +177,11 @@ void CheckCurves(const SeriesCatalogue& c, int rows, const CurveForm& form)
             return form.descending ? DuctFanPower(second, L) : AscendingPolynomial(second, L);
         };
         const double largestFlow = c.CatData[static_cast<std::size_t>(r)][static_cast<std::size_t>(form.row.largestFlow)];
-        if (!FanCurveFalls(pressureAt, largestFlow)) throw AtCurve(form.table, *curve, form.pressureColumn, form.pressureTerms);
+        if (!FanCurveFalls(pressureAt, largestFlow)) {
+            if (!LargestFlowBeyondCurve(pressureAt, largestFlow)) throw AtCurve(form.table, *curve, form.pressureColumn, form.pressureTerms);
+            if (form.flowInCurve) throw CataloguePlace{form.flowTable, *curve, form.flowColumn};
+            throw CataloguePlace{form.flowTable, r, form.flowColumn, form.table};
+        }
         if ((form.power && !CurveHoldsInFlowRange(powerAt, largestFlow))
             || (r <= form.efficiencyRows && !FanEfficiencyHoldsWithPressure(powerAt, pressureAt, largestFlow)))
             throw AtCurve(form.table, *curve, form.secondColumn, form.secondTerms);
@@ -263,7 +276,11 @@ void LoadChannel(SeriesCatalogue& c, std::uint8_t& chanSize, const SeriesFile& d
         if (unitType == 1) return;
         for (int k = 0; k < kPowerCurveTerms; ++k) c.CatPoly2[r][k] = rec.Number(second + k);
     });
-    CheckCurves(c, rows, {curveTable, true, unitType != 1, kLineFanRow, false, curve, 7 - first, second, kPowerCurveTerms});
+    const int flowColumn = unitType == 1 ? monoblock_column::kData + kMonoblockFanRow.largestFlow
+                           : unitType == 7 ? round_fan_column::kData + kRoundFanRow.largestFlow
+                                           : line_fan_column::kData + kLineFanRow.largestFlow;
+    CheckCurves(c, rows, {curveTable, true, unitType != 1, kLineFanRow, false, curve, 7 - first, second, kPowerCurveTerms, 0,
+                          seriesTable, flowColumn});
     ElementAndSoundPasses(c, db, unitType, edition);
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
@@ -300,7 +317,9 @@ void LoadSingleFans(SeriesCatalogue& c, const SeriesFile& db, int unitType, int 
                  : NameColumn(edition, roof_column::kName3, roof_column::kName4, roof_column::kName5, roof_column::kName);
         c.CatName[r] = rec.Text(name);
     });
-    CheckCurves(c, rows, {curveTable, true, false, mini ? kMiniFanRow : kRoofFanRow, true, curve_column::kCurve, 7});
+    const SeriesFanRow fanRow = mini ? kMiniFanRow : kRoofFanRow;
+    CheckCurves(c, rows, {curveTable, true, false, fanRow, true, curve_column::kCurve, 7, -1, 0, 0, seriesTable,
+                          (mini ? mini_column::kData : roof_column::kData) + fanRow.largestFlow});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 
@@ -341,7 +360,8 @@ void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
         }
     });
     CheckCurves(c, rows, {"Fan", false, true, kCompactFanRow, false, compact_curve_column::kCurve, 7,
-                          compact_curve_column::kSecondCurve, 5, compact_fan_column::kEfficiencyFans});
+                          compact_curve_column::kSecondCurve, 5, compact_fan_column::kEfficiencyFans, "Fan",
+                          compact_curve_column::kData + kCompactFanRow.largestFlow, true});
     c.CatRows = static_cast<std::uint8_t>(rows);
 }
 

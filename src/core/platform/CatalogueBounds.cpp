@@ -137,6 +137,20 @@ bool FanCurveFalls(const std::function<double(double)>& pressure, double largest
     return pressure(largestFlow) < pressure(0) && CurveHoldsInFlowRange(pressure, largestFlow);
 }
 
+bool LargestFlowBeyondCurve(const std::function<double(double)>& pressure, double largestFlow)
+{
+    // Finer steps than the range's check, so that the flow where the curve
+    // gives no pressure is found before the curve, walked far beyond its
+    // fan's flows, leaves its bounds.
+    constexpr int kSteps = 4096;
+    for (int k = 0; k < kSteps / 10; ++k) {
+        const double value = pressure(largestFlow * k / kSteps);
+        if (!std::isfinite(value) || value >= kLargestQuantity) return false;
+        if (value <= 0) return k > 0;
+    }
+    return false;
+}
+
 bool FanEfficiencyHolds(const std::function<double(double)>& efficiency, double largestFlow)
 {
     return EfficiencyHoldsUpTo(efficiency, 1.2 * largestFlow + 16);

@@ -181,6 +181,16 @@ bool EfficiencyHoldsUpTo(const std::function<double(double)>& curve, double flow
 // bounds in between (CurveHoldsInFlowRange).
 bool FanCurveFalls(const std::function<double(double)>& pressure, double largestFlow);
 
+// True when a fan's pressure curve that does not fall over its fan's flow
+// range (FanCurveFalls) is a fan's curve over a far shorter one: it gives a
+// pressure within bounds at no flow and on up to a flow below a tenth of
+// the fan's largest flow `largestFlow`, where it gives none. A curve
+// damaged in a coefficient rises, leaves its bounds or ends its pressure
+// elsewhere within its fan's flows; one whole that ends this far short of
+// them is the curve of a fan whose largest flow lies beyond any it gives
+// pressure at, and the largest flow is named.
+bool LargestFlowBeyondCurve(const std::function<double(double)>& pressure, double largestFlow);
+
 // True when a fan's efficiency curve holds (EfficiencyHoldsUpTo) up to the
 // largest flow the selections ask a fan at: 1.2 times its largest flow
 // `largestFlow` and 16 m3/h more.
@@ -313,24 +323,77 @@ struct ColumnFixedByKind {
     int kindColumn = -1;
 };
 
+// The row counts a model is chosen with: the table's column `rows`, and the
+// table `table` that keeps a model's row counts (its designation and key
+// columns) (table nullptr: no such rule).
+struct RowsOffered {
+    int rows = -1;
+    const char* table = nullptr;
+    int designation = -1;
+    int key = -1;
+};
+
 // The models a table lists by size, and the table that offers them at its
 // sizes (its designation and size columns): a model the table lists at some
 // size is listed at every size the other table offers it (model -1: no such
-// rule). A model listed at no size is one the catalogue does not list, which
-// the readers take as such.
+// rule), and so is every model of `models`, which the readers look up
+// wherever the other table offers it, at every row count `byRows` keeps for
+// it. Another model listed at no size is one the catalogue does not list,
+// which the readers take as such.
 struct ListedAtOfferedSizes {
     int model = -1;
     int size = -1;
     const char* offeringTable = nullptr;
     int offeredDesignation = -1;
     int offeredSize = -1;
+    std::vector<const char*> models = {};
+    RowsOffered byRows = {};
+};
+
+// The wheels whose speeds a table of speed bands covers: the table `table`
+// of the same file, its model column, whose two leading digits give the
+// wheel class the bands are kept under, and its largest-speed column
+// (table nullptr: no such rule).
+struct SpeedsCovered {
+    const char* table = nullptr;
+    int model = -1;
+    int largestSpeed = -1;
+};
+
+// The section table whose elements (platform/SectionElements.h) a drop
+// table gives the drops of, by designation: its designation and code
+// columns (table nullptr: no such rule).
+struct DropsOfElements {
+    const char* table = nullptr;
+    int designation = -1;
+    int code = -1;
+};
+
+// An element the composition of a duct line reads: its kind (code) and
+// its entry.
+struct OfferedElement {
+    int kind;
+    int entry;
+};
+
+// The sizes a series offers: the values of column `column` of its table
+// `table`, or (column 0 of a table with numbered rows) its rows' positions.
+struct OfferedSizes {
+    const char* table;
+    int column;
 };
 
 // The columns of a table's kinds and sizes where every kind it holds is
-// held at every size it holds (-1: the table has no such rule).
+// held at every size it holds (-1: the table has no such rule); and, so
+// that a kind or size gone whole is found too, the elements the
+// composition reads (their kind and `entry` column) at every size the
+// series tables offer.
 struct KindsAtEverySize {
     int kind = -1;
     int size = -1;
+    int entry = -1;
+    std::vector<OfferedElement> offered = {};
+    std::vector<OfferedSizes> sizes = {};
 };
 
 // The columns of a section table whose sections are made of elements
@@ -425,6 +488,15 @@ struct TableBounds {
     // True for a table its readers read at its first row alone ("ZIZ"):
     // further rows are read by none, and may be there.
     bool firstRowAlone = false;
+    // A key column whose every key, from the least its bound takes to its
+    // mostKey, the table holds (-1: none): its readers reach each.
+    int everyKey = -1;
+    // The wheels whose every speed, from none to their largest, a wheel
+    // class's speed bands cover, no speed falling between two bands.
+    SpeedsCovered speeds = {};
+    // Every element the sections hold has its drops, but those that stand
+    // in the air without a drop of their own (kElementsWithoutDrops).
+    DropsOfElements dropsOf = {};
 };
 
 // Every table of every catalogue file the program reads, with its columns'

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -189,6 +190,7 @@ std::optional<CataloguePlace> FirstCurveNotFalling(Recordset* rs, const TableBou
 // A fan of a series table as its curve row is judged: the curve row (from
 // 1), the fan's row (from 1) and its largest flow (when the series keeps it).
 struct CurvedFan {
+    const char* table;
     int curveRow;
     int fanRow;
     double largestFlow;
@@ -206,7 +208,7 @@ std::vector<CurvedFan> CurvedFans(OpenedTables& tables, const FanCurvesOf& f)
         ScanAll(series, RowCounter::Bits16, [&](const Recordset& r) {
             ++row;
             const int curveRow = f.record < 0 ? row : static_cast<int>(RoundHalfEven(FieldNumber(r, f.record)));
-            fans.push_back({curveRow, row, f.flowInCurve ? 0 : FieldNumber(r, f.largestFlow)});
+            fans.push_back({table, curveRow, row, f.flowInCurve ? 0 : FieldNumber(r, f.largestFlow)});
         });
     }
     return fans;
@@ -215,25 +217,36 @@ std::vector<CurvedFan> CurvedFans(OpenedTables& tables, const FanCurvesOf& f)
 // The first curve row (in the order of the rows) whose curves do not hold
 // for a fan that names it, at the columns of the curve that does not; the
 // values of both tables are within their bounds already, and a row that
-// names no curve row is named by the check of its key.
+// names no curve row is named by the check of its key. A whole pressure
+// curve that gives no pressure short of its fan's largest flow
+// (LargestFlowBeyondCurve) names the largest flow, in the series row that
+// keeps it, against the curve table.
 std::optional<CataloguePlace> FirstFanCurveNotHolding(OpenedTables& tables, Recordset* rs, const TableBounds& t)
 {
     const FanCurvesOf& f = t.fanCurves;
     std::optional<CataloguePlace> first;
+    int firstCurveRow = 0;
     for (const CurvedFan& fan : CurvedFans(tables, f)) {
-        if ((first && first->row <= fan.curveRow) || !MoveToRow(rs, fan.curveRow)) continue;
+        if ((first && firstCurveRow <= fan.curveRow) || !MoveToRow(rs, fan.curveRow)) continue;
         const Recordset& r = *rs;
         const double largestFlow = f.flowInCurve ? FieldNumber(r, f.largestFlow) : fan.largestFlow;
         const auto pressure = [&](double q) { return DescendingRowPolynomial(r, f.pressure, f.count, q); };
         const auto power = [&](double q) { return DescendingRowPolynomial(r, f.power, kPowerCurveTerms, q); };
         const auto efficiency = [&](double q) { return RowPolynomial(r, f.efficiency, kEfficiencyCurveTerms, q); };
         const auto ownPressure = [&](double q) { return RowPolynomial(r, t.pressureCurve.first, t.pressureCurve.count, q); };
-        if (f.pressure >= 0 && !FanCurveFalls(pressure, largestFlow))
-            first = AtCurve(t.table, fan.curveRow, f.pressure, f.count);
+        std::optional<CataloguePlace> fault;
+        if (f.pressure >= 0 && !FanCurveFalls(pressure, largestFlow)) {
+            if (!LargestFlowBeyondCurve(pressure, largestFlow)) fault = AtCurve(t.table, fan.curveRow, f.pressure, f.count);
+            else if (f.flowInCurve) fault = CataloguePlace{t.table, fan.curveRow, f.largestFlow};
+            else fault = CataloguePlace{fan.table, fan.fanRow, f.largestFlow, t.table};
+        }
         else if (f.power >= 0 && !CurveHoldsInFlowRange(power, largestFlow))
-            first = AtCurve(t.table, fan.curveRow, f.power, kPowerCurveTerms);
+            fault = AtCurve(t.table, fan.curveRow, f.power, kPowerCurveTerms);
         else if (fan.fanRow <= f.efficiencyRows && !FanEfficiencyHoldsWithPressure(efficiency, ownPressure, largestFlow))
-            first = AtCurve(t.table, fan.curveRow, f.efficiency, kEfficiencyCurveTerms);
+            fault = AtCurve(t.table, fan.curveRow, f.efficiency, kEfficiencyCurveTerms);
+        if (!fault) continue;
+        first = fault;
+        firstCurveRow = fan.curveRow;
     }
     return first;
 }
@@ -261,8 +274,11 @@ std::optional<CataloguePlace> FirstSpectrumOutOfOrder(Recordset* rs, const Table
 }
 
 // The first row of "Acoustics" whose band does not start above the end of
-// the band before it, of the same code and compact fan.
-std::optional<CataloguePlace> FirstSpeedBandOutOfOrder(Recordset* rs, const TableBounds& t)
+// the band before it, of the same code and compact fan (`leftOut` false);
+// or (`leftOut`) that leaves a speed between them, starting more than
+// 1 rpm above that end, or starts a run of bands above no speed, so that
+// the speeds below it fall in none.
+std::optional<CataloguePlace> FirstSpeedBandOutOfOrder(Recordset* rs, const TableBounds& t, bool leftOut)
 {
     using namespace speed_band_column;
     std::string run;
@@ -271,10 +287,12 @@ std::optional<CataloguePlace> FirstSpeedBandOutOfOrder(Recordset* rs, const Tabl
     if (!ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
             ++row;
             const std::string rowRun = KeyText(r.Field(kCode)) + "\x02" + KeyText(r.Field(kCompactFan));
-            const bool after = row > 1 && rowRun == run && !(FieldNumber(r, kLowestSpeed) > highest);
+            const double lowest = FieldNumber(r, kLowestSpeed);
+            const bool after = row > 1 && rowRun == run;
+            const bool fault = !leftOut ? after && !(lowest > highest) : after ? lowest > highest + 1 : lowest != 0;
             run = rowRun;
             highest = FieldNumber(r, kHighestSpeed);
-            return after;
+            return fault;
         }, [](const Recordset&) {}))
         return std::nullopt;
     return CataloguePlace{t.table, row, kLowestSpeed};
@@ -309,7 +327,9 @@ std::optional<CataloguePlace> FirstSoundRowOutOfOrder(Recordset* rs, const Table
 {
     switch (t.soundOrder) {
     case SoundRowOrder::SpectraBySpeed: return FirstSpectrumOutOfOrder(rs, t);
-    case SoundRowOrder::SpeedBands: return FirstSpeedBandOutOfOrder(rs, t);
+    case SoundRowOrder::SpeedBands:
+        if (auto fault = FirstSpeedBandOutOfOrder(rs, t, false)) return fault;
+        return FirstSpeedBandOutOfOrder(rs, t, true);
     case SoundRowOrder::SixRowsPerFan: return FirstSoundRowOutOfBlock(rs, t);
     case SoundRowOrder::None: break;
     }
@@ -342,6 +362,129 @@ std::optional<CataloguePlace> FirstKindLackingASize(Recordset* rs, const TableBo
         for (const std::string& size : std::set<std::string>(sizes.begin(), sizes.end()))
             if (!held.contains({kind, size})) return CataloguePlace{t.table, 0, t.everySize.kind};
     return std::nullopt;
+}
+
+// A number as a key, as KeyText gives it.
+std::string NumberKey(double v) { return KeyText(Variant(v)); }
+
+// The sizes a series table offers (OfferedSizes).
+std::vector<std::string> SizesOffered(OpenedTables& tables, const OfferedSizes& o)
+{
+    Recordset* series = tables.Open(o.table);
+    if (!series) return {}; // a table of another edition, not in this file
+    if (o.column != 0) return ColumnKeys(series, o.column);
+    std::vector<std::string> positions;
+    for (int row = 1, rows = CountedRows(*series, RowCounter::Bits16); row <= rows; ++row) positions.push_back(NumberKey(row));
+    return positions;
+}
+
+// An element the composition reads that the table lacks at a size a series
+// offers, named at the key gone, against the series table where it is the
+// size: a size no row holds, a kind no row holds, or the element's entry.
+std::optional<CataloguePlace> FirstOfferedElementLacking(OpenedTables& tables, Recordset* rs, const TableBounds& t)
+{
+    const KindsAtEverySize& e = t.everySize;
+    const std::vector<std::string> kinds = ColumnKeys(rs, e.kind), sizes = ColumnKeys(rs, e.size), entries = ColumnKeys(rs, e.entry);
+    std::set<std::string> held;
+    for (std::size_t r = 0; r < kinds.size(); ++r) held.insert(kinds[r] + "\x02" + sizes[r] + "\x02" + entries[r]);
+    const std::set<std::string> heldKinds(kinds.begin(), kinds.end()), heldSizes(sizes.begin(), sizes.end());
+    for (const OfferedSizes& o : e.sizes)
+        for (const std::string& size : SizesOffered(tables, o)) {
+            if (!heldSizes.contains(size)) return CataloguePlace{t.table, 0, e.size, o.table, 0, -1, size};
+            for (const OfferedElement& element : e.offered) {
+                const std::string kind = NumberKey(element.kind), entry = NumberKey(element.entry);
+                if (held.contains(kind + "\x02" + size + "\x02" + entry)) continue;
+                if (!heldKinds.contains(kind)) return CataloguePlace{t.table, 0, e.kind, {}, 0, -1, kind};
+                return CataloguePlace{t.table, 0, e.entry, {}, 0, -1, entry};
+            }
+        }
+    return std::nullopt;
+}
+
+// The first key from the least to the largest of its column that no row holds.
+std::optional<CataloguePlace> FirstKeyNotHeld(Recordset* rs, const TableBounds& t)
+{
+    const auto column = std::find_if(t.columns.begin(), t.columns.end(), [&t](const BoundColumn& c) { return c.column == t.everyKey; });
+    if (column == t.columns.end()) return std::nullopt;
+    const std::vector<std::string> keys = ColumnKeys(rs, t.everyKey);
+    const std::set<std::string> held(keys.begin(), keys.end());
+    for (int key = LeastKey(*column); key <= column->mostKey; ++key)
+        if (!held.contains(NumberKey(key))) return CataloguePlace{t.table, 0, t.everyKey, {}, 0, -1, std::to_string(key)};
+    return std::nullopt;
+}
+
+// The wheel class of a wheel model: its two leading digits, as a key.
+std::optional<std::string> WheelClass(const Variant& model)
+{
+    const std::optional<double> code = ParseNumber(model.toText().substr(0, 2));
+    if (!code) return std::nullopt;
+    return NumberKey(*code);
+}
+
+// The first wheel whose class's speed bands do not reach its largest speed:
+// a class with no band is named by its key, one whose bands end below the
+// speed at its last band's end, against the wheel table. The bands run from
+// no speed on without a speed between two (FirstSpeedBandOutOfOrder).
+std::optional<CataloguePlace> FirstSpeedUncovered(OpenedTables& tables, Recordset* rs, const TableBounds& t)
+{
+    using namespace speed_band_column;
+    Recordset* wheels = tables.Open(t.speeds.table);
+    if (!wheels) return std::nullopt;
+    std::map<std::string, std::pair<double, int>> reach; // class: the end of its bands, the row of that end
+    int row = 0;
+    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& r) {
+        ++row;
+        auto [at, added] = reach.try_emplace(KeyText(r.Field(kCode)), FieldNumber(r, kHighestSpeed), row);
+        if (!added && FieldNumber(r, kHighestSpeed) > at->second.first) at->second = {FieldNumber(r, kHighestSpeed), row};
+    });
+    std::optional<CataloguePlace> fault;
+    ScanFirst(wheels, RowCounter::Bits16, [&](const Recordset& wheel) {
+        const std::optional<std::string> wheelClass = WheelClass(wheel.Field(t.speeds.model));
+        if (!wheelClass) return false; // a wheel of no class has no sound, which the run tells
+        const auto at = reach.find(*wheelClass);
+        if (at == reach.end()) fault = CataloguePlace{t.table, 0, kCode, t.speeds.table, 0, -1, *wheelClass};
+        else if (at->second.first < FieldNumber(wheel, t.speeds.largestSpeed))
+            fault = CataloguePlace{t.table, at->second.second, kHighestSpeed, t.speeds.table};
+        return fault.has_value();
+    }, [](const Recordset&) {});
+    return fault;
+}
+
+// The elements of a section row: those of its code, or the one named like it.
+std::vector<std::string> ElementsOfRow(const Recordset& row, const DropsOfElements& d)
+{
+    const SectionElements* elements = FindSectionElements(static_cast<int>(FieldNumber(row, d.code)));
+    if (!elements) return {FieldText(row, d.designation)};
+    std::vector<std::string> names;
+    for (const char* element : elements->slots)
+        if (*element != '\0') names.emplace_back(element);
+    return names;
+}
+
+bool DropsOfItsOwn(const std::string& element)
+{
+    return std::none_of(std::begin(kElementsWithoutDrops), std::end(kElementsWithoutDrops),
+                        [&element](const char* without) { return element == without; });
+}
+
+// The first element the sections hold, in the order of their rows, that
+// has no row of drops though it stands in the air with a drop of its own:
+// named by its designation, against the section table.
+std::optional<CataloguePlace> FirstElementWithoutDrops(OpenedTables& tables, Recordset* rs, const TableBounds& t)
+{
+    const DropsOfElements& d = t.dropsOf;
+    Recordset* sections = tables.Open(d.table);
+    if (!sections) return std::nullopt;
+    const std::vector<std::string> designations = ColumnKeys(rs, drop_column::kDesignation);
+    const std::set<std::string> held(designations.begin(), designations.end());
+    std::optional<CataloguePlace> fault;
+    ScanFirst(sections, RowCounter::Bits16, [&](const Recordset& row) {
+        for (const std::string& element : ElementsOfRow(row, d))
+            if (DropsOfItsOwn(element) && !held.contains(element))
+                fault = CataloguePlace{t.table, 0, drop_column::kDesignation, d.table, 0, -1, element};
+        return fault.has_value();
+    }, [](const Recordset&) {});
+    return fault;
 }
 
 // A row of the section table as the element check reads it: its size (as
@@ -461,9 +604,26 @@ std::optional<CataloguePlace> FirstOfferedSizeUnlisted(OpenedTables& tables, Rec
     const std::set<std::string> listedModels(models.begin(), models.end());
     const std::vector<std::string> offered = ColumnKeys(offering, l.offeredDesignation),
                                    offeredSizes = ColumnKeys(offering, l.offeredSize);
-    for (std::size_t r = 0; r < offered.size(); ++r)
-        if (listedModels.contains(offered[r]) && !listed.contains({offered[r], offeredSizes[r]}))
-            return CataloguePlace{t.table, 0, l.size, l.offeringTable};
+    const auto declared = [&l](const std::string& model) {
+        return std::any_of(l.models.begin(), l.models.end(), [&model](const char* m) { return model == m; });
+    };
+    for (std::size_t r = 0; r < offered.size(); ++r) {
+        if (listed.contains({offered[r], offeredSizes[r]})) continue;
+        if (listedModels.contains(offered[r])) return CataloguePlace{t.table, 0, l.size, l.offeringTable};
+        if (declared(offered[r])) return CataloguePlace{t.table, 0, l.model, l.offeringTable, 0, -1, offered[r]};
+    }
+    if (Recordset* rowTable = l.byRows.table ? tables.Open(l.byRows.table) : nullptr) {
+        const std::vector<std::string> rows = ColumnKeys(rs, l.byRows.rows);
+        std::set<std::string> listedRows; // model, size, rows
+        for (std::size_t r = 0; r < models.size(); ++r) listedRows.insert(models[r] + "\x02" + sizes[r] + "\x02" + rows[r]);
+        const std::vector<std::string> kept = ColumnKeys(rowTable, l.byRows.designation), keys = ColumnKeys(rowTable, l.byRows.key);
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            if (!declared(kept[k])) continue;
+            for (std::size_t r = 0; r < offered.size(); ++r)
+                if (offered[r] == kept[k] && !listedRows.contains(kept[k] + "\x02" + offeredSizes[r] + "\x02" + keys[k]))
+                    return CataloguePlace{t.table, 0, l.byRows.rows, l.byRows.table, 0, -1, keys[k]};
+        }
+    }
     return std::nullopt;
 }
 
@@ -517,8 +677,16 @@ std::optional<CataloguePlace> FirstFault(OpenedTables& tables, const TableBounds
     if (auto fault = FirstSoundRowOutOfOrder(rs, t)) return fault;
     if (!t.fanCurves.fans.empty())
         if (auto fault = FirstFanCurveNotHolding(tables, rs, t)) return fault;
-    if (t.everySize.kind >= 0)
+    if (t.everySize.kind >= 0) {
         if (auto fault = FirstKindLackingASize(rs, t)) return AtLoneRow(rs, t, {t.everySize.size, t.everySize.kind}, *fault);
+        if (auto fault = FirstOfferedElementLacking(tables, rs, t)) return fault;
+    }
+    if (t.everyKey >= 0)
+        if (auto fault = FirstKeyNotHeld(rs, t)) return fault;
+    if (t.speeds.table)
+        if (auto fault = FirstSpeedUncovered(tables, rs, t)) return fault;
+    if (t.dropsOf.table)
+        if (auto fault = FirstElementWithoutDrops(tables, rs, t)) return fault;
     for (const KeyReference& r : t.keysNamedIn)
         if (auto fault = KeyNotHeld(tables, rs, t, r)) return fault;
     if (t.listedAtSizes.model >= 0)

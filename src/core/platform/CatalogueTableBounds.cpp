@@ -258,8 +258,25 @@ std::vector<BoundColumn> MassColumns(bool round)
 
 // "Mass" holds every element code at every size index: the composition
 // offers every kind of element whatever the line's size, and looks the
-// element up at the size of the line's fan.
-constexpr KindsAtEverySize ElementKindsBySize() { return {mass_column::kCode, mass_column::kSizeIndex}; }
+// element up (its code, the size of the line's fan and its entry) at the
+// size of the line's fan. The elements it reads are held at every size the
+// line's series offer (an electric heater's stages, which differ by size,
+// aside): the round line's damper, filters, water heater, fan, silencers
+// and return valve; the rectangular lines' damper, filters, water heaters,
+// coolers, fan, silencer, recuperator, flexible insert, fan unit, mixing
+// sections and the second line's fan.
+KindsAtEverySize ElementKindsBySize(bool round)
+{
+    using namespace mass_column;
+    if (round)
+        return {kCode, kSizeIndex, kEntry, {{1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 30}, {5, 1}, {6, 1}, {6, 2}, {13, 1}}, {{"VIR", 0}}};
+    return {kCode,
+            kSizeIndex,
+            kEntry,
+            {{1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 30}, {3, 31}, {4, 1}, {4, 2}, {5, 1}, {6, 1}, {7, 1}, {9, 1}, {10, 1}, {11, 1},
+             {11, 2}, {12, 1}},
+            {{"VOV", line_fan_column::kSizeIndex}, {"DIJ", line_fan_column::kSizeIndex}, {"GZ", line_fan_column::kSizeIndex}}};
+}
 
 // "Acoustic": the fan and the position find the row; the abscissa is a
 // pressure; the totals and bands are a fan's sound power levels.
@@ -273,6 +290,9 @@ std::vector<BoundColumn> AcousticColumns()
     return c;
 }
 
+// "SGa": a silencer's losses by the row of its duct size, each of which the
+// acoustic calculation may read (a round line two per size, its short and
+// long silencer).
 std::vector<BoundColumn> SilencerColumns()
 {
     std::vector<BoundColumn> c{{.column = silencer_column::kRow, .bound = B::Position, .mostKey = kMostSilencerRows}};
@@ -389,24 +409,35 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .table = "Rates",
          .columns = Columns({{rate_column::kRatio2A, B::Quantity}, {rate_column::kRatio3B, B::Quantity}}),
          .counter = rate_column::kRowCounter},
-        {.file = "Qo.db", .table = "SectionAD", .columns = DropColumns(), .counter = drop_column::kRowCounter},
+        {.file = "Qo.db",
+         .table = "SectionAD",
+         .columns = DropColumns(),
+         .counter = drop_column::kRowCounter,
+         .dropsOf = {"Секции", section_column::kDesignation, section_column::kCode}},
         // The rows a coil is chosen with find the coil's air-side drop; a
-        // coil listed is listed at every size whose sections hold it.
+        // coil listed is listed at every size whose sections hold it, and
+        // the water coils, whose water-side drop the coil calculation
+        // reads here, at every such size with every row count their
+        // air-side drops are kept for (a freon cooler the table does not
+        // list has no refrigerant-side drop).
         {.file = "Qo.db",
          .table = "Teploobm",
          .columns = CoilColumns(),
          .references = {{coil_column::kModel, "SectionAD", drop_column::kDesignation, coil_column::kRows, drop_column::kKey}},
          .listedAtSizes = {coil_column::kModel, coil_column::kSize, "Секции", section_column::kDesignation,
-                           section_column::kSize},
+                           section_column::kSize, {"N1", "C1"},
+                           {coil_column::kRows, "SectionAD", drop_column::kDesignation, drop_column::kKey}},
          .counter = coil_column::kRowCounter},
         {.file = "Qo.db", .table = "Zazor", .columns = GapColumns(), .counter = gap_column::kRowCounter},
-        // A wheel class's speed bands name its spectra.
+        // A wheel class's speed bands name its spectra and cover every
+        // speed of its wheels.
         {.file = "Qo.db",
          .table = "Acoustics",
          .columns = SpeedBandColumns(B::WholeNumber),
          .references = {{speed_band_column::kCode, "Acoustics2", spectrum_column::kCode}},
          .soundOrder = SoundRowOrder::SpeedBands,
-         .counter = speed_band_column::kRowCounter},
+         .counter = speed_band_column::kRowCounter,
+         .speeds = {"Fans", fan_column::kModel, fan_column::kLargestSpeed}},
         {.file = "Qo.db",
          .table = "Acoustics2",
          .columns = SpectrumColumns(),
@@ -511,7 +542,7 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {.file = "VOV.db",
          .table = "Mass",
          .columns = MassColumns(false),
-         .everySize = ElementKindsBySize(),
+         .everySize = ElementKindsBySize(false),
          .mostRows = kMostSeriesRecords},
         {.file = "VOV.db",
          .table = "Acoustic",
@@ -519,7 +550,7 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .numberedRows = true,
          .soundOrder = SoundRowOrder::SixRowsPerFan,
          .mostRows = kMostSeriesRecords},
-        {.file = "VOV.db", .table = "SGa", .columns = SilencerColumns(), .mostRows = kMostSeriesRecords},
+        {.file = "VOV.db", .table = "SGa", .columns = SilencerColumns(), .mostRows = kMostSeriesRecords, .everyKey = silencer_column::kRow},
         {.file = "VIR.db",
          .table = "VIR",
          .columns = RoundFanColumns(),
@@ -540,7 +571,7 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         {.file = "VIR.db",
          .table = "Mass",
          .columns = MassColumns(true),
-         .everySize = ElementKindsBySize(),
+         .everySize = ElementKindsBySize(true),
          .mostRows = kMostSeriesRecords},
         {.file = "VIR.db",
          .table = "Acoustic",
@@ -548,7 +579,7 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .numberedRows = true,
          .soundOrder = SoundRowOrder::SixRowsPerFan,
          .mostRows = kMostSeriesRecords},
-        {.file = "VIR.db", .table = "SGa", .columns = SilencerColumns(), .mostRows = kMostSeriesRecords},
+        {.file = "VIR.db", .table = "SGa", .columns = SilencerColumns(), .mostRows = kMostSeriesRecords, .everyKey = silencer_column::kRow},
         {.file = "COQ.db",
          .table = "COQ",
          .columns = MiniColumns(),

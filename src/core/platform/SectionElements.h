@@ -44,6 +44,12 @@ inline constexpr SectionElements kSectionElements[] = {
     {56, 1, {"R1H", "", ""}},
 };
 
+// The elements whose drop no row of the drop table gives: the fans, whose
+// drop is their own (a belt drive's is worked out by the selection), the
+// reserve fans and the flexible connections. Every other element stands in
+// the air with a drop of its own.
+inline constexpr const char* kElementsWithoutDrops[] = {"V1", "V2", "V1B", "V8", "S3", "S4", "GV", "GVV", "GVT"};
+
 // The elements of section code `code`; nullptr for a single element named
 // like its section.
 constexpr const SectionElements* FindSectionElements(int code)

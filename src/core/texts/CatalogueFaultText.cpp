@@ -42,6 +42,7 @@ std::string WithinTable(int langEng, const CataloguePlace& at)
         place += ", " + std::string(kFields.In(langEng)) + std::to_string(at.column) + "–f" + std::to_string(at.lastColumn);
     else if (at.column >= 0)
         place += ", " + std::string(kField.In(langEng)) + std::to_string(at.column);
+    if (at.column >= 0 && !at.key.empty()) place += " = " + at.key;
     if (!at.other.empty()) place += kOther.In(langEng) + at.other + "\"";
     return place;
 }

@@ -21,6 +21,9 @@ struct CataloguePlace {
     // The last of the fields that fail together, as a curve's coefficients
     // do (-1: the one field `column`).
     int lastColumn = -1;
+    // The key the table lacks, held in field `column` by no row ("" when
+    // the fault is in a row the table holds).
+    std::string key = {};
     bool operator==(const CataloguePlace&) const = default;
 };
 

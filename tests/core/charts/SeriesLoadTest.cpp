@@ -366,6 +366,10 @@ TEST(SingleFanSeries, TheNamedCurveHoldsWithinTheModelsFlowRange)
     db.tables["FanCOQ"][0][7] = Variant(-1.0); // record 1: 301 - L Pa, named by model 1 up to 1000 m3/h
     SeriesCatalogue c;
     EXPECT_EQ(LoadInto(c, db, 2).place.table, "FanCOQ");
+    db.tables["FanCOQ"][0][7] = Variant(0.0);
+    db.tables["COQ"][0][4] = Variant(100000.0); // far beyond the 1735 m3/h of the curve's pressure
+    EXPECT_EQ(LoadInto(c, db, 2).place, (CataloguePlace{"COQ", 1, 4, "FanCOQ"}));
+    db.tables["FanCOQ"][0][7] = Variant(-1.0);
     db.tables["COQ"][0][4] = Variant(250.0);   // up to 250 m3/h it holds
     EXPECT_TRUE(LoadInto(c, db, 2).whole);
     db.tables["COQ"][0][2] = Variant(9.0);     // a record the table does not hold

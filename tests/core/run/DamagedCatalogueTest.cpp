@@ -351,6 +351,49 @@ INSTANTIATE_TEST_SUITE_P(EmptiedResults, ListedDamage, ::testing::Values(
     CatalogueDamage{"VOV", "Acoustic", "DELETE FROM \"Acoustic\" WHERE rowid > 1;", 3, 0, ", строка 2, поле f3"},
     CatalogueDamage{"JXO", "Секции", "UPDATE \"Секции\" SET f1 = 256;", 8, 0, ", строка 1, поле f1"}), CaseName);
 
+// A key gone whole, with every row that holds it: an element code, a size
+// or an element's entry of a duct line, a silencer's row, a wheel class's
+// speed bands or one of them, a coil model or its row count, a filter's
+// drops. The check compares the keys a table holds with those its readers
+// need (the elements the composition reads at every size the series
+// offers, every silencer row, every speed of every wheel, every coil at
+// every size whose sections hold it, every element that stands in the air
+// with a drop of its own) and names the key gone.
+INSTANTIATE_TEST_SUITE_P(KeysGoneWhole, ListedDamage, ::testing::Values(
+    CatalogueDamage{"VIR", "Mass", "DELETE FROM \"Mass\" WHERE f2 = 1;", 7, 1, ", поле f2 = 1"},
+    CatalogueDamage{"VIR", "Mass", "DELETE FROM \"Mass\" WHERE f3 = 6;", 7, 1, ", поле f3 = 6, не сходится с таблицей \"VIR\""},
+    CatalogueDamage{"VIR", "Mass", "DELETE FROM \"Mass\" WHERE f4 = 30;", 7, 1, ", поле f4 = 30"},
+    CatalogueDamage{"VOV", "Mass", "DELETE FROM \"Mass\" WHERE f2 = 1;", 3, 0, ", поле f2 = 1"},
+    CatalogueDamage{"VOV", "Mass", "DELETE FROM \"Mass\" WHERE f3 = 1;", 3, 0, ", поле f3 = 1, не сходится с таблицей \"VOV\""},
+    CatalogueDamage{"VIR", "SGa", "DELETE FROM \"SGa\" WHERE f2 = 11;", 7, 1, ", поле f2 = 11"},
+    CatalogueDamage{"VOV", "SGa", "DELETE FROM \"SGa\" WHERE f2 = 1;", 3, 0, ", поле f2 = 1"},
+    CatalogueDamage{"Qo", "Acoustics", "DELETE FROM \"Acoustics\" WHERE f1 = 63;", 0, 0,
+                    ", поле f1 = 63, не сходится с таблицей \"Fans\""},
+    CatalogueDamage{"Qo", "Acoustics", "DELETE FROM \"Acoustics\" WHERE f1 = 63 AND f2 = 934;", 0, 0},
+    CatalogueDamage{"Qo", "Acoustics", "DELETE FROM \"Acoustics\" WHERE f1 = 63 AND f2 = 0;", 0, 0},
+    CatalogueDamage{"Qo", "Acoustics", "DELETE FROM \"Acoustics\" WHERE f1 = 63 AND f3 = 9999;", 0, 0},
+    CatalogueDamage{"Qo", "Teploobm", "DELETE FROM \"Teploobm\" WHERE f2 = 'N1';", 0, 0,
+                    ", поле f2 = N1, не сходится с таблицей \"Секции\""},
+    CatalogueDamage{"Qo", "Teploobm", "DELETE FROM \"Teploobm\" WHERE f2 = 'C1';", 0, 0,
+                    ", поле f2 = C1, не сходится с таблицей \"Секции\""},
+    CatalogueDamage{"Qo", "Teploobm", "DELETE FROM \"Teploobm\" WHERE f8 = 2;", 0, 0,
+                    ", поле f8 = 2, не сходится с таблицей \"SectionAD\""},
+    CatalogueDamage{"Qo", "SectionAD", "DELETE FROM \"SectionAD\" WHERE f1 = 'F3';", 0, 0,
+                    ", поле f1 = F3, не сходится с таблицей \"Секции\""}), CaseName);
+
+// A series fan's largest flow far beyond the flows its whole curve gives
+// pressure at is named in the series table and its field, against the
+// curve table; a curve that does not hold over its fan's flows is named at
+// the curve.
+INSTANTIATE_TEST_SUITE_P(LargestFlowBeyondTheCurve, ListedDamage, ::testing::Values(
+    CatalogueDamage{"COQ", "COQ", "UPDATE \"COQ\" SET f4 = 32768;", 2, 0, ", строка 1, поле f4, не сходится с таблицей \"FanCOQ\""},
+    CatalogueDamage{"QJDY", "DY", "UPDATE \"DY\" SET f3 = 1e6;", 4, 0, ", строка 1, поле f3, не сходится с таблицей \"FanDY\""},
+    CatalogueDamage{"VOV", "VOV", "UPDATE \"VOV\" SET f2 = 1e6;", 3, 0, ", строка 1, поле f2, не сходится с таблицей \"Fan\""},
+    CatalogueDamage{"VOV", "GZ", "UPDATE \"GZ\" SET f2 = 1e6;", 6, 0, ", строка 1, поле f2, не сходится с таблицей \"FanDIJ\""},
+    CatalogueDamage{"VIR", "VIR", "UPDATE \"VIR\" SET f2 = 100000 WHERE f0 = 2;", 7, 1,
+                    ", строка 2, поле f2, не сходится с таблицей \"Fan\""},
+    CatalogueDamage{"VOV", "Fan", "UPDATE \"Fan\" SET f5 = 32768;", 3, 0, ", строка 1, поля f2–f8"}), CaseName);
+
 // The verdict on a series file damaged as above names the row and the field.
 struct NamedPlace {
     const char* db;
