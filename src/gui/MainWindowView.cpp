@@ -25,6 +25,7 @@
 #include "QtText.h"
 #include "SectionGrids.h"
 #include "shell/MainLayout.h"
+#include "unit/SupplyPickWait.h"
 
 namespace qo {
 namespace {
@@ -152,6 +153,10 @@ void MainWindow::ShowModel()
         gui::FillGrid(*table, m_.sections.Tables.MSFlexGrid3[s]);
         const int row = m_.sections.Tables.MSFlexGrid3Row[s] - 1;
         if (row >= 0 && row < table->rowCount()) table->setCurrentCell(row, 0);
+        // While the run waits for the supply pick, the supply table's keys
+        // stand on a row (the first variant, then where they moved it), so
+        // that the table shows where they are.
+        else if (s == 0 && SupplyPickAwaited(m_) && table->rowCount() > 0) table->setCurrentCell(std::max(table->currentRow(), 0), 0);
         else table->setCurrentCell(-1, -1);
     }
     AlignPanelRows(client_);
