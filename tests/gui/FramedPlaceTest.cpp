@@ -1,6 +1,6 @@
 // Under a window manager, which frames the windows and places them by their
 // frames, the dialogs kept between showings (the section properties window,
-// the settings window) open where they then stay, frame included: every
+// the settings window, the project information window) open where they then stay, frame included: every
 // later showing comes back to the place of the first. Run on an X display
 // with a window manager (tests/gui/under-window-manager.sh, a ctest of its
 // own); on the offscreen platform there is no frame to place, and it is
@@ -101,6 +101,23 @@ TEST_F(FramedPlace, SettingsWindowOpensWhereItStays)
             inside(settings);
             settings.reject();
         }));
+    });
+}
+
+TEST_F(FramedPlace, ProjectInformationWindowOpensWhereItStays)
+{
+    ShowMainWindow();
+    ExpectPlacedOnce([&](const std::function<void(QWidget&)>& inside) {
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            auto* info = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            reached = info != nullptr && info->objectName() == QStringLiteral("frmInfo");
+            if (info == nullptr) return;
+            if (reached) inside(*info);
+            info->reject();
+        });
+        window.RunCommand("mnuInfo");
+        EXPECT_TRUE(reached);
     });
 }
 
