@@ -205,14 +205,9 @@ void MainWindow::PlaceAreas()
     area.LogoWidth = Ctl<QWidget>(QStringLiteral("Image3"))->width();
     const QSize panel = FitUpperPanel(client_);
     area.LeastPanelHeight = panel.height();
+    // A unit that needs more room than the window shows scrolls in it: the
+    // window keeps its size (FitToEveryUnit).
     client_->setMinimumSize(panel.width(), static_cast<int>(std::ceil(LeastWindowHeight(area))));
-    // A unit that needs more room than the last (a second tier, a longer
-    // table) widens the open window after this placing; a window the user
-    // sized keeps its size and scrolls (FitToTheUnit).
-    const QSize least = client_->minimumSize();
-    const bool grew = least.width() > leastClient_.width() || least.height() > leastClient_.height();
-    leastClient_ = least;
-    if (grew && opened_) QTimer::singleShot(0, this, [this] { FitToTheUnit(); });
     area.W = client_->width();
     area.H = client_->height();
 

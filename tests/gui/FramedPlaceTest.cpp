@@ -22,6 +22,7 @@
 #include "OpenProperties.h"
 #include "OpenSettings.h"
 #include "PropertiesWindow.h"
+#include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 
 namespace qo {
@@ -119,6 +120,27 @@ TEST_F(FramedPlace, ProjectInformationWindowOpensWhereItStays)
         window.RunCommand("mnuInfo");
         EXPECT_TRUE(reached);
     });
+}
+
+// The main window keeps the frame it opened with, place and size, while
+// the unit changes: a second tier, a two-stream compact unit, no sections.
+TEST_F(FramedPlace, MainWindowKeepsItsPlaceWhenTheUnitChanges)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect opened = Settled(window).frame;
+    window.mnuU_Click(0);
+    test::ApplyWizardUnit(m, prompt, "10000", "300");
+    test::AddExhaustTier(m, "10000", "300");
+    window.RunCommand("mnuRun");
+    EXPECT_EQ(Settled(window).frame, opened) << "the two-tier unit moves the window";
+    window.mnuU_Click(8);
+    test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+    window.Form_Resize();
+    EXPECT_EQ(Settled(window).frame, opened) << "the two-stream compact unit moves the window";
+    prompt.answers = {PromptAnswer::Yes};
+    window.RunCommand("mnuDelAll");
+    EXPECT_EQ(Settled(window).frame, opened) << "deleting the sections moves the window";
 }
 
 // The file dialogs of Save and Open stand beside the input and result
