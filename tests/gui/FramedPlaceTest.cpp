@@ -12,8 +12,11 @@
 #include <QTimer>
 #include <QRect>
 #include <QTest>
+#include <QTreeView>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -166,6 +169,42 @@ TEST_F(FramedPlace, FileDialogsLeaveTheInputAndResultColumnsInSight)
             const Placed placed = Settled(*dialog);
             EXPECT_FALSE(placed.frame.intersects(inSight)) << "the dialog covers the columns";
             EXPECT_TRUE(dialog->screen()->availableGeometry().contains(placed.frame)) << "the dialog leaves the screen";
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        window.RunCommand(command);
+        EXPECT_TRUE(reached);
+    }
+}
+
+// With a two-stream compact unit the columns leave the dialogs less room
+// beside them than their file lists need: the dialog takes the room its
+// list's columns need whole (name, size, type, date), and covers the input
+// and result columns no further than the screen makes it.
+TEST_F(FramedPlace, FileDialogsShowTheirColumnsWholeBesideATwoStreamUnit)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settled(window);
+    window.mnuU_Click(8);
+    test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+    window.Form_Resize();
+    const QWidget* columns = window.findChild<QWidget*>(QStringLiteral("Frame1_Columns"));
+    const int columnsRight = columns->mapToGlobal(QPoint(columns->width(), 0)).x();
+    for (const char* command : {"mnuSave", "mnuOpen"}) {
+        SCOPED_TRACE(command);
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            reached = dialog != nullptr;
+            if (dialog == nullptr) return;
+            const Placed placed = Settled(*dialog);
+            const QRect free = dialog->screen()->availableGeometry();
+            EXPECT_TRUE(free.contains(placed.frame)) << "the dialog leaves the screen";
+            const auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(files, nullptr);
+            EXPECT_LE(files->header()->length(), files->viewport()->width()) << "the file list cuts its columns";
+            EXPECT_GE(placed.frame.left(), std::min(columnsRight, free.right() + 1 - placed.frame.width()))
+                << "the dialog covers more of the columns than the screen makes it";
             static_cast<QDialog*>(dialog)->reject();
         });
         window.RunCommand(command);
