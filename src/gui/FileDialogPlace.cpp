@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include <QAbstractItemView>
+#include <QDateTime>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLocale>
 #include <QRect>
 #include <QScreen>
 #include <QSplitter>
@@ -29,6 +32,8 @@ void LayOutHidden(QWidget& dialog)
 
 // The least width of the file list's name column: a dozen wide letters.
 constexpr int kLeastNameLetters = 12;
+// The file list's columns: name, size, type, date.
+constexpr int kDateColumn = 3;
 
 // The dialog's width beside its file list's columns other than the name
 // column (size, type, date, the vertical scroll bar, the places and frames
@@ -43,8 +48,14 @@ ListRoom MeasureList(QWidget& dialog)
     ListRoom room;
     room.files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (room.files == nullptr) return room;
+    // The date column as wide as the dates it shows, in the locale's short
+    // form, with a blank on each side.
+    QHeaderView& header = *room.files->header();
+    const QFontMetrics letters = room.files->fontMetrics();
+    const QString date = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    if (header.count() > kDateColumn)
+        header.resizeSection(kDateColumn, std::max(header.sectionSize(kDateColumn), letters.horizontalAdvance(QStringLiteral(" %1 ").arg(date)) + letters.averageCharWidth()));
     LayOutHidden(dialog);
-    const QHeaderView& header = *room.files->header();
     const int bar = room.files->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, room.files);
     const int around = dialog.width() - room.files->width() + 2 * room.files->frameWidth();
     room.besideName = around + bar + header.length() - header.sectionSize(0);

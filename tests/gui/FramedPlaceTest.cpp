@@ -6,9 +6,12 @@
 // own); on the offscreen platform there is no frame to place, and it is
 // skipped.
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QRect>
 #include <QTest>
@@ -65,6 +68,18 @@ protected:
         window.ShowModel();
     }
 };
+
+// A file dialog's list shows its columns whole (name, size, type, date),
+// the dates with the margins of their cells.
+void ExpectFileListWhole(const QWidget& dialog)
+{
+    const auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(files, nullptr);
+    EXPECT_LE(files->header()->length(), files->viewport()->width()) << "the file list cuts its columns";
+    const QString date = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    const int margins = 2 * (files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, files) + 1);
+    EXPECT_GE(files->header()->sectionSize(3), files->fontMetrics().horizontalAdvance(date) + margins) << "the dates are cut";
+}
 
 // Opens a window three times; `open` shows it and calls its argument with
 // the window while it is open, then closes it.
@@ -169,6 +184,7 @@ TEST_F(FramedPlace, FileDialogsLeaveTheInputAndResultColumnsInSight)
             const Placed placed = Settled(*dialog);
             EXPECT_FALSE(placed.frame.intersects(inSight)) << "the dialog covers the columns";
             EXPECT_TRUE(dialog->screen()->availableGeometry().contains(placed.frame)) << "the dialog leaves the screen";
+            ExpectFileListWhole(*dialog);
             static_cast<QDialog*>(dialog)->reject();
         });
         window.RunCommand(command);
@@ -178,7 +194,7 @@ TEST_F(FramedPlace, FileDialogsLeaveTheInputAndResultColumnsInSight)
 
 // With a two-stream compact unit the columns leave the dialogs less room
 // beside them than their file lists need: the dialog takes the room its
-// list's columns need whole (name, size, type, date), and covers the input
+// list's columns need whole (name, size, type, the whole date), and covers the input
 // and result columns no further than the screen makes it.
 TEST_F(FramedPlace, FileDialogsShowTheirColumnsWholeBesideATwoStreamUnit)
 {
@@ -200,9 +216,7 @@ TEST_F(FramedPlace, FileDialogsShowTheirColumnsWholeBesideATwoStreamUnit)
             const Placed placed = Settled(*dialog);
             const QRect free = dialog->screen()->availableGeometry();
             EXPECT_TRUE(free.contains(placed.frame)) << "the dialog leaves the screen";
-            const auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-            ASSERT_NE(files, nullptr);
-            EXPECT_LE(files->header()->length(), files->viewport()->width()) << "the file list cuts its columns";
+            ExpectFileListWhole(*dialog);
             EXPECT_GE(placed.frame.left(), std::min(columnsRight, free.right() + 1 - placed.frame.width()))
                 << "the dialog covers more of the columns than the screen makes it";
             static_cast<QDialog*>(dialog)->reject();
