@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QWidget>
 
 namespace qo {
 namespace {

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
