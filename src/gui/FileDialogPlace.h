@@ -8,8 +8,11 @@ namespace qo::gui {
 
 // Moves `dialog`, not shown yet, to the right of the columns `columns`
 // (the main window's Frame1_Columns), as wide as the screen leaves room
-// for, centred on the main window's height. Where the screen has no room
-// for the dialog's least width there, the dialog stands where it would.
+// for, centred on the main window's height. The file list shows every
+// column (name, size, type, the date whole), its name column narrowed to
+// what the others leave it, down to a dozen letters; where the room is
+// narrower than that, the dialog takes the width at the screen's right edge,
+// covering the columns no further.
 void PlaceBesideColumns(QWidget& dialog, const QWidget& columns);
 
 } // namespace qo::gui

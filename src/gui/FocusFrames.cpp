@@ -48,9 +48,9 @@ void DrawItemFocusFrame(const QStyleOption& option, QPainter& painter)
 // button is drawn whether the focus came by the keyboard or with the window,
 // and a push button has one even where the platform marks the focus as it
 // marks the default button, and a check box without a caption of its own
-// frames its indicator. A tab bar frames its current tab, and the
+// frames its indicator. A tab bar frames its current tab, the
 // current item of a table, list or tree is framed so that it stands out on a
-// selected row too.
+// selected row too, and the menu bar highlights the title its keys stand on.
 class VisibleFocusStyle : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -87,6 +87,14 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
+        // The menu bar has the keys (after Alt): the title they stand on is
+        // highlighted as an open menu's title is.
+        if (const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            title != nullptr && element == CE_MenuBarItem && (option->state & State_Selected) && widget != nullptr && widget->hasFocus()) {
+            QStyleOptionMenuItem marked = *title;
+            marked.state |= State_Sunken;
+            return QProxyStyle::drawControl(element, &marked, painter, widget);
+        }
         QProxyStyle::drawControl(element, option, painter, widget);
         if (!(option->state & State_HasFocus)) return;
         QStyleOption frame = *option;

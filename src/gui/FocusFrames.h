@@ -1,7 +1,8 @@
 #pragma once
 // The control that has the keyboard focus always shows it, in every
 // edition's colours: a window opened with the focus on its default button
-// shows that button framed, not only after the first Tab.
+// shows that button framed, not only after the first Tab; the menu bar,
+// once Alt gave it the keys, marks the title they stand on.
 
 namespace qo {
 

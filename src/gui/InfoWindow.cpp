@@ -14,6 +14,7 @@
 #include "BoxLeaveRule.h"
 #include "CaptionApplier.h"
 #include "FrameColour.h"
+#include "KeptGeometry.h"
 #include "QtText.h"
 #include "RequiredChild.h"
 #include "project/ProjectInfo.h"
@@ -126,6 +127,12 @@ void InfoWindow::showEvent(QShowEvent* event)
     ShowModel();
     QDialog::showEvent(event);
     ApplyFrameCol(m_.view.main.FrameColour);
+}
+
+void InfoWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    KeepGeometry(this);
 }
 
 // The project file keeps the texts: a text taken changed is a change of the unit.

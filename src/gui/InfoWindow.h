@@ -31,6 +31,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Hidden: the next showing keeps the place and size it has now.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QLineEdit* NewBox(QWidget* parent, const QString& name, std::string& text);

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QWidget>
 
 namespace qo {
 namespace {
@@ -105,6 +106,20 @@ void BuildToolbar(QToolBar* toolbar, MainMenus& built, const CommandHandler& com
     }
 }
 
+// A hidden menu entry takes no keys: while it is hidden, its key belongs to
+// a stand-in on the window, which runs the same command, so that the key
+// works whether or not the menu shows the entry.
+void KeepKeyWhileHidden(QWidget* window, QAction* entry, const std::string& name, const CommandHandler& command)
+{
+    auto* key = new QAction(window);
+    key->setObjectName(QStringLiteral("Key_%1").arg(entry->objectName()));
+    window->addAction(key);
+    const auto follow = [entry, key] { key->setShortcut(entry->isVisible() ? QKeySequence() : entry->shortcut()); };
+    QObject::connect(entry, &QAction::visibleChanged, key, follow);
+    QObject::connect(key, &QAction::triggered, window, [command, name] { command(name); });
+    follow();
+}
+
 } // namespace
 
 bool Offers(const MainMenus& menus, const std::string& name)
@@ -166,6 +181,7 @@ MainMenus BuildMainMenus(QMenuBar* bar, QToolBar* toolbar, const CommandHandler&
         }
         action->setVisible((item.built & Hidden) == 0);
         action->setEnabled((item.built & Disabled) == 0);
+        if (item.shortcut != nullptr) KeepKeyWhileHidden(bar->parentWidget(), action, item.name, command);
     }
     QMenu* families = built.menus.at("mnuNewU");
     for (int i = 0; i < 9; ++i) {

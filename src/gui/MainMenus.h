@@ -38,8 +38,10 @@ bool IsMenuShortcut(const MainMenus& menus, const QKeyEvent& key);
 using CommandHandler = std::function<void(const std::string& command)>;
 using FamilyHandler = std::function<void(int index)>;
 
-// Builds the menu tree into `bar` and the buttons into `toolbar`. A menu
-// item runs `command` with its name when it is triggered; a family entry
+// Builds the menu tree into `bar` (the window's menu bar) and the buttons
+// into `toolbar`. A menu item runs `command` with its name when it is
+// triggered, or its key is pressed, also while the item is hidden (New's
+// Ctrl+N); a family entry
 // runs `family` with its index; a toolbar button runs `command` with the
 // name of its command, which the handler runs only when Offers holds.
 MainMenus BuildMainMenus(QMenuBar* bar, QToolBar* toolbar, const CommandHandler& command, const FamilyHandler& family);

@@ -1,7 +1,9 @@
 #include "MainPanels.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
@@ -329,6 +331,36 @@ QSize FitUpperPanel(QWidget* client)
         table->setGeometry(tablesLeft, table->y(), std::max(frame->width() - tablesLeft, kLeastTableWidth), table->height());
     }
     return {tablesLeft + kLeastTableWidth, bottom + 4};
+}
+
+namespace {
+
+// The least size of the upper panel with the named controls shown too.
+QSize UpperPanelShowing(QWidget* client, std::initializer_list<const char*> names)
+{
+    auto* frame = gui::RequiredChild<QWidget>(client, "Frame1");
+    std::vector<QWidget*> hidden;
+    for (const char* name : names)
+        if (auto* control = gui::RequiredChild<QWidget>(frame, name); control->isHidden()) hidden.push_back(control);
+    for (QWidget* control : hidden) control->show();
+    const QSize least = FitUpperPanel(client);
+    for (QWidget* control : hidden) control->hide();
+    return least;
+}
+
+} // namespace
+
+QSize FullestUpperPanel(QWidget* client)
+{
+    // A sectional unit's second tier adds the exhaust frames and the upper
+    // tier's list; a compact unit's second stream the exhaust frames, the
+    // mounting frame with its upper-side list and the variant tables in the
+    // variant list's place.
+    const QSize twoTiers = UpperPanelShowing(client, {"Frame7_1", "Frame8", "Label20", "Combo1"});
+    const QSize twoStreams = UpperPanelShowing(
+        client, {"Frame7_1", "Frame8", "Frame6", "Label19", "Combo4", "Combo5", "MSFlexGrid3_0", "MSFlexGrid3_1"});
+    FitUpperPanel(client);
+    return twoTiers.expandedTo(twoStreams);
 }
 
 void KeepDesktopColours(QWidget* bar)

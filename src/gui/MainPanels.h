@@ -30,6 +30,12 @@ void BuildMainPanels(QWidget* client);
 // Returns the least size of the panel that shows all of it whole.
 QSize FitUpperPanel(QWidget* client);
 
+// The least size of the upper panel with what a second tier or stream adds
+// to it shown (the exhaust frames, the upper tier's and mounting lists, the
+// variant tables), the room the fullest unit needs. The panel is laid out
+// again for what it shows afterwards.
+QSize FullestUpperPanel(QWidget* client);
+
 // The input and result columns keep their rows in line: a hidden box or
 // caption keeps its place while another control of its row is shown, and a
 // row collapses only when all of its controls are hidden.

@@ -55,6 +55,7 @@
 #include "texts/FaultText.h"
 #include "unit/DrawU2.h"
 #include "unit/Selection.h"
+#include "unit/SupplyPickWait.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -72,6 +73,9 @@ bool IsModifierKey(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
+
+// A key that picks the row a table's keys reached.
+bool IsPickKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 
 } // namespace
 
@@ -293,10 +297,18 @@ void MainWindow::mnuAcoustic_Click()
     if (qo::mnuAcoustic_Click(m_)) ShowAcousticWindow(this, m_);
 }
 
-// The run; a variant it lists and shows is laid out with its chart.
+// The run; a variant it lists and shows is laid out with its chart. A run
+// that waits for the supply pick gives the keys to the supply table, where
+// the pick is made.
 void MainWindow::mnuRun_Click()
 {
-    qo::mnuRun_Click(m_, prompt_);
+    if (qo::mnuRun_Click(m_, prompt_) == RunOutcome::AwaitingSupplyPick) {
+        ShowModel();
+        auto* supply = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_0"));
+        if (supply->rowCount() > 0) supply->setCurrentCell(0, 0); // the keys start on the first variant
+        supply->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (m_.view.main.List2.ListIndex < 0) return;
     ShowModel();
     Form_Resize();
@@ -436,7 +448,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // A key in a variant table repeats the choice for the row it selects,
     // once the table has moved its row. Only a key that went down in the
     // table counts: the release of a key that answered a message box or ran
-    // a menu shortcut comes to the table without its press.
+    // a menu shortcut comes to the table without its press. While the run
+    // waits for the supply pick, which ends the run, the keys move the row
+    // and only Return, Enter or Space picks it.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         for (int side = 0; side < 2; ++side) {
             auto* table = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_%1").arg(side));
@@ -448,7 +462,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             }
             const bool pressedHere = variantKeyDown_ == std::pair<QObject*, int>{table, key};
             variantKeyDown_ = {};
-            if (pressedHere && table->isEnabled()) MSFlexGrid3_Pick(side, table->currentRow());
+            if (pressedHere && table->isEnabled() && (!SupplyPickAwaited(m_) || IsPickKey(key)))
+                MSFlexGrid3_Pick(side, table->currentRow());
         }
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {

@@ -110,7 +110,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The first showing fits the window to the unit (FitToTheUnit).
+    // The first showing fits the window to every unit (FitToEveryUnit).
     void showEvent(QShowEvent* event) override;
     // The window manager's reports on the window's place, size and frame
     // (KeepFrameInFreeArea).
@@ -120,13 +120,14 @@ private:
     // The areas fitted to the client area, which is made at least as large
     // as their layout needs (the first half of Form_Resize).
     void PlaceAreas();
-    // The window, opened at nine tenths of its screen's free area, grows to
-    // what the unit's panels need, within that area, where it shows less
-    // (a two-tier unit on a laptop's screen): at its first showing, and
-    // when a unit needs more room than the last, while the window keeps the
-    // size the program gave it. A window the user has sized keeps its size:
-    // its panels scroll.
-    void FitToTheUnit();
+    // The window, opened at nine tenths of its screen's free area, grows at
+    // its first showing to what the fullest panel of any unit needs (a
+    // two-tier unit, a compact unit's variant tables on a laptop's screen),
+    // within that area, and keeps that size and place whatever unit it
+    // shows afterwards: a unit that needs more room scrolls in it.
+    void FitToEveryUnit();
+    // The least client size that shows the fullest upper panel of any unit.
+    QSize LeastClientOfEveryUnit();
     // The window keeps the size the program gave it, or the size the window
     // manager answered that with; any other size is the user's.
     bool HasGivenSize() const;
@@ -203,7 +204,6 @@ private:
     bool showing_ = false; // the controls are being set from the model
     bool placing_ = false; // the areas are being placed: a resize they cause is part of it
     bool opened_ = false;  // the window has been shown and fitted to its unit
-    QSize leastClient_;    // the least client size the last placing set
     QSize givenSize_;      // the size the last fitting gave the window; another one is the user's
     QMargins givenFrame_;  // the frame margins the last fitting knew
     bool fitting_ = false; // the window is being fitted: the moves and resizes are the fitting's own

@@ -1,14 +1,18 @@
 // The main window's size rule: the window, opened at nine tenths of its
-// screen's free area, grows to what its unit's panels need, within that
-// area, while it keeps the size the program gave it; its frame lies within
-// that area whichever order the window manager reports the frame, the
-// place and the size in.
+// screen's free area, grows at its first showing to what the fullest panel
+// of any unit needs, within that area, and keeps that size and place while
+// the units change; its frame lies within that area whichever order the
+// window manager reports the frame, the place and the size in.
+#include <algorithm>
+
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <QWindow>
 
+#include "MainPanels.h"
 #include "MainWindow.h"
 #include "OpeningGeometry.h"
 
@@ -35,7 +39,7 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (opened_) return;
     opened_ = true;
-    FitToTheUnit();
+    FitToEveryUnit();
 }
 
 bool MainWindow::event(QEvent* event)
@@ -57,7 +61,16 @@ bool MainWindow::HasGivenSize() const
     return !givenSize_.isValid() || size() == givenSize_;
 }
 
-void MainWindow::FitToTheUnit()
+QSize MainWindow::LeastClientOfEveryUnit()
+{
+    PlaceAreas();
+    const QSize shown = FitUpperPanel(client_);
+    const QSize fullest = FullestUpperPanel(client_);
+    const QSize least = client_->minimumSize();
+    return {std::max(least.width(), fullest.width()), least.height() + std::max(fullest.height() - shown.height(), 0)};
+}
+
+void MainWindow::FitToEveryUnit()
 {
     if (fitting_ || !HasGivenSize()) return;
     // A window manager may drop what is asked of a window it has not yet
@@ -66,15 +79,22 @@ void MainWindow::FitToTheUnit()
     if (fitWaits_) return;
     const auto* scroll = qobject_cast<const QScrollArea*>(centralWidget());
     if (scroll == nullptr || screen() == nullptr) return;
-    PlaceAreas();
-    const QSize missing = client_->minimumSize() - scroll->maximumViewportSize();
     const QMargins margins = FrameMargins(*this);
+    // A direction the screen cannot show whole scrolls: its scroll bar takes
+    // room across it.
+    QSize least = LeastClientOfEveryUnit();
+    const QSize room = screen()->availableGeometry().size() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()) -
+                       (size() - scroll->maximumViewportSize());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    if (least.height() > room.height()) least.rwidth() += bar;
+    if (least.width() > room.width()) least.rheight() += bar;
+    const QSize missing = least - scroll->maximumViewportSize();
     GiveGeometry(gui::OpeningGeometry(geometry(), missing, margins, screen()->availableGeometry()), margins);
 }
 
 void MainWindow::WindowExposed()
 {
-    if (fitWaits_) FitToTheUnit();
+    if (fitWaits_) FitToEveryUnit();
 }
 
 void MainWindow::KeepFrameInFreeArea(bool answer)

@@ -25,6 +25,7 @@
 #include "QtText.h"
 #include "SectionGrids.h"
 #include "shell/MainLayout.h"
+#include "unit/SupplyPickWait.h"
 
 namespace qo {
 namespace {
@@ -152,6 +153,10 @@ void MainWindow::ShowModel()
         gui::FillGrid(*table, m_.sections.Tables.MSFlexGrid3[s]);
         const int row = m_.sections.Tables.MSFlexGrid3Row[s] - 1;
         if (row >= 0 && row < table->rowCount()) table->setCurrentCell(row, 0);
+        // While the run waits for the supply pick, the supply table's keys
+        // stand on a row (the first variant, then where they moved it), so
+        // that the table shows where they are.
+        else if (s == 0 && SupplyPickAwaited(m_) && table->rowCount() > 0) table->setCurrentCell(std::max(table->currentRow(), 0), 0);
         else table->setCurrentCell(-1, -1);
     }
     AlignPanelRows(client_);
@@ -200,14 +205,9 @@ void MainWindow::PlaceAreas()
     area.LogoWidth = Ctl<QWidget>(QStringLiteral("Image3"))->width();
     const QSize panel = FitUpperPanel(client_);
     area.LeastPanelHeight = panel.height();
+    // A unit that needs more room than the window shows scrolls in it: the
+    // window keeps its size (FitToEveryUnit).
     client_->setMinimumSize(panel.width(), static_cast<int>(std::ceil(LeastWindowHeight(area))));
-    // A unit that needs more room than the last (a second tier, a longer
-    // table) widens the open window after this placing; a window the user
-    // sized keeps its size and scrolls (FitToTheUnit).
-    const QSize least = client_->minimumSize();
-    const bool grew = least.width() > leastClient_.width() || least.height() > leastClient_.height();
-    leastClient_ = least;
-    if (grew && opened_) QTimer::singleShot(0, this, [this] { FitToTheUnit(); });
     area.W = client_->width();
     area.H = client_->height();
 

@@ -1,19 +1,25 @@
 // Under a window manager, which frames the windows and places them by their
 // frames, the dialogs kept between showings (the section properties window,
-// the settings window) open where they then stay, frame included: every
+// the settings window, the project information window) open where they then stay, frame included: every
 // later showing comes back to the place of the first. Run on an X display
 // with a window manager (tests/gui/under-window-manager.sh, a ctest of its
 // own); on the offscreen platform there is no frame to place, and it is
 // skipped.
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QRect>
 #include <QTest>
+#include <QTreeView>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +28,7 @@
 #include "OpenProperties.h"
 #include "OpenSettings.h"
 #include "PropertiesWindow.h"
+#include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 
 namespace qo {
@@ -61,6 +68,18 @@ protected:
         window.ShowModel();
     }
 };
+
+// A file dialog's list shows its columns whole (name, size, type, date),
+// the dates with the margins of their cells.
+void ExpectFileListWhole(const QWidget& dialog)
+{
+    const auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(files, nullptr);
+    EXPECT_LE(files->header()->length(), files->viewport()->width()) << "the file list cuts its columns";
+    const QString date = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    const int margins = 2 * (files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, files) + 1);
+    EXPECT_GE(files->header()->sectionSize(3), files->fontMetrics().horizontalAdvance(date) + margins) << "the dates are cut";
+}
 
 // Opens a window three times; `open` shows it and calls its argument with
 // the window while it is open, then closes it.
@@ -104,6 +123,44 @@ TEST_F(FramedPlace, SettingsWindowOpensWhereItStays)
     });
 }
 
+TEST_F(FramedPlace, ProjectInformationWindowOpensWhereItStays)
+{
+    ShowMainWindow();
+    ExpectPlacedOnce([&](const std::function<void(QWidget&)>& inside) {
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            auto* info = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            reached = info != nullptr && info->objectName() == QStringLiteral("frmInfo");
+            if (info == nullptr) return;
+            if (reached) inside(*info);
+            info->reject();
+        });
+        window.RunCommand("mnuInfo");
+        EXPECT_TRUE(reached);
+    });
+}
+
+// The main window keeps the frame it opened with, place and size, while
+// the unit changes: a second tier, a two-stream compact unit, no sections.
+TEST_F(FramedPlace, MainWindowKeepsItsPlaceWhenTheUnitChanges)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect opened = Settled(window).frame;
+    window.mnuU_Click(0);
+    test::ApplyWizardUnit(m, prompt, "10000", "300");
+    test::AddExhaustTier(m, "10000", "300");
+    window.RunCommand("mnuRun");
+    EXPECT_EQ(Settled(window).frame, opened) << "the two-tier unit moves the window";
+    window.mnuU_Click(8);
+    test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+    window.Form_Resize();
+    EXPECT_EQ(Settled(window).frame, opened) << "the two-stream compact unit moves the window";
+    prompt.answers = {PromptAnswer::Yes};
+    window.RunCommand("mnuDelAll");
+    EXPECT_EQ(Settled(window).frame, opened) << "deleting the sections moves the window";
+}
+
 // The file dialogs of Save and Open stand beside the input and result
 // columns, which stay in sight while the dialog is open; the main window
 // has the size it opens with on a laptop's screen.
@@ -127,6 +184,41 @@ TEST_F(FramedPlace, FileDialogsLeaveTheInputAndResultColumnsInSight)
             const Placed placed = Settled(*dialog);
             EXPECT_FALSE(placed.frame.intersects(inSight)) << "the dialog covers the columns";
             EXPECT_TRUE(dialog->screen()->availableGeometry().contains(placed.frame)) << "the dialog leaves the screen";
+            ExpectFileListWhole(*dialog);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        window.RunCommand(command);
+        EXPECT_TRUE(reached);
+    }
+}
+
+// With a two-stream compact unit the columns leave the dialogs less room
+// beside them than their file lists need: the dialog takes the room its
+// list's columns need whole (name, size, type, the whole date), and covers the input
+// and result columns no further than the screen makes it.
+TEST_F(FramedPlace, FileDialogsShowTheirColumnsWholeBesideATwoStreamUnit)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settled(window);
+    window.mnuU_Click(8);
+    test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+    window.Form_Resize();
+    const QWidget* columns = window.findChild<QWidget*>(QStringLiteral("Frame1_Columns"));
+    const int columnsRight = columns->mapToGlobal(QPoint(columns->width(), 0)).x();
+    for (const char* command : {"mnuSave", "mnuOpen"}) {
+        SCOPED_TRACE(command);
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            reached = dialog != nullptr;
+            if (dialog == nullptr) return;
+            const Placed placed = Settled(*dialog);
+            const QRect free = dialog->screen()->availableGeometry();
+            EXPECT_TRUE(free.contains(placed.frame)) << "the dialog leaves the screen";
+            ExpectFileListWhole(*dialog);
+            EXPECT_GE(placed.frame.left(), std::min(columnsRight, free.right() + 1 - placed.frame.width()))
+                << "the dialog covers more of the columns than the screen makes it";
             static_cast<QDialog*>(dialog)->reject();
         });
         window.RunCommand(command);

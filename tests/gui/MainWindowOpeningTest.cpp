@@ -1,11 +1,13 @@
-// The main window opens so that its unit fits the screen it is on: at nine
-// tenths of the screen's free area, grown to what a unit's panels need
-// (a two-tier unit on a 1366 x 768 screen) but never past that area; a
-// window the user sized keeps its size and scrolls.
+// The main window opens so that every unit fits the screen it is on: at
+// nine tenths of the screen's free area, grown to what the fullest unit's
+// panels need (a two-tier unit on a 1366 x 768 screen) but never past that
+// area, and keeps that size and place; a window the user sized keeps its
+// size and scrolls.
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QResizeEvent>
 #include <QTableWidget>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include "LoadedMainWindow.h"
 #include "OpeningGeometry.h"
 #include "SettingsWindow.h"
+#include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 
 namespace qo {
@@ -115,10 +118,11 @@ struct MainWindowOpening : test::LoadedMainWindow {
 };
 
 // On the test's screen (the offscreen platform's, or the one its options
-// give), the start unit opens at 90 %, or as much larger as it needs, and a
-// two-tier unit made in the open window widens it as far as the screen
-// allows. On a screen of 1280 x 720 the window grows twice: for the start
-// unit at its showing, and for the second tier.
+// give), the window opens at 90 %, or as much larger as the fullest panel of
+// any unit needs (on a screen of 1280 x 720 or 1366 x 768: a two-tier unit's
+// columns, a compact unit's variant tables), and keeps that size while a
+// two-tier and a two-stream compact unit come, each shown whole or
+// scrolling where the screen has no more room.
 void OpenAndMakeATwoTierUnit(MainWindowOpening& t, int language)
 {
     const QSize nineTenths = t.window.screen()->availableGeometry().size() * 0.9;
@@ -127,21 +131,32 @@ void OpenAndMakeATwoTierUnit(MainWindowOpening& t, int language)
     t.window.ShowModel();
     t.window.show();
     t.ExpectTheUnitFits("the start unit");
-    const QSize least = t.Client()->minimumSize(), shown = t.Scroll()->viewport()->size();
-    EXPECT_GE(t.window.width(), nineTenths.width());
-    EXPECT_GE(t.window.height(), nineTenths.height());
-    if (t.window.width() > nineTenths.width()) {
-        EXPECT_LE(shown.width(), least.width()) << "the start unit: a window grown no wider than its panels need";
-    }
-    if (t.window.height() > nineTenths.height()) {
-        EXPECT_LE(shown.height(), least.height()) << "the start unit: a window grown no higher than its panels need";
-    }
+    const QSize opened = t.window.size();
+    EXPECT_GE(opened.width(), nineTenths.width());
+    EXPECT_GE(opened.height(), nineTenths.height());
 
     t.window.mnuU_Click(0);
     test::ApplyWizardUnit(t.m, t.prompt, "10000", "300");
     test::AddExhaustTier(t.m, "10000", "300");
     t.window.RunCommand("mnuRun");
     t.ExpectTheUnitFits("the two-tier unit");
+    QSize fullest = t.Client()->minimumSize();
+    t.window.mnuU_Click(8);
+    test::ComposeCompact(t.m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+    t.window.Form_Resize();
+    t.ExpectTheUnitFits("the two-stream compact unit");
+    fullest = fullest.expandedTo(t.Client()->minimumSize());
+    EXPECT_EQ(t.window.size(), opened) << "the window changes its size with the unit";
+    // Grown, the window is no larger than those units need, and their scroll
+    // bars where the screen cannot show them whole.
+    const int bar = t.window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t.Scroll());
+    const QSize room = t.Scroll()->maximumViewportSize();
+    if (opened.width() > nineTenths.width()) {
+        EXPECT_LE(room.width(), fullest.width() + bar) << "a window grown wider than the units need";
+    }
+    if (opened.height() > nineTenths.height()) {
+        EXPECT_LE(room.height(), fullest.height() + bar) << "a window grown higher than the units need";
+    }
 
     // Made smaller by the user, the window keeps its size and scrolls.
     const QSize small(700, 500);
@@ -188,10 +203,10 @@ TEST_F(MainWindowOpening, AUnitFittedBeforeTheWindowIsFramedFitsTheScreen)
     ExpectTheUnitFits("the two-tier unit");
 }
 
-// A window manager that answers a fitting with a size of its own (keeping
-// the window within the screen): that size is the program's, not the
-// user's, so that a second tier still grows the window.
-TEST_F(MainWindowOpening, TheWindowManagersAnswerToAFittingIsNoUsersSize)
+// A window manager that answers the opening's fitting with a size of its
+// own (keeping the window within the screen): the window keeps that size
+// when a second tier comes, which scrolls in it.
+TEST_F(MainWindowOpening, TheWindowManagersAnswerToTheOpeningIsKept)
 {
     window.ShowModel();
     window.show();
@@ -208,9 +223,10 @@ TEST_F(MainWindowOpening, TheWindowManagersAnswerToAFittingIsNoUsersSize)
     test::ApplyWizardUnit(m, prompt, "10000", "300");
     test::AddExhaustTier(m, "10000", "300");
     window.RunCommand("mnuRun");
-    ASSERT_GT(Client()->minimumWidth(), answered.width()) << "the two-tier unit needs more room than the window shows";
-    ExpectTheUnitFits("the two-tier unit");
-    EXPECT_GT(window.width(), answered.width());
+    ASSERT_GT(Client()->minimumWidth(), Scroll()->viewport()->width()) << "the two-tier unit needs no more room than the window shows";
+    Settle();
+    EXPECT_EQ(window.size(), answered);
+    EXPECT_TRUE(Scroll()->horizontalScrollBar()->isVisible());
 }
 
 // The section table and the end-element table show every column whole in

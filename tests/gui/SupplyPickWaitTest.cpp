@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
@@ -293,6 +294,41 @@ TEST_P(SupplyPickWait, EveryRouteToAChangeIsHeldWhileTheRunWaits)
 
     EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
     PickAndExpectTheRunDone();
+}
+
+// The run is finished by keyboard alone: the wait begins with the keys in
+// the supply table, which Tab and Shift+Tab reach again from the rest of the
+// window; the arrows move its row and pick nothing, Return or Space picks
+// the row they reached and the run ends with that supply unit.
+TEST_P(SupplyPickWait, TheKeyboardPicksTheSupplyUnit)
+{
+    for (const Qt::Key pick : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(pick).toString().toStdString());
+        RunToTheWait();
+        QTableWidget* supply = Table(0);
+        ASSERT_GE(supply->rowCount(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), supply) << "the wait begins with the keys elsewhere";
+        // The keys stand on a row the table frames: the first variant.
+        EXPECT_EQ(supply->currentRow(), 0) << "the table has the keys on no row";
+        for (const Qt::KeyboardModifier shift : {Qt::NoModifier, Qt::ShiftModifier}) {
+            SCOPED_TRACE(shift == Qt::NoModifier ? "Tab" : "Shift+Tab");
+            w.window.findChild<QWidget*>("MSFlexGrid1")->setFocus(Qt::TabFocusReason);
+            for (int press = 0; press < 60 && QApplication::focusWidget() != supply; ++press) w.Key(Qt::Key_Tab, shift);
+            EXPECT_EQ(QApplication::focusWidget(), supply) << "the supply table is no stop";
+            EXPECT_EQ(supply->currentRow(), 0) << "the keys came back to no row";
+        }
+        w.Key(Qt::Key_Down);
+        ExpectWaiting();
+        const int reached = supply->currentRow();
+        EXPECT_EQ(reached, 1) << "Down moves no row";
+        const std::string size = supply->item(reached, 0)->text().toStdString();
+        w.Key(pick);
+        EXPECT_NE(w.m.unit.SupplyPick, kWaiting);
+        EXPECT_EQ(w.m.run.CalcOk(), 1);
+        EXPECT_EQ(w.m.sections.Tables.MSFlexGrid3Row[0], reached + 1) << "another row than the one reached was picked";
+        EXPECT_EQ(supply->item(std::max(supply->currentRow(), 0), 0)->text().toStdString(), size);
+        EXPECT_TRUE(w.window.findChild<QWidget*>("Toolbar1")->isEnabled());
+    }
 }
 
 // The unit with the suspended recuperator keeps its mounting list disabled
