@@ -130,7 +130,11 @@ Violation UnitRules::AfterSections() const
                 return std::string(kRecuperatorAtEnd);
         }
     }
-    if (m_.sections.PosRec == 0 && (m_.sections.FanCount < 2 || m_.sections.SecTier[m_.sections.FanPos[0]] == m_.sections.SecTier[m_.sections.FanPos[1]]))
+    // Two tiers without a two-tier section hold one fan per circuit, each on
+    // its own tier: two fans on one tier leave the other circuit without one.
+    const auto& fan = m_.sections.FanPos;
+    if (m_.sections.PosRec == 0 &&
+        (m_.sections.FanCount < 2 || fan[0] == 0 || fan[1] == 0 || m_.sections.SecTier[fan[0]] == m_.sections.SecTier[fan[1]]))
         return std::string(kNoSecondFan);
     if (m_.sections.FanCount > 2) return std::string(kWrongConfig);
     return VerticalOutlets();
