@@ -10,8 +10,11 @@
 namespace qo {
 
 // Element designations of one section code; an empty designation marks a
-// slot that keeps its text. A code without an entry is a single element
-// named like the section.
+// slot beyond the section's count, which keeps its text. A code without an
+// entry is a single element named like the section. Every section names its
+// own elements: a silencer-and-fan section (codes 29, 30) holds the
+// silencer element of SH1 before its fan, so that nothing of a section it
+// replaced stays in its slots.
 struct SectionElements {
     int code;
     int count;
@@ -31,8 +34,8 @@ inline constexpr SectionElements kSectionElements[] = {
     {26, 2, {"F1", "N1", ""}},
     {27, 3, {"S1", "F1", "N1"}},
     {28, 2, {"F5", "N1", ""}},
-    {29, 2, {"", "", ""}},
-    {30, 2, {"", "", ""}},
+    {29, 2, {"H1", "V1", ""}},
+    {30, 2, {"H1", "V2", ""}},
     {31, 2, {"V1", "H1", ""}},
     {32, 3, {"F1", "N1", "C1"}},
     {33, 3, {"F1", "N1", "C2"}},

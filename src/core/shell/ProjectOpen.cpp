@@ -31,7 +31,6 @@
 #include "unit/CompactTables.h"
 #include "unit/DataCh.h"
 #include "unit/ElementComposition.h"
-#include "unit/FanSectDim.h"
 #include "unit/Layout.h"
 #include "unit/OpenedUnitName.h"
 #include "unit/PositionRoles.h"
@@ -195,12 +194,9 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d, std::strin
     if (Family(m) == UnitFamily::Compact) GridUnitT8(m);
     else ReLayout(m);
     DataCh(m, Invalidation::Recalculation);
-    if (Family(m) != UnitFamily::Compact) {
-        // The fan sections as long as a run before the save had made them;
-        // places that do not give the list's order tell no lengths.
-        if (laid == ListedLayout::AtStoredPlaces) FanSectionsAsSaved(m, b.SecX1);
-        WorkOutSectionDrops(m);
-    }
+    // Opened, the unit is to be calculated: its fan sections have the
+    // catalogue's length, as after any change that clears the results.
+    if (Family(m) != UnitFamily::Compact) WorkOutSectionDrops(m);
     return ok;
 }
 

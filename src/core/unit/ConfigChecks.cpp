@@ -7,6 +7,7 @@
 #include "unit/ConfigMessages.h"
 #include "unit/ElementComposition.h"
 #include "unit/Exchange.h"
+#include "unit/FanSectDim.h"
 
 namespace qo {
 
@@ -14,7 +15,8 @@ namespace {
 
 using config_text::kA1A2Fan, config_text::kA1A2Size, config_text::kCheckPositionPrefix,
       config_text::kCheckPositionSuffix, config_text::kG3Direct, config_text::kHumidFirstHeating,
-      config_text::kHumidManual, config_text::kHumidSecondHeating, config_text::kN3Size, config_text::kNoFan,
+      config_text::kHumidManual, config_text::kHumidSecondHeating, config_text::kLengthenedFanMiddle,
+      config_text::kLengthenedFanPrefix, config_text::kLengthenedFanSuffix, config_text::kN3Size, config_text::kNoFan,
       config_text::kNoFlowSection, config_text::kNoSecondFan, config_text::kNoVariants,
       config_text::kRecuperatorAtEnd, config_text::kReserveTiersDiffer, config_text::kSideMixing,
       config_text::kTopLength, config_text::kTwoTierSize, config_text::kU1Size,
@@ -130,7 +132,11 @@ Violation UnitRules::AfterSections() const
                 return std::string(kRecuperatorAtEnd);
         }
     }
-    if (m_.sections.PosRec == 0 && (m_.sections.FanCount < 2 || m_.sections.SecTier[m_.sections.FanPos[0]] == m_.sections.SecTier[m_.sections.FanPos[1]]))
+    // Two tiers without a two-tier section hold one fan per circuit, each on
+    // its own tier: two fans on one tier leave the other circuit without one.
+    const auto& fan = m_.sections.FanPos;
+    if (m_.sections.PosRec == 0 &&
+        (m_.sections.FanCount < 2 || fan[0] == 0 || fan[1] == 0 || m_.sections.SecTier[fan[0]] == m_.sections.SecTier[fan[1]]))
         return std::string(kNoSecondFan);
     if (m_.sections.FanCount > 2) return std::string(kWrongConfig);
     return VerticalOutlets();
@@ -196,7 +202,15 @@ std::uint8_t chkTopLength(Model& m, Prompt& prompt)
     const float startOverhang = m.sections.SecX1[m.sections.TierFirst[1]] + 105.0f;
     const float endOverhang = m.sections.SecX2[m.sections.TierLast[1]] - m.sections.SecX2[m.sections.TierLast[0]];
     if (startOverhang >= m.sections.SecX1[m.sections.TierFirst[0]] && endOverhang <= 105.0f) return 1;
-    Warn(prompt, kTopLength.In(m.unit.LangEng));
+    // The stop gives the fan sections their catalogue length back, so the
+    // message names those the check measured longer.
+    const int lang = m.unit.LangEng;
+    std::string text = kTopLength.In(lang);
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (LengthenedForItsFan(m, i))
+            text += std::string("\n") + kLengthenedFanPrefix.In(lang) + std::to_string(i) + " (" + m.sections.SecName[i] +
+                    kLengthenedFanMiddle.In(lang) + SingleText(m.sections.SecL[i]) + kLengthenedFanSuffix.In(lang);
+    Warn(prompt, text);
     return 0;
 }
 

@@ -13,7 +13,8 @@ namespace qo {
 std::uint8_t chkConfig(Model& m, Prompt& prompt);
 
 // The upper tier may stand out over the lower one by at most 105 mm at
-// either end. Returns 1 to go on, 0 to stop.
+// either end. Returns 1 to go on, 0 to stop; the message then names the
+// fan sections the run lengthened, which the stop shortens again.
 std::uint8_t chkTopLength(Model& m, Prompt& prompt);
 
 // Sections A1/A2 with a large fan wheel and a strong motor need belt drive.

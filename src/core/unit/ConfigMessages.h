@@ -30,6 +30,11 @@ constexpr const char* kA1A2Fan = "В данном сочетании типор�
 
 constexpr LangText kTopLength{"Верхний ярус выступает за габариты более чем на 100мм. Расчёт остановлен!",
                                "Top length is too long. (>100mm). Calc. is stop!"};
+// After the overhang message, a fan section the run lengthened: prefix,
+// position number, " (", its designation, middle, its length in mm, suffix.
+constexpr LangText kLengthenedFanPrefix{"Секция ", "Section "};
+constexpr LangText kLengthenedFanMiddle{") с подобранным вентилятором: длина ", ") with the selected fan: length "};
+constexpr LangText kLengthenedFanSuffix{" мм.", " mm."};
 constexpr LangText kNoVariants{"Нет вариантов. Попробуйте изменить критерии подбора!", "There is no solution!"};
 
 } // namespace qo::config_text

@@ -205,9 +205,12 @@ private:
     void Joint(int i, int c)
     {
         if (s_.TwoTier != 1 || part_ != 0) return;
-        const bool sideChanges = Side(i + 1) != Side(i);
-        const bool reserveTierChange = RecType() == 46 && Tier(i + 1) != Tier(i) && Tier(i) != 2 && Tier(i + 1) != 2 &&
-                                       Tier(i + 2) != 2;
+        // Only a section that follows in the list begins a second part: the
+        // positions past the list hold what the editing left there.
+        const bool followed = i < s_.NSec;
+        const bool sideChanges = followed && Side(i + 1) != Side(i);
+        const bool reserveTierChange = followed && RecType() == 46 && Tier(i + 1) != Tier(i) && Tier(i) != 2 &&
+                                       Tier(i + 1) != 2 && (i + 2 > s_.NSec || Tier(i + 2) != 2);
         const bool lastOfS4 = c == 47 && R(0, i) == 0;
         if (!sideChanges && !reserveTierChange && !lastOfS4) return;
         text_.back() = '+';

@@ -1,7 +1,6 @@
 #include "unit/FanSectDim.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -46,12 +45,12 @@ std::optional<int> LongMass(int size, int code, int tier)
     return std::nullopt;
 }
 
-// The lengths, mm, a run gives a fan section.
-constexpr int kRunLengths[] = {1100, 1625, 2150};
+// The length, mm, of a fan section for a fan that needs no longer one.
+constexpr int kCatalogueFanLength = 1100;
 
 int LengthClass(int wheel, float power, bool omb)
 {
-    int length = 1100;
+    int length = kCatalogueFanLength;
     if ((wheel >= 71 && (omb ? power >= 5.5f : power > 7.5f)) || wheel == 10) length = 1625;
     if ((wheel == 10 || wheel == 11) && power > 18.0f) length = 2150;
     return length;
@@ -103,20 +102,20 @@ void SizeFanSections(Model& m, const std::array<int, 2>& lengths)
         SetCell(grid, i, 5, std::to_string(length));
         m.sections.SecL[i] = static_cast<float>(length);
         // A long section weighs more; a size without an entry keeps the catalogue mass.
-        if (length > 1100)
+        if (length > kCatalogueFanLength)
             if (const auto mass = LongMass(m.unit.SizeNo, code, m.sections.SecTier[i])) SetCell(grid, i, 6, std::to_string(*mass));
     }
     m.sections.FanSectionsSized = true;
 }
 
-bool LiesAt(const Model& m, const std::array<float, 21>& starts)
-{
-    for (int i = 1; i <= m.sections.NSec && i < static_cast<int>(starts.size()); ++i)
-        if (std::fabs(m.sections.SecX1[i] - starts[static_cast<std::size_t>(i)]) > 0.5f) return false;
-    return true;
-}
-
 } // namespace
+
+bool LengthenedForItsFan(const Model& m, int position)
+{
+    const auto i = static_cast<std::size_t>(position);
+    return m.sections.FanSectionsSized && position >= 1 && position <= m.sections.NSec && LengthensWithItsFan(m.sections.SecType[i]) &&
+           m.sections.SecL[i] > static_cast<float>(kCatalogueFanLength);
+}
 
 void FanSectDim(Model& m)
 {
@@ -147,25 +146,6 @@ void CatalogueFanSections(Model& m)
         });
     }
     if (changed) FollowNewLengths(m);
-}
-
-void FanSectionsAsSaved(Model& m, const std::array<float, 21>& saved)
-{
-    if (LiesAt(m, saved)) return;
-    const SectionList catalogue = m.sections;
-    for (int supply : kRunLengths)
-        for (int exhaust : kRunLengths) {
-            m.sections = catalogue;
-            for (int i = 1; i <= m.sections.NSec && i < static_cast<int>(saved.size()); ++i)
-                m.sections.SecX1[i] = saved[static_cast<std::size_t>(i)];
-            SizeFanSections(m, {supply, exhaust});
-            LayoutXY(m);
-            if (LiesAt(m, saved)) {
-                FollowNewLengths(m);
-                return;
-            }
-        }
-    m.sections = catalogue;
 }
 
 } // namespace qo

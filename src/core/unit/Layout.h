@@ -8,8 +8,12 @@ namespace qo {
 
 // Puts the sections into air-path order group by group as the two-tier
 // section decides, gives each its air side and fan circuit, lays the tiers
-// out and rebuilds the tables. Sets LayoutOk.
+// out and rebuilds the tables. Sets LayoutOk; CurSec keeps its position.
 void ReLayout(Model& m);
+
+// ReLayout, and where the section at `position` stands in the new order,
+// so that a moved section stays selected.
+int ReLayoutFollowing(Model& m, int position);
 
 // x extents as contiguous chains per tier from the anchors, in the order the
 // sections stand on each tier whatever their lengths have become, the upper

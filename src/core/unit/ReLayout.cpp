@@ -106,8 +106,9 @@ bool Accepts(const Model& m, const LayoutGroup& g, int i)
 }
 
 // Places the sections of one group behind the positions already placed,
-// following the chain of neighbours from its anchor.
-void PlaceGroup(Model& m, const LayoutGroup& g, int& counter)
+// following the chain of neighbours from its anchor; `followed` follows a
+// section to its new position.
+void PlaceGroup(Model& m, const LayoutGroup& g, int& counter, std::uint8_t& followed)
 {
     const bool left = g.anchor == Anchor::Left;
     const int stream = g.stream == kServiceSide ? (UpperSideOpposite(m) ? 1 : 0) : g.stream;
@@ -132,6 +133,8 @@ void PlaceGroup(Model& m, const LayoutGroup& g, int& counter)
                 std::swap(m.sections.SecX1[i], m.sections.SecX1[n]);
                 std::swap(m.sections.SecX2[i], m.sections.SecX2[n]);
                 FollowExchange(m, i, n);
+                if (followed == i) followed = static_cast<std::uint8_t>(n);
+                else if (followed == n) followed = static_cast<std::uint8_t>(i);
             }
             took = true;
             break;
@@ -146,9 +149,9 @@ void RefreshUnit(Model& m)
     LayoutXY(m);
 }
 
-} // namespace
-
-void ReLayout(Model& m)
+// Lays the unit out as ReLayout does; `followed` follows a section to its
+// new position.
+void LayOut(Model& m, std::uint8_t& followed)
 {
     m.sections.LayoutOk = 1;
     const std::uint8_t selected = m.sections.CurSec;
@@ -159,10 +162,25 @@ void ReLayout(Model& m)
         m.sections.SecShift[i] = m.sections.PosRec != 0 && m.sections.SecX1[i] > m.sections.SecX1[m.sections.PosRec] ? 1 : 0;
 
     int counter = 0;
-    for (const auto& group : GroupsFor(m)) PlaceGroup(m, group, counter);
+    for (const auto& group : GroupsFor(m)) PlaceGroup(m, group, counter, followed);
 
     m.sections.CurSec = selected;
     RefreshUnit(m);
+}
+
+} // namespace
+
+void ReLayout(Model& m)
+{
+    std::uint8_t none = 0;
+    LayOut(m, none);
+}
+
+int ReLayoutFollowing(Model& m, int position)
+{
+    auto followed = static_cast<std::uint8_t>(position);
+    LayOut(m, followed);
+    return followed;
 }
 
 } // namespace qo

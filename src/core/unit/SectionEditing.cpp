@@ -152,8 +152,12 @@ EditResult Move(Model& m, int direction)
     ElPSave(m);
 
     DataCh(m, Invalidation::UserChange);
+    // The layout puts the moved section in its place (past a section spanning
+    // both tiers, at the tier's end), and the section stays selected there.
+    // While the windows are being filled the redraw lays nothing out.
     m.sections.LayoutOk = 0;
-    DrawU2(m); // lays the unit out anew
+    if (m.run.FormFill != 1) m.sections.CurSec = static_cast<std::uint8_t>(ReLayoutFollowing(m, m.sections.CurSec));
+    DrawU2(m);
     // The designation reads the sections where the new layout placed them.
     NameUst(m);
     PrReset(m);

@@ -66,6 +66,8 @@ TEST(chkConfig, RulesAndTheirMessages)
         {"reserve fan with equal tiers behind it", {{3, 0, 0}, {46, 2, 1000}, {13, 0, 2100}, {13, 1, 2100}}, {}},
         {"reserve fan behind a fan", {{13, 0, 0}, {46, 2, 1100}, {13, 0, 2200}, {13, 1, 2200}}, {E1(1)}},
         {"two tiers, both fans below", {{13, 0}, {3, 0}, {3, 1}, {13, 0}}, {kSecondFan}},
+        {"two tiers, both fans above", {{3, 0}, {3, 0}, {13, 1}, {13, 1}}, {kSecondFan}},
+        {"two tiers, one fan on each", {{3, 0}, {13, 0}, {3, 1}, {13, 1}}, {}},
         {"two tiers with more than two fans", {{3, 0}, {13, 0}, {13, 1}, {29, 1}}, {kWrong}},
         {"side mixing beside a suspended recuperator", {{3, 1, 0}, {54, 2, 1000}, {53, 0, 2500}, {13, 1, 2500}, {13, 0, 0}},
          {"Секция бокового смешения рядом с подвесным рекператором. Расчёт остановлен!"}},

@@ -91,46 +91,5 @@ TEST(FanSectDim, ShortSectionsAndOtherCodesKeepTheCatalogueMassAndTheTotalIsReco
     EXPECT_EQ(shortFan.view.main.Text11.Text, std::to_string(113 + 103 + 20 + 38));
 }
 
-// A unit saved after a run and laid out again with the catalogue's lengths,
-// as an open lays it out: the fan sections take back the lengths with which
-// the sections lie where they were saved. A fan section at the end of its
-// tier moves nothing and keeps the catalogue's length.
-TEST(FanSectionsAsSaved, FanSectionsTakeTheLengthsTheSavedPlacesShow)
-{
-    struct Case {
-        const char* name;
-        std::vector<test::Placed> unit;
-        std::array<const char*, 2> wheels;
-        std::array<float, 2> motors;
-        std::vector<float> lengths; // of the fan sections in list order, once opened
-    };
-    const Case cases[] = {
-        {"supply fan before a filter", {{3, 0}, {13, 0}, {3, 0}}, {"10Z", ""}, {22, 0}, {2150}},
-        {"supply fan at the end", {{3, 0}, {13, 0}}, {"10Z", ""}, {22, 0}, {1100}},
-        {"fans of both tiers", {{3, 0}, {13, 0}, {3, 0}, {3, 1}, {13, 1}, {3, 1}}, {"710Z", "10Z"}, {5, 11}, {1100, 1625}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Model m;
-        Compose(m, c.unit);
-        ReLayout(m);
-        for (std::size_t k = 0; k < 2; ++k) {
-            m.circuits.FanMark[k] = c.wheels[k];
-            m.circuits.MotN[k] = c.motors[k];
-        }
-        FanSectDim(m);
-        std::array<float, 21> saved{};
-        for (int i = 1; i <= m.sections.NSec; ++i) saved[static_cast<std::size_t>(i)] = m.sections.SecX1[i];
-        ReLayout(m);
-        FanSectionsAsSaved(m, saved);
-        std::vector<float> lengths;
-        for (int i = 1; i <= m.sections.NSec; ++i) {
-            EXPECT_FLOAT_EQ(m.sections.SecX1[i], saved[static_cast<std::size_t>(i)]) << "position " << i;
-            if (m.sections.SecType[i] == 13) lengths.push_back(m.sections.SecL[i]);
-        }
-        EXPECT_EQ(lengths, c.lengths);
-    }
-}
-
 } // namespace
 } // namespace qo

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "core/unit/UnitFixture.h"
@@ -149,6 +150,20 @@ TEST(ReLayout, RestoresTheSelection)
     EXPECT_EQ(m.sections.CurSec, 4);
 }
 
+// A section is found where the new order puts it (the lower fan at
+// position 4 goes to position 3), so that a moved section stays selected.
+TEST(ReLayoutFollowing, FindsTheSectionWhereTheOrderPutsIt)
+{
+    for (const auto& [position, code, tier] : {std::tuple{4, 13, 0}, std::tuple{3, 13, 1}, std::tuple{2, 44, 2}}) {
+        SCOPED_TRACE(position);
+        Model m;
+        Compose(m, {{3, 0, 0}, {44, 2, 1000}, {13, 1, 0}, {13, 0, 2500}, {3, 1, 2500}});
+        const int now = ReLayoutFollowing(m, position);
+        EXPECT_EQ(m.sections.SecType[now], code);
+        EXPECT_EQ(m.sections.SecTier[now], tier);
+    }
+}
+
 TEST(FindNeighbour, EqualStartsCountOnEitherSideAndTheLaterPositionWins)
 {
     Model m;
@@ -242,6 +257,24 @@ TEST(LayoutXY, ALongerSectionPushesTheSectionsBehindIt)
         LayoutXY(m);
         for (std::size_t k = 0; k < c.starts.size(); ++k) EXPECT_FLOAT_EQ(m.sections.SecX1[k + 1], c.starts[k]) << "position " << k + 1;
     }
+}
+
+// A section spanning both tiers left of the two-tier section ends where the
+// earlier of the sections after it starts: the upper one, longer than the
+// lower one, so that it overlaps neither.
+TEST(LayoutXY, ASectionSpanningBothTiersLeftOfTheAnchorEndsBeforeBothSuccessors)
+{
+    Model m;
+    Compose(m, {{45, 2, 0}, {3, 0, 700}, {3, 1, 700}, {44, 2, 1700}});
+    m.sections.TwoTier = 1;
+    m.sections.PosRec = 4;
+    m.sections.SecL = {0, 700, 500, 1000, 1500};
+    LayoutXY(m);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[4], 1700) << "the two-tier section stays in place";
+    EXPECT_FLOAT_EQ(m.sections.SecX1[2], 1200);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[3], 700);
+    EXPECT_FLOAT_EQ(m.sections.SecX1[1], 0);
+    EXPECT_FLOAT_EQ(m.sections.SecX2[1], 700);
 }
 
 TEST(DimXY, PlacesTheTiersAroundTheBaseLine)

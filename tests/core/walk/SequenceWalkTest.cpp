@@ -46,6 +46,7 @@
 #include "shell/SettingsVisit.h"
 #include "shell/StartProg.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/FanSectDim.h"
 #include "unit/SectionEditing.h"
 #include "unit/UnsavedChanges.h"
 
@@ -310,7 +311,11 @@ private:
     {
         const Placement before = PlacementOf(m);
         const std::string inputs = InputsOf(m);
-        const std::vector<float> x1(m.sections.SecX1.begin(), m.sections.SecX1.begin() + m.sections.NSec + 1);
+        // Opened, the unit is to be calculated: its fan sections have the
+        // catalogue's length, as after any change that clears the results.
+        Model uncalculated = m;
+        CatalogueFanSections(uncalculated);
+        const std::vector<float> x1(uncalculated.sections.SecX1.begin(), uncalculated.sections.SecX1.begin() + m.sections.NSec + 1);
         ScriptedPrompt prompt;
         const std::string path = folder_.File("walk");
         windows_.saveAs = path;

@@ -99,8 +99,7 @@ inline std::string TiersOutOfChain(const Model& m)
 
 // Each section of a sectional unit counts and names its own elements, by
 // which their free areas and drops are looked up: the designations its code
-// gives them (a slot the code leaves open keeps its text), else the
-// section's own designation for its one element.
+// gives them, else the section's own designation for its one element.
 inline std::string ElementNamesNotTheirSections(const Model& m)
 {
     if (Family(m) != UnitFamily::Sectional) return {};
@@ -111,9 +110,9 @@ inline std::string ElementNamesNotTheirSections(const Model& m)
         const int count = row ? row->count : 1;
         if (s.SecNElm[at] != count)
             return PositionText(m, i) + " counts " + std::to_string(s.SecNElm[at]) + " elements, its code " + std::to_string(count);
-        for (std::size_t j = 1; j <= 3; ++j) {
-            const char* own = row ? row->slots[j - 1] : j == 1 ? s.SecName[at].c_str() : "";
-            if (*own != '\0' && s.ElmName[at][j] != own)
+        for (std::size_t j = 1; j <= static_cast<std::size_t>(count); ++j) {
+            const char* own = row ? row->slots[j - 1] : s.SecName[at].c_str();
+            if (s.ElmName[at][j] != own)
                 return PositionText(m, i) + " names element " + std::to_string(j) + " \"" + s.ElmName[at][j] + "\", its own is \"" + own + "\"";
         }
     }
