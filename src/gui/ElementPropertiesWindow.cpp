@@ -61,12 +61,6 @@ ElementPropertiesWindow::ElementPropertiesWindow(Model& m, Prompt& prompt, QWidg
     ok_ = new QPushButton(this);
     ok_->setObjectName("Command1");
     connect(ok_, &QPushButton::clicked, this, [this] {
-        // Shown only as the page's way out, it leaves as the close box does:
-        // an unchanged page applies nothing.
-        if (!m_.view.vov.c.Command1Visible) {
-            close();
-            return;
-        }
         if (frmPropVOV_Command1_Click(m_, prompt_)) Done();
         else ShowState();
     });

@@ -144,6 +144,9 @@ void SheetWindow::Build()
     box_->setAlignment(Qt::AlignCenter);
     box_->setWidgetResizable(false);
     box_->setBackgroundRole(QPalette::Dark);
+    // The box takes the keys that scroll the page; it shows when it has them.
+    box_->setStyleSheet(QStringLiteral("QScrollArea#PreviewBox { border: 2px solid transparent; }"
+                                       "QScrollArea#PreviewBox:focus { border: 2px solid black; }"));
     preview_ = new PagePreview(*this, box_);
     box_->setWidget(preview_);
     box_->viewport()->installEventFilter(this);

@@ -174,20 +174,16 @@ TEST_F(DuctWindowsTest, TheFanPageShowsWhatTheFamilyOffers)
     }
 }
 
-// A calculated round line's fan page has nothing to change: its OK takes the
-// keys, so that Enter leaves the window as the close box does, the run kept.
+// A round line's fan page has nothing to change: its OK shows and takes the
+// keys, so that Enter applies the page and closes the window, as OK does.
 TEST_F(DuctWindowsTest, ARoundLinesFanPageClosesByTheKeysOnItsOk)
 {
     m.view.settings.Combo1 = 1;
     window.mnuU_Click(3);
     ASSERT_EQ(m.unit.UnitType, 7);
-    window.ShowModel();
-    window.RunCommand("mnuRun");
-    ASSERT_EQ(m.run.CalcOk(), 1);
     for (int k = 1; k <= m.sections.NSec; ++k)
         if (m.sections.SecType[k] == 5) m.sections.CurSec = static_cast<std::uint8_t>(k);
     ASSERT_EQ(m.sections.SecType[m.sections.CurSec], 5);
-    const std::string status = m.view.main.Label4;
     prompt.shown.clear();
     bool closed = false;
     Modal([&] { window.ShowChannelElementProperties(); }, [&](QWidget* modal) {
@@ -202,8 +198,7 @@ TEST_F(DuctWindowsTest, ARoundLinesFanPageClosesByTheKeysOnItsOk)
     });
     EXPECT_TRUE(closed);
     EXPECT_TRUE(prompt.shown.empty());
-    EXPECT_EQ(m.run.CalcOk(), 1);
-    EXPECT_EQ(m.view.main.Label4, status);
+    EXPECT_EQ(m.sections.ElmSetK[m.sections.CurSec], 1);
 }
 
 // The filter page of a duct line: a round line's filter has one kind and
