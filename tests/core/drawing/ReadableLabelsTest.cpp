@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogue/WizardSections.h"
@@ -41,9 +42,12 @@ constexpr double kReadablePixels = 10;
 TEST(ReadableLabels, ShortSectionsKeepReadableLabelsAndNumbersOnALaptopsScreen)
 {
     ASSERT_TRUE(test::SheetFontsInstalled());
-    const Model m = ShortSectionsUnit();
-    for (const auto& [width, height] : {std::pair{1270, 165}, std::pair{1356, 200}, std::pair{1150, 150}}) {
-        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    Model m = ShortSectionsUnit();
+    // The line style and edition 5's tile style.
+    for (const auto& [office, width, height] : {std::tuple{0, 1270, 165}, std::tuple{0, 1356, 200}, std::tuple{0, 1150, 150},
+                                                std::tuple{5, 1270, 165}, std::tuple{5, 1356, 200}}) {
+        SCOPED_TRACE("edition " + std::to_string(office) + ", " + std::to_string(width) + " x " + std::to_string(height));
+        m.unit.OfficeIdx = static_cast<std::uint8_t>(office);
         test::SheetFontCanvas c(width, height);
         PaintUnit(m, c, SelectionMark::Hidden);
         int labels = 0, numbers = 0;
