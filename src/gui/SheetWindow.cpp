@@ -298,20 +298,18 @@ void SheetWindow::ShowPage()
 
 double SheetWindow::ZoomFactor() const { return kZoomSteps[zoom_]; }
 
-// The part of the page in view stays in view: its centre keeps its place on
-// the page; from the whole page the view starts at the page's top left.
+// The part of the page in view stays in view: the view's top left keeps its
+// place on the page (from the whole page, the page's top left).
 void SheetWindow::Zoom(int step)
 {
     QScrollBar* across = box_->horizontalScrollBar();
     QScrollBar* down = box_->verticalScrollBar();
-    const QSize view = box_->viewport()->size();
-    const double x = (across->value() + view.width() / 2.0) / std::max(1, preview_->width());
-    const double y = (down->value() + view.height() / 2.0) / std::max(1, preview_->height());
-    const bool fromWhole = zoom_ == 0;
+    const double x = static_cast<double>(across->value()) / std::max(1, preview_->width());
+    const double y = static_cast<double>(down->value()) / std::max(1, preview_->height());
     zoom_ = std::clamp(step, 0, kZoomCount - 1);
     FitPreview();
-    across->setValue(fromWhole ? 0 : static_cast<int>(x * preview_->width() - view.width() / 2.0));
-    down->setValue(fromWhole ? 0 : static_cast<int>(y * preview_->height() - view.height() / 2.0));
+    across->setValue(static_cast<int>(x * preview_->width()));
+    down->setValue(static_cast<int>(y * preview_->height()));
 }
 
 // The page at the zoom: at 1 whole in the box, larger by the zoom, the box

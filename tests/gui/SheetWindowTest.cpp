@@ -160,12 +160,10 @@ TEST_F(SheetWindowTest, TheTwoPagePreviewZoomsUntilItsTextReads)
     const auto whole = [&] { return box->viewport()->rect().contains(QRect(preview->pos(), preview->size())); };
     EXPECT_TRUE(whole()) << "the whole page at first";
     EXPECT_FALSE(zoomOut->isEnabled());
-    zoomIn->click();
+    for (int k = 0; k < 10 && zoomIn->isEnabled(); ++k) zoomIn->click();
     QApplication::processEvents();
     EXPECT_EQ(box->horizontalScrollBar()->value(), 0) << "the page's top left in view";
     EXPECT_EQ(box->verticalScrollBar()->value(), 0) << "the page's top left in view";
-    for (int k = 0; k < 10 && zoomIn->isEnabled(); ++k) zoomIn->click();
-    QApplication::processEvents();
     const double scale = static_cast<double>(preview->width()) / page.width();
     // The page images hold 96 pixels an inch: an 8-point line is 96 * 8 / 72 pixels high on them.
     EXPECT_GT(96.0 * 8 / 72 * scale, 10) << "an 8-point text at the largest zoom";
