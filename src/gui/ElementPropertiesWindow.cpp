@@ -303,9 +303,21 @@ void ElementPropertiesWindow::ShowState()
     gui::RequiredChild<QWidget>(this, "Frame4")->setVisible(c.Frame4Visible);
     gui::RequiredChild<QWidget>(this, "Label16")->setVisible(c.Label16Visible);
     designation_->setText(Q(c.Text1));
-    ok_->setVisible(c.Command1Visible);
     recalc_->setVisible(c.Command3Visible);
+    // A page with nothing to change (a round line's fan) offers OK all the
+    // same, with the focus on it: the window has a way out by the keys
+    // beside Escape, and shows where the keys are.
+    const bool offersOk = c.Command1Visible || !TakesFocus();
+    ok_->setVisible(offersOk);
+    if (offersOk && !c.Command1Visible) ok_->setFocus();
     showing_ = false;
+}
+
+bool ElementPropertiesWindow::TakesFocus() const
+{
+    for (const QWidget* w : findChildren<QWidget*>())
+        if (w != ok_ && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0) return true;
+    return false;
 }
 
 BoxLeave ElementPropertiesWindow::FieldLeft(QLineEdit* edit)

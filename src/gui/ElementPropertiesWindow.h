@@ -42,6 +42,8 @@ private:
     QLabel* Caption(QWidget* parent, const char* name);
     void BuildPages();
     void Done(); // the window was unloaded by the core: close it
+    // Whether a control of the shown page or below it takes the keys (OK aside).
+    bool TakesFocus() const;
     // The leave check of a page field; anything but a page field is accepted.
     BoxLeave FieldLeft(QLineEdit* edit);
 

@@ -9,6 +9,7 @@
 #include "FrameColour.h"
 #include "QtText.h"
 #include "RequiredChild.h"
+#include "program/TextColours.h"
 #include "shell/StartProg.h"
 
 namespace qo {
@@ -83,16 +84,23 @@ constexpr Placed kLayout[] = {
 constexpr int kRowCaptionsEnd = Px(1560);
 
 // Colours of the design on the navy background; on a light edition colour
-// the values, keys and the warning take darker shades so that they stay legible.
+// the values, keys and the warning take darker shades. Each is moved just as
+// far as it takes to read on the edition's colour (at least 4.5:1).
 struct TextColours {
     QColor value, key, warning;
 };
 
+QColor LegibleQColor(Colour text, const Rgb& back)
+{
+    const Colour c = LegibleOn(text, Colour(back.r, back.g, back.b));
+    return QColor(c.r, c.g, c.b);
+}
+
 TextColours ColoursOn(const Rgb& back)
 {
     const bool dark = qGray(back.r, back.g, back.b) < 128;
-    if (dark) return {QColor(0, 255, 0), QColor(255, 0, 0), QColor(255, 128, 128)};
-    return {QColor(0, 110, 0), QColor(190, 0, 0), QColor(150, 0, 0)};
+    if (dark) return {LegibleQColor({0, 255, 0}, back), LegibleQColor({255, 0, 0}, back), LegibleQColor({255, 128, 128}, back)};
+    return {LegibleQColor({0, 110, 0}, back), LegibleQColor({190, 0, 0}, back), LegibleQColor({150, 0, 0}, back)};
 }
 
 void SetTextColour(QWidget* w, const QColor& colour)

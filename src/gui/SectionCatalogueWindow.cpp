@@ -1,6 +1,7 @@
 #include "SectionCatalogueWindow.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -131,6 +134,7 @@ void SectionCatalogueWindow::BuildLayout()
     left->addLayout(tierTrees, 3);
     left->addWidget(trees_[1], 2);
     auto* right = new QVBoxLayout;
+    right_ = right;
     right->addWidget(picture_);
     right->addWidget(frame1);
     right->addWidget(twoLevel_);
@@ -151,6 +155,7 @@ void SectionCatalogueWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     Form_Activate();
+    KeepOnTheScreen();
 }
 
 void SectionCatalogueWindow::Form_Activate()
@@ -163,6 +168,7 @@ void SectionCatalogueWindow::Form_Activate()
     outdoor_->hide();
     ActivateCatalogue(m_, state_);
     for (int k = 0; k < 3; ++k) FillTree(static_cast<CatalogueTreeId>(k));
+    GiveTheNamesRoom();
     SecPicture(0, false);
     twoLevel_->setChecked(m_.view.add.Check1 == 1);
     ShowTabs();
@@ -186,6 +192,44 @@ void SectionCatalogueWindow::FillTree(CatalogueTreeId id)
         items[static_cast<std::size_t>(i)] = item;
     }
     if (tree.Count() >= 1) items[1]->setExpanded(true);
+}
+
+// The trees are as wide as their widest name, opened and marked (bold),
+// needs, so that no name is cut at the tree's edge, as far as the screen
+// leaves room beside the picture column; the window grows with them.
+void SectionCatalogueWindow::GiveTheNamesRoom()
+{
+    int widest = 0;
+    for (QTreeWidget* tree : trees_) {
+        QFont bold = tree->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            int depth = 1; // the root's own branch mark
+            for (QTreeWidgetItem* up = (*it)->parent(); up != nullptr; up = up->parent()) ++depth;
+            widest = std::max(widest, depth * tree->indentation() + metrics.horizontalAdvance((*it)->text(0)));
+        }
+    }
+    const QTreeWidget* tree = trees_[0];
+    const int margins = 2 * tree->frameWidth() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                        4 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    int room = widest + margins;
+    if (const QScreen* screen = this->screen()) {
+        const int beside = right_->sizeHint().width() + 4 * layout()->spacing() + 2 * 11;
+        room = std::min(room, screen->availableGeometry().width() - beside);
+    }
+    for (QTreeWidget* t : trees_) t->setMinimumWidth(std::max(room, 0));
+}
+
+// A window that grew past the screen's right edge moves back onto it.
+void SectionCatalogueWindow::KeepOnTheScreen()
+{
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    layout()->activate();
+    const QRect free = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.right() > free.right()) move(std::max(free.left(), x() - (frame.right() - free.right())), y());
 }
 
 void SectionCatalogueWindow::ShowMarks(CatalogueTreeId id)

@@ -39,6 +39,8 @@ protected:
 private:
     void BuildLayout();
     void FillTree(CatalogueTreeId id);
+    void GiveTheNamesRoom();
+    void KeepOnTheScreen();
     void ShowMarks(CatalogueTreeId id);
     void ShowTabs();
     void TabStrip1_Click(int tab);
@@ -56,6 +58,7 @@ private:
     std::array<QTreeWidget*, 3> trees_{};
     QTabBar* tabs_ = nullptr;
     QLabel* picture_ = nullptr;
+    QLayout* right_ = nullptr; // the picture, end elements and buttons beside the trees
     std::array<QGroupBox*, 4> placeFrames_{}; // Frame2..Frame5
     std::array<QCheckBox*, 8> endBoxes_{};   // Check2(0..7)
     QCheckBox* twoLevel_ = nullptr;         // Check1

@@ -11,9 +11,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QKeySequence>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "BoxLeaveRule.h"
@@ -54,7 +57,8 @@ const WindowKind& KindOf(SheetKind kind)
     return kind == SheetKind::OnePage ? kOnePage : kTwoPage;
 }
 
-// The preview box: the page shown, reduced to the box, whole.
+// The preview box: the page shown, stretched over the box, which the
+// window sizes to the zoom.
 class PagePreview : public QWidget {
 public:
     PagePreview(const SheetWindow& window, QWidget* parent) : QWidget(parent), window_(window)
@@ -77,6 +81,11 @@ protected:
 private:
     const SheetWindow& window_;
 };
+
+// The zoom steps of the preview: the whole page in the box, then larger,
+// up to four times, where a sheet's smallest text reads on any screen.
+constexpr double kZoomSteps[] = {1, 1.5, 2, 3, 4};
+constexpr int kZoomCount = static_cast<int>(std::size(kZoomSteps));
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption)
 {
@@ -129,16 +138,27 @@ void SheetWindow::Build()
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* grid = new QGridLayout(this);
-    preview_ = new PagePreview(*this, this);
+    // The page in a box that scrolls to the rest of it when it is zoomed.
+    box_ = new QScrollArea(this);
+    box_->setObjectName(QStringLiteral("PreviewBox"));
+    box_->setAlignment(Qt::AlignCenter);
+    box_->setWidgetResizable(false);
+    box_->setBackgroundRole(QPalette::Dark);
+    // The box takes the keys that scroll the page; it shows when it has them.
+    box_->setStyleSheet(QStringLiteral("QScrollArea#PreviewBox { border: 2px solid transparent; }"
+                                       "QScrollArea#PreviewBox:focus { border: 2px solid black; }"));
+    preview_ = new PagePreview(*this, box_);
+    box_->setWidget(preview_);
+    box_->viewport()->installEventFilter(this);
     const bool landscape = k.orientation == QPageLayout::Landscape;
-    preview_->setMinimumSize(landscape ? QSize(560, 396) : QSize(330, 467));
+    box_->setMinimumSize(landscape ? QSize(560, 396) : QSize(330, 467));
     // The page as large as the screen allows, so that its text can be read.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() * 0.85;
         const QSize page = QSize(landscape ? 297 : 210, landscape ? 210 : 297).scaled(room - QSize(220, 120), Qt::KeepAspectRatio);
         resize(page + QSize(220, 120));
     }
-    grid->addWidget(preview_, 0, 0);
+    grid->addWidget(box_, 0, 0);
     if (k.scrollBars) {
         // They redraw the same page; nothing moves.
         auto* vertical = new QScrollBar(Qt::Vertical, this);
@@ -168,6 +188,20 @@ void SheetWindow::Build()
     side->addLayout(turning);
     connect(previous_, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(next_, &QPushButton::clicked, this, [this] { Command5_Click(); });
+
+    // Zoom in and out, which also take Ctrl++ and Ctrl+-.
+    zoomIn_ = NewButton(this, "ZoomIn", QStringLiteral("+"));
+    zoomOut_ = NewButton(this, "ZoomOut", QStringLiteral("\u2212"));
+    zoomIn_->setShortcut(QKeySequence::ZoomIn);
+    zoomOut_->setShortcut(QKeySequence::ZoomOut);
+    zoomIn_->setToolTip(Q(lang == 1 ? "Zoom in" : "Крупнее"));
+    zoomOut_->setToolTip(Q(lang == 1 ? "Zoom out" : "Мельче"));
+    connect(zoomIn_, &QPushButton::clicked, this, [this] { Zoom(zoom_ + 1); });
+    connect(zoomOut_, &QPushButton::clicked, this, [this] { Zoom(zoom_ - 1); });
+    auto* zooming = new QHBoxLayout;
+    zooming->addWidget(zoomOut_);
+    zooming->addWidget(zoomIn_);
+    side->addLayout(zooming);
 
     prices_ = new QCheckBox(Q("Цены"), this);
     prices_->setObjectName(QStringLiteral("Check1"));
@@ -258,7 +292,42 @@ void SheetWindow::ShowPage()
         w->setVisible(turning);
     previous_->setEnabled(shown > 1);
     next_->setEnabled(shown < count);
+    FitPreview();
     preview_->update();
+}
+
+double SheetWindow::ZoomFactor() const { return kZoomSteps[zoom_]; }
+
+// The part of the page in view stays in view: the view's top left keeps its
+// place on the page (from the whole page, the page's top left).
+void SheetWindow::Zoom(int step)
+{
+    QScrollBar* across = box_->horizontalScrollBar();
+    QScrollBar* down = box_->verticalScrollBar();
+    const double x = static_cast<double>(across->value()) / std::max(1, preview_->width());
+    const double y = static_cast<double>(down->value()) / std::max(1, preview_->height());
+    zoom_ = std::clamp(step, 0, kZoomCount - 1);
+    FitPreview();
+    across->setValue(static_cast<int>(x * preview_->width()));
+    down->setValue(static_cast<int>(y * preview_->height()));
+}
+
+// The page at the zoom: at 1 whole in the box, larger by the zoom, the box
+// scrolling to the rest.
+void SheetWindow::FitPreview()
+{
+    zoomIn_->setEnabled(zoom_ < kZoomCount - 1);
+    zoomOut_->setEnabled(zoom_ > 0);
+    const auto k = static_cast<std::size_t>(ShownPage() - 1);
+    const QSize page = k < pages_.size() && !pages_[k].isNull() ? pages_[k].size() : QSize(210, 297);
+    const QSize whole = page.scaled(box_->viewport()->size(), Qt::KeepAspectRatio);
+    preview_->resize((QSizeF(whole) * kZoomSteps[zoom_]).toSize().expandedTo(QSize(1, 1)));
+}
+
+bool SheetWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box_->viewport() && event->type() == QEvent::Resize && zoom_ == 0) FitPreview();
+    return QDialog::eventFilter(watched, event);
 }
 
 void SheetWindow::ReportError(const SheetRun& run)

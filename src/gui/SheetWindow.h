@@ -20,6 +20,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QScrollArea;
 class QPushButton;
 
 namespace qo {
@@ -46,6 +47,11 @@ public:
     // The desktop's clipboard unless a test puts its own.
     std::function<bool(const QImage&)> CopyToClipboard;
 
+    // The preview's zoom, by steps from 0 (the whole page in the box); the
+    // factor of the page's size in the box.
+    void Zoom(int step);
+    double ZoomFactor() const;
+
     const std::vector<QImage>& PageImages() const { return pages_; }
     int ShownPage() const; // 1.. the page the preview shows
     bool Printed() const { return printed_; }
@@ -55,6 +61,8 @@ private:
     SheetChoices Choices() const;
     void DrawPreview();
     void ShowPage();
+    void FitPreview();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void ReportError(const SheetRun& run);
 
     Model& m_;
@@ -65,6 +73,10 @@ private:
     std::vector<QImage> pages_;
     bool printed_ = false;
     QWidget* preview_ = nullptr;
+    QScrollArea* box_ = nullptr;
+    QPushButton* zoomIn_ = nullptr;
+    QPushButton* zoomOut_ = nullptr;
+    int zoom_ = 0;
     QComboBox* printers_ = nullptr;
     QCheckBox* prices_ = nullptr;
     QCheckBox* fullCode_ = nullptr;

@@ -174,6 +174,33 @@ TEST_F(DuctWindowsTest, TheFanPageShowsWhatTheFamilyOffers)
     }
 }
 
+// A round line's fan page has nothing to change: its OK shows and takes the
+// keys, so that Enter applies the page and closes the window, as OK does.
+TEST_F(DuctWindowsTest, ARoundLinesFanPageClosesByTheKeysOnItsOk)
+{
+    m.view.settings.Combo1 = 1;
+    window.mnuU_Click(3);
+    ASSERT_EQ(m.unit.UnitType, 7);
+    for (int k = 1; k <= m.sections.NSec; ++k)
+        if (m.sections.SecType[k] == 5) m.sections.CurSec = static_cast<std::uint8_t>(k);
+    ASSERT_EQ(m.sections.SecType[m.sections.CurSec], 5);
+    prompt.shown.clear();
+    bool closed = false;
+    Modal([&] { window.ShowChannelElementProperties(); }, [&](QWidget* modal) {
+        EXPECT_TRUE(modal->findChild<QGroupBox*>("Frame1_4")->isVisible());
+        auto* ok = modal->findChild<QPushButton*>("Command1");
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(ok->isEnabled());
+        EXPECT_EQ(modal->focusWidget(), ok);
+        if (modal->focusWidget() != nullptr) QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+        closed = !modal->isVisible();
+        if (!closed) QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(m.sections.ElmSetK[m.sections.CurSec], 1);
+}
+
 // The filter page of a duct line: a round line's filter has one kind and
 // one class, so its page shows neither the filter types nor a class to
 // choose, also when the line became round by the pick of a round variant;

@@ -16,6 +16,8 @@
 #include "NoDesktop.h"
 #include "RequiredChild.h"
 #include "channel/RaschTeplo.h"
+#include "program/Editions.h"
+#include "program/TextColours.h"
 #include "unit/DuctLineSelection.h"
 
 namespace qo {
@@ -94,6 +96,41 @@ TEST(ElementResultsWindow, HeaterAndCoolerOfADuctLineInBothLanguages)
             gui::RequiredChild<QPushButton>(&window, "Command1")->click();
             EXPECT_FALSE(window.isVisible());
         }
+    }
+}
+
+// Every text of the window reads on the colour of every edition: the values,
+// the results in large type and the warning at least 4.5:1, as the contrast
+// of relative luminances reckons it.
+TEST(ElementResultsWindow, TextsReadOnEveryEditionsColour)
+{
+    for (int office : {0, 3, 4, 5}) {
+        SCOPED_TRACE(office);
+        Model m;
+        ScriptedPrompt prompt;
+        NoDesktop desktop;
+        MainWindow main{m, prompt, desktop, desktop};
+        main.EndProgram = [] {};
+        ASSERT_EQ(main.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
+        m.view.settings.Combo2 = office;
+        HeaterCoolerLine(main, m);
+        ASSERT_EQ(m.run.CalcOk(), 1);
+        m.sections.CurSec = 1;
+        RaschTeplo(m, prompt);
+        ElementResultsWindow window(m);
+        window.show();
+        QApplication::processEvents();
+        const Rgb back = m.view.main.FrameColour;
+        ASSERT_EQ(back, EditionOf(office).Colour);
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&window) || label->text().isEmpty()) continue;
+            const QColor text = label->palette().color(QPalette::WindowText);
+            const Colour ink(static_cast<std::uint8_t>(text.red()), static_cast<std::uint8_t>(text.green()),
+                             static_cast<std::uint8_t>(text.blue()));
+            EXPECT_GE(ContrastRatio(ink, Colour(back.r, back.g, back.b)), kLegibleContrast)
+                << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\" in " << text.name().toStdString();
+        }
+        window.close();
     }
 }
 

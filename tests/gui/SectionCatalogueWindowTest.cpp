@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -186,6 +190,45 @@ TEST(CatalogueWindowSample, OffersTheSampleCataloguesFanSection)
     EXPECT_TRUE(w.Tree(CatalogueTreeId::Lower)
                     ->findItems(QString::fromUtf8("V1 Вентиляторная секция"), Qt::MatchRecursive)
                     .isEmpty());
+}
+
+// Every name of the trees, each group opened and marked, stands whole in its
+// tree: the tree does not scroll sideways while the picture column beside
+// it has room to spare, as far as the screen holds the window; a screen too
+// narrow for it has the window across its whole width. The window stays within
+// the screen's width.
+TEST_F(CatalogueWindowTest, TheTreesShowEveryNameWhole)
+{
+    m.catalogue.RsSec = test::SectionTable({
+        {12, "F5NC2", "Фильтр F5, нагреватель, фреоновый охладитель", 35, 14},
+        {12, "V1", "Вентиляторная секция с выходом вверх", 14, 6},
+        {12, "R6", "Рекуператор пластинчатый с байпасом", 55, 15},
+    });
+    SectionCatalogueWindow w(m, prompt, host);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect free = w.screen()->availableGeometry();
+    const bool screenHoldsAll = w.minimumSizeHint().width() < free.width() - 40;
+    for (CatalogueTreeId id : {CatalogueTreeId::Lower, CatalogueTreeId::Upper, CatalogueTreeId::Both}) {
+        QTreeWidget* tree = w.Tree(id);
+        tree->expandAll();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            QFont bold = (*it)->font(0);
+            bold.setBold(true);
+            (*it)->setFont(0, bold);
+        }
+        tree->setVisible(true);
+        QApplication::processEvents();
+        int cut = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const int right = tree->visualItemRect(*it).left() + QFontMetrics((*it)->font(0)).horizontalAdvance((*it)->text(0));
+            cut = std::max(cut, right - tree->viewport()->width());
+        }
+        if (screenHoldsAll) EXPECT_LE(cut, 0) << static_cast<int>(id) << ": a name is cut at the tree's edge";
+        else EXPECT_GE(w.frameGeometry().width(), free.width() - 40) << "the names have the screen's whole width";
+    }
+    EXPECT_GE(w.frameGeometry().left(), free.left()) << "the window leaves the screen";
+    EXPECT_LE(w.frameGeometry().right(), free.right()) << "the window leaves the screen";
 }
 
 } // namespace

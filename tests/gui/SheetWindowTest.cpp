@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -136,6 +138,39 @@ TEST_F(SheetWindowTest, TheTwoPageSheetTurnsItsPagesAndPrintsThemAll)
     for (const char* part : {"Характеристики установки (Прит. / Выт.):", "Блоки притока", "Сведения по шуму",
                              "Salmik_ZEFA Ziz."})
         EXPECT_TRUE(text->contains(QString::fromUtf8(part))) << part;
+}
+
+// The grey edition's two-page sheet opens with the whole page in its box;
+// its zoom buttons enlarge it until the page stands at least at its own
+// size (an 8-point text more than 10 pixels high), the box scrolling to the
+// rest of the page, and take it back to the whole page.
+TEST_F(SheetWindowTest, TheTwoPagePreviewZoomsUntilItsTextReads)
+{
+    Model unit = test::SheetUnit();
+    unit.view.settings.Combo2 = 5;
+    SheetWindow sheet(unit, prompt, SheetKind::TwoPage, &window);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    const QImage& page = sheet.PageImages().at(0);
+    auto* box = sheet.findChild<QScrollArea*>();
+    auto* preview = sheet.findChild<QWidget*>("Picture1");
+    auto* zoomIn = sheet.findChild<QPushButton*>("ZoomIn");
+    auto* zoomOut = sheet.findChild<QPushButton*>("ZoomOut");
+    ASSERT_TRUE(box && preview && zoomIn && zoomOut);
+    const auto whole = [&] { return box->viewport()->rect().contains(QRect(preview->pos(), preview->size())); };
+    EXPECT_TRUE(whole()) << "the whole page at first";
+    EXPECT_FALSE(zoomOut->isEnabled());
+    for (int k = 0; k < 10 && zoomIn->isEnabled(); ++k) zoomIn->click();
+    QApplication::processEvents();
+    EXPECT_EQ(box->horizontalScrollBar()->value(), 0) << "the page's top left in view";
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0) << "the page's top left in view";
+    const double scale = static_cast<double>(preview->width()) / page.width();
+    // The page images hold 96 pixels an inch: an 8-point line is 96 * 8 / 72 pixels high on them.
+    EXPECT_GT(96.0 * 8 / 72 * scale, 10) << "an 8-point text at the largest zoom";
+    EXPECT_GT(box->verticalScrollBar()->maximum(), 0) << "the box scrolls to the rest of the page";
+    for (int k = 0; k < 10 && zoomOut->isEnabled(); ++k) zoomOut->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(whole()) << "the whole page again";
 }
 
 // The grey edition sends a duct line to the two-page sheet: its given data,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "drawing/AirPaths.h"
 #include "drawing/EndReach.h"
@@ -23,6 +24,60 @@ constexpr float kTick = 50;
 
 // The text of a number inside a longer text: no blank before it ("2100", "-5").
 std::string Text(float v) { return SingleTextWith(v, '.'); }
+
+double ChainLabelFont(UnitSketch& s, int i)
+{
+    constexpr double kSmallestSize = 4, kStep = 0.25;
+    Canvas& c = s.c;
+    const float length = s.s().SecL[SketchAt(i)];
+    const std::string text = PrintNum(length);
+    const double kept = c.font.size;
+    const double room = length - c.TextWidth("0");
+    while (c.TextWidth(text) > room && c.font.size - kStep >= kSmallestSize) {
+        c.font.size -= kStep;
+        if (ReadableSize(c)) continue;
+        c.font.size += kStep;
+        break;
+    }
+    const double size = c.font.size;
+    c.font.size = kept;
+    return size;
+}
+
+std::pair<double, double> ChainLabelExtent(UnitSketch& s, int i)
+{
+    const SectionList& sec = s.s();
+    Canvas& c = s.c;
+    const double kept = c.font.size;
+    c.font.size = ChainLabelFont(s, i);
+    const double width = c.TextWidth(PrintNum(sec.SecL[SketchAt(i)]));
+    c.font.size = kept;
+    const double middle = (sec.SecX1[SketchAt(i)] + sec.SecX2[SketchAt(i)]) / 2.0;
+    return {middle - width / 2, middle + width / 2};
+}
+
+// The rows of the chain's length labels: each stands on the chain line
+// unless it would come within a digit's width of a label already there (a
+// label readable only wider than its section), then on the first row above
+// where it stands apart; by position, index 0 unused.
+std::vector<int> ChainLabelRows(UnitSketch& s)
+{
+    const SectionList& sec = s.s();
+    std::vector<int> rows(SketchAt(sec.NSec) + 1, 0);
+    std::vector<std::vector<std::pair<double, double>>> taken;
+    const double apart = s.c.TextWidth("0");
+    for (int i = 1; i <= sec.NSec; ++i) {
+        if (sec.SecTier[SketchAt(i)] == 1) continue;
+        const auto [from, to] = ChainLabelExtent(s, i);
+        std::size_t row = 0;
+        const auto clear = [&](const std::pair<double, double>& other) { return to + apart <= other.first || other.second + apart <= from; };
+        while (row < taken.size() && !std::all_of(taken[row].begin(), taken[row].end(), clear)) ++row;
+        if (row == taken.size()) taken.emplace_back();
+        taken[row].emplace_back(from, to);
+        rows[SketchAt(i)] = static_cast<int>(row);
+    }
+    return rows;
+}
 
 struct Dimensioning {
     UnitSketch& s;
@@ -54,33 +109,17 @@ struct Dimensioning {
         c.EndLine();
     }
 
+    // The label row of each section's length label (0 nearest the chain line).
+    std::vector<int> rows;
+
     // The font size of a section's length label: the drawing's, or smaller
     // where the label would leave less than a digit's width of its section
     // free (a short section at a sheet's scale), so that two such labels side
-    // by side stand a character apart.
-    double ChainLabelSize(int i) const
-    {
-        constexpr double kSmallestSize = 4, kStep = 0.25;
-        const float length = s.s().SecL[SketchAt(i)];
-        const std::string text = PrintNum(length);
-        const double kept = c.font.size;
-        const double room = length - c.TextWidth("0");
-        while (c.TextWidth(text) > room && c.font.size > kSmallestSize) c.font.size -= kStep;
-        const double size = c.font.size;
-        c.font.size = kept;
-        return size;
-    }
+    // by side stand a character apart; never so small that it is not
+    // readable on the surface.
+    double ChainLabelSize(int i) const { return ChainLabelFont(s, i); }
     // The horizontal extent of a section's length label, centred over it.
-    std::pair<double, double> ChainLabel(int i) const
-    {
-        const SectionList& sec = s.s();
-        const double kept = c.font.size;
-        c.font.size = ChainLabelSize(i);
-        const double width = c.TextWidth(PrintNum(sec.SecL[SketchAt(i)]));
-        c.font.size = kept;
-        const double middle = (sec.SecX1[SketchAt(i)] + sec.SecX2[SketchAt(i)]) / 2.0;
-        return {middle - width / 2, middle + width / 2};
-    }
+    std::pair<double, double> ChainLabel(int i) const { return ChainLabelExtent(s, i); }
     // An extension line of the chain rises above its tick only where no
     // length label stands (a label wider than its section reaches past its
     // ends), so that it crosses no label.
@@ -117,7 +156,8 @@ struct Dimensioning {
             }
             const double kept = c.font.size;
             c.font.size = ChainLabelSize(i);
-            LabelAbove(sec.SecX1[SketchAt(i)], sec.SecX2[SketchAt(i)], yd - kTick, sec.SecL[SketchAt(i)]);
+            LabelAbove(sec.SecX1[SketchAt(i)], sec.SecX2[SketchAt(i)],
+                       static_cast<float>(yd - kTick - rows[SketchAt(i)] * th), sec.SecL[SketchAt(i)]);
             c.font.size = kept;
         }
     }
@@ -300,7 +340,10 @@ void DrawGabarit(UnitSketch& s)
     float frame = compact ? 50 : 0;
     for (int i = 1; i <= sec.NSec && !compact; ++i)
         if (sec.SecTier[SketchAt(i)] != 1) frame = std::max(frame, BaseFrameOf(s, i).Reach());
-    const float labelled = frame + kTextGap + static_cast<float>(c.TextHeight()) + kTick;
+    // As many rows of length labels as they take.
+    std::vector<int> rows = ChainLabelRows(s);
+    const int labelRows = 1 + *std::max_element(rows.begin(), rows.end());
+    const float labelled = frame + kTextGap + static_cast<float>(labelRows * c.TextHeight()) + kTick;
     const float below = std::max(compact ? 250.0f : 350.0f + (sec.PosHum != 0 ? 280.0f : 0.0f), labelled);
     // Under the lowest section of the chain: a section wider than the first
     // (the bottom view of a compact unit) reaches further down.
@@ -310,7 +353,7 @@ void DrawGabarit(UnitSketch& s)
     const UnitSpan span = OverallSpan(s.m);
     const EndReach ends = UnitEndReach(s.m, s.view);
     Dimensioning dims{s, c, span, span.xmin - ends.left, span.xmax + ends.right, s.baseY, 0,
-                      static_cast<float>(RoundHalfEven(lowest + below)), compact ? 10.0f : 27.5f, c.TextHeight()};
+                      static_cast<float>(RoundHalfEven(lowest + below)), compact ? 10.0f : 27.5f, c.TextHeight(), std::move(rows)};
     dims.SectionChain();
     dims.OverallLength();
     dims.OverallHeight();

@@ -32,26 +32,74 @@ void DrawCasing(UnitSketch& s)
     s.Hatch(false);
 }
 
-// The number's box is wider than its casing where a short section is drawn
-// at a sheet's scale: the number drops its blanks and is set smaller, so
-// that its box stays within its own section, a character apart from its
-// neighbour's number.
-NumberMark NumberMarkOf(UnitSketch& s)
+namespace {
+
+// The number of section `pos` at the top of its casing: the number's box
+// is wider than its casing where a short section is drawn at a sheet's or a
+// small screen's scale: the number drops its blanks and is set smaller, as
+// far as it stays readable, so that its box stays within its own section, a
+// character apart from its neighbour's number.
+NumberMark TopMark(UnitSketch& s, int pos)
 {
     constexpr double kSize = 10, kSmallestSize = 5, kStep = 0.5;
+    const SectionList& sec = s.s();
+    const float x1 = sec.SecX1[SketchAt(pos)], L = sec.SecL[SketchAt(pos)];
     const Font kept = s.c.font;
     s.c.font.size = kSize;
     s.c.font.bold = true;
     // Within the casing, and a digit's width short of where the next
     // section's number starts.
-    const double room = std::min<double>(s.L - s.inset, s.L - s.c.TextWidth("0"));
-    std::string number = PrintNum(static_cast<float>(s.i));
-    if (s.c.TextWidth(number) > room) number = std::to_string(s.i);
-    while (s.c.TextWidth(number) > room && s.c.font.size > kSmallestSize) s.c.font.size -= kStep;
-    const double left = s.x1 + s.inset;
-    const double top = s.view == UnitView::CompactBottom ? s.d + s.H - 300 : s.Row(s.i).top + s.inset;
+    const double room = std::min<double>(L - s.inset, L - s.c.TextWidth("0"));
+    std::string number = PrintNum(static_cast<float>(pos));
+    if (s.c.TextWidth(number) > room) number = std::to_string(pos);
+    while (s.c.TextWidth(number) > room && s.c.font.size - kStep >= kSmallestSize) {
+        s.c.font.size -= kStep;
+        if (ReadableSize(s.c)) continue;
+        s.c.font.size += kStep;
+        break;
+    }
+    const double left = x1 + s.inset;
+    const double top = s.view == UnitView::CompactBottom ? s.d + s.H - 300 : s.Row(pos).top + s.inset;
     const NumberMark mark{number, s.c.font.size, left, top, left + s.c.TextWidth(number), top + s.c.TextHeight()};
     s.c.font = kept;
+    return mark;
+}
+
+// The section that ends where section `pos` starts, on its row; 0 for none.
+int LeftNeighbour(const UnitSketch& s, int pos)
+{
+    const SectionList& sec = s.s();
+    for (int j = 1; j <= sec.NSec; ++j)
+        if (j != pos && sec.SecX2[SketchAt(j)] == sec.SecX1[SketchAt(pos)] && s.Row(j).top == s.Row(pos).top) return j;
+    return 0;
+}
+
+// Whether the number of section `pos` stands at the foot of its casing:
+// where the number at the top of the section before it reaches into its own
+// place (neither is readable set any smaller), the numbers take turns at
+// the top and at the foot.
+bool AtTheFoot(UnitSketch& s, int pos, int depth = 0)
+{
+    const int before = LeftNeighbour(s, pos);
+    if (before == 0 || depth > s.s().NSec || AtTheFoot(s, before, depth + 1)) return false;
+    const NumberMark mark = TopMark(s, before);
+    const Font kept = s.c.font;
+    s.c.font.size = mark.size;
+    s.c.font.bold = true;
+    const double apart = s.c.TextWidth("0");
+    s.c.font = kept;
+    return mark.right + apart > s.s().SecX1[SketchAt(pos)] + s.inset;
+}
+
+} // namespace
+
+NumberMark NumberMarkOf(UnitSketch& s)
+{
+    NumberMark mark = TopMark(s, s.i);
+    if (s.view == UnitView::CompactBottom || !AtTheFoot(s, s.i)) return mark;
+    const double h = mark.bottom - mark.top;
+    mark.top = std::max(mark.top, s.Row(s.i).bottom - s.inset - h);
+    mark.bottom = mark.top + h;
     return mark;
 }
 

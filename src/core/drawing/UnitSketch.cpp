@@ -1,6 +1,7 @@
 #include "drawing/UnitSketch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,8 @@ std::size_t SketchAt(int pos)
     if (pos < 0 || pos > kLastPosition) throw std::out_of_range("position " + std::to_string(pos));
     return static_cast<std::size_t>(pos);
 }
+
+bool ReadableSize(const Canvas& c) { return std::abs(c.DeviceY(c.TextHeight()) - c.DeviceY(0)) >= kLeastTextPixels; }
 
 void UnitSketch::Take(int pos, float tierOffset)
 {

@@ -16,6 +16,15 @@ namespace qo {
 // The depth of a casing's top and bottom panels, mm.
 inline constexpr float kCasingPanel = 45;
 
+// The least height of a line of the drawing's texts on its surface, device
+// pixels: a text set smaller to fit its section (a length label, a section
+// number) is never set below it, so that its digits stay readable on the
+// screen (about 7 pixels high); where it then does not fit, it is placed
+// where it does.
+inline constexpr double kLeastTextPixels = 10;
+// Whether a line of text in the surface's font stands at least that high.
+bool ReadableSize(const Canvas& c);
+
 // The three unit drawings.
 enum class UnitView { Sectional, CompactSide, CompactBottom };
 

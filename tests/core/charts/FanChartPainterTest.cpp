@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <string>
+
 #include "charts/FanChartPainter.h"
 #include "core/charts/ChartPlotArea.h"
 #include "core/sheets/PageLayout.h"
@@ -150,6 +152,35 @@ TEST(RoofFanPicture, ThePictureAndInEditionFiveThePictogram)
     RecordingCanvas wide(1000, 400);
     PaintRoofFanPicture(wide, 5);
     EXPECT_DOUBLE_EQ(wide.OfKind(Primitive::Picture)[1].x1, 500);
+}
+
+// On a surface lower or narrower than the picture (the main window on a
+// laptop's screen, 1280 x 720 and 1366 x 768, a sheet's box) the whole roof
+// fan shows, its proportions kept; on a larger one it keeps its own size.
+TEST(RoofFanPicture, StandsWholeOnTheSurface)
+{
+    const struct {
+        int width, height;
+    } surfaces[] = {{560, 125}, {600, 195}, {250, 400}, {1000, 400}, {200, 60}};
+    for (const auto& surface : surfaces) {
+        SCOPED_TRACE(std::to_string(surface.width) + " x " + std::to_string(surface.height));
+        RecordingCanvas c(surface.width, surface.height);
+        PaintRoofFanPicture(c, 5);
+        const auto pictures = c.OfKind(Primitive::Picture);
+        ASSERT_EQ(pictures.size(), 2u);
+        for (const Drawn& p : pictures) {
+            EXPECT_GE(p.x1, 0) << p.text;
+            EXPECT_GE(p.y1, 0) << p.text;
+            EXPECT_LE(p.x2, surface.width + 1e-9) << p.text;
+            EXPECT_LE(p.y2, surface.height + 1e-9) << p.text;
+        }
+        const Drawn& fan = pictures[0];
+        EXPECT_NEAR((fan.x2 - fan.x1) / (fan.y2 - fan.y1), 1.0 * kRoofFanPictureWidth / kRoofFanPictureHeight, 1e-9);
+        const bool room = surface.width >= kRoofFanPictureWidth && surface.height >= kRoofFanPictureHeight;
+        if (room) EXPECT_DOUBLE_EQ(fan.y2 - fan.y1, kRoofFanPictureHeight);
+        else EXPECT_GE(fan.y2 - fan.y1, 0.5 * std::min(surface.height, kRoofFanPictureHeight)) << "as large as the surface takes it";
+        EXPECT_GE(pictures[1].x1, fan.x2) << "the pictogram beside the picture";
+    }
 }
 
 } // namespace

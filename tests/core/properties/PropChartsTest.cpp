@@ -183,10 +183,13 @@ TEST_F(FanChartTest, CurvesMarksAxesLegendAndSound)
                              "Окр.(Sur)70.2 дБ(A)(dB(A)", "5000", "20000", "1400", "70%"})
         EXPECT_NE(canvas.FindText(text), nullptr) << text;
     EXPECT_EQ(canvas.FindText("2500"), nullptr); // flow ticks every 5000 m3/h
-    // At most one efficiency label per tenth of the flow range.
+    // One efficiency label per tenth of the flow range whose line has a
+    // point between 300 Pa and 1.1 P: neither the line at 1 m3/h (no point
+    // at 500 m3/h or more) nor the one at 18001 m3/h (1.1 P below 300 Pa)
+    // has one, and a line without a point has no label.
     const auto labels = std::count_if(canvas.Recorded().begin(), canvas.Recorded().end(),
                                       [](const Drawn& d) { return d.kind == Primitive::Text && d.text == "70%"; });
-    EXPECT_EQ(labels, 10);
+    EXPECT_EQ(labels, 8);
 
     // The three speed curves and the system curve at their first points.
     auto firstOf = [&](QbColor colour) {
