@@ -99,11 +99,12 @@ TEST_P(CompactHeaterNeed, MessagePageAndSheetsStateOneFigure)
     }
 }
 
-// The stages of the variant's size go up to 22.5 kW; at 12.96 degC the need
-// is 22.49 kW, at 13 degC 22.51 kW.
+// The stages of the variant's size go up to 22.5 kW; at the flow its fan
+// gives against the unit with the heater's drop, some 1562 m3/h, the need
+// is 22.49 kW at 13.96 degC and 22.51 kW at 14 degC.
 const NeedCase kNeeds[] = {
-    {"WithinTheLargestStage", 12.96f, false},
-    {"JustAboveTheLargestStage", 13.0f, true},
+    {"WithinTheLargestStage", 13.96f, false},
+    {"JustAboveTheLargestStage", 14.0f, true},
     {"FarAboveTheLargestStage", 16.4f, true},
     {"NeedJustAboveATenth", 16.2f, true},
 };

@@ -1,6 +1,7 @@
 // A coil that cannot do what is asked still stands in the air stream: the
 // run ends with the problem at its section, yet the fan is chosen for the
-// whole unit, the failed coil's air-side drop included. Its expected drop is
+// whole unit, the failed coil's air-side drop included. So does a compact
+// unit's electric heater whose need no stage of its size gives. Its expected drop is
 // read from the catalogue's own drop table (the row of the most rows its
 // designation has) at the face velocity of the catalogue's free area.
 #include <gtest/gtest.h>
@@ -8,11 +9,13 @@
 #include <string>
 
 #include "core/run/CatalogueSectionKinds.h"
+#include "core/run/CompactUnits.h"
 #include "core/run/RangePhysics.h"
 #include "core/run/SampleUnits.h"
 #include "core/support/CatalogueAdding.h"
 #include "model/AirHelpers.h"
 #include "model/RunResults.h"
+#include "model/SectionCodes.h"
 #include "run/RunDriver.h"
 #include "unit/AirFlowEntry.h"
 
@@ -91,6 +94,48 @@ const FailedCoilCase kFailedCoils[] = {
 
 INSTANTIATE_TEST_SUITE_P(Coils, FailedCoilDrop, ::testing::ValuesIn(kFailedCoils),
                          [](const ::testing::TestParamInfo<FailedCoilCase>& info) { return std::string(info.param.name); });
+
+
+// A compact unit of filter, electric heater and fan, 2000 m3/h at 300 Pa,
+// its heater warming -28 degC air to `outlet`, run (F5).
+struct CompactHeaterRun {
+    Model m;
+    int position = 0; // the heater's section
+};
+
+CompactHeaterRun RunCompactHeater(float outlet)
+{
+    CompactHeaterRun r{test::CompactUnit({{section::kFilterEU3, 0, 0}, {section::kElectricHeater, 0, 1}, {section::kFan, 0, 2}}, "2000", "300")};
+    r.position = test::PositionOf(r.m, section::kElectricHeater);
+    const std::uint8_t e = r.m.sections.ElmNo[r.position][1];
+    r.m.sections.ElmUser[r.position][1] = 1;
+    r.m.elements.ElmT1[e] = -28, r.m.elements.ElmT2[e] = outlet;
+    ScriptedPrompt prompt;
+    mnuRun_Click(r.m, prompt);
+    return r;
+}
+
+// At 13.96 degC the need, some 22.5 kW, takes the largest stage of the
+// size the unit is chosen at; at 16.4 degC no stage of that size gives it.
+// The failed heater still stands in the air: it drops at least what the
+// largest heater of its size drops at the same flow, and the unit's loss,
+// which the fan is chosen for, counts it.
+TEST(FailedElectricHeaterDrop, TheFanIsChosenForTheFailedHeaterToo)
+{
+    const CompactHeaterRun largest = RunCompactHeater(13.96f);
+    ASSERT_TRUE(SelectionShown(largest.m)) << largest.m.view.main.Label4;
+    const float largestDrop = largest.m.sections.SecDP2[largest.position][1];
+    ASSERT_GT(largestDrop, 0);
+
+    const CompactHeaterRun failed = RunCompactHeater(16.4f);
+    ASSERT_TRUE(ElementProblemShown(failed.m)) << failed.m.view.main.Label4;
+    ASSERT_EQ(failed.m.unit.ChanSize, largest.m.unit.ChanSize);
+    ASSERT_EQ(failed.m.circuits.AirFlow[0], largest.m.circuits.AirFlow[0]);
+    EXPECT_GE(failed.m.sections.SecDP2[failed.position][1], largestDrop);
+    double drops = 0;
+    for (int i = 1; i <= failed.m.sections.NSec; ++i) drops += failed.m.sections.SecDP2[i][1];
+    EXPECT_NEAR(test::range::ShownNumber(failed.m.view.main.Text9[0].Text), drops, 1);
+}
 
 } // namespace
 } // namespace qo
