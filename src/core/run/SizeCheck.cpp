@@ -98,6 +98,9 @@ Misfit StreamMisfit(const Model& m, int j)
     return Misfit::None;
 }
 
+// A larger size lowers the stream's face velocity and carries more air.
+bool NeedsALargerSize(Misfit misfit) { return misfit == Misfit::Velocity || misfit == Misfit::TooHigh; }
+
 // The streams before stream j all fit the size now chosen.
 bool EarlierStreamsFit(const Model& m, int j)
 {
@@ -172,15 +175,17 @@ std::uint8_t SizeByVelocity(Model& m, Prompt& prompt)
     // size away from an earlier stream's is taken back, and the stream that
     // asked for it does not fit: no size fits both streams.
     for (int j = 0; j <= m.sections.TwoTier; ++j) {
-        const float vlimit = VelocityLimit(m, j);
-        if (ShownVelocity(m, j) > vlimit) {
-            while (ShownVelocity(m, j) > vlimit) {
-                if (!MoveSize(m, 1)) return Refuse(m, prompt, j, Misfit::Velocity);
+        Misfit misfit = StreamMisfit(m, j);
+        if (NeedsALargerSize(misfit)) {
+            // Up until the stream's coils and its flow fit a size.
+            while (NeedsALargerSize(misfit)) {
+                if (!MoveSize(m, 1)) return Refuse(m, prompt, j, misfit);
                 changed = true;
                 if (!EarlierStreamsFit(m, j)) {
                     MoveSize(m, -1);
-                    return Refuse(m, prompt, j, Misfit::Velocity);
+                    return Refuse(m, prompt, j, misfit);
                 }
+                misfit = StreamMisfit(m, j);
             }
         } else {
             limit = MinFlow(m.unit.SizeNo, limit);

@@ -182,6 +182,10 @@ const TwoStreams kTwoStreams[] = {
     {"SupplyRaisesTheSizeForBoth", Between::Cooler, 3, 30000, 12000, 25, nullptr},
     // The exhaust crosses at 7.7 m/s at size 12; size 20 is too large for the supply.
     {"ExhaustAboveTheSupplysSize", Between::Cooler, 3, 8000, 30000, 12, kVelocity},
+    // The exhaust's flow is above the largest of the size its velocity
+    // reaches: the size goes on up to one that carries it, which the supply fits.
+    {"ExhaustAboveTheLargestFlowOfItsVelocitysSize", Between::Cooler, 0, 12000, 36000, 25, nullptr},
+    {"ExhaustAboveTheLargestFlowOfTheSupplysSize", Between::Cooler, 0, 20000, 36000, 25, nullptr},
     // With heat recovery size 12 carries at most 23000 m3/h.
     {"RecoverySupplyAboveTheExhaustsSize", Between::SuspendedRecuperator, 4, 23750, 9750, 20, kTooLow},
     {"RecoveryBothFitASmallerSize", Between::SuspendedRecuperator, 4, 20000, 9750, 12, nullptr},
