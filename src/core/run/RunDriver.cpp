@@ -219,20 +219,40 @@ RunOutcome Refused(Model& m)
     return Stop(m);
 }
 
-// The element calculations of the selection's passes are at flows the run
-// may not keep: they tell no element's failure nor a cooler too large (as
-// though told), and the last calculation tells those of the state shown.
-void HoldElementWarnings(Model& m)
-{
-    m.run.dPWarn = 1;
-    m.run.OversizeWarn = 1;
-}
-
-void ReleaseElementWarnings(Model& m)
+// No element warning told yet in this run: the next element that fails,
+// and a freon cooler too large, are told once.
+void ClearElementWarnings(Model& m)
 {
     m.run.dPWarn = 0;
     m.run.OversizeWarn = 0;
 }
+
+// The element calculations of the selection's passes are at flows the run
+// may not keep: while held, they tell no element's failure nor a cooler too
+// large (as though told), and the last calculation tells those of the state
+// shown. However the run ends, the hold ends with it: after a run stopped
+// or refused, nothing was told, and the properties window's Calculate
+// tells what it finds.
+class ElementWarningsHeld {
+public:
+    explicit ElementWarningsHeld(Model& m) : m_(m)
+    {
+        m_.run.dPWarn = 1;
+        m_.run.OversizeWarn = 1;
+    }
+    ElementWarningsHeld(const ElementWarningsHeld&) = delete;
+    ElementWarningsHeld& operator=(const ElementWarningsHeld&) = delete;
+    ~ElementWarningsHeld() { Release(); }
+    void Release()
+    {
+        if (held_) ClearElementWarnings(m_);
+        held_ = false;
+    }
+
+private:
+    Model& m_;
+    bool held_ = true;
+};
 
 RunOutcome Sectional(Model& m, Prompt& prompt, RunBy by)
 {
@@ -252,7 +272,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt, RunBy by)
     m.view.main.MousePointerBusy = true;
     m.run.RunPass = 0;
     m.run.InCalc = 1;
-    HoldElementWarnings(m);
+    ElementWarningsHeld warnings(m);
     Calculate(m, prompt);
     if (!ElementDropsFound(m, prompt)) {
         m.run.InCalc = 0;
@@ -284,7 +304,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt, RunBy by)
     if (!SectionResults(m, prompt) || !HumidificationCheck(m, prompt)) return Refused(m);
     m.run.InCalc = 0;
     m.run.RunPass = 0;
-    ReleaseElementWarnings(m);
+    warnings.Release();
     Calculate(m, prompt);
     if (ResultsValid(m) && m.run.ElmCalcRun == 1) {
         MsgWork(m, 1);
@@ -481,8 +501,7 @@ bool RunStarts(Model& m, Prompt& prompt)
         return false;
     }
     m.run.RunOnce = 1;
-    m.run.dPWarn = 0;
-    m.run.OversizeWarn = 0;
+    ClearElementWarnings(m);
     m.run.HeatChkOff = 0;
     RepairInputs(m);
     if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt) || !UnitListsChosen(m, prompt)) return false;

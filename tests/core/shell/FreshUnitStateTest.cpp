@@ -6,6 +6,9 @@
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 #include "core/shell/LoaderFixture.h"
+#include "core/support/CatalogueAdding.h"
+#include "unit/AirFlowEntry.h"
+#include "numbers/Numbers.h"
 #include "properties/ElementPages.h"
 #include "properties/SectionTabs.h"
 #include "run/RunDriver.h"
@@ -243,6 +246,44 @@ TEST_F(FreshUnitState, ASectionAddedAfterADeleteHoldsNoValuesOfTheElementsBefore
         n->elements.erase(n->elements.begin(), n->elements.end() - 1);
     }
     EXPECT_EQ(shown, expected);
+}
+
+// "Удалить все секции" leaves one fan section: its own free area is the
+// unit's least, so both velocity boxes show its flow through that area, as
+// the same one section shows them when the family loads it. Before the
+// delete the unit is the start-up unit and a two-tier one.
+TEST_F(FreshUnitState, DeletingEverySectionShowsTheVelocitiesOfTheFanLeft)
+{
+    const struct {
+        const char* name;
+        Model (*unit)(Prompt&, Model&);
+    } cases[] = {
+        {"start-up unit", [](Prompt& prompt, Model& loaded) {
+             EXPECT_EQ(mnuU_Click(loaded, prompt, 0), LoadResult::Ok);
+             return loaded;
+         }},
+        {"two-tier unit", [](Prompt&, Model&) { return test::TwoTierUnit("6000", "300"); }},
+        // A section spanning both tiers first, whose free area counts in no stream.
+        {"two-tier section first", [](Prompt& prompt, Model& loaded) {
+             EXPECT_EQ(mnuU_Click(loaded, prompt, 0), LoadResult::Ok);
+             const std::vector<test::CatalogueEntry> both = test::OfferedSections(loaded, CatalogueTreeId::Both);
+             EXPECT_FALSE(both.empty());
+             if (!both.empty()) test::AddAsTheUserDoes(loaded, CatalogueTreeId::Both, both.front().key);
+             return loaded;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model unit = c.unit(prompt, m);
+        if (std::string(c.name) == "two-tier section first") EXPECT_EQ(unit.sections.PosRec, 1);
+        EnterAirFlow(unit, 0, "6000");
+        prompt.answers = {PromptAnswer::Yes};
+        mnuDelAll_Click(unit, prompt);
+        ASSERT_EQ(unit.sections.NSec, 1);
+        const MainWindowState& w = unit.view.main;
+        EXPECT_GT(Val(w.Text6[0].Text), 0) << w.Text6[0].Text;
+        EXPECT_EQ(w.Text1[0].Text, w.Text6[0].Text) << "the coil-section velocity of a unit of one fan section";
+    }
 }
 
 } // namespace
