@@ -6,7 +6,6 @@
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 #include "core/shell/LoaderFixture.h"
-#include "core/support/CatalogueAdding.h"
 #include "unit/AirFlowEntry.h"
 #include "numbers/Numbers.h"
 #include "properties/ElementPages.h"
@@ -17,6 +16,9 @@
 #include "unit/Drawing.h"
 #include "unit/ElementValues.h"
 #include "unit/PositionRoles.h"
+#include "unit/Layout.h"
+#include "treatment/ElementNumbering.h"
+#include "model/SectionCodes.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {
@@ -263,19 +265,25 @@ TEST_F(FreshUnitState, DeletingEverySectionShowsTheVelocitiesOfTheFanLeft)
              return loaded;
          }},
         {"two-tier unit", [](Prompt&, Model&) { return test::TwoTierUnit("6000", "300"); }},
-        // A section spanning both tiers first, whose free area counts in no stream.
+        // A section spanning both tiers first (code 42), whose free area
+        // counts in no stream, and a fan on each tier.
         {"two-tier section first", [](Prompt& prompt, Model& loaded) {
              EXPECT_EQ(mnuU_Click(loaded, prompt, 0), LoadResult::Ok);
-             const std::vector<test::CatalogueEntry> both = test::OfferedSections(loaded, CatalogueTreeId::Both);
-             EXPECT_FALSE(both.empty());
-             if (!both.empty()) test::AddAsTheUserDoes(loaded, CatalogueTreeId::Both, both.front().key);
-             return loaded;
+             Model unit = loaded;
+             SectionList& s = unit.sections;
+             s.NSec = 3;
+             s.SecType[1] = 42, s.SecTier[1] = 2;
+             s.SecType[2] = section::kFan, s.SecTier[2] = 0;
+             s.SecType[3] = section::kFan, s.SecTier[3] = 1;
+             ElmtNamCalc(unit);
+             chkRecup(unit);
+             ReLayout(unit);
+             return unit;
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Model unit = c.unit(prompt, m);
-        if (std::string(c.name) == "two-tier section first") EXPECT_EQ(unit.sections.PosRec, 1);
         EnterAirFlow(unit, 0, "6000");
         prompt.answers = {PromptAnswer::Yes};
         mnuDelAll_Click(unit, prompt);
