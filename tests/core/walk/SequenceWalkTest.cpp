@@ -47,6 +47,8 @@
 #include "shell/SettingsVisit.h"
 #include "shell/StartProg.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/ChannelLine.h"
+#include "unit/DataCh.h"
 #include "unit/OpenedUnitName.h"
 #include "unit/SectionEditing.h"
 #include "unit/UnsavedChanges.h"
@@ -65,11 +67,20 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
+// A duct line's fan element has the code of the line's duct shape (12 in
+// the second rectangular line, 5 elsewhere): a run that lists the other
+// shape's variant moves the line to that shape, with the same elements.
+int ElementCode(const Model& m, int i)
+{
+    const int code = m.sections.SecType[static_cast<std::size_t>(i)];
+    return Traits(m).ductLine && code == duct::kFan6 ? duct::kFan : code;
+}
+
 Placement PlacementOf(const Model& m)
 {
     Placement p{{}, {}, test::walk::OrderOnTiers(m)};
     for (int i = 1; i <= m.sections.NSec; ++i) {
-        p.codes.push_back(m.sections.SecType[static_cast<std::size_t>(i)]);
+        p.codes.push_back(ElementCode(m, i));
         p.tiers.push_back(m.sections.SecTier[static_cast<std::size_t>(i)]);
     }
     return p;
@@ -317,7 +328,11 @@ private:
             return {};
         }
         const Placement before = PlacementOf(m);
-        const std::string placedBefore = PositionsAndDesignation(m);
+        // A move is a change: the unit it leaves is uncalculated, and so is
+        // the unit the move back leaves.
+        Model uncalculated = m;
+        DataCh(uncalculated, Invalidation::UserChange);
+        const std::string placedBefore = PositionsAndDesignation(uncalculated);
         if (Move(m, position, right) != EditResult::Done) return {};
         if (std::string fault = Chained(m); !fault.empty()) return fault;
         const Placement moved = PlacementOf(m);
