@@ -198,7 +198,8 @@ private:
     std::unique_ptr<Clipboard> desktopClipboard_;
     Clipboard* clipboard_ = nullptr;
     // The unit drawing's redraw number the designation was last built for;
-    // an opened project keeps its status text until the next redraw.
+    // an opened project keeps its status text until a change of the unit
+    // (NameUstAfterRedraw).
     std::uint32_t designatedRedraws_ = 0;
     MainMenus menus_;
     bool showing_ = false; // the controls are being set from the model

@@ -2,9 +2,10 @@
 // walks: a Byte counter (the fan, motor, rate, drop, gap and sound tables)
 // walks 255 rows, an Integer counter (the coil table and the variant
 // rankings) 32767, the largest values those types hold. A table of that
-// many rows is taken; one row more is refused as too long at that limit, so
-// that no reader leaves rows unread that the check judged. The version
-// table is read at its first row alone, and may be longer.
+// many rows is not refused for its length; one row more is refused as too
+// long at that limit, so that no reader leaves rows unread that the check
+// judged. The version table is read at its first row alone, and may be
+// longer.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -47,8 +48,11 @@ class ReadersRowCounter : public ::testing::TestWithParam<ReadTable> {};
 TEST_P(ReadersRowCounter, IsTheLongestTableTheCheckTakes)
 {
     const ReadTable& t = GetParam();
+    // The copies repeat the first row's key, which is damage of its own;
+    // the table's length is not.
     const CatalogueVerdict longest = VerdictGrownTo(t, t.mostRows);
-    EXPECT_TRUE(longest.Whole()) << longest.fault.table << " " << longest.fault.row;
+    EXPECT_EQ(longest.fault.rowLimit, 0) << "refused as too long at " << t.mostRows << " rows, its limit taken as "
+                                         << longest.fault.rowLimit;
     const CatalogueVerdict longer = VerdictGrownTo(t, t.mostRows + 1);
     EXPECT_EQ(longer.state, CatalogueState::Damaged);
     EXPECT_EQ(longer.fault, RowsBeyond(t.table, t.mostRows));
