@@ -261,8 +261,11 @@ RunOutcome Sectional(Model& m, Prompt& prompt, RunBy by)
         return Stop(m);
     }
     // The run chooses every coil's rows again, rows a file brought too: an
-    // element that fails has none, whatever ran or was opened before.
+    // element that fails has none, whatever ran or was opened before; the
+    // designation names none either, also when the run stops before it
+    // chose them.
     ForgetChosenRows(m);
+    NameUst(m);
     RaiseFlows(m, 100, 1);
     m.circuits.AirFlow[0] = static_cast<float>(Val(m.view.main.Text4[0].Text));
     m.circuits.AirFlow[1] = static_cast<float>(Val(m.view.main.Text4[1].Text));

@@ -485,6 +485,23 @@ std::string WalkName(const testing::TestParamInfo<WalkCase>& info)
     return "Family" + std::to_string(std::get<0>(info.param)) + "Seed" + std::to_string(std::get<1>(info.param));
 }
 
+// Steps a longer walk found a fault with, done again: the unit stays whole.
+// A run that stopped after it had dropped the coil rows an opened file
+// brought still named them in the designation, and the next run did not.
+TEST(SequenceWalkFound, ARunStoppedAfterDroppingTheOpenedRowsNamesNone)
+{
+    SequenceWalker walker(0);
+    ASSERT_TRUE(walker.Loaded());
+    Step cooler = test::walk::Plain(Action::Add);
+    cooler.tree = CatalogueTreeId::Upper;
+    cooler.key = test::CatalogueKey(section::kFreonCooler);
+    const std::vector<Step> steps = {test::walk::Plain(Action::Flow, 0, 12750), cooler, test::walk::Plain(Action::Run),
+                                     test::walk::Plain(Action::SaveOpen), test::walk::Plain(Action::Delete, 3),
+                                     test::walk::Plain(Action::RunTwice)};
+    const std::optional<SequenceWalker::Fault> fault = walker.Replay(steps);
+    EXPECT_FALSE(fault) << fault->what;
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, SequenceWalk,
                          testing::Combine(testing::ValuesIn(test::walk::kWalkedFamilies), testing::Values(1u, 2u, 3u, 4u)),
                          WalkName);
