@@ -387,8 +387,10 @@ private:
     {
         const std::string shown = ResultNumbers(m);
         // The list of methods in the other language holds none that Ctrl+Z
-        // added: a sectional unit's run that read one of them goes.
-        const bool methodDropped = Family(m) == UnitFamily::Sectional && m.view.props.Combo2.ListIndex >= 2;
+        // added, which a run reads (the method chosen; the checks the added
+        // methods lift, as of the sections with a vertical outlet under an
+        // upper tier): a run that read them may go, and is told.
+        const bool methodDropped = m.view.props.Combo2.List.size() >= 4;
         ChangeSettings(m, {}, {{SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1}});
         if (std::string fault = Chained(m); !fault.empty()) return fault;
         const std::string after = ResultNumbers(m);
