@@ -330,9 +330,11 @@ private:
         const Placement before = PlacementOf(m);
         // A move is a change: the unit it leaves is uncalculated, and so is
         // the unit the move back leaves.
+        // (A move that changes nothing, as of a duct line's one element,
+        // leaves the unit as it was.)
         Model uncalculated = m;
         DataCh(uncalculated, Invalidation::UserChange);
-        const std::string placedBefore = PositionsAndDesignation(uncalculated);
+        const std::string placedBefore = PositionsAndDesignation(uncalculated), unchanged = PositionsAndDesignation(m);
         if (Move(m, position, right) != EditResult::Done) return {};
         if (std::string fault = Chained(m); !fault.empty()) return fault;
         const Placement moved = PlacementOf(m);
@@ -340,7 +342,7 @@ private:
         const Placement back = PlacementOf(m);
         if (!(back == before))
             return "move back: " + PlacementText(before) + " became " + PlacementText(moved) + ", then " + PlacementText(back);
-        if (const std::string placedBack = PositionsAndDesignation(m); placedBack != placedBefore)
+        if (const std::string placedBack = PositionsAndDesignation(m); placedBack != placedBefore && placedBack != unchanged)
             return "move back: " + placedBefore + " became " + placedBack;
         return {};
     }
