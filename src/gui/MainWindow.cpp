@@ -54,6 +54,7 @@
 #include "shell/ProjectOpen.h"
 #include "texts/FaultText.h"
 #include "unit/DrawU2.h"
+#include "unit/OpenedUnitName.h"
 #include "unit/Selection.h"
 #include "unit/SupplyPickWait.h"
 #include "unit/UnsavedChanges.h"
@@ -80,7 +81,7 @@ bool IsPickKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter |
 } // namespace
 
 MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidget* parent)
-    : QMainWindow(parent), m_(m), prompt_(prompt), shell_(shell), help_(help)
+    : QMainWindow(parent), m_(m), prompt_(prompt, [this] { ShowModelBeforeAMessage(); }), shell_(shell), help_(help)
 {
     setObjectName(QStringLiteral("frmQO"));
     // The client area is at least as large as its layout needs; a smaller
@@ -181,18 +182,13 @@ void MainWindow::mnuInfo_Click()
     ShowModel();
 }
 
-void MainWindow::ShowOpenedUnit()
-{
-    keepStatus_ = true;
-    Form_Resize();
-    keepStatus_ = false;
-}
+void MainWindow::ShowOpenedUnit() { Form_Resize(); }
 
 void MainWindow::DesignateAfterRedraw()
 {
     if (designatedRedraws_ == m_.view.main.Picture1Redraws) return;
     designatedRedraws_ = m_.view.main.Picture1Redraws;
-    if (!keepStatus_ && Traits(m_).sectionList) NameUst(m_);
+    if (Traits(m_).sectionList) NameUstAfterRedraw(m_);
 }
 
 void MainWindow::mnuNastr_Click()

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "MainMenus.h"
+#include "ModelShownPrompt.h"
 #include "RequiredChild.h"
 #include "catalogue/CatalogueHost.h"
 #include "channel/ChannelWindows.h"
@@ -94,7 +95,7 @@ public:
     gui::InfoWindow& frmInfo();
     void mnuInfo_Click();
     void mnuRun_Click();
-    void ShowOpenedUnit(); // lays the window out for an opened project; the status keeps its text
+    void ShowOpenedUnit(); // lays the window out for an opened project
 
     // The file dialogs and the clipboard are the desktop's unless a test
     // puts its own in their place.
@@ -175,12 +176,13 @@ private:
     void Picture2_MouseDown(QMouseEvent* event);
     void Picture2_KeyDown(QKeyEvent* event);
     void Picture2_ToolTip(QHelpEvent* event);
+    void ShowModelBeforeAMessage(); // a window on screen shows the model a message comes up over
     void End();
     // A control the window is built with; a missing one is reported, never a null pointer.
     template <typename T> T* Ctl(const QString& name) const { return gui::RequiredChild<T>(this, name); }
 
     Model& m_;
-    Prompt& prompt_;
+    gui::ModelShownPrompt prompt_;
     Shell& shell_;
     Help& help_;
     std::string helpFile_;
@@ -197,9 +199,9 @@ private:
     std::unique_ptr<Clipboard> desktopClipboard_;
     Clipboard* clipboard_ = nullptr;
     // The unit drawing's redraw number the designation was last built for;
-    // an opened project keeps its status text until the next redraw.
+    // an opened project keeps its status text until a change of the unit
+    // (NameUstAfterRedraw).
     std::uint32_t designatedRedraws_ = 0;
-    bool keepStatus_ = false;
     MainMenus menus_;
     bool showing_ = false; // the controls are being set from the model
     bool placing_ = false; // the areas are being placed: a resize they cause is part of it

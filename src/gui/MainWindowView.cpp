@@ -180,6 +180,12 @@ void MainWindow::ShowModel()
     showing_ = false;
 }
 
+void MainWindow::ShowModelBeforeAMessage()
+{
+    if (showing_ || !isVisible()) return;
+    ShowModel();
+}
+
 void MainWindow::RepaintAskedDrawings()
 {
     const std::pair<const char*, std::uint32_t> surfaces[] = {{"Picture1", m_.view.main.Picture1Redraws},

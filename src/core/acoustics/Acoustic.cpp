@@ -6,6 +6,7 @@
 #include <string>
 
 #include "charts/SizeByFan.h"
+#include "model/AWeighting.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "treatment/Psychrometrics.h"
@@ -13,9 +14,6 @@
 
 namespace qo {
 namespace {
-
-// A-weighting at the octave centres 63..8000 Hz, by row index.
-constexpr std::array<float, 11> kAWeight{0, 0, 0, -26.2f, -16.1f, -8.6f, -3.2f, 0.0f, 1.2f, 1.0f, -1.1f};
 
 // Rows of the sound table that carry their own fans.
 constexpr int kSoundRows = 23;
@@ -116,7 +114,7 @@ float Total(const SoundRow& row, int first, bool weighted)
     double sum = 0;
     for (int b = first; b <= kLastBand; ++b) {
         const auto k = static_cast<std::size_t>(b);
-        sum += std::pow(10.0, (row[k] + (weighted ? kAWeight[k] : 0.0f)) / 10.0);
+        sum += std::pow(10.0, (row[k] + (weighted ? AWeightOfOctave(b - kFirstBand) : 0.0f)) / 10.0);
     }
     return static_cast<float>(RoundFormat(10 * std::log10(sum), 0));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "model/AWeighting.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "platform/CatalogueFiles.h"
@@ -20,7 +21,6 @@ namespace {
 
 using BandValues = std::array<float, 7>; // 125 .. 8000 Hz
 
-constexpr BandValues kAWeight{-16.1f, -8.6f, -3.2f, 0.0f, 1.2f, 1.0f, -1.1f};
 constexpr BandValues kCasingLoss{10.0f, 13.4f, 19.7f, 21.8f, 19.6f, 29.0f, 32.0f};
 constexpr BandValues kCompactCasingLoss{7.1f, 9.5f, 14.0f, 15.5f, 13.9f, 20.6f, 22.7f};
 constexpr BandValues kSilencer{9.3f, 14.2f, 23.7f, 28.5f, 30.4f, 30.8f, 30.1f};
@@ -223,7 +223,7 @@ void AcousticLw(Model& m, const std::string& key, float x)
         c.SndIn[s][k] -= a.in[b];
         int row = 0;
         for (CircuitData::PerSide<CircuitData::Bands>* arr : {&c.SndIn, &c.SndOut, &c.SndSur})
-            total[row++] += std::pow(10.0, ((*arr)[s][k] + kAWeight[b]) / 10);
+            total[row++] += std::pow(10.0, ((*arr)[s][k] + AWeightOfOctave(b + 1)) / 10); // b counts from 125 Hz
         for (auto* arr : {&c.SndIn, &c.SndOut, &c.SndSur}) (*arr)[s][k] = Whole((*arr)[s][k]);
     }
     int row = 0;

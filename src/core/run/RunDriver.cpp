@@ -219,20 +219,40 @@ RunOutcome Refused(Model& m)
     return Stop(m);
 }
 
-// The element calculations of the selection's passes are at flows the run
-// may not keep: they tell no element's failure nor a cooler too large (as
-// though told), and the last calculation tells those of the state shown.
-void HoldElementWarnings(Model& m)
-{
-    m.run.dPWarn = 1;
-    m.run.OversizeWarn = 1;
-}
-
-void ReleaseElementWarnings(Model& m)
+// No element warning told yet in this run: the next element that fails,
+// and a freon cooler too large, are told once.
+void ClearElementWarnings(Model& m)
 {
     m.run.dPWarn = 0;
     m.run.OversizeWarn = 0;
 }
+
+// The element calculations of the selection's passes are at flows the run
+// may not keep: while held, they tell no element's failure nor a cooler too
+// large (as though told), and the last calculation tells those of the state
+// shown. However the run ends, the hold ends with it: after a run stopped
+// or refused, nothing was told, and the properties window's Calculate
+// tells what it finds.
+class ElementWarningsHeld {
+public:
+    explicit ElementWarningsHeld(Model& m) : m_(m)
+    {
+        m_.run.dPWarn = 1;
+        m_.run.OversizeWarn = 1;
+    }
+    ElementWarningsHeld(const ElementWarningsHeld&) = delete;
+    ElementWarningsHeld& operator=(const ElementWarningsHeld&) = delete;
+    ~ElementWarningsHeld() { Release(); }
+    void Release()
+    {
+        if (held_) ClearElementWarnings(m_);
+        held_ = false;
+    }
+
+private:
+    Model& m_;
+    bool held_ = true;
+};
 
 RunOutcome Sectional(Model& m, Prompt& prompt, RunBy by)
 {
@@ -241,8 +261,11 @@ RunOutcome Sectional(Model& m, Prompt& prompt, RunBy by)
         return Stop(m);
     }
     // The run chooses every coil's rows again, rows a file brought too: an
-    // element that fails has none, whatever ran or was opened before.
+    // element that fails has none, whatever ran or was opened before; the
+    // designation names none either, also when the run stops before it
+    // chose them.
     ForgetChosenRows(m);
+    NameUst(m);
     RaiseFlows(m, 100, 1);
     m.circuits.AirFlow[0] = static_cast<float>(Val(m.view.main.Text4[0].Text));
     m.circuits.AirFlow[1] = static_cast<float>(Val(m.view.main.Text4[1].Text));
@@ -252,7 +275,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt, RunBy by)
     m.view.main.MousePointerBusy = true;
     m.run.RunPass = 0;
     m.run.InCalc = 1;
-    HoldElementWarnings(m);
+    ElementWarningsHeld warnings(m);
     Calculate(m, prompt);
     if (!ElementDropsFound(m, prompt)) {
         m.run.InCalc = 0;
@@ -283,7 +306,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt, RunBy by)
     if (!SectionResults(m, prompt) || !HumidificationCheck(m, prompt)) return Refused(m);
     m.run.InCalc = 0;
     m.run.RunPass = 0;
-    ReleaseElementWarnings(m);
+    warnings.Release();
     Calculate(m, prompt);
     if (ResultsValid(m) && m.run.ElmCalcRun == 1) {
         MsgWork(m, 1);
@@ -481,8 +504,7 @@ bool RunStarts(Model& m, Prompt& prompt)
         return false;
     }
     m.run.RunOnce = 1;
-    m.run.dPWarn = 0;
-    m.run.OversizeWarn = 0;
+    ClearElementWarnings(m);
     m.run.HeatChkOff = 0;
     RepairInputs(m);
     if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt) || !UnitListsChosen(m, prompt)) return false;

@@ -1,6 +1,7 @@
 #include "shell/SettingsVisit.h"
 
 #include "model/RunResults.h"
+#include "model/UnitFamily.h"
 #include "shell/DriveMethodNotes.h"
 #include "shell/FamilySwitch.h"
 #include "texts/LangText.h"
@@ -19,6 +20,11 @@ bool OnlyTheLanguageDiffers(SettingsStore now, const SettingsStore& before)
     now.Combo3 = before.Combo3;
     return now == before;
 }
+
+// Only a sectional unit's run reads the fan-selection method: the list
+// filled again in another language, which drops the methods Ctrl+Z added,
+// changes no other family's run.
+bool RunReadsTheMethod(const Model& m) { return Family(m) == UnitFamily::Sectional; }
 
 } // namespace
 
@@ -63,7 +69,7 @@ void SettingsVisit::LanguageApplied(Model& m)
 bool SettingsVisit::RunGoneWithTheLanguageAlone(const Model& m) const
 {
     return runBefore_.shown && !SelectionShown(m) && OnlyTheLanguageDiffers(m.view.settings, settingsBefore_) &&
-           m.view.props.Combo2.ListIndex == methodBefore_;
+           (!RunReadsTheMethod(m) || m.view.props.Combo2.ListIndex == methodBefore_);
 }
 
 bool SettingsVisit::Cancel(Model& m) { return before_.Restore(m); }

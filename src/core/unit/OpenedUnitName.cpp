@@ -1,5 +1,7 @@
 #include "unit/OpenedUnitName.h"
 
+#include "unit/Designation.h"
+
 namespace qo {
 namespace {
 
@@ -16,5 +18,10 @@ std::string UnitNameInStatus(const std::string& status)
 }
 
 std::string ShownDesignation(const Model& m) { return UnitNameInStatus(m.view.main.StatusBar1Panel[1]); }
+
+void NameUstAfterRedraw(Model& m)
+{
+    if (!m.view.main.StatusBar1Panel[1].starts_with(kOpened)) NameUst(m);
+}
 
 } // namespace qo

@@ -22,4 +22,10 @@ std::string UnitNameInStatus(const std::string& status);
 // request and the designation file name the unit by.
 std::string ShownDesignation(const Model& m);
 
+// The designation after a redraw of the unit drawing (NameUst): a redraw
+// alone (a resize of the window, another section selected) changes nothing
+// of the unit, so an opened unit's status stands, whatever the window's
+// size, until a change of the unit names it anew.
+void NameUstAfterRedraw(Model& m);
+
 } // namespace qo

@@ -206,6 +206,10 @@ void mnuDelAll_Click(Model& m, Prompt& prompt)
         m.sections.SecChg[1] = 0;
         StartWithNewElements(m);
         ElmtNamCalc(m);
+        // The positions of the sections gone (the two-tier section's among
+        // them, whose free area counts in no stream) go with them, before
+        // the invalidation shows the velocities of the one left.
+        chkRecup(m);
         DataCh(m, Invalidation::UserChange);
         ReLayout(m);
     } else {

@@ -188,8 +188,12 @@ inline std::string SectionalFanFault(const Model& m, std::size_t k)
 
 // The first fault `judge(position, slot, element)` finds among the
 // elements of the unit's sections; empty when it finds none.
+// Element numbers (ElmNo) are those of the units composed of sections; a
+// duct line's element results are judged with its chart, and the numbers a
+// sectional unit before it left are none of its elements.
 template <typename Judge> std::string FirstElementFault(const Model& m, Judge judge)
 {
+    if (!Traits(m).sectionList) return {};
     const SectionList& sec = m.sections;
     for (int i = 1; i <= sec.NSec && i <= 20; ++i)
         for (int slot = 1; slot <= 3; ++slot) {

@@ -11,6 +11,7 @@
 #include "core/run/SampleUnits.h"
 #include "run/RunDriver.h"
 #include "treatment/Calculate.h"
+#include "treatment/ChainMessages.h"
 #include "treatment/ElementNumbering.h"
 #include "treatment/TreatmentTexts.h"
 
@@ -55,6 +56,33 @@ TEST(WarningOncePerRun, AnOversizedFreonCoolerIsToldOnceInEachRun)
     ScriptedPrompt prompt;
     Command2_Click(m, prompt);
     EXPECT_EQ(Told(prompt, treatment_texts::kCoolerOversized), 1) << "the properties window's Calculate";
+}
+
+// A run refused after its selection began told no element of its passes:
+// the properties window's Calculate afterwards tells the cooler that fails.
+TEST(WarningOncePerRun, AfterARefusedRunTheCalculateTellsAFailedCooler)
+{
+    // The wizard unit asked 5000 Pa, which no fan of its size gives, with
+    // its cooler asked to cool 28 degC air to 2 degC, which no rows reach.
+    Model m = test::WizardUnit("9000", "5000");
+    std::uint8_t e = 0;
+    int position = 0;
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (m.sections.SecType[i] == kHeaterAndWaterCooler) position = i;
+    ASSERT_NE(position, 0);
+    e = m.sections.ElmNo[position][2];
+    m.sections.ElmUser[position][2] = 1;
+    m.elements.ElmT1[e] = 28, m.elements.ElmT2[e] = 2, m.elements.ElmRH1[e] = 50;
+    ScriptedPrompt run;
+    mnuRun_Click(m, run);
+    ASSERT_FALSE(SelectionShown(m)) << m.view.main.Label4;
+    ScriptedPrompt calculate;
+    Command2_Click(m, calculate);
+    const auto texts = calculate.texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.rfind(chain_text::CoolerFailed.ru, 0) == 0; }),
+              1)
+        << testing::PrintToString(texts);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 #include "core/shell/LoaderFixture.h"
+#include "unit/AirFlowEntry.h"
+#include "numbers/Numbers.h"
 #include "properties/ElementPages.h"
 #include "properties/SectionTabs.h"
 #include "run/RunDriver.h"
@@ -14,6 +16,9 @@
 #include "unit/Drawing.h"
 #include "unit/ElementValues.h"
 #include "unit/PositionRoles.h"
+#include "unit/Layout.h"
+#include "treatment/ElementNumbering.h"
+#include "model/SectionCodes.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {
@@ -243,6 +248,50 @@ TEST_F(FreshUnitState, ASectionAddedAfterADeleteHoldsNoValuesOfTheElementsBefore
         n->elements.erase(n->elements.begin(), n->elements.end() - 1);
     }
     EXPECT_EQ(shown, expected);
+}
+
+// "Удалить все секции" leaves one fan section: its own free area is the
+// unit's least, so both velocity boxes show its flow through that area, as
+// the same one section shows them when the family loads it. Before the
+// delete the unit is the start-up unit and a two-tier one.
+TEST_F(FreshUnitState, DeletingEverySectionShowsTheVelocitiesOfTheFanLeft)
+{
+    const struct {
+        const char* name;
+        Model (*unit)(Prompt&, Model&);
+    } cases[] = {
+        {"start-up unit", [](Prompt& prompt, Model& loaded) {
+             EXPECT_EQ(mnuU_Click(loaded, prompt, 0), LoadResult::Ok);
+             return loaded;
+         }},
+        {"two-tier unit", [](Prompt&, Model&) { return test::TwoTierUnit("6000", "300"); }},
+        // A section spanning both tiers first (code 42), whose free area
+        // counts in no stream, and a fan on each tier.
+        {"two-tier section first", [](Prompt& prompt, Model& loaded) {
+             EXPECT_EQ(mnuU_Click(loaded, prompt, 0), LoadResult::Ok);
+             Model unit = loaded;
+             SectionList& s = unit.sections;
+             s.NSec = 3;
+             s.SecType[1] = 42, s.SecTier[1] = 2;
+             s.SecType[2] = section::kFan, s.SecTier[2] = 0;
+             s.SecType[3] = section::kFan, s.SecTier[3] = 1;
+             ElmtNamCalc(unit);
+             chkRecup(unit);
+             ReLayout(unit);
+             return unit;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model unit = c.unit(prompt, m);
+        EnterAirFlow(unit, 0, "6000");
+        prompt.answers = {PromptAnswer::Yes};
+        mnuDelAll_Click(unit, prompt);
+        ASSERT_EQ(unit.sections.NSec, 1);
+        const MainWindowState& w = unit.view.main;
+        EXPECT_GT(Val(w.Text6[0].Text), 0) << w.Text6[0].Text;
+        EXPECT_EQ(w.Text1[0].Text, w.Text6[0].Text) << "the coil-section velocity of a unit of one fan section";
+    }
 }
 
 } // namespace

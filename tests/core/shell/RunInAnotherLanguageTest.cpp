@@ -148,6 +148,50 @@ TEST_F(RunInAnotherLanguage, DuctLineKeepsTheVariantPickedAndItsRun)
     ExpectTheRunInBothLanguages();
 }
 
+// The method list of the properties window, filled again in the other
+// language, drops the methods Ctrl+Z added: a sectional unit's run reads
+// the method, a compact unit's and a duct line's do not, so their runs stay.
+TEST_F(RunInAnotherLanguage, ACompactUnitKeepsItsRunWhenTheLanguageDropsTheAddedMethod)
+{
+    m = test::CompactUnit({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+    NastrAddDriveMethods(m);
+    m.view.props.Combo2.ListIndex = 2;
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_EQ(m.run.CalcOk(), 1);
+    MarkUnitChanged(m); // so that OK asks before it switches to the duct line
+    EXPECT_EQ(ChangeSettings(SettingsList::Language, 1), std::vector<std::string>{});
+    EXPECT_EQ(m.run.CalcOk(), 1);
+}
+
+TEST_F(RunInAnotherLanguage, ADuctLineKeepsItsRunWhenTheLanguageDropsTheAddedMethod)
+{
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    m.view.settings.Combo1 = 0;
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
+    NastrAddDriveMethods(m);
+    m.view.props.Combo2.ListIndex = 3;
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_EQ(m.run.CalcOk(), 1);
+    MarkUnitChanged(m);
+    EXPECT_EQ(ChangeSettings(SettingsList::Language, 1), std::vector<std::string>{});
+    EXPECT_EQ(m.run.CalcOk(), 1);
+}
+
+// A sectional unit's run read the method the list no longer holds: it goes,
+// and the user is told so.
+TEST_F(RunInAnotherLanguage, ASectionalUnitsRunGoesWithTheMethodItRead)
+{
+    m = test::TwoTierUnit("10000", "300");
+    NastrAddDriveMethods(m);
+    m.view.props.Combo2.ListIndex = 2;
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_EQ(m.run.CalcOk(), 1);
+    const std::vector<std::string> said = ChangeSettings(SettingsList::Language, 1);
+    EXPECT_EQ(m.run.CalcOk(), 0);
+    EXPECT_EQ(said, std::vector<std::string>{"The settings have changed: the results are cleared. Run the calculation again."});
+}
+
 // Another edition's tables calculate another unit: the run goes, and the
 // user is told so, in the language shown.
 TEST_F(RunInAnotherLanguage, AnEditionChangeClearsTheRunAndSaysSo)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -46,7 +47,10 @@
 #include "shell/SettingsVisit.h"
 #include "shell/StartProg.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/ChannelLine.h"
+#include "unit/DataCh.h"
 #include "unit/FanSectDim.h"
+#include "unit/OpenedUnitName.h"
 #include "unit/SectionEditing.h"
 #include "unit/UnsavedChanges.h"
 
@@ -64,11 +68,20 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
+// A duct line's fan element has the code of the line's duct shape (12 in
+// the second rectangular line, 5 elsewhere): a run that lists the other
+// shape's variant moves the line to that shape, with the same elements.
+int ElementCode(const Model& m, int i)
+{
+    const int code = m.sections.SecType[static_cast<std::size_t>(i)];
+    return Traits(m).ductLine && code == duct::kFan6 ? duct::kFan : code;
+}
+
 Placement PlacementOf(const Model& m)
 {
     Placement p{{}, {}, test::walk::OrderOnTiers(m)};
     for (int i = 1; i <= m.sections.NSec; ++i) {
-        p.codes.push_back(m.sections.SecType[static_cast<std::size_t>(i)]);
+        p.codes.push_back(ElementCode(m, i));
         p.tiers.push_back(m.sections.SecTier[static_cast<std::size_t>(i)]);
     }
     return p;
@@ -97,6 +110,36 @@ std::string InputsOf(const Model& m)
     for (std::size_t s = 0; s < (m.sections.TwoTier == 1 ? 2u : 1u); ++s)
         text += m.view.main.Text4[s].Text + "/" + m.view.main.Text13[s].Text + "/" + std::to_string(m.circuits.AirFlowIn[s]) + " ";
     return text + "size " + std::to_string(m.view.main.Combo2.ListIndex);
+}
+
+// What the window shows of a run: the status, the designation (without the
+// words of an open) and every result box.
+std::string RunShown(const Model& m)
+{
+    std::string text = "status \"" + m.view.main.Label4 + "\", designation \"" + ShownDesignation(m) + "\"";
+    ForEachMainBox(m.view.main, [&](const std::string& name, const TextBoxState& box, MainBox kind) {
+        if (kind == MainBox::Result && !box.Text.empty()) text += ", " + name + " " + box.Text;
+    });
+    return text;
+}
+
+// The numbers of the result boxes, which no language changes.
+std::string ResultNumbers(const Model& m)
+{
+    std::string text = SelectionShown(m) ? "shown" : "none";
+    ForEachMainBox(m.view.main, [&](const std::string& name, const TextBoxState& box, MainBox kind) {
+        if (kind == MainBox::Result && !box.Text.empty()) text += ", " + name + " " + box.Text;
+    });
+    return text;
+}
+
+// Where each section stands along the unit, and the designation.
+std::string PositionsAndDesignation(const Model& m)
+{
+    std::string text;
+    for (int i = 1; test::walk::HasTiers(m) && i <= m.sections.NSec; ++i)
+        text += std::to_string(static_cast<int>(std::lround(m.sections.SecX1[static_cast<std::size_t>(i)]))) + " ";
+    return "x " + text + "designation \"" + ShownDesignation(m) + "\"";
 }
 
 // The settings window's side of the main window: the edition applied to
@@ -221,10 +264,13 @@ private:
         case Action::Flow: EnterAirFlow(m, s.position, std::to_string(s.value)); break;
         case Action::Pressure: EnterFreePressure(m, s.position, std::to_string(s.value)); break;
         case Action::CoolerOutlet: ChangeSettings(m, {{"Text10", std::to_string(s.value)}}, {}); break;
-        case Action::Language: ChangeSettings(m, {}, {{SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1}}); break;
+        case Action::Language: return SwitchLanguage(m);
+        case Action::Edition: ChooseEdition(m, s.value); break;
         case Action::Drive: ChooseDrive(m, s.value, s.position); break;
         case Action::Run: return Run(m, before);
+        case Action::RunTwice: return RunTwice(m, before);
         case Action::SaveOpen: return SaveAndOpen(m);
+        case Action::SaveOpenRun: return RunSaveOpenRun(m, before);
         case Action::Family: mnuU_Click(m, prompt, s.position); break;
         }
         return Chained(m);
@@ -283,13 +329,23 @@ private:
             return {};
         }
         const Placement before = PlacementOf(m);
+        // A move is a change: the unit it leaves is uncalculated, and so is
+        // the unit the move back leaves.
+        // (A move that changes nothing, as of a duct line's one element,
+        // leaves the unit as it was.)
+        Model uncalculated = m;
+        DataCh(uncalculated, Invalidation::UserChange);
+        const std::string placedBefore = PositionsAndDesignation(uncalculated), unchanged = PositionsAndDesignation(m);
         if (Move(m, position, right) != EditResult::Done) return {};
         if (std::string fault = Chained(m); !fault.empty()) return fault;
         const Placement moved = PlacementOf(m);
         Move(m, m.sections.CurSec, !right);
         const Placement back = PlacementOf(m);
-        if (back == before) return {};
-        return "move back: " + PlacementText(before) + " became " + PlacementText(moved) + ", then " + PlacementText(back);
+        if (!(back == before))
+            return "move back: " + PlacementText(before) + " became " + PlacementText(moved) + ", then " + PlacementText(back);
+        if (const std::string placedBack = PositionsAndDesignation(m); placedBack != placedBefore && placedBack != unchanged)
+            return "move back: " + placedBefore + " became " + placedBack;
+        return {};
     }
 
     static std::string Run(Model& m, const Placement& before)
@@ -305,6 +361,51 @@ private:
             return "refused: " + fault + " (status \"" + m.view.main.Label4 + "\", messages" + said + ")";
         if (std::string fault = test::walk::FaultOfASuccess(m); !fault.empty()) return "success: " + fault;
         return {};
+    }
+
+    // A second F5 on the unit the first left unchanged shows what the first showed.
+    static std::string RunTwice(Model& m, const Placement& before)
+    {
+        if (std::string fault = Run(m, before); !fault.empty()) return fault;
+        const std::string first = RunShown(m);
+        if (std::string fault = Run(m, before); !fault.empty()) return fault;
+        if (const std::string second = RunShown(m); second != first) return "second run: " + first + " became " + second;
+        return {};
+    }
+
+    // F5, Save, Open, F5: the opened unit runs to what the unit before Save
+    // ran to.
+    std::string RunSaveOpenRun(Model& m, const Placement& before)
+    {
+        if (std::string fault = Run(m, before); !fault.empty()) return fault;
+        const std::string ran = RunShown(m);
+        if (std::string fault = SaveAndOpen(m); !fault.empty()) return fault;
+        if (std::string fault = Run(m, PlacementOf(m)); !fault.empty()) return fault;
+        if (const std::string opened = RunShown(m); opened != ran) return "run after open: " + ran + " became " + opened;
+        return {};
+    }
+
+    // F2, the other language: a run shown stays, with the same numbers.
+    std::string SwitchLanguage(Model& m)
+    {
+        const std::string shown = ResultNumbers(m);
+        // The list of methods in the other language holds none that Ctrl+Z
+        // added, which a run reads (the method chosen; the checks the added
+        // methods lift, as of the sections with a vertical outlet under an
+        // upper tier): a run that read them may go, and is told.
+        const bool methodDropped = m.view.props.Combo2.List.size() >= 4;
+        ChangeSettings(m, {}, {{SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1}});
+        if (std::string fault = Chained(m); !fault.empty()) return fault;
+        const std::string after = ResultNumbers(m);
+        if (!methodDropped && after != shown) return "language: " + shown + " became " + after;
+        return {};
+    }
+
+    // F2, Ctrl+A until the other firms' offices are listed, an office.
+    void ChooseEdition(Model& m, int office)
+    {
+        for (int k = 0; k < 3; ++k) NastrAppendOffice(m);
+        ChangeSettings(m, {}, {{SettingsList::Office, office}});
     }
 
     std::string SaveAndOpen(Model& m)
@@ -391,6 +492,23 @@ TEST_P(SequenceWalk, EveryStepLeavesTheUnitWhole)
 std::string WalkName(const testing::TestParamInfo<WalkCase>& info)
 {
     return "Family" + std::to_string(std::get<0>(info.param)) + "Seed" + std::to_string(std::get<1>(info.param));
+}
+
+// Steps a longer walk found a fault with, done again: the unit stays whole.
+// A run that stopped after it had dropped the coil rows an opened file
+// brought still named them in the designation, and the next run did not.
+TEST(SequenceWalkFound, ARunStoppedAfterDroppingTheOpenedRowsNamesNone)
+{
+    SequenceWalker walker(0);
+    ASSERT_TRUE(walker.Loaded());
+    Step cooler = test::walk::Plain(Action::Add);
+    cooler.tree = CatalogueTreeId::Upper;
+    cooler.key = test::CatalogueKey(section::kFreonCooler);
+    const std::vector<Step> steps = {test::walk::Plain(Action::Flow, 0, 12750), cooler, test::walk::Plain(Action::Run),
+                                     test::walk::Plain(Action::SaveOpen), test::walk::Plain(Action::Delete, 3),
+                                     test::walk::Plain(Action::RunTwice)};
+    const std::optional<SequenceWalker::Fault> fault = walker.Replay(steps);
+    EXPECT_FALSE(fault) << fault->what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SequenceWalk,

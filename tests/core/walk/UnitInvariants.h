@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,11 @@
 #include "model/RunResults.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
+#include "model/SectionCodes.h"
+#include "platform/CatalogueColumns.h"
+#include "platform/CatalogueScan.h"
 #include "platform/SectionElements.h"
+#include "unit/ElementComposition.h"
 
 namespace qo::test::walk {
 
@@ -61,33 +66,71 @@ inline std::string PositionText(const Model& m, int i)
            " mm)";
 }
 
-// Every tier's sections end to end, each as long as it is, and the length
-// shown is the span of them all. A section spanning both tiers stands
-// after the longer of its two neighbours, so the shorter tier may leave a
-// gap before it; no two sections ever overlap.
+// The length section i has in the catalogue at the unit's size, mm; none
+// when the unit is no sectional one or the catalogue has no such row. A
+// compact unit's lengths come from its variant's tables.
+inline std::optional<float> CatalogueLength(const Model& m, int i)
+{
+    if (Family(m) != UnitFamily::Sectional) return std::nullopt;
+    std::optional<float> length;
+    ForEachSectionRow(m.catalogue.RsSec.get(), m.sections.SecType[static_cast<std::size_t>(i)], m.unit.SizeNo,
+                      [&](const Recordset& r) { length = static_cast<float>(FieldNumber(r, section_column::kLength)); });
+    return length;
+}
+
+// Whether section i stands as long as the catalogue makes it (a fan section
+// a run lengthened for its fan: no shorter).
+inline std::string LengthFault(const Model& m, int i)
+{
+    const auto at = static_cast<std::size_t>(i);
+    const float shown = m.sections.SecX2[at] - m.sections.SecX1[at];
+    const std::optional<float> catalogue = CatalogueLength(m, i);
+    const float own = catalogue.value_or(m.sections.SecL[at]);
+    const bool lengthened = section::kFanCodes.Contains(m.sections.SecType[at]) && shown > own;
+    if (!lengthened && std::fabs(shown - own) > 0.5f)
+        return PositionText(m, i) + " is not its length " + std::to_string(own) + " mm long" + (catalogue ? " (the catalogue's)" : "");
+    return {};
+}
+
+// Every tier's sections end to end, each as long as the catalogue makes it,
+// and the length shown is the span of them all. No two sections overlap; a
+// section spanning both tiers may have a gap to its neighbour on one tier
+// (the two tiers beside it are not equally long), but on each side where it
+// has neighbours it stands against one of them.
 inline std::string TiersOutOfChain(const Model& m)
 {
     if (!HasTiers(m) || m.sections.LayoutOk == 0) return {};
     const SectionList& s = m.sections;
     float left = 0, right = 0;
     bool any = false;
+    // For each section spanning both tiers, the least gap to a neighbour on
+    // its left and on its right; none where no tier has a neighbour there.
+    std::vector<std::optional<float>> gapLeft(static_cast<std::size_t>(s.NSec) + 1), gapRight(gapLeft.size());
+    const auto offer = [](std::optional<float>& least, float gap) { least = least ? std::min(*least, gap) : gap; };
     for (int t = 0; t < 2; ++t) {
         const std::vector<int> tier = TierFromLeft(m, t);
         for (std::size_t k = 0; k < tier.size(); ++k) {
             const auto i = static_cast<std::size_t>(tier[k]);
-            if (std::fabs(s.SecX2[i] - s.SecX1[i] - s.SecL[i]) > 0.5f)
-                return PositionText(m, tier[k]) + " is not its length " + std::to_string(s.SecL[i]) + " mm long";
+            if (std::string fault = LengthFault(m, tier[k]); !fault.empty()) return fault;
             if (k > 0) {
                 const auto before = static_cast<std::size_t>(tier[k - 1]);
-                const bool gapAllowed = s.SecTier[i] == 2 && s.SecX1[i] > s.SecX2[before];
-                if (!gapAllowed && std::fabs(s.SecX1[i] - s.SecX2[before]) > 0.5f)
+                const float gap = s.SecX1[i] - s.SecX2[before];
+                const bool spanning = s.SecTier[i] == 2 || s.SecTier[before] == 2;
+                if (gap < -0.5f || (!spanning && gap > 0.5f))
                     return "on tier " + std::to_string(t) + " " + PositionText(m, tier[k]) + " does not start where " +
                            PositionText(m, tier[k - 1]) + " ends";
+                if (s.SecTier[i] == 2) offer(gapLeft[i], gap);
+                if (s.SecTier[before] == 2) offer(gapRight[before], gap);
             }
             left = any ? std::min(left, s.SecX1[i]) : s.SecX1[i];
             right = any ? std::max(right, s.SecX2[i]) : s.SecX2[i];
             any = true;
         }
+    }
+    for (int i = 1; i <= s.NSec; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (gapLeft[at] && *gapLeft[at] > 0.5f) return PositionText(m, i) + " stands against no section on its left";
+        if (gapRight[at] && *gapRight[at] > 0.5f) return PositionText(m, i) + " stands against no section on its right";
     }
     const std::optional<double> shown = ParseNumber(m.view.main.Text5.Text);
     if (!any || !shown) return {};

@@ -3,6 +3,7 @@
 // from what the unit offers at that moment, done as the windows do it, and
 // told as a person repeats it.
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,7 +26,10 @@ enum class Action {
     Language,     // F2, the other language, "Да", "Нет"
     Drive,        // F3, a fan-selection method (and for the belt drive a wheel), as the settings' key offers them all
     Run,          // F5 (a two-stream compact unit: the first supply row)
+    RunTwice,     // F5, then F5 again on the unchanged unit
     SaveOpen,     // Ctrl+S, then Ctrl+O of the same file
+    SaveOpenRun,  // F5, Ctrl+S, Ctrl+O of the same file, F5
+    Edition,      // F2, Ctrl+A three times, an entry of "Город" (another firm's edition), "Да", "Нет"
     Family,       // the unit-family menu
 };
 
@@ -73,15 +77,22 @@ inline std::string Told(const Step& s)
     case Action::Language: return "F2, the other language, Да, Нет";
     case Action::Drive: return "F3, method " + std::to_string(s.value) + (s.value == 3 ? ", wheel entry " + std::to_string(s.position) : "");
     case Action::Run: return "F5";
+    case Action::RunTwice: return "F5, F5";
     case Action::SaveOpen: return "Save, Open";
+    case Action::SaveOpenRun: return "F5, Save, Open, F5";
+    case Action::Edition: return "F2, Ctrl+A three times, Город: entry " + std::to_string(s.value) + ", Да, Нет";
     case Action::Family: return "the unit-family menu, entry " + std::to_string(s.position);
     }
     return "?";
 }
 
-// The family entries a walk visits: the sectional units, a rectangular
+// The family entries the walks start from: the sectional units, a rectangular
 // duct line and the compact units.
 inline constexpr int kWalkedFamilies[] = {0, 3, 8};
+
+// The family entries the menu step visits: those, the roof fans, the second
+// rectangular and the round duct lines.
+inline constexpr int kMenuFamilies[] = {0, 3, 8, 4, 6, 7};
 
 // A step the unit offers now, drawn with weights that keep units of a few
 // sections (adding wins over deleting) and run them often.
@@ -114,9 +125,12 @@ inline Step DrawStep(const Model& m, std::mt19937& random)
     if (roll < 72) return Plain(Action::CoolerOutlet, 0, uniform(12, 20));
     if (roll < 74) return Plain(Action::Language);
     if (family == UnitFamily::Sectional && roll < 78) return Plain(Action::Drive, uniform(0, 3), uniform(0, 3));
-    if (roll < 90) return Plain(Action::Run);
-    if (roll < 97) return Plain(Action::SaveOpen);
-    return Plain(Action::Family, kWalkedFamilies[uniform(0, 2)]);
+    if (roll < 86) return Plain(Action::Run);
+    if (roll < 88) return Plain(Action::RunTwice);
+    if (roll < 93) return Plain(Action::SaveOpen);
+    if (roll < 95) return Plain(Action::SaveOpenRun);
+    if (roll < 96) return Plain(Action::Edition, 0, uniform(0, 5));
+    return Plain(Action::Family, kMenuFamilies[uniform(0, static_cast<int>(std::size(kMenuFamilies)) - 1)]);
 }
 
 } // namespace qo::test::walk
