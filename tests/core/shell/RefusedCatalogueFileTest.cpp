@@ -13,6 +13,7 @@
 #include "core/run/SampleUnits.h"
 #include "core/shell/LoaderFixture.h"
 #include "core/support/AnotherUser.h"
+#include "core/shell/LoaderWindows.h"
 #include "core/support/TempCatalogue.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueVerdict.h"
@@ -67,16 +68,6 @@ private:
     test::TempCatalogue folder_;
 };
 
-// Start-up with the sample catalogue's family loaders and nothing else.
-struct CatalogueStartWindows : StartUpWindows {
-    CatalogueStartWindows(Model& model, Prompt& p) : m(model), prompt(p) {}
-    Model& m;
-    Prompt& prompt;
-    bool AnotherInstanceRunning() override { return false; }
-    void SetHelpFile(const std::string&) override {}
-    bool LanguageSwitch() override { return true; }
-    bool mnuU_Click(int index) override { return qo::mnuU_Click(m, prompt, index) == LoadResult::Ok; }
-};
 
 // The messages of a start-up on the folder, in the language, when the
 // start-up ends; "started" when it does not.
@@ -85,7 +76,7 @@ std::vector<std::string> StartUpTexts(const std::string& folder, int lang)
     Model m;
     m.unit.LangEng = static_cast<std::uint8_t>(lang);
     ScriptedPrompt prompt;
-    CatalogueStartWindows windows(m, prompt);
+    test::LoaderWindows windows(m, prompt);
     if (Form_Load(m, prompt, folder, windows) != StartUpResult::DatabaseFailed) return {"started"};
     return prompt.texts();
 }

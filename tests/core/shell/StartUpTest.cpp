@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/support/CatalogueLock.h"
+#include "core/shell/LoaderWindows.h"
 #include "core/support/TempCatalogue.h"
 #include "core/support/Watchdog.h"
 #include "shell/FamilySwitch.h"
@@ -41,17 +42,6 @@ struct Recorder : StartUpWindows {
         calls.push_back("family" + std::to_string(index) + ":" + std::to_string(m.view.main.Combo2.List.size()));
         return catalogueOk;
     }
-};
-
-// Start-up with the sample catalogue's family loaders and nothing else.
-struct LoaderWindows : StartUpWindows {
-    LoaderWindows(Model& model, Prompt& p) : m(model), prompt(p) {}
-    Model& m;
-    Prompt& prompt;
-    bool AnotherInstanceRunning() override { return false; }
-    void SetHelpFile(const std::string&) override {}
-    bool LanguageSwitch() override { return true; }
-    bool mnuU_Click(int index) override { return qo::mnuU_Click(m, prompt, index) == LoadResult::Ok; }
 };
 
 TEST(StartUp, RunsTheStepsInOrder)
@@ -99,7 +89,7 @@ TEST(StartUp, MissingCatalogueEndsStartUp)
     std::filesystem::create_directories(dir);
     Model m;
     ScriptedPrompt prompt;
-    LoaderWindows windows(m, prompt);
+    test::LoaderWindows windows(m, prompt);
     EXPECT_EQ(Form_Load(m, prompt, dir.string(), windows), StartUpResult::DatabaseFailed);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{
                                   "Файл(ы) базы данных не обнаружен(ы) или испорчен(ы)! Переустановите программу.\nФайл Qo.db."});
@@ -117,7 +107,7 @@ void ExpectStartUpEndsWith(const char* sql, const std::string (&expected)[2])
         Model m;
         m.unit.LangEng = static_cast<std::uint8_t>(lang);
         ScriptedPrompt prompt;
-        LoaderWindows windows(m, prompt);
+        test::LoaderWindows windows(m, prompt);
         EXPECT_EQ(Form_Load(m, prompt, folder.path(), windows), StartUpResult::DatabaseFailed);
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{expected[lang]});
     }
@@ -157,7 +147,7 @@ TEST(StartUp, APipeInPlaceOfAMainCatalogueFileEndsStartUpNamingIt)
         folder.MakePipe(db);
         Model m;
         ScriptedPrompt prompt;
-        LoaderWindows windows(m, prompt);
+        test::LoaderWindows windows(m, prompt);
         const test::Watchdog watchdog("start-up", std::chrono::seconds(20));
         EXPECT_EQ(Form_Load(m, prompt, folder.path(), windows), StartUpResult::DatabaseFailed);
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{MainDatabaseFailureText(0, std::string(db) + ".db", "")});
@@ -182,7 +172,7 @@ TEST(StartUp, MainCatalogueHeldByAnotherProgramEndsStartUpNamingIt)
             Model m;
             m.unit.LangEng = static_cast<std::uint8_t>(lang);
             ScriptedPrompt prompt;
-            LoaderWindows windows(m, prompt);
+            test::LoaderWindows windows(m, prompt);
             const test::CatalogueLock held(folder.path(), db);
             const StartUpResult result = Form_Load(m, prompt, folder.path(), windows);
             if (db != "Qo" && db != "Frq") {
@@ -204,7 +194,7 @@ TEST(StartUp, SampleCatalogueGivesANewProject)
 {
     Model m;
     ScriptedPrompt prompt;
-    LoaderWindows windows(m, prompt);
+    test::LoaderWindows windows(m, prompt);
     ASSERT_EQ(Form_Load(m, prompt, QO_CATALOGUE_DIR, windows), StartUpResult::Ready);
     EXPECT_NE(m.view.main.Caption.find("Установки DOZ _ Новый проект"), std::string::npos);
     EXPECT_EQ(m.run.FormFill, 0);
