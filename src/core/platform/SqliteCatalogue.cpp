@@ -54,7 +54,7 @@ public:
     void MoveNext() override { rows_->MoveNext(); }
     void Move(int n) override { rows_->Move(n); }
     bool EOF_() const override { return rows_->EOF_(); }
-    Variant Field(int i) const override
+    const Variant& Field(int i) const override
     {
         recorder_.Read(file_, table_, i);
         return rows_->Field(i);
