@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds everything (the program, its catalogue, the tests and the
+# Sets up, builds the program, its catalogue and the tests (not the
 # benchmarks) in ./build-asan with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and runs every test once there (window tests on the offscreen platform),
 # with leak detection on. Any report ends the process that made it, and so

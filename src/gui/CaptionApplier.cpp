@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <string>
+
 #include "QtText.h"
 #include "texts/Captions.h"
 
@@ -59,9 +61,9 @@ void ApplyCaptions(int langEng)
 
 void ApplyCaptionsTo(QWidget* window, int langEng)
 {
-    const QString name = window->objectName();
+    const std::string name = window->objectName().toStdString();
     for (const Caption& c : CaptionsFor(langEng))
-        if (Q(c.window) == name) Apply(window, c);
+        if (c.window == name) Apply(window, c);
 }
 
 } // namespace qo::gui

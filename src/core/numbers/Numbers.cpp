@@ -1,5 +1,6 @@
 #include "numbers/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +144,9 @@ std::string PrintNum(float v)
 
 std::size_t NumberBlankAt(const std::string& text, std::size_t at)
 {
+    // Every blank starts with a space or a byte above ASCII: any other byte
+    // starts none (the catalogue checks ask this of every byte they read).
+    if (at < text.size() && text[at] != ' ' && static_cast<unsigned char>(text[at]) < 0x80) return 0;
     for (const char* blank : kNumberBlanks)
         if (text.compare(at, std::strlen(blank), blank) == 0) return std::strlen(blank);
     return 0;
@@ -151,6 +155,7 @@ std::size_t NumberBlankAt(const std::string& text, std::size_t at)
 std::string JoinDigitGroups(const std::string& text)
 {
     std::string joined;
+    joined.reserve(text.size());
     bool wholePart = true; // no separator, exponent mark or other character so far
     for (std::size_t i = 0; i < text.size();) {
         if (const std::size_t blank = NumberBlankAt(text, i)) {
@@ -169,12 +174,12 @@ std::string JoinDigitGroups(const std::string& text)
 
 std::optional<double> ParseNumber(const std::string& text)
 {
-    std::string t;
-    for (char c : JoinDigitGroups(text)) t += c == ',' ? '.' : c;
-    std::size_t b = t.find_first_not_of(' ');
-    std::size_t e = t.find_last_not_of(' ');
+    std::string t = JoinDigitGroups(text);
+    std::replace(t.begin(), t.end(), ',', '.');
+    const std::size_t b = t.find_first_not_of(' ');
     if (b == std::string::npos) return std::nullopt;
-    t = t.substr(b, e - b + 1);
+    t.erase(t.find_last_not_of(' ') + 1);
+    t.erase(0, b);
     std::size_t i = 0;
     if (t[i] == '+' || t[i] == '-') ++i;
     bool digits = false, point = false;

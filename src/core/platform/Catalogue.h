@@ -43,8 +43,10 @@ public:
     virtual void Move(int n) = 0;
     // True when the current row lies outside the table.
     virtual bool EOF_() const = 0;
-    // Field i (0-based column) of the current row; Null outside the table or the row.
-    virtual Variant Field(int i) const = 0;
+    // Field i (0-based column) of the current row; Null outside the table or
+    // the row. The value stays while the recordset does; reading it copies
+    // nothing.
+    virtual const Variant& Field(int i) const = 0;
 };
 
 // A catalogue database opened read-only.

@@ -29,7 +29,7 @@ bool TextKeyMatches(const Variant& v, const std::string& key)
 bool RowMatches(const Recordset& rs, std::initializer_list<FieldKey> keys)
 {
     return std::all_of(keys.begin(), keys.end(), [&rs](const FieldKey& k) {
-        const Variant v = rs.Field(k.field);
+        const Variant& v = rs.Field(k.field);
         if (const auto* number = std::get_if<double>(&k.value)) return NumberKeyMatches(v, *number);
         return TextKeyMatches(v, std::get<std::string>(k.value));
     });
@@ -102,7 +102,7 @@ bool MoveToRow(Recordset* rs, int rowNumber)
 
 double FieldNumber(const Recordset& rs, int field)
 {
-    const Variant v = rs.Field(field);
+    const Variant& v = rs.Field(field);
     return HoldsNumber(v) ? v.toDouble() : 0;
 }
 

@@ -12,11 +12,12 @@ public:
     void MoveNext() override { ++pos_; }
     void Move(int n) override { pos_ += n; }
     bool EOF_() const override { return pos_ < 0 || pos_ >= RecordCount(); }
-    Variant Field(int i) const override
+    const Variant& Field(int i) const override
     {
-        if (EOF_()) return {};
+        static const Variant null;
+        if (EOF_()) return null;
         const std::vector<Variant>& row = rows_[static_cast<std::size_t>(pos_)];
-        if (i < 0 || i >= static_cast<int>(row.size())) return {};
+        if (i < 0 || i >= static_cast<int>(row.size())) return null;
         return row[static_cast<std::size_t>(i)];
     }
 

@@ -54,7 +54,7 @@ public:
     void MoveNext() override { rows_->MoveNext(); }
     void Move(int n) override { rows_->Move(n); }
     bool EOF_() const override { return rows_->EOF_(); }
-    Variant Field(int i) const override
+    const Variant& Field(int i) const override
     {
         recorder_.Read(file_, table_, i);
         return rows_->Field(i);
@@ -91,8 +91,10 @@ public:
     RowKeeping KeepingOf(const std::string& table) const
     {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, "SELECT wr FROM pragma_table_list WHERE schema='main' AND type='table' AND name=?1", -1,
-                               &st, nullptr) != SQLITE_OK)
+        // The pragma's argument lists the one table (by a name of any case)
+        // rather than every table of every schema of the connection.
+        if (sqlite3_prepare_v2(db_, "SELECT wr FROM pragma_table_list(?1) WHERE schema='main' AND type='table' AND name=?1", -1, &st,
+                               nullptr) != SQLITE_OK)
             return RowKeeping::None;
         sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
         RowKeeping keeping = RowKeeping::None;

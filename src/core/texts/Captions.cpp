@@ -300,12 +300,8 @@ const std::vector<CaptionCopy> kCopies = {
 
 std::string_view InLanguage(const CaptionRow& row, int langEng) { return langEng == 0 ? row.ru : row.en; }
 
-} // namespace
-
-const std::vector<CaptionRow>& CaptionTable() { return kCaptions; }
-const std::vector<CaptionCopy>& CaptionCopies() { return kCopies; }
-
-std::vector<Caption> CaptionsFor(int langEng)
+// Every caption of the language, each copy resolved to its source's text.
+std::vector<Caption> ResolvedCaptions(int langEng)
 {
     std::vector<Caption> captions;
     for (const CaptionRow& row : kCaptions)
@@ -320,6 +316,19 @@ std::vector<Caption> CaptionsFor(int langEng)
         }
     }
     return captions;
+}
+
+} // namespace
+
+const std::vector<CaptionRow>& CaptionTable() { return kCaptions; }
+const std::vector<CaptionCopy>& CaptionCopies() { return kCopies; }
+
+const std::vector<Caption>& CaptionsFor(int langEng)
+{
+    // The tables never change: each language's captions are resolved once,
+    // not at every window that takes them and every caption asked for.
+    static const std::vector<Caption> russian = ResolvedCaptions(0), english = ResolvedCaptions(1);
+    return langEng == 0 ? russian : english;
 }
 
 std::vector<std::string> DuctShapeEntries(int langEng)

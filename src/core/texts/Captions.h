@@ -47,7 +47,7 @@ struct Caption {
 
 // Every caption of the language (0 Russian, 1 English): the table's rows,
 // then the copies in their order, each resolved to its source's text.
-std::vector<Caption> CaptionsFor(int langEng);
+const std::vector<Caption>& CaptionsFor(int langEng);
 
 // The entries of the settings window's duct-shape list in the language.
 std::vector<std::string> DuctShapeEntries(int langEng);
