@@ -68,12 +68,14 @@ std::vector<int> ChainLabelRows(UnitSketch& s)
     const double apart = s.c.TextWidth("0");
     for (int i = 1; i <= sec.NSec; ++i) {
         if (sec.SecTier[SketchAt(i)] == 1) continue;
-        const auto [from, to] = ChainLabelExtent(s, i);
+        const std::pair<double, double> label = ChainLabelExtent(s, i);
         std::size_t row = 0;
-        const auto clear = [&](const std::pair<double, double>& other) { return to + apart <= other.first || other.second + apart <= from; };
+        const auto clear = [&](const std::pair<double, double>& other) {
+            return label.second + apart <= other.first || other.second + apart <= label.first;
+        };
         while (row < taken.size() && !std::all_of(taken[row].begin(), taken[row].end(), clear)) ++row;
         if (row == taken.size()) taken.emplace_back();
-        taken[row].emplace_back(from, to);
+        taken[row].push_back(label);
         rows[SketchAt(i)] = static_cast<int>(row);
     }
     return rows;
