@@ -98,15 +98,23 @@ Misfit StreamMisfit(const Model& m, int j)
     return Misfit::None;
 }
 
-// A larger size lowers the stream's face velocity and carries more air.
-bool NeedsALargerSize(Misfit misfit) { return misfit == Misfit::Velocity || misfit == Misfit::TooHigh; }
-
 // The streams before stream j all fit the size now chosen.
 bool EarlierStreamsFit(const Model& m, int j)
 {
     for (int k = 0; k < j; ++k)
         if (StreamMisfit(m, k) != Misfit::None) return false;
     return true;
+}
+
+// Moves the size by `step` entries for stream j. False, with the size as it
+// was, when the list has no such entry or when the move takes the size from
+// an earlier stream's limits: no size fits both streams.
+bool MoveForStream(Model& m, int j, int step)
+{
+    if (!MoveSize(m, step)) return false;
+    if (EarlierStreamsFit(m, j)) return true;
+    MoveSize(m, -step);
+    return false;
 }
 
 // Tells why the stream does not fit; the run stops.
@@ -171,31 +179,22 @@ std::uint8_t SizeByVelocity(Model& m, Prompt& prompt)
         limit = MaxFlowFirstRule(m, m.unit.SizeNo, limit);
     }
     std::uint8_t result = 0;
-    // Each stream moves the size for its own limits; a move that takes the
-    // size away from an earlier stream's is taken back, and the stream that
-    // asked for it does not fit: no size fits both streams.
+    // Each stream moves the size for its coils' face velocity (up) or its
+    // least flow (down); a flow above the largest of the size it settled on
+    // stops the run at that size. A move that takes the size away from an
+    // earlier stream's limits is taken back, and the stream that asked for
+    // it does not fit: no size fits both streams.
     for (int j = 0; j <= m.sections.TwoTier; ++j) {
-        Misfit misfit = StreamMisfit(m, j);
-        if (NeedsALargerSize(misfit)) {
-            // Up until the stream's coils and its flow fit a size.
-            while (NeedsALargerSize(misfit)) {
-                if (!MoveSize(m, 1)) return Refuse(m, prompt, j, misfit);
+        if (StreamMisfit(m, j) == Misfit::Velocity) {
+            while (StreamMisfit(m, j) == Misfit::Velocity) {
+                if (!MoveForStream(m, j, 1)) return Refuse(m, prompt, j, Misfit::Velocity);
                 changed = true;
-                if (!EarlierStreamsFit(m, j)) {
-                    MoveSize(m, -1);
-                    return Refuse(m, prompt, j, misfit);
-                }
-                misfit = StreamMisfit(m, j);
             }
         } else {
             limit = MinFlow(m.unit.SizeNo, limit);
             while (m.circuits.AirFlowIn[j] < limit) {
-                if (!MoveSize(m, -1)) return Refuse(m, prompt, j, Misfit::TooLow);
+                if (!MoveForStream(m, j, -1)) return Refuse(m, prompt, j, Misfit::TooLow);
                 changed = true;
-                if (!EarlierStreamsFit(m, j)) {
-                    MoveSize(m, 1);
-                    return Refuse(m, prompt, j, Misfit::TooLow);
-                }
                 limit = MinFlow(m.unit.SizeNo, limit);
             }
         }

@@ -30,7 +30,8 @@ inline constexpr LangText kSizeChanged{
 // Moves the unit size list one entry at a time (as the user would choose a
 // size) until the supply flow, the coil velocity of each stream and the
 // smallest flow fit, telling the user when it moved; stops with a message
-// when no size fits or the flow exceeds the largest. It goes on only at a
+// when no size fits, or when a stream's flow exceeds the largest of the size
+// it settled on (the size is not moved for that). It goes on only at a
 // size every stream fits: a move that one stream asks for and that takes
 // the size from an earlier stream's limits is taken back, and the run stops
 // with the message of the stream that asked for it. Returns 1 to go on,

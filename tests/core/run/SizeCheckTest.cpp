@@ -58,6 +58,27 @@ TEST(SizeByVelocity, CoolerStreamMovesUpUntilTheVelocityFits)
     EXPECT_GT(m.unit.SizeNo, 6);
 }
 
+// The reserve fan S3 added to a unit of size 6 at 12,000 m3/h: the supply
+// passes the first test (14500 m3/h) and its velocity fits, but the reserve
+// fan's configuration carries at most 11300 m3/h at size 6. The run stops
+// with the message that names the cause, at size 6, and F5 again says the same.
+TEST(SizeByVelocity, TheReserveFanConfigurationsLargestFlowStopsAtTheSize)
+{
+    Model m = test::SectionalFamilyUnit("12000", "");
+    SelectUnitSize(m, 0);
+    ASSERT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Both, test::CatalogueKey(46)}}));
+    ASSERT_EQ(m.sections.TwoTier, 1);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ScriptedPrompt prompt;
+        EXPECT_EQ(mnuRun_Click(m, prompt), RunOutcome::Stopped);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{kTooHigh});
+        EXPECT_EQ(m.unit.SizeNo, 6);
+        EXPECT_FALSE(m.run.CalcOk());
+        EXPECT_LE(std::stof(m.view.main.Text1[0].Text), 7.0f) << "the velocity fits size 6";
+    }
+}
+
 // Two streams of different flows: the size list, and the air-flow limits of
 // each size (least, largest without and with heat recovery, m3/h).
 struct SizeRow {
@@ -116,8 +137,11 @@ Model TwoStreamUnit(const TwoStreams& c)
 
 class SizeForTwoStreams : public ::testing::TestWithParam<TwoStreams> {};
 
-// The check goes on only at a size both streams fit, refuses where no size
-// fits both, and a second check of the unchanged unit ends as the first.
+// The check goes on only at a size both streams fit; it refuses where no
+// size fits both, and where a stream's flow is above the largest of the
+// size its velocity settles on (the size is not moved for the flow), at a
+// size the streams do not both fit. A second check of the unchanged unit
+// ends as the first.
 TEST_P(SizeForTwoStreams, GoesOnOnlyWhereBothFit)
 {
     const TwoStreams& c = GetParam();
@@ -125,22 +149,27 @@ TEST_P(SizeForTwoStreams, GoesOnOnlyWhereBothFit)
     Model m = TwoStreamUnit(c);
     bool anyFits = false;
     for (const SizeRow& row : kSizes) anyFits |= BothFit(c, row);
-    ASSERT_EQ(anyFits, c.refusal == nullptr) << "the case's own judgement";
+    // A stop for a flow above the size's largest may leave a larger size
+    // both fit; every other refusal is where none does.
+    const bool largestFlowStop = c.refusal != nullptr && std::string(c.refusal) == kTooHigh;
+    if (!largestFlowStop) {
+        ASSERT_EQ(anyFits, c.refusal == nullptr) << "the case's own judgement";
+    }
 
     ScriptedPrompt first;
     const std::uint8_t result = SizeByVelocity(m, first);
     EXPECT_EQ(m.unit.SizeNo, c.size) << ::testing::PrintToString(first.texts());
+    for (const SizeRow& row : kSizes) {
+        if (row.size == m.unit.SizeNo) {
+            EXPECT_EQ(BothFit(c, row), c.refusal == nullptr) << "the size the check ends at";
+        }
+    }
     if (c.refusal != nullptr) {
         EXPECT_EQ(result, 0);
         ASSERT_FALSE(first.texts().empty());
         EXPECT_EQ(first.texts().back(), c.refusal);
     } else {
         EXPECT_EQ(result, 1) << ::testing::PrintToString(first.texts());
-        for (const SizeRow& row : kSizes) {
-            if (row.size == m.unit.SizeNo) {
-                EXPECT_TRUE(BothFit(c, row));
-            }
-        }
     }
 
     ScriptedPrompt second;
@@ -183,12 +212,16 @@ const TwoStreams kTwoStreams[] = {
     // The exhaust crosses at 7.7 m/s at size 12; size 20 is too large for the supply.
     {"ExhaustAboveTheSupplysSize", Between::Cooler, 3, 8000, 30000, 12, kVelocity},
     // The exhaust's flow is above the largest of the size its velocity
-    // reaches: the size goes on up to one that carries it, which the supply fits.
-    {"ExhaustAboveTheLargestFlowOfItsVelocitysSize", Between::Cooler, 0, 12000, 36000, 25, nullptr},
-    {"ExhaustAboveTheLargestFlowOfTheSupplysSize", Between::Cooler, 0, 20000, 36000, 25, nullptr},
+    // reaches (35000 m3/h at size 20): the check stops there, though size 25
+    // would carry both.
+    {"ExhaustAboveTheLargestFlowOfItsVelocitysSize", Between::Cooler, 0, 12000, 36000, 20, kTooHigh},
+    {"ExhaustAboveTheLargestFlowOfTheSupplysSize", Between::Cooler, 0, 20000, 36000, 20, kTooHigh},
     // With heat recovery size 12 carries at most 23000 m3/h.
     {"RecoverySupplyAboveTheExhaustsSize", Between::SuspendedRecuperator, 4, 23750, 9750, 20, kTooLow},
     {"RecoveryBothFitASmallerSize", Between::SuspendedRecuperator, 4, 20000, 9750, 12, nullptr},
+    // Size 8 carries 21500 m3/h by the supply's first test, but only 17800
+    // with the recuperator between the tiers: the check stops at size 8.
+    {"RecoverySupplyAboveTheLargestFlowOfItsSize", Between::SuspendedRecuperator, 2, 20000, 9750, 8, kTooHigh},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flows, SizeForTwoStreams, ::testing::ValuesIn(kTwoStreams),
