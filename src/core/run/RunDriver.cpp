@@ -55,6 +55,8 @@ const LangText kPressureOutOfRange{"Свободный напор вне доп�
                                    "Free pressure is out of range! Calculation is stop!"};
 const LangText kPhantomSection{"В установке есть секции, которых нет в каталоге! Расчёт остановлен!",
                                "The unit holds sections that are not in the catalogue! Calculation is stop!"};
+const LangText kEmptyLowerTier{"На нижнем ярусе установки нет ни одной секции! Расчёт остановлен!",
+                               "The lower tier of the unit holds no section! Calculation is stop!"};
 constexpr const char* kPickSupply = "Выберите приточную установку. (Select air supply unit)";
 
 // The progress bar shows the state of the results a run leaves: full with
@@ -164,6 +166,19 @@ bool SectionsKnown(const Model& m, Prompt& prompt)
         return false;
     }
     return true;
+}
+
+// A sectional or compact unit stands on its lower tier (a section spanning
+// both tiers stands on it too): a unit whose sections all stand on the upper
+// tier, its lower ones deleted, has no air path the run calculates, and the
+// run stops before any of its steps. False when it stops.
+bool LowerTierHeld(const Model& m, Prompt& prompt)
+{
+    if (!Traits(m).sectionList) return true;
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (m.sections.SecTier[i] == 0 || m.sections.SecTier[i] == 2) return true;
+    Warn(prompt, kEmptyLowerTier.In(m.unit.LangEng));
+    return false;
 }
 
 // Flow boxes below `least` m3/h become `least`; sides 0 .. last.
@@ -507,7 +522,8 @@ bool RunStarts(Model& m, Prompt& prompt)
     ClearElementWarnings(m);
     m.run.HeatChkOff = 0;
     RepairInputs(m);
-    if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt) || !UnitListsChosen(m, prompt)) return false;
+    if (!InputsFit(m, prompt) || !SectionsKnown(m, prompt) || !LowerTierHeld(m, prompt) || !UnitListsChosen(m, prompt))
+        return false;
     if (!CatalogueReadsWhole(m, prompt)) {
         EndCatalogueValues(m);
         return false;

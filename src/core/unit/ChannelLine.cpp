@@ -42,7 +42,7 @@ void PutChannelElement(Model& m, int p, const ChannelElement& v)
 ChannelDeleteResult DeleteChannelElement(Model& m, Prompt& prompt)
 {
     const int code = m.sections.SecType[m.sections.CurSec];
-    if (code == duct::kFan || code == duct::kMonoblock) {
+    if (duct::IsFan(code)) {
         prompt.Show(kNoFanDelete.In(m.unit.LangEng), PromptIcon::Critical);
         return ChannelDeleteResult::Refused;
     }

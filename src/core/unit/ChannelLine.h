@@ -33,8 +33,8 @@ struct ChannelElement {
 ChannelElement TakeChannelElement(const Model& m, int p);
 void PutChannelElement(Model& m, int p, const ChannelElement& v);
 
-// Deletes the element at CurSec: the fan (5) and the fan unit (10) are
-// refused with "Вентилятор удалять нельзя!"; the elements behind move one
+// Deletes the element at CurSec: every line's fan (5, 12) and the fan unit
+// (10) are refused with "Вентилятор удалять нельзя!"; the elements behind move one
 // place up with their data and confirmed flags; the line is redrawn, the
 // results invalidated and the duct variant decided again.
 enum class ChannelDeleteResult { Done, Refused };

@@ -100,21 +100,16 @@ MovePlan PlanMove(const Model& m, int direction)
     return {true, r};
 }
 
-// A move past a section spanning both tiers: the section is placed beside
-// the tier's first or last section and the layout starts from there.
-void JumpPastTwoTierSection(Model& m, int direction)
+// A move past the section `passed`, which spans both tiers: the section
+// starts 30 mm before the start (left) or the end (right) of the one passed,
+// so that the layout puts it right beside that section, between it and its
+// neighbour on the other side, as a move past any section does.
+void JumpPastTwoTierSection(Model& m, int direction, int passed)
 {
     const int cur = m.sections.CurSec;
-    const int tier = m.sections.SecTier[cur];
-    if (direction == 0) {
-        m.sections.SecShift[cur] = 0;
-        m.sections.SecX2[cur] = m.sections.SecX1[m.sections.TierFirst[tier]] - 30;
-        m.sections.SecX1[cur] = m.sections.SecX2[cur] - m.sections.SecL[cur];
-    } else {
-        m.sections.SecShift[cur] = 1;
-        m.sections.SecX1[cur] = m.sections.SecX2[m.sections.TierLast[tier]] - 30;
-        m.sections.SecX2[cur] = m.sections.SecX1[cur] + m.sections.SecL[cur];
-    }
+    m.sections.SecShift[cur] = direction == 0 ? 0 : 1;
+    m.sections.SecX1[cur] = (direction == 0 ? m.sections.SecX1[passed] : m.sections.SecX2[passed]) - 30;
+    m.sections.SecX2[cur] = m.sections.SecX1[cur] + m.sections.SecL[cur];
 }
 
 std::uint8_t Wrapped(int position, int count)
@@ -144,7 +139,7 @@ EditResult Move(Model& m, int direction)
     const MovePlan plan = PlanMove(m, direction);
     if (!plan.allowed) return EditResult::Beep;
     const bool pastTwoTier = plan.neighbour != 0 && m.sections.SecTier[plan.neighbour] == 2;
-    if (pastTwoTier) JumpPastTwoTierSection(m, direction);
+    if (pastTwoTier) JumpPastTwoTierSection(m, direction, plan.neighbour);
 
     m.sections.SecFrom = m.sections.CurSec;
     if (m.sections.TwoTier == 0) m.sections.CurSec = Wrapped(m.sections.CurSec + step, m.sections.NSec);
@@ -153,7 +148,7 @@ EditResult Move(Model& m, int direction)
 
     DataCh(m, Invalidation::UserChange);
     // The layout puts the moved section in its place (past a section spanning
-    // both tiers, at the tier's end), and the section stays selected there.
+    // both tiers, right beside it), and the section stays selected there.
     // While the windows are being filled the redraw lays nothing out.
     m.sections.LayoutOk = 0;
     if (m.run.FormFill != 1) m.sections.CurSec = static_cast<std::uint8_t>(ReLayoutFollowing(m, m.sections.CurSec));

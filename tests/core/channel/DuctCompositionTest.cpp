@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "channel/DuctComposition.h"
 #include "channel/ElementWindow.h"
 #include "core/channel/ChannelFixture.h"
@@ -185,6 +188,24 @@ TEST(ChannelDelete, RefusesTheFanAndMovesTheRestUp)
     b.unit.LangEng = 1;
     mnuDel_Click(b, prompt);
     EXPECT_EQ(prompt.shown.back().text, "You can not delete fan!");
+}
+
+// Every line keeps its fan from deletion: each family's fan code, the
+// second rectangular line's own among them.
+TEST(ChannelDelete, EveryLineKeepsItsFan)
+{
+    struct Line {
+        int family, fan;
+    };
+    for (const Line& line : {Line{1, duct::kMonoblock}, Line{3, duct::kFan}, Line{6, duct::kFan6}, Line{7, duct::kFan}}) {
+        SCOPED_TRACE(line.family);
+        Model m = DuctLine(line.family, {duct::kFilter, duct::kHeater, line.fan});
+        ScriptedPrompt prompt;
+        m.sections.CurSec = 3;
+        EXPECT_EQ(mnuDel_Click(m, prompt), EditResult::Refused);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Вентилятор удалять нельзя!"});
+        EXPECT_EQ(Codes(m), (std::vector<int>{duct::kFilter, duct::kHeater, line.fan}));
+    }
 }
 
 TEST(ChannelDelete, LastElementsAndEmptyLines)

@@ -95,6 +95,37 @@ TEST_F(MovedSections, ASectionJumpingPastTheRegeneratorStaysSelected)
     EXPECT_LT(m.sections.SecX1[At(code)], m.sections.SecX1[At(kRotaryR4, 2)]) << testing::PrintToString(LowerTier());
 }
 
+// A move past R4 passes R4 alone, from either side, and the opposite move
+// gives the unit back: the lower tier's order and the designation.
+TEST_F(MovedSections, AMovePastTheRegeneratorPassesItAloneAndTheOppositeMoveGivesTheUnitBack)
+{
+    Add({Node(Tree::Lower, kBagFilterF4), Node(Tree::Lower, kHeaterN1)});
+    Add({Node(Tree::Both, kRotaryR4), Node(Tree::Upper, kBagFilterF4), Node(Tree::Upper, section::kFan)});
+    Add({Node(Tree::Lower, kLongEmptyP2), Node(Tree::Lower, kSilencerH1)});
+    const std::vector<int> before = LowerTier();
+    const std::string designation = Designation();
+    const auto r4 = std::find(before.begin(), before.end(), kRotaryR4);
+    ASSERT_TRUE(r4 != before.end() && r4 != before.begin() && r4 + 1 != before.end()) << testing::PrintToString(before);
+    struct Move {
+        int code;
+        EditResult (*there)(Model&), (*back)(Model&);
+    };
+    for (const Move move : {Move{*(r4 - 1), mnuMoveR_Click, mnuMoveL_Click}, Move{*(r4 + 1), mnuMoveL_Click, mnuMoveR_Click}}) {
+        SCOPED_TRACE(move.code);
+        std::vector<int> passed = before;
+        const auto at = std::find(passed.begin(), passed.end(), move.code);
+        std::iter_swap(at, std::find(passed.begin(), passed.end(), kRotaryR4));
+        m.sections.CurSec = static_cast<std::uint8_t>(At(move.code));
+        ASSERT_EQ(move.there(m), EditResult::Done);
+        EXPECT_EQ(LowerTier(), passed);
+        EXPECT_EQ(Selected(), move.code);
+        ASSERT_EQ(move.back(m), EditResult::Done);
+        EXPECT_EQ(LowerTier(), before);
+        EXPECT_EQ(Selected(), move.code);
+        EXPECT_EQ(Designation(), designation);
+    }
+}
+
 // At 22,000 m3/h on both tiers the run raises the size and chooses fans
 // whose sections it lengthens; the upper tier then overhangs. The stop
 // gives the sections their catalogue length back, so the message names the
