@@ -441,7 +441,9 @@ TEST(Move, PastTheTwoTierSectionToTheOtherSide)
         int shift;
     };
     // Lower tier: filter 0..1000, recuperator 1000..2500, fan 2500..3600.
-    for (const Case& c : {Case{true, 3, 0 - 30 - 1100, 0}, Case{false, 1, 3600 - 30, 1}}) {
+    // The moved section starts 30 mm before the start (left) or the end
+    // (right) of the recuperator, and passes it alone.
+    for (const Case& c : {Case{true, 3, 1000 - 30, 0}, Case{false, 1, 2500 - 30, 1}}) {
         SCOPED_TRACE(c.left ? "left" : "right");
         Model m;
         Prepare(m, {{3, 0, 0}, {44, 2, 1000}, {13, 0, 2500}, {3, 1, 2500}, {13, 1, 0}});
@@ -457,9 +459,12 @@ TEST(Move, PastTheTwoTierSectionToTheOtherSide)
 
         m.run.FormFill = 0;
         ReLayout(m);
-        const int moved = c.left ? 1 : 3; // the moved section's place in air-path order
+        // Air-path order: filter, fan, recuperator after the move left;
+        // recuperator, filter, fan after the move right.
+        constexpr int moved = 2;
         EXPECT_EQ(m.sections.SecType[moved], c.left ? 13 : 3);
         EXPECT_EQ(m.sections.SecShift[moved], c.shift);
+        EXPECT_EQ(m.sections.SecType[c.left ? 1 : 3], c.left ? 3 : 13) << "the section beyond stays beyond";
     }
 }
 
