@@ -193,7 +193,7 @@ std::optional<CataloguePlace> FirstElementWithoutDrops(OpenedTables& tables, Rec
     ScanFirst(sections, RowCounter::Bits16, [&](const Recordset& row) {
         for (const std::string& element : ElementsOfRow(row, d))
             if (DropsOfItsOwn(element) && !held.contains(element))
-                fault = CataloguePlace{t.table, 0, drop_column::kDesignation, d.table, 0, -1, element};
+                fault = KeyLacking(t.table, drop_column::kDesignation, element, d.table);
         return fault.has_value();
     }, [](const Recordset&) {});
     return fault;

@@ -24,6 +24,17 @@ std::vector<std::string> SizesOffered(OpenedTables& tables, const OfferedSizes& 
     return positions;
 }
 
+// The largest key a key column names: its mostKey, or, for a column that
+// has none, the largest key a row holds (the values are within their
+// bounds already, whole numbers).
+int MostKeyNamed(Recordset* rs, int column, const BoundColumn& c)
+{
+    if (c.mostKey > 0) return c.mostKey;
+    double most = 0;
+    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& row) { most = std::max(most, FieldNumber(row, column)); });
+    return static_cast<int>(most);
+}
+
 } // namespace
 
 std::optional<CataloguePlace> FirstRepeatedKey(Recordset* rs, const TableBounds& t)
@@ -103,12 +114,12 @@ std::optional<CataloguePlace> FirstOfferedElementLacking(OpenedTables& tables, R
     const std::set<std::string> heldKinds(kinds.begin(), kinds.end()), heldSizes(sizes.begin(), sizes.end());
     for (const OfferedSizes& o : e.sizes)
         for (const std::string& size : SizesOffered(tables, o)) {
-            if (!heldSizes.contains(size)) return CataloguePlace{t.table, 0, e.size, o.table, 0, -1, size};
+            if (!heldSizes.contains(size)) return KeyLacking(t.table, e.size, size, o.table);
             for (const OfferedElement& element : e.offered) {
                 const std::string kind = NumberKey(element.kind), entry = NumberKey(element.entry);
                 if (held.contains(kind + "\x02" + size + "\x02" + entry)) continue;
-                if (!heldKinds.contains(kind)) return CataloguePlace{t.table, 0, e.kind, {}, 0, -1, kind};
-                return CataloguePlace{t.table, 0, e.entry, {}, 0, -1, entry};
+                if (!heldKinds.contains(kind)) return KeyLacking(t.table, e.kind, kind);
+                return KeyLacking(t.table, e.entry, entry);
             }
         }
     return std::nullopt;
@@ -120,8 +131,8 @@ std::optional<CataloguePlace> FirstKeyNotHeld(Recordset* rs, const TableBounds& 
     if (column == t.columns.end()) return std::nullopt;
     const std::vector<std::string> keys = ColumnKeys(rs, t.everyKey);
     const std::set<std::string> held(keys.begin(), keys.end());
-    for (int key = LeastKey(*column); key <= column->mostKey; ++key)
-        if (!held.contains(NumberKey(key))) return CataloguePlace{t.table, 0, t.everyKey, {}, 0, -1, std::to_string(key)};
+    for (int key = LeastKey(*column), most = MostKeyNamed(rs, t.everyKey, *column); key <= most; ++key)
+        if (!held.contains(NumberKey(key))) return KeyLacking(t.table, t.everyKey, std::to_string(key));
     return std::nullopt;
 }
 
@@ -142,7 +153,7 @@ std::optional<CataloguePlace> FirstOfferedSizeUnlisted(OpenedTables& tables, Rec
     for (std::size_t r = 0; r < offered.size(); ++r) {
         if (listed.contains({offered[r], offeredSizes[r]})) continue;
         if (listedModels.contains(offered[r])) return CataloguePlace{t.table, 0, l.size, l.offeringTable};
-        if (declared(offered[r])) return CataloguePlace{t.table, 0, l.model, l.offeringTable, 0, -1, offered[r]};
+        if (declared(offered[r])) return KeyLacking(t.table, l.model, offered[r], l.offeringTable);
     }
     if (Recordset* rowTable = l.byRows.table ? tables.Open(l.byRows.table) : nullptr) {
         const std::vector<std::string> rows = ColumnKeys(rs, l.byRows.rows);
@@ -153,7 +164,7 @@ std::optional<CataloguePlace> FirstOfferedSizeUnlisted(OpenedTables& tables, Rec
             if (!declared(kept[k])) continue;
             for (std::size_t r = 0; r < offered.size(); ++r)
                 if (offered[r] == kept[k] && !listedRows.contains(kept[k] + "\x02" + offeredSizes[r] + "\x02" + keys[k]))
-                    return CataloguePlace{t.table, 0, l.byRows.rows, l.byRows.table, 0, -1, keys[k]};
+                    return KeyLacking(t.table, l.byRows.rows, keys[k], l.byRows.table);
         }
     }
     return std::nullopt;

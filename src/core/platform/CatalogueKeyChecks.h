@@ -38,7 +38,8 @@ std::optional<CataloguePlace> FirstKindLackingASize(Recordset* rs, const TableBo
 // size: a size no row holds, a kind no row holds, or the element's entry.
 std::optional<CataloguePlace> FirstOfferedElementLacking(OpenedTables& tables, Recordset* rs, const TableBounds& t);
 
-// The first key from the least to the largest of its column that no row holds.
+// The first key from the least to the largest of its column (its mostKey,
+// or the largest a row holds where the column has none) that no row holds.
 std::optional<CataloguePlace> FirstKeyNotHeld(Recordset* rs, const TableBounds& t);
 
 // A model the table lists at some size and not at a size whose sections

@@ -1,5 +1,6 @@
 #include "platform/CatalogueSoundChecks.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -36,12 +37,11 @@ std::optional<CataloguePlace> FirstSpectrumOutOfOrder(Recordset* rs, const Table
     return CataloguePlace{t.table, row, column};
 }
 
-// The first row of "Acoustics" whose band does not start above the end of
-// the band before it, of the same code and compact fan (`leftOut` false);
-// or (`leftOut`) that leaves a speed between them, starting more than
-// 1 rpm above that end, or starts a run of bands above no speed, so that
-// the speeds below it fall in none.
-std::optional<CataloguePlace> FirstSpeedBandOutOfOrder(Recordset* rs, const TableBounds& t, bool leftOut)
+// The first row of "Acoustics" whose band `misplaced` judges out of order:
+// it is told whether the row follows a band of the same code and compact
+// fan, the speed the row's band starts at and the end of the band before.
+std::optional<CataloguePlace> FirstSpeedBandMisplaced(
+    Recordset* rs, const TableBounds& t, const std::function<bool(bool after, double lowest, double highestBefore)>& misplaced)
 {
     using namespace speed_band_column;
     std::string run;
@@ -52,13 +52,33 @@ std::optional<CataloguePlace> FirstSpeedBandOutOfOrder(Recordset* rs, const Tabl
             const std::string rowRun = KeyText(r.Field(kCode)) + "\x02" + KeyText(r.Field(kCompactFan));
             const double lowest = FieldNumber(r, kLowestSpeed);
             const bool after = row > 1 && rowRun == run;
-            const bool fault = !leftOut ? after && !(lowest > highest) : after ? lowest > highest + 1 : lowest != 0;
+            const bool fault = misplaced(after, lowest, highest);
             run = rowRun;
             highest = FieldNumber(r, kHighestSpeed);
             return fault;
         }, [](const Recordset&) {}))
         return std::nullopt;
     return CataloguePlace{t.table, row, kLowestSpeed};
+}
+
+// The first row of "Acoustics" whose band does not start above the end of
+// the band before it, of the same code and compact fan: the readers take
+// the first band a speed is in, and the later one would hold none.
+std::optional<CataloguePlace> FirstSpeedBandOverlapping(Recordset* rs, const TableBounds& t)
+{
+    return FirstSpeedBandMisplaced(rs, t, [](bool after, double lowest, double highestBefore) {
+        return after && !(lowest > highestBefore);
+    });
+}
+
+// The first row of "Acoustics" that leaves a speed between its band and the
+// one before it, starting more than 1 rpm above that band's end, or that
+// starts a run of bands above no speed: the speeds left out fall in none.
+std::optional<CataloguePlace> FirstSpeedLeftOut(Recordset* rs, const TableBounds& t)
+{
+    return FirstSpeedBandMisplaced(rs, t, [](bool after, double lowest, double highestBefore) {
+        return after ? lowest > highestBefore + 1 : lowest != 0;
+    });
 }
 
 // The first row of "Acoustic" out of its fan's block of six: a position
@@ -100,8 +120,8 @@ std::optional<CataloguePlace> FirstSoundRowOutOfOrder(Recordset* rs, const Table
     switch (t.soundOrder) {
     case SoundRowOrder::SpectraBySpeed: return FirstSpectrumOutOfOrder(rs, t);
     case SoundRowOrder::SpeedBands:
-        if (auto fault = FirstSpeedBandOutOfOrder(rs, t, false)) return fault;
-        return FirstSpeedBandOutOfOrder(rs, t, true);
+        if (auto fault = FirstSpeedBandOverlapping(rs, t)) return fault;
+        return FirstSpeedLeftOut(rs, t);
     case SoundRowOrder::SixRowsPerFan: return FirstSoundRowOutOfBlock(rs, t);
     case SoundRowOrder::None: break;
     }
@@ -125,7 +145,7 @@ std::optional<CataloguePlace> FirstSpeedUncovered(OpenedTables& tables, Recordse
         const std::optional<std::string> wheelClass = WheelClass(wheel.Field(t.speeds.model));
         if (!wheelClass) return false; // a wheel of no class has no sound, which the run tells
         const auto at = reach.find(*wheelClass);
-        if (at == reach.end()) fault = CataloguePlace{t.table, 0, kCode, t.speeds.table, 0, -1, *wheelClass};
+        if (at == reach.end()) fault = KeyLacking(t.table, kCode, *wheelClass, t.speeds.table);
         else if (at->second.first < FieldNumber(wheel, t.speeds.largestSpeed))
             fault = CataloguePlace{t.table, at->second.second, kHighestSpeed, t.speeds.table};
         return fault.has_value();

@@ -15,7 +15,7 @@ std::optional<CataloguePlace> FirstSoundRowOutOfOrder(Recordset* rs, const Table
 // The first wheel whose class's speed bands do not reach its largest speed:
 // a class with no band is named by its key, one whose bands end below the
 // speed at its last band's end, against the wheel table. The bands run from
-// no speed on without a speed between two (FirstSpeedBandOutOfOrder).
+// no speed on without a speed between two (FirstSpeedLeftOut).
 std::optional<CataloguePlace> FirstSpeedUncovered(OpenedTables& tables, Recordset* rs, const TableBounds& t);
 
 } // namespace qo

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,8 +24,11 @@
 #include "core/run/DamagedRunVerdict.h"
 #include "core/run/FamilyRuns.h"
 #include "core/support/CatalogueCopy.h"
+#include "core/support/TempCatalogue.h"
 #include "core/support/Watchdog.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueVerdict.h"
+#include "platform/SeriesColumns.h"
 
 namespace qo {
 namespace {
@@ -116,8 +120,6 @@ bool FanSound(const std::string& shown)
 }
 
 constexpr OfferTakenAway kOffersTakenAway[] = {
-    {"Frq.db", "frq", "a drive variant without a ranking is never taken, as one ranked 0", NoneOf},
-    {"Frq.db", "Dir", "a drive variant without a ranking is never taken, as one ranked 0", NoneOf},
     {"COQ.db", "COQ", "the series' last models gone: it offers fewer", VariantListShown},
     {"QJDY.db", "DY", "the series' last models gone: it offers fewer", VariantListShown},
     {"Qo.db", "Acoustics2", "a spectrum kept at fewer speeds, read between those it keeps", NoneOf},
@@ -222,6 +224,37 @@ std::string KeyedTableName(const ::testing::TestParamInfo<std::size_t>& info)
 
 INSTANTIATE_TEST_SUITE_P(BuiltCatalogue, KeyDeleted, ::testing::Range<std::size_t>(0, KeyedTables().size()), KeyedTableName);
 
+// A key deleted whole that no sample unit reads, so that the runs above
+// show the same whether the check names it or not: the catalogue check
+// refuses the file, naming the table, the key column and the key.
+struct UnreadKeyDeleted {
+    const char* db;
+    const char* sql;
+    CataloguePlace fault;
+    friend void PrintTo(const UnreadKeyDeleted& d, std::ostream* os) { *os << d.db << ".db: " << d.sql; }
+};
+
+class UnreadKeyDeletion : public ::testing::TestWithParam<UnreadKeyDeleted> {};
+
+TEST_P(UnreadKeyDeletion, IsRefusedNamingTheTableAndKey)
+{
+    const test::TempCatalogue folder;
+    folder.CopySample(GetParam().db);
+    folder.Build(GetParam().db, GetParam().sql);
+    const CatalogueVerdict verdict = CheckedCatalogue(folder.path(), GetParam().db);
+    EXPECT_EQ(verdict.state, CatalogueState::Damaged);
+    EXPECT_EQ(verdict.fault, GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltCatalogue, UnreadKeyDeletion, ::testing::Values(
+    // The last silencer row a line's duct size may read.
+    UnreadKeyDeleted{"VOV", "DELETE FROM \"SGa\" WHERE f2 = 12;", KeyLacking("SGa", silencer_column::kRow, "12")},
+    UnreadKeyDeleted{"VIR", "DELETE FROM \"SGa\" WHERE f2 = 12;", KeyLacking("SGa", silencer_column::kRow, "12")},
+    // The round line's return valve, which no sample line holds.
+    UnreadKeyDeleted{"VIR", "DELETE FROM \"Mass\" WHERE f2 = 13;", KeyLacking("Mass", mass_column::kCode, "13")},
+    // The ranking of a drive variant between two ranked ones.
+    UnreadKeyDeleted{"Frq", "DELETE FROM \"frq\" WHERE f1 = 21;", KeyLacking("frq", ranking_column::kVariant, "21")},
+    UnreadKeyDeleted{"Frq", "DELETE FROM \"Dir\" WHERE f1 = 11;", KeyLacking("Dir", ranking_column::kVariant, "11")}));
+
 } // namespace
 } // namespace qo
-
