@@ -10,13 +10,15 @@
 // run right with what the catalogue still offers. Checking a file costs
 // little and a run much: every deletion is checked, and only those the
 // check accepts are run.
+// A key no sample unit reads the runs cannot tell gone; the check's verdict
+// on such deletions is pinned in core/platform/CatalogueDamagePlaceTest.cpp
+// (KeysNoSampleUnitReads).
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <chrono>
 #include <cstddef>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,11 +26,8 @@
 #include "core/run/DamagedRunVerdict.h"
 #include "core/run/FamilyRuns.h"
 #include "core/support/CatalogueCopy.h"
-#include "core/support/TempCatalogue.h"
 #include "core/support/Watchdog.h"
-#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueVerdict.h"
-#include "platform/SeriesColumns.h"
 
 namespace qo {
 namespace {
@@ -224,37 +223,6 @@ std::string KeyedTableName(const ::testing::TestParamInfo<std::size_t>& info)
 
 INSTANTIATE_TEST_SUITE_P(BuiltCatalogue, KeyDeleted, ::testing::Range<std::size_t>(0, KeyedTables().size()), KeyedTableName);
 
-// A key deleted whole that no sample unit reads, so that the runs above
-// show the same whether the check names it or not: the catalogue check
-// refuses the file, naming the table, the key column and the key.
-struct UnreadKeyDeleted {
-    const char* db;
-    const char* sql;
-    CataloguePlace fault;
-    friend void PrintTo(const UnreadKeyDeleted& d, std::ostream* os) { *os << d.db << ".db: " << d.sql; }
-};
-
-class UnreadKeyDeletion : public ::testing::TestWithParam<UnreadKeyDeleted> {};
-
-TEST_P(UnreadKeyDeletion, IsRefusedNamingTheTableAndKey)
-{
-    const test::TempCatalogue folder;
-    folder.CopySample(GetParam().db);
-    folder.Build(GetParam().db, GetParam().sql);
-    const CatalogueVerdict verdict = CheckedCatalogue(folder.path(), GetParam().db);
-    EXPECT_EQ(verdict.state, CatalogueState::Damaged);
-    EXPECT_EQ(verdict.fault, GetParam().fault);
-}
-
-INSTANTIATE_TEST_SUITE_P(BuiltCatalogue, UnreadKeyDeletion, ::testing::Values(
-    // The last silencer row a line's duct size may read.
-    UnreadKeyDeleted{"VOV", "DELETE FROM \"SGa\" WHERE f2 = 12;", KeyLacking("SGa", silencer_column::kRow, "12")},
-    UnreadKeyDeleted{"VIR", "DELETE FROM \"SGa\" WHERE f2 = 12;", KeyLacking("SGa", silencer_column::kRow, "12")},
-    // The round line's return valve, which no sample line holds.
-    UnreadKeyDeleted{"VIR", "DELETE FROM \"Mass\" WHERE f2 = 13;", KeyLacking("Mass", mass_column::kCode, "13")},
-    // The ranking of a drive variant between two ranked ones.
-    UnreadKeyDeleted{"Frq", "DELETE FROM \"frq\" WHERE f1 = 21;", KeyLacking("frq", ranking_column::kVariant, "21")},
-    UnreadKeyDeleted{"Frq", "DELETE FROM \"Dir\" WHERE f1 = 11;", KeyLacking("Dir", ranking_column::kVariant, "11")}));
-
 } // namespace
 } // namespace qo
+
