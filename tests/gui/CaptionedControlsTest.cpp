@@ -10,7 +10,7 @@
 #include "InfoWindow.h"
 #include "LoadedMainWindow.h"
 #include "PropertiesWindow.h"
-#include "QuietCatalogueHost.h"
+#include "core/support/QuietCatalogueHost.h"
 #include "SectionCatalogueWindow.h"
 #include "SettingsWindow.h"
 #include "texts/Captions.h"

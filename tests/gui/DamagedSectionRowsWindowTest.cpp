@@ -38,7 +38,7 @@ struct DamagedSectionRowsWindow : ::testing::Test {
         window.resize(1300, 900);
     }
 
-    int DrawingInk() const { return test::InkOf(window.findChild<QWidget*>(QStringLiteral("Picture1"))->grab().toImage()).dark; }
+    int DrawingInk() const { return test::InkCountOf(window.findChild<QWidget*>(QStringLiteral("Picture1"))->grab().toImage()).dark; }
     int Rows(const char* grid) const { return window.findChild<QTableWidget*>(QString::fromLatin1(grid))->rowCount(); }
     QString Box(const char* name) const { return window.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); }
 

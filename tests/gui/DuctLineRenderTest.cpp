@@ -20,8 +20,8 @@
 namespace qo {
 namespace {
 
-using test::Ink;
-using test::InkOf;
+using test::InkCount;
+using test::InkCountOf;
 
 // Damper, pocket filter, fan with two inserts, silencer; or a round line of
 // damper, water heater, fan, silencer and return valve. The filter selected.
@@ -64,7 +64,7 @@ TEST(DuctLineRender, LinesAreDrawnInBothStyles)
                           {7, 0, "duct-round"},       {7, 5, "duct-round-tiles"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const Ink ink = InkOf(RenderLine(Line(c.family, c.edition), gui::TilePicture, c.file));
+        const InkCount ink = InkCountOf(RenderLine(Line(c.family, c.edition), gui::TilePicture, c.file));
         EXPECT_GT(ink.dark, 2000) << "outlines, symbols and arrows";
         EXPECT_GT(ink.red, 100) << "the selected filter";
         if (c.edition == 5) {
@@ -76,7 +76,7 @@ TEST(DuctLineRender, LinesAreDrawnInBothStyles)
 TEST(DuctLineRender, MissingPictogramsLeaveTheRestOfTheLine)
 {
     for (int family : {3, 7}) {
-        const Ink ink = InkOf(RenderLine(Line(family, 5), [](const std::string&) { return QImage(); }, "duct-no-pictograms"));
+        const InkCount ink = InkCountOf(RenderLine(Line(family, 5), [](const std::string&) { return QImage(); }, "duct-no-pictograms"));
         EXPECT_GT(ink.dark, 2000) << family;
         EXPECT_EQ(ink.orange, 0) << family;
     }
@@ -118,7 +118,7 @@ TEST_F(DuctDrawingWindow, ClickKeyAndTooltipOnTheLine)
     EXPECT_EQ(m.sections.CurSec, 1);
     const QImage shown = line->grab().toImage();
     shown.save(QStringLiteral(QO_TEST_OUTPUT_DIR "/duct-window.png"));
-    EXPECT_GT(InkOf(shown).red, 100);
+    EXPECT_GT(InkCountOf(shown).red, 100);
 
     QHelpEvent help(QEvent::ToolTip, Over(2), line->mapToGlobal(Over(2)));
     QApplication::sendEvent(line, &help);

@@ -7,13 +7,13 @@
 
 namespace qo::test {
 
-struct Ink {
+struct InkCount {
     int dark = 0, red = 0, blue = 0, orange = 0;
 };
 
-inline Ink InkOf(const QImage& image)
+inline InkCount InkCountOf(const QImage& image)
 {
-    Ink ink;
+    InkCount ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor p = image.pixelColor(x, y);

@@ -12,7 +12,7 @@
 
 #include "LoadedMainWindow.h"
 #include "MainWindow.h"
-#include "QuietCatalogueHost.h"
+#include "core/support/QuietCatalogueHost.h"
 #include "SectionCatalogueWindow.h"
 #include "catalogue/NewUnitWizard.h"
 #include "core/run/CompactUnits.h"

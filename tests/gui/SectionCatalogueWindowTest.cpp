@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "QuietCatalogueHost.h"
+#include "core/support/QuietCatalogueHost.h"
 #include "SectionCatalogueWindow.h"
 #include "core/catalogue/FakeSections.h"
 

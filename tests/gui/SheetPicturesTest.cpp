@@ -43,7 +43,7 @@ TEST_F(PrintedPictures, TheGreySectionalSheetShowsTheTilePictograms)
     window.mnuU_Click(0);
     window.RunCommand("mnuRun");
     ASSERT_EQ(m.run.CalcOk(), 1);
-    EXPECT_GT(test::InkOf(FirstPage("grey-two-page-sectional")).orange, 300);
+    EXPECT_GT(test::InkCountOf(FirstPage("grey-two-page-sectional")).orange, 300);
 }
 
 TEST_F(PrintedPictures, TheGreyRoundDuctLineSheetShowsTheTilePictograms)
@@ -53,7 +53,7 @@ TEST_F(PrintedPictures, TheGreyRoundDuctLineSheetShowsTheTilePictograms)
     window.mnuU_Click(7);
     window.RunCommand("mnuRun");
     ASSERT_EQ(m.run.CalcOk(), 1);
-    EXPECT_GT(test::InkOf(FirstPage("grey-two-page-round-line")).orange, 300);
+    EXPECT_GT(test::InkCountOf(FirstPage("grey-two-page-round-line")).orange, 300);
 }
 
 } // namespace

@@ -18,8 +18,8 @@
 namespace qo {
 namespace {
 
-using test::Ink;
-using test::InkOf;
+using test::InkCount;
+using test::InkCountOf;
 
 QImage RenderUnit(const Model& m, const char* file)
 {
@@ -42,11 +42,11 @@ TEST(UnitDrawingRender, ReferenceUnitsAreDrawnInBothStyles)
     tiles.unit.OfficeIdx = 5;
     Case cases[] = {{"unit-sectional-two-tier", test::EighteenSectionTwoTierUnit()},
                     {"unit-sectional-tiles", std::move(tiles)},
-                    {"unit-compact-side", test::CompactUnit(0)},
-                    {"unit-compact-bottom", test::CompactUnit(1)}};
+                    {"unit-compact-side", test::OneTierCompactUnit(0)},
+                    {"unit-compact-bottom", test::OneTierCompactUnit(1)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const Ink ink = InkOf(RenderUnit(c.m, c.file));
+        const InkCount ink = InkCountOf(RenderUnit(c.m, c.file));
         EXPECT_GT(ink.dark, 3000) << "casings, symbols and dimensions";
         EXPECT_GT(ink.red, 50) << "the selected section";
         EXPECT_GT(ink.blue, 20) << "supply numbers and arrows";
@@ -79,7 +79,7 @@ struct Started {
         window.ShowModel();
         const QImage shown = window.grab().toImage();
         shown.save(QStringLiteral(QO_TEST_OUTPUT_DIR "/%1.png").arg(QString::fromLatin1(file)));
-        EXPECT_GT(InkOf(window.findChild<QWidget*>(QStringLiteral("Picture1"))->grab().toImage()).dark, 1000) << file;
+        EXPECT_GT(InkCountOf(window.findChild<QWidget*>(QStringLiteral("Picture1"))->grab().toImage()).dark, 1000) << file;
     }
 };
 
@@ -89,8 +89,8 @@ TEST(UnitDrawingRender, TheMainWindowShowsTheReferenceUnits)
     Model twoTier = test::EighteenSectionTwoTierUnit();
     twoTier.sections.CurSec = 7;
     s.Show(twoTier, "window-sectional-two-tier");
-    s.Show(test::CompactUnit(0), "window-compact-side");
-    s.Show(test::CompactUnit(1), "window-compact-bottom");
+    s.Show(test::OneTierCompactUnit(0), "window-compact-side");
+    s.Show(test::OneTierCompactUnit(1), "window-compact-bottom");
 }
 
 TEST(UnitDrawingRender, AClickOnTheDrawingSelectsTheSectionUnderIt)
@@ -106,7 +106,7 @@ TEST(UnitDrawingRender, AClickOnTheDrawingSelectsTheSectionUnderIt)
     auto* picture = window.findChild<QWidget*>(QStringLiteral("Picture1"));
     const QImage shown = picture->grab().toImage();
     shown.save(QStringLiteral(QO_TEST_OUTPUT_DIR "/unit-main-window.png"));
-    EXPECT_GT(InkOf(shown).dark, 1000);
+    EXPECT_GT(InkCountOf(shown).dark, 1000);
 
     // Where the heater's middle lies on the surface, painted the same way.
     QImage same(picture->size(), QImage::Format_RGB32);

@@ -4,11 +4,14 @@
 // the files after it in its group, and all the groups' anonymous namespaces
 // are one namespace. A namesake there can make a call pick another file's
 // overload without a warning. So within one folder:
-//   - no two .cpp files define the same name at namespace scope (a function,
-//     variable, type or alias; in an anonymous namespace, static, or not);
-//     files may declare one alias alike or bring in one name alike;
-//   - no .cpp file has a using-directive at namespace scope, nor leaves a
-//     macro defined.
+//   - no two files (.cpp files and headers) define the same name at
+//     namespace scope (a function, variable, type or alias; in an anonymous
+//     namespace, static, or not); files may declare one alias alike or
+//     bring in one name alike;
+//   - no file has a using-directive at namespace scope, nor leaves a macro
+//     defined.
+// And a header reaches every file that includes it, whatever its folder: no
+// two headers of the folders define the same name in the same namespace.
 // Qualified definitions (Class::Member, ns::Function) are not names of the
 // file. A folder's files are checked whichever group they fall into.
 //
@@ -26,6 +29,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -212,6 +216,19 @@ std::size_t SkipPreamble(const Statement& s)
     }
 }
 
+// True when a block follows the parameter list that opens at s[open]: a
+// function's body, not a default argument's braces within the list.
+bool BodyAfter(const Statement& s, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < s.size(); ++i) {
+        if (s[i].text == "(") ++depth;
+        if (s[i].text == ")") --depth;
+        if (s[i].text == "{}" && depth == 0) return true;
+    }
+    return false;
+}
+
 // The name a declaration declares: the identifier before its first "(", "=",
 // "[", "{}", "," or ";" outside template arguments, or "" for a qualified
 // name and for a declaration that defines nothing (a function prototype).
@@ -229,9 +246,9 @@ std::string DeclaredName(const Statement& s, std::size_t from)
         if (t == ">" && angles > 0) --angles;
         if (angles > 0) continue;
         if (t == "(" || t == "=" || t == "[" || t == "{}" || t == ",") {
-            if (i == from || !IsIdentifier(s[i - 1].text) || Is(s, i - 2, ":")) return "";
-            const bool prototype = t == "(" && std::none_of(s.begin() + static_cast<long>(i), s.end(),
-                                                             [](const Token& k) { return k.text == "{}"; });
+            const bool destructor = Is(s, i - 2, "~") && Is(s, i - 3, ":");
+            if (i == from || !IsIdentifier(s[i - 1].text) || Is(s, i - 2, ":") || destructor) return "";
+            const bool prototype = t == "(" && !BodyAfter(s, i);
             return prototype ? "" : s[i - 1].text;
         }
     }
@@ -252,6 +269,7 @@ void Analyse(const Statement& s, FileNames& out)
     const std::string& first = s[i].text;
     const int line = s[i].line;
     if (first == "static_assert" || first == "extern" || first == "friend") return;
+    if (first == "using" && Is(s, i + 1, "enum")) return; // brings in the enumerators, names nothing
     if (first == "using" && Is(s, i + 1, "namespace")) {
         out.faults.push_back("line " + std::to_string(line) + ": a using-directive at namespace scope");
     } else if (first == "using" && Is(s, i + 2, "=")) {
@@ -281,10 +299,13 @@ void Analyse(const Statement& s, FileNames& out)
 }
 
 // A block whose "{" ends `s` is a function body when a parameter list came
-// before it and no "=": the declaration ends with the block.
+// before it and no "=", and the block stands outside it (braces within the
+// list are a default argument's): the declaration ends with the block.
 bool EndsWithFunctionBody(const Statement& s)
 {
-    int angles = 0;
+    int angles = 0, parentheses = 0;
+    for (const Token& t : s) parentheses += t.text == "(" ? 1 : t.text == ")" ? -1 : 0;
+    if (parentheses > 0) return false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i].text == "<" && i > 0 && IsIdentifier(s[i - 1].text)) ++angles;
         if (s[i].text == ">" && angles > 0) --angles;
@@ -355,19 +376,45 @@ Source Read(const fs::path& file)
     return Lexer(text.str()).Run();
 }
 
-// Checks the .cpp files directly in `folder`; prints the faults and says
-// whether there were none.
+struct Place {
+    std::string file;
+    Given given;
+};
+
+// The names given in more than one place, each with its places; one alias
+// or using-declaration alike in every place is one entity.
+std::vector<std::pair<std::string, std::vector<Place>>> Namesakes(const std::map<std::string, std::vector<Place>>& places)
+{
+    std::vector<std::pair<std::string, std::vector<Place>>> namesakes;
+    for (const auto& [name, where] : places) {
+        if (where.size() < 2) continue;
+        const std::string& first = where.front().given.target;
+        const bool oneEntity = std::all_of(where.begin(), where.end(), [&first](const Place& p) {
+            return !first.empty() && p.given.target == first;
+        });
+        if (!oneEntity) namesakes.emplace_back(name, where);
+    }
+    return namesakes;
+}
+
+bool IsSource(const fs::path& file) { return file.extension() == ".cpp" || file.extension() == ".h"; }
+
+// The names every header of the folders gives, by name, each header once:
+// a header may be included anywhere, so two headers that give one name at
+// namespace scope clash in any file that includes both, whatever folders
+// they lie in.
+std::map<std::string, std::vector<Place>> headerPlaces;
+
+// Checks the .cpp files and headers directly in `folder` (a header reaches
+// every file of a group that includes it); prints the faults and says
+// whether there were none. The names of its headers join headerPlaces.
 bool CheckFolder(const fs::path& folder)
 {
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".cpp") files.push_back(entry.path());
+        if (entry.is_regular_file() && IsSource(entry.path())) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
-    struct Place {
-        std::string file;
-        Given given;
-    };
     std::map<std::string, std::vector<Place>> places;
     bool clean = true;
     for (const fs::path& file : files) {
@@ -377,17 +424,31 @@ bool CheckFolder(const fs::path& folder)
             clean = false;
         }
         std::set<std::string> seen;
-        for (const Given& given : names.names)
-            if (seen.insert(given.name).second) places[given.name].push_back({file.filename().string(), given});
+        for (const Given& given : names.names) {
+            if (!seen.insert(given.name).second) continue;
+            places[given.name].push_back({file.filename().string(), given});
+            if (file.extension() == ".h") headerPlaces[given.name].push_back({file.string(), given});
+        }
     }
-    for (const auto& [name, where] : places) {
-        if (where.size() < 2) continue;
-        const std::string& first = where.front().given.target;
-        const bool oneEntity = std::all_of(where.begin(), where.end(), [&first](const Place& p) {
-            return !first.empty() && p.given.target == first;
-        });
-        if (oneEntity) continue;
+    for (const auto& [name, where] : Namesakes(places)) {
         std::cout << folder.string() << ": " << name << " is given at file scope in";
+        for (const Place& p : where) std::cout << ' ' << p.file << ':' << p.given.line;
+        std::cout << '\n';
+        clean = false;
+    }
+    return clean;
+}
+
+// Prints the names two headers of different folders give (those of one
+// folder are named by CheckFolder) and says whether there were none.
+bool CheckHeaders()
+{
+    bool clean = true;
+    for (const auto& [name, where] : Namesakes(headerPlaces)) {
+        std::set<std::string> folders;
+        for (const Place& p : where) folders.insert(fs::path(p.file).parent_path().string());
+        if (folders.size() < 2) continue;
+        std::cout << name << " is given at namespace scope in the headers";
         for (const Place& p : where) std::cout << ' ' << p.file << ':' << p.given.line;
         std::cout << '\n';
         clean = false;
@@ -401,6 +462,7 @@ int main(int argc, char** argv)
 {
     bool clean = true;
     for (int i = 1; i < argc; ++i) clean = CheckFolder(argv[i]) && clean;
+    clean = CheckHeaders() && clean;
     if (!clean) {
         std::cout << "Files of one folder compile as one unit: give each file-scope name once per folder "
                      "(a shared helper goes into a header), and keep using-directives and macros out of "

@@ -489,7 +489,9 @@ struct TableBounds {
     // further rows are read by none, and may be there.
     bool firstRowAlone = false;
     // A key column whose every key, from the least its bound takes to its
-    // mostKey, the table holds (-1: none): its readers reach each.
+    // mostKey, the table holds (-1: none): its readers reach each. A column
+    // without a mostKey holds every key up to the largest a row holds: a
+    // key between two held is one whose rows were taken out.
     int everyKey = -1;
     // The wheels whose every speed, from none to their largest, a wheel
     // class's speed bands cover, no speed falling between two bands.

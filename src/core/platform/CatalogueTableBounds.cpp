@@ -443,16 +443,20 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .columns = SpectrumColumns(),
          .soundOrder = SoundRowOrder::SpectraBySpeed,
          .counter = spectrum_column::kRowCounter},
+        // A drive variant between two ranked ones has its ranking too: the
+        // selections would rank one without by the variant walked before it.
         {.file = "Frq.db",
          .table = "frq",
          .columns = RankingTableBounds(),
          .notAllZero = ranking_column::kRanking,
-         .counter = ranking_column::kRowCounter},
+         .counter = ranking_column::kRowCounter,
+         .everyKey = ranking_column::kVariant},
         {.file = "Frq.db",
          .table = "Dir",
          .columns = RankingTableBounds(),
          .notAllZero = ranking_column::kRanking,
-         .counter = ranking_column::kRowCounter},
+         .counter = ranking_column::kRowCounter,
+         .everyKey = ranking_column::kVariant},
         {.file = "Frq.db", .table = "ZIZ", .columns = Columns({{version_column::kVersion, B::Text}}), .firstRowAlone = true},
         // A section whose key its code fixes (a filter's class, or none) is
         // looked up by that key whatever variant is chosen.

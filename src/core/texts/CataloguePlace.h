@@ -31,6 +31,14 @@ struct CataloguePlace {
 // read by none of them, so that what they hold is never found.
 inline CataloguePlace RowsBeyond(const std::string& table, int limit) { return {table, 0, -1, {}, limit}; }
 
+// A key that no row of the table holds, named in the table's field `column`
+// as a whole, against the table `other` that names or offers it ("" when
+// the table's own key range asks for it).
+inline CataloguePlace KeyLacking(const std::string& table, int column, const std::string& key, const std::string& other = {})
+{
+    return {table, 0, column, other, 0, -1, key};
+}
+
 // A curve of `count` coefficients from field `first` of the row that fails
 // as a whole: no one coefficient is named, since any of them may be damaged.
 inline CataloguePlace AtCurve(const std::string& table, int row, int first, int count)

@@ -8,7 +8,7 @@
 namespace qo {
 namespace {
 
-using test::CompactUnit;
+using test::OneTierCompactUnit;
 using test::FindBox;
 using test::FindLine;
 
@@ -21,7 +21,7 @@ RecordingCanvas PaintedCompact(const Model& m)
 
 TEST(CompactDrawing, SideViewCasingsFeetAndDimensions)
 {
-    const Model m = CompactUnit(0);
+    const Model m = OneTierCompactUnit(0);
     EXPECT_EQ(m.view.main.Text5.Text, "1.9");
     const RecordingCanvas c = PaintedCompact(m);
     // The heater: casing 21 mm in, on the base line 471, 500 high.
@@ -42,7 +42,7 @@ TEST(CompactDrawing, SideViewCasingsFeetAndDimensions)
 
 TEST(CompactDrawing, SuspendedUnitHasNoFeet)
 {
-    Model m = CompactUnit(0);
+    Model m = OneTierCompactUnit(0);
     m.view.main.Combo5.ListIndex = 1;
     const RecordingCanvas c = PaintedCompact(m);
     EXPECT_EQ(FindBox(c, 621, 971, 646, 1021), nullptr);
@@ -51,7 +51,7 @@ TEST(CompactDrawing, SuspendedUnitHasNoFeet)
 
 TEST(CompactDrawing, BottomViewTitleStandsAtTheVisibleLeftEdge)
 {
-    const Model m = CompactUnit(1);
+    const Model m = OneTierCompactUnit(1);
     const RecordingCanvas c = PaintedCompact(m);
     const Drawn* title = c.FindText("Вид снизу");
     ASSERT_NE(title, nullptr);
@@ -69,7 +69,7 @@ TEST(CompactDrawing, BottomViewTitleStandsAtTheVisibleLeftEdge)
 // length labels of the chain stand below every section's box, clear of it.
 TEST(CompactDrawing, TheChainStandsBelowTheWidestSectionOfTheBottomView)
 {
-    Model m = CompactUnit(1);
+    Model m = OneTierCompactUnit(1);
     m.sections.SecW[3] = 900;
     m.sections.LayoutOk = 0;
     DrawU2(m);
@@ -83,7 +83,7 @@ TEST(CompactDrawing, TheChainStandsBelowTheWidestSectionOfTheBottomView)
 
 TEST(CompactDrawing, WithoutAFanSectionTheSectionsAreDrawnWithoutDimensions)
 {
-    Model m = CompactUnit(0);
+    Model m = OneTierCompactUnit(0);
     m.sections.FanPos = {0, 0};
     m.view.main.Text5.Text = "7";
     DrawU2(m);
@@ -112,7 +112,7 @@ TEST(CompactDrawing, LeftDamperStandsBeforeTheTierOrInsideABuiltInSection)
     // by the damper's length in both cases.
     for (const Case& k : {Case{49, -140 + 21, -140 - 150}, Case{63, 5 + 21, -140 - 150}}) {
         SCOPED_TRACE(k.firstCode);
-        Model m = test::CompactUnit(0);
+        Model m = test::OneTierCompactUnit(0);
         m.sections.SecType[1] = static_cast<std::uint8_t>(k.firstCode);
         m.sections.EndCode[1][0] = 20;
         m.sections.EndL[1][0] = 140;
@@ -133,7 +133,7 @@ namespace {
 // solid boxes 160 mm in at the sides, each centred across the width.
 TEST(CompactDrawing, BottomViewMixingDamperBoxesAreCentred)
 {
-    Model m = CompactUnit(1);
+    Model m = OneTierCompactUnit(1);
     m.sections.SecType[1] = 18;
     m.sections.EndCode[5][0] = 20; // a damper on top, the section before the fan
     const RecordingCanvas c = PaintedCompact(m);
@@ -168,12 +168,12 @@ TEST(CompactDrawing, EachViewIsPaintedTheSameWhicheverViewWasLaidOutAndPaintedBe
 {
     for (const int view : {1, 0}) {
         SCOPED_TRACE(view);
-        Model switched = CompactUnit(1 - view);
+        Model switched = OneTierCompactUnit(1 - view);
         RecordingCanvas c(1000, 500);
         ASSERT_TRUE(PaintUnit(switched, c));
         switched.view.main.Combo6.ListIndex = view;
         ASSERT_TRUE(PaintUnit(switched, c));
-        const RecordingCanvas alone = PaintedCompact(CompactUnit(view));
+        const RecordingCanvas alone = PaintedCompact(OneTierCompactUnit(view));
         EXPECT_EQ(c.CurrentScale(), alone.CurrentScale());
         const std::vector<Drawn> seen = LastPainting(c), expected = LastPainting(alone);
         ASSERT_EQ(seen.size(), expected.size());
@@ -197,7 +197,7 @@ namespace {
 // from the casings' bottom.
 TEST(CompactDrawing, TheBottomViewsDimensionsSpanTheCasingsAsDrawn)
 {
-    const RecordingCanvas c = PaintedCompact(CompactUnit(1));
+    const RecordingCanvas c = PaintedCompact(OneTierCompactUnit(1));
     ASSERT_NE(FindBox(c, 621, 450, 1100, 1150), nullptr);
     int spanning = 0;
     bool feet = false;

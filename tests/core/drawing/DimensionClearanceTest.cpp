@@ -52,7 +52,7 @@ std::vector<DrawingCase> DrawingCases()
     DrawU2(fan);
     cases.push_back({"sectional, one section", fan});
     for (int view : {0, 1}) {
-        Model m = test::CompactUnit(view);
+        Model m = test::OneTierCompactUnit(view);
         m.sections.EndCode[0][0] = 0; // no end element: the inlet arrow stands at the casing
         cases.push_back({view == 0 ? "compact side" : "compact bottom", m});
     }

@@ -27,7 +27,7 @@ struct EndCase {
 // insert at the inlet.
 Model CompactUnitWithOutletDamper(int view)
 {
-    Model m = test::CompactUnit(view);
+    Model m = test::OneTierCompactUnit(view);
     m.sections.EndCode[2][0] = 20;
     m.sections.EndL[2][0] = 150;
     m.sections.EndH[2][0] = 400;

@@ -34,7 +34,7 @@ namespace qo::test {
 // An insulated compact unit of one tier: filter, heater and fan (600, 500
 // and 800 mm long, 500 high, 700 wide), floor-standing, in the view given
 // (0 side, 1 bottom), with a flexible insert at the inlet.
-inline Model CompactUnit(int view)
+inline Model OneTierCompactUnit(int view)
 {
     Model m;
     m.unit.UnitType = 8;

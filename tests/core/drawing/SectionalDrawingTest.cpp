@@ -111,8 +111,8 @@ TEST(SectionalDrawing, EveryCircleStaysInsideItsCasing)
     const std::pair<const char*, Model> units[] = {{"default fan section", lowFan},
                                                    {"filter, heater, fan", FilterHeaterFan()},
                                                    {"eighteen sections", test::EighteenSectionTwoTierUnit()},
-                                                   {"compact side", test::CompactUnit(0)},
-                                                   {"compact bottom", test::CompactUnit(1)}};
+                                                   {"compact side", test::OneTierCompactUnit(0)},
+                                                   {"compact bottom", test::OneTierCompactUnit(1)}};
     for (const auto& [name, m] : units) {
         SCOPED_TRACE(name);
         const RecordingCanvas c = PaintedSectional(m);

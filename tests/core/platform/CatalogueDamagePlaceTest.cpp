@@ -2,15 +2,17 @@
 // the check names the table, row and field that hold it (a size or kind of
 // one row changed, a value the readers take otherwise than it stands, a fan
 // efficiency below 0, a table longer than its readers walk, a view in place
-// of a table, a coil size without its coils); and what is no damage stays
-// whole.
+// of a table, a coil size without its coils, a key deleted whole that no
+// sample unit reads); and what is no damage stays whole.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
 #include "core/support/TempCatalogue.h"
+#include "platform/CatalogueColumns.h"
 #include "platform/CatalogueVerdict.h"
+#include "platform/SeriesColumns.h"
 
 namespace qo {
 namespace {
@@ -236,6 +238,19 @@ INSTANTIATE_TEST_SUITE_P(SoundRowOrder, PlacedCatalogueDamage, ::testing::Values
     PlacedDamage{"VOV", "DELETE FROM \"Acoustic\" WHERE rowid > 1;", {"Acoustic", 2, 3}},
     PlacedDamage{"VIR", "UPDATE \"Acoustic\" SET f3 = 7 - f3 WHERE f1 = 2;", {"Acoustic", 7, 3}},
     PlacedDamage{"VIR", "UPDATE \"Acoustic\" SET f1 = 1 WHERE f1 = 2;", {"Acoustic", 7, 1}}), PlacedName);
+
+// A key deleted whole that no sample unit reads, so that their runs show
+// the same whether the check names it or not: the check names the table,
+// the key column and the key.
+INSTANTIATE_TEST_SUITE_P(KeysNoSampleUnitReads, PlacedCatalogueDamage, ::testing::Values(
+    // The last silencer row a line's duct size may read.
+    PlacedDamage{"VOV", "DELETE FROM \"SGa\" WHERE f2 = 12;", KeyLacking("SGa", silencer_column::kRow, "12")},
+    PlacedDamage{"VIR", "DELETE FROM \"SGa\" WHERE f2 = 12;", KeyLacking("SGa", silencer_column::kRow, "12")},
+    // The round line's return valve, which no sample line holds.
+    PlacedDamage{"VIR", "DELETE FROM \"Mass\" WHERE f2 = 13;", KeyLacking("Mass", mass_column::kCode, "13")},
+    // The ranking of a drive variant between two ranked ones.
+    PlacedDamage{"Frq", "DELETE FROM \"frq\" WHERE f1 = 21;", KeyLacking("frq", ranking_column::kVariant, "21")},
+    PlacedDamage{"Frq", "DELETE FROM \"Dir\" WHERE f1 = 11;", KeyLacking("Dir", ranking_column::kVariant, "11")}), PlacedName);
 
 // What the readers take as it stands stays whole: a table at its readers'
 // limit, a small ranking single precision holds, a name with a blank

@@ -10,6 +10,9 @@
 // run right with what the catalogue still offers. Checking a file costs
 // little and a run much: every deletion is checked, and only those the
 // check accepts are run.
+// A key no sample unit reads the runs cannot tell gone; the check's verdict
+// on such deletions is pinned in core/platform/CatalogueDamagePlaceTest.cpp
+// (KeysNoSampleUnitReads).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -116,8 +119,6 @@ bool FanSound(const std::string& shown)
 }
 
 constexpr OfferTakenAway kOffersTakenAway[] = {
-    {"Frq.db", "frq", "a drive variant without a ranking is never taken, as one ranked 0", NoneOf},
-    {"Frq.db", "Dir", "a drive variant without a ranking is never taken, as one ranked 0", NoneOf},
     {"COQ.db", "COQ", "the series' last models gone: it offers fewer", VariantListShown},
     {"QJDY.db", "DY", "the series' last models gone: it offers fewer", VariantListShown},
     {"Qo.db", "Acoustics2", "a spectrum kept at fewer speeds, read between those it keeps", NoneOf},

@@ -214,7 +214,7 @@ std::vector<std::string> FaultsOnTheSectionalSheets(std::vector<std::string> (*c
         PrintCentral(m, pages, test::SheetChoicesAt(46000.5));
         take("one-page, language " + std::to_string(langEng), pages);
     }
-    Model compact = test::CompactUnit(0);
+    Model compact = test::OneTierCompactUnit(0);
     test::FillSheetValues(compact);
     for (const auto& [name, m] : {std::pair{"two-page, sectional", SheetUnitOfEveryCode(0)}, std::pair{"two-page, compact", compact}}) {
         RecordingPages pages = TwoPageSheetOf(m);
@@ -663,7 +663,7 @@ TEST(SheetFontLayout, ThePrintedDrawingHasNoSelectionMark)
     };
     Case cases[] = {{"one-page sectional", SheetKind::OnePage, test::SheetUnit()},
                     {"two-page sectional", SheetKind::TwoPage, test::SheetUnit()},
-                    {"one-page compact", SheetKind::OnePage, test::CompactUnit(0)},
+                    {"one-page compact", SheetKind::OnePage, test::OneTierCompactUnit(0)},
                     {"two-page duct line", SheetKind::TwoPage, test::DuctLine(3, {3, 4, 3, 4, 3, 4, 3, 4, 3, 4})}};
     for (Case& c : cases) {
         test::FillSheetValues(c.m);

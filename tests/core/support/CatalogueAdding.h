@@ -12,15 +12,11 @@
 #include "catalogue/CatalogueBuild.h"
 #include "catalogue/SectionAdding.h"
 #include "catalogue/SectionCatalogue.h"
+#include "core/support/QuietCatalogueHost.h"
 #include "model/SectionCodes.h"
 #include "unit/SectionEditing.h"
 
 namespace qo::test {
-
-struct QuietCatalogueHost : CatalogueHost {
-    void languageSwitch() override {}
-    void formResize() override {}
-};
 
 // F7 with the given nodes marked, then "Да"; false when the window adds nothing.
 inline bool AddFromCatalogue(Model& m, std::initializer_list<std::pair<CatalogueTreeId, std::string>> nodes)

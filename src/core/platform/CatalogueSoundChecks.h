@@ -1,0 +1,21 @@
+#pragma once
+// The checks of the order of a sound table's rows and of the speeds its
+// bands cover (CatalogueContents.h).
+#include <optional>
+
+#include "platform/CatalogueBounds.h"
+#include "platform/CatalogueKeyColumns.h"
+#include "texts/CataloguePlace.h"
+
+namespace qo {
+
+// The first row out of the order the readers of a sound table walk it in.
+std::optional<CataloguePlace> FirstSoundRowOutOfOrder(Recordset* rs, const TableBounds& t);
+
+// The first wheel whose class's speed bands do not reach its largest speed:
+// a class with no band is named by its key, one whose bands end below the
+// speed at its last band's end, against the wheel table. The bands run from
+// no speed on without a speed between two (FirstSpeedLeftOut).
+std::optional<CataloguePlace> FirstSpeedUncovered(OpenedTables& tables, Recordset* rs, const TableBounds& t);
+
+} // namespace qo

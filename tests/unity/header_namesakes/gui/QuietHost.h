@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qo::test {
+
+struct QuietHost {
+    void formResize() {}
+};
+
+} // namespace qo::test
