@@ -288,6 +288,8 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     m.run.FileLoad = 0;
     std::string unitName = UnitNameInStatus(d.UnitName);
     if (ok) {
+        if (const RefusedNumber low = FlowNoRunTook(m, unitName, d.AirFlowIn); low.field)
+            return {false, RefusedNumberText(low, m.unit.LangEng)};
         unitName = Family(m) == UnitFamily::Sectional ? SectionalNameAfterOpen(m, unitName)
                                                       : ChooseStoredVariants(m, prompt, unitName);
     }
