@@ -77,7 +77,21 @@ Model WizardUnitWithEverything()
     return m;
 }
 
-class OpenedDesignation : public ::testing::TestWithParam<bool>, protected test::ProjectSteps {};
+class RunAndSaveSteps : protected test::ProjectSteps {
+protected:
+    // The unit run as the user runs it and saved as `name`: the designation
+    // it was saved with.
+    std::string RunAndSave(Model& unit, const std::string& name)
+    {
+        unit.view.info.Text3.clear(); // no note: the open asks nothing
+        test::RunAsTheUserDoes(unit);
+        EXPECT_EQ(unit.run.CalcOk(), 1);
+        Save(unit, name);
+        return unit.view.main.StatusBar1Panel[1];
+    }
+};
+
+class OpenedDesignation : public ::testing::TestWithParam<bool>, protected RunAndSaveSteps {};
 
 // A designation longer than the field: the opened, uncalculated unit shows
 // the designation it gives, which names every section and end element of the
@@ -85,12 +99,8 @@ class OpenedDesignation : public ::testing::TestWithParam<bool>, protected test:
 TEST_P(OpenedDesignation, ADesignationLongerThanItsFieldOpensWhole)
 {
     Model unit = GetParam() ? test::TwoTierUnit("8000", "300") : WizardUnitWithEverything();
-    unit.view.info.Text3.clear();
-    test::RunAsTheUserDoes(unit);
-    ASSERT_EQ(unit.run.CalcOk(), 1);
-    const std::string saved = unit.view.main.StatusBar1Panel[1];
+    const std::string saved = RunAndSave(unit, "long");
     ASSERT_GT(saved.size(), 50u) << saved;
-    Save(unit, "long");
 
     Model opened = OpenedInto(FreshStart(unit.view.settings), "long");
     const std::string shown = ShownDesignation(opened);
@@ -116,12 +126,8 @@ TEST_P(OpenedDesignation, ADesignationThatFitsItsFieldOpensAsSaved)
         EnterAirFlow(unit, 1, "5000");
         EnterFreePressure(unit, 1, "200");
     }
-    unit.view.info.Text3.clear();
-    test::RunAsTheUserDoes(unit);
-    ASSERT_EQ(unit.run.CalcOk(), 1);
-    const std::string saved = unit.view.main.StatusBar1Panel[1];
+    const std::string saved = RunAndSave(unit, "short");
     ASSERT_LT(saved.size(), 50u) << saved;
-    Save(unit, "short");
 
     Model opened = OpenedInto(FreshStart(unit.view.settings), "short");
     EXPECT_EQ(opened.view.main.StatusBar1Panel[1], kOpened + saved);
@@ -131,7 +137,7 @@ TEST_P(OpenedDesignation, ADesignationThatFitsItsFieldOpensAsSaved)
 INSTANTIATE_TEST_SUITE_P(Tiers, OpenedDesignation, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& tiers) { return tiers.param ? "TwoTiers" : "OneTier"; });
 
-class DamagedProject : public ::testing::Test, protected test::ProjectSteps {};
+class DamagedProject : public ::testing::Test, protected RunAndSaveSteps {};
 
 // A compact unit's project whose family byte is damaged to the sectional
 // family's opens as a sectional unit: the status names that unit, not the
@@ -139,15 +145,14 @@ class DamagedProject : public ::testing::Test, protected test::ProjectSteps {};
 TEST_F(DamagedProject, AFamilyByteDamagedToSectionalShowsTheSectionalUnitOpened)
 {
     Model unit = test::CompactUnit({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
-    unit.view.info.Text3.clear();
-    test::RunAsTheUserDoes(unit);
-    ASSERT_EQ(unit.run.CalcOk(), 1);
-    const std::string compactName = unit.view.main.StatusBar1Panel[1];
-    std::string bytes = Save(unit, "compact");
+    const std::string compactName = RunAndSave(unit, "compact");
+    const std::string file = WithExtension(folder_.File("compact"), ".qop");
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(file, bytes));
     constexpr std::size_t kFamilyAt = 474;
     ASSERT_EQ(bytes[kFamilyAt], 8);
     bytes[kFamilyAt] = 0;
-    ASSERT_TRUE(WriteFileAtomically(WithExtension(folder_.File("compact"), ".qop"), bytes).ok);
+    ASSERT_TRUE(WriteFileAtomically(file, bytes).ok);
 
     Model opened = OpenedInto(FreshStart(unit.view.settings), "compact");
     ASSERT_EQ(Family(opened), UnitFamily::Sectional);
