@@ -181,11 +181,12 @@ bool LowerTierHeld(const Model& m, Prompt& prompt)
     return false;
 }
 
-// Flow boxes below `least` m3/h become `least`; sides 0 .. last.
-void RaiseFlows(Model& m, float least, int last)
+// Flow boxes below the family's least flow become that flow.
+void RaiseFlows(Model& m)
 {
-    for (int k = 0; k <= last; ++k)
-        if (Val(m.view.main.Text4[k].Text) < least) EnterAirFlow(m, k, SingleText(least));
+    const RunFlowFloor floor = FlowFloorOfRun(m);
+    for (int k = 0; k <= floor.lastSide; ++k)
+        if (Val(m.view.main.Text4[k].Text) < floor.least) EnterAirFlow(m, k, SingleText(floor.least));
 }
 
 bool BeltDrive(const Model& m) { return m.view.props.Combo2.ListIndex == kBeltDriveMethod; }
@@ -281,7 +282,7 @@ RunOutcome Sectional(Model& m, Prompt& prompt, RunBy by)
     // chose them.
     ForgetChosenRows(m);
     NameUst(m);
-    RaiseFlows(m, 100, 1);
+    RaiseFlows(m);
     m.circuits.AirFlow[0] = static_cast<float>(Val(m.view.main.Text4[0].Text));
     m.circuits.AirFlow[1] = static_cast<float>(Val(m.view.main.Text4[1].Text));
     ReLayout(m);
@@ -374,7 +375,7 @@ RunOutcome ExhaustSelection(Model& m, Prompt& prompt, const VariantRowChoice& ch
 RunOutcome Compact(Model& m, Prompt& prompt, const VariantRowChoice* named)
 {
     m.view.main.MSFlexGrid3[0].Enabled = true;
-    RaiseFlows(m, 100, 1);
+    RaiseFlows(m);
     ReLayout(m);
     if (chkConfig(m, prompt) == 0) return Stop(m);
     m.view.main.MousePointerBusy = true;
@@ -472,8 +473,7 @@ std::uint8_t RunDuctShape(const Model& m, RunBy by)
 
 RunOutcome DuctLines(Model& m, Prompt& prompt, RunBy by)
 {
-    const float least = Family(m) == UnitFamily::RoundLine ? 20.0f : 100.0f;
-    RaiseFlows(m, least, 0);
+    RaiseFlows(m);
     m.view.main.List2.List.clear();
     m.view.main.List2.ListIndex = -1;
     const DuctRunStart start(m);
@@ -502,7 +502,7 @@ RunOutcome DuctLines(Model& m, Prompt& prompt, RunBy by)
 
 RunOutcome SingleModel(Model& m, Prompt& prompt, RunBy by)
 {
-    RaiseFlows(m, 100, 0);
+    RaiseFlows(m);
     if (Family(m) == UnitFamily::MiniSupply) FanSelCat10(m, prompt);
     else FanSelRoof(m, prompt);
     return NormalEnd(m, prompt, by);
@@ -553,6 +553,19 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt)
         return NormalEnd(m, prompt, RunBy::User);
     }
     return NormalEnd(m, prompt, RunBy::User);
+}
+
+RunFlowFloor FlowFloorOfRun(const Model& m)
+{
+    switch (Family(m)) {
+    case UnitFamily::Sectional: case UnitFamily::Compact: return {100, 1};
+    case UnitFamily::RoundLine: return {20, 0};
+    case UnitFamily::Monoblock: case UnitFamily::RectangularLine: case UnitFamily::SecondRectangularLine:
+    case UnitFamily::MiniSupply: case UnitFamily::RoofFan:
+        return {100, 0};
+    case UnitFamily::AxialFan: break;
+    }
+    return {};
 }
 
 RunOutcome RunOpenedUnit(Model& m, Prompt& prompt, const VariantRowChoice& choose)

@@ -30,6 +30,15 @@ RunOutcome mnuRun_Click(Model& m, Prompt& prompt);
 // 1 exhaust) once the table is listed; 0 when the table has no such row.
 using VariantRowChoice = std::function<int(const Model& m, int side)>;
 
+// The least air flow a run of the unit's family calculates with: it raises
+// a flow box below it to it before it selects, on sides 0 .. lastSide
+// (-1: none).
+struct RunFlowFloor {
+    float least = 0;
+    int lastSide = -1;
+};
+RunFlowFloor FlowFloorOfRun(const Model& m);
+
 // The run of an opened unit chosen from variants, hidden inside the open,
 // which then finds the variants its file names (shell/OpenedVariants.h):
 // - it is calculated as the family the file holds: a duct line keeps its

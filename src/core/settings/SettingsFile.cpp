@@ -123,11 +123,9 @@ std::optional<int> WholeItem(const std::string& item)
     return static_cast<int>(r);
 }
 
-// An office index from 3 on names an entry that the hidden key appended (each
-// press appends one, without end); the entries are not stored, so they are
-// appended again as the key does and the saved office starts: 3..5 the
-// further firms' editions, any later entry the default edition, up to the
-// last the list holds.
+// An office index 3 to 5 names an entry that the hidden key appended, a
+// further firm's edition; the entries are not stored, so they are appended
+// again as the key does and the saved office starts.
 void AppendOfficesUpTo(SettingsStore& store, int index)
 {
     if (store.Combo2List.size() < OfficeEntries().size() || index >= static_cast<int>(kMaxOfficeEntries)) return;

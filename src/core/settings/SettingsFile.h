@@ -19,10 +19,12 @@ namespace qo {
 
 inline constexpr int kSettingsFileLines = 32;
 
-// The office list holds at most this many entries: the office is kept in a
-// byte, so the hidden key appends none beyond index 255, and a file's index
-// beyond it is refused as any index of no entry.
-inline constexpr std::size_t kMaxOfficeEntries = 256;
+// The office list holds at most this many entries: the default firm's three
+// offices and the three further firms' editions (3..5) that the hidden key
+// appends. The key appends none beyond them, and a file's index beyond them
+// is refused as any index of no entry: a later entry would read as another
+// firm's office while the default edition is in force.
+inline constexpr std::size_t kMaxOfficeEntries = 6;
 
 // How a line's value item reaches its control.
 enum class SettingsItem {
@@ -78,8 +80,8 @@ std::string SettingsFilePath(const std::string& appPath);
 // Reads the file into the store line by line. A line the reader cannot take
 // (a missing line or item, a value that is no number or lies outside its
 // box's range, a list index the list does not hold) is refused and its
-// control keeps what it held; every other line is read. An office index from
-// 3 on appends the entries of the hidden key Ctrl+A that it needs.
+// control keeps what it held; every other line is read. An office index 3
+// to 5 appends the entries of the hidden key Ctrl+A that it needs.
 SettingsReadResult ReadSettingsFile(const std::string& path, SettingsStore& store, const SettingsListSelected& selected);
 // The same from the file's bytes.
 SettingsReadResult ParseSettingsFile(const std::string& bytes, SettingsStore& store, const SettingsListSelected& selected);

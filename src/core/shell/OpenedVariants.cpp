@@ -117,13 +117,30 @@ std::string FamilyName(Model& m)
     return AsStoredText(m.view.main.StatusBar1Panel[1]);
 }
 
+// Whether the stored name names variants to choose again: a name that is
+// empty or the family's own was stored for a unit never calculated.
+bool NamesVariants(Model& m, const std::string& unitName)
+{
+    return ChosenFromVariants(Family(m)) && !unitName.empty() && unitName != FamilyName(m);
+}
+
 } // namespace
+
+RefusedNumber FlowNoRunTook(Model& m, const std::string& unitName, const std::array<float, 2>& storedFlows)
+{
+    if (!NamesVariants(m, unitName)) return {};
+    const RunFlowFloor floor = FlowFloorOfRun(m);
+    for (int side = 0; side <= floor.lastSide; ++side) {
+        const float flow = storedFlows[static_cast<std::size_t>(side)];
+        if (flow < floor.least) return {&AirFlowField(), side, flow};
+    }
+    return {};
+}
 
 std::string ChooseStoredVariants(Model& m, Prompt& prompt, const std::string& unitName)
 {
-    if (!ChosenFromVariants(Family(m))) return unitName;
+    if (!NamesVariants(m, unitName)) return unitName;
     const std::string family = FamilyName(m);
-    if (unitName.empty() || unitName == family) return unitName;
     ModelSnapshot before(m);
     Naming naming{unitName};
     // The whole designation, which the file may keep cut to its field.

@@ -1,9 +1,11 @@
 #pragma once
 // An opened unit takes again the variants its file names.
+#include <array>
 #include <string>
 
 #include "model/Model.h"
 #include "platform/Prompt.h"
+#include "project/ProjectFile.h"
 
 namespace qo {
 
@@ -26,5 +28,13 @@ namespace qo {
 // the stored name when it names none, or the family's when no variant is
 // chosen again.
 std::string ChooseStoredVariants(Model& m, Prompt& prompt, const std::string& unitName);
+
+// A file whose unit name names variants was saved after a run, which had
+// raised every flow below the family's least to it (run/RunDriver.h,
+// FlowFloorOfRun): a flow below it is none the run took, and choosing the
+// variants again would raise it unseen. The first such flow, for the open
+// to refuse naming its field; none (field nullptr) when every flow is one a
+// run takes or no variant is named.
+RefusedNumber FlowNoRunTook(Model& m, const std::string& unitName, const std::array<float, 2>& storedFlows);
 
 } // namespace qo

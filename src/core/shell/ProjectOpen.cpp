@@ -17,6 +17,7 @@
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "program/Editions.h"
+#include "project/OpenedSectionalName.h"
 #include "project/SectionsAsListed.h"
 #include "project/WindowCaption.h"
 #include "shell/FamilySwitch.h"
@@ -286,7 +287,12 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     }
     m.run.FileLoad = 0;
     std::string unitName = UnitNameInStatus(d.UnitName);
-    if (ok) unitName = ChooseStoredVariants(m, prompt, unitName);
+    if (ok) {
+        if (const RefusedNumber low = FlowNoRunTook(m, unitName, d.AirFlowIn); low.field)
+            return {false, RefusedNumberText(low, m.unit.LangEng)};
+        unitName = Family(m) == UnitFamily::Sectional ? SectionalNameAfterOpen(m, unitName)
+                                                      : ChooseStoredVariants(m, prompt, unitName);
+    }
     // Every family's caption names the project.
     SetCaption(m, info.Text1[0]);
     m.view.main.StatusBar1Panel[1] = OpenedUnitStatus(unitName);

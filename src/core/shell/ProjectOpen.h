@@ -20,7 +20,8 @@ namespace qo {
 // carries, a duct line without its one fan, a list index beyond its list, a
 // number a window field refuses, a family whose catalogue cannot be
 // opened, sections whose places give no layout in the order of their list
-// (project/SectionsAsListed.h)): the model is then partly
+// (project/SectionsAsListed.h), a flow below the least of the run that chose
+// the variants the file names (FlowNoRunTook)): the model is then partly
 // changed, so the caller works on a copy.
 struct RestoreResult {
     bool ok = false;

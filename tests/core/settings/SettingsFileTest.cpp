@@ -158,15 +158,16 @@ TEST(SettingsFile, ListLinesRunTheirHandlersInFileOrderWhenTheyChange)
     EXPECT_TRUE(runs.empty()); // every list already shows its entry
 }
 
-// The last office a byte holds is read, its entries appended as the hidden
-// key appends them; the list grows no further.
+// The last further firm's edition is read, its entries appended as the
+// hidden key appends them; the list grows no further.
 TEST(SettingsFile, TheLastOfficeOfTheListIsRead)
 {
     SettingsStore s = LoadedStore();
-    ASSERT_TRUE(ParseSettingsFile(DefaultFileWithLine(9, "\"Город=\",255"), s, {}).ok);
-    EXPECT_EQ(s.Combo2, 255);
+    ASSERT_TRUE(ParseSettingsFile(DefaultFileWithLine(9, "\"Город=\",5"), s, {}).ok);
+    EXPECT_EQ(s.Combo2, 5);
     EXPECT_EQ(s.Combo2List.size(), kMaxOfficeEntries);
-    EXPECT_FALSE(ParseSettingsFile(DefaultFileWithLine(9, "\"Город=\",256"), s, {}).ok);
+    EXPECT_FALSE(ParseSettingsFile(DefaultFileWithLine(9, "\"Город=\",6"), s, {}).ok);
+    EXPECT_EQ(s.Combo2, 5);
     EXPECT_EQ(s.Combo2List.size(), kMaxOfficeEntries);
 }
 
@@ -186,6 +187,8 @@ TEST(SettingsFile, DamagedLinesAreRefusedAloneWithWhatTheyHold)
         {"number out of single range", 21, "\"Отн. влажность\",\"1e60\"", {21, "1e60", false}},
         {"office index beyond 16 bits", 9, "\"Город=\",40000", {9, "40000", false}},
         {"office index beyond a byte", 9, "\"Город=\",256", {9, "256", false}},
+        {"office past the editions", 9, "\"Город=\",6", {9, "6", false}},
+        {"last office a byte holds", 9, "\"Город=\",255", {9, "255", false}},
         {"largest 16-bit office index", 9, "\"Город=\",32767", {9, "32767", false}},
         {"negative office index", 9, "\"Город=\",-2", {9, "-2", false}},
         {"office list without an entry", 9, "\"Город=\",-1", {9, "-1", false}},

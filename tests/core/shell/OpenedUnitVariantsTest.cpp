@@ -25,6 +25,7 @@
 #include "shell/ProjectOpen.h"
 #include "shell/StartProg.h"
 #include "shell/StartUp.h"
+#include "unit/AirFlowEntry.h"
 #include "unit/OpenedUnitName.h"
 #include "unit/UnsavedChanges.h"
 
@@ -450,6 +451,68 @@ TEST_F(OpenedUnit, ADuctLineRunForBothShapesOpensWithTheSeriesAndVariantsOfThatR
         EXPECT_EQ(m.view.main.Combo5.ListIndex, series.ListIndex);
         EXPECT_FALSE(m.unit.Changed);
     }
+}
+
+// A file that names a variant holds the flows the run that chose it took,
+// which raises every flow below the family's least to it: a flow below that
+// least (a damaged file) is refused naming its field, as a negative one is,
+// and the unit shown stays. A unit never calculated keeps its flow.
+TEST_F(OpenedUnit, AFlowNoRunTookIsRefusedNamingItsField)
+{
+    const struct {
+        const char* what;
+        int family;
+        std::size_t side;
+        float flow;
+        const char* field;
+    } cases[] = {
+        {"round line at 19", 7, 0, 19, "приток, не принято: 19"},
+        {"round line at 0", 7, 0, 0, "приток, не принято: 0"},
+        {"rectangular line at 99", 3, 0, 99, "приток, не принято: 99"},
+        {"roof fan at 5", 4, 0, 5, "приток, не принято: 5"},
+        {"compact unit's exhaust at 0", 8, 1, 0, "вытяжка, не принято: 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.family == 8) {
+            Compose({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+            ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+            Pick(0, 1);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(StartCalculated(c.family, c.family == 7 ? 1 : 0));
+            SavedVariant saved;
+            ASSERT_NO_FATAL_FAILURE(SaveLastListedVariant("saved", saved));
+        }
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(Save("saved"), bytes));
+        DecodeResult read = DecodeProject(bytes, 0);
+        ASSERT_EQ(read.status, DecodeStatus::Ok);
+        read.data.AirFlowIn[c.side] = c.flow;
+        const std::string file = folder.File("damaged.qop");
+        ASSERT_TRUE(WriteFileAtomically(file, EncodeProject(read.data, 0)).ok);
+
+        ASSERT_EQ(mnuU_Click(m, prompt, 0), LoadResult::Ok);
+        ClearUnitChanged(m);
+        prompt.shown.clear();
+        windows.openPath = file;
+        mnuOpen_Click(m, prompt, windows);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{std::string("Ошибка при загрузке файла. (File error)\n"
+                                                                        "Поле \"Расход воздуха, м3/ч\", ") + c.field});
+        EXPECT_EQ(m.unit.UnitType, 0);
+    }
+
+    // A round line never calculated, saved at 5 m3/h, opens at 5 m3/h.
+    m = Model();
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    m.view.settings.Combo1 = 1;
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, 7), LoadResult::Ok);
+    EnterAirFlow(m, 0, "5");
+    const std::string file = Save("uncalculated");
+    ReopenFromSectional(file, 7);
+    EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0].text;
+    EXPECT_EQ(m.view.main.Text4[0].Text, "5");
+    EXPECT_EQ(m.circuits.AirFlowIn[0], 5);
 }
 
 // The open's run leaves the designation file alone: it holds what it held

@@ -17,6 +17,7 @@
 #include "shell/LanguageSwitch.h"
 #include "shell/StartProg.h"
 #include "shell/StartUp.h"
+#include "texts/Captions.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -115,9 +116,9 @@ TEST_F(SettingsOperations, ReadSelectsOfficeAndDuctShapeThroughTheirHandlers)
 
 TEST_F(SettingsOperations, SavedOfficeOfAnAppendedEntryIsReadAndStartsItsEdition)
 {
-    // The entries of Ctrl+A are not stored; an office index from 3 on read
+    // The entries of Ctrl+A are not stored; an office index 3 to 5 read
     // from the file appends them again, and the rest of the file is read.
-    for (int office : {3, 4, 5, 6, 9}) {
+    for (int office : {3, 4, 5}) {
         writeIni(defaultsWith("\"Город=\",0", "\"Город=\"," + std::to_string(office)));
         ASSERT_TRUE(NastrFormLoad(m, prompt, log).ok) << office;
         EXPECT_TRUE(prompt.shown.empty());
@@ -143,6 +144,26 @@ struct EditionProgram : ShellWindows, StartUpWindows {
     bool mnuU_Click(int) override { return true; }
 };
 
+// An office past the further firms' editions is no entry of the list: start-up
+// names its line as it names a negative one, and the window shows the office
+// it was built with, the edition in force, not another firm's entry.
+TEST_F(SettingsOperations, AnOfficePastTheEditionsIsRefusedAsANegativeOneIs)
+{
+    for (const char* office : {"-3", "6", "255"}) {
+        SCOPED_TRACE(office);
+        Model started;
+        ScriptedPrompt told;
+        writeIni(defaultsWith("\"Город=\",0", std::string("\"Город=\",") + office));
+        EditionProgram program(started, told);
+        EXPECT_EQ(Form_Load(started, told, folder.path(), program), StartUpResult::SettingsFailed);
+        EXPECT_EQ(told.texts(), std::vector<std::string>{std::string(kReadFailed) + "\nСтрока 9 \"Город=\": значение \"" +
+                                                         office + "\" не принято."});
+        EXPECT_EQ(started.view.settings.Combo2, 0);
+        EXPECT_EQ(started.view.settings.Combo2List, OfficeEntries());
+        EXPECT_EQ(CurrentEdition(started).Index, 0);
+    }
+}
+
 TEST_F(SettingsOperations, StartUpWithOfficeFourInTheFileStartsEditionFour)
 {
     writeIni(defaultsWith("\"Город=\",0", "\"Город=\",4"));
@@ -163,18 +184,20 @@ TEST_F(SettingsOperations, StartUpWithOfficeFourInTheFileStartsEditionFour)
     EXPECT_EQ(next.view.settings.Combo1, 2);
 }
 
-// However often Ctrl+A was pressed, the office chosen among its entries and
-// saved with OK is the office of the next start.
+// However often Ctrl+A was pressed, it appends no entry past the further
+// firms' editions, and the office chosen among its entries and saved with OK
+// is the office of the next start.
 TEST_F(SettingsOperations, OfficeSavedAfterRepeatedCtrlAStartsTheNextTime)
 {
     writeIni(DefaultSettingsText());
-    struct Case { int presses, office, edition; } cases[] = {{3, 5, 5}, {4, 6, 0}, {9, 11, 0}, {9, 3, 3}};
+    struct Case { int presses, office, edition; } cases[] = {{3, 5, 5}, {4, 5, 5}, {9, 4, 4}, {9, 3, 3}};
     for (const Case& c : cases) {
         Model first;
         first.unit.AppPath = folder.path();
         EditionProgram program(first, prompt);
         ASSERT_EQ(Form_Load(first, prompt, folder.path(), program), StartUpResult::Ready);
         for (int i = 0; i < c.presses; ++i) NastrAppendOffice(first);
+        EXPECT_EQ(first.view.settings.Combo2List.size(), 6u) << c.presses;
         NastrSelect(first, SettingsList::Office, c.office, program);
         ClearUnitChanged(first);
         ASSERT_TRUE(NastrCommand1Click(first, prompt, program).accepted);
@@ -292,9 +315,9 @@ TEST_F(SettingsOperations, CtrlAAppendsOneSalmikEntryPerPress)
     // Loading the window again forgets them.
     NastrFormLoad(m, prompt, log);
     EXPECT_EQ(m.view.settings.Combo2List.size(), 3u);
-    // The office is kept in a byte: the list ends at index 255.
+    // The list ends with the last further firm's edition, index 5.
     for (int i = 0; i < 300; ++i) NastrAppendOffice(m);
-    EXPECT_EQ(m.view.settings.Combo2List.size(), 256u);
+    EXPECT_EQ(m.view.settings.Combo2List.size(), 6u);
 }
 
 TEST_F(SettingsOperations, OkWritesTheFileSwitchesTheDuctFamilyAndAppliesTheEdition)
