@@ -15,6 +15,7 @@
 #include "core/shell/LoaderFixture.h"
 #include "model/RunResults.h"
 #include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
 #include "run/RunDriver.h"
 #include "shell/MainLayout.h"
 #include "shell/StartProg.h"
@@ -78,6 +79,12 @@ TEST_P(DuctElementProblem, TheVariantIsShownWithTheProblemAtTheElement)
     bool named = false;
     for (const std::string& text : prompt.texts()) named |= text.find(reach) != std::string::npos;
     EXPECT_TRUE(named) << reach << " among " << ::testing::PrintToString(prompt.texts());
+    // The element still stands in the air: it drops, and the unit's loss
+    // shown, which the fan is chosen for, counts it.
+    EXPECT_GT(m.sections.SecDP[e], 0);
+    float drops = 0;
+    for (int p = 1; p <= m.sections.NSec; ++p) drops += m.sections.SecDP[static_cast<std::size_t>(p)];
+    EXPECT_NEAR(ParseNumber(m.view.main.Text9[0].Text).value_or(-1), drops, 1) << m.view.main.Text9[0].Text;
 }
 
 std::string CoilName(const ::testing::TestParamInfo<DuctCoil>& info)
