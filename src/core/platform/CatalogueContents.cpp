@@ -13,6 +13,7 @@
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "platform/ElementDropRows.h"
 #include "platform/SeriesColumns.h"
 #include "platform/SectionElements.h"
 
@@ -461,12 +462,6 @@ std::vector<std::string> ElementsOfRow(const Recordset& row, const DropsOfElemen
     return names;
 }
 
-bool DropsOfItsOwn(const std::string& element)
-{
-    return std::none_of(std::begin(kElementsWithoutDrops), std::end(kElementsWithoutDrops),
-                        [&element](const char* without) { return element == without; });
-}
-
 // The first element the sections hold, in the order of their rows, that
 // has no row of drops though it stands in the air with a drop of its own:
 // named by its designation, against the section table.
@@ -480,7 +475,7 @@ std::optional<CataloguePlace> FirstElementWithoutDrops(OpenedTables& tables, Rec
     std::optional<CataloguePlace> fault;
     ScanFirst(sections, RowCounter::Bits16, [&](const Recordset& row) {
         for (const std::string& element : ElementsOfRow(row, d))
-            if (DropsOfItsOwn(element) && !held.contains(element))
+            if (HasDropRows(element) && !held.contains(element))
                 fault = CataloguePlace{t.table, 0, drop_column::kDesignation, d.table, 0, -1, element};
         return fault.has_value();
     }, [](const Recordset&) {});
