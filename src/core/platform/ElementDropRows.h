@@ -2,7 +2,6 @@
 // Which elements of the sectional units stand in the air with a drop of
 // their own, found in the rows of the drop table ("SectionAD"): the run
 // looks their rows up and the catalogue check asks the table to hold them.
-#include <iterator>
 #include <string_view>
 
 namespace qo {
