@@ -1,15 +1,19 @@
 #include "calc/SectionDrops.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/AirHelpers.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "platform/ElementDropRows.h"
 #include "platform/SectionElements.h"
 #include "treatment/ChainHelpers.h"
 #include "unit/ElementComposition.h"
+#include "unit/FailedElementDrop.h"
 
 namespace qo {
 
@@ -41,7 +45,7 @@ double ElementKey(const Model& m, int i, int j)
 {
     const std::string& name = m.sections.ElmName[i][j];
     if (IsOneOf(name, {"R1H", "R1"})) return m.unit.SizeNo;
-    if (IsCoolerDesignation(name) || IsOneOf(name, {"N1", "F8", "F9"})) return m.elements.ElmRows[m.sections.ElmNo[i][j]];
+    if (IsCoilDesignation(name) || IsOneOf(name, {"F8", "F9"})) return m.elements.ElmRows[m.sections.ElmNo[i][j]];
     return 0;
 }
 
@@ -112,20 +116,26 @@ DropCoefficients DropRow(const Model& m, const std::string& designation, double 
 
 namespace {
 
-// The coefficients of the drop row of the designation with the largest key
-// (a coil's most rows); the last such row wins; zeros when it has none.
+// A drop row of a designation: its key (a coil's rows) and its coefficients.
+struct KeyedDropRow {
+    double key;
+    DropCoefficients a;
+};
+
+// The coefficients of the drop row of the designation with the largest key,
+// a coil's most rows, which drop the most; the last such row wins; zeros
+// when it has none.
 DropCoefficients MostRowsDropRow(const Model& m, const std::string& designation)
 {
-    DropCoefficients a{};
-    double most = 0;
+    std::vector<KeyedDropRow> rows;
     const FieldKey name(drop_column::kDesignation, designation);
     ScanLast(m.catalogue.RsSecAD.get(), drop_column::kRowCounter, {name}, [&](const Recordset& r) {
-        const double key = FieldNumber(r, drop_column::kKey);
-        if (key < most) return;
-        most = key;
-        for (std::size_t k = 0; k < a.size(); ++k) a[k] = FieldNumber(r, drop_column::kCoefficients + static_cast<int>(k));
+        KeyedDropRow row{FieldNumber(r, drop_column::kKey), {}};
+        for (std::size_t k = 0; k < row.a.size(); ++k) row.a[k] = FieldNumber(r, drop_column::kCoefficients + static_cast<int>(k));
+        rows.push_back(row);
     });
-    return a;
+    const std::optional<KeyedDropRow> most = LargestDropChoice(rows, [](const KeyedDropRow& row) { return row.key; });
+    return most ? most->a : DropCoefficients{};
 }
 
 // The drop coefficients of slot j of section i. A coil that failed in the
@@ -166,14 +176,10 @@ MissingDropRow ElementWithoutDrops(const Model& m)
     for (int i = 1; i <= sec.NSec; ++i)
         for (int j = 1; j <= sec.SecNElm[i]; ++j) {
             const std::string& name = sec.ElmName[i][j];
-            if (RuleOf(name) == DropRule::FanElement) continue;
+            if (name.empty() || !HasDropRows(name)) continue;
             const FieldKey designation(drop_column::kDesignation, name);
-            const bool coil = IsCoolerDesignation(name) || name == "N1";
-            if (!ScanFirst(rs, drop_column::kRowCounter, {designation}, none)) {
-                if (coil) return {name};
-                continue; // a designation without rows has no drop
-            }
-            if (coil) continue;
+            if (!ScanFirst(rs, drop_column::kRowCounter, {designation}, none)) return {name};
+            if (IsCoilDesignation(name)) continue;
             const double key = ElementKey(m, i, j);
             if (!ScanFirst(rs, drop_column::kRowCounter, {designation, FieldKey(drop_column::kKey, key)}, none)) return {name, true, key};
         }

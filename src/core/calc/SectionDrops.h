@@ -26,13 +26,13 @@ void QO_AD(Model& m);
 
 // The first element of the unit whose drop row of "SectionAD" (RsSecAD) is
 // missing: its designation, and the key its rows lack when it has rows
-// (designation "" when none is missing). A designation that has
-// no row at all is an element without a drop (zero coefficients), as QO_AD
-// takes it, and a fan element has no row of its own. Missing are: a coil
-// ("C1", "N1", "C2") whose designation has no row (its rows are the run's
-// choice, and the catalogue check keeps the rows "Teploobm" offers to rows
-// of "SectionAD"); and any other element whose designation has rows of which
-// none holds the element's key. Asked once the run has named the elements.
+// (designation "" when none is missing). Every element that stands in the
+// air with a drop of its own (HasDropRows, platform/ElementDropRows.h, as
+// the catalogue check asks) needs rows of its designation: a coil ("C1",
+// "N1", "C2") any (its rows are the run's choice, and the catalogue check
+// keeps the rows "Teploobm" offers to rows of "SectionAD"), any other
+// element one that holds its key. Asked once the run has named the
+// elements.
 struct MissingDropRow {
     std::string designation; // "" when every element finds its row
     bool keyed = false;      // the designation has rows, none with `key`

@@ -297,9 +297,11 @@ void ListLine(Model& m, Prompt& prompt, bool round)
             AddFlexibleInserts(m, m.elements.ElmOpt[static_cast<std::size_t>(i)][0], v.size, length, mass);
         grid.At(i, 0) = std::to_string(i);
         // A heater that failed its power check is no element chosen: its row
-        // names it and shows nothing else, and the line's totals leave it out.
+        // names it and the drop it counts standing in the air, and shows
+        // nothing else; the line's length and mass leave it out.
         if (m.sections.SecFlagK[static_cast<std::size_t>(i)] == 1) {
             grid.At(i, 2) = row.name;
+            grid.At(i, 7) = Format(m.sections.SecDP[static_cast<std::size_t>(i)], 1);
             continue;
         }
         const ElementEntry entry = ReadEntry(m.series, code, v.size, row.variant);

@@ -497,7 +497,7 @@ struct TableBounds {
     // class's speed bands cover, no speed falling between two bands.
     SpeedsCovered speeds = {};
     // Every element the sections hold has its drops, but those that stand
-    // in the air without a drop of their own (kElementsWithoutDrops).
+    // in the air without a drop of their own (platform/ElementDropRows.h).
     DropsOfElements dropsOf = {};
 };
 

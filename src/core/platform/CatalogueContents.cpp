@@ -15,6 +15,7 @@
 #include "platform/CatalogueKeyColumns.h"
 #include "platform/CatalogueScan.h"
 #include "platform/CatalogueSoundChecks.h"
+#include "platform/ElementDropRows.h"
 #include "platform/SectionElements.h"
 
 namespace qo {
@@ -173,12 +174,6 @@ std::vector<std::string> ElementsOfRow(const Recordset& row, const DropsOfElemen
     return names;
 }
 
-bool DropsOfItsOwn(const std::string& element)
-{
-    return std::none_of(std::begin(kElementsWithoutDrops), std::end(kElementsWithoutDrops),
-                        [&element](const char* without) { return element == without; });
-}
-
 // The first element the sections hold, in the order of their rows, that
 // has no row of drops though it stands in the air with a drop of its own:
 // named by its designation, against the section table.
@@ -192,7 +187,7 @@ std::optional<CataloguePlace> FirstElementWithoutDrops(OpenedTables& tables, Rec
     std::optional<CataloguePlace> fault;
     ScanFirst(sections, RowCounter::Bits16, [&](const Recordset& row) {
         for (const std::string& element : ElementsOfRow(row, d))
-            if (DropsOfItsOwn(element) && !held.contains(element))
+            if (HasDropRows(element) && !held.contains(element))
                 fault = KeyLacking(t.table, drop_column::kDesignation, element, d.table);
         return fault.has_value();
     }, [](const Recordset&) {});

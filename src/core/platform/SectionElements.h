@@ -47,12 +47,6 @@ inline constexpr SectionElements kSectionElements[] = {
     {56, 1, {"R1H", "", ""}},
 };
 
-// The elements whose drop no row of the drop table gives: the fans, whose
-// drop is their own (a belt drive's is worked out by the selection), the
-// reserve fans and the flexible connections. Every other element stands in
-// the air with a drop of its own.
-inline constexpr const char* kElementsWithoutDrops[] = {"V1", "V2", "V1B", "V8", "S3", "S4", "GV", "GVV", "GVT"};
-
 // The elements of section code `code`; nullptr for a single element named
 // like its section.
 constexpr const SectionElements* FindSectionElements(int code)
@@ -62,8 +56,10 @@ constexpr const SectionElements* FindSectionElements(int code)
     return nullptr;
 }
 
-// The coolers' designations: the coils whose rows the run chooses by the
-// outlet they reach, and whose drop rows of "SectionAD" are keyed by them.
+// The coils: the water heater and the coolers, whose rows the run chooses
+// by the outlet they reach, and whose drop rows of "SectionAD" are keyed by
+// them.
+inline constexpr const char* kHeaterCoilDesignation = "N1";
 inline constexpr std::initializer_list<const char*> kCoolerDesignations{"C1", "C2"};
 
 constexpr bool IsCoolerDesignation(std::string_view designation)
@@ -71,6 +67,11 @@ constexpr bool IsCoolerDesignation(std::string_view designation)
     for (const std::string_view cooler : kCoolerDesignations)
         if (designation == cooler) return true;
     return false;
+}
+
+constexpr bool IsCoilDesignation(std::string_view designation)
+{
+    return designation == kHeaterCoilDesignation || IsCoolerDesignation(designation);
 }
 
 } // namespace qo

@@ -160,7 +160,7 @@ float VelocityLimit(const Model& m, int j)
     float limit = 7.0f;
     const std::uint8_t code = RecoveryCode(m);
     const bool noRecovery = m.sections.PosRec == 0 || code == 46;
-    if (StreamHolds(m, j, {"N1"}) && noRecovery && m.sections.PosHum == 0) limit = 4.6f;
+    if (StreamHolds(m, j, {kHeaterCoilDesignation}) && noRecovery && m.sections.PosHum == 0) limit = 4.6f;
     if (StreamHolds(m, j, kCoolerDesignations)) limit = 4.1f;
     return limit;
 }

@@ -8,45 +8,11 @@
 #include "model/UnitFamily.h"
 #include "unit/ChannelLine.h"
 #include "unit/DropCurves.h"
+#include "unit/ElectricHeaterDrops.h"
 #include "unit/ElementPressureDrops.h"
 
 namespace qo {
 namespace {
-
-// The curve model of an electric heater of power `kW` in size `size`.
-struct HeaterModel {
-    float kW;
-    std::uint8_t size, model;
-};
-
-// clang-format off
-// The smallest size's 3 and 4.5 kW heaters take the curves of the 6 and
-// 12 kW heaters of the next size: a heater that passes air has a drop.
-constexpr HeaterModel kRectangularHeaters[] = {
-    {3, 1, 18}, {4.5f, 1, 20},
-    {6, 2, 18}, {7.5f, 3, 17}, {7.5f, 4, 17}, {12, 2, 20},
-    {15, 3, 19}, {15, 4, 19}, {15, 5, 18}, {15, 6, 17}, {15, 7, 16}, {15, 8, 16},
-    {22.5f, 3, 20}, {22.5f, 4, 20}, {22.5f, 5, 19}, {22.5f, 6, 18},
-    {30, 5, 20}, {30, 6, 19}, {30, 7, 17}, {30, 8, 16}, {30, 9, 16},
-    {45, 7, 17}, {45, 8, 16}, {45, 9, 17}, {45, 10, 17},
-    {60, 7, 18}, {60, 8, 16}, {60, 9, 17}, {60, 10, 17},
-};
-constexpr HeaterModel kRoundHeaters[] = {
-    {0.5f, 1, 13}, {0.5f, 2, 13}, {1.5f, 1, 13}, {1.5f, 2, 13},
-    {2, 1, 14}, {2, 2, 13}, {2, 3, 14}, {2.5f, 1, 14}, {2.5f, 2, 15},
-    {3, 2, 15}, {3, 3, 14}, {3, 4, 14}, {4.5f, 3, 14},
-    {6, 3, 14}, {6, 4, 14}, {6, 5, 13}, {6, 6, 13},
-    {9, 4, 14}, {9, 5, 13}, {9, 6, 13},
-    {12, 4, 15}, {12, 5, 14}, {12, 6, 14}, {15, 5, 13}, {15, 6, 13}, {18, 6, 13},
-};
-// clang-format on
-
-template <std::size_t N> std::optional<int> HeaterCurve(const HeaterModel (&table)[N], float kW, int size)
-{
-    for (const HeaterModel& h : table)
-        if (h.kW == kW && h.size == size) return h.model;
-    return std::nullopt;
-}
 
 // One element's drop: a curve value or a missing model.
 struct Drop {
@@ -94,10 +60,7 @@ Drop RectangularDrop(const Model& m, int i, int k, float v)
     case duct::kMixing: return DropOnCurve(dPpoly(v, k == 3 || k == 6 ? 1 : 2), 2);
     case duct::kFilter: return DropOnCurve(dPpoly(v, RectangularFilterModel(k, opt[0], opt[1])), Pollution(m, i));
     case duct::kHeater:
-        if (opt[0] == 1) {
-            const auto model = HeaterCurve(kRectangularHeaters, m.elements.ElmEff[static_cast<std::size_t>(i)], k);
-            return model ? DropOnCurve(dPpoly(v, *model)) : Drop{0.0f, false};
-        }
+        if (opt[0] == 1) return {ElectricHeaterDrop(HeaterCurves::Rectangular, m.elements.ElmEff[static_cast<std::size_t>(i)], k, v), false};
         return DropOnCurve(dPpoly(v, m.elements.ElmRows[static_cast<std::size_t>(i)] == 0 ? 24 : 25));
     case duct::kCooler: return DropOnCurve(dPpoly(v, 24), opt[0] == 0 ? 2.7f : 2.1f);
     case duct::kSilencer: return DropOnCurve(dPpoly(v, DuctSilencerModel(k)));
@@ -114,10 +77,7 @@ Drop RoundDrop(const Model& m, int i, int k, float v, float L)
     case duct::kDamper: return DropOnCurve(dPpolyL(v, 1));
     case duct::kFilter: return DropOnCurve(dPpolyL(L, k + 6), Pollution(m, i));
     case duct::kHeater:
-        if (opt[0] == 1) {
-            const auto model = HeaterCurve(kRoundHeaters, m.elements.ElmEff[static_cast<std::size_t>(i)], k);
-            return model ? DropOnCurve(dPpolyL(v, *model)) : Drop{0.0f, false};
-        }
+        if (opt[0] == 1) return {ElectricHeaterDrop(HeaterCurves::Round, m.elements.ElmEff[static_cast<std::size_t>(i)], k, v), false};
         return DropOnCurve(dPpolyL(L, k > 3 ? k - 1 : 2));
     case duct::kReturnValve: return DropOnCurve(dPpolyL(v, 6));
     default: return {0.0f, false};

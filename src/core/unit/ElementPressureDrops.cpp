@@ -5,6 +5,7 @@
 
 #include "model/AirHelpers.h"
 #include "unit/DropCurves.h"
+#include "unit/ElectricHeaterDrops.h"
 
 namespace qo {
 
@@ -24,40 +25,6 @@ int SilencerModel(int sizeNo)
 {
     static constexpr std::array<int, 9> kModels{22, 21, 21, 22, 22, 23, 22, 23, 23};
     return sizeNo >= 0 && sizeNo <= 8 ? kModels[static_cast<std::size_t>(sizeNo)] : 0;
-}
-
-// Electric heaters: the model of each power (kW) by size s (SizeNo + 1), 0
-// where the pair has none.
-struct ElectricHeaterRow {
-    float power;
-    std::array<int, 10> bySize; // s = 0..9
-};
-constexpr std::array<ElectricHeaterRow, 8> kElectricHeaters{{
-    {6, {0, 18, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {7.5f, {0, 0, 17, 17, 0, 0, 0, 0, 0, 0}},
-    {12, {0, 20, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {15, {0, 0, 19, 19, 18, 17, 16, 16, 0, 0}},
-    {22.5f, {0, 0, 20, 20, 19, 18, 0, 0, 0, 0}},
-    {30, {0, 0, 0, 0, 20, 19, 17, 16, 16, 0}},
-    {45, {0, 0, 0, 0, 0, 0, 17, 16, 17, 17}},
-    {60, {0, 0, 0, 0, 0, 0, 18, 16, 17, 17}},
-}};
-
-int ElectricHeaterModel(const ElectricHeaterRow& r, int s) { return s >= 0 && s <= 9 ? r.bySize[static_cast<std::size_t>(s)] : 0; }
-
-// The drop of an electric heater of power P at size s. A heater whose need
-// no stage gives has no power chosen (0), yet stands in the air: it counts
-// the most any heater of the size drops, so that the fan is chosen for the
-// whole unit.
-float ElectricHeaterDrop(float v, float P, int s)
-{
-    float most = 0;
-    for (const ElectricHeaterRow& r : kElectricHeaters) {
-        const float dp = ModelDrop(v, ElectricHeaterModel(r, s));
-        if (r.power == P) return dp;
-        if (P == 0 && dp > most) most = dp;
-    }
-    return most;
 }
 
 // Heat-recovery blocks of two streams (codes 42, 43, 54, 55) by SizeNo.
@@ -129,7 +96,7 @@ private:
         case 15: case 41: dp = ModelDrop(v, SilencerModel(sizeNo)); break;
         case 18: case 53: dp = ModelDrop(v, 50) / 3; break;
         case 44: Regenerator(i, dp); break;
-        case 48: dp = ElectricHeaterDrop(v, m_.elements.ElmEff[Element(i, 1)], s); break;
+        case 48: dp = ElectricHeaterDrop(HeaterCurves::Compact, m_.elements.ElmEff[Element(i, 1)], s, v); break;
         case 49: case 50: case 51: {
             int model = s <= 2 ? 9 : s <= 5 ? 10 : 11;
             if (code == 50) model += 3;

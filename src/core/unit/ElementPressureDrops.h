@@ -22,7 +22,8 @@ float DuctArea(const Model& m, std::uint8_t size);
 // The drop of every element of the duct line of the open family (round
 // line: family 7; the rectangular and monoblock lines otherwise) for size
 // index `size` at the air flow `flowM3s` (m3/s), by the element's code,
-// options and the size.
+// options and the size. An electric heater without a stage counts the
+// largest drop of its size's heaters (unit/ElectricHeaterDrops.h).
 DuctLineDrops DuctElementDrops(const Model& m, std::uint8_t size, float flowM3s);
 
 // dPElementsKan: the drops at the working flow AirFlow(0), held in m3/s, for
@@ -38,7 +39,8 @@ DuctLineDrops dPElementsKan(Model& m);
 // through its free area, the heat-recovery sections at both streams'; with
 // v >= 0 every section at velocity v (m/s). A section whose curve is missing
 // keeps drop 0 (only the silencers of a size above 8, which the compact
-// series does not have).
+// series does not have); an electric heater without a stage counts the
+// largest drop of its size's heaters (unit/ElectricHeaterDrops.h).
 void dPElementsJXO(Model& m, float v);
 
 } // namespace qo

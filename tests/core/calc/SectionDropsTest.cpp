@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "calc/FanSelection.h"
 #include "calc/SectionDrops.h"
 #include "core/calc/OneElementSection.h"
@@ -60,6 +63,38 @@ TEST(SectionDrops, KeysAndLastRowWins)
     EXPECT_FLOAT_EQ(SectionDropAt(plate, 0), 50);
     Model unknown = OneElement(6, "F3", {Row("F3", {40}, 1)});
     EXPECT_FLOAT_EQ(SectionDropAt(unknown, 3600), 0);
+}
+
+// The run asks the elements the catalogue check asks for drop rows: none
+// of a fan, a reserve fan or a flexible connection; of every other element
+// rows of its designation, a coil's any (its rows are the run's choice),
+// another's one of its key.
+TEST(ElementWithoutDrops, TheElementsThatStandInTheAirWithADropOfTheirOwn)
+{
+    struct Case {
+        std::uint8_t code;
+        const char* name;
+        std::vector<std::vector<Variant>> rows;
+        const char* missing; // "" when none is missing
+        bool keyed;
+    };
+    const Case cases[] = {
+        {6, "F3", {Row("F3", {1})}, "", false},
+        {6, "F3", {}, "F3", false},                 // a filter stands in the air with a drop of its own
+        {6, "F3", {Row("F3", {1}, 1)}, "F3", true}, // its rows lack its key 0
+        {12, "N1", {Row("N1", {1}, 3)}, "", false}, // a coil's rows are the run's choice
+        {12, "N1", {Row("C1", {1}, 3)}, "N1", false},
+        {13, "V1", {}, "", false},
+        {46, "S3", {Row("S3", {1}, 5)}, "", false}, // the reserve fan has no drop row to find
+        {46, "GV", {}, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " with " << c.rows.size() << " rows");
+        const Model m = OneElement(c.code, c.name, c.rows);
+        const MissingDropRow missing = ElementWithoutDrops(m);
+        EXPECT_EQ(missing.designation, c.missing);
+        EXPECT_EQ(missing.keyed, c.keyed);
+    }
 }
 
 TEST(SectionDrops, FanElementOnlyWithBeltDriveOfAZModel)

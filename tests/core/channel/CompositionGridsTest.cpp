@@ -139,7 +139,7 @@ TEST(CompositionGrids, HeaterWithoutDropReportsTheShortage)
     m.elements.ElmOpt[2][0] = 1;
     m.elements.ElmEff[2] = 9;
     m.elements.CoilQ[2] = 10.26f;
-    m.sections.SecDP[2] = 0;
+    m.sections.SecDP[2] = 12.5f; // the largest drop of the size's heaters
     m.view.main.mnuU[7].Caption = "Установки VIR (круглые)";
     Entry(m, kHeater, 4, 15, "EHR-9", 300, 8);
     ScriptedPrompt prompt;
@@ -153,9 +153,11 @@ TEST(CompositionGrids, HeaterWithoutDropReportsTheShortage)
     EXPECT_EQ(m.sections.SecFlagK[2], 1);
     EXPECT_EQ(m.run.CalcOk(), 0);
     EXPECT_EQ(m.view.main.Label4, "Проблема с элементом!");
-    // The heater was not chosen: its row names it and shows nothing else,
-    // and the drawing's dimension of it is empty.
-    for (int col : {1, 3, 4, 5, 6, 7}) EXPECT_EQ(Sections(m).At(2, col), "") << "column " << col;
+    // The heater was not chosen: its row names it and the drop it counts
+    // standing in the air, and shows nothing else, and the drawing's
+    // dimension of it is empty.
+    for (int col : {1, 3, 4, 5, 6}) EXPECT_EQ(Sections(m).At(2, col), "") << "column " << col;
+    EXPECT_EQ(Sections(m).At(2, 7), "12.5");
     EXPECT_EQ(Sections(m).At(2, 0), "2");
     EXPECT_EQ(Sections(m).At(2, 2), "Э/нагреватель");
     EXPECT_EQ(DuctItemValue(m, 2), "");

@@ -10,15 +10,20 @@
 
 #include "channel/DuctComposition.h"
 #include "channel/ElementPicker.h"
+#include "channel/HeaterStages.h"
 #include "channel/RaschTeplo.h"
 #include "core/channel/ChannelFixture.h"
 #include "core/shell/LoaderFixture.h"
+#include "inputs/MainInputs.h"
 #include "model/RunResults.h"
 #include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
 #include "run/RunDriver.h"
 #include "shell/MainLayout.h"
 #include "shell/StartProg.h"
+#include "unit/AirFlowEntry.h"
 #include "unit/ChannelLine.h"
+#include "unit/ElementPressureDrops.h"
 
 namespace qo {
 namespace {
@@ -78,6 +83,12 @@ TEST_P(DuctElementProblem, TheVariantIsShownWithTheProblemAtTheElement)
     bool named = false;
     for (const std::string& text : prompt.texts()) named |= text.find(reach) != std::string::npos;
     EXPECT_TRUE(named) << reach << " among " << ::testing::PrintToString(prompt.texts());
+    // The element still stands in the air: it drops, and the unit's loss
+    // shown, which the fan is chosen for, counts it.
+    EXPECT_GT(m.sections.SecDP[e], 0);
+    float drops = 0;
+    for (int p = 1; p <= m.sections.NSec; ++p) drops += m.sections.SecDP[static_cast<std::size_t>(p)];
+    EXPECT_NEAR(ParseNumber(m.view.main.Text9[0].Text).value_or(-1), drops, 1) << m.view.main.Text9[0].Text;
 }
 
 std::string CoilName(const ::testing::TestParamInfo<DuctCoil>& info)
@@ -89,6 +100,52 @@ std::string CoilName(const ::testing::TestParamInfo<DuctCoil>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(PickerKinds, DuctElementProblem, ::testing::ValuesIn(DuctCoils()), CoilName);
+
+class FailedDuctHeater : public test::LoaderTest, public ::testing::WithParamInterface<int> {};
+
+// A line of the family's default fan and an electric heater alone, warming
+// -28 degC air to 18 degC at 1000 m3/h and 300 Pa: no stage of the size the
+// run chooses gives the need, yet the heater stands in the air. It drops at
+// least what every stage of its size drops at the line's flow, and the
+// unit's loss shown, which the fan is chosen for, counts it.
+TEST_P(FailedDuctHeater, CountsTheLargestDropOfItsSizesHeaters)
+{
+    const int family = GetParam();
+    m.view.settings.Combo1 = family == 7 ? 1 : 0;
+    StartProg(m);
+    ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
+    test::AddPickedKinds(m, prompt, {kHeaterKind});
+    int position = 0;
+    for (int p = 1; p <= m.sections.NSec; ++p)
+        if (m.sections.SecType[static_cast<std::size_t>(p)] == duct::kHeater) position = p;
+    ASSERT_NE(position, 0);
+    const std::size_t e = static_cast<std::size_t>(position);
+    m.elements.ElmOpt[e][0] = 1;
+    m.elements.ElmT1[e] = -28, m.elements.ElmT2[e] = 18;
+    EnterAirFlow(m, 0, "1000");
+    EnterFreePressure(m, 0, "300");
+    prompt.shown.clear();
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_EQ(m.view.main.Label4, "Проблема с элементом!") << ::testing::PrintToString(prompt.texts());
+    ASSERT_EQ(m.elements.ElmEff[e], 0);
+
+    const float drop = m.sections.SecDP[e];
+    EXPECT_GT(drop, 0);
+    const UnitFamily stages = family == 7 ? UnitFamily::RoundLine : UnitFamily::RectangularLine;
+    Model staged = m;
+    for (int tenths = 1; tenths <= 600; ++tenths)
+        if (const auto stage = SmallestSufficientStage(stages, m.unit.ChanSize, static_cast<float>(tenths) / 10)) {
+            staged.elements.ElmEff[e] = stage->kW;
+            const DuctLineDrops d = DuctElementDrops(staged, m.unit.ChanSize, m.circuits.AirFlow[0]);
+            EXPECT_GE(drop, d.element[e]) << stage->kW << " kW";
+        }
+    float drops = 0;
+    for (int p = 1; p <= m.sections.NSec; ++p) drops += m.sections.SecDP[static_cast<std::size_t>(p)];
+    EXPECT_NEAR(ParseNumber(m.view.main.Text9[0].Text).value_or(-1), drops, 1) << m.view.main.Text9[0].Text;
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(position, 7), Format(drop, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FailedDuctHeater, ::testing::Values(1, 3, 6, 7));
 
 // A coil of a family without sections: one its loader composes (the mini
 // supply unit's electric heater, the monoblock's block) or one its element

@@ -6,6 +6,7 @@
 #include "core/run/CatalogueSectionKinds.h"
 #include "core/run/SampleUnits.h"
 #include "core/support/CatalogueAdding.h"
+#include "model/SectionCodes.h"
 #include "run/RunDriver.h"
 #include "run/SizeCheck.h"
 #include "unit/AirFlowEntry.h"
@@ -80,16 +81,19 @@ TEST(SizeByVelocity, TheReserveFanConfigurationsLargestFlowStopsAtTheSize)
 }
 
 // Two streams of different flows: the size list, and the air-flow limits of
-// each size (least, largest without and with heat recovery, m3/h).
+// each size (least, largest without and with heat recovery, largest
+// through a humidifier, m3/h).
 struct SizeRow {
     int size;
-    double least, largest, largestWithRecovery;
+    double least, largest, largestWithRecovery, largestHumidified;
 };
-constexpr SizeRow kSizes[] = {{6, 3500, 14500, 11300},   {7, 3500, 17500, 15000},   {8, 3500, 21500, 17800},
-                              {12, 6300, 25500, 23000},  {20, 10000, 35000, 30800}, {25, 10000, 55000, 50000},
-                              {30, 20000, 67000, 75000}, {35, 30000, 82000, 75000}};
+constexpr SizeRow kSizes[] = {{6, 3500, 14500, 11300, 9400},    {7, 3500, 17500, 15000, 11600},
+                              {8, 3500, 21500, 17800, 14600},   {12, 6300, 25500, 23000, 17700},
+                              {20, 10000, 35000, 30800, 24800}, {25, 10000, 55000, 50000, 40500},
+                              {30, 20000, 67000, 75000, 40500}, {35, 30000, 82000, 75000, 40500}};
 
-enum class Between { Cooler, SuspendedRecuperator };
+// What stands on the lower tier (the supply) or between the tiers.
+enum class Between { Cooler, SuspendedRecuperator, Humidifier };
 
 struct TwoStreams {
     const char* name;
@@ -104,21 +108,25 @@ struct TwoStreams {
 // areas (the unit's smallest, through which the velocities are shown) and
 // the flow limits: the supply through a cooler at most 4.1 m/s, any stream
 // at most 7 m/s, each stream's flow between the size's least and largest
-// (with a recuperator between the tiers, the largest with heat recovery).
+// (with a recuperator between the tiers or a humidifier, the largest with
+// heat recovery), and the supply through a humidifier at most the largest
+// humidified flow.
 bool BothFit(const TwoStreams& c, const SizeRow& row)
 {
     const bool cooler = c.between == Between::Cooler;
     const double area = test::CatalogueFreeArea(cooler ? "C1" : "V1", row.size);
-    const double largest = c.between == Between::SuspendedRecuperator ? row.largestWithRecovery : row.largest;
+    const double largest = cooler ? row.largest : row.largestWithRecovery;
     const auto fits = [&](double flow, double velocityLimit) {
         return flow / 3600 / area <= velocityLimit && flow >= row.least && flow <= largest;
     };
-    return fits(c.supply, cooler ? 4.1 : 7) && fits(c.exhaust, 7);
+    const bool humidified = c.between != Between::Humidifier || c.supply <= row.largestHumidified;
+    return fits(c.supply, cooler ? 4.1 : 7) && humidified && fits(c.exhaust, 7);
 }
 
 // The sectional family's unit with a fan on each tier and, as the case
-// says, a water cooler on the lower tier or a suspended recuperator between
-// the tiers (with filters on both and the supply fan behind it).
+// says, a water cooler or a humidifier on the lower tier or a suspended
+// recuperator between the tiers (with filters on both and the supply fan
+// behind it).
 Model TwoStreamUnit(const TwoStreams& c)
 {
     Model m = test::SectionalFamilyUnit("10000", "");
@@ -126,7 +134,8 @@ Model TwoStreamUnit(const TwoStreams& c)
     if (c.between == Between::SuspendedRecuperator) {
         EXPECT_TRUE(test::AddAsTheUserDoes(m, CatalogueTreeId::Both, test::CatalogueKey(54)));
     } else {
-        EXPECT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Lower, test::CatalogueKey(10)}}));
+        const int lower = c.between == Between::Humidifier ? section::kHumidifier : section::kWaterCooler;
+        EXPECT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Lower, test::CatalogueKey(lower)}}));
         EXPECT_TRUE(test::AddFromCatalogue(m, {{CatalogueTreeId::Upper, test::CatalogueKey(13)}}));
     }
     EXPECT_EQ(m.sections.TwoTier, 1);
@@ -222,6 +231,10 @@ const TwoStreams kTwoStreams[] = {
     // Size 8 carries 21500 m3/h by the supply's first test, but only 17800
     // with the recuperator between the tiers: the check stops at size 8.
     {"RecoverySupplyAboveTheLargestFlowOfItsSize", Between::SuspendedRecuperator, 2, 20000, 9750, 8, kTooHigh},
+    // Size 12 humidifies at most 17700 m3/h of the supply; the exhaust
+    // passes no humidifier and takes up to 23000 m3/h there.
+    {"HumidifiedSupplyAboveItsLargest", Between::Humidifier, 3, 20000, 12000, 20, nullptr},
+    {"ExhaustAboveTheHumidifiersLargest", Between::Humidifier, 3, 12000, 20000, 12, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flows, SizeForTwoStreams, ::testing::ValuesIn(kTwoStreams),

@@ -1,6 +1,9 @@
 // Section pressure drops of the compact units and their curve models.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "model/AirHelpers.h"
 #include "unit/DropCurves.h"
 #include "unit/ElementPressureDrops.h"
@@ -79,13 +82,35 @@ TEST(CompactDrops, ElectricHeaterModelByPowerAndSize)
         float power;
         int sizeNo, model; // 0: no model, drop 0
     };
-    for (const Case k : {Case{30, 5, 17}, Case{30, 0, 0}, Case{15, 1, 19}, Case{60, 7, 17}, Case{4.5f, 1, 0}}) {
+    // The largest size (SizeNo 8) has its own 45 and 60 kW heaters.
+    for (const Case k : {Case{30, 5, 17}, Case{30, 0, 0}, Case{15, 1, 19}, Case{60, 7, 17}, Case{4.5f, 1, 0}, Case{45, 8, 17},
+                         Case{60, 8, 17}, Case{45, 6, 16}, Case{60, 5, 18}, Case{30, 7, 16}, Case{30, 8, 0}}) {
         Compact c({{48, 0}});
         c.m.unit.SizeNo = static_cast<std::uint8_t>(k.sizeNo);
         c.m.elements.ElmEff[1] = k.power;
         dPElementsJXO(c.m, 2);
         EXPECT_FLOAT_EQ(c.m.sections.SecDP[1], k.model == 0 ? 0.0f : std::max(0.0f, *dPpoly(2, static_cast<std::uint8_t>(k.model))))
             << k.power << " kW, size " << k.sizeNo;
+    }
+}
+
+// A heater whose need no stage gives has no power (0), yet stands in the
+// air: it drops what the heater of its size that drops the most drops.
+TEST(CompactDrops, AHeaterWithoutAStageCountsTheLargestDropOfItsSize)
+{
+    struct Case {
+        int sizeNo;
+        std::vector<int> models; // the curves of the size's heaters
+    };
+    for (const Case& k : {Case{0, {18, 20}}, Case{5, {16, 17, 18}}, Case{8, {17}}}) {
+        Compact c({{48, 0}});
+        c.m.unit.SizeNo = static_cast<std::uint8_t>(k.sizeNo);
+        c.m.elements.ElmEff[1] = 0;
+        dPElementsJXO(c.m, 2);
+        float largest = 0;
+        for (int model : k.models) largest = std::max(largest, *dPpoly(2, model));
+        EXPECT_FLOAT_EQ(c.m.sections.SecDP[1], largest) << "size " << k.sizeNo;
+        EXPECT_FLOAT_EQ(c.m.circuits.DPint[0], largest) << "size " << k.sizeNo;
     }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <set>
+#include <vector>
 
 #include "channel/HeaterStages.h"
 #include "unit/ChannelLine.h"
@@ -110,6 +112,39 @@ TEST(DuctElementDrops, ANegativeCurveValueAddsNothing)
     EXPECT_EQ(d.element[1], 0);
     EXPECT_EQ(line.m.circuits.DPint[0], d.element[2]);
     EXPECT_EQ(line.m.sections.SecDP[5], 0); // erased beyond the line
+}
+
+// An electric heater whose need no stage of its size gives has no power
+// (0), yet stands in the air: in every duct-line family it drops what the
+// heater of its size that drops the most drops, and the line's loss counts it.
+TEST(DuctElementDrops, AHeaterWithoutAStageCountsTheLargestDropOfItsSize)
+{
+    struct Case {
+        int family, size;
+        std::vector<int> models; // the curves of the size's heaters
+    };
+    const Case cases[] = {
+        {1, 10, {17}},         // monoblock: 45 and 60 kW
+        {3, 1, {18, 20}},      // 3 and 4.5 kW
+        {3, 2, {18, 20}},      // 6 and 12 kW
+        {6, 7, {16, 17, 18}},  // 15, 30, 45 and 60 kW
+        {7, 2, {13, 15}},      // 0.5 .. 3 kW
+        {7, 6, {13, 14}},      // 6 .. 18 kW
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "family " << c.family << " size " << c.size);
+        Line line(c.family, c.size, {duct::kDamper, duct::kHeater});
+        line.m.elements.ElmOpt[2][0] = 1;
+        line.m.elements.ElmEff[2] = 0;
+        const DuctLineDrops d = dPElementsKan(line.m);
+        const float v = line.Velocity();
+        float largest = 0;
+        for (int model : c.models) largest = std::max(largest, *(c.family == 7 ? dPpolyL(v, model) : dPpoly(v, model)));
+        ASSERT_GT(largest, 0);
+        EXPECT_NEAR(d.element[2], largest, 1e-3 * largest);
+        EXPECT_NEAR(line.m.circuits.DPint[0], d.element[1] + d.element[2], 1e-3);
+        EXPECT_EQ(d.missingModels, 0);
+    }
 }
 
 // Every electric heater the selection can choose, in every duct size of
