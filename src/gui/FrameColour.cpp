@@ -95,6 +95,16 @@ void UseLegibleDisabledTexts()
     QApplication::setPalette(palette);
 }
 
+void UseLegibleSelections()
+{
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor selection = palette.color(group, QPalette::Highlight);
+        palette.setColor(group, QPalette::Highlight, LegibleOn(selection, palette.color(group, QPalette::HighlightedText)));
+    }
+    QApplication::setPalette(palette);
+}
+
 void PaintDialog(QWidget* dialog, const Rgb& colour)
 {
     const EditionTexts texts = TextsOn(colour);
