@@ -1,11 +1,13 @@
 // Selected text reads on its selection, 4.5:1, in every edition: the section
 // table, the variant tables, the size list, the section catalogue's trees and
 // the menu titles the keys stand on after Alt; the current row's focus frame
-// stands out from the selection, 3:1.
+// stands out from the selection, 3:1; the upper panel's captions read on the
+// edition's colour.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
@@ -90,6 +92,23 @@ TEST_P(SelectionContrast, TheCurrentRowsFrameStandsOutFromTheSelection)
     for (const int x : {cell.left() + 1, cell.left() + 2})
         framed = std::max(framed, ContrastRatio(QColor(shown.pixel(x, cell.center().y())), selection));
     EXPECT_GE(framed, 3.0);
+}
+
+// The upper panel's captions on the edition's colour, which the panel
+// takes from the window through the scroll area it stands in.
+TEST_P(SelectionContrast, ThePanelsCaptionsReadOnTheEditionsColour)
+{
+    window.ShowModel();
+    int captions = 0;
+    for (const QLabel* label : window.findChild<QWidget*>(QStringLiteral("Frame1"))->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().trimmed().isEmpty()) continue;
+        ++captions;
+        const QColor text = label->palette().color(QPalette::Active, label->foregroundRole());
+        const QColor back = label->palette().color(QPalette::Active, QPalette::Window);
+        EXPECT_GE(ContrastRatio(text, back), 4.5) << label->objectName().toStdString() << ": " << text.name().toStdString() << " on "
+                                                  << back.name().toStdString();
+    }
+    EXPECT_GT(captions, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SelectionContrast, ::testing::Range(0, 6),
