@@ -74,6 +74,8 @@ TEST_P(StatusBarInView, StandsAtTheWindowsFootHoweverTheWindowScrolls)
         scroll->verticalScrollBar()->setValue(atEnd ? scroll->verticalScrollBar()->maximum() : 0);
         QApplication::processEvents();
         ExpectStatusBarAtTheFoot(window);
+        EXPECT_TRUE(window.grab().save(QStringLiteral(QO_TEST_OUTPUT_DIR "/status-bar-%1-%2.png")
+                                           .arg(QLatin1String(GetParam().name), QLatin1String(atEnd ? "end" : "start"))));
     }
     const QString designation = window.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1"))->text();
     EXPECT_FALSE(designation.trimmed().isEmpty()) << "the status bar names the unit calculated";
