@@ -3,14 +3,12 @@
 // kLeastTilePixels on the surface, so that their symbols read, and every
 // tile stays within its section.
 #include <QApplication>
-#include <QTableWidget>
-#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "LoadedMainWindow.h"
-#include "core/run/CompactUnits.h"
+#include "TwoTierCompact.h"
 #include "drawing/PaintUnit.h"
 #include "drawing/UnitSketch.h"
 #include "platform/RecordingCanvas.h"
@@ -43,15 +41,7 @@ TEST_P(LaptopTiles, TheFansTilesReadAndEveryTileKeepsToItsSection)
     FrameCol(m);
     window.show();
     QApplication::processEvents();
-    window.mnuU_Click(8);
-    test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
-    window.RunCommand("mnuRun");
-    for (int side = 0; side < 2; ++side) {
-        auto* table = window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid3_%1").arg(side));
-        ASSERT_GE(table->rowCount(), 1);
-        emit table->cellClicked(0, 0);
-    }
-    ASSERT_EQ(m.run.CalcOk(), 1);
+    ASSERT_NO_FATAL_FAILURE(test::RunTwoTierCompact(window, m));
     window.resize(GetParam().size);
     QApplication::processEvents();
     const QWidget* drawing = window.findChild<QWidget*>(QStringLiteral("Picture1"));

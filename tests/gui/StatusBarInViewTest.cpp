@@ -7,13 +7,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
 #include "LoadedMainWindow.h"
-#include "core/run/CompactUnits.h"
+#include "TwoTierCompact.h"
 
 namespace qo {
 namespace {
@@ -37,16 +36,7 @@ protected:
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QApplication::processEvents(); // the window's fitting at its first showing
-        // A filter and a fan on each tier, the recuperator across both.
-        window.mnuU_Click(8);
-        test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
-        window.RunCommand("mnuRun");
-        for (int side = 0; side < 2; ++side) {
-            auto* table = window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid3_%1").arg(side));
-            ASSERT_GE(table->rowCount(), 1);
-            emit table->cellClicked(0, 0);
-        }
-        ASSERT_EQ(m.run.CalcOk(), 1);
+        ASSERT_NO_FATAL_FAILURE(test::RunTwoTierCompact(window, m));
         window.resize(GetParam().size);
         QApplication::processEvents();
         ASSERT_EQ(window.size(), GetParam().size);
