@@ -3,6 +3,7 @@
 // kLeastTilePixels on the surface, so that their symbols read, and every
 // tile stays within its section.
 #include <QApplication>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
