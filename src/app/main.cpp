@@ -28,6 +28,7 @@ int main(int argc, char** argv)
 {
     qo::GuardedApplication app(argc, argv);
     qo::UseLegibleDisabledTexts();
+    qo::UseLegibleSelections();
     qo::ShowKeyboardFocusAlways();
     UseSystemDecimalSeparator();
     qo::Model model;

@@ -8,6 +8,10 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOption>
+#include <cstdint>
+
+#include "FrameColour.h"
+#include "program/TextColours.h"
 
 namespace qo {
 namespace {
@@ -38,7 +42,8 @@ void DrawItemFocusFrame(const QStyleOption& option, QPainter& painter)
     const QColor back = focus != nullptr && focus->backgroundColor.isValid() ? focus->backgroundColor
                                                                              : option.palette.color(QPalette::Base);
     painter.save();
-    painter.setPen(QPen(qGray(back.rgb()) >= 128 ? Qt::black : Qt::white, 2));
+    const Colour surface{static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()), static_cast<std::uint8_t>(back.blue())};
+    painter.setPen(QPen(ToQColor(TextOn(surface)), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(option.rect.adjusted(1, 1, -1, -1));
     painter.restore();

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWidget>
@@ -30,8 +31,9 @@ bool TakesFrameColour(QWidget* w)
 
 // Trees, tables, lists and text areas draw on their own light surface: they
 // and their scroll bars and headers keep the desktop's text colour, which
-// also draws their expand indicators and scroll arrows.
-bool KeepsDesktopText(QWidget* w) { return qobject_cast<QAbstractScrollArea*>(w) != nullptr; }
+// also draws their expand indicators and scroll arrows. A scroll area that
+// shows a window's own controls takes the window's colours with them.
+bool KeepsDesktopText(QWidget* w) { return qobject_cast<QAbstractScrollArea*>(w) != nullptr && qobject_cast<QScrollArea*>(w) == nullptr; }
 
 void KeepDesktopText(QWidget* w)
 {
@@ -91,6 +93,16 @@ void UseLegibleDisabledTexts()
         const Colour background{static_cast<std::uint8_t>(s.red()), static_cast<std::uint8_t>(s.green()),
                                 static_cast<std::uint8_t>(s.blue())};
         palette.setColor(QPalette::Disabled, text, ToQColor(DisabledTextOn(background)));
+    }
+    QApplication::setPalette(palette);
+}
+
+void UseLegibleSelections()
+{
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor selection = palette.color(group, QPalette::Highlight);
+        palette.setColor(group, QPalette::Highlight, LegibleOn(selection, palette.color(group, QPalette::HighlightedText)));
     }
     QApplication::setPalette(palette);
 }

@@ -17,6 +17,10 @@ void ApplyFrameCol(const Rgb& colour);
 // far as they still read on their surface, 3:1; the program calls it once at
 // its start.
 void UseLegibleDisabledTexts();
+// The selection's colour (a selected row of a table, list or tree, a menu
+// title the keys stand on) darkened or lightened in its hue as far as the
+// selected text needs to read on it, 4.5:1; called once at the start.
+void UseLegibleSelections();
 // A dialog's own colours: the edition colour behind the edition's text colours.
 void PaintDialog(QWidget* dialog, const Rgb& colour);
 

@@ -428,13 +428,23 @@ void BuildMainPanels(QWidget* client)
     holder->setObjectName(QStringLiteral("Image3"));
     holder->SetPicture(EditionLogo(0));
     holder->setVisible(false);
+}
 
-    auto* progress = new QProgressBar(client);
+QWidget* BuildWindowBody(QWidget* scrolledArea)
+{
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("frmQO_Body"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(scrolledArea, 1);
+    auto* progress = new QProgressBar(body);
     progress->setObjectName(QStringLiteral("ProgressBar1"));
     progress->setFixedHeight(12);
     progress->setTextVisible(false);
     progress->setValue(0);
-    auto* bar = new QStatusBar(client);
+    column->addWidget(progress);
+    auto* bar = new QStatusBar(body);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
     KeepDesktopColours(bar);
@@ -443,6 +453,8 @@ void BuildMainPanels(QWidget* client)
         text->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(panel));
         bar->addWidget(text, panel == kStatusPanels ? 1 : 0);
     }
+    column->addWidget(bar);
+    return body;
 }
 
 } // namespace qo

@@ -2,8 +2,8 @@
 // The controls of the main window's client area as the window is built:
 // the upper panel Frame1 with the input data, unit choice, compact-unit
 // panel, results, status label, variant list and section tables, and the
-// drawing areas, logo, progress bar and status bar. Every control carries
-// its control name as objectName ("Text4_0" for Text4(0)).
+// drawing areas and logo; below it, the progress bar and status bar. Every
+// control carries its control name as objectName ("Text4_0" for Text4(0)).
 #include <QSize>
 
 class QWidget;
@@ -21,6 +21,11 @@ inline constexpr int kLeastTableWidth = 422;
 // Builds the controls into `client`, the window's client area, below the
 // toolbar `toolbar` (already a child of `client`).
 void BuildMainPanels(QWidget* client);
+
+// The window's body: `scrolledArea`, which shows the client area, above the
+// progress bar and the status bar (the run's outcome and the designation),
+// which stand at the window's foot in view however the client area scrolls.
+QWidget* BuildWindowBody(QWidget* scrolledArea);
 
 // Lays the upper panel Frame1 out for what it shows: the input column, with
 // the unit choice below it, and the result column as wide as their shown

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTableWidget>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -107,7 +108,7 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
         menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { FamilyMenu_Click(i); });
     BuildMainPanels(client_);
     scroll->setWidget(client_);
-    setCentralWidget(scroll);
+    setCentralWidget(BuildWindowBody(scroll));
     Ctl<CanvasPicture>(QStringLiteral("Picture3"))
         ->SetPainter([this](Canvas& c) { PaintFanChartArea(c, m_.view.main); },
                      [this](const std::string& name) { return PastedPicture(name); });
@@ -476,6 +477,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || !isAncestorOf(widget)) return QMainWindow::eventFilter(watched, event);
+    // Whatever the keys give the focus is scrolled into view, whole where it
+    // fits; a click leaves the view where the user has it.
+    if (event->type() == QEvent::FocusIn && client_->isAncestorOf(widget) &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        const QRect stop(widget->mapTo(client_, QPoint(0, 0)), widget->size());
+        Ctl<QScrollArea>(QStringLiteral("frmQO_Scroll"))
+            ->ensureVisible(stop.center().x(), stop.center().y(), stop.width() / 2 + 1, stop.height() / 2 + 1);
+    }
     // A text box would keep a menu shortcut for its own editing keys (Ctrl+E,
     // Shift+Del): the menu command runs wherever the focus is.
     if (event->type() == QEvent::ShortcutOverride && IsMenuShortcut(menus_, *static_cast<QKeyEvent*>(event))) {

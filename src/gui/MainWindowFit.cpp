@@ -77,8 +77,8 @@ void MainWindow::FitToEveryUnit()
     // mapped; the window is fitted once it is on the screen.
     fitWaits_ = windowHandle() == nullptr || !windowHandle()->isExposed();
     if (fitWaits_) return;
-    const auto* scroll = qobject_cast<const QScrollArea*>(centralWidget());
-    if (scroll == nullptr || screen() == nullptr) return;
+    const auto* scroll = Ctl<QScrollArea>(QStringLiteral("frmQO_Scroll"));
+    if (screen() == nullptr) return;
     const QMargins margins = FrameMargins(*this);
     // A direction the screen cannot show whole scrolls: its scroll bar takes
     // room across it.

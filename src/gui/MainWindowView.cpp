@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -202,11 +201,8 @@ void MainWindow::RepaintAskedDrawings()
 void MainWindow::PlaceAreas()
 {
     const QScopedValueRollback<bool> placing(placing_, true);
-    auto* bar = Ctl<QStatusBar>(QStringLiteral("StatusBar1"));
-    auto* progress = Ctl<QProgressBar>(QStringLiteral("ProgressBar1"));
+    // The status and progress bars stand below the client area (BuildWindowBody).
     WindowArea area;
-    area.StatusBarHeight = bar->sizeHint().height();
-    area.ProgressBarHeight = progress->height();
     area.ToolbarHeight = toolbar_->sizeHint().height();
     area.LogoWidth = Ctl<QWidget>(QStringLiteral("Image3"))->width();
     const QSize panel = FitUpperPanel(client_);
@@ -219,8 +215,6 @@ void MainWindow::PlaceAreas()
 
     // The bars along the edges of the client area.
     toolbar_->setGeometry(0, 0, client_->width(), static_cast<int>(area.ToolbarHeight));
-    bar->setGeometry(0, client_->height() - static_cast<int>(area.StatusBarHeight), client_->width(), static_cast<int>(area.StatusBarHeight));
-    progress->setGeometry(0, bar->y() - progress->height(), client_->width(), progress->height());
 
     MainPlacement placed;
     ForEachPlacedControl(placed, [this](const char* name, Rect& r) {

@@ -237,8 +237,12 @@ void SheetWindow::Build()
         PaintDialog(this, m_.view.main.FrameColour);
     } else {
         PaintDialog(this, Rgb{0, 0, 128});
+        // A disabled button fades its caption as the desktop's buttons do.
+        const QString faded = ToQColor(DisabledTextOn(Colour{0x80, 0x80, 0xff})).name();
         for (QPushButton* button : findChildren<QPushButton*>())
-            button->setStyleSheet(QStringLiteral("QPushButton { background: #8080ff; color: black; }"));
+            button->setStyleSheet(QStringLiteral("QPushButton { background: #8080ff; color: black; } "
+                                                 "QPushButton:disabled { color: %1; }")
+                                      .arg(faded));
     }
 }
 

@@ -84,7 +84,7 @@ TEST(OpeningGeometry, AFrameReportedLateIsKeptWithinTheFreeArea)
 }
 
 struct MainWindowOpening : test::LoadedMainWindow {
-    QScrollArea* Scroll() { return qobject_cast<QScrollArea*>(window.centralWidget()); }
+    QScrollArea* Scroll() { return window.findChild<QScrollArea*>(QStringLiteral("frmQO_Scroll")); }
     QWidget* Client() { return window.findChild<QWidget*>(QStringLiteral("frmQO_Client")); }
 
     // The window shown, and the window manager's answers to it (the frame,

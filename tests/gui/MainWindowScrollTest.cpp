@@ -101,13 +101,12 @@ std::vector<QWidget*> PanelControls(MainWindow& window)
 }
 
 // The client area that holds the panels, and the part of the window it is
-// shown in: the scroll area's viewport when the panels scroll.
+// shown in: the scroll area's viewport.
 QWidget* Client(MainWindow& window) { return window.findChild<QWidget*>(QStringLiteral("frmQO_Client")); }
 
 QWidget* ShownArea(MainWindow& window)
 {
-    auto* scroll = qobject_cast<QScrollArea*>(window.centralWidget());
-    return scroll != nullptr ? scroll->viewport() : window.centralWidget();
+    return window.findChild<QScrollArea*>(QStringLiteral("frmQO_Scroll"))->viewport();
 }
 
 // The control lies whole inside every widget it stands in, up to the
@@ -202,7 +201,7 @@ TEST_F(MainWindowScroll, EveryFamilysInputsResultsAndTablesCanBeReached)
                     CheckColumnsReachable(*window.findChild<QTableWidget*>(QLatin1String(table)));
                 // A client area larger than the part on show scrolls to the rest.
                 if (client->width() > shownArea->width() || client->height() > shownArea->height()) {
-                    auto* scroll = qobject_cast<QScrollArea*>(window.centralWidget());
+                    auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("frmQO_Scroll"));
                     ASSERT_NE(scroll, nullptr) << "the client area is cut off with no scroll bar";
                     EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), std::max(0, client->width() - shownArea->width()));
                     EXPECT_EQ(scroll->verticalScrollBar()->maximum(), std::max(0, client->height() - shownArea->height()));

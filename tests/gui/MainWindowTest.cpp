@@ -197,7 +197,7 @@ TEST(MainWindow, ResizeFitsTheAreas)
     f.window.resize(1600, 1000);
     QApplication::processEvents();
     QWidget* client = f.window.findChild<QWidget*>("frmQO_Client");
-    auto* scroll = qobject_cast<QAbstractScrollArea*>(f.window.centralWidget());
+    auto* scroll = f.window.findChild<QAbstractScrollArea*>(QStringLiteral("frmQO_Scroll"));
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(client->size(), scroll->viewport()->size());
     QWidget* drawing = f.window.findChild<QWidget*>("Picture1");

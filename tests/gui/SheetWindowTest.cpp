@@ -17,9 +17,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "ChannelPrintWindow.h"
 #include "ChannelPrinting.h"
+#include "FrameColour.h"
 #include "LoadedMainWindow.h"
 #include "Poppler.h"
 #include "QtSheetPages.h"
@@ -171,6 +175,49 @@ TEST_F(SheetWindowTest, TheTwoPagePreviewZoomsUntilItsTextReads)
     for (int k = 0; k < 10 && zoomOut->isEnabled(); ++k) zoomOut->click();
     QApplication::processEvents();
     EXPECT_TRUE(whole()) << "the whole page again";
+}
+
+// How far a button's caption stands out from its face: the largest
+// contrast of a pixel of the button's middle against the colour most of
+// that middle shows.
+double CaptionContrast(QPushButton& button)
+{
+    const QImage shown = button.grab().toImage();
+    const QRect middle(shown.width() / 4, shown.height() / 4, shown.width() / 2, shown.height() / 2);
+    std::map<QRgb, int> counts;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x) ++counts[shown.pixel(x, y)];
+    const QColor face(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first);
+    double most = 1;
+    for (const auto& [pixel, count] : counts) most = std::max(most, ContrastRatio(QColor(pixel), face));
+    return most;
+}
+
+// A disabled button of either print window looks disabled: its caption
+// fainter than an enabled one's, yet legible (3:1); the smallest zoom's
+// "−" and, on the one-page sheet, the page buttons.
+TEST_F(SheetWindowTest, ADisabledButtonLooksDisabled)
+{
+    for (const SheetKind kind : {SheetKind::OnePage, SheetKind::TwoPage}) {
+        Model unit = test::SheetUnit();
+        SheetWindow sheet(unit, prompt, kind, &window);
+        SCOPED_TRACE(sheet.objectName().toStdString());
+        sheet.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+        auto* enabled = sheet.findChild<QPushButton*>("ZoomIn");
+        ASSERT_TRUE(enabled->isEnabled());
+        const double ink = CaptionContrast(*enabled);
+        EXPECT_GE(ink, 4.5) << "an enabled caption reads";
+        std::vector<const char*> disabled{"ZoomOut"};
+        if (sheet.PageImages().size() == 1) disabled.insert(disabled.end(), {"Command4", "Command5"});
+        for (const char* name : disabled) {
+            auto* button = sheet.findChild<QPushButton*>(name);
+            ASSERT_FALSE(button->isEnabled()) << name;
+            const double faded = CaptionContrast(*button);
+            EXPECT_LE(faded, 0.75 * ink) << name << " looks as an enabled button looks";
+            EXPECT_GE(faded, 3.0) << name << " cannot be read";
+        }
+    }
 }
 
 // The grey edition sends a duct line to the two-page sheet: its given data,

@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qo::GuardedApplication app(argc, argv);
     qo::UseLegibleDisabledTexts();
+    qo::UseLegibleSelections();
     qo::ShowKeyboardFocusAlways();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

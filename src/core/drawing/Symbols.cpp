@@ -98,10 +98,14 @@ void DrawCoilSymbol(UnitSketch& s, float a, float b, int k)
     const float xa = s.x1 + a - s.L / 7;
     const float w = s.L / b;
     const float cx = xa + w / 2;
+    // The circle keeps inside the casing's panels, however short the section.
+    const float wall = std::min(cx - s.x1, s.x1 + s.L - cx);
+    const float R = std::max(0.0f, std::min({Compact(s) ? 100.0f : 160.0f, wall - kCasingPanel, s.H / 2 - kCasingPanel}));
+    const float arm = std::min(70.0f, R); // the sign inside the circle
     s.Pen(1);
     if (!s.tiles) {
         s.BoxBy(xa, s.y0 + 70, w, s.H - 160);
-        s.c.Circle(cx, s.yc, Compact(s) ? 100 : 160, kBlack);
+        s.c.Circle(cx, s.yc, R, kBlack);
         s.Pen(5);
     }
     if (k == 1) {
@@ -112,11 +116,11 @@ void DrawCoilSymbol(UnitSketch& s, float a, float b, int k)
             if (dx) s.Tile(9, tileX, s.TY);
             return;
         }
-        s.LineBy(cx - 70, s.yc, 140, 0, kBlue);
+        s.LineBy(cx - arm, s.yc, 2 * arm, 0, kBlue);
         // Under the circle, above the coil's foot, on a box of its own where
         // the coil is narrower than the text.
         const double bottom = s.y0 + s.H - 90 - s.c.TextHeight();
-        const double top = std::max(s.yc + (Compact(s) ? 100.0 : 160.0), std::min(static_cast<double>(s.yc + s.H / 3), bottom));
+        const double top = std::max(static_cast<double>(s.yc + R), std::min(static_cast<double>(s.yc + s.H / 3), bottom));
         if (dx) PrintLabel(s, "DX", cx - s.c.TextWidth("DX") / 2, top);
         return;
     }
@@ -124,8 +128,8 @@ void DrawCoilSymbol(UnitSketch& s, float a, float b, int k)
         s.Tile(6, s.x1 + a - s.L / (Compact(s) ? 7 : 9), s.TY);
         return;
     }
-    s.LineBy(cx - 70, s.yc, 140, 0, kRed);
-    s.LineBy(cx, s.yc - 70, 0, 140, kRed);
+    s.LineBy(cx - arm, s.yc, 2 * arm, 0, kRed);
+    s.LineBy(cx, s.yc - arm, 0, 2 * arm, kRed);
 }
 
 void DrawFanSymbol(UnitSketch& s, float a, float b)

@@ -36,14 +36,27 @@ void UnitSketch::SetRow(float tierOffset)
     yc = y0 + H / 2;
 }
 
+namespace {
+
+// The user length that stands kLeastTilePixels on the surface along both axes.
+float LeastTileSide(const Canvas& c)
+{
+    const double perUnit = std::min(std::abs(c.DeviceX(1) - c.DeviceX(0)), std::abs(c.DeviceY(1) - c.DeviceY(0)));
+    return perUnit > 0 ? static_cast<float>(kLeastTilePixels / perUnit) : 0.0f;
+}
+
+} // namespace
+
 void UnitSketch::Tile(int number, float x, float y)
 {
-    const float room = L - inset;
-    if (L <= 0 || room >= T) {
+    const float side = std::max(T, LeastTileSide(c));
+    const float room = std::min(L - inset, H);
+    if (L <= 0 || (side == T && room >= T)) {
         c.PaintPicture(TileName(number), x, y, T, T);
         return;
     }
-    const float size = std::max(room, 0.0f);
+    // Grown or shrunk about the tile's middle row, and kept within the casing.
+    const float size = std::clamp(room, 0.0f, side);
     const float left = std::clamp(x, x1 + inset, x1 + L - size);
     c.PaintPicture(TileName(number), left, y + (T - size) / 2, size, size);
 }

@@ -30,6 +30,9 @@ enum class UnitView { Sectional, CompactSide, CompactBottom };
 
 // The edition whose drawings are in the tile style (UnitSketch::tiles).
 inline constexpr int kTileEdition = 5;
+// The least side of a tile on the surface, in pixels, at which its symbol
+// still reads.
+inline constexpr double kLeastTilePixels = 16;
 
 // What a drawing has drawn that its dimensions read.
 struct DrawnMarks {
@@ -85,9 +88,10 @@ struct UnitSketch {
     {
         c.Box(x, y, x + dx, y + dy, colour, kind);
     }
-    // A pictogram of the tile style, by its number, T by T; in a section
-    // shorter than that, as large as the section's casing takes it and kept
-    // within it, so that it never lies over a neighbouring section.
+    // A pictogram of the tile style, by its number, T by T, or larger where
+    // T stands less than kLeastTilePixels on the surface; in a section
+    // shorter or lower than that, as large as the section's casing takes it
+    // and kept within it, so that it never lies over a neighbouring section.
     void Tile(int number, float x, float y);
 };
 
