@@ -213,7 +213,7 @@ void MainWindow::PlaceAreas()
     area.W = client_->width();
     area.H = client_->height();
 
-    // The bars along the edges of the client area.
+    // The toolbar along the top edge of the client area.
     toolbar_->setGeometry(0, 0, client_->width(), static_cast<int>(area.ToolbarHeight));
 
     MainPlacement placed;

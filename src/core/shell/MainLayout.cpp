@@ -28,19 +28,18 @@ void Assign(Rect& r, Side side, double value)
 
 double LeastWindowHeight(const WindowArea& a)
 {
-    return a.ToolbarHeight + a.LeastPanelHeight + kLeastDrawingHeight + a.StatusBarHeight + a.ProgressBarHeight;
+    return a.ToolbarHeight + a.LeastPanelHeight + kLeastDrawingHeight;
 }
 
 void FitMainWindow(const WindowArea& a, int prnMode, MainPlacement& c)
 {
-    const double bars = a.StatusBarHeight + a.ProgressBarHeight;
     // The drawings start halfway down, or below the panel when it needs more.
     const double panelBottom = a.ToolbarHeight + a.LeastPanelHeight;
     const double drawingsTop = a.LeastPanelHeight > 0 && panelBottom > a.H / 2 ? panelBottom : a.H / 2;
     Assign(c.Picture1, Side::Left, a.L);
     Assign(c.Picture1, Side::Width, a.W);
     Assign(c.Picture1, Side::Top, drawingsTop);
-    Assign(c.Picture1, Side::Height, a.H - drawingsTop - bars);
+    Assign(c.Picture1, Side::Height, a.H - drawingsTop);
 
     Assign(c.Image1, Side::Left, a.W - a.LogoWidth);
     Assign(c.Image1, Side::Top, a.T);
@@ -64,7 +63,7 @@ void FitMainWindow(const WindowArea& a, int prnMode, MainPlacement& c)
         Assign(*picture, Side::Left, left);
         Assign(*picture, Side::Width, a.W / 2);
         Assign(*picture, Side::Top, drawingsTop);
-        Assign(*picture, Side::Height, a.H - drawingsTop - bars);
+        Assign(*picture, Side::Height, a.H - drawingsTop);
     }
 }
 

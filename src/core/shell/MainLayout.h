@@ -9,10 +9,11 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// The window's inner scale size and origin, and the heights of the bars.
+// The client area's inner scale size and origin, and the toolbar's height
+// (the status and progress bars stand below the client area).
 struct WindowArea {
     double W = 0, H = 0, L = 0, T = 0;
-    double StatusBarHeight = 0, ProgressBarHeight = 0, ToolbarHeight = 0;
+    double ToolbarHeight = 0;
     double LogoWidth = 0; // width of the default logo holder
     // The height the upper panel needs to show its inputs, results, status
     // and variants whole; the drawings give up their half of a shorter window.

@@ -19,9 +19,9 @@ MainPlacement Built()
 TEST(MainLayout, FitsAreasToTheWindow)
 {
     auto c = Built();
-    const WindowArea a{1000, 800, 0, 0, 20, 10, 40, 120};
+    const WindowArea a{1000, 800, 0, 0, 40, 120};
     FitMainWindow(a, 0, c);
-    EXPECT_EQ(c.Picture1, (Rect{0, 400, 1000, 370}));
+    EXPECT_EQ(c.Picture1, (Rect{0, 400, 1000, 400}));
     EXPECT_EQ(c.Image1.Left, 880);
     EXPECT_EQ(c.Image1.Top, 0);
     EXPECT_EQ(c.Frame1.Top, 40);
@@ -30,17 +30,17 @@ TEST(MainLayout, FitsAreasToTheWindow)
     EXPECT_EQ(c.MSFlexGrid1, (Rect{600, 10, 400, 0.64 * 360}));
     EXPECT_EQ(c.MSFlexGrid2, (Rect{600, 10 + 0.64 * 360, 400, 0.34 * 360}));
     EXPECT_EQ(c.Label4.Height, 75);
-    EXPECT_EQ(c.Picture2, (Rect{0, 400, 500, 370}));
-    EXPECT_EQ(c.Picture3, (Rect{500, 400, 500, 370}));
+    EXPECT_EQ(c.Picture2, (Rect{0, 400, 500, 400}));
+    EXPECT_EQ(c.Picture3, (Rect{500, 400, 500, 400}));
 }
 
 TEST(MainLayout, NegativeSizesAreSkipped)
 {
     auto c = Built();
-    const WindowArea a{300, 40, 0, 0, 20, 10, 40, 120};
+    const WindowArea a{300, 40, 0, 0, 40, 120};
     FitMainWindow(a, 0, c);
     EXPECT_EQ(c.Picture1.Top, 20);
-    EXPECT_EQ(c.Picture1.Height, 0);       // 20 - 30 < 0: kept
+    EXPECT_EQ(c.Picture1.Height, 20);      // 40 - 20
     EXPECT_EQ(c.Frame1.Height, 0);         // 20 - 40 < 0: kept
     EXPECT_EQ(c.MSFlexGrid1.Width, 100);   // 300 - 600 < 0: kept
     EXPECT_EQ(c.Label4.Height, 20);        // 0.5 * (20 - 250) < 0: kept
@@ -54,7 +54,7 @@ TEST(MainLayout, AShortWindowKeepsTheUpperPanelWhole)
     } cases[] = {{600, 420}, {1000, 500}}; // the panel's 380 below the toolbar, or the lower half
     for (const auto& k : cases) {
         auto c = Built();
-        WindowArea a{1000, k.height, 0, 0, 20, 10, 40, 120};
+        WindowArea a{1000, k.height, 0, 0, 40, 120};
         a.LeastPanelHeight = 380;
         FitMainWindow(a, 0, c);
         EXPECT_EQ(c.Frame1.Top, 40);
@@ -62,16 +62,16 @@ TEST(MainLayout, AShortWindowKeepsTheUpperPanelWhole)
         EXPECT_GE(c.Frame1.Height, a.LeastPanelHeight);
         for (const Rect& picture : {c.Picture1, c.Picture2, c.Picture3}) {
             EXPECT_EQ(picture.Top, k.drawingsTop) << k.height;
-            EXPECT_EQ(picture.Top + picture.Height, k.height - 30) << k.height;
+            EXPECT_EQ(picture.Top + picture.Height, k.height) << k.height;
         }
-        EXPECT_EQ(LeastWindowHeight(a), 40 + 380 + kLeastDrawingHeight + 30);
+        EXPECT_EQ(LeastWindowHeight(a), 40 + 380 + kLeastDrawingHeight);
     }
 }
 
 TEST(MainLayout, PicturesStayWhilePrinting)
 {
     auto c = Built();
-    FitMainWindow(WindowArea{1000, 800, 0, 0, 20, 10, 40, 120}, 1, c);
+    FitMainWindow(WindowArea{1000, 800, 0, 0, 40, 120}, 1, c);
     EXPECT_EQ(c.Picture2, (Rect{1, 2, 3, 4}));
     EXPECT_EQ(c.Picture3, (Rect{5, 6, 7, 8}));
     EXPECT_EQ(c.Picture1.Top, 400);
