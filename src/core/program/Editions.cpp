@@ -57,13 +57,6 @@ const Edition& EditionOf(int officeIndex)
 
 const Edition& CurrentEdition(const Model& m) { return EditionOf(Settings(m.view.settings).OfficeIndex()); }
 
-const char* FamilyCaption(const Edition& e, std::size_t entry, int langEng)
-{
-    if (entry >= e.FamilyRu.size()) return nullptr;
-    const bool english = langEng == 1 && e.FamilyEn[0] != nullptr;
-    return english ? e.FamilyEn[entry] : e.FamilyRu[entry];
-}
-
 std::vector<int> EditionSizes(const Edition& e)
 {
     std::vector<int> sizes;

@@ -4,7 +4,6 @@
 // 3..5 select the editions of three further firms; any other index counts as
 // the default edition.
 #include <array>
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -44,11 +43,6 @@ struct Edition {
 const Edition& EditionOf(int officeIndex);
 // The edition in force: that of the settings window's office list.
 const Edition& CurrentEdition(const Model& m);
-
-// The caption the edition gives family menu entry `entry` in the language
-// (English only where the edition has English captions); nullptr where it
-// leaves the caption as it was.
-const char* FamilyCaption(const Edition& e, std::size_t entry, int langEng);
 
 // The unit sizes of an edition, smallest first.
 std::vector<int> EditionSizes(const Edition& e);

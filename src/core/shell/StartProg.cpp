@@ -24,8 +24,9 @@ const ListTexts kLists[] = {
 
 void ApplyFamilyMenu(Model& m, const Edition& e)
 {
+    const bool english = m.unit.LangEng == 1 && e.FamilyEn[0] != nullptr;
     for (std::size_t i = 0; i < m.view.main.mnuU.size(); ++i) {
-        const char* caption = FamilyCaption(e, i, m.unit.LangEng);
+        const char* caption = english ? e.FamilyEn[i] : e.FamilyRu[i];
         if (caption != nullptr) m.view.main.mnuU[i].Caption = caption;
     }
     m.view.main.mnuU[6].Visible = e.Family6Visible;

@@ -4,11 +4,9 @@
 
 namespace qo {
 
-// A family other than sectional units shows the caption the edition in
-// force gives its family menu entry (none where the edition leaves the
-// entry's caption as it was) without its leading word, after two blanks (a
-// blank alone when nothing follows the word); sectional units leave the
-// panel as it is.
+// A family other than sectional units shows the caption of its family menu
+// entry without its leading word, after two blanks (a blank alone when
+// nothing follows the word); sectional units leave the panel as it is.
 void ShowFamilyInStatus(Model& m);
 
 } // namespace qo
