@@ -3,8 +3,7 @@
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "texts/LangText.h"
-#include "unit/DataCh.h"
-#include "unit/DrawU2.h"
+#include "unit/EditedUnit.h"
 
 namespace qo {
 
@@ -102,10 +101,7 @@ ChannelDeleteResult DeleteChannelElement(Model& m, Prompt& prompt)
     m.sections.NSec = static_cast<std::uint8_t>(m.sections.NSec - 1);
     for (int i = m.sections.CurSec; i <= m.sections.NSec; ++i) PutChannelElement(m, i, TakeChannelElement(m, i + 1));
     if (m.sections.CurSec > m.sections.NSec) m.sections.CurSec = m.sections.NSec;
-    if (Family(m) == UnitFamily::RoundLine) DrawU2vir(m);
-    else DrawU2vov(m);
-    DataCh(m, Invalidation::UserChange);
-    DuctVariant(m);
+    ShowEditedUnit(m);
     return ChannelDeleteResult::Done;
 }
 

@@ -7,12 +7,10 @@
 #include "unit/EditedUnit.h"
 #include "texts/LangText.h"
 #include "unit/EndElementRules.h"
-#include "unit/Drawing.h"
 #include "unit/ElementValues.h"
 #include "treatment/ElementNumbering.h"
 #include "unit/Exchange.h"
 #include "unit/Layout.h"
-#include "unit/PositionRoles.h"
 #include "unit/SelectionRange.h"
 
 namespace qo {
