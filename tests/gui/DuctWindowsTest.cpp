@@ -41,6 +41,16 @@ struct DuctWindowsTest : test::LoadedMainWindow {
         window.mnuU_Click(3);
         prompt.shown.clear();
     }
+    // F5 on the line, then its fan selected, as a click in the drawing selects it.
+    void RunAndSelectTheFan()
+    {
+        window.ShowModel();
+        window.RunCommand("mnuRun");
+        ASSERT_EQ(m.run.CalcOk(), 1);
+        for (int k = 1; k <= m.sections.NSec; ++k)
+            if (m.sections.SecType[k] == 5) m.sections.CurSec = static_cast<std::uint8_t>(k);
+        ASSERT_EQ(m.sections.SecType[m.sections.CurSec], 5);
+    }
     // Runs `run`, which opens a modal window; `inside` works the window.
     void Modal(const std::function<void()>& run, const std::function<void(QWidget*)>& inside)
     {
@@ -182,12 +192,8 @@ TEST_F(DuctWindowsTest, ARoundLinesFanPageClosesByTheKeysOnItsOk)
     m.view.settings.Combo1 = 1;
     window.mnuU_Click(3);
     ASSERT_EQ(m.unit.UnitType, 7);
-    window.ShowModel();
-    window.RunCommand("mnuRun");
-    ASSERT_EQ(m.run.CalcOk(), 1);
-    for (int k = 1; k <= m.sections.NSec; ++k)
-        if (m.sections.SecType[k] == 5) m.sections.CurSec = static_cast<std::uint8_t>(k);
-    ASSERT_EQ(m.sections.SecType[m.sections.CurSec], 5);
+    RunAndSelectTheFan();
+    if (HasFatalFailure()) return;
     const std::string status = m.view.main.Label4;
     prompt.shown.clear();
     bool closed = false;
@@ -213,12 +219,8 @@ TEST_F(DuctWindowsTest, ARoundLinesFanPageClosesByTheKeysOnItsOk)
 // variants and the unit's saved state stay.
 TEST_F(DuctWindowsTest, OkOnAnUnchangedFanPageKeepsTheRun)
 {
-    window.ShowModel();
-    window.RunCommand("mnuRun");
-    ASSERT_EQ(m.run.CalcOk(), 1);
-    for (int k = 1; k <= m.sections.NSec; ++k)
-        if (m.sections.SecType[k] == 5) m.sections.CurSec = static_cast<std::uint8_t>(k);
-    ASSERT_EQ(m.sections.SecType[m.sections.CurSec], 5);
+    RunAndSelectTheFan();
+    if (HasFatalFailure()) return;
     const std::string status = m.view.main.Label4;
     const std::vector<std::string> variants = m.view.main.List2.List;
     ASSERT_FALSE(variants.empty());
