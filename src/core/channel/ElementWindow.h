@@ -37,9 +37,8 @@ void frmPropVOV_Load(Model& m);
 bool frmPropVOV_Activate(Model& m, Prompt& prompt);
 // OK: a page without a change (none marked, and its values those the
 // element holds) applies nothing and unloads the window as Escape does.
-// Otherwise validates every
-// field of the page first, then stores them for the
-// element at CurSec, marks it applied, invalidates the results and unloads
+// Otherwise validates every field of the page first, then stores them for
+// the element at CurSec, marks it applied, invalidates the results and unloads
 // the window. A field that does not convert shows "Проверьте ваши данные!
 // (Check data!)", stores nothing and keeps the window open (false).
 bool frmPropVOV_Command1_Click(Model& m, Prompt& prompt);

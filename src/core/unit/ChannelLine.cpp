@@ -21,7 +21,7 @@ enum class ElementDefaults { None, Fittings, Fan, Monoblock };
 
 struct StartingElement {
     UnitFamily family;
-    int code;    // SecType(1); -1 keeps it
+    int code;    // SecType(1)
     int option0; // ElmOpt(1, 0); -1 leaves it
     ElementDefaults defaults;
 };
@@ -60,7 +60,7 @@ void PutStartingElement(Model& m, UnitFamily family)
 {
     for (const StartingElement& e : kStartingElements) {
         if (e.family != family) continue;
-        if (e.code >= 0) m.sections.SecType[1] = static_cast<std::uint8_t>(e.code);
+        m.sections.SecType[1] = static_cast<std::uint8_t>(e.code);
         if (e.option0 >= 0) m.elements.ElmOpt[1][0] = static_cast<std::uint8_t>(e.option0);
         if (e.defaults == ElementDefaults::Fittings) m.sections.ElmSetK[1] = 1;
         else if (e.defaults != ElementDefaults::None) SetElement1Defaults(m, e.defaults);

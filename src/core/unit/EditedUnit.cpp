@@ -21,6 +21,8 @@ void ShowEditedUnit(Model& m)
         if (Traits(m).drawing == FamilyDrawing::RectangularLine) DrawU2vov(m);
         return;
     }
+    // The role positions of the sections gone (a two-tier section's, whose
+    // free area counts in no stream) go with them first.
     chkRecup(m);
     // The element names and the velocities the invalidation shows read the
     // section names the tables take from the catalogue.
