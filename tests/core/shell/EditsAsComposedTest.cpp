@@ -6,6 +6,7 @@
 // leaves the family's own fan or block with its own data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "core/support/CatalogueAdding.h"
 #include "inputs/MainInputs.h"
 #include "model/Model.h"
+#include "model/UnitFamily.h"
 #include "settings/SettingsFile.h"
 #include "shell/EditionChange.h"
 #include "shell/FamilySwitch.h"
