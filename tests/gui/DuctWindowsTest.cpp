@@ -29,6 +29,7 @@
 #include "MainWindow.h"
 #include "SettingsWindow.h"
 #include "shell/StartProg.h"
+#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -39,6 +40,16 @@ struct DuctWindowsTest : test::LoadedMainWindow {
         LoadedMainWindow::SetUp();
         window.mnuU_Click(3);
         prompt.shown.clear();
+    }
+    // F5 on the line, then its fan selected, as a click in the drawing selects it.
+    void RunAndSelectTheFan()
+    {
+        window.ShowModel();
+        window.RunCommand("mnuRun");
+        ASSERT_EQ(m.run.CalcOk(), 1);
+        for (int k = 1; k <= m.sections.NSec; ++k)
+            if (m.sections.SecType[k] == 5) m.sections.CurSec = static_cast<std::uint8_t>(k);
+        ASSERT_EQ(m.sections.SecType[m.sections.CurSec], 5);
     }
     // Runs `run`, which opens a modal window; `inside` works the window.
     void Modal(const std::function<void()>& run, const std::function<void(QWidget*)>& inside)
@@ -174,16 +185,16 @@ TEST_F(DuctWindowsTest, TheFanPageShowsWhatTheFamilyOffers)
     }
 }
 
-// A round line's fan page has nothing to change: its OK shows and takes the
-// keys, so that Enter applies the page and closes the window, as OK does.
+// A calculated round line's fan page has nothing to change: its OK takes the
+// keys, so that Enter leaves the window as the close box does, the run kept.
 TEST_F(DuctWindowsTest, ARoundLinesFanPageClosesByTheKeysOnItsOk)
 {
     m.view.settings.Combo1 = 1;
     window.mnuU_Click(3);
     ASSERT_EQ(m.unit.UnitType, 7);
-    for (int k = 1; k <= m.sections.NSec; ++k)
-        if (m.sections.SecType[k] == 5) m.sections.CurSec = static_cast<std::uint8_t>(k);
-    ASSERT_EQ(m.sections.SecType[m.sections.CurSec], 5);
+    RunAndSelectTheFan();
+    if (HasFatalFailure()) return;
+    const std::string status = m.view.main.Label4;
     prompt.shown.clear();
     bool closed = false;
     Modal([&] { window.ShowChannelElementProperties(); }, [&](QWidget* modal) {
@@ -198,7 +209,36 @@ TEST_F(DuctWindowsTest, ARoundLinesFanPageClosesByTheKeysOnItsOk)
     });
     EXPECT_TRUE(closed);
     EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(m.run.CalcOk(), 1);
+    EXPECT_EQ(m.view.main.Label4, status);
     EXPECT_EQ(m.sections.ElmSetK[m.sections.CurSec], 1);
+}
+
+// The rectangular line run (F5), its fan clicked in the drawing, F3, OK at
+// once: nothing on the page changed, so nothing is applied; the run, its
+// variants and the unit's saved state stay.
+TEST_F(DuctWindowsTest, OkOnAnUnchangedFanPageKeepsTheRun)
+{
+    RunAndSelectTheFan();
+    if (HasFatalFailure()) return;
+    const std::string status = m.view.main.Label4;
+    const std::vector<std::string> variants = m.view.main.List2.List;
+    ASSERT_FALSE(variants.empty());
+    const bool changed = UnitChanged(m);
+    prompt.shown.clear();
+    bool pressed = false;
+    Modal([&] { window.RunCommand("mnuProp"); }, [&](QWidget* modal) {
+        auto* ok = modal->findChild<QPushButton*>("Command1");
+        pressed = ok != nullptr && ok->isVisible() && ok->isEnabled();
+        if (pressed) QTest::mouseClick(ok, Qt::LeftButton);
+        if (modal->isVisible()) QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(pressed) << "the page offers OK";
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(m.run.CalcOk(), 1);
+    EXPECT_EQ(m.view.main.Label4, status);
+    EXPECT_EQ(m.view.main.List2.List, variants);
+    EXPECT_EQ(UnitChanged(m), changed);
 }
 
 // The filter page of a duct line: a round line's filter has one kind and

@@ -68,8 +68,8 @@ void HeaterOutlet(QWidget* window)
 }
 void NoFlexibleInserts(QWidget* window) { window->findChild<QComboBox*>("Combo7")->setCurrentIndex(0); }
 void OtherDriveMethod(QWidget* window) { window->findChild<QComboBox*>("Combo2")->setCurrentIndex(1); }
-// The round line's element offers nothing to change: its first OK applies
-// the values the window shows.
+// The round line's element offers nothing to change: its OK applies
+// nothing, and the calculation stays.
 void NothingChanged(QWidget*) {}
 
 struct WalkedFamily {
@@ -83,6 +83,7 @@ struct WalkedFamily {
     PropertiesChange change = nullptr; // what is changed there before OK
     // What the user did earlier in the session, before the family's unit was made.
     std::function<void(test::WalkedWindow&)> earlier = nullptr;
+    bool applies = true; // the properties' OK applies the change
 };
 
 // A two-stream unit made in the section catalogue: the two-level box
@@ -116,7 +117,7 @@ const WalkedFamily kFamilies[] = {
          test::AddExhaustTier(m, "10000", "300");
      }, false, false, 4, OtherDriveMethod},
     {"RectangularDuctLine", 3, 0, nullptr, true, false, 0, NoFlexibleInserts},
-    {"RoundDuctLine", 3, 1, nullptr, true, false, 0, NothingChanged},
+    {"RoundDuctLine", 3, 1, nullptr, true, false, 0, NothingChanged, nullptr, false},
     {"Monoblock", 1, 0, nullptr, true, true, 0, HeaterOutlet},
     {"MiniSupplyUnit", 2, 0, nullptr, false, false, 0, HeaterOutlet},
     {"CompactOneStream", 8, 0, [](Model& m) { test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}}); },
@@ -270,7 +271,7 @@ protected:
     }
 
     // F3 on the element the family changes, its change made and confirmed:
-    // the results go. A sectional unit's other drive method is described in
+    // the results go; an element with nothing to change confirmed keeps them. A sectional unit's other drive method is described in
     // a window of its own in Russian, left with Escape. A unit without
     // elements opens no window and changes nothing.
     void ConfirmProperties()
@@ -292,7 +293,7 @@ protected:
         Command(Qt::Key_F3);
         EXPECT_EQ(steps.AllTaken(), family.changedElement >= 0);
         EXPECT_EQ(w.boxes.texts, std::vector<std::string>{});
-        if (family.changedElement < 0) {
+        if (family.changedElement < 0 || !family.applies) {
             EXPECT_EQ(test::Differences(before, test::Shown(w.window, w.m)), "");
             EXPECT_FALSE(UnitChanged(w.m));
             return;

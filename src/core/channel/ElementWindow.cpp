@@ -232,6 +232,14 @@ bool ApplyPage(Model& m)
     return true;
 }
 
+// The page applied, or refused with OK's message when a field does not convert.
+bool ApplyOrRefuse(Model& m, Prompt& prompt)
+{
+    if (ApplyPage(m)) return true;
+    prompt.Show(kCheckData, PromptIcon::Exclamation);
+    return false;
+}
+
 } // namespace
 
 int ElementPageOf(int code)
@@ -297,14 +305,19 @@ bool frmPropVOV_Activate(Model& m, Prompt& prompt)
         m.view.vov.c.Command1Visible = false;
         return true;
     }
-    return frmPropVOV_Command1_Click(m, prompt);
+    return ApplyOrRefuse(m, prompt);
 }
 
 bool frmPropVOV_Command1_Click(Model& m, Prompt& prompt)
 {
-    if (ApplyPage(m)) return true;
-    prompt.Show(kCheckData, PromptIcon::Exclamation);
-    return false;
+    // OK writes the page only when something on it changed; a page looked at
+    // and confirmed leaves as Escape does, the run and the unit's saved state
+    // kept.
+    if (!m.view.vov.c.Command1Visible && !PageChanged(m)) {
+        frmPropVOV_Leave(m);
+        return true;
+    }
+    return ApplyOrRefuse(m, prompt);
 }
 
 bool frmPropVOV_QueryUnload(Model& m, Prompt& prompt)
@@ -313,7 +326,7 @@ bool frmPropVOV_QueryUnload(Model& m, Prompt& prompt)
         frmPropVOV_Leave(m);
         return true;
     }
-    if (!frmPropVOV_Command1_Click(m, prompt)) return false;
+    if (!ApplyOrRefuse(m, prompt)) return false;
     m.run.PropGOk = 1;
     return true;
 }

@@ -35,8 +35,10 @@ void frmPropVOV_Load(Model& m);
 // defaults (and the window unloaded). Gives false when that apply failed
 // (its message was shown).
 bool frmPropVOV_Activate(Model& m, Prompt& prompt);
-// OK: validates every field of the page first, then stores them for the
-// element at CurSec, marks it applied, invalidates the results and unloads
+// OK: a page without a change (none marked, and its values those the
+// element holds) applies nothing and unloads the window as Escape does.
+// Otherwise validates every field of the page first, then stores them for
+// the element at CurSec, marks it applied, invalidates the results and unloads
 // the window. A field that does not convert shows "Проверьте ваши данные!
 // (Check data!)", stores nothing and keeps the window open (false).
 bool frmPropVOV_Command1_Click(Model& m, Prompt& prompt);

@@ -106,15 +106,15 @@ bool KeepsTheList(const Model& m, const SectionalBlock& b)
 
 } // namespace
 
-ListedLayout LayOutAsListed(Model& m, const SectionalBlock& b)
+bool LayOutAsListed(Model& m, const SectionalBlock& b)
 {
     // The file's count is checked when it is read; a list longer than a unit
     // holds has no layout.
-    if (b.NSec > kMaxSections) return ListedLayout::Unknown;
+    if (b.NSec > kMaxSections) return false;
     const Model before = m;
     PutList(m, b, b.SecX1);
     ReLayout(m);
-    if (KeepsTheList(m, b)) return ListedLayout::AtStoredPlaces;
+    if (KeepsTheList(m, b)) return true;
     std::vector<SectionStarts> tried;
     for (const Positions& lower : OrdersAlongTier(b, 0))
         for (const Positions& upper : OrdersAlongTier(b, 1)) {
@@ -124,9 +124,9 @@ ListedLayout LayOutAsListed(Model& m, const SectionalBlock& b)
             m = before;
             PutList(m, b, *starts);
             ReLayout(m);
-            if (KeepsTheList(m, b)) return ListedLayout::FromTheList;
+            if (KeepsTheList(m, b)) return true;
         }
-    return ListedLayout::Unknown;
+    return false;
 }
 
 } // namespace qo

@@ -6,13 +6,6 @@
 
 namespace qo {
 
-// How the sections of a file came to stand.
-enum class ListedLayout {
-    AtStoredPlaces, // the x starts the file keeps give the list's order
-    FromTheList,    // they do not (sections saved overlapping): laid out from the list
-    Unknown,        // no layout keeps the list's order: the file cannot be opened as saved
-};
-
 // Puts the file's section list (count, codes, tiers, shifts) into the model
 // and lays the unit out (ReLayout). The list is the unit as it was saved:
 // its positions are its air-path order, which its unit name repeats. The
@@ -20,8 +13,8 @@ enum class ListedLayout {
 // does for every file this program saves; otherwise (an earlier layout left
 // sections overlapping, one starting before the section it follows) the
 // sections are placed along each tier as the list orders them, and the
-// layout that keeps the list is taken. Unknown when none does: the model
+// layout that keeps the list is taken. False when none does: the model
 // then holds no unit to show.
-ListedLayout LayOutAsListed(Model& m, const SectionalBlock& b);
+bool LayOutAsListed(Model& m, const SectionalBlock& b);
 
 } // namespace qo

@@ -10,18 +10,12 @@
 #include "unit/AirFlowEntry.h"
 #include "channel/ElementProperties.h"
 #include "charts/SeriesCatalogues.h"
+#include "unit/ChannelLine.h"
 #include "unit/DrawU2.h"
 
 namespace qo {
 
 namespace {
-
-// What element 1 of a new unit holds and whether it counts as applied.
-// Fittings: the fan as the element window sets it up, with its flexible
-// inserts (ElmOpt(1, 0)); counted as applied, so that the first showing of
-// the element window shows it instead of applying it at once, which would
-// take the results of a run.
-enum class ElementDefaults { None, Fittings, Fan, Monoblock };
 
 // What each loader does besides what the family table says (its drawing and
 // fan charts).
@@ -31,9 +25,6 @@ struct ChannelFamily {
     bool setsUnitType;      // the round and the rectangular line set UnitType to their own family
     bool setsFlowAndPressure; // Text4(0) = "1000", Text13(0) = "300"
     bool setsCells;         // element cell size of the duct-line drawing
-    int fanCode;            // SecType(1) of the default element; -1 keeps it
-    int option0;            // ElmOpt(1, 0) of the default element; -1 leaves it
-    ElementDefaults element1;
     bool disablesText12;    // additional throttling is not entered (family 6)
     bool electricHeater;    // the default element is an electric heater (family 2)
     bool restoresProperties; // ElmtPropRestore after element 1 is set
@@ -41,13 +32,13 @@ struct ChannelFamily {
 
 // clang-format off
 constexpr ChannelFamily kFamilies[] = {
-    // family                              db      type   flow   cells  code opt0 element1                    text12 elec.  restore
-    {UnitFamily::RoundLine,             "VIR",  true,  true,  true,  5,   2, ElementDefaults::Fittings,  false, false, true},
-    {UnitFamily::RectangularLine,       "VOV",  true,  true,  true,  5,   2, ElementDefaults::Fittings,  false, false, true},
-    {UnitFamily::SecondRectangularLine, "VOV",  false, false, true,  12, -1, ElementDefaults::Fan,       true,  false, true},
-    {UnitFamily::Monoblock,             "VOV",  false, true,  true,  10, -1, ElementDefaults::Monoblock, false, false, true},
-    {UnitFamily::MiniSupply,            "COQ",  false, true,  true,  3,   1, ElementDefaults::None,      false, true,  false},
-    {UnitFamily::RoofFan,               "QJDY", false, true,  false, -1, -1, ElementDefaults::None,      false, false, false},
+    // family                              db      type   flow   cells  text12 elec.  restore
+    {UnitFamily::RoundLine,             "VIR",  true,  true,  true,  false, false, true},
+    {UnitFamily::RectangularLine,       "VOV",  true,  true,  true,  false, false, true},
+    {UnitFamily::SecondRectangularLine, "VOV",  false, false, true,  true,  false, true},
+    {UnitFamily::Monoblock,             "VOV",  false, true,  true,  false, false, true},
+    {UnitFamily::MiniSupply,            "COQ",  false, true,  true,  false, true,  false},
+    {UnitFamily::RoofFan,               "QJDY", false, true,  false, false, false, false},
 };
 // clang-format on
 
@@ -56,24 +47,6 @@ const ChannelFamily* Find(UnitFamily family)
     for (const auto& f : kFamilies)
         if (f.family == family) return &f;
     return nullptr;
-}
-
-// Design conditions of element 1: a heater's -26 -> 20 degC with water 95/70.
-// They count as applied, so that the element properties window shows them
-// and closing it unchanged keeps them.
-void SetElement1Defaults(Model& m, ElementDefaults kind)
-{
-    m.sections.ElmSetK[1] = 1;
-    m.elements.ElmT1[1] = -26;
-    m.elements.ElmT2[1] = 20;
-    m.elements.ElmTw1[1] = 95;
-    m.elements.ElmTw2[1] = 70;
-    m.elements.ElmI1[1] = m.elements.ElmI2[1] = m.elements.ElmEff[1] = 0;
-    m.elements.ElmB1[1] = m.elements.ElmRH1[1] = 0;
-    m.elements.ElmOpt[1][0] = kind == ElementDefaults::Fan ? 2 : 0;
-    m.elements.ElmOpt[1][1] = 0;
-    m.elements.ElmOpt[1][2] = 0;
-    m.elements.ElmRows[1] = 1;
 }
 
 void LoadFanCharts(Model& m, FamilyChart chart)
@@ -104,21 +77,19 @@ void Load(Model& m, const ChannelFamily& f)
         m.unit.CellW = m.view.main.Picture2ScaleWidth / 12;
         m.unit.CellH = m.view.main.Picture2ScaleHeight / 4;
     }
-    if (f.fanCode >= 0) m.sections.SecType[1] = static_cast<std::uint8_t>(f.fanCode);
-    if (f.option0 >= 0) m.elements.ElmOpt[1][0] = static_cast<std::uint8_t>(f.option0);
     if (f.disablesText12) m.view.main.Text12[0].Enabled = false;
     // A new unit of one element: the previous unit's end elements do not pass to it.
     m.sections.NSec = 1;
     m.sections.EndOpt = {};
     m.sections.CurSec = 1;
+    // The mini supply unit's heater is applied as the electric heater after it is put.
+    PutStartingElement(m, f.family);
     if (f.electricHeater) {
         m.run.FamLoad = 1;
         frmPropVOV_Unload(m);
         frmPropVOV_ElectricHeaterApply(m);
         m.run.FamLoad = 0;
     }
-    if (f.element1 == ElementDefaults::Fittings) m.sections.ElmSetK[1] = 1;
-    else if (f.element1 != ElementDefaults::None) SetElement1Defaults(m, f.element1);
     ShowFamilyOptions(m, f.family);
     if (f.restoresProperties) ElmtPropRestore(m);
     const FamilyTraits& traits = Traits(f.family);

@@ -177,8 +177,7 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d, std::strin
         ok = Refuse(cause, RefusedCodeText(CodeField::FanWheel, 0, b.PropCombo1, m.unit.LangEng));
     }
 
-    const ListedLayout laid = LayOutAsListed(m, b);
-    if (laid == ListedLayout::Unknown) {
+    if (!LayOutAsListed(m, b)) {
         orderUnknown = true;
         return Refuse(cause, kOrderUnknown.In(m.unit.LangEng));
     }

@@ -3,8 +3,7 @@
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "texts/LangText.h"
-#include "unit/DataCh.h"
-#include "unit/DrawU2.h"
+#include "unit/EditedUnit.h"
 
 namespace qo {
 
@@ -13,7 +12,60 @@ namespace {
 constexpr LangText kNoFanDelete = {"Вентилятор удалять нельзя!", "You can not delete fan!"};
 constexpr const char* kCheckMix = "Проверьте расположение секции смешения! (Check MIX section!)";
 
+// What element 1 of a new unit holds and whether it counts as applied.
+// Fittings: the fan as the element window sets it up, with its flexible
+// inserts (ElmOpt(1, 0)); counted as applied, so that the first showing of
+// the element window shows it instead of applying it at once, which would
+// take the results of a run.
+enum class ElementDefaults { None, Fittings, Fan, Monoblock };
+
+struct StartingElement {
+    UnitFamily family;
+    int code;    // SecType(1)
+    int option0; // ElmOpt(1, 0); -1 leaves it
+    ElementDefaults defaults;
+};
+
+// clang-format off
+constexpr StartingElement kStartingElements[] = {
+    {UnitFamily::RoundLine,             5,  2, ElementDefaults::Fittings},
+    {UnitFamily::RectangularLine,       5,  2, ElementDefaults::Fittings},
+    {UnitFamily::SecondRectangularLine, 12, -1, ElementDefaults::Fan},
+    {UnitFamily::Monoblock,             10, -1, ElementDefaults::Monoblock},
+    {UnitFamily::MiniSupply,            3,  1, ElementDefaults::None},
+};
+// clang-format on
+
+// Design conditions of element 1: a heater's -26 -> 20 degC with water 95/70.
+// They count as applied, so that the element properties window shows them
+// and closing it unchanged keeps them.
+void SetElement1Defaults(Model& m, ElementDefaults kind)
+{
+    m.sections.ElmSetK[1] = 1;
+    m.elements.ElmT1[1] = -26;
+    m.elements.ElmT2[1] = 20;
+    m.elements.ElmTw1[1] = 95;
+    m.elements.ElmTw2[1] = 70;
+    m.elements.ElmI1[1] = m.elements.ElmI2[1] = m.elements.ElmEff[1] = 0;
+    m.elements.ElmB1[1] = m.elements.ElmRH1[1] = 0;
+    m.elements.ElmOpt[1][0] = kind == ElementDefaults::Fan ? 2 : 0;
+    m.elements.ElmOpt[1][1] = 0;
+    m.elements.ElmOpt[1][2] = 0;
+    m.elements.ElmRows[1] = 1;
+}
+
 } // namespace
+
+void PutStartingElement(Model& m, UnitFamily family)
+{
+    for (const StartingElement& e : kStartingElements) {
+        if (e.family != family) continue;
+        m.sections.SecType[1] = static_cast<std::uint8_t>(e.code);
+        if (e.option0 >= 0) m.elements.ElmOpt[1][0] = static_cast<std::uint8_t>(e.option0);
+        if (e.defaults == ElementDefaults::Fittings) m.sections.ElmSetK[1] = 1;
+        else if (e.defaults != ElementDefaults::None) SetElement1Defaults(m, e.defaults);
+    }
+}
 
 ChannelElement TakeChannelElement(const Model& m, int p)
 {
@@ -49,10 +101,7 @@ ChannelDeleteResult DeleteChannelElement(Model& m, Prompt& prompt)
     m.sections.NSec = static_cast<std::uint8_t>(m.sections.NSec - 1);
     for (int i = m.sections.CurSec; i <= m.sections.NSec; ++i) PutChannelElement(m, i, TakeChannelElement(m, i + 1));
     if (m.sections.CurSec > m.sections.NSec) m.sections.CurSec = m.sections.NSec;
-    if (Family(m) == UnitFamily::RoundLine) DrawU2vir(m);
-    else DrawU2vov(m);
-    DataCh(m, Invalidation::UserChange);
-    DuctVariant(m);
+    ShowEditedUnit(m);
     return ChannelDeleteResult::Done;
 }
 

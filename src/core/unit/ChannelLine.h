@@ -6,6 +6,7 @@
 
 #include "model/Model.h"
 #include "model/SectionCodes.h"
+#include "model/UnitFamily.h"
 #include "platform/Prompt.h"
 
 namespace qo {
@@ -32,6 +33,14 @@ struct ChannelElement {
 };
 ChannelElement TakeChannelElement(const Model& m, int p);
 void PutChannelElement(Model& m, int p, const ChannelElement& v);
+
+// Element 1 as the family's unit starts with it, which its loader puts and
+// "Удалить все секции" leaves: the code of the family's own fan or block
+// (the fan 5, the second rectangular line's fan 12, the monoblock's block
+// 10, the mini supply unit's heater 3), its first option (a duct fan's
+// flexible inserts), and whether it counts as applied with which design
+// conditions. A family without a starting element (roof fans) keeps it.
+void PutStartingElement(Model& m, UnitFamily family);
 
 // Deletes the element at CurSec: every line's fan (5, 12) and the fan unit
 // (10) are refused with "Вентилятор удалять нельзя!"; the elements behind move one

@@ -4,14 +4,13 @@
 #include "unit/DataCh.h"
 #include "unit/Designation.h"
 #include "unit/DrawU2.h"
+#include "unit/EditedUnit.h"
 #include "texts/LangText.h"
 #include "unit/EndElementRules.h"
-#include "unit/Drawing.h"
 #include "unit/ElementValues.h"
 #include "treatment/ElementNumbering.h"
 #include "unit/Exchange.h"
 #include "unit/Layout.h"
-#include "unit/PositionRoles.h"
 #include "unit/SelectionRange.h"
 
 namespace qo {
@@ -178,11 +177,7 @@ EditResult mnuDel_Click(Model& m, Prompt& prompt)
     if (m.sections.NSec <= 1) return EditResult::Beep;
 
     RemoveSectionAt(m, m.sections.CurSec);
-    chkRecup(m);
-    Drawing(m);
-    DataCh(m, Invalidation::UserChange);
-    ReLayout(m);
-    PrReset(m);
+    ShowEditedUnit(m);
     return EditResult::Done;
 }
 
@@ -192,6 +187,7 @@ void mnuDelAll_Click(Model& m, Prompt& prompt)
         const PromptAnswer answer = prompt.Ask({kDeleteAll.In(m.unit.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}});
         if (answer != PromptAnswer::Yes) return;
     }
+    const int before = m.sections.NSec;
     m.sections.NSec = 1;
     m.sections.EndOpt = {};
     m.sections.SecTier = {};
@@ -201,16 +197,15 @@ void mnuDelAll_Click(Model& m, Prompt& prompt)
         m.sections.SecChg[1] = 0;
         StartWithNewElements(m);
         ElmtNamCalc(m);
-        // The positions of the sections gone (the two-tier section's among
-        // them, whose free area counts in no stream) go with them, before
-        // the invalidation shows the velocities of the one left.
-        chkRecup(m);
-        DataCh(m, Invalidation::UserChange);
-        ReLayout(m);
     } else {
-        m.sections.SecType[1] = 5; // the fan element of a duct line
-        DataCh(m, Invalidation::UserChange);
+        // The family's own fan or block, with its own data, as the family
+        // starts: nothing of the elements deleted stays with it.
+        const std::uint8_t code = m.sections.SecType[1];
+        for (int p = 1; p <= before; ++p) PutChannelElement(m, p, ChannelElement{});
+        m.sections.SecType[1] = code;
+        PutStartingElement(m, Family(m));
     }
+    ShowEditedUnit(m);
 }
 
 EditResult mnuMoveL_Click(Model& m) { return Move(m, 0); }

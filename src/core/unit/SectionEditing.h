@@ -18,7 +18,8 @@ enum class EditResult { Done, Refused, Beep };
 EditResult mnuDel_Click(Model& m, Prompt& prompt);
 
 // Asks "Удалить все секции?" (unless windows are being filled) and on Yes
-// leaves one fan section (a duct fan for channel lines).
+// leaves one fan section (a channel unit's own fan or block, as the family
+// starts), the unit shown as that one section composed directly shows.
 void mnuDelAll_Click(Model& m, Prompt& prompt);
 
 // Move the section at CurSec one place left / right; a refused move, and a

@@ -185,6 +185,8 @@ public:
     }
 
     bool Loaded() const { return loaded_; }
+    // How many delete-alls the walks did.
+    int DeleteAlls() const { return deleteAlls_; }
 
     struct Fault {
         std::size_t step = 0; // the step after which it showed
@@ -200,6 +202,7 @@ public:
         std::vector<Step> steps;
         for (int n = 0; n < count && !fault; ++n) {
             steps.push_back(test::walk::DrawStep(m, random));
+            if (steps.back().action == Action::DeleteAll) ++deleteAlls_;
             if (std::string what = Apply(m, steps.back()); !what.empty()) fault = Fault{steps.size() - 1, what};
         }
         return steps;
@@ -256,6 +259,10 @@ private:
             m.sections.CurSec = static_cast<std::uint8_t>(selected);
             mnuDel_Click(m, prompt);
             break;
+        case Action::DeleteAll:
+            prompt.answers = {PromptAnswer::Yes};
+            mnuDelAll_Click(m, prompt);
+            break;
         case Action::Size:
             // Only a sectional unit's size list takes a choice.
             if (Family(m) == UnitFamily::Sectional && !m.view.main.Combo2.List.empty())
@@ -297,6 +304,8 @@ private:
         if (std::string fault = test::walk::TiersOutOfChain(m); !fault.empty()) return "chain: " + fault;
         if (std::string fault = test::walk::FlowBoxApart(m); !fault.empty()) return "flow: " + fault;
         if (std::string fault = test::walk::ElementNamesNotTheirSections(m); !fault.empty()) return "names: " + fault;
+        if (std::string fault = test::walk::SectionNamesNotTheCatalogues(m); !fault.empty()) return "names: " + fault;
+        if (std::string fault = test::walk::DesignationNotItsOwn(m); !fault.empty()) return "designation: " + fault;
         return {};
     }
 
@@ -455,6 +464,7 @@ private:
 
     Model start_;
     bool loaded_ = false;
+    int deleteAlls_ = 0;
     test::TempFolder folder_;
     test::FakeProjectWindows windows_;
 };
@@ -486,6 +496,10 @@ TEST_P(SequenceWalk, EveryStepLeavesTheUnitWhole)
         std::string told;
         for (std::size_t n = 0; n < shrunk.size(); ++n) told += "\n  " + std::to_string(n + 1) + ". " + test::walk::Told(shrunk[n]);
         ADD_FAILURE() << "family " << family << ", seed " << seed << ": " << (shown ? shown->what : fault->what) << "\nsteps:" << told;
+    }
+    // A long walk takes the unit through "Удалить все секции" too.
+    if (seeds * steps >= 10000) {
+        EXPECT_GT(walker.DeleteAlls(), 0) << "no walk deleted every section";
     }
 }
 

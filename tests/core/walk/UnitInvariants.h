@@ -20,7 +20,10 @@
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "platform/SectionElements.h"
+#include "unit/Designation.h"
 #include "unit/ElementComposition.h"
+#include "unit/OpenedUnitName.h"
+#include "unit/StatusFamily.h"
 
 namespace qo::test::walk {
 
@@ -159,6 +162,38 @@ inline std::string ElementNamesNotTheirSections(const Model& m)
                 return PositionText(m, i) + " names element " + std::to_string(j) + " \"" + s.ElmName[at][j] + "\", its own is \"" + own + "\"";
         }
     }
+    return {};
+}
+
+// Each section of a sectional unit bears the designation the catalogue
+// gives its code at the unit's size, which its element names and its
+// table row repeat.
+inline std::string SectionNamesNotTheCatalogues(const Model& m)
+{
+    if (Family(m) != UnitFamily::Sectional || m.sections.LayoutOk == 0) return {};
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        std::optional<std::string> own;
+        ForEachSectionRow(m.catalogue.RsSec.get(), m.sections.SecType[at], m.unit.SizeNo,
+                          [&](const Recordset& r) { own = FieldText(r, section_column::kDesignation); });
+        if (own && m.sections.SecName[at] != *own) return PositionText(m, i) + " is named \"" + m.sections.SecName[at] + "\", its code \"" + *own + "\"";
+    }
+    return {};
+}
+
+// The designation the status bar shows is the unit's own: what the
+// designation of the unit as it stands reads (a duct line without a
+// selection shown: its family). An opened unit shows the name its file
+// keeps until a change names it anew.
+inline std::string DesignationNotItsOwn(const Model& m)
+{
+    if (ShownDesignation(m) != m.view.main.StatusBar1Panel[1]) return {};
+    Model again = m;
+    if (HasTiers(m)) NameUst(again);
+    else if (Traits(m).ductLine && !SelectionShown(m)) ShowFamilyInStatus(again);
+    else return {};
+    const std::string shown = ShownDesignation(m), own = ShownDesignation(again);
+    if (shown != own) return "the status shows \"" + shown + "\", the unit's own designation is \"" + own + "\"";
     return {};
 }
 

@@ -19,6 +19,7 @@ enum class Action {
     Move,         // a section selected, Ctrl+Left or Ctrl+Right
     MoveAndBack,  // the same, then the opposite move
     Delete,       // a section selected, Del, "Да"
+    DeleteAll,    // "Удалить все секции" (Shift+Del), "Да"
     Size,         // an entry of "Типоразмер"
     Flow,         // "Производительность" of one side
     Pressure,     // the free pressure of one side
@@ -70,6 +71,7 @@ inline std::string Told(const Step& s)
     case Action::MoveAndBack:
         return "select section " + std::to_string(s.position) + (s.value == 1 ? ", Ctrl+Right, then Ctrl+Left" : ", Ctrl+Left, then Ctrl+Right");
     case Action::Delete: return "select section " + std::to_string(s.position) + ", Del, Да";
+    case Action::DeleteAll: return "Shift+Del, Да";
     case Action::Size: return "Типоразмер: entry " + std::to_string(s.value);
     case Action::Flow: return "Производительность (" + side + "): " + std::to_string(s.value);
     case Action::Pressure: return "free pressure (" + side + "): " + std::to_string(s.value);
@@ -118,7 +120,8 @@ inline Step DrawStep(const Model& m, std::mt19937& random)
     }
     if (tiers && roll < 34) return Plain(Action::Move, uniform(1, sections), uniform(0, 1));
     if (tiers && roll < 44) return Plain(Action::MoveAndBack, uniform(1, sections), uniform(0, 1));
-    if (tiers && roll < 50) return Plain(Action::Delete, uniform(1, sections));
+    if (tiers && roll < 49) return Plain(Action::Delete, uniform(1, sections));
+    if (m.view.main.mnuDel0.Enabled && roll == 49) return Plain(Action::DeleteAll);
     if (family == UnitFamily::Sectional && roll < 55) return Plain(Action::Size, 0, uniform(0, std::max<int>(0, static_cast<int>(m.view.main.Combo2.List.size()) - 1)));
     if (roll < 63) return Plain(Action::Flow, uniform(0, m.sections.TwoTier == 1 ? 1 : 0), family == UnitFamily::Sectional ? 250 * uniform(8, 100) : 50 * uniform(2, 80));
     if (roll < 69) return Plain(Action::Pressure, uniform(0, m.sections.TwoTier == 1 ? 1 : 0), 50 * uniform(0, 16));

@@ -1,0 +1,290 @@
+// Every edit leaves the unit it leaves: after a deletion, "Удалить все
+// секции" or an edition change, the window shows what the same unit shows
+// when it is composed directly (the family started, its sections added),
+// before a run and after one: the designation, the status, every box and
+// table row, and each section's element names and options. Delete-all
+// leaves the family's own fan or block with its own data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "channel/ElementPicker.h"
+#include "core/channel/ChannelFixture.h"
+#include "core/project/ProjectSteps.h"
+#include "core/run/FamilyRuns.h"
+#include "core/support/CatalogueAdding.h"
+#include "inputs/MainInputs.h"
+#include "model/Model.h"
+#include "model/UnitFamily.h"
+#include "settings/SettingsFile.h"
+#include "shell/EditionChange.h"
+#include "shell/FamilySwitch.h"
+#include "shell/SettingsOperations.h"
+#include "shell/ShellWindows.h"
+#include "shell/StartProg.h"
+#include "unit/AirFlowEntry.h"
+#include "unit/SectionEditing.h"
+
+namespace qo {
+namespace {
+
+using Steps = std::function<void(Model&)>;
+
+// The settings window's side of the main window while an office is chosen:
+// the edition applied to the unit shown.
+struct EditionWindows : ShellWindows {
+    explicit EditionWindows(Model& model) : m(model) {}
+    void StartProg() override { ApplyEditionToTheUnit(m); }
+    void mnuU_Click(std::int16_t) override {}
+    void ApplyCaptions() override {}
+    Model& m;
+};
+
+// The family menu's entry; the round line is the duct line's entry under
+// the settings' round ducts.
+void StartFamily(Model& m, int entry)
+{
+    ScriptedPrompt prompt;
+    if (entry == 7) m.view.settings.Combo1 = 1;
+    ASSERT_EQ(mnuU_Click(m, prompt, entry == 7 ? 3 : entry), LoadResult::Ok);
+    ASSERT_EQ(m.unit.UnitType, entry);
+}
+
+// The program as it starts: the shipped settings (the office `office`
+// when one is given), the sectional unit.
+Model StartedProgram(int office = -1)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    ReadSettingsFile(SettingsFilePath(QO_CATALOGUE_DIR), m.view.settings, {});
+    if (office >= 0) m.view.settings.Combo2 = office;
+    StartProg(m);
+    StartFamily(m, 0);
+    return m;
+}
+
+// F2, Ctrl+A three times, an entry of "Город".
+void Office(Model& m, int office)
+{
+    for (int k = 0; k < 3; ++k) NastrAppendOffice(m);
+    EditionWindows windows(m);
+    NastrSelect(m, SettingsList::Office, office, windows);
+}
+
+void Add(Model& m, CatalogueTreeId tree, std::initializer_list<int> codes)
+{
+    for (int code : codes) ASSERT_TRUE(test::AddFromCatalogue(m, {{tree, test::CatalogueKey(code)}}));
+}
+
+// The section at the n-th place of tier `tier` whose code is `code`, selected.
+void Select(Model& m, int code, int tier)
+{
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (m.sections.SecType[static_cast<std::size_t>(i)] == code && m.sections.SecTier[static_cast<std::size_t>(i)] == tier) {
+            m.sections.CurSec = static_cast<std::uint8_t>(i);
+            return;
+        }
+    FAIL() << "no section " << code << " on tier " << tier;
+}
+
+// The entry of "Типоразмер" that names size `size`.
+void SelectSize(Model& m, const std::string& size)
+{
+    const std::vector<std::string>& sizes = m.view.main.Combo2.List;
+    for (std::size_t k = 0; k < sizes.size(); ++k)
+        if (sizes[k].size() >= size.size() && sizes[k].compare(sizes[k].size() - size.size(), size.size(), size) == 0) {
+            SelectUnitSize(m, static_cast<int>(k));
+            return;
+        }
+    FAIL() << "no size " << size;
+}
+
+void Delete(Model& m)
+{
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuDel_Click(m, prompt), EditResult::Done);
+}
+
+void DeleteAll(Model& m)
+{
+    ScriptedPrompt prompt;
+    prompt.answers = {PromptAnswer::Yes};
+    mnuDelAll_Click(m, prompt);
+}
+
+// F7 the lower section `code`, "Да"; the section selected, Ctrl+Left, so
+// that it stands first; "Удалить все секции", "Да".
+void PutFirstAndDeleteAll(Model& m, int code)
+{
+    Add(m, CatalogueTreeId::Lower, {code});
+    Select(m, code, 0);
+    ASSERT_EQ(mnuMoveL_Click(m), EditResult::Done);
+    ASSERT_EQ(m.sections.SecType[1], code);
+    DeleteAll(m);
+}
+
+void DuctElements(Model& m)
+{
+    ScriptedPrompt prompt;
+    test::AddPickedKinds(m, prompt, {kFilterKind, kHeaterKind, kSilencerKind});
+}
+
+// What the window shows of the unit, by name, and what each section's
+// elements are called and hold.
+std::vector<test::ShownValue> ShownOfTheUnit(const Model& m)
+{
+    test::ShownList s;
+    test::ListMainWindow(s, m);
+    s.Texts("Combo5", m.view.main.Combo5.List);
+    s.Number("NSec", m.sections.NSec);
+    for (std::size_t i = 1; i <= m.sections.NSec; ++i) {
+        const std::string at = "[" + std::to_string(i) + "]";
+        s.Number("SecType" + at, m.sections.SecType[i]);
+        s.Text("SecName" + at, m.sections.SecName[i]);
+        for (std::size_t j = 1; j <= m.sections.SecNElm[i] && j <= 3; ++j) s.Text("ElmName" + at + std::to_string(j), m.sections.ElmName[i][j]);
+        if (Traits(m).ductLine) s.Numbers("ElmOpt" + at, m.elements.ElmOpt[i]);
+    }
+    return s.shown;
+}
+
+std::string Differences(const std::vector<test::ShownValue>& edited, const std::vector<test::ShownValue>& composed)
+{
+    std::string text;
+    for (std::size_t k = 0; k < std::max(edited.size(), composed.size()); ++k) {
+        const std::string a = k < edited.size() ? edited[k].name + " \"" + edited[k].text + "\"" : "nothing";
+        const std::string b = k < composed.size() ? composed[k].name + " \"" + composed[k].text + "\"" : "nothing";
+        if (a != b) text += "\n  edited " + a + ", composed " + b;
+    }
+    return text;
+}
+
+struct EditCase {
+    const char* name;
+    Steps edited, composed;
+};
+
+void StartAnd(Model& m, int entry, const Steps& then)
+{
+    StartFamily(m, entry);
+    if (then) then(m);
+}
+
+const EditCase kCases[] = {
+    {"sectional: M1 added and put first, delete-all", [](Model& m) { StartAnd(m, 0, [](Model& u) { PutFirstAndDeleteAll(u, 5); }); },
+     [](Model& m) { StartFamily(m, 0); }},
+    {"sectional: F3 added and put first, delete-all", [](Model& m) { StartAnd(m, 0, [](Model& u) { PutFirstAndDeleteAll(u, 3); }); },
+     [](Model& m) { StartFamily(m, 0); }},
+    {"sectional: N1 added and put first, delete-all", [](Model& m) { StartAnd(m, 0, [](Model& u) { PutFirstAndDeleteAll(u, 12); }); },
+     [](Model& m) { StartFamily(m, 0); }},
+    {"sectional: F3 added behind the fan, delete-all", [](Model& m) { StartAnd(m, 0, [](Model& u) { Add(u, CatalogueTreeId::Lower, {3}); DeleteAll(u); }); },
+     [](Model& m) { StartFamily(m, 0); }},
+    {"sectional DOZ8 at 8000 m3/h: FNC1 before the fan, delete-all",
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             SelectSize(u, "8");
+             EnterAirFlow(u, 0, "8000");
+             test::PutBeforeTheFan(u, 32);
+             DeleteAll(u);
+         });
+     },
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             SelectSize(u, "8");
+             EnterAirFlow(u, 0, "8000");
+         });
+     }},
+    {"two tiers: the lower F3 deleted",
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Add(u, CatalogueTreeId::Lower, {3});
+             ASSERT_TRUE(test::AddFromCatalogue(u, {{CatalogueTreeId::Upper, test::CatalogueKey(3)}, {CatalogueTreeId::Upper, test::CatalogueKey(13)}}));
+             Select(u, 3, 0);
+             Delete(u);
+         });
+     },
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             ASSERT_TRUE(test::AddFromCatalogue(u, {{CatalogueTreeId::Upper, test::CatalogueKey(3)}, {CatalogueTreeId::Upper, test::CatalogueKey(13)}}));
+         });
+     }},
+    {"two tiers: delete-all",
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Add(u, CatalogueTreeId::Lower, {3});
+             ASSERT_TRUE(test::AddFromCatalogue(u, {{CatalogueTreeId::Upper, test::CatalogueKey(3)}, {CatalogueTreeId::Upper, test::CatalogueKey(13)}}));
+             DeleteAll(u);
+         });
+     },
+     [](Model& m) { StartFamily(m, 0); }},
+    {"compact: a section added, delete-all",
+     [](Model& m) {
+         StartAnd(m, 8, [](Model& u) {
+             const std::vector<test::CatalogueEntry> offered = test::OfferedSections(u, CatalogueTreeId::Lower);
+             ASSERT_FALSE(offered.empty());
+             ASSERT_TRUE(test::AddFromCatalogue(u, {{CatalogueTreeId::Lower, offered.front().key}}));
+             DeleteAll(u);
+         });
+     },
+     [](Model& m) { StartFamily(m, 8); }},
+    {"rectangular line: filter, heater, silencer, delete-all", [](Model& m) { StartAnd(m, 3, [](Model& u) { DuctElements(u); DeleteAll(u); }); },
+     [](Model& m) { StartFamily(m, 3); }},
+    {"second rectangular line: filter, heater, silencer, delete-all",
+     [](Model& m) { StartAnd(m, 6, [](Model& u) { DuctElements(u); DeleteAll(u); }); }, [](Model& m) { StartFamily(m, 6); }},
+    {"round line: filter, heater, silencer, delete-all", [](Model& m) { StartAnd(m, 7, [](Model& u) { DuctElements(u); DeleteAll(u); }); },
+     [](Model& m) { StartFamily(m, 7); }},
+    {"monoblock: filter, heater, silencer, delete-all", [](Model& m) { StartAnd(m, 1, [](Model& u) { DuctElements(u); DeleteAll(u); }); },
+     [](Model& m) { StartFamily(m, 1); }},
+    {"round line, then the fourth office", [](Model& m) { StartAnd(m, 7, [](Model& u) { Office(u, 3); }); },
+     [](Model& m) {
+         m = StartedProgram(3);
+         StartFamily(m, 7);
+     }},
+    {"round line, then the fifth office", [](Model& m) { StartAnd(m, 7, [](Model& u) { Office(u, 4); }); },
+     [](Model& m) {
+         m = StartedProgram(4);
+         StartFamily(m, 7);
+     }},
+    {"rectangular line, then the sixth office", [](Model& m) { StartAnd(m, 3, [](Model& u) { Office(u, 5); }); },
+     [](Model& m) {
+         m = StartedProgram(5);
+         StartFamily(m, 3);
+     }},
+};
+
+class EditsAsComposed : public testing::TestWithParam<EditCase> {};
+
+TEST_P(EditsAsComposed, TheEditedUnitShowsWhatTheUnitComposedDirectlyShows)
+{
+    Model edited = StartedProgram(), composed = StartedProgram();
+    GetParam().edited(edited);
+    GetParam().composed(composed);
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(Differences(ShownOfTheUnit(edited), ShownOfTheUnit(composed)), "") << "before a run";
+    test::RunAsTheUserDoes(edited);
+    test::RunAsTheUserDoes(composed);
+    EXPECT_EQ(Differences(ShownOfTheUnit(edited), ShownOfTheUnit(composed)), "") << "after F5";
+}
+
+std::string CaseName(const testing::TestParamInfo<EditCase>& info)
+{
+    std::string name;
+    bool upper = true;
+    for (const char* c = info.param.name; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c)) == 0) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        upper = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, EditsAsComposed, testing::ValuesIn(kCases), CaseName);
+
+} // namespace
+} // namespace qo
