@@ -141,7 +141,10 @@ std::variant<FoundDrive, std::string> RulesDrive(Model& m, WalkDrops& drops, flo
 }
 
 // The drives the motor table and "Rates" offer besides the rules' one: the
-// first whose duty lies within the band, and the first with a duty at all.
+// first whose duty lies within the band, and the first with a duty at all,
+// unless a drive before it turns the wheel where its duty lies past the
+// catalogued curve: that one delivers more than the curve shows, and a
+// slower drive's shortfall would tell the user what the wheel need not lack.
 struct OtherDrives {
     std::optional<FoundDrive> inBand, outside;
 };
@@ -163,11 +166,13 @@ OtherDrives OfferedDrives(Model& m, WalkDrops& drops, float n, float most, float
         return a.speed != b.speed ? a.speed < b.speed : a.power < b.power;
     });
     OtherDrives found;
+    bool pastTheCurveBefore = false;
     for (std::size_t first = 0; first < offered.size();) {
         std::size_t end = first;
         while (end < offered.size() && offered[end].speed == offered[first].speed) ++end;
         c.FanN[s] = offered[first].speed;
         const auto duty = BeltDutyAtSpeed(m, drops, K);
+        if (!duty && !found.outside && !pastTheCurveBefore) pastTheCurveBefore = BeltDutyPastTheCurve(m, drops, K);
         for (std::size_t i = first; duty && i < end; ++i) {
             if (MotorReserve(m, offered[i].power, *duty) < kBeltMotorReserve) continue;
             const FoundDrive drive{offered[i].t, *duty};
@@ -175,7 +180,7 @@ OtherDrives OfferedDrives(Model& m, WalkDrops& drops, float n, float most, float
                 found.inBand = drive;
                 return found;
             }
-            if (!found.outside) found.outside = drive;
+            if (!found.outside && !pastTheCurveBefore) found.outside = drive;
             break;
         }
         first = end;

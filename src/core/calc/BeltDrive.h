@@ -18,8 +18,9 @@ namespace qo {
 // for a larger size. Otherwise, where the rules' drive lies outside the flow
 // band the settings allow, or it turns the wheel too fast, finds no motor or
 // no duty, another motor and ratio whose duty lies within the band is taken;
-// a result outside the band only where none lies within it, and the
-// selection fails where no motor and ratio drives the wheel at all. A
+// a result outside the band only where none lies within it and no drive
+// nearer the speed found turns the wheel where its duty lies past its
+// catalogued curve; the selection fails where no drive is left. A
 // failure shows its message and invalidates the results. A solution marks
 // the results valid (CalcOk) unless an element failed; its flow may lie
 // outside the band (FanB24 1).

@@ -65,4 +65,12 @@ std::optional<BeltDutyPoint> BeltDutyAtSpeed(Model& m, WalkDrops& drops, float K
     return BeltDutyPoint{c.AirFlow[s], c.FanRes3[s]};
 }
 
+bool BeltDutyPastTheCurve(Model& m, WalkDrops& drops, float K)
+{
+    const CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    const float k = static_cast<float>(c.FanNmax[s]) / c.FanN[s];
+    return !SetWorkingPoint(m, drops, K, k, static_cast<std::int32_t>(c.FanLmax[s]));
+}
+
 } // namespace qo

@@ -26,4 +26,10 @@ struct BeltDutyPoint {
 // left at the last flow tried.
 std::optional<BeltDutyPoint> BeltDutyAtSpeed(Model& m, WalkDrops& drops, float K);
 
+// The wheel of circuit CurSide at the fan speed FanN still gives more than
+// the system of network factor K asks at its curve's largest flow: its duty
+// lies past the catalogued curve, where no flow of it can place it. The
+// circuit is left at that flow.
+bool BeltDutyPastTheCurve(Model& m, WalkDrops& drops, float K);
+
 } // namespace qo

@@ -249,9 +249,9 @@ double SystemAsks(const Model& m, int flow, int freePressure)
 
 // The wheel of the lower side at its largest speed gives at least what the
 // system asks at the flow asked: some speed within its limit meets the duty.
-void ExpectTheDutyWithinReach(const Model& m, int flow, int freePressure)
+void ExpectTheDutyWithinReach(const Model& m, const std::string& wheel, int flow, int freePressure)
 {
-    const std::optional<test::range::WheelCurve> curve = test::range::CataloguedCurve(m, m.circuits.FanMark[0]);
+    const std::optional<test::range::WheelCurve> curve = test::range::CataloguedCurve(m, wheel);
     ASSERT_TRUE(curve);
     ASSERT_LE(flow, curve->largestFlow);
     EXPECT_GE(curve->Pressure(flow), SystemAsks(m, flow, freePressure));
@@ -276,7 +276,7 @@ TEST(BeltDriveRun, ADutyOutsideTheBandStandsAndIsTold)
         const BeltRunHeard h = RunBeltCaseHeard({"outside the band", "DOZ20", {section::kFilterEU3, b.second}, false, "800Z", b.flow, 300});
         const Model& m = h.m;
         ExpectTheBeltDutiesHold(m);
-        ExpectTheDutyWithinReach(m, b.flow, 300);
+        ExpectTheDutyWithinReach(m, "800Z", b.flow, 300);
         EXPECT_FALSE(WithinTheDuctLineBand(m, 0)) << m.circuits.AirFlow[0] << " m3/h";
         EXPECT_EQ(m.circuits.FanB24[0], 1);
         EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
@@ -340,6 +340,32 @@ TEST_P(BeltDutyAboveTheCurve, IsRefusedAskingForALargerSize)
 INSTANTIATE_TEST_SUITE_P(Units, BeltDutyAboveTheCurve, ::testing::ValuesIn(kAboveTheCurve),
                          [](const testing::TestParamInfo<BeltCase>& info) { return "Case" + std::to_string(info.index); });
 
+// At no free pressure the 800Z of DOZ25 meets 31525 m3/h (20500 m3/h) at
+// some 1775 rpm (1150 rpm) within its 1800 rpm, yet its curve there, as at
+// every speed down to some 1040 rpm, ends above the system: at 31666 m3/h
+// and 1781 rpm the unit asks some 170 Pa where the curve's end gives 294
+// Pa. The drives nearest that speed meet the system past the catalogued
+// curve, delivering more than it shows. The run refuses with the rules'
+// message rather than tell a far slower drive's duty (some 18400 m3/h at
+// 1036 rpm).
+TEST(BeltDriveRun, NoDutyFarShortOfADutyPastTheCurve)
+{
+    for (const int flow : {31525, 20500}) {
+        SCOPED_TRACE(flow);
+        const BeltRunHeard h = RunBeltCaseHeard({"past the curve", "DOZ25", {}, false, "800Z", flow, 0});
+        ExpectTheDutyWithinReach(h.m, "800Z", flow, 0);
+        const std::optional<test::range::WheelCurve> curve = test::range::CataloguedCurve(h.m, "800Z");
+        ASSERT_TRUE(curve);
+        EXPECT_GT(curve->Pressure(curve->largestFlow), SystemAsks(h.m, static_cast<int>(curve->largestFlow), 0) + 50);
+        ASSERT_EQ(h.told.size(), 1u) << ::testing::PrintToString(h.told);
+        const std::string& told = h.told.front();
+        EXPECT_TRUE(told == "Превышение допустимой частоты вращения рабочего колеса" ||
+                    told.rfind("Нет вариантов. Попробуйте изменить критерии подбора!", 0) == 0)
+            << told;
+        EXPECT_FALSE(ResultsValid(h.m));
+        EXPECT_EQ(h.m.view.main.Text3[0].Text, "");
+    }
+}
+
 } // namespace
 } // namespace qo
-
