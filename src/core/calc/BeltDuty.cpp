@@ -28,6 +28,10 @@ bool SetWorkingPoint(Model& m, WalkDrops& drops, float K, float k, std::int32_t 
     return SystemPressure(m, s, K) >= c.FanRes3[s];
 }
 
+// How many times slower than its curve's largest speed the wheel of
+// circuit s turns at the fan speed FanN.
+float SlowerThanTheCurve(const CircuitData& c, int s) { return static_cast<float>(c.FanNmax[s]) / c.FanN[s]; }
+
 // The march's coarse step along the curve, m3/h: it brackets the crossing,
 // which steps of 1 m3/h then place.
 constexpr std::int32_t kCoarseStep = 50;
@@ -38,7 +42,7 @@ std::optional<BeltDutyPoint> BeltDutyAtSpeed(Model& m, WalkDrops& drops, float K
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    const float k = static_cast<float>(c.FanNmax[s]) / c.FanN[s];
+    const float k = SlowerThanTheCurve(c, s);
     // A required flow beyond the curve's end: the crossing can only lie below it.
     const std::int32_t start = std::min(CLng(c.AirFlowIn[s]), static_cast<std::int32_t>(c.FanLmax[s]));
     if (start < 0) return std::nullopt;
@@ -69,8 +73,7 @@ bool BeltDutyPastTheCurve(Model& m, WalkDrops& drops, float K)
 {
     const CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    const float k = static_cast<float>(c.FanNmax[s]) / c.FanN[s];
-    return !SetWorkingPoint(m, drops, K, k, static_cast<std::int32_t>(c.FanLmax[s]));
+    return !SetWorkingPoint(m, drops, K, SlowerThanTheCurve(c, s), static_cast<std::int32_t>(c.FanLmax[s]));
 }
 
 } // namespace qo
