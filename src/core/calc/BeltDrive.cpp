@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <string>
 #include <variant>
@@ -102,23 +101,15 @@ void PutTransmission(Model& m, const BeltTransmission& t)
 // the wheel at the speed they give meets the system.
 struct FoundDrive {
     BeltTransmission t;
-    float flow = 0, pressure = 0;
+    BeltDutyPoint duty;
     // The rules' motor keeps less than its reserve even after its second search.
     bool reserveShort = false;
 };
 
-// The duty the circuit was left at by BeltDutyAtSpeed, driven by t.
-FoundDrive AtTheDuty(const Model& m, const BeltTransmission& t, bool reserveShort = false)
+// The motor's power over the shaft power of the wheel at `duty`.
+float MotorReserve(const Model& m, float motorPower, const BeltDutyPoint& duty)
 {
-    const int s = m.circuits.CurSide;
-    return {t, m.circuits.AirFlow[s], m.circuits.FanRes3[s], reserveShort};
-}
-
-// The motor's power over the shaft power of the duty the circuit is at.
-float MotorReserve(const Model& m, float motorPower)
-{
-    const int s = m.circuits.CurSide;
-    return motorPower / ShaftPowerTotal(m, m.circuits.AirFlow[s], m.circuits.FanRes3[s]);
+    return motorPower / ShaftPowerTotal(m, duty.flow, duty.pressure);
 }
 
 // The rules' drive for the speed n and the motor power N: the motor search,
@@ -139,17 +130,21 @@ std::variant<FoundDrive, std::string> RulesDrive(Model& m, WalkDrops& drops, flo
         const BeltTransmission t{motor->key, *ratio, beltA};
         PutTransmission(m, t);
         if (c.FanN[s] > c.FanNmax[s]) return std::string("Превышение допустимой частоты вращения рабочего колеса");
-        if (!BeltDutyAtSpeed(m, drops, K))
+        const auto duty = BeltDutyAtSpeed(m, drops, K);
+        if (!duty)
             return "Нет вариантов. Попробуйте изменить критерии подбора! Давление развиваемое вентилятором равно " +
                    Format(c.FanRes3[s], 0) + " Па";
-        const bool reserveShort = MotorReserve(m, c.MotN[s]) < kBeltMotorReserve;
-        if (!reserveShort || search == 2) return AtTheDuty(m, t, reserveShort);
+        const bool reserveShort = MotorReserve(m, c.MotN[s], *duty) < kBeltMotorReserve;
+        if (!reserveShort || search == 2) return FoundDrive{t, *duty, reserveShort};
         above = c.MotN[s];
     }
 }
 
 // The drives the motor table and "Rates" offer besides the rules' one: the
-// first whose duty lies within the band, and the first with a duty at all.
+// first whose duty lies within the band, and the first with a duty at all,
+// unless a drive before it turns the wheel where its duty lies past the
+// catalogued curve: that one delivers more than the curve shows, and a
+// slower drive's shortfall would tell the user what the wheel need not lack.
 struct OtherDrives {
     std::optional<FoundDrive> inBand, outside;
 };
@@ -171,19 +166,21 @@ OtherDrives OfferedDrives(Model& m, WalkDrops& drops, float n, float most, float
         return a.speed != b.speed ? a.speed < b.speed : a.power < b.power;
     });
     OtherDrives found;
+    bool pastTheCurveBefore = false;
     for (std::size_t first = 0; first < offered.size();) {
         std::size_t end = first;
         while (end < offered.size() && offered[end].speed == offered[first].speed) ++end;
         c.FanN[s] = offered[first].speed;
-        const bool duty = BeltDutyAtSpeed(m, drops, K);
+        const auto duty = BeltDutyAtSpeed(m, drops, K);
+        if (!duty && !found.outside && !pastTheCurveBefore) pastTheCurveBefore = BeltDutyPastTheCurve(m, drops, K);
         for (std::size_t i = first; duty && i < end; ++i) {
-            if (MotorReserve(m, offered[i].power) < kBeltMotorReserve) continue;
-            const FoundDrive drive = AtTheDuty(m, offered[i].t);
-            if (band.Holds(drive.flow)) {
+            if (MotorReserve(m, offered[i].power, *duty) < kBeltMotorReserve) continue;
+            const FoundDrive drive{offered[i].t, *duty};
+            if (band.Holds(drive.duty.flow)) {
                 found.inBand = drive;
                 return found;
             }
-            if (!found.outside) found.outside = drive;
+            if (!found.outside && !pastTheCurveBefore) found.outside = drive;
             break;
         }
         first = end;
@@ -191,29 +188,26 @@ OtherDrives OfferedDrives(Model& m, WalkDrops& drops, float n, float most, float
     return found;
 }
 
-// The drive of the circuit: the rules' one where its duty lies within the
-// band, else the first other one within it; outside the band the rules'
-// one, else the first other one with a duty. None where no transmission
-// has a duty, `refusal` then saying why the rules found none.
+// The drive of the circuit, where a speed within the wheel's limit meets
+// the system at the required flow: the rules' one where its duty lies
+// within the band, else the first other one within it; outside the band
+// the rules' one, else the first other one with a duty. None where no
+// speed meets the system (the duty lies above the wheel's curve at its
+// largest speed: a larger wheel or size is wanted) or no transmission has a
+// duty, `refusal` then saying why.
 std::optional<FoundDrive> ChooseDrive(Model& m, WalkDrops& drops, float K, const FlowBand& band, std::string& refusal)
 {
     CircuitData& c = m.circuits;
     const auto speed = BeltSpeed(m, drops, K);
-    // Without a speed that meets the system at the required flow, the wheel
-    // at its largest speed comes nearest, and no motor power is asked.
-    float n = static_cast<float>(c.FanNmax[c.CurSide]);
-    float most = std::numeric_limits<float>::infinity();
+    if (!speed) return std::nullopt;
+    const float n = speed->first;
+    const float N = ShaftPower(m, c.AirFlow[c.CurSide], speed->second) / kBeltEfficiency;
     std::optional<FoundDrive> rules;
-    if (speed) {
-        n = speed->first;
-        const float N = ShaftPower(m, c.AirFlow[c.CurSide], speed->second) / kBeltEfficiency;
-        most = MotorPowerBound(N);
-        auto drive = RulesDrive(m, drops, n, N, K);
-        if (auto* found = std::get_if<FoundDrive>(&drive)) rules = *found;
-        else refusal = std::get<std::string>(drive);
-        if (rules && band.Holds(rules->flow)) return rules;
-    }
-    const OtherDrives others = OfferedDrives(m, drops, n, most, K, band);
+    auto drive = RulesDrive(m, drops, n, N, K);
+    if (auto* found = std::get_if<FoundDrive>(&drive)) rules = *found;
+    else refusal = std::get<std::string>(drive);
+    if (rules && band.Holds(rules->duty.flow)) return rules;
+    const OtherDrives others = OfferedDrives(m, drops, n, MotorPowerBound(N), K, band);
     if (others.inBand) return others.inBand;
     if (rules) return rules;
     return others.outside;
@@ -227,8 +221,8 @@ void ShowDrive(Model& m, const FoundDrive& drive, const FlowBand& band)
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
     PutTransmission(m, drive.t);
-    c.AirFlow[s] = drive.flow;
-    c.FanRes3[s] = drive.pressure;
+    c.AirFlow[s] = drive.duty.flow;
+    c.FanRes3[s] = drive.duty.pressure;
     PropWindowState& p = m.view.props;
     p.Label68.Text = Format(drive.t.ratio, 3);
     p.Label60.Text = Format(c.FanN[s], 0);

@@ -28,32 +28,36 @@ bool SetWorkingPoint(Model& m, WalkDrops& drops, float K, float k, std::int32_t 
     return SystemPressure(m, s, K) >= c.FanRes3[s];
 }
 
+// How many times slower than its curve's largest speed the wheel of
+// circuit s turns at the fan speed FanN.
+float SlowerThanTheCurve(const CircuitData& c, int s) { return static_cast<float>(c.FanNmax[s]) / c.FanN[s]; }
+
 // The march's coarse step along the curve, m3/h: it brackets the crossing,
 // which steps of 1 m3/h then place.
 constexpr std::int32_t kCoarseStep = 50;
 
 } // namespace
 
-bool BeltDutyAtSpeed(Model& m, WalkDrops& drops, float K)
+std::optional<BeltDutyPoint> BeltDutyAtSpeed(Model& m, WalkDrops& drops, float K)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    const float k = static_cast<float>(c.FanNmax[s]) / c.FanN[s];
+    const float k = SlowerThanTheCurve(c, s);
     // A required flow beyond the curve's end: the crossing can only lie below it.
     const std::int32_t start = std::min(CLng(c.AirFlowIn[s]), static_cast<std::int32_t>(c.FanLmax[s]));
-    if (start < 0) return false;
+    if (start < 0) return std::nullopt;
     // The fan gives more than the system asks at `before`, and no more at `past`.
     std::int32_t before = start, past = start;
     if (SetWorkingPoint(m, drops, K, k, start)) {
         do {
             // The fan gives no more than the system asks even at no flow: no duty.
-            if (before == 0) return false;
+            if (before == 0) return std::nullopt;
             past = before;
             before = std::max<std::int32_t>(before - kCoarseStep, 0);
         } while (SetWorkingPoint(m, drops, K, k, before));
     } else {
         do {
-            if (!WithinCurve(m, s, past + 1)) return false;
+            if (!WithinCurve(m, s, past + 1)) return std::nullopt;
             before = past;
             past = std::min<std::int32_t>(past + kCoarseStep, static_cast<std::int32_t>(c.FanLmax[s]));
         } while (!SetWorkingPoint(m, drops, K, k, past));
@@ -61,7 +65,15 @@ bool BeltDutyAtSpeed(Model& m, WalkDrops& drops, float K)
     std::int32_t q = before + 1;
     while (q < past && !SetWorkingPoint(m, drops, K, k, q)) ++q;
     if (q == past) SetWorkingPoint(m, drops, K, k, past);
-    return c.FanRes3[s] <= kHighestDutyPressure;
+    if (c.FanRes3[s] > kHighestDutyPressure) return std::nullopt;
+    return BeltDutyPoint{c.AirFlow[s], c.FanRes3[s]};
+}
+
+bool BeltDutyPastTheCurve(Model& m, WalkDrops& drops, float K)
+{
+    const CircuitData& c = m.circuits;
+    const int s = c.CurSide;
+    return !SetWorkingPoint(m, drops, K, SlowerThanTheCurve(c, s), static_cast<std::int32_t>(c.FanLmax[s]));
 }
 
 } // namespace qo

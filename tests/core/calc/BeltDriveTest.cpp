@@ -84,39 +84,27 @@ void OnlyMotorsOfOtherSizes(Model& m)
                                                 Variant(I{4}), Variant(6.6), Variant(I{1500}), Variant(I{30}), Variant(I{35})}});
 }
 
-// No speed of the 630Z meets 10000 m3/h at 5000 Pa, and no motor drives it
-// at another: the selection refuses with the speed's message.
+// No speed of the 630Z meets 10000 m3/h at 5000 Pa: the duty lies above
+// its curve at its largest speed. Whether or not motors of the size drive
+// it, the selection refuses with the speed's message, asking for a larger
+// size, and shows no duty of a drive far short of the flow asked.
 TEST(FanSelBelt, NoSpeedMeetsTheSystem)
 {
-    Model m = BeltUnit("630Z", "10000");
-    m.circuits.FreeP[0] = 5000;
-    OnlyMotorsOfOtherSizes(m);
-    ScriptedPrompt prompt;
-    FanSelBelt(m, prompt);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{
-                                  "Нет вариантов! Попробуйте увеличить типоразмер установки (размер рабочего колеса вентилятора)."});
-}
-
-// No speed of the 630Z meets 10000 m3/h at 5000 Pa, yet its motors drive it:
-// the fastest drive meets the system far below the flow asked, where the
-// wheel's curve at its speed gives what the system asks, and the result
-// stands outside the band.
-TEST(FanSelBelt, NoSpeedMeetsTheSystemYetADriveMeetsItBelowTheBand)
-{
-    Model m = BeltUnit("630Z", "10000");
-    m.circuits.FreeP[0] = 5000;
-    ScriptedPrompt prompt;
-    FanSelBelt(m, prompt);
-    EXPECT_TRUE(prompt.texts().empty()) << prompt.texts().front();
-    const CircuitData& c = m.circuits;
-    EXPECT_EQ(c.FanB24[0], 1);
-    EXPECT_EQ(c.FanDes[0], 4);
-    EXPECT_LT(c.AirFlow[0], 9000);
-    EXPECT_LE(c.FanN[0], c.FanNmax[0]);
-    EXPECT_GE(c.MotN[0], 1.1f * c.FanRes4[0]);
-    // The system there: the free pressure along its parabola and the unit's loss.
-    const float flow = c.AirFlow[0] / 10000;
-    EXPECT_NEAR(c.FanRes3[0], 5000 * flow * flow + c.DPint[0], 0.01 * c.FanRes3[0]);
+    for (const bool motorsOfOtherSizes : {true, false}) {
+        SCOPED_TRACE(motorsOfOtherSizes);
+        Model m = BeltUnit("630Z", "10000");
+        m.circuits.FreeP[0] = 5000;
+        if (motorsOfOtherSizes) OnlyMotorsOfOtherSizes(m);
+        m.run.Set(Verdict::Valid);
+        ScriptedPrompt prompt;
+        FanSelBelt(m, prompt);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{
+                                      "Нет вариантов! Попробуйте увеличить типоразмер установки (размер рабочего колеса вентилятора)."});
+        EXPECT_EQ(m.run.CalcOk(), 0);
+        EXPECT_EQ(m.circuits.FanDes[0], 0);
+        EXPECT_EQ(m.view.main.Text3[0].Text, "");
+        EXPECT_EQ(m.view.main.Text2[0].Text, "");
+    }
 }
 
 // A run that finds no fan or no motor takes its own results back; the unit

@@ -47,6 +47,7 @@ struct BeltChoice {
     double ratio = 0;
     int band = 0; // FanB24: 2 within the band, 1 outside
     const char* refusal = "";
+    const char* told = nullptr; // the message a chosen drive shows, nullptr: none
 };
 
 struct BeltSearchCase {
@@ -130,6 +131,31 @@ const BeltSearchCase kBeltSearchCases[] = {
     // result stands as no other drive does better.
     {"12 % above, within 15 %", 700, {{1, "M5.5", 5.5, 2900}}, {{1.295, 2}}, {"M5.5", "2A", 1.295, 2}, "5", "15"},
     {"8 % below, beyond 5 %", 700, {{1, "M5.5", 5.5, 2900}}, {{1.576, 2}}, {"M5.5", "2A", 1.576, 1}, "5", "15"},
+    // At 700 Pa the speed found is 2003 rpm, some 3.67 kW to the motor. The
+    // 3.7 kW motor through the ratio 1.39 turns the wheel at 2086 rpm: some
+    // 10430 m3/h at 3.68 kW on the shaft, a reserve of 0.6 %. The search
+    // runs once more for a stronger motor, and takes the 5.5 kW one.
+    {"0.6 % reserve, a stronger motor", 700, {{1, "M3.7", 3.7, 2900}, {2, "M5.5", 5.5, 2900}}, {{1.39, 2}}, {"M5.5", "2A", 1.39, 2}},
+    // No stronger motor: the one with 0.6 % reserve is refused.
+    {"0.6 % reserve, no stronger motor", 700, {{1, "M3.7", 3.7, 2900}}, {{1.39, 1.39}},
+     {.refusal = "Не могу подобрать двигатель (3.7кВт) при n2=2003.00"}},
+    // The stronger motor the second search finds, 3.8 kW of 1450 rpm, takes
+    // the ratio 0.69 (2101 rpm, some 10510 m3/h at 3.76 kW): a reserve of
+    // 1.1 %. The results stand, and the reserve is told.
+    {"the stronger motor short of its reserve too", 700, {{1, "M3.7", 3.7, 2900}, {2, "M3.8", 3.8, 1450}}, {{1.39, 2}, {0.69, 0.9}},
+     {"M3.8", "2A", 0.69, 2, "", "Ошибка в подборе двигателя! Запас=1.1%"}},
+    // At 2100 Pa the speed found is some 2739 rpm. The 11 kW motor's ratio
+    // nearest the one wanted, 0.99, turns the wheel above its 3000 rpm; the
+    // ratio 1.2 turns it at 2492 rpm for some 9100 m3/h, whichever motor
+    // drives it: of the two that keep their reserve there, the lesser.
+    {"of motors at one speed the lesser", 2100, {{1, "M11", 11, 2990}, {2, "M14", 14, 2990}}, {{0.99, 0.99}, {1.2, 1.2}},
+     {"M11", "2A", 1.2, 2}},
+    // Within 5 % either way no drive lands: the ratio nearest the one
+    // wanted, 1.3, turns the wheel at 2231 rpm (some 11150 m3/h, 11.5 %
+    // above), the other, 1.605, at 1807 rpm, nearer the 2003 rpm wanted
+    // (some 9030 m3/h, 9.7 % below). The rules' drive stands.
+    {"no drive within the band: the rules' one", 700, {{1, "M5.5", 5.5, 2900}}, {{1.3, 2}, {1.605, 2}}, {"M5.5", "2A", 1.3, 1}, "5",
+     "5"},
 };
 
 TEST_P(BeltSearch, ChoosesTheMotorAndRatioTheRulesGive)
@@ -145,7 +171,11 @@ TEST_P(BeltSearch, ChoosesTheMotorAndRatioTheRulesGive)
         EXPECT_EQ(m.view.main.Text3[0].Text, "");
         return;
     }
-    EXPECT_TRUE(prompt.texts().empty()) << prompt.texts().front();
+    if (k.chosen.told) {
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{k.chosen.told});
+    } else {
+        EXPECT_TRUE(prompt.texts().empty()) << prompt.texts().front();
+    }
     EXPECT_EQ(c.MotName[0], k.chosen.motor);
     EXPECT_EQ(c.BeltType[0], k.chosen.belt);
     EXPECT_DOUBLE_EQ(c.BeltRatio[0], k.chosen.ratio);
@@ -156,7 +186,9 @@ TEST_P(BeltSearch, ChoosesTheMotorAndRatioTheRulesGive)
     EXPECT_NEAR(c.FanN[0], c.MotRec[0] / k.chosen.ratio, 0.5);
     EXPECT_NEAR(c.AirFlow[0], HandDuty(c.FanN[0], k.freePressure), 3);
     EXPECT_NEAR(c.FanRes3[0], k.freePressure * (c.AirFlow[0] / 1e4) * (c.AirFlow[0] / 1e4), 2);
-    EXPECT_GE(c.MotN[0], 1.1f * c.FanRes4[0]);
+    if (!k.chosen.told) {
+        EXPECT_GE(c.MotN[0], 1.1f * c.FanRes4[0]);
+    }
     EXPECT_GE(c.FanRes4[0], c.AirFlow[0] * c.FanRes3[0] / 3.6e6);
 }
 

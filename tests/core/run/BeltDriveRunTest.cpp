@@ -18,6 +18,7 @@
 
 #include "numbers/Numbers.h"
 #include "calc/FanChart.h"
+#include "calc/SectionDrops.h"
 #include "core/run/RangePhysics.h"
 #include "core/run/RangeWalk.h"
 #include "core/support/CatalogueAdding.h"
@@ -171,9 +172,6 @@ const BeltCase kSuccesses[] = {
     // No motor of the size lies between the 2.1 kW needed and the search's
     // bound of 2.2 kW; a 3 kW motor of 1435 rpm with ratio 1.0 fits.
     {"no motor within the search's bound", "DOZ20", {kMixingM2}, false, "710Z", 16250, 0},
-    // The 450Z's curve ends at 9000 m3/h: no speed delivers 9500 m3/h, yet
-    // at its largest speed, 2900 rpm, it meets the system at 8780 m3/h.
-    {"the flow beyond the curve's end", "DOZ6", {}, false, "450Z", 9500, 100},
     // At 0 Pa some 610 rpm meet the system, and the largest 2A ratio, 3.5,
     // turns the 630Z at 814 rpm behind the motor the search finds, a 0.75 kW
     // of 2850 rpm: some 5200 m3/h, half as much again. A 1.1 kW of 1420 rpm
@@ -184,13 +182,10 @@ const BeltCase kSuccesses[] = {
     // with the 2A ratio 0.9 turns the 800Z at 1622 rpm (it may turn at 1800
     // rpm) and gives some 11430 m3/h.
     {"a 15 kW motor's belt too slow", "DOZ20", {}, false, "800Z", 12273, 1450},
-    // No speed up to the 500Z's 2600 rpm meets the system at 11685 m3/h; a 3
-    // kW motor of 2850 rpm with ratio 1.1 turns it at 2591 rpm and meets the
-    // system at some 10860 m3/h (the same near the border of the band at
-    // DOZ7 and the 710Z of DOZ12).
-    {"no speed meets the system, a ratio within the band", "DOZ8", {}, false, "500Z", 11685, 350},
-    {"no speed meets the system, DOZ7", "DOZ7", {}, false, "500Z", 11138, 300},
-    {"no speed meets the system, DOZ12", "DOZ12", {}, false, "710Z", 22014, 600},
+    // The 450Z of DOZ6 reaches no 10000 m3/h at 300 Pa (below); the size's
+    // other wheel, the 500Z, does, and a drive meets the system some 6 %
+    // short.
+    {"the size's larger wheel", "DOZ6", {}, false, "500Z", 10000, 300},
 };
 
 TEST_P(BeltDriveRun, SucceedsWithinTheBandOnTheShownWheel)
@@ -242,28 +237,54 @@ BeltRunHeard RunBeltCaseHeard(const BeltCase& c)
     return h;
 }
 
-// No drive of the catalogue turns the 800Z fast enough for 21250 m3/h at
-// 1500 Pa: the 2A ratio 0.8 would turn it above its 1800 rpm, and the
-// ratios of belt 3B, which motors of 15 kW and more take, go no further
-// than 1.0. The fastest, an 11 kW motor with the 2A ratio 0.9 (1622 rpm),
-// meets the system near 17500 m3/h, a sixth short: the result stands, on
-// the curve at the crossing, and the user is told, once, the flow and how
-// far it lies from the flow asked, with a status that is no plain success.
+// The pressure the lower side's system asks at `flow`: the free pressure
+// entered there and the unit's loss at that flow.
+double SystemAsks(const Model& m, int flow, int freePressure)
+{
+    Model atTheFlow = m;
+    atTheFlow.circuits.AirFlow[0] = static_cast<float>(flow);
+    dPQO(atTheFlow, 0);
+    return freePressure + test::range::SideDrops(atTheFlow, 0);
+}
+
+// The wheel of the lower side at its largest speed gives at least what the
+// system asks at the flow asked: some speed within its limit meets the duty.
+void ExpectTheDutyWithinReach(const Model& m, const std::string& wheel, int flow, int freePressure)
+{
+    const std::optional<test::range::WheelCurve> curve = test::range::CataloguedCurve(m, wheel);
+    ASSERT_TRUE(curve);
+    ASSERT_LE(flow, curve->largestFlow);
+    EXPECT_GE(curve->Pressure(flow), SystemAsks(m, flow, freePressure));
+}
+
+// A speed of the 800Z of DOZ20 up to its 1800 rpm meets 26000 m3/h at 300
+// Pa behind a filter and a mixing section (27000 m3/h behind two filters),
+// yet no drive of the catalogue turns it there: the 2A ratio 0.8 would turn
+// it above its limit, and the ratios of belt 3B, which motors of 15 kW and
+// more take, go no further than 1.0. The fastest, an 11 kW motor with the
+// 2A ratio 0.9 (1622 rpm), meets the system some 10 % short: the result
+// stands, on the curve at the crossing, and the user is told, once, the
+// flow and how far it lies from the flow asked, with a status that is no
+// plain success.
 TEST(BeltDriveRun, ADutyOutsideTheBandStandsAndIsTold)
 {
-    for (const int second : {static_cast<int>(section::kMixingFilter), kFilterF4}) {
-        SCOPED_TRACE(second);
-        const BeltRunHeard h = RunBeltCaseHeard({"outside the band", "DOZ25", {section::kFilterEU3, second}, false, "800Z", 21250, 1500});
+    struct Behind {
+        int second, flow;
+    };
+    for (const Behind b : {Behind{section::kMixingFilter, 26000}, Behind{kFilterF4, 27000}}) {
+        SCOPED_TRACE(b.second);
+        const BeltRunHeard h = RunBeltCaseHeard({"outside the band", "DOZ20", {section::kFilterEU3, b.second}, false, "800Z", b.flow, 300});
         const Model& m = h.m;
         ExpectTheBeltDutiesHold(m);
+        ExpectTheDutyWithinReach(m, "800Z", b.flow, 300);
         EXPECT_FALSE(WithinTheDuctLineBand(m, 0)) << m.circuits.AirFlow[0] << " m3/h";
         EXPECT_EQ(m.circuits.FanB24[0], 1);
         EXPECT_NE(m.view.main.Label4, "Расчёт выполнен успешно!");
         EXPECT_NE(m.view.main.Label4, "");
         ASSERT_EQ(h.told.size(), 1u) << ::testing::PrintToString(h.told);
         const std::string& told = h.told.front();
-        const float off = (m.circuits.AirFlow[0] / 21250 - 1) * 100; // per cent
-        for (const std::string& part : {Format(m.circuits.AirFlow[0], 0), std::string("21250"), Format(off, 1)})
+        const float off = (m.circuits.AirFlow[0] / static_cast<float>(b.flow) - 1) * 100; // per cent
+        for (const std::string& part : {Format(m.circuits.AirFlow[0], 0), std::to_string(b.flow), Format(off, 1)})
             EXPECT_NE(told.find(part), std::string::npos) << part << " in " << told;
     }
 }
@@ -273,19 +294,78 @@ TEST(BeltDriveRun, ADutyOutsideTheBandStandsAndIsTold)
 // than one pass, each ending in a Calculate step that names the unit and
 // moves the current circuit): each side shows its own fan where its own
 // wheel at its speed meets its own system, no pass selecting the other
-// circuit in its place. (No drive turns the 450Z of DOZ6 fast enough for
-// the supply's 10000 m3/h: its result lies outside the band, and is told.)
+// circuit in its place.
 TEST(BeltDriveRun, EveryPassSelectsTheCircuitItIsFor)
 {
-    for (const BeltCase& c : {BeltCase{"DOZ6", "DOZ6", {kFilterHeaterWaterCooler}, true, "450Z", 10000, 300},
-                              BeltCase{"DOZ12", "DOZ12", {kFilterHeaterDxCooler}, true, "630Z", 6625, 500, "14.5"}}) {
-        SCOPED_TRACE(c.what);
-        const BeltRunHeard h = RunBeltCaseHeard(c);
-        ExpectTheBeltDutiesHold(h.m);
-        EXPECT_EQ(test::range::RunningSides(h.m), (std::vector<int>{0, 1}));
+    const BeltRunHeard h = RunBeltCaseHeard({"DOZ12", "DOZ12", {kFilterHeaterDxCooler}, true, "630Z", 6625, 500, "14.5"});
+    ExpectTheBeltDutiesHold(h.m);
+    EXPECT_EQ(test::range::RunningSides(h.m), (std::vector<int>{0, 1}));
+}
+
+// Duties above the wheel's curve at its largest speed, where the free
+// pressure and the unit's loss at the flow asked ask more than the curve
+// gives there, or the flow lies beyond the curve's end: no speed within the
+// wheel's limit meets them, whatever drive turns it. The run refuses,
+// asking for a larger size, and shows no result: no drive's duty far short
+// of the flow asked. (The two-tier unit's size is moved by its heater's
+// face velocity first, and the user told so.)
+const BeltCase kAboveTheCurve[] = {
+    // The 450Z's curve ends at 9000 m3/h.
+    {"the flow beyond the curve's end", "DOZ6", {}, false, "450Z", 9500, 100},
+    {"DOZ6 at 300 Pa", "DOZ6", {}, false, "450Z", 10000, 300},
+    {"two tiers, the supply at DOZ6", "DOZ6", {kFilterHeaterWaterCooler}, true, "450Z", 10000, 300},
+    {"no speed meets the system, DOZ8", "DOZ8", {}, false, "500Z", 11685, 350},
+    {"no speed meets the system, DOZ7", "DOZ7", {}, false, "500Z", 11138, 300},
+    {"no speed meets the system, DOZ12", "DOZ12", {}, false, "710Z", 22014, 600},
+    {"a sixth short at DOZ25", "DOZ25", {section::kFilterEU3, section::kMixingFilter}, false, "800Z", 21250, 1500},
+};
+
+class BeltDutyAboveTheCurve : public ::testing::TestWithParam<BeltCase> {};
+
+TEST_P(BeltDutyAboveTheCurve, IsRefusedAskingForALargerSize)
+{
+    const BeltCase& c = GetParam();
+    const BeltRunHeard h = RunBeltCaseHeard(c);
+    const std::optional<test::range::WheelCurve> curve = test::range::CataloguedCurve(h.m, c.wheel);
+    ASSERT_TRUE(curve);
+    const double asked = SystemAsks(h.m, c.flow, c.pressure);
+    EXPECT_TRUE(c.flow > curve->largestFlow || curve->Pressure(c.flow) < asked) << curve->Pressure(c.flow) << " Pa of " << asked;
+    ASSERT_FALSE(h.told.empty());
+    EXPECT_EQ(h.told.back(), "Нет вариантов! Попробуйте увеличить типоразмер установки (размер рабочего колеса вентилятора).");
+    EXPECT_FALSE(ResultsValid(h.m));
+    EXPECT_EQ(h.m.view.main.Text3[0].Text, "");
+    EXPECT_EQ(h.m.view.main.Text2[0].Text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, BeltDutyAboveTheCurve, ::testing::ValuesIn(kAboveTheCurve),
+                         [](const testing::TestParamInfo<BeltCase>& info) { return "Case" + std::to_string(info.index); });
+
+// At no free pressure the 800Z of DOZ25 meets 31525 m3/h (20500 m3/h) at
+// some 1775 rpm (1150 rpm) within its 1800 rpm, yet its curve there, as at
+// every speed down to some 1040 rpm, ends above the system: at 31666 m3/h
+// and 1781 rpm the unit asks some 170 Pa where the curve's end gives 294
+// Pa. The drives nearest that speed meet the system past the catalogued
+// curve, delivering more than it shows. The run refuses with the rules'
+// message rather than tell a far slower drive's duty (some 18400 m3/h at
+// 1036 rpm).
+TEST(BeltDriveRun, NoDutyFarShortOfADutyPastTheCurve)
+{
+    for (const int flow : {31525, 20500}) {
+        SCOPED_TRACE(flow);
+        const BeltRunHeard h = RunBeltCaseHeard({"past the curve", "DOZ25", {}, false, "800Z", flow, 0});
+        ExpectTheDutyWithinReach(h.m, "800Z", flow, 0);
+        const std::optional<test::range::WheelCurve> curve = test::range::CataloguedCurve(h.m, "800Z");
+        ASSERT_TRUE(curve);
+        EXPECT_GT(curve->Pressure(curve->largestFlow), SystemAsks(h.m, static_cast<int>(curve->largestFlow), 0) + 50);
+        ASSERT_EQ(h.told.size(), 1u) << ::testing::PrintToString(h.told);
+        const std::string& told = h.told.front();
+        EXPECT_TRUE(told == "Превышение допустимой частоты вращения рабочего колеса" ||
+                    told.rfind("Нет вариантов. Попробуйте изменить критерии подбора!", 0) == 0)
+            << told;
+        EXPECT_FALSE(ResultsValid(h.m));
+        EXPECT_EQ(h.m.view.main.Text3[0].Text, "");
     }
 }
 
 } // namespace
 } // namespace qo
-
