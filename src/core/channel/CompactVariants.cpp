@@ -212,9 +212,12 @@ private:
     };
 
     // The first flow, a multiple of 5 m3/h inside the flow window, whose fan
-    // pressure lies between the system and the required pressure. Only the
-    // flows inside the window can be accepted, so only they are evaluated;
-    // the last flow searched leaves its drops as the walk over every step would.
+    // pressure lies between the system and the required pressure: what the
+    // system asks at the window's top flow with the allowed throttling. A
+    // fan that gives no more than that runs, throttled within the allowed,
+    // at a flow no higher than the window's top. Only the flows inside the
+    // window can be accepted, so only they are evaluated; the last flow
+    // searched leaves its drops as the walk over every step would.
     Duty AtMotorSpeed(int f)
     {
         Duty d;
@@ -222,13 +225,12 @@ private:
         d.ratio = Data(f)[2] / Data(f)[6];
         const float lmax = Data(f)[0];
         const float low = Lin_ * (1 - below_ / 100), high = Lin_ * (1 + above_ / 100);
-        const float working = Lin_ * (1 + gen_ / 100);
         for (float L = std::max(0.0f, 5 * std::ceil(low / 5)); L <= lmax && L <= high; L += 5) {
             float Pf = static_cast<float>(Pressure(f, L * d.ratio) / (d.ratio * d.ratio));
             if (fanCode_ == 57) Pf -= PdinSize(cat_, L / 3600, cat_.VariantSize);
             DropsAt(L);
             const float Ps = SystemPressure(L) + Loss();
-            const float Preq = SystemPressure(working) + Loss() + throttling_;
+            const float Preq = SystemPressure(high) + Loss() + throttling_;
             if (Ps <= Pf && Pf <= Preq) {
                 d = {true, L, Pf, d.speed, d.ratio};
                 return d;
