@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/run/CompactUnits.h"
 #include "core/run/RangeWalk.h"
 #include "core/support/CatalogueAdding.h"
 #include "unit/AirFlowEntry.h"
@@ -136,6 +137,59 @@ TEST(CompactBand, AWiderBandTakesTheFanAtMotorSpeed)
     EXPECT_EQ(after.view.main.Text3[0].Text, "437");
     EXPECT_EQ(after.view.main.Text12[0].Text, "99");
     EveryRowRunsInsideTheBand(after, 0);
+}
+
+// Units of other fan sections (F3, N1 and the fan section), where the fan
+// once ran outside the band because its heater's rows, decided at the flow
+// it runs at, changed the unit's drops after the variant was listed: every
+// variant listed runs inside the band, and a unit none of whose fans does
+// (a GIZ section has no speed-regulated variant) reports no variants.
+struct ComposedPoint {
+    const char* what;
+    int fanCode, flow, pressure;
+    bool listed;
+};
+
+TEST(CompactBand, UnitsOfOtherFanSectionsListOnlyVariantsInsideTheBand)
+{
+    const ComposedPoint points[] = {
+        {"V2 at 2000 m3/h against no free pressure (a regulated fan once at 2113)", 14, 2000, 0, true},
+        {"A at 2700 m3/h and 100 Pa (A.3.KR280-2 once at 2931)", 1, 2700, 100, true},
+        {"GIZ at 2200 m3/h and 200 Pa (GIZ.PF250-2 once at 2075)", 57, 2200, 200, false},
+        {"GIZ at 2000 m3/h and 100 Pa (GIZ.PF250-2 once at 2121)", 57, 2000, 100, false},
+    };
+    for (const ComposedPoint& p : points) {
+        SCOPED_TRACE(p.what);
+        Model m = test::CompactUnit({{3, 0, 0}, {12, 0, 1}, {p.fanCode, 0, 2}}, std::to_string(p.flow), std::to_string(p.pressure));
+        m.view.settings.Text20 = kShipped.below;
+        m.view.settings.Text19 = kShipped.above;
+        m.view.settings.Text18 = kShipped.throttling;
+        ScriptedPrompt prompt;
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        if (!p.listed) {
+            EXPECT_EQ(m.view.main.Label4, "Нет вариантов");
+            EXPECT_EQ(m.run.CalcOk(), 0);
+            EXPECT_EQ(m.sections.Tables.MSFlexGrid3[0].Rows(), 1);
+            continue;
+        }
+        EXPECT_EQ(m.view.main.Label4, "Расчёт выполнен успешно!");
+        EveryRowRunsInsideTheBand(m, 0);
+    }
+}
+
+// The GIZ unit at 2000 m3/h and 100 Pa with 10 % allowed above: its fan at
+// motor speed runs at 2121 m3/h, inside the band.
+TEST(CompactBand, AWiderBandTakesTheGizFanAtMotorSpeed)
+{
+    Model m = test::CompactUnit({{3, 0, 0}, {12, 0, 1}, {57, 0, 2}}, "2000", "100");
+    m.view.settings.Text20 = "5";
+    m.view.settings.Text19 = "10";
+    m.view.settings.Text18 = "100";
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
+    EXPECT_EQ(m.sections.Tables.MSFlexGrid3[0].At(1, 0), "JXO 60-30 GIZ.PF250-2(N)");
+    EveryRowRunsInsideTheBand(m, 0);
 }
 
 } // namespace
