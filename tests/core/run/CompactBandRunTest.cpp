@@ -5,7 +5,6 @@
 // at the entered flow; where none does, the run reports no variants.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "core/run/CompactUnits.h"
@@ -79,12 +78,10 @@ const BandPoint kPoints[] = {
     {"2000 m3/h at 300 Pa, no band", {2000, 300}, false, {"0", "0", "0"}},
 };
 
-void PrintTo(const BandPoint& p, std::ostream* os) { *os << p.what; }
-
 class CompactBandPoints : public ::testing::TestWithParam<BandPoint> {};
 
 // The unit at the point, run (F5); a two-stream unit waits for its supply pick.
-Model RunAt(const RangeWalk& walk, const RangePoint& p, RunOutcome& outcome)
+Model RunToThePick(const RangeWalk& walk, const RangePoint& p, RunOutcome& outcome)
 {
     Model m = walk.Unit();
     for (int side = 0; side < 2; ++side) {
@@ -99,9 +96,10 @@ Model RunAt(const RangeWalk& walk, const RangePoint& p, RunOutcome& outcome)
 TEST_P(CompactBandPoints, EveryListedVariantRunsInsideTheBand)
 {
     const BandPoint& p = GetParam();
+    SCOPED_TRACE(p.what);
     const RangeWalk walk = Walk(p.twoStreams, p.band);
     RunOutcome outcome = RunOutcome::Stopped;
-    Model m = RunAt(walk, p.point, outcome);
+    Model m = RunToThePick(walk, p.point, outcome);
     if (!p.twoStreams) {
         ASSERT_EQ(outcome, RunOutcome::Ended);
         EXPECT_EQ(m.view.main.Label4, "Расчёт выполнен успешно!");
