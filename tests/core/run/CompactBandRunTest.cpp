@@ -44,7 +44,9 @@ RangeWalk Walk(bool twoStreams, const Band& band)
     settings.Text18 = band.throttling;
     if (!twoStreams) return walk;
     for (const test::CatalogueEntry& entry : test::OfferedSections(walk.Unit(), CatalogueTreeId::Both))
-        if (entry.text.rfind("R3", 0) == 0) EXPECT_TRUE(test::AddAsTheUserDoes(walk.Composed(), entry.tree, entry.key));
+        if (entry.text.rfind("R3", 0) == 0) {
+            EXPECT_TRUE(test::AddAsTheUserDoes(walk.Composed(), entry.tree, entry.key));
+        }
     EXPECT_NE(walk.Unit().sections.TwoTier, 0);
     return walk;
 }
