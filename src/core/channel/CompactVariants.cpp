@@ -6,6 +6,7 @@
 
 #include "channel/VariantSelections.h"
 #include "charts/ChartScale.h"
+#include "charts/CompactMarch.h"
 #include "charts/SizeByFan.h"
 #include "calc/SoundPower.h"
 #include "model/AirHelpers.h"
@@ -116,10 +117,14 @@ private:
         w.List2.Enabled = true;
         m_.circuits.FanN[side_] = 0;
         m_.run.InCalc = 1;
-        gen_ = settings.FlowDeviationAboveDuctLines().value;
+        // The elements are first worked out at the entered flow with the
+        // duct lines' upper deviation, here and at a variant's choice.
+        working_ = Lin_ * (1 + settings.FlowDeviationAboveDuctLines().value / 100);
         above_ = settings.FlowDeviationAboveCompactUnits().value;
         below_ = settings.FlowDeviationBelowCompactUnits().value;
         throttling_ = settings.PermittedThrottlingCompactUnits().value;
+        low_ = Lin_ * (1 - below_ / 100);
+        high_ = Lin_ * (1 + above_ / 100);
         const float v = m_.run.NetK * Lin_;
         k_ = m_.circuits.FreeP[side_] / (v * v);
         rho20_ = RoAir(20);
@@ -172,31 +177,34 @@ private:
         Fmin(m_, size);
         const float v = s.AreaFan == 0 ? 0.0f : VelLF(Lin_, s.AreaFan);
         const bool unsuitable = s.AreaFan == 0 || Screened(v);
-        if (!unsuitable) Elements();
+        if (!unsuitable) ElementsAt(working_);
         m_.unit.ChanSize = size;
         // Rows with a speed or a curve the divisions cannot use are no variants.
         if (unsuitable || Data(f)[2] <= 0 || Data(f)[6] <= 0) return;
         Duty duty;
-        if (IntOf(f, 4) != 0) duty = AtMotorSpeed(f);
-        if (!duty.found && EfficiencyCurve(fanCode_) && IntOf(f, 3) != 0) duty = Regulated(f);
+        if (IntOf(f, 4) != 0) duty = InsideTheBand(f, AtMotorSpeed(f));
+        if (!duty.found && EfficiencyCurve(fanCode_) && IntOf(f, 3) != 0) duty = InsideTheBand(f, Regulated(f));
         if (!duty.found || duty.pressure > kMaxDutyPressure) return;
         List(f, duty);
     }
 
-    void Elements()
+    // The unit's elements worked out with the side's fan running at L.
+    void ElementsAt(float L)
     {
         m_.run.InCalc = 1;
         m_.run.Set(Verdict::Valid);
-        Flow() = Lin_ * (1 + gen_ / 100);
+        Flow() = L;
         for (int i = 1; i <= m_.sections.NSec; ++i) RaschElJXO(m_, prompt_, static_cast<std::uint8_t>(i));
         m_.run.InCalc = 1;
         m_.run.Set(Verdict::NotCalculated);
     }
 
-    // The section drops at the side's working flow L, as the search takes them.
+    // The section drops at the side's working flow L, as the search takes
+    // them: with the elements worked out at L, as a chosen variant's are at
+    // its duty (a water heater's rows are those of the flow it carries).
     void DropsAt(float L)
     {
-        Flow() = L;
+        ElementsAt(L);
         if (m_.sections.NSec > 1 || fanCode_ == 1) dPElementsJXO(m_, -1);
     }
 
@@ -212,23 +220,24 @@ private:
     };
 
     // The first flow, a multiple of 5 m3/h inside the flow window, whose fan
-    // pressure lies between the system and the required pressure. Only the
-    // flows inside the window can be accepted, so only they are evaluated;
-    // the last flow searched leaves its drops as the walk over every step would.
+    // pressure lies between the system and the required pressure: what the
+    // system asks at the window's top flow with the allowed throttling. A
+    // fan that gives no more than that runs, throttled within the allowed,
+    // at a flow no higher than the window's top. Only the flows inside the
+    // window can be accepted, so only they are evaluated; the last flow
+    // searched leaves its drops as the walk over every step would.
     Duty AtMotorSpeed(int f)
     {
         Duty d;
         d.speed = static_cast<float>(CLng(Data(f)[6]));
         d.ratio = Data(f)[2] / Data(f)[6];
         const float lmax = Data(f)[0];
-        const float low = Lin_ * (1 - below_ / 100), high = Lin_ * (1 + above_ / 100);
-        const float working = Lin_ * (1 + gen_ / 100);
-        for (float L = std::max(0.0f, 5 * std::ceil(low / 5)); L <= lmax && L <= high; L += 5) {
+        for (float L = std::max(0.0f, 5 * std::ceil(low_ / 5)); L <= lmax && L <= high_; L += 5) {
             float Pf = static_cast<float>(Pressure(f, L * d.ratio) / (d.ratio * d.ratio));
             if (fanCode_ == 57) Pf -= PdinSize(cat_, L / 3600, cat_.VariantSize);
             DropsAt(L);
             const float Ps = SystemPressure(L) + Loss();
-            const float Preq = SystemPressure(working) + Loss() + throttling_;
+            const float Preq = SystemPressure(high_) + Loss() + throttling_;
             if (Ps <= Pf && Pf <= Preq) {
                 d = {true, L, Pf, d.speed, d.ratio};
                 return d;
@@ -262,6 +271,45 @@ private:
         return d;
     }
 
+    bool SpeedRegulated(int f, const Duty& duty) const { return duty.speed != Data(f)[6]; }
+
+    // The duty the search found, when the variant, once chosen, runs inside
+    // the band, or, speed-regulated, at the entered flow: its duty worked out
+    // as its choice works it out (the elements at the working flow, the
+    // chart's duty, the coils' rows settled at it). The side's working flow
+    // and drops stand as the search left them.
+    Duty InsideTheBand(int f, Duty duty)
+    {
+        if (!duty.found) return duty;
+        const float flow = Flow(), loss = Loss();
+        std::int16_t& speed = cat_.CatInt3[side_][static_cast<std::size_t>(f)];
+        const bool regulated = SpeedRegulated(f, duty);
+        speed = regulated ? static_cast<std::int16_t>(duty.speed) : 0;
+        ElementsAt(working_);
+        m_.run.Set(Verdict::Valid);
+        CompactDuty chosen;
+        SettleCoilRows(m_, prompt_, [&] {
+            chosen = CompactFanDuty(m_, f);
+            return chosen.settled ? chosen.flow : Flow();
+        });
+        const bool inside = low_ <= chosen.flow && chosen.flow <= high_;
+        duty.found = chosen.settled && (inside || (regulated && MeetsTheSystemAtTheEnteredFlow(f)));
+        m_.run.Set(Verdict::NotCalculated);
+        speed = 0;
+        Flow() = flow;
+        m_.circuits.DPint[side_] = loss;
+        return duty;
+    }
+
+    // Whether the system at the entered flow lies within the 5 Pa below the
+    // curve of the speed fan f runs at, where its chart takes the duty.
+    bool MeetsTheSystemAtTheEnteredFlow(int f)
+    {
+        CompactMarch march(m_, f);
+        const CompactMarch::Point at = march.At(Lin_ * march.Ratio());
+        return at.Pf - 5 <= at.demand && at.demand <= at.Pf;
+    }
+
     void List(int f, const Duty& duty)
     {
         const SectionList& s = m_.sections;
@@ -269,7 +317,7 @@ private:
         row.fan = static_cast<std::uint8_t>(f);
         row.size = static_cast<std::uint8_t>(IntOf(f, 0));
         row.motor = IntOf(f, 2);
-        row.regulated = duty.speed != Data(f)[6];
+        row.regulated = SpeedRegulated(f, duty);
         row.flow = duty.flow;
         row.pressure = duty.pressure;
         if (fanCode_ == 1) row.rows = m_.elements.ElmRows[s.ElmNo[s.FanPos[side_]][2]];
@@ -321,7 +369,7 @@ private:
     SeriesCatalogue& cat_;
     std::uint8_t side_;
     float Lin_;
-    float gen_ = 0, above_ = 0, below_ = 0, throttling_ = 0, k_ = 0, rho20_ = 0;
+    float working_ = 0, above_ = 0, below_ = 0, throttling_ = 0, low_ = 0, high_ = 0, k_ = 0, rho20_ = 0;
     int fanCode_ = 0, first_ = 1, last_ = 0;
     std::vector<CompactVariant> rows_;
 };

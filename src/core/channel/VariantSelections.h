@@ -13,6 +13,8 @@ namespace qo {
 // CurSide (flow range, size, face velocities, recovery), its duty point at
 // the motor speed or, failing that, with speed regulation, listed in the
 // stream's variant table (designation, shaft power kW, outlet sound dB(A))
+// when, once chosen, it runs within the compact units' deviations of the
+// entered flow, or, speed-regulated, at the entered flow,
 // with the motor-speed variants before the regulated ones of a size; the
 // exhaust stream takes only fans of the supply's size. Sets CalcOk (0 when
 // none was found) and advances ProgressBar1 over the candidates.

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "charts/ChartScale.h"
+#include "charts/CompactMarch.h"
 #include "charts/SizeByFan.h"
 #include "model/AirHelpers.h"
-#include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "numbers/Polynomial.h"
 #include "platform/CatalogueBounds.h"
@@ -39,14 +38,14 @@ float BoxNumber(const std::string& text) { return static_cast<float>(Val(text));
 
 class CompactChart {
 public:
-    CompactChart(Model& m, int row) : m_(m), cat_(m.series), side_(m.circuits.CurSide), R_(row) {}
+    CompactChart(Model& m, int row) : m_(m), cat_(m.series), side_(m.circuits.CurSide), R_(row), march_(m, row) {}
 
     void Run()
     {
         Prepare();
         // A march single precision cannot step through has no duty point:
         // the side has no valid result, rather than a chart of zeros.
-        if (!(Last() < kLongestMarch)) {
+        if (!(march_.Last() < kLongestMarch)) {
             MsgWork(m_, 0);
             return;
         }
@@ -94,19 +93,8 @@ private:
         netK_ = m_.run.NetK;
         const float v = netK_ * m_.circuits.AirFlowIn[side_];
         k_ = m_.circuits.FreeP[side_] / (v * v);
-        rho20_ = RoAir(20);
-        allowed_ = Settings(m_.view.settings).PermittedThrottlingCompactUnits().value;
         const std::size_t fanPos = m_.sections.FanPos[side_];
         fanCode_ = fanPos < m_.sections.SecType.size() ? m_.sections.SecType[fanPos] : 0;
-    }
-
-    // The flow at the reference speed where the march ends.
-    float Last() const { return Lmax_ * q_; }
-
-    float Pe(float L) const
-    {
-        const float v = rho20_ * L;
-        return k_ * v * v;
     }
 
     float Loss()
@@ -114,12 +102,6 @@ private:
         dPElementsJXO(m_, -1);
         return m_.circuits.DPint[side_];
     }
-
-    // One step of the march at the running speed: the flow, the fan pressure
-    // and the pressure the system asks there.
-    struct MarchPoint {
-        float L = 0, Pf = 0, demand = 0;
-    };
 
     // The side's duty point and throttling, all of a run's: none until the
     // march settles them.
@@ -129,31 +111,26 @@ private:
         m_.circuits.ThrP[side_] = 0;
     }
 
-    // Draws the curves and settles the duty point. Returns whether it was
-    // settled: for a speed-regulated fan, whether its curve meets the system;
-    // for a fan at the motor speed, whether a step's throttling is within the
-    // allowed (when none is, the duty point and throttling are the last
-    // step's).
+    // Draws the curves and settles the duty point (CompactMarch). Returns
+    // whether it was settled: for a speed-regulated fan, whether its curve
+    // meets the system; for a fan at the motor speed, whether a step's
+    // throttling is within the allowed (when none is, the duty point and
+    // throttling are the last step's).
     bool March()
     {
         ChartCurve running{QbColor::LightCyan, 1, {}};
         ChartCurve reference{QbColor::LightRed, 3, {}};
         ChartCurve motor{QbColor::LightBlue, 2, {}};
         ChartDots system{QbColor::LightGreen, {}};
-        bool runningEnded = false, referenceEnded = false, found = false;
-        MarchPoint previous;
+        bool runningEnded = false, referenceEnded = false;
         float previousMotor = chart_.Pmax; // the first segment reaches back to the top of the plot
         // The march steps 1 m3/h at a time, counted in whole steps, up to
         // the last flow at the reference speed (below kLongestMarch).
-        const float last = Last();
-        const std::int32_t steps = last >= 0 ? static_cast<std::int32_t>(last) : -1;
-        for (std::int32_t step = 0; step <= steps; ++step) {
+        const int steps = march_.LastStep();
+        for (int step = 0; step <= steps; ++step) {
             const auto x = static_cast<float>(step);
-            const float L = x / q_;
-            Flow() = L;
-            float P = static_cast<float>(AscendingPolynomial(cat_.CatPoly[static_cast<std::size_t>(R_)], x));
-            if (fanCode_ == 57) P -= PdinSize(cat_, L / 3600, cat_.VariantSize);
-            const float Pf = P / (q_ * q_);
+            const CompactMarch::Point point = march_.At(x);
+            const float L = point.L, P = point.P, Pf = point.Pf;
             if (!runningEnded) {
                 running.segments.push_back({L, Pf, L - 1, Pf});
                 if (Pf < 0) runningEnded = true;
@@ -167,66 +144,16 @@ private:
                 motor.segments.push_back({x / qn_, pm, x / qn_ - 3, previousMotor});
                 previousMotor = pm;
             }
-            const float loss = Loss();
-            const float pe = Pe(L);
-            const MarchPoint point{L, Pf, pe + loss};
-            const MarchPoint* before = step > 0 ? &previous : nullptr;
-            if (!found) found = nReg_ != 0 ? RegulatedDuty(point, before) : DutyStep(x, point, Crossing(point, before), last);
-            previous = point;
+            march_.Take(point);
             system.dots.push_back({L, point.demand});
         }
         chart_.curves = {std::move(running), std::move(reference), std::move(motor)};
         chart_.dots.push_back(std::move(system));
-        return found;
-    }
-
-    // A speed-regulated fan runs where its curve meets the system: at the
-    // first step whose system pressure lies within 5 Pa below the fan
-    // pressure, or, where one step passes from below the fan curve to above
-    // it, at the crossing between the two steps (the system curve of a high
-    // pressure at a small flow climbs more than 5 Pa in one step).
-    bool RegulatedDuty(const MarchPoint& point, const MarchPoint* previous)
-    {
-        if (point.Pf - 5 <= point.demand && point.demand <= point.Pf) return Duty(point);
-        const std::optional<MarchPoint> crossing = Crossing(point, previous);
-        return crossing && Duty(*crossing);
-    }
-
-    // A speed-regulated fan runs unthrottled: the throttling stays as reset.
-    bool Duty(const MarchPoint& point)
-    {
-        cat_.DutyL = point.L;
-        cat_.DutyP = point.Pf;
-        return true;
-    }
-
-    // Where the system curve passes from below the fan curve at the previous
-    // step to above it at this one, the point between them where they meet.
-    static std::optional<MarchPoint> Crossing(const MarchPoint& point, const MarchPoint* previous)
-    {
-        if (previous == nullptr || !(previous->demand < previous->Pf && point.demand > point.Pf)) return std::nullopt;
-        const float below = previous->Pf - previous->demand, above = point.demand - point.Pf;
-        const float t = below / (below + above);
-        // Taken on the system curve, a crossing at no system pressure stays at 0 Pa.
-        const float P = previous->demand + t * (point.demand - previous->demand);
-        return MarchPoint{previous->L + t * (point.L - previous->L), P, P};
-    }
-
-    // A fan at the motor speed: the first step at or beyond the entered flow,
-    // or where the system meets the fan curve (at the crossing when it lies
-    // between the steps), or at the end, whose surplus the allowed throttling
-    // takes.
-    bool DutyStep(float x, const MarchPoint& point, const std::optional<MarchPoint>& crossing, float last)
-    {
-        const MarchPoint& at = crossing ? *crossing : point;
-        if (!(point.L >= m_.circuits.AirFlowIn[side_] || point.demand >= point.Pf || x >= last)) return false;
-        auto& thr = m_.circuits.ThrP[side_];
-        thr = CInt(at.Pf - at.demand);
-        const bool accepted = allowed_ >= thr;
-        cat_.DutyP = at.Pf;
-        cat_.DutyL = at.L;
-        if (thr < 0) thr = 0;
-        return accepted;
+        const CompactDuty& duty = march_.Duty();
+        cat_.DutyL = duty.flow;
+        cat_.DutyP = duty.pressure;
+        m_.circuits.ThrP[side_] = duty.throttling;
+        return duty.settled;
     }
 
     void Throttled()
@@ -311,7 +238,8 @@ private:
     std::size_t side_;
     int R_;
     int nReg_ = 0, fanCode_ = 0;
-    float q_ = 1, qn_ = 1, Lmax_ = 0, netK_ = 0, k_ = 0, rho20_ = 0, allowed_ = 0;
+    float q_ = 1, qn_ = 1, Lmax_ = 0, netK_ = 0, k_ = 0;
+    CompactMarch march_;
     FanChartModel chart_;
 };
 

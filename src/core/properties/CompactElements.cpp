@@ -468,4 +468,11 @@ bool CompactElementsAt(Model& m, Prompt& prompt, float flow)
     return false;
 }
 
+void SettleCoilRows(Model& m, Prompt& prompt, const std::function<float()>& duty)
+{
+    constexpr int kRowSettlingPasses = 2;
+    float flow = duty();
+    for (int pass = 0; pass < kRowSettlingPasses && CompactElementsAt(m, prompt, flow); ++pass) flow = duty();
+}
+
 } // namespace qo

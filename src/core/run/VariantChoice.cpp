@@ -7,11 +7,9 @@
 #include "charts/CompactChart.h"
 #include "charts/SizeByFan.h"
 #include "inputs/MainInputs.h"
-#include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "properties/CompactElements.h"
 #include "unit/CompactTables.h"
-#include "unit/ElementComposition.h"
 #include "unit/ElementPressureDrops.h"
 #include "unit/Layout.h"
 #include "unit/Selection.h"
@@ -22,10 +20,6 @@ namespace qo {
 namespace {
 
 constexpr const char* kMissingRow = "Не могу найти элемент"; // the same text in both languages
-
-// A coil whose rows change the duty so that the new duty asks for the rows it
-// had is left with the rows its last duty was worked out with.
-constexpr int kRowSettlingPasses = 2;
 
 void Elements(Model& m, Prompt& prompt)
 {
@@ -61,9 +55,7 @@ void MSFlexGrid3_Click(Model& m, Prompt& prompt, int index)
     SectionTables& t = m.sections.Tables;
     const auto& fans = m.series.StreamFans[side];
     if (t.MSFlexGrid3[side].Rows() < 2 || fans.empty()) {
-        m.unit.SizeNo = 1;
-        m.view.main.VariantIdx = 0;
-        m.unit.ChanSize = 1;
+        TakeEmptyTable(m);
     } else {
         const int row = std::clamp(t.MSFlexGrid3Row[side], 1, static_cast<int>(fans.size()));
         t.MSFlexGrid3Row[side] = row;
@@ -71,22 +63,17 @@ void MSFlexGrid3_Click(Model& m, Prompt& prompt, int index)
         UstSizeByFan(m, fans[static_cast<std::size_t>(row - 1)]);
         m.run.Set(Verdict::Valid);
     }
-    if (index == 0) {
-        m.unit.SupplyPick = m.unit.ChanSize;
-        t.MSFlexGrid3Tag = fans.empty() ? std::string() : std::to_string(fans[static_cast<std::size_t>(m.view.main.VariantIdx)]);
-    }
-    Fmin(m, m.unit.SizeNo);
-    m.circuits.AirFlow[side] = m.circuits.AirFlowIn[side] * (1 + Settings(m.view.settings).FlowDeviationAboveDuctLines().value / 100);
-    m.series.VariantSize = m.unit.ChanSize;
+    TakeChosenSize(m, index);
     m.run.InCalc = 1;
     Elements(m, prompt);
     m.run.InCalc = 0;
     if (ResultsValid(m)) {
-        FanDrawJXO(m, m.view.main.VariantIdx + 1);
         // The coils' rows are those of the flow the variant runs at; rows
         // that change there change the unit's losses, and so its duty.
-        for (int pass = 0; pass < kRowSettlingPasses && CompactElementsAt(m, prompt, m.circuits.AirFlow[side]); ++pass)
+        SettleCoilRows(m, prompt, [&] {
             FanDrawJXO(m, m.view.main.VariantIdx + 1);
+            return m.circuits.AirFlow[side];
+        });
         // Outside the run, the pass reports an element the chosen variant
         // cannot carry by its kind and shows the selection with the problem.
         Elements(m, prompt);

@@ -1,5 +1,6 @@
 #include "unit/CompactTables.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -388,15 +389,30 @@ void ClearVariantTables(Model& m)
     }
     SelectSide(m, 0);
     if (m.circuits.AirFlowIn[0] == 0) return;
-    m.unit.SizeNo = 1;
-    m.unit.ChanSize = 1;
-    m.view.main.VariantIdx = 0;
-    m.unit.SupplyPick = 1;
-    t.MSFlexGrid3Tag.clear();
-    Fmin(m, 1);
-    m.circuits.AirFlow[0] = m.circuits.AirFlowIn[0] * (1 + Settings(m.view.settings).FlowDeviationAboveDuctLines().value / 100);
-    m.series.VariantSize = 1;
+    TakeEmptyTable(m);
+    TakeChosenSize(m, 0);
     DimXY(m);
+}
+
+void TakeEmptyTable(Model& m)
+{
+    m.unit.SizeNo = 1;
+    m.view.main.VariantIdx = 0;
+    m.unit.ChanSize = 1;
+}
+
+void TakeChosenSize(Model& m, int side)
+{
+    const std::size_t s = static_cast<std::size_t>(side);
+    if (side == 0) {
+        m.unit.SupplyPick = m.unit.ChanSize;
+        const auto& fans = m.series.StreamFans[0];
+        const std::size_t chosen = static_cast<std::size_t>(std::max<int>(m.view.main.VariantIdx, 0));
+        m.sections.Tables.MSFlexGrid3Tag = chosen < fans.size() ? std::to_string(fans[chosen]) : std::string();
+    }
+    Fmin(m, m.unit.SizeNo);
+    m.circuits.AirFlow[s] = m.circuits.AirFlowIn[s] * (1 + Settings(m.view.settings).FlowDeviationAboveDuctLines().value / 100);
+    m.series.VariantSize = m.unit.ChanSize;
 }
 
 std::vector<int> GridUnitT8(Model& m) { return CompactTables(m).Run(); }

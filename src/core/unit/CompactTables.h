@@ -18,6 +18,17 @@ void SelectSide(Model& m, int s);
 // of an empty table leaves them.
 void ClearVariantTables(Model& m);
 
+// The choice of an empty variant table: the unit at size 1, its first row
+// taken (VariantIdx 0).
+void TakeEmptyTable(Model& m);
+
+// What a choice in the variant table of stream `side` sets once the unit
+// is at the size of the chosen fan (ChanSize, SizeNo): for the supply its
+// pick (SupplyPick) and its table's tag (the chosen fan's catalogue row,
+// empty without one), the free areas of the size, the side's working flow
+// (the entered flow with the duct lines' upper deviation) and VariantSize.
+void TakeChosenSize(Model& m, int side);
+
 // The header of the variant table of stream `side` in the interface language.
 void VariantTableHeader(Model& m, int side);
 

@@ -118,6 +118,48 @@ TEST(DuctSelection, TheDutyLiesInTheFlowWindowUnderTheCeiling)
     }
 }
 
+// The pressure ceiling of the duct selection: what the system asks at the
+// flow's upper deviation (of the entered flow, or of the fan's largest flow
+// where that is smaller) with the allowed throttling. A second rectangular
+// line of the fan alone at 1000 m3/h against 300 Pa: the system asks
+// 300 (L/1000)^2 Pa; the fan gives a flat P0 up to its largest flow.
+struct CeilingCase {
+    const char* what;
+    float P0, Lmax, topSpeed;
+    const char *above, *throttling; // Text4, Text17
+    bool listed;
+};
+
+TEST(DuctSelection, TheCeilingIsTheSystemAtTheUpperDeviationWithTheAllowedThrottling)
+{
+    const CeilingCase cases[] = {
+        {"562 Pa under the ceiling 1.21 x 300 + 200", 562, 2000, 0, "10", "200", true},
+        {"564 Pa over it", 564, 2000, 0, "10", "200", false},
+        {"631 Pa under the ceiling 1.44 x 300 + 200 of a 20 % deviation", 631, 2000, 0, "20", "200", true},
+        {"633 Pa over it", 633, 2000, 0, "20", "200", false},
+        {"362 Pa under the ceiling 1.21 x 300 without throttling", 362, 2000, 0, "10", "0", true},
+        {"364 Pa over it", 364, 2000, 0, "10", "0", false},
+        // Short of the system at its nominal speed, the fan is run faster
+        // until it gives 300.1 Pa at 1000 m3/h, which a ceiling of 300 Pa
+        // (no upper deviation) passes only with some throttling allowed.
+        {"300.1 Pa at a raised speed, 1 Pa of throttling allowed", 200, 2000, 1500, "0", "1", true},
+        {"300.1 Pa at a raised speed, none allowed", 200, 2000, 1500, "0", "0", false},
+        // A fan of 950 m3/h at most: the ceiling is taken at 1.1 x 950 m3/h,
+        // 327.6 Pa, though the flow pass reaches up to 1.1 x 1000 m3/h.
+        {"390 Pa under the ceiling at the fan's largest flow + 70", 390, 950, 0, "10", "70", true},
+        {"390 Pa over the ceiling at the fan's largest flow + 40", 390, 950, 0, "10", "40", false},
+    };
+    for (const CeilingCase& c : cases) {
+        test::DuctSeries f(6, 1);
+        f.Row(1, 1, c.P0, c.Lmax);
+        f.m.series.CatData[1][6] = c.topSpeed;
+        f.m.view.settings.Text4 = c.above;
+        f.m.view.settings.Text17 = c.throttling;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(SearchDuctVariants(f.m, prompt).variants.size(), c.listed ? 1u : 0u) << c.what;
+    }
+}
+
 TEST(DuctSelection, ALineOfTheFanAloneHasNoInternalLoss)
 {
     test::DuctSeries f(6, 1);

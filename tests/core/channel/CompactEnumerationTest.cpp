@@ -1,10 +1,12 @@
 // The compact-unit enumeration on fixture fans: the motor-speed and the
-// regulated searches, and lists longer than the old fixed slots.
+// regulated searches, the flow band of the compact units, and lists longer
+// than the old fixed slots.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "channel/VariantSelections.h"
+#include "charts/CompactChart.h"
 #include "model/AirHelpers.h"
 
 namespace qo {
@@ -71,6 +73,52 @@ TEST(CompactEnumeration, MotorSpeedTakesTheFirstFlowStepInsideTheWindow)
     EXPECT_EQ(f.m.circuits.AirFlow[0], 600);
     EXPECT_EQ(f.m.series.CatInt3[0][1], 0);
     EXPECT_LE(f.m.circuits.ThrP[0], 400);
+}
+
+// The fixture's fan at motor speed, 1000 m3/h against 100 Pa: it gives
+// 270.3 - 5e-5 L^2 Pa against the system's 100 (L/1000)^2, a surplus of
+// 120 Pa at the entered flow, 105 Pa at 1050 and 89 Pa at 1100 m3/h. It is
+// listed only where its chart then runs it inside the compact units' band:
+// at the first flow from the entered one whose surplus the allowed
+// throttling takes. The duct lines' deviation (Text4) plays no part.
+struct BandCase {
+    const char* what;
+    const char *below, *above, *ductLines, *throttling; // Text20, Text19, Text4, Text18
+    bool listed;
+    float searched; // the flow the search accepted, m3/h
+};
+
+TEST(CompactEnumeration, AFanAtMotorSpeedIsListedOnlyWhereItsChartRunsInsideTheBand)
+{
+    const BandCase cases[] = {
+        {"105 Pa of surplus at the band's top, 100 allowed", "5", "5", "10", "100", false, 0},
+        {"120 Pa of surplus at the entered flow, 125 allowed", "5", "5", "10", "125", true, 950},
+        {"a band up to 1100 m3/h, where 89 Pa of surplus remain", "5", "10", "10", "100", true, 995},
+        {"the same band with no deviation for the duct lines", "5", "10", "0", "100", true, 995},
+    };
+    for (const BandCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f(13, 1, 1, 2950, 0, 1);
+        SettingsStore& settings = f.m.view.settings;
+        settings.Text20 = c.below;
+        settings.Text19 = c.above;
+        settings.Text4 = c.ductLines;
+        settings.Text18 = c.throttling;
+        VariantsJXO(f.m, f.prompt);
+        if (!c.listed) {
+            EXPECT_EQ(f.Table().Rows(), 1);
+            EXPECT_EQ(f.m.view.main.Label4, "Нет вариантов");
+            EXPECT_EQ(f.m.run.CalcOk(), 0);
+            continue;
+        }
+        ASSERT_EQ(f.Table().Rows(), 2);
+        EXPECT_EQ(f.Table().At(1, 0), "JXO 60-30 V1.KR1(N)");
+        EXPECT_EQ(f.m.circuits.AirFlow[0], c.searched);
+        FanDrawJXO(f.m, 1);
+        EXPECT_GE(f.m.series.DutyL, 1000 * (1 - std::stof(c.below) / 100));
+        EXPECT_LE(f.m.series.DutyL, 1000 * (1 + std::stof(c.above) / 100));
+        EXPECT_LE(f.m.circuits.ThrP[0], std::stoi(c.throttling));
+    }
 }
 
 TEST(CompactEnumeration, RegulatedSpeedStaysBelow3300Rpm)

@@ -7,7 +7,9 @@
 //     its fan's curve at its speed, and the physics of RangePhysics.h
 //     (the duty where the fan meets the system of every element's drop,
 //     powers against the air's, heaters, no element working without a
-//     capacity, no negative pressure); or
+//     capacity, no negative pressure), a compact unit's working flow
+//     within the compact units' deviations of the settings, or its
+//     speed-regulated fan at the entered flow; or
 //   - in a message about the unit itself: a message on its flow, velocity,
 //     size, configuration or an element, or the status "no variants" (the
 //     size check's warning that it moved the size is none: the run after it
@@ -19,6 +21,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +31,7 @@
 #include "inputs/MainInputs.h"
 #include "model/FanChartModel.h"
 #include "model/RunResults.h"
+#include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "program/Editions.h"
@@ -183,6 +187,52 @@ inline std::string ListAgrees(const Model& m, std::size_t side)
     return "the variant table lists " + table.At(row, 1) + " kW, the chart " + std::to_string(power) + " kW";
 }
 
+// The pressure of a chart's points at `flow`, on the line between the two
+// about it; none beyond them.
+inline std::optional<float> Between(const std::vector<ChartDot>& points, float flow)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const ChartDot &a = points[i - 1], &b = points[i];
+        if (!(a.x <= flow && flow <= b.x)) continue;
+        const float t = b.x > a.x ? (flow - a.x) / (b.x - a.x) : 0;
+        return a.p + t * (b.p - a.p);
+    }
+    return std::nullopt;
+}
+
+// Whether a compact chart's system at the entered flow lies within the
+// 5 Pa below its running curve (the first curve), where the chart of a
+// speed-regulated fan takes the duty; a pascal either way for the drawing
+// between steps of 1 m3/h.
+inline bool MeetsAtTheEnteredFlow(const FanChartModel& chart, float entered)
+{
+    if (chart.curves.empty() || chart.dots.empty()) return false;
+    std::vector<ChartDot> running;
+    for (const ChartSegment& s : chart.curves[0].segments) running.push_back({s.x1, s.p1});
+    const std::optional<float> fan = Between(running, entered), system = Between(chart.dots[0].dots, entered);
+    return fan && system && *fan - 6 <= *system && *system <= *fan + 1;
+}
+
+// A compact side's working flow outside the compact units' deviations of
+// the settings below and above the entered flow, unless its fan is speed
+// regulated and runs at the entered flow. Empty when the flow keeps to them.
+inline std::string OutsideTheBand(const Model& m, std::size_t k)
+{
+    const Settings settings(m.view.settings);
+    const float entered = m.circuits.AirFlowIn[k];
+    const float low = entered * (1 - settings.FlowDeviationBelowCompactUnits().value / 100);
+    const float high = entered * (1 + settings.FlowDeviationAboveCompactUnits().value / 100);
+    const std::string& shown = m.view.main.Text3[k].Text;
+    const double flow = ShownNumber(shown);
+    // The flow is shown to the m3/h.
+    if (low - 0.5 <= flow && flow <= high + 0.5) return {};
+    const GridContents& table = m.sections.Tables.MSFlexGrid3[k];
+    const int row = m.sections.Tables.MSFlexGrid3Row[k];
+    const bool regulated = row >= 1 && row < table.Rows() && table.At(row, 0).find("(R)") != std::string::npos;
+    if (regulated && MeetsAtTheEnteredFlow(m.view.props.CompactChart[k], entered)) return {};
+    return "a working flow of " + shown + " m3/h outside " + SingleText(low) + ".." + SingleText(high) + " m3/h";
+}
+
 // What is wrong with a successful run's results; empty when nothing is.
 inline std::string SuccessFault(const Model& m)
 {
@@ -208,6 +258,7 @@ inline std::string SuccessFault(const Model& m)
             if (!(m.circuits.FanN[k] > 0)) fault = "fan speed of 0";
             else fault = ChartFault(m, k, m.view.props.CompactChart[k], m.circuits.FanRes4[k], true);
             if (fault.empty()) fault = ListAgrees(m, k);
+            if (fault.empty()) fault = OutsideTheBand(m, k);
             break;
         default:
             fault = ChartFault(m, k, m.view.main.Picture3Chart, ParseNumber(m.view.main.Text7[0].Text).value_or(-1), false);

@@ -1,0 +1,74 @@
+#pragma once
+// The march along a compact fan's curve at its running speed, one step of
+// 1 m3/h at the reference speed at a time, that settles the duty point of
+// the fan in the unit: the one home of the duty rule, which the fan chart
+// (FanDrawJXO) draws along and the variant enumeration asks beforehand.
+#include <optional>
+
+#include "model/Model.h"
+
+namespace qo {
+
+// The duty point a march settles: its flow (m3/h), fan pressure (Pa) and the
+// surplus throttled away (Pa, 0 for a speed-regulated fan); `settled` is
+// false where no step meets the rule (a fan at motor speed then stands at
+// the last step that was a candidate).
+struct CompactDuty {
+    bool settled = false;
+    float flow = 0, pressure = 0;
+    int throttling = 0;
+};
+
+class CompactMarch {
+public:
+    // One step: the flow at the running speed, the fan pressure at the
+    // reference speed and at the running speed, and what the system asks.
+    struct Point {
+        float x = 0, L = 0, P = 0, Pf = 0, demand = 0;
+    };
+
+    // The march of catalogue fan `row` on the side on display (CurSide), at
+    // the running speed the enumeration stored for it (CatInt3) or at the
+    // motor speed, against the system of the entered free pressure and the
+    // unit's elements as they stand.
+    CompactMarch(Model& m, int row);
+
+    float Ratio() const { return q_; }
+    // The last flow at the reference speed the march reaches.
+    float Last() const { return Lmax_ * q_; }
+    // The number of the last whole step, -1 for none.
+    int LastStep() const;
+
+    // The step at reference-speed flow x: sets the side's working flow and
+    // works out the section drops there (dPElementsJXO).
+    Point At(float x);
+
+    // Takes the step into the duty rule; true once the duty is settled.
+    // A speed-regulated fan runs where its curve meets the system: at the
+    // first step whose system pressure lies within 5 Pa below the fan
+    // pressure, or at the crossing between two steps. A fan at motor speed
+    // runs at the first step at or beyond the entered flow, or where the
+    // system meets its curve (at the crossing between steps), or at the
+    // end, whose surplus the allowed throttling takes.
+    bool Take(const Point& point);
+
+    const CompactDuty& Duty() const { return duty_; }
+
+private:
+    static std::optional<Point> Crossing(const Point& point, const Point* previous);
+
+    Model& m_;
+    int R_;
+    bool regulated_ = false;
+    float q_ = 1, Lmax_ = 0, k_ = 0, rho20_ = 0, allowed_ = 0, entered_ = 0;
+    int fanCode_ = 0;
+    std::optional<Point> previous_;
+    CompactDuty duty_;
+};
+
+// The duty point catalogue fan `row` settles on the side on display,
+// marched without drawing. The side's working flow and drops are left as
+// the march leaves them.
+CompactDuty CompactFanDuty(Model& m, int row);
+
+} // namespace qo
