@@ -3,6 +3,7 @@
 #include "channel/VariantList.h"
 #include "model/ModelSnapshot.h"
 #include "model/UnitFamily.h"
+#include "project/OpenedSectionalName.h"
 #include "project/ProjectFile.h"
 #include "project/StatusUnit.h"
 #include "run/RunDriver.h"
@@ -114,14 +115,25 @@ bool ChosenFromVariants(UnitFamily family)
 std::string FamilyName(Model& m)
 {
     ShowFamilyInStatus(m);
-    return AsStoredText(m.view.main.StatusBar1Panel[1]);
+    return m.view.main.StatusBar1Panel[1];
 }
+
+// Whether the stored name is the family's, as its field keeps it.
+bool NamesTheFamily(Model& m, const std::string& unitName) { return unitName == AsStoredText(FamilyName(m)); }
 
 // Whether the stored name names variants to choose again: a name that is
 // empty or the family's own was stored for a unit never calculated.
 bool NamesVariants(Model& m, const std::string& unitName)
 {
-    return ChosenFromVariants(Family(m)) && !unitName.empty() && unitName != FamilyName(m);
+    return ChosenFromVariants(Family(m)) && !unitName.empty() && !NamesTheFamily(m, unitName);
+}
+
+// The family's name as the opened unit shows it: whole, as its file keeps it
+// when the field holds it.
+std::string WholeFamilyName(Model& m)
+{
+    const std::string own = FamilyName(m);
+    return WholeNameAfterOpen(AsStoredText(own), own, true);
 }
 
 } // namespace
@@ -139,8 +151,9 @@ RefusedNumber FlowNoRunTook(Model& m, const std::string& unitName, const std::ar
 
 std::string ChooseStoredVariants(Model& m, Prompt& prompt, const std::string& unitName)
 {
+    if (NamesTheFamily(m, unitName)) return WholeFamilyName(m);
     if (!NamesVariants(m, unitName)) return unitName;
-    const std::string family = FamilyName(m);
+    const std::string family = WholeFamilyName(m);
     ModelSnapshot before(m);
     Naming naming{unitName};
     // The whole designation, which the file may keep cut to its field.

@@ -11,10 +11,12 @@
 #include "core/run/CompactUnits.h"
 #include "core/run/SampleUnits.h"
 #include "inputs/MainInputs.h"
+#include "model/SettingsStore.h"
 #include "model/UnitFamily.h"
 #include "platform/AtomicFile.h"
 #include "project/ProjectFile.h"
 #include "run/RunDriver.h"
+#include "settings/SettingsFile.h"
 #include "shell/FamilySwitch.h"
 #include "shell/StartProg.h"
 #include "treatment/ElementNumbering.h"
@@ -136,6 +138,48 @@ TEST_P(OpenedDesignation, ADesignationThatFitsItsFieldOpensAsSaved)
 
 INSTANTIATE_TEST_SUITE_P(Tiers, OpenedDesignation, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& tiers) { return tiers.param ? "TwoTiers" : "OneTier"; });
+
+// A family's unit never calculated, in an edition and language.
+struct UncalculatedFamily {
+    const char* name;
+    int office, language, family;
+};
+
+class OpenedUncalculated : public ::testing::TestWithParam<UncalculatedFamily>, protected RunAndSaveSteps {};
+
+// Saved before any run, a unit chosen from variants keeps its family's name,
+// which may fill the field: opened, it shows that name whole, as the saved
+// unit shows it.
+TEST_P(OpenedUncalculated, ShowsItsFamilysNameWhole)
+{
+    const UncalculatedFamily c = GetParam();
+    SettingsStore settings;
+    ReadSettingsFile(SettingsFilePath(QO_CATALOGUE_DIR), settings, {});
+    settings.Combo2 = c.office;
+    settings.Combo3 = c.language;
+    Model unit = FreshStart(settings);
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuU_Click(unit, prompt, c.family), LoadResult::Ok);
+    const UnitFamily loaded = Family(unit);
+    unit.view.info.Text3.clear();
+    Save(unit, "family");
+    const std::string family = unit.view.main.StatusBar1Panel[1];
+    const std::string name = family.substr(family.find_first_not_of(' '));
+
+    const Model opened = OpenedInto(FreshStart(settings), "family");
+    EXPECT_EQ(Family(opened), loaded);
+    EXPECT_EQ(opened.view.main.StatusBar1Panel[1], kOpened + name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, OpenedUncalculated,
+    ::testing::Values(UncalculatedFamily{"RectangularLineNamedPastTheField", 0, 0, 3},
+                      UncalculatedFamily{"RectangularLineOfAnotherFirmPastTheField", 3, 0, 3},
+                      UncalculatedFamily{"RectangularLineInEnglish", 4, 1, 3},
+                      UncalculatedFamily{"SecondRectangularLine", 4, 0, 6}, UncalculatedFamily{"RoundLine", 0, 0, 7},
+                      UncalculatedFamily{"Monoblock", 0, 0, 1}, UncalculatedFamily{"Compact", 0, 0, 8},
+                      UncalculatedFamily{"MiniSupplyUnit", 0, 0, 2}, UncalculatedFamily{"RoofFan", 0, 0, 4}),
+    [](const ::testing::TestParamInfo<UncalculatedFamily>& c) { return std::string(c.param.name); });
 
 class DamagedProject : public ::testing::Test, protected RunAndSaveSteps {};
 

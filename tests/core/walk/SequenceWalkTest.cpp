@@ -430,8 +430,11 @@ private:
         const std::string path = folder_.File("walk");
         windows_.saveAs = path;
         mnuSave_Click(m, prompt, windows_);
+        // The name the unit was saved with, as the window shows it.
+        const std::string saved = ShownDesignation(m);
         windows_.openPath = WithExtension(path, CurrentEdition(m).FileExtension);
         mnuOpen_Click(m, prompt, windows_);
+        if (std::string fault = test::walk::OpenedNameNotWhole(m, saved); !fault.empty()) return "opened name: " + fault;
         if (const Placement after = PlacementOf(m); !(after == before))
             return "save/open: " + PlacementText(before) + " became " + PlacementText(after);
         if (const std::string after = InputsOf(m); after != inputs) return "save/open: the inputs " + inputs + " became " + after;
@@ -522,6 +525,16 @@ TEST(SequenceWalkFound, ARunStoppedAfterDroppingTheOpenedRowsNamesNone)
                                      test::walk::Plain(Action::SaveOpen), test::walk::Plain(Action::Delete, 3),
                                      test::walk::Plain(Action::RunTwice)};
     const std::optional<SequenceWalker::Fault> fault = walker.Replay(steps);
+    EXPECT_FALSE(fault) << fault->what;
+}
+
+// The rectangular duct line saved before any run keeps its family's name,
+// longer than the file's field: opened, it showed that name cut.
+TEST(SequenceWalkFound, AnOpenedLineIsNamedWhole)
+{
+    SequenceWalker walker(3);
+    ASSERT_TRUE(walker.Loaded());
+    const std::optional<SequenceWalker::Fault> fault = walker.Replay({test::walk::Plain(Action::SaveOpen)});
     EXPECT_FALSE(fault) << fault->what;
 }
 

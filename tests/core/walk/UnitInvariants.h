@@ -20,6 +20,9 @@
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
 #include "platform/SectionElements.h"
+#include "project/NameUst.h"
+#include "project/ProjectFile.h"
+#include "project/StatusUnit.h"
 #include "unit/Designation.h"
 #include "unit/ElementComposition.h"
 #include "unit/OpenedUnitName.h"
@@ -184,7 +187,7 @@ inline std::string SectionNamesNotTheCatalogues(const Model& m)
 // The designation the status bar shows is the unit's own: what the
 // designation of the unit as it stands reads (a duct line without a
 // selection shown: its family). An opened unit shows the name its file
-// keeps until a change names it anew.
+// keeps until a change names it anew, which OpenedNameNotWhole checks.
 inline std::string DesignationNotItsOwn(const Model& m)
 {
     if (ShownDesignation(m) != m.view.main.StatusBar1Panel[1]) return {};
@@ -195,6 +198,31 @@ inline std::string DesignationNotItsOwn(const Model& m)
     const std::string shown = ShownDesignation(m), own = ShownDesignation(again);
     if (shown != own) return "the status shows \"" + shown + "\", the unit's own designation is \"" + own + "\"";
     return {};
+}
+
+// A name without the blanks around it, as a file's text field gives it back.
+inline std::string Unpadded(const std::string& name)
+{
+    const std::size_t first = name.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+// An opened unit is named whole: by the name it was saved with when the
+// file's field held it whole, else by its own designation (a sectional or
+// compact unit's composed again, another family's from its selection or
+// its family); never by the saved name cut where the field ends. A refused
+// open (no words of an open in the status) leaves the unit it found.
+inline std::string OpenedNameNotWhole(const Model& m, const std::string& saved)
+{
+    const std::string shown = ShownDesignation(m);
+    if (shown == m.view.main.StatusBar1Panel[1]) return {};
+    if (shown == Unpadded(saved) && AsStoredText(saved) == shown) return {};
+    Model again = m;
+    if (Family(m) == UnitFamily::Compact) NameUst(again);
+    else StatusUnit(again);
+    const std::string own = Unpadded(again.view.main.StatusBar1Panel[1]);
+    if (shown == own) return {};
+    return "the opened unit shows \"" + shown + "\", saved as \"" + saved + "\", its own designation is \"" + own + "\"";
 }
 
 // Every flow box shows the flow the unit holds, which its run and its file use.
