@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "unit/DamagedSections.h"
 #include "unit/Exchange.h"
+#include "unit/StatusFamily.h"
 
 namespace qo {
 namespace {
@@ -360,7 +362,15 @@ void NameUst(Model& m)
         m.view.main.StatusBar1Panel[1].clear();
         return;
     }
-    m.view.main.StatusBar1Panel[1] = Family(m) == UnitFamily::Compact ? CompactDesignation(m) : Designation(m).Build();
+    if (Family(m) != UnitFamily::Compact) {
+        m.view.main.StatusBar1Panel[1] = Designation(m).Build();
+        return;
+    }
+    // A compact unit that no fan row names (its supply fan deleted) is named
+    // by its family, as it is when it opens without a variant.
+    std::string name = CompactDesignation(m);
+    if (name.empty()) ShowFamilyInStatus(m);
+    else m.view.main.StatusBar1Panel[1] = std::move(name);
 }
 
 } // namespace qo

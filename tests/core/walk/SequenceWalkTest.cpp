@@ -113,10 +113,11 @@ std::string InputsOf(const Model& m)
 }
 
 // What the window shows of a run: the status, the designation (without the
-// words of an open) and every result box.
+// words of an open, and without the blanks around a family's name, which a
+// project file does not keep) and every result box.
 std::string RunShown(const Model& m)
 {
-    std::string text = "status \"" + m.view.main.Label4 + "\", designation \"" + ShownDesignation(m) + "\"";
+    std::string text = "status \"" + m.view.main.Label4 + "\", designation \"" + test::walk::Unpadded(ShownDesignation(m)) + "\"";
     ForEachMainBox(m.view.main, [&](const std::string& name, const TextBoxState& box, MainBox kind) {
         if (kind == MainBox::Result && !box.Text.empty()) text += ", " + name + " " + box.Text;
     });
@@ -535,6 +536,22 @@ TEST(SequenceWalkFound, AnOpenedLineIsNamedWhole)
     SequenceWalker walker(3);
     ASSERT_TRUE(walker.Loaded());
     const std::optional<SequenceWalker::Fault> fault = walker.Replay({test::walk::Plain(Action::SaveOpen)});
+    EXPECT_FALSE(fault) << fault->what;
+}
+
+// A compact unit with an upper filter whose run is refused (no fan on its
+// second stream), saved and opened: the status named the unit by nothing
+// before the save and by its family after the open.
+TEST(SequenceWalkFound, ACompactUnitRefusedItsRunIsNamedAlikeBeforeSaveAndAfterOpen)
+{
+    SequenceWalker walker(0);
+    ASSERT_TRUE(walker.Loaded());
+    Step filter = test::walk::Plain(Action::Add);
+    filter.tree = CatalogueTreeId::Upper;
+    filter.key = test::CatalogueKey(section::kFilterEU3);
+    const std::vector<Step> steps = {test::walk::Plain(Action::Family, 8), filter, test::walk::Plain(Action::Delete, 1),
+                                     test::walk::Plain(Action::SaveOpenRun)};
+    const std::optional<SequenceWalker::Fault> fault = walker.Replay(steps);
     EXPECT_FALSE(fault) << fault->what;
 }
 

@@ -209,7 +209,8 @@ inline std::string Unpadded(const std::string& name)
 
 // An opened unit is named whole: by the name it was saved with when the
 // file's field held it whole, else by its own designation (a sectional or
-// compact unit's composed again, another family's from its selection or
+// compact unit's composed again, another family's from its selection; a
+// unit the open could not give its variant again, which the open tells, by
 // its family); never by the saved name cut where the field ends. A refused
 // open (no words of an open in the status) leaves the unit it found.
 inline std::string OpenedNameNotWhole(const Model& m, const std::string& saved)
@@ -218,7 +219,8 @@ inline std::string OpenedNameNotWhole(const Model& m, const std::string& saved)
     if (shown == m.view.main.StatusBar1Panel[1]) return {};
     if (shown == Unpadded(saved) && AsStoredText(saved) == shown) return {};
     Model again = m;
-    if (Family(m) == UnitFamily::Compact) NameUst(again);
+    if (Family(m) != UnitFamily::Sectional && !SelectionShown(m)) ShowFamilyInStatus(again);
+    else if (Family(m) == UnitFamily::Compact) NameUst(again);
     else StatusUnit(again);
     const std::string own = Unpadded(again.view.main.StatusBar1Panel[1]);
     if (shown == own) return {};
