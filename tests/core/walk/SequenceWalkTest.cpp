@@ -388,7 +388,11 @@ private:
     std::string RunSaveOpenRun(Model& m, const Placement& before)
     {
         if (std::string fault = Run(m, before); !fault.empty()) return fault;
-        const std::string ran = RunShown(m);
+        // The unit as Save names it in its file: an uncalculated unit of a
+        // family chosen from variants by its family.
+        Model named = m;
+        StatusUnit(named);
+        const std::string ran = RunShown(named);
         if (std::string fault = SaveAndOpen(m); !fault.empty()) return fault;
         if (std::string fault = Run(m, PlacementOf(m)); !fault.empty()) return fault;
         if (const std::string opened = RunShown(m); opened != ran) return "run after open: " + ran + " became " + opened;
@@ -536,6 +540,20 @@ TEST(SequenceWalkFound, AnOpenedLineIsNamedWhole)
     SequenceWalker walker(3);
     ASSERT_TRUE(walker.Loaded());
     const std::optional<SequenceWalker::Fault> fault = walker.Replay({test::walk::Plain(Action::SaveOpen)});
+    EXPECT_FALSE(fault) << fault->what;
+}
+
+// A compact unit whose lower fan is deleted, its upper fan left, refused its
+// run and saved: it opens named as Save named it.
+TEST(SequenceWalkFound, ACompactUnitWithAnEmptyLowerTierOpensAsSaveNamedIt)
+{
+    SequenceWalker walker(8);
+    ASSERT_TRUE(walker.Loaded());
+    Step fan = test::walk::Plain(Action::Add);
+    fan.tree = CatalogueTreeId::Upper;
+    fan.key = test::CatalogueKey(section::kFan);
+    const std::optional<SequenceWalker::Fault> fault =
+        walker.Replay({fan, test::walk::Plain(Action::Delete, 1), test::walk::Plain(Action::SaveOpenRun)});
     EXPECT_FALSE(fault) << fault->what;
 }
 
