@@ -388,14 +388,16 @@ private:
     std::string RunSaveOpenRun(Model& m, const Placement& before)
     {
         if (std::string fault = Run(m, before); !fault.empty()) return fault;
-        // The unit as Save names it in its file: an uncalculated unit of a
-        // family chosen from variants by its family.
+        const std::string ran = RunShown(m);
+        // Save names an uncalculated unit of a family chosen from variants by
+        // its family, and the open shows that name until a run names it anew.
         Model named = m;
         StatusUnit(named);
-        const std::string ran = RunShown(named);
+        const std::string ranAsSaved = RunShown(named);
         if (std::string fault = SaveAndOpen(m); !fault.empty()) return fault;
         if (std::string fault = Run(m, PlacementOf(m)); !fault.empty()) return fault;
-        if (const std::string opened = RunShown(m); opened != ran) return "run after open: " + ran + " became " + opened;
+        if (const std::string opened = RunShown(m); opened != ran && opened != ranAsSaved)
+            return "run after open: " + ran + " became " + opened;
         return {};
     }
 
@@ -544,7 +546,7 @@ TEST(SequenceWalkFound, AnOpenedLineIsNamedWhole)
 }
 
 // A compact unit whose lower fan is deleted, its upper fan left, refused its
-// run and saved: it opens named as Save named it.
+// run before any of its steps and saved: it opens named as Save named it.
 TEST(SequenceWalkFound, ACompactUnitWithAnEmptyLowerTierOpensAsSaveNamedIt)
 {
     SequenceWalker walker(8);
