@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -545,35 +546,42 @@ TEST(SequenceWalkFound, AnOpenedLineIsNamedWhole)
     EXPECT_FALSE(fault) << fault->what;
 }
 
-// A compact unit whose lower fan is deleted, its upper fan left, refused its
-// run before any of its steps and saved: it opens named as Save named it.
-TEST(SequenceWalkFound, ACompactUnitWithAnEmptyLowerTierOpensAsSaveNamedIt)
-{
-    SequenceWalker walker(8);
-    ASSERT_TRUE(walker.Loaded());
-    Step fan = test::walk::Plain(Action::Add);
-    fan.tree = CatalogueTreeId::Upper;
-    fan.key = test::CatalogueKey(section::kFan);
-    const std::optional<SequenceWalker::Fault> fault =
-        walker.Replay({fan, test::walk::Plain(Action::Delete, 1), test::walk::Plain(Action::SaveOpenRun)});
-    EXPECT_FALSE(fault) << fault->what;
-}
+// A compact unit whose run is refused before any of its steps, saved and
+// opened: it opens named as it was before the save or as Save named it.
+// With the upper fan left and the lower one deleted, the lower tier is
+// empty; with an upper filter added to the one fan, the second stream has
+// no fan, and the status named the unit by nothing before the save.
+struct RefusedCompactCase {
+    const char* name;
+    int walkerFamily;
+    bool compactByMenu;
+    std::uint8_t upperSection;
+};
 
-// A compact unit with an upper filter whose run is refused (no fan on its
-// second stream), saved and opened: the status named the unit by nothing
-// before the save and by its family after the open.
-TEST(SequenceWalkFound, ACompactUnitRefusedItsRunIsNamedAlikeBeforeSaveAndAfterOpen)
+class RefusedCompactReopened : public testing::TestWithParam<RefusedCompactCase> {};
+
+TEST_P(RefusedCompactReopened, IsNamedAsBeforeTheSaveOrAsSaveNamedIt)
 {
-    SequenceWalker walker(0);
+    const RefusedCompactCase& c = GetParam();
+    SequenceWalker walker(c.walkerFamily);
     ASSERT_TRUE(walker.Loaded());
-    Step filter = test::walk::Plain(Action::Add);
-    filter.tree = CatalogueTreeId::Upper;
-    filter.key = test::CatalogueKey(section::kFilterEU3);
-    const std::vector<Step> steps = {test::walk::Plain(Action::Family, 8), filter, test::walk::Plain(Action::Delete, 1),
-                                     test::walk::Plain(Action::SaveOpenRun)};
+    Step upper = test::walk::Plain(Action::Add);
+    upper.tree = CatalogueTreeId::Upper;
+    upper.key = test::CatalogueKey(c.upperSection);
+    std::vector<Step> steps;
+    if (c.compactByMenu) steps.push_back(test::walk::Plain(Action::Family, 8));
+    for (const Step& s : {upper, test::walk::Plain(Action::Delete, 1), test::walk::Plain(Action::SaveOpenRun)}) steps.push_back(s);
     const std::optional<SequenceWalker::Fault> fault = walker.Replay(steps);
     EXPECT_FALSE(fault) << fault->what;
 }
+
+const RefusedCompactCase kRefusedCompacts[] = {
+    {"EmptyLowerTier", 8, false, section::kFan},
+    {"NoFanOnTheSecondStream", 0, true, section::kFilterEU3},
+};
+
+INSTANTIATE_TEST_SUITE_P(SequenceWalkFound, RefusedCompactReopened, testing::ValuesIn(kRefusedCompacts),
+                         [](const testing::TestParamInfo<RefusedCompactCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Families, SequenceWalk,
                          testing::Combine(testing::ValuesIn(test::walk::kWalkedFamilies), testing::Values(1u, 2u, 3u, 4u)),
