@@ -22,12 +22,14 @@ INSERT INTO kind VALUES
   (5, 1, 'VF', 30, 700), (6, 1, 'SG', 25, 900), (7, 1, 'RPA', 75, 1000), (9, 1, 'VS', 8, 150),
   (10, 1, 'BJ', 65, 1200), (11, 1, 'SM', 38, 600), (11, 2, 'SM', 40, 600), (12, 1, 'VD', 31, 700);
 
--- Electric heater stages of the rectangular lines: the variant the stage table of the composition gives to each
--- power of a size index.
+-- Electric heater stages of the rectangular lines and the monoblock units: the variant the stage table of the
+-- composition gives to each power of a size index.
 CREATE TEMP TABLE stage (size INTEGER, variant INTEGER, kw TEXT);
 INSERT INTO stage VALUES
   (1, 1, '3'), (1, 2, '4.5'), (2, 3, '6'), (2, 4, '12'), (3, 5, '7.5'), (3, 6, '15'), (3, 7, '22.5'),
-  (4, 8, '7.5'), (4, 9, '15'), (4, 10, '22.5');
+  (4, 8, '7.5'), (4, 9, '15'), (4, 10, '22.5'),
+  (6, 14, '15'), (6, 15, '22.5'), (6, 16, '30'), (7, 17, '15'), (7, 18, '30'), (7, 19, '45'), (7, 20, '60'),
+  (8, 21, '15'), (8, 22, '30'), (8, 23, '45'), (8, 24, '60'), (9, 25, '30'), (9, 26, '45'), (9, 27, '60');
 
 CREATE TEMP TABLE element (code INTEGER, size INTEGER, variant INTEGER, des TEXT, mass REAL, length REAL);
 -- A water heater of the monoblock sizes is named by the size index and its rows, as the block's designation
@@ -39,8 +41,11 @@ SELECT k.code, s.size, k.variant,
             ELSE k.prefix || ' ' || s.side END,
        ROUND(k.mass * s.factor, 1), k.length
 FROM kind k CROSS JOIN size s;
+-- An electric heater of the monoblock sizes is named by the size index, as its water heater is ("NEB 6/15").
 INSERT INTO element
-SELECT 3, st.size, st.variant, 'NEA ' || s.side || '/' || st.kw, ROUND(15 + 1.2 * st.kw * s.factor, 1),
+SELECT 3, st.size, st.variant,
+       CASE WHEN st.size >= 6 THEN 'NEB ' || st.size || '/' || st.kw ELSE 'NEA ' || s.side || '/' || st.kw END,
+       ROUND(15 + 1.2 * st.kw * s.factor, 1),
        CASE WHEN CAST(st.kw AS REAL) <= 6 THEN 350 ELSE 400 END
 FROM stage st JOIN size s ON s.size = st.size;
 

@@ -77,18 +77,31 @@ bool BeltDrivenFanModel(const Model& m)
     return !wheel.empty() && wheel.back() == 'Z' && m.view.props.Combo2.ListIndex == 3;
 }
 
-float ElementDrop(Model& m, int i, int j, std::uint8_t side)
+// The face velocity of slot j of section i at the working flow of circuit
+// `side`, m/s; the free areas are worked out first when they are not yet.
+float SlotVelocity(Model& m, int i, int j, std::uint8_t side)
 {
     SectionList& sec = m.sections;
     if (sec.ElmArea[i][j] == 0) Fmin(m, m.unit.SizeNo);
-    const float v = FaceVelocity(m.circuits.AirFlow[side], sec.ElmArea[i][j]);
+    return FaceVelocity(m.circuits.AirFlow[side], sec.ElmArea[i][j]);
+}
+
+// |polynomial of the face velocity v| of a drop row, Pa, before the fixed
+// factors of some designations.
+double RowDrop(const DropCoefficients& a, double v)
+{
+    return std::fabs(a[0] + a[1] * v + a[2] * v * v + a[3] * v * v * v + a[4] * v * v * v * v + a[5] * v * v * v * v * v);
+}
+
+float ElementDrop(Model& m, int i, int j, std::uint8_t side)
+{
+    SectionList& sec = m.sections;
+    const float v = SlotVelocity(m, i, j, side);
     const DropRule rule = RuleOf(sec.ElmName[i][j]);
     if (rule == DropRule::FanElement) return BeltDrivenFanModel(m) ? 70 * v : 0.0f;
-    const auto& a = sec.SecAD[i];
-    const double dv = v;
-    float drop = static_cast<float>(std::fabs(a[0][j - 1] + a[1][j - 1] * dv + a[2][j - 1] * dv * dv +
-                                              a[3][j - 1] * dv * dv * dv + a[4][j - 1] * dv * dv * dv * dv +
-                                              a[5][j - 1] * dv * dv * dv * dv * dv));
+    DropCoefficients a{};
+    for (std::size_t k = 0; k < a.size(); ++k) a[k] = sec.SecAD[i][k][j - 1];
+    float drop = static_cast<float>(RowDrop(a, v));
     if (rule == DropRule::Filter) drop *= 1.35f;
     if (rule == DropRule::Silencer) drop *= 1.2f;
     if (sec.SecType[i] == 44 && m.unit.SizeNo == 7) drop = drop * 1.5f / 1.3f;
@@ -116,33 +129,28 @@ DropCoefficients DropRow(const Model& m, const std::string& designation, double 
 
 namespace {
 
-// A drop row of a designation: its key (a coil's rows) and its coefficients.
-struct KeyedDropRow {
-    double key;
-    DropCoefficients a;
-};
-
-// The coefficients of the drop row of the designation with the largest key,
-// a coil's most rows, which drop the most; the last such row wins; zeros
-// when it has none.
-DropCoefficients MostRowsDropRow(const Model& m, const std::string& designation)
+// The coefficients of the drop row of the designation that drops the most at
+// face velocity v, which a failed coil counts; the last of equal ones wins;
+// zeros when it has none.
+DropCoefficients LargestDropRow(const Model& m, const std::string& designation, double v)
 {
-    std::vector<KeyedDropRow> rows;
+    std::vector<DropCoefficients> rows;
     const FieldKey name(drop_column::kDesignation, designation);
     ScanLast(m.catalogue.RsSecAD.get(), drop_column::kRowCounter, {name}, [&](const Recordset& r) {
-        KeyedDropRow row{FieldNumber(r, drop_column::kKey), {}};
-        for (std::size_t k = 0; k < row.a.size(); ++k) row.a[k] = FieldNumber(r, drop_column::kCoefficients + static_cast<int>(k));
-        rows.push_back(row);
+        DropCoefficients a{};
+        for (std::size_t k = 0; k < a.size(); ++k) a[k] = FieldNumber(r, drop_column::kCoefficients + static_cast<int>(k));
+        rows.push_back(a);
     });
-    const std::optional<KeyedDropRow> most = LargestDropChoice(rows, [](const KeyedDropRow& row) { return row.key; });
-    return most ? most->a : DropCoefficients{};
+    const std::optional<DropCoefficients> largest = LargestDropChoice(rows, [v](const DropCoefficients& a) { return RowDrop(a, v); });
+    return largest ? *largest : DropCoefficients{};
 }
 
 // The drop coefficients of slot j of section i. A coil that failed in the
 // last calculation still stands in the air stream: it has no rows of its own
-// (or rows the catalogue gives no drop for), so it counts the drop of the
-// most rows the catalogue gives its designation, never none.
-DropCoefficients SlotDropRow(const Model& m, int i, int j)
+// (or rows the catalogue gives no drop for), so it counts the row of its
+// designation that drops the most at its face velocity at the working flow,
+// never none.
+DropCoefficients SlotDropRow(Model& m, int i, int j)
 {
     const std::string& name = m.sections.ElmName[i][j];
     const double key = ElementKey(m, i, j);
@@ -152,7 +160,7 @@ DropCoefficients SlotDropRow(const Model& m, int i, int j)
     const auto none = [](const Recordset&) {};
     const bool keyed = ScanFirst(m.catalogue.RsSecAD.get(), drop_column::kRowCounter,
                                  {FieldKey(drop_column::kDesignation, name), FieldKey(drop_column::kKey, key)}, none);
-    return keyed ? DropRow(m, name, key) : MostRowsDropRow(m, name);
+    return keyed ? DropRow(m, name, key) : LargestDropRow(m, name, SlotVelocity(m, i, j, m.sections.SecSide[i]));
 }
 
 } // namespace

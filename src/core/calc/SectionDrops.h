@@ -20,8 +20,8 @@ DropCoefficients DropRow(const Model& m, const std::string& designation, double 
 // key (the coil rows of "C1", "N1", "C2", "F8", "F9", the unit size for "R1"
 // and "R1H", else 0); the last matching row wins, none leaves zeros. A coil
 // that failed in the last calculation (CoilFlg) still stands in the air:
-// without a row for its rows it takes the row of the most rows its
-// designation has.
+// without a row for its rows it takes the row of its designation that drops
+// the most at its face velocity at the working flow (AirFlow of its side).
 void QO_AD(Model& m);
 
 // The first element of the unit whose drop row of "SectionAD" (RsSecAD) is

@@ -39,9 +39,12 @@ const std::vector<SizeStages> kRound{
 // (3, 4.5, 6 and 12 kW) whatever the size.
 constexpr int kSizesDesignatedAtEverySize = 2;
 
+// The families whose heaters take the rectangular stages: the two
+// rectangular lines and the monoblock units, whose composition offers the
+// same stages at its sizes.
 bool RectangularFamily(UnitFamily family)
 {
-    return family == UnitFamily::RectangularLine || family == UnitFamily::SecondRectangularLine;
+    return family == UnitFamily::RectangularLine || family == UnitFamily::SecondRectangularLine || family == UnitFamily::Monoblock;
 }
 
 const std::vector<SizeStages>* TableOf(UnitFamily family)

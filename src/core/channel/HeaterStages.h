@@ -17,8 +17,8 @@ struct HeaterStage {
 
 // The smallest stage of size `size` of the family's table whose power is not
 // below `required` (kW); none when no stage suffices or the family (only the
-// rectangular lines 3 and 6 and the round line 7 have stages) or the size
-// has none.
+// monoblock units 1 and the rectangular lines 3 and 6, which share their
+// stages, and the round line 7 have stages) or the size has none.
 std::optional<HeaterStage> SmallestSufficientStage(UnitFamily family, int size, float required);
 
 // The stage of size `size` of the family's table whose power is `kW`

@@ -109,6 +109,21 @@ VariantShown ShowDuctVariant(Model& m, Prompt& prompt, int row)
     return VariantShown::Shown;
 }
 
+// The monoblock at the variant's size and duty: the chart settles the duty
+// point and the size; the elements are worked out there without telling
+// (the listing calculates each once more and tells its problems once), so
+// that an electric heater takes the stage of this size, and the chart
+// follows the drops they settle.
+void ShowMonoblockChart(Model& m, Prompt& prompt)
+{
+    ShowVariantChart(m, prompt);
+    const std::uint8_t inCalc = m.run.InCalc;
+    m.run.InCalc = 1;
+    CalculateElements(m, prompt);
+    m.run.InCalc = inCalc;
+    ShowVariantChart(m, prompt);
+}
+
 } // namespace
 
 VariantShown List2_Click(Model& m, Prompt& prompt)
@@ -126,7 +141,7 @@ VariantShown List2_Click(Model& m, Prompt& prompt)
     VariantShown shown = VariantShown::Shown;
     switch (Family(m)) {
     case UnitFamily::Monoblock:
-        ShowVariantChart(m, prompt);
+        ShowMonoblockChart(m, prompt);
         SetCompositionHeader(m);
         if (w.Text6[0].BackColor == QbColor::LightRed) {
             prompt.Show(kTooFast.In(m.unit.LangEng), PromptIcon::Exclamation);

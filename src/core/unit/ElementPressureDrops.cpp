@@ -39,6 +39,18 @@ int RecoveryModel(int code, int sizeNo)
 
 bool IsRecovery(int code) { return code == 42 || code == 43 || code == 44 || code == 54 || code == 55; }
 
+// A filter with a built-in damper (the cassette filter 63, the bag filter
+// 64) stands in the air as the same filter without it (3, 49) and drops at
+// least what that one drops: it takes that filter's curve.
+int DropCodeOf(int code)
+{
+    switch (code) {
+    case 63: return 3;
+    case 64: return 49;
+    default: return code;
+    }
+}
+
 class CompactDrops {
 public:
     CompactDrops(Model& m, float x) : m_(m), s_(m.sections), x_(x) {}
@@ -73,8 +85,9 @@ private:
     float Pollution(int i) const { return 1.0f + m_.elements.ElmB1[Element(i, 1)] / 100.0f; }
     std::uint8_t Rows(std::uint8_t e) const { return m_.elements.ElmRows[e]; }
 
-    void Section(int i, int code, float& dp)
+    void Section(int i, int sectionCode, float& dp)
     {
+        const int code = DropCodeOf(sectionCode);
         const int sizeNo = m_.unit.SizeNo;
         const int s = sizeNo + 1;
         const float v = Velocity(s_.SecSide[static_cast<std::size_t>(i)], Area(i));

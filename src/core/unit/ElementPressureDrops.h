@@ -40,7 +40,9 @@ DuctLineDrops dPElementsKan(Model& m);
 // v >= 0 every section at velocity v (m/s). A section whose curve is missing
 // keeps drop 0 (only the silencers of a size above 8, which the compact
 // series does not have); an electric heater without a stage counts the
-// largest drop of its size's heaters (unit/ElectricHeaterDrops.h).
+// largest drop of its size's heaters (unit/ElectricHeaterDrops.h); a filter
+// with a built-in damper (63, 64) drops as the same filter without it (the
+// cassette filter 3, the bag filter 49).
 void dPElementsJXO(Model& m, float v);
 
 } // namespace qo

@@ -65,6 +65,37 @@ TEST(SectionDrops, KeysAndLastRowWins)
     EXPECT_FLOAT_EQ(SectionDropAt(unknown, 3600), 0);
 }
 
+// A coil that failed has no rows of its own; it still stands in the air and
+// counts the row of its designation that drops the most at its face
+// velocity at the working flow, whatever the rows' keys say. A failed coil
+// whose rows have a row counts that row.
+TEST(SectionDrops, AFailedCoilCountsTheRowThatDropsTheMost)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> threeRows, fourRows; // coefficients of the rows keyed 3 and 4
+        int rows;                                // the rows the coil has
+        float flow;                              // m3/h through 1 m2
+        float drop;                              // Pa
+    };
+    const Case cases[] = {
+        {"fewer rows drop more", {0, 0, 20}, {0, 0, 10}, 2, 7200, 80},  // 20 * 2^2 against 10 * 2^2
+        {"the rows cross, slow", {60}, {0, 0, 10}, 2, 3600, 60},        // 60 against 10 * 1^2
+        {"the rows cross, fast", {60}, {0, 0, 10}, 2, 14400, 160},      // 60 against 10 * 4^2
+        {"negative counts by size", {0, -30}, {0, 10}, 0, 7200, 60},    // |-30 * 2| against 10 * 2
+        {"its own rows", {0, 0, 20}, {0, 0, 10}, 4, 7200, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = OneElement(10, "C1", {Row("C1", c.threeRows, 3), Row("C1", c.fourRows, 4)});
+        m.elements.ElmRows[1] = static_cast<std::uint8_t>(c.rows);
+        m.elements.CoilFlg[1] = 2;
+        m.circuits.AirFlow[0] = c.flow;
+        QO_AD(m);
+        EXPECT_FLOAT_EQ(SectionDropAt(m, c.flow), c.drop);
+    }
+}
+
 // The run asks the elements the catalogue check asks for drop rows: none
 // of a fan, a reserve fan or a flexible connection; of every other element
 // rows of its designation, a coil's any (its rows are the run's choice),

@@ -101,16 +101,26 @@ std::string CoilName(const ::testing::TestParamInfo<DuctCoil>& info)
 
 INSTANTIATE_TEST_SUITE_P(PickerKinds, DuctElementProblem, ::testing::ValuesIn(DuctCoils()), CoilName);
 
-class FailedDuctHeater : public test::LoaderTest, public ::testing::WithParamInterface<int> {};
+// A line of a family with an electric heater whose need no stage of the
+// size the run chooses gives: the duct lines warming -28 degC air to 18 degC
+// at 1000 m3/h and 300 Pa (some 15 kW), the monoblock, whose sizes offer up
+// to 60 kW, -30 to 50 degC at 3000 m3/h and 150 Pa (some 74 kW).
+struct HeaterShortage {
+    int family;
+    const char* flow;
+    float t1, t2;
+    const char* pressure;
+};
 
-// A line of the family's default fan and an electric heater alone, warming
-// -28 degC air to 18 degC at 1000 m3/h and 300 Pa: no stage of the size the
-// run chooses gives the need, yet the heater stands in the air. It drops at
-// least what every stage of its size drops at the line's flow, and the
-// unit's loss shown, which the fan is chosen for, counts it.
+class FailedDuctHeater : public test::LoaderTest, public ::testing::WithParamInterface<HeaterShortage> {};
+
+// The heater stands in the air all the same. It drops at least what every
+// stage of its size drops at the line's flow, and the unit's loss shown,
+// which the fan is chosen for, counts it.
 TEST_P(FailedDuctHeater, CountsTheLargestDropOfItsSizesHeaters)
 {
-    const int family = GetParam();
+    const HeaterShortage& c = GetParam();
+    const int family = c.family;
     m.view.settings.Combo1 = family == 7 ? 1 : 0;
     StartProg(m);
     ASSERT_EQ(mnuU_Click(m, prompt, family), LoadResult::Ok);
@@ -121,9 +131,9 @@ TEST_P(FailedDuctHeater, CountsTheLargestDropOfItsSizesHeaters)
     ASSERT_NE(position, 0);
     const std::size_t e = static_cast<std::size_t>(position);
     m.elements.ElmOpt[e][0] = 1;
-    m.elements.ElmT1[e] = -28, m.elements.ElmT2[e] = 18;
-    EnterAirFlow(m, 0, "1000");
-    EnterFreePressure(m, 0, "300");
+    m.elements.ElmT1[e] = c.t1, m.elements.ElmT2[e] = c.t2;
+    EnterAirFlow(m, 0, c.flow);
+    EnterFreePressure(m, 0, c.pressure);
     prompt.shown.clear();
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
     ASSERT_EQ(m.view.main.Label4, "Проблема с элементом!") << ::testing::PrintToString(prompt.texts());
@@ -131,7 +141,7 @@ TEST_P(FailedDuctHeater, CountsTheLargestDropOfItsSizesHeaters)
 
     const float drop = m.sections.SecDP[e];
     EXPECT_GT(drop, 0);
-    const UnitFamily stages = family == 7 ? UnitFamily::RoundLine : UnitFamily::RectangularLine;
+    const UnitFamily stages = static_cast<UnitFamily>(family);
     Model staged = m;
     for (int tenths = 1; tenths <= 600; ++tenths)
         if (const auto stage = SmallestSufficientStage(stages, m.unit.ChanSize, static_cast<float>(tenths) / 10)) {
@@ -145,7 +155,10 @@ TEST_P(FailedDuctHeater, CountsTheLargestDropOfItsSizesHeaters)
     EXPECT_EQ(m.sections.Tables.MSFlexGrid1.At(position, 7), Format(drop, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FailedDuctHeater, ::testing::Values(1, 3, 6, 7));
+INSTANTIATE_TEST_SUITE_P(Families, FailedDuctHeater,
+                         ::testing::Values(HeaterShortage{1, "3000", -30, 50, "150"}, HeaterShortage{3, "1000", -28, 18, "300"},
+                                           HeaterShortage{6, "1000", -28, 18, "300"}, HeaterShortage{7, "1000", -28, 18, "300"}),
+                         [](const ::testing::TestParamInfo<HeaterShortage>& info) { return std::to_string(info.param.family); });
 
 // A coil of a family without sections: one its loader composes (the mini
 // supply unit's electric heater, the monoblock's block) or one its element

@@ -120,7 +120,10 @@ TEST(HeaterStages, SmallestSufficientStage)
         {UnitFamily::RoundLine, 2, 3.5F, 0, 0},
         {UnitFamily::RoundLine, 6, 7, 9, 22},
         {UnitFamily::RoundLine, 1, 0.2F, 0.5F, 1},
-        {UnitFamily::Monoblock, 7, 10, 0, 0},         // no table
+        {UnitFamily::Monoblock, 7, 10, 15, 17},       // the monoblock takes the rectangular stages
+        {UnitFamily::Monoblock, 6, 2.7F, 15, 14},
+        {UnitFamily::Monoblock, 6, 31, 0, 0},
+        {UnitFamily::MiniSupply, 7, 10, 0, 0},        // no table
     };
     for (const Case& c : cases) {
         const auto stage = SmallestSufficientStage(c.family, c.size, c.required);
@@ -155,7 +158,9 @@ TEST(RaschTeplo, ElectricHeaterTakesTheSmallestSufficientStage)
         {3, 7, 10, 15, 17, 0},
         {3, 7, 70, 0, 5, 0},  // none: power 0, the previous variant stays
         {7, 2, 3.5F, 0, 5, 1}, // round: the drawing marks it
-        {1, 7, 10, 0, 5, 0},  // monoblock: no stage table
+        {1, 7, 10, 15, 17, 0},  // monoblock: the rectangular stages
+        {1, 6, 25, 30, 16, 0},
+        {1, 9, 70, 0, 5, 0},
     };
     for (const Case& c : cases) {
         Model m = Line(c.family, 3, static_cast<std::uint8_t>(c.size));

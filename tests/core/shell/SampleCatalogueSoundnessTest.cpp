@@ -154,9 +154,8 @@ std::vector<std::pair<int, int>> ListedEntries(bool round, bool monoblock, int s
             for (std::pair<int, int> e : {std::pair{1, 1}, {7, 1}, {9, 1}}) entries.push_back(e);
         }
     }
-    if (monoblock) return entries;
     // Every electric heater stage the selection can choose at this size.
-    const UnitFamily family = round ? UnitFamily::RoundLine : UnitFamily::RectangularLine;
+    const UnitFamily family = round ? UnitFamily::RoundLine : monoblock ? UnitFamily::Monoblock : UnitFamily::RectangularLine;
     std::set<int> stages;
     for (float kW = 0.1f; kW <= 60; kW += 0.1f) {
         if (const auto stage = SmallestSufficientStage(family, size, kW)) stages.insert(stage->variant);

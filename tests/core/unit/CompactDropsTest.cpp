@@ -83,7 +83,7 @@ TEST(CompactDrops, ElectricHeaterModelByPowerAndSize)
         int sizeNo, model; // 0: no model, drop 0
     };
     // The largest size (SizeNo 8) has its own 45 and 60 kW heaters.
-    for (const Case k : {Case{30, 5, 17}, Case{30, 0, 0}, Case{15, 1, 19}, Case{60, 7, 17}, Case{4.5f, 1, 0}, Case{45, 8, 17},
+    for (const Case k : {Case{30, 5, 17}, Case{30, 3, 20}, Case{30, 4, 19}, Case{30, 0, 0}, Case{15, 1, 19}, Case{60, 7, 17}, Case{4.5f, 1, 0}, Case{45, 8, 17},
                          Case{60, 8, 17}, Case{45, 6, 16}, Case{60, 5, 18}, Case{30, 7, 16}, Case{30, 8, 0}}) {
         Compact c({{48, 0}});
         c.m.unit.SizeNo = static_cast<std::uint8_t>(k.sizeNo);
@@ -111,6 +111,36 @@ TEST(CompactDrops, AHeaterWithoutAStageCountsTheLargestDropOfItsSize)
         for (int model : k.models) largest = std::max(largest, *dPpoly(2, model));
         EXPECT_FLOAT_EQ(c.m.sections.SecDP[1], largest) << "size " << k.sizeNo;
         EXPECT_FLOAT_EQ(c.m.circuits.DPint[0], largest) << "size " << k.sizeNo;
+    }
+}
+
+// A filter with a built-in damper stands in the air as the same filter
+// without it: the cassette filter 63 takes the cassette filter's curve (3),
+// the bag filter 64 the bag filter's (49), by size, polluted as they are.
+TEST(CompactDrops, AFilterWithABuiltInDamperDropsAsTheSameFilterWithoutIt)
+{
+    struct Case {
+        int code, sizeNo, model;
+        int pollution;
+    };
+    const Case cases[] = {
+        {63, 0, 3, 0}, {63, 3, 4, 0}, {63, 4, 4, 20}, {63, 5, 5, 0}, {63, 8, 5, 0},
+        {64, 0, 9, 0}, {64, 1, 9, 10}, {64, 2, 10, 0}, {64, 4, 10, 0}, {64, 5, 11, 0}, {64, 8, 11, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " size " << k.sizeNo);
+        Compact c({{k.code, 0}, {13, 0}});
+        c.m.unit.SizeNo = static_cast<std::uint8_t>(k.sizeNo);
+        c.m.elements.ElmB1[1] = static_cast<std::uint8_t>(k.pollution);
+        dPElementsJXO(c.m, -1);
+        const float expected = *dPpoly(VelLF(2880, 0.2f), static_cast<std::uint8_t>(k.model)) * (1 + k.pollution / 100.0f);
+        ASSERT_GT(expected, 0);
+        EXPECT_FLOAT_EQ(c.m.sections.SecDP[1], expected);
+        EXPECT_FLOAT_EQ(c.m.sections.SecDP2[1][1], expected);
+        EXPECT_FLOAT_EQ(c.m.circuits.DPint[0], expected);
+        // Swept at one velocity, as the element chart draws it.
+        dPElementsJXO(c.m, 2.5f);
+        EXPECT_FLOAT_EQ(c.m.sections.SecDP[1], *dPpoly(2.5f, static_cast<std::uint8_t>(k.model)) * (1 + k.pollution / 100.0f));
     }
 }
 

@@ -63,6 +63,9 @@ TEST(DuctElementDrops, ModelsByCodeOptionsAndSize)
         {3, 4, duct::kDamper, 0, 0, 0, 0, 2, 1},
         {3, 6, duct::kHeater, 1, 0, 15, 0, 17, 1},      // 15 kW electric in size 6
         {3, 2, duct::kHeater, 1, 0, 15, 0, 0, 0},       // no model: drop 0, no message
+        {3, 5, duct::kHeater, 1, 0, 30, 0, 20, 1},      // the 30 kW heater of size 5
+        {3, 5, duct::kHeater, 1, 0, 22.5f, 0, 19, 1},
+        {1, 6, duct::kHeater, 1, 0, 30, 0, 19, 1},      // monoblock: the rectangular curves
         {3, 2, duct::kHeater, 0, 0, 0, 0, 24, 1},       // water, rows option 0
         {3, 2, duct::kHeater, 0, 0, 1, 0, 25, 1},
         {3, 1, duct::kFilter, 2, 1, 0, 10, 15, 1.1f},   // cassette G4: model 15 in every size
@@ -127,6 +130,7 @@ TEST(DuctElementDrops, AHeaterWithoutAStageCountsTheLargestDropOfItsSize)
         {1, 10, {17}},         // monoblock: 45 and 60 kW
         {3, 1, {18, 20}},      // 3 and 4.5 kW
         {3, 2, {18, 20}},      // 6 and 12 kW
+        {3, 5, {18, 19, 20}},  // 15, 22.5 and 30 kW
         {6, 7, {16, 17, 18}},  // 15, 30, 45 and 60 kW
         {7, 2, {13, 15}},      // 0.5 .. 3 kW
         {7, 6, {13, 14}},      // 6 .. 18 kW
