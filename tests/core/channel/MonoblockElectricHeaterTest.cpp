@@ -13,6 +13,7 @@
 #include "core/shell/LoaderFixture.h"
 #include "inputs/MainInputs.h"
 #include "model/RunResults.h"
+#include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "run/RunDriver.h"
 #include "shell/StartProg.h"
@@ -22,8 +23,6 @@
 
 namespace qo {
 namespace {
-
-constexpr int kMonoblock = 1;
 
 // Dry air at sea level, kg/m3, and its heat capacity, kJ/(kg K).
 double AirDensity(double t) { return 101325 / (287.05 * (273.15 + t)); }
@@ -42,7 +41,7 @@ protected:
     int Run(const HeaterDemand& d)
     {
         StartProg(m);
-        EXPECT_EQ(mnuU_Click(m, prompt, kMonoblock), LoadResult::Ok);
+        EXPECT_EQ(mnuU_Click(m, prompt, static_cast<int>(UnitFamily::Monoblock)), LoadResult::Ok);
         test::AddPickedKinds(m, prompt, {kHeaterKind});
         int position = 0;
         for (int p = 1; p <= m.sections.NSec; ++p)

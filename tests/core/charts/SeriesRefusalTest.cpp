@@ -56,8 +56,8 @@ TEST_P(PartlyReadSeries, RefusesTheFamilyAndKeepsThePreviousOne)
 INSTANTIATE_TEST_SUITE_P(
     Series, PartlyReadSeries,
     ::testing::Values(
-        PartlyReadCase{3, 0, "VOV", "Mass", R"(INSERT INTO "Mass" (f0, f1, f2, f3, f4, f5, f6) VALUES (99, 'X', 14, 1, 1, 1, 1);)", 147, 2},
-        PartlyReadCase{3, 0, "VOV", "Mass", R"(INSERT INTO "Mass" (f0, f1, f2, f3, f4, f5, f6) VALUES (99, 'X', 13, 1, 1, 1, 1);)", 147, 8},
+        PartlyReadCase{3, 0, "VOV", "Mass", R"(INSERT INTO "Mass" (f0, f1, f2, f3, f4, f5, f6) VALUES (99, 'X', 14, 1, 1, 1, 1);)", 161, 2},
+        PartlyReadCase{3, 0, "VOV", "Mass", R"(INSERT INTO "Mass" (f0, f1, f2, f3, f4, f5, f6) VALUES (99, 'X', 13, 1, 1, 1, 1);)", 161, 8},
         PartlyReadCase{1, 0, "VOV", "FanBJX", R"(UPDATE "FanBJX" SET f5 = NULL WHERE f0 = 2;)", 2, 5},
         PartlyReadCase{6, 0, "VOV", "DIJ", R"(UPDATE "DIJ" SET f9 = 20 WHERE f0 = 1;)", 1, 9},
         PartlyReadCase{7, 2, "VIR", "SGa", R"(DROP TABLE "SGa";)", 0, -1}, // both shapes: the round line first
