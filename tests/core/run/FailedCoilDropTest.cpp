@@ -2,10 +2,11 @@
 // run ends with the problem at its section, yet the fan is chosen for the
 // whole unit, the failed coil's air-side drop included. So does a compact
 // unit's electric heater whose need no stage of its size gives. Its expected drop is
-// read from the catalogue's own drop table (the row of the most rows its
-// designation has) at the face velocity of the catalogue's free area.
+// read from the catalogue's own drop table (the row of its designation that
+// drops the most) at the face velocity of the catalogue's free area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/run/CatalogueSectionKinds.h"
@@ -24,15 +25,14 @@ namespace {
 
 constexpr int kFilterHeaterCooler = 32; // "FNC1": slots F1, N1, C1
 
-// Drop, Pa, of the catalogue's row of designation `name` with the most rows
-// at face velocity v.
-double MostRowsDrop(const Model& m, const std::string& name, double v)
+// The largest drop, Pa, of the catalogue's rows of designation `name` at
+// face velocity v.
+double LargestRowDrop(const Model& m, const std::string& name, double v)
 {
-    double most = -1, drop = 0;
+    double drop = 0;
     ScanAll(m.catalogue.RsSecAD.get(), drop_column::kRowCounter, [&](const Recordset& r) {
-        if (FieldText(r, drop_column::kDesignation) != name || FieldNumber(r, drop_column::kKey) < most) return;
-        most = FieldNumber(r, drop_column::kKey);
-        drop = std::fabs(RowPolynomial(r, drop_column::kCoefficients, 6, v));
+        if (FieldText(r, drop_column::kDesignation) != name) return;
+        drop = std::max(drop, std::fabs(RowPolynomial(r, drop_column::kCoefficients, 6, v)));
     });
     return drop;
 }
@@ -75,7 +75,7 @@ TEST_P(FailedCoilDrop, TheFanIsChosenForTheFailedCoilToo)
 
     const std::string& name = m.sections.ElmName[i][c.slot];
     const double v = VelLF(m.circuits.AirFlow[0], static_cast<float>(test::CatalogueFreeArea(name, c.size)));
-    const double expected = MostRowsDrop(m, name, v);
+    const double expected = LargestRowDrop(m, name, v);
     ASSERT_GT(expected, 0) << name;
     EXPECT_NEAR(m.sections.SecDP2[i][c.slot], expected, 0.005 * expected) << name << " at " << v << " m/s";
     // The loss shown counts it, and the fan meets the system of that loss.
