@@ -17,7 +17,8 @@ namespace qo {
 // holds holds what it may. A table of the list that the file lacks is left
 // to the schema check. Every row is checked, as far as the widest counter
 // walks. The other files whose tables name its keys (FilesNamingKeysOf)
-// are opened by `openOther`; one it cannot open is left to its own check.
+// are opened by `openOther`; one it does not open (missing, or not whole)
+// is left to its own check.
 std::optional<CataloguePlace> FirstDamage(Database& db, const std::string& file, const OtherFileTables::Opener& openOther);
 
 } // namespace qo

@@ -224,12 +224,12 @@ OtherStamps StampsOf(const std::string& appPath, const std::vector<std::string>&
 }
 
 // The other catalogue file `file` ("Qo.db") in folder appPath as the check
-// reads it: none when it is no file that holds a database (its own check
-// names it).
+// reads it: none unless it is whole by its own check, which names what
+// keeps it from being used (a file damaged there names no lack here).
 std::shared_ptr<Database> OtherFile(const std::string& appPath, const std::string& file)
 {
-    const std::string path = CatalogueFilePath(appPath, CatalogueName(file));
-    return IsRegularFile(path) ? OpenDatabase(path) : nullptr;
+    const std::string name = CatalogueName(file);
+    return CheckedCatalogue(appPath, name).Whole() ? OpenCatalogue(appPath, name) : nullptr;
 }
 
 CatalogueVerdict CheckFile(const std::string& appPath, const std::string& path, const std::string& file)

@@ -61,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(AsListed, RankingsOfListedVariants, ::testing::Values(
     RankingChange{"DELETE FROM \"EngineF\" WHERE f0 = 39;", "DELETE FROM \"frq\" WHERE f1 = 39;", CatalogueState::Whole},
     RankingChange{"DELETE FROM \"EngineD\" WHERE f0 = 22;", "DELETE FROM \"Dir\" WHERE f1 = 22;", CatalogueState::Whole},
     // A ranking of a variant the catalogue does not list is read by no walk.
-    RankingChange{"", "INSERT INTO \"frq\" VALUES (40, 40, 5.0);", CatalogueState::Whole}));
+    RankingChange{"", "INSERT INTO \"frq\" VALUES (40, 40, 5.0);", CatalogueState::Whole},
+    // A variant added to a main catalogue that its own check finds damaged
+    // (its wheel is in no row of "Fans"): the main catalogue is named, not
+    // the rankings.
+    RankingChange{"INSERT INTO \"EngineF\" SELECT 40, f1, 'ZZZ', f3 FROM \"EngineF\" WHERE f0 = 39;", "",
+                  CatalogueState::Whole}));
 
 // A ranking file alone, without the main catalogue, is judged by itself:
 // what it lacks against the variants is told when the main catalogue is
