@@ -360,7 +360,7 @@ std::optional<CataloguePlace> FirstFault(OpenedTables& tables, OtherFileTables& 
         if (auto fault = FirstElementWithoutDrops(tables, rs, t)) return fault;
     for (const KeyReference& r : t.keysNamedIn) {
         OpenedTables* naming = r.file ? others.Of(r.file) : &tables;
-        if (!naming) continue; // the other file is not there to tell, and its own check names it
+        if (!naming) continue; // the other file is missing or not whole: its own check names it
         if (auto fault = KeyNotHeld(*naming, rs, t, r)) return fault;
     }
     if (t.listedAtSizes.model >= 0)
