@@ -1,7 +1,7 @@
 // What the catalogue check costs a run (F5): whole runs of a compact unit
 // (damper, heater, cooler element and fan section at 3,000 m3/h), a mini
-// supply unit, a roof fan and a round duct line on a copy of the sample
-// catalogue, with the verdicts kept per file (checkedEachRun 0: what a run
+// supply unit, a roof fan, a round duct line and a sectional unit on a copy
+// of the sample catalogue, with the verdicts kept per file (checkedEachRun 0: what a run
 // pays now) and with every file the run reads changed before each run, so
 // that each run checks them whole again (checkedEachRun 1: what every run
 // paid when the check was not kept); and the kept verdict of one file
@@ -70,20 +70,24 @@ void BM_RunWithCatalogueCheck(benchmark::State& state)
         }
     }
 }
-// Entries: 8 compact unit, 2 mini supply unit, 4 roof fan, 7 round line.
+// Entries: 8 compact unit, 2 mini supply unit, 4 roof fan, 7 round line,
+// 0 sectional unit (its rankings checked against the main catalogue).
 BENCHMARK(BM_RunWithCatalogueCheck)
-    ->ArgsProduct({{8, 2, 4, 7}, {0, 1}})
+    ->ArgsProduct({{8, 2, 4, 7, 0}, {0, 1}})
     ->ArgNames({"entry", "checkedEachRun"})
     ->Unit(benchmark::kMillisecond);
 
 // The verdict a run asks of each file it reads, kept since its first check:
-// the file's stamp, its change counter and a read of its header.
+// the file's stamp, its change counter and a read of its header (and those
+// of the main catalogue for the rankings, which are checked against it).
 void BM_KeptCatalogueVerdict(benchmark::State& state)
 {
-    CheckedCatalogue(QO_CATALOGUE_DIR, "Qo");
-    for (auto _ : state) benchmark::DoNotOptimize(CheckedCatalogue(QO_CATALOGUE_DIR, "Qo").Whole());
+    const char* name = state.range(0) == 0 ? "Qo" : "Frq";
+    CheckedCatalogue(QO_CATALOGUE_DIR, name);
+    for (auto _ : state) benchmark::DoNotOptimize(CheckedCatalogue(QO_CATALOGUE_DIR, name).Whole());
 }
-BENCHMARK(BM_KeptCatalogueVerdict)->Unit(benchmark::kMicrosecond);
+// 0 Qo.db, 1 Frq.db.
+BENCHMARK(BM_KeptCatalogueVerdict)->Arg(0)->Arg(1)->ArgName("file")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qo

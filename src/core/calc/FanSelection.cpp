@@ -94,20 +94,22 @@ Limits ReadLimits(const Model& m)
 bool WithinNoiseLimit(const CircuitData& c, int s, float limit) { return !c.SoundKnown[s] || c.SndSur[s][0] <= limit; }
 
 // Fan data and motor of the variant under test: the first "Fans" row of its
-// model (none: the data stay), the last motor row of its key.
-void LoadVariantData(Model& m, const Recordset& variant, Drive drive)
+// model, the last motor row of its key; false when either has no row, the
+// variant then being none to examine (the data of the variant walked
+// before it are none of its).
+bool LoadVariantData(Model& m, const Recordset& variant, Drive drive)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
-    LoadFanRow(m, FieldText(variant, variant_column::kFanModel));
+    if (!LoadFanRow(m, FieldText(variant, variant_column::kFanModel))) return false;
     const Variant key = variant.Field(variant_column::kMotorNumber);
-    if (key.isNull()) return;
+    if (key.isNull()) return false;
     const FieldKey motor(motor_column::kNumber, key.toDouble());
-    ScanLast(m.catalogue.RsMotor.get(), motor_column::kRowCounter, {motor}, [&](const Recordset& r) {
+    return ScanLast(m.catalogue.RsMotor.get(), motor_column::kRowCounter, {motor}, [&](const Recordset& r) {
         c.MotRec[s] = CInt(FieldNumber(r, motor_column::kSpeed));
         c.MotN[s] = static_cast<float>(FieldNumber(r, motor_column::kPower));
         if (drive == Drive::Frequency) c.MotI[s] = static_cast<float>(FieldNumber(r, motor_column::kCurrent));
-    });
+    }) > 0;
 }
 
 // The ranking table: (variant position, ranking) in table order.
@@ -123,12 +125,14 @@ std::vector<std::pair<double, float>> ReadRanking(Model& m, const char* table)
     return rows;
 }
 
-// Ranking of position pos: the last row of the position, else the value read last.
-float RankingOf(const std::vector<std::pair<double, float>>& ranking, int pos, float& lastRead)
+// Ranking of position pos: the last row of the position; 0, a variant never
+// taken, when no row ranks it (the ranking of another variant is none of its).
+float RankingOf(const std::vector<std::pair<double, float>>& ranking, int pos)
 {
+    float ranked = 0;
     for (const auto& [position, value] : ranking)
-        if (position == pos) lastRead = value;
-    return lastRead;
+        if (position == pos) ranked = value;
+    return ranked;
 }
 
 // Walks the variant table of the unit size, running examine(position, row,
@@ -237,10 +241,9 @@ void FrequencySelection(Model& m, Prompt& prompt, float directFlow)
     const int method = m.view.props.Combo2.ListIndex;
     if (method != 0) m.run.RankBest = 100000;
     Best best;
-    float lastRead = 0;
     Recordset* variants = m.catalogue.RsEngineF.get();
     WalkVariants(m, variants, [&](int pos, const Recordset& variant, WalkDrops& drops) {
-        LoadVariantData(m, variant, Drive::Frequency);
+        if (!LoadVariantData(m, variant, Drive::Frequency)) return;
         const std::string model = FieldText(variant, variant_column::kFanModel);
         const auto point = FrequencySpeed(m, drops, model, K);
         if (!point) return;
@@ -248,7 +251,7 @@ void FrequencySelection(Model& m, Prompt& prompt, float directFlow)
         AcousticLw(m, model, static_cast<float>(point->n));
         const float N0 = ShaftPowerTotal(m, c.AirFlow[s], P);
         if (!(WithinNoiseLimit(c, s, limits.noise) && c.MotN[s] <= limits.motorPower && N0 <= limits.shaftPower)) return;
-        const float R = RankingOf(ranking, pos, lastRead);
+        const float R = RankingOf(ranking, pos);
         if (R != 0 && R <= m.run.RankBest) {
             m.run.RankBest = R;
             c.FanRes3[s] = P;
@@ -329,10 +332,9 @@ void FanSelDirect(Model& m, Prompt& prompt)
     m.run.RankBest = 100000;
     float Tbest = 800;
     Best best;
-    float lastRead = 0;
     Recordset* variants = m.catalogue.RsEngineD.get();
     WalkVariants(m, variants, [&](int pos, const Recordset& variant, WalkDrops& drops) {
-        LoadVariantData(m, variant, Drive::Direct);
+        if (!LoadVariantData(m, variant, Drive::Direct)) return;
         const float k = static_cast<float>(c.FanNmax[s]) / static_cast<float>(c.MotRec[s]);
         // The band's part above 0 m3/h: the fan curve holds no negative flows.
         const float Lmin = std::max(0.0f, (1 - below / 100) * c.AirFlowIn[s]);
@@ -362,7 +364,7 @@ void FanSelDirect(Model& m, Prompt& prompt)
         if (!(c.ThrP[s] <= Tbest && c.MotN[s] >= N && WithinNoiseLimit(c, s, limits.noise) &&
               c.MotN[s] <= limits.motorPower && N <= limits.shaftPower))
             return;
-        const float R = RankingOf(ranking, pos, lastRead);
+        const float R = RankingOf(ranking, pos);
         if (R == 0 || (c.ThrP[s] == 0 && Tbest == 0 && R > m.run.RankBest)) return;
         m.run.RankBest = R;
         c.FanRes3[s] = P;

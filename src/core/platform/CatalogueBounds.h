@@ -250,13 +250,17 @@ const std::vector<BoundColumn>& RankingTableBounds();
 
 // A column whose value is a key of another table of the same file, looked
 // up in that table's key column: the value is there (when the table is). A
-// key of two columns names its second column in both tables too.
+// key of two columns names its second column in both tables too. A table
+// of another catalogue file (`file`, "Qo.db") is named only for the keys it
+// names that this table holds (TableBounds::keysNamedIn): the check of this
+// file reads that one too, and names this one where a key lacks.
 struct KeyReference {
     int column;
     const char* table;
     int keyColumn;
     int secondColumn = -1;
     int secondKeyColumn = -1;
+    const char* file = nullptr; // nullptr: the table is of the same file
 };
 
 // A fan's pressure curve kept in its row: `count` coefficients from column
@@ -462,9 +466,10 @@ struct TableBounds {
     // A column that is not 0 in every row (-1: none): a ranking table whose
     // every ranking is 0 leaves its selection no variant to take.
     int notAllZero = -1;
-    // The keys another table of the file names, which this one holds (its
-    // column `column`, the other table and its column `keyColumn`): a key
-    // without its row is named in this table, which lacks the row.
+    // The keys another table of the file, or of another catalogue file,
+    // names, which this one holds (its column `column`, the other table and
+    // its column `keyColumn`): a key without its row is named in this table,
+    // which lacks the row.
     std::vector<KeyReference> keysNamedIn = {};
     // Every element a section row is made of has its row at that row's
     // size: an element found at no size of its section is found by no run,
@@ -504,6 +509,11 @@ struct TableBounds {
 // Every table of every catalogue file the program reads, with its columns'
 // bounds.
 const std::vector<TableBounds>& CatalogueTableBounds();
+
+// The other catalogue files ("Qo.db") whose tables name keys that tables of
+// catalogue file `file` hold (KeyReference::file), in the order of the list:
+// the check of `file` reads them too.
+std::vector<std::string> FilesNamingKeysOf(const std::string& file);
 
 // The most rows the readers of the table walk (its counter's, or its
 // mostRows), 0 for a table no reader walks beyond its first row: the rows

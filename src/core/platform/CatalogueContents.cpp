@@ -318,7 +318,7 @@ std::optional<CataloguePlace> ZeroInEveryRow(Recordset* rs, const TableBounds& t
     return CataloguePlace{t.table, 0, t.notAllZero};
 }
 
-std::optional<CataloguePlace> FirstFault(OpenedTables& tables, const TableBounds& t, Recordset* rs)
+std::optional<CataloguePlace> FirstFault(OpenedTables& tables, OtherFileTables& others, const TableBounds& t, Recordset* rs)
 {
     if (const int limit = RowLimit(t); limit > 0 && rs->RecordCount() > limit) return RowsBeyond(t.table, limit);
     if (t.rowsRead && rs->RecordCount() < 1) return CataloguePlace{t.table};
@@ -358,8 +358,11 @@ std::optional<CataloguePlace> FirstFault(OpenedTables& tables, const TableBounds
         if (auto fault = FirstSpeedUncovered(tables, rs, t)) return fault;
     if (t.dropsOf.table)
         if (auto fault = FirstElementWithoutDrops(tables, rs, t)) return fault;
-    for (const KeyReference& r : t.keysNamedIn)
-        if (auto fault = KeyNotHeld(tables, rs, t, r)) return fault;
+    for (const KeyReference& r : t.keysNamedIn) {
+        OpenedTables* naming = r.file ? others.Of(r.file) : &tables;
+        if (!naming) continue; // the other file is missing or not whole: its own check names it
+        if (auto fault = KeyNotHeld(*naming, rs, t, r)) return fault;
+    }
     if (t.listedAtSizes.model >= 0)
         if (auto fault = FirstOfferedSizeUnlisted(tables, rs, t)) return fault;
     if (t.notAllZero >= 0)
@@ -371,14 +374,15 @@ std::optional<CataloguePlace> FirstFault(OpenedTables& tables, const TableBounds
 
 } // namespace
 
-std::optional<CataloguePlace> FirstDamage(Database& db, const std::string& file)
+std::optional<CataloguePlace> FirstDamage(Database& db, const std::string& file, const OtherFileTables::Opener& openOther)
 {
     OpenedTables tables(db);
+    OtherFileTables others(openOther);
     for (const TableBounds& t : CatalogueTableBounds()) {
         if (file != t.file) continue;
         Recordset* rs = tables.Open(t.table);
         if (!rs) continue;
-        if (auto fault = FirstFault(tables, t, rs)) return fault;
+        if (auto fault = FirstFault(tables, others, t, rs)) return fault;
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Catalogue.h"
+#include "platform/CatalogueKeyColumns.h"
 #include "texts/CataloguePlace.h"
 
 namespace qo {
@@ -15,7 +16,9 @@ namespace qo {
 // table by table in the order of the list; none when every listed table it
 // holds holds what it may. A table of the list that the file lacks is left
 // to the schema check. Every row is checked, as far as the widest counter
-// walks.
-std::optional<CataloguePlace> FirstDamage(Database& db, const std::string& file);
+// walks. The other files whose tables name its keys (FilesNamingKeysOf)
+// are opened by `openOther`; one it does not open (missing, or not whole)
+// is left to its own check.
+std::optional<CataloguePlace> FirstDamage(Database& db, const std::string& file, const OtherFileTables::Opener& openOther);
 
 } // namespace qo

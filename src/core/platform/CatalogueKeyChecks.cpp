@@ -59,9 +59,9 @@ std::optional<CataloguePlace> FirstUnfoundKey(OpenedTables& tables, Recordset* r
     return std::nullopt;
 }
 
-std::optional<CataloguePlace> KeyNotHeld(OpenedTables& tables, Recordset* rs, const TableBounds& t, const KeyReference& r)
+std::optional<CataloguePlace> KeyNotHeld(OpenedTables& namingFile, Recordset* rs, const TableBounds& t, const KeyReference& r)
 {
-    Recordset* naming = tables.Open(r.table);
+    Recordset* naming = namingFile.Open(r.table);
     if (!naming) return std::nullopt;
     const std::vector<std::string> held = ColumnKeys(rs, r.column), named = ColumnKeys(naming, r.keyColumn);
     const std::set<std::string> heldKeys(held.begin(), held.end()), namedKeys(named.begin(), named.end());
@@ -77,6 +77,7 @@ std::optional<CataloguePlace> KeyNotHeld(OpenedTables& tables, Recordset* rs, co
     const bool oneLacks = std::all_of(lackingRows.begin(), lackingRows.end(), [&](std::size_t row) { return named[row] == *lacking; });
     if (oneLacks && unnamedRows.size() == 1)
         return CataloguePlace{t.table, static_cast<int>(unnamedRows[0]) + 1, r.column, r.table};
+    if (r.file) return KeyLacking(t.table, r.column, *lacking, r.table);
     if (lackingRows.size() == 1) return CataloguePlace{r.table, static_cast<int>(lackingRows[0]) + 1, r.keyColumn, t.table};
     return CataloguePlace{t.table, 0, r.column, r.table};
 }

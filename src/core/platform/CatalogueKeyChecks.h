@@ -17,13 +17,15 @@ std::optional<CataloguePlace> FirstRepeatedKey(Recordset* rs, const TableBounds&
 std::optional<CataloguePlace> FirstUnfoundKey(OpenedTables& tables, Recordset* rs, const TableBounds& t,
                                               const KeyReference& r);
 
-// A key that another table names and this one does not hold. When one key
-// lacks and one row of this table holds a key the other names nowhere, that
-// row's key was changed, and the row is named; else, when one row of the
-// other table alone names the lacking key, that row's key was changed, and
-// it is named; else this table's key column, since the row that lacks is
-// none of its rows.
-std::optional<CataloguePlace> KeyNotHeld(OpenedTables& tables, Recordset* rs, const TableBounds& t, const KeyReference& r);
+// A key that another table (of the file `namingFile` opens) names and this
+// one does not hold. When one key lacks and one row of this table holds a
+// key the other names nowhere, that row's key was changed, and the row is
+// named; else, when the other table is of another catalogue file, the key
+// lacking, in this table's key column (the file judged is this one); else,
+// when one row of the other table alone names the lacking key, that row's
+// key was changed, and it is named; else this table's key column, since the
+// row that lacks is none of its rows.
+std::optional<CataloguePlace> KeyNotHeld(OpenedTables& namingFile, Recordset* rs, const TableBounds& t, const KeyReference& r);
 
 // The first row whose key is not the one its kind fixes; the kinds are
 // within their bounds already.

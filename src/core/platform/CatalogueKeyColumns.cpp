@@ -1,5 +1,6 @@
 #include "platform/CatalogueKeyColumns.h"
 
+#include <memory>
 #include <utility>
 
 #include "platform/CatalogueScan.h"
@@ -25,5 +26,16 @@ std::vector<std::string> ColumnKeys(Recordset* rs, int column, int second)
 }
 
 std::string NumberKey(double v) { return KeyText(Variant(v)); }
+
+OpenedTables* OtherFileTables::Of(const std::string& file)
+{
+    auto [at, added] = files_.try_emplace(file);
+    if (added) {
+        at->second = open_ ? open_(file) : nullptr;
+        if (at->second) tables_[file] = std::make_unique<OpenedTables>(*at->second);
+    }
+    const auto tables = tables_.find(file);
+    return tables == tables_.end() ? nullptr : tables->second.get();
+}
 
 } // namespace qo

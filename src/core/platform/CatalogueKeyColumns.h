@@ -1,6 +1,7 @@
 #pragma once
 // A catalogue table's keys as its checks compare them (CatalogueContents.h),
-// and the tables of one file as the checks open them.
+// and the tables of the catalogue files as the checks open them.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,22 @@ public:
 private:
     Database& db_;
     std::map<std::string, std::shared_ptr<Recordset>> tables_;
+};
+
+// The tables of the other catalogue files that a file's check reads (whose
+// tables name keys the file holds), each file opened once, when first asked
+// for, by `open` ("Qo.db": its database; nullptr when it cannot be read).
+class OtherFileTables {
+public:
+    using Opener = std::function<std::shared_ptr<Database>(const std::string& file)>;
+    explicit OtherFileTables(Opener open) : open_(std::move(open)) {}
+    // The tables of file `file`; nullptr when it cannot be read.
+    OpenedTables* Of(const std::string& file);
+
+private:
+    Opener open_;
+    std::map<std::string, std::shared_ptr<Database>> files_;
+    std::map<std::string, std::unique_ptr<OpenedTables>> tables_;
 };
 
 } // namespace qo

@@ -365,6 +365,19 @@ TableBounds DriveVariants(const char* table)
             .counter = variant_column::kRowCounter};
 }
 
+// A ranking table of the variant table `variants` of the main catalogue:
+// a ranking for each of its variants, by their positions.
+TableBounds RankingTable(const char* table, const char* variants)
+{
+    return {.file = "Frq.db",
+            .table = table,
+            .columns = RankingTableBounds(),
+            .notAllZero = ranking_column::kRanking,
+            .keysNamedIn = {{.column = ranking_column::kVariant, .table = variants, .keyColumn = variant_column::kNumber, .file = "Qo.db"}},
+            .counter = ranking_column::kRowCounter,
+            .everyKey = ranking_column::kVariant};
+}
+
 // A motor table of the compact catalogue, whose motors the compact fans
 // reach by their positions.
 TableBounds CompactMotors(const char* table)
@@ -443,20 +456,12 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .columns = SpectrumColumns(),
          .soundOrder = SoundRowOrder::SpectraBySpeed,
          .counter = spectrum_column::kRowCounter},
-        // A drive variant between two ranked ones has its ranking too: the
-        // selections would rank one without by the variant walked before it.
-        {.file = "Frq.db",
-         .table = "frq",
-         .columns = RankingTableBounds(),
-         .notAllZero = ranking_column::kRanking,
-         .counter = ranking_column::kRowCounter,
-         .everyKey = ranking_column::kVariant},
-        {.file = "Frq.db",
-         .table = "Dir",
-         .columns = RankingTableBounds(),
-         .notAllZero = ranking_column::kRanking,
-         .counter = ranking_column::kRowCounter,
-         .everyKey = ranking_column::kVariant},
+        // Every drive variant the main catalogue lists has its ranking: a
+        // ranking taken out between two ranked variants is named by its key,
+        // and so is one the rankings lack after their last, which only the
+        // variant table of the main catalogue tells.
+        RankingTable("frq", "EngineF"),
+        RankingTable("Dir", "EngineD"),
         {.file = "Frq.db", .table = "ZIZ", .columns = Columns({{version_column::kVersion, B::Text}}), .firstRowAlone = true},
         // A section whose key its code fixes (a filter's class, or none) is
         // looked up by that key whatever variant is chosen.
@@ -618,6 +623,17 @@ int RowLimit(const TableBounds& t)
 {
     if (!t.rowsRead || t.firstRowAlone) return 0;
     return t.mostRows > 0 ? std::min(t.mostRows, MostRows(t.counter)) : MostRows(t.counter);
+}
+
+std::vector<std::string> FilesNamingKeysOf(const std::string& file)
+{
+    std::vector<std::string> files;
+    for (const TableBounds& t : CatalogueTableBounds()) {
+        if (file != t.file) continue;
+        for (const KeyReference& r : t.keysNamedIn)
+            if (r.file && std::find(files.begin(), files.end(), r.file) == files.end()) files.emplace_back(r.file);
+    }
+    return files;
 }
 
 const TableBounds* FindTableBounds(const std::string& file, const std::string& table)

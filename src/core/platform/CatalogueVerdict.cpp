@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -202,7 +204,35 @@ bool HoldsNoTable(Connection& db)
         && tables == 0;
 }
 
-CatalogueVerdict CheckFile(const std::string& path, const std::string& file)
+// The name of catalogue file `file` ("Qo.db"): "Qo".
+std::string CatalogueName(const std::string& file)
+{
+    const std::string ending = ".db";
+    const bool ends = file.size() > ending.size() && file.compare(file.size() - ending.size(), ending.size(), ending) == 0;
+    return ends ? file.substr(0, file.size() - ending.size()) : file;
+}
+
+// The stamps of the other files that the check of a file reads
+// (FilesNamingKeysOf), in their order; none for one that is not there.
+using OtherStamps = std::vector<std::optional<FileStamp>>;
+
+OtherStamps StampsOf(const std::string& appPath, const std::vector<std::string>& files)
+{
+    OtherStamps stamps;
+    for (const std::string& file : files) stamps.push_back(StampOf(CatalogueFilePath(appPath, CatalogueName(file))));
+    return stamps;
+}
+
+// The other catalogue file `file` ("Qo.db") in folder appPath as the check
+// reads it: none unless it is whole by its own check, which names what
+// keeps it from being used (a file damaged there names no lack here).
+std::shared_ptr<Database> OtherFile(const std::string& appPath, const std::string& file)
+{
+    const std::string name = CatalogueName(file);
+    return CheckedCatalogue(appPath, name).Whole() ? OpenCatalogue(appPath, name) : nullptr;
+}
+
+CatalogueVerdict CheckFile(const std::string& appPath, const std::string& path, const std::string& file)
 {
     {
         Connection db(path);
@@ -212,25 +242,37 @@ CatalogueVerdict CheckFile(const std::string& path, const std::string& file)
     }
     const auto opened = OpenDatabase(path);
     if (!opened) return {CatalogueState::Unreadable, {}};
-    if (auto fault = FirstDamage(*opened, file)) return {CatalogueState::Damaged, *fault};
+    const auto openOther = [&appPath](const std::string& other) { return OtherFile(appPath, other); };
+    if (auto fault = FirstDamage(*opened, file, openOther)) return {CatalogueState::Damaged, *fault};
     return {};
 }
 
+// A verdict with the stamps of the file and of the other files its check
+// read: it holds while all of them stay.
 struct KeptVerdict {
     FileStamp stamp;
+    OtherStamps others;
     CatalogueVerdict verdict;
 };
 
 std::mutex keptMutex;
 std::map<std::string, KeptVerdict> kept;
 
-// The verdict kept for the file at `path` when it was checked with `stamp`.
-std::optional<CatalogueVerdict> KeptFor(const std::string& path, const FileStamp& stamp)
+// The verdict kept for the file at `path` when it was checked with `stamp`
+// and the other files it read with `others`.
+std::optional<CatalogueVerdict> KeptFor(const std::string& path, const FileStamp& stamp, const OtherStamps& others)
 {
     const std::lock_guard lock(keptMutex);
     const auto at = kept.find(path);
-    if (at == kept.end() || !(at->second.stamp == stamp)) return std::nullopt;
+    if (at == kept.end() || !(at->second.stamp == stamp) || at->second.others != others) return std::nullopt;
     return at->second.verdict;
+}
+
+// True when another program holds one of `files` ("Qo.db") locked, so that
+// a check reading it would not have read it.
+bool AnyInUse(const std::string& appPath, const std::vector<std::string>& files)
+{
+    return std::any_of(files.begin(), files.end(), [&appPath](const std::string& file) { return CatalogueInUse(appPath, CatalogueName(file)); });
 }
 
 } // namespace
@@ -247,13 +289,18 @@ CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string&
     // A pipe, a device or a folder under a catalogue's name holds no database.
     if (!IsRegularFile(path)) return {CatalogueState::Unreadable, {}};
     if (CatalogueInUse(appPath, name)) return {CatalogueState::InUse, {}};
-    if (const auto known = KeptFor(path, *now)) return *known;
-    const CatalogueVerdict verdict = CheckFile(path, name + ".db");
-    // A lock passes: the file is asked about again. A file that changed
-    // while it was checked is checked again when next asked.
-    if (verdict.state != CatalogueState::InUse && StampOf(path) == now) {
+    const std::string file = name + ".db";
+    const std::vector<std::string> otherFiles = FilesNamingKeysOf(file);
+    const OtherStamps others = StampsOf(appPath, otherFiles);
+    if (const auto known = KeptFor(path, *now, others)) return *known;
+    const bool othersHeld = AnyInUse(appPath, otherFiles);
+    const CatalogueVerdict verdict = CheckFile(appPath, path, file);
+    // A lock passes: the file is asked about again, and so it is when a
+    // file its check read was locked. A file that changed while it was
+    // checked is checked again when next asked.
+    if (verdict.state != CatalogueState::InUse && !othersHeld && StampOf(path) == now && StampsOf(appPath, otherFiles) == others) {
         const std::lock_guard lock(keptMutex);
-        kept[path] = {*now, verdict};
+        kept[path] = {*now, others, verdict};
     }
     return verdict;
 }

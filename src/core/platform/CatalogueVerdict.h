@@ -35,9 +35,12 @@ struct CatalogueVerdict {
 
 // The verdict on catalogue database `name` ("Qo", "VOV", ...) in folder
 // appPath. A verdict is kept per path with the file's size, modification
-// and status change times and SQLite's file change counter, and is given
-// again while all four stay and the file can be read (no other program
-// holds it locked); a file that is missing or in use is asked about anew.
+// and status change times and SQLite's file change counter, and those of
+// the other files of the folder its check reads (whose tables name keys it
+// holds, FilesNamingKeysOf; each read only when whole by its own verdict),
+// and is given again while all of them stay and the file can be read (no
+// other program holds it locked); a file that is missing or in use is asked
+// about anew.
 CatalogueVerdict CheckedCatalogue(const std::string& appPath, const std::string& name);
 
 } // namespace qo

@@ -1,5 +1,7 @@
 #include "run/CatalogueCheck.h"
 
+#include <cstdint>
+
 #include "calc/SectionDrops.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
@@ -21,13 +23,27 @@ std::vector<std::string> LineSeries(const Model& m, const char* own, const char*
     return {own};
 }
 
+// The compact plug fan's section code: the acoustic calculation reads its
+// sound from the rectangular line's series (VOV.db), not the main catalogue.
+constexpr std::uint8_t kPlugFanCode = 57;
+
+// The compact catalogue and the main one (the fans' sound), and the
+// rectangular line's series for a plug fan's sound.
+std::vector<std::string> CompactFiles(const Model& m)
+{
+    const SectionList& s = m.sections;
+    for (int i = 1; i <= s.NSec; ++i)
+        if (s.SecType[i] == kPlugFanCode) return {"JXO", "Qo", "VOV"};
+    return {"JXO", "Qo"};
+}
+
 } // namespace
 
 std::vector<std::string> FilesTheRunReads(const Model& m)
 {
     switch (Family(m)) {
     case UnitFamily::Sectional: return {"Qo", "Frq"};
-    case UnitFamily::Compact: return {"JXO", "Qo"};
+    case UnitFamily::Compact: return CompactFiles(m);
     case UnitFamily::Monoblock: return {"VOV"};
     case UnitFamily::RectangularLine: case UnitFamily::SecondRectangularLine: return LineSeries(m, "VOV", "VIR");
     case UnitFamily::RoundLine: return LineSeries(m, "VIR", "VOV");

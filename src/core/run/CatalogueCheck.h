@@ -14,7 +14,8 @@ namespace qo {
 
 // The catalogue files ("Qo", "VOV", ...) that a run of the unit's family
 // reads: the main catalogue and the variant rankings of the sectional units,
-// the compact catalogue and the main one (for the fan sound), the series of
+// the compact catalogue and the main one (for the fan sound; and the
+// rectangular line's series, which keeps a plug fan's sound), the series of
 // the duct shapes the settings choose, the mini supply units' or the roof
 // fans' series.
 std::vector<std::string> FilesTheRunReads(const Model& m);

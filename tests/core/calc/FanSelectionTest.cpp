@@ -128,6 +128,61 @@ TEST(FanSelDirect, RankingZeroIsNeverChosen)
     EXPECT_GE(f.m.circuits.AirFlow[0], 9500); // within the lower deviation
 }
 
+// A variant that its ranking table does not rank (the table ends before it)
+// is not taken, whatever ranking the walk read before it: equal variants of
+// the size, the unranked one last, which would win a tie with the ranking
+// read before it.
+TEST(RankingTables, AVariantWithoutItsRankingTakesNoneOfAnother)
+{
+    struct Case {
+        std::vector<std::pair<int, int>> variants;
+        std::vector<float> rankings;
+        int chosen;
+    };
+    const Case cases[] = {
+        {{{1, 12}, {2, 12}}, {7}, 1},             // the last variant unranked
+        {{{1, 12}, {2, 12}, {3, 12}}, {9, 7}, 2}, // the best ranked before the unranked one
+        {{{1, 12}, {2, 12}}, {7, 7}, 2},          // both ranked: the tie goes to the later one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rankings.size());
+        SelectionFixture frequency(1250, c.variants, c.rankings, {});
+        frequency.Method(1);
+        FanSelFrq(frequency.m, frequency.prompt);
+        EXPECT_EQ(frequency.m.circuits.FanB24[0], c.chosen);
+        SelectionFixture direct(1250, c.variants, {}, c.rankings);
+        direct.Method(2);
+        FanSelDirect(direct.m, direct.prompt);
+        EXPECT_EQ(direct.m.circuits.FanB24[0], c.chosen);
+    }
+}
+
+// A variant whose fan wheel or motor has no row is not taken with the wheel
+// or motor of the variant walked before it: two variants of the size ranked
+// alike, the later naming a wheel or a motor the tables lack.
+TEST(RankingTables, AVariantWithoutItsWheelOrMotorTakesNoneOfAnother)
+{
+    struct Case {
+        const char* wheel;
+        I motor;
+    };
+    for (const Case c : {Case{"X", 1}, Case{"W", 2}}) {
+        SCOPED_TRACE(std::string(c.wheel) + " " + std::to_string(c.motor));
+        const std::vector<std::vector<Variant>> rows{{Variant(I{1}), Variant(I{12}), T("W"), Variant(I{1})},
+                                                     {Variant(I{2}), Variant(I{12}), T(c.wheel), Variant(c.motor)}};
+        SelectionFixture frequency(1250, {{1, 12}, {2, 12}}, {7, 7}, {});
+        frequency.m.catalogue.RsEngineF = MakeMemoryRecordset(rows);
+        frequency.Method(1);
+        FanSelFrq(frequency.m, frequency.prompt);
+        EXPECT_EQ(frequency.m.circuits.FanB24[0], 1);
+        SelectionFixture direct(1250, {{1, 12}, {2, 12}}, {}, {7, 7});
+        direct.m.catalogue.RsEngineD = MakeMemoryRecordset(rows);
+        direct.Method(2);
+        FanSelDirect(direct.m, direct.prompt);
+        EXPECT_EQ(direct.m.circuits.FanB24[0], 1);
+    }
+}
+
 TEST(FanSelDirect, MoreThanEightHundredPascalsOfThrottlingIsAFailureOfThisCircuit)
 {
     // A strong wheel delivers far more than 8 % above the flow: throttled to it, 1000 Pa and more.

@@ -252,6 +252,23 @@ INSTANTIATE_TEST_SUITE_P(KeysNoSampleUnitReads, PlacedCatalogueDamage, ::testing
     PlacedDamage{"Frq", "DELETE FROM \"frq\" WHERE f1 = 21;", KeyLacking("frq", ranking_column::kVariant, "21")},
     PlacedDamage{"Frq", "DELETE FROM \"Dir\" WHERE f1 = 11;", KeyLacking("Dir", ranking_column::kVariant, "11")}), PlacedName);
 
+// Keys that a table lacks against another that names them, and rows whose
+// keys name nothing there: one key lacking and one row holding a key named
+// nowhere is that row's key changed, and the row is named; two keys lacking
+// are not the one row's doing, and the table's key column is named.
+INSTANTIATE_TEST_SUITE_P(KeysNamedElsewhere, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f1 = 13 WHERE rowid = 3; DELETE FROM \"Rasmer\" WHERE rowid = 4;",
+                 {"Rasmer", 0, 1, "JXO"}},
+    PlacedDamage{"JXO", "UPDATE \"Rasmer\" SET f1 = 13 WHERE rowid = 3;", {"Rasmer", 3, 1, "JXO"}}), PlacedName);
+
+// A wheel class's speed bands that leave a speed out: a band starting more
+// than 1 rpm above the end of the one before it (the rpm between fall in
+// none); one starting 1 rpm above it leaves none out (below).
+INSTANTIATE_TEST_SUITE_P(SpeedBandGaps, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"Qo", "UPDATE \"Acoustics\" SET f2 = 538 WHERE rowid = 2;", {"Acoustics", 2, 2}},
+    PlacedDamage{"Qo", "UPDATE \"Acoustics\" SET f3 = 599 WHERE rowid = 1; UPDATE \"Acoustics\" SET f2 = 601 WHERE rowid = 2;",
+                 {"Acoustics", 2, 2}}), PlacedName);
+
 // What the readers take as it stands stays whole: a table at its readers'
 // limit, a small ranking single precision holds, a name with a blank
 // inside, a fan efficiency low but above 0, a coil the catalogue never
@@ -284,6 +301,8 @@ INSTANTIATE_TEST_SUITE_P(AsRead, UndamagedCatalogueChange, ::testing::Values(
     PlacedDamage{"Qo", "UPDATE \"Секции\" SET f10 = 99 WHERE rowid = 5;"},
     PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = 1e38 WHERE rowid = 2;"},
     PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = '2,5' WHERE rowid = 2;"},
+    // A speed band starting 1 rpm above the end of the one before it.
+    PlacedDamage{"Qo", "UPDATE \"Acoustics\" SET f3 = 600 WHERE rowid = 1; UPDATE \"Acoustics\" SET f2 = 601 WHERE rowid = 2;"},
     // Series tables at the loader's limits.
     PlacedDamage{"COQ", GrownBy("FanCOQ", 25, 30)},
     PlacedDamage{"QJDY", GrownBy("DY", 7, 12, 1)}), PlacedName);

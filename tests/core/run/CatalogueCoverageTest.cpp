@@ -80,7 +80,9 @@ void SweepSectional()
 
 void SweepCompact()
 {
-    for (int fan : {13, 14, 1}) {
+    // Every fan section, the plug fan (57) among them, whose sound is kept
+    // with the rectangular line's.
+    for (int fan : {13, 14, 1, 57}) {
         Model m = test::CompactUnit({{3, 0, 0}, {10, 0, 1}, {12, 0, 2}, {fan, 0, 3}});
         ScriptedPrompt prompt;
         RunAndShow(m, prompt);

@@ -80,7 +80,13 @@ INSTANTIATE_TEST_SUITE_P(Frq, DamagedRanking, ::testing::Values(
     Damage{"Frq", "frq", "UPDATE \"frq\" SET f1 = 'x';", 1},
     Damage{"Frq", "frq", "UPDATE \"frq\" SET f2 = 'seventeen';", 1},
     Damage{"Frq", "frq", "UPDATE \"frq\" SET f2 = '' WHERE f0 = 3;", 0},
-    Damage{"Frq", "Dir", "UPDATE \"Dir\" SET f1 = 'n/a' WHERE f0 = 2;", 2}), [](const auto& info) {
+    Damage{"Frq", "Dir", "UPDATE \"Dir\" SET f1 = 'n/a' WHERE f0 = 2;", 2},
+    // The last variant's ranking taken out, which only the main
+    // catalogue's variant table tells: by every method that reads it.
+    Damage{"Frq", "frq", "DELETE FROM \"frq\" WHERE f1 = 39;", 0},
+    Damage{"Frq", "frq", "DELETE FROM \"frq\" WHERE f1 = 39;", 1},
+    Damage{"Frq", "Dir", "DELETE FROM \"Dir\" WHERE f1 = 22;", 0},
+    Damage{"Frq", "Dir", "DELETE FROM \"Dir\" WHERE f1 = 22;", 2}), [](const auto& info) {
     return std::string(info.param.table) + "_" + std::to_string(info.index);
 });
 
