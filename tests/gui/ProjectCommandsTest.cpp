@@ -108,9 +108,9 @@ std::string Damaged(const std::string& file, std::size_t at, const std::string& 
 
 // After Open the status bar and the caption name the unit that is open: a
 // roof fan's file whose family byte is damaged to the axial fans' names the
-// axial fans, one whose unit name is blank names the roof fans; a file of a
-// family the edition does not offer is refused naming the unit type, and the
-// window keeps what it showed.
+// axial fans, one whose unit name is blank names the roof fans; a duct line's
+// file damaged to a family the edition does not offer is refused naming the
+// unit type, and the window keeps what it showed.
 TEST_F(ProjectCommandsTest, OpenNamesTheUnitOpenInTheStatusAndCaption)
 {
     constexpr std::size_t kFamilyByte = 474, kUnitName = 541;
@@ -122,13 +122,15 @@ TEST_F(ProjectCommandsTest, OpenNamesTheUnitOpenInTheStatusAndCaption)
         dialogs.openPath = file;
         window.RunCommand("mnuOpen");
     };
-    window.mnuU_Click(4);
-    m.view.info.Text3 = "";
-    dialogs.saveAs = folder.File("roof");
-    window.RunCommand("mnuSave");
-    const std::string roof = folder.File("roof.qop");
+    const auto saved = [&](int family, const std::string& name) {
+        window.mnuU_Click(family);
+        m.view.info.Text3 = "";
+        dialogs.saveAs = folder.File(name);
+        window.RunCommand("mnuSave");
+        return folder.File(name + ".qop");
+    };
+    const std::string roof = saved(4, "roof"), line = saved(3, "line");
     std::filesystem::copy_file(roof, folder.File("blank.qop"));
-    std::filesystem::copy_file(roof, folder.File("six.qop"));
 
     open(Damaged(roof, kFamilyByte, "\x05"));
     EXPECT_EQ(status->text(), QStringLiteral("Открыта установка: вентиляторы ZQ"));
@@ -139,7 +141,7 @@ TEST_F(ProjectCommandsTest, OpenNamesTheUnitOpenInTheStatusAndCaption)
     EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" Крышные  вентиляторы DY _ Новый проект"))) << window.windowTitle().toStdString();
     EXPECT_TRUE(prompt.shown.empty());
 
-    open(Damaged(folder.File("six.qop"), kFamilyByte, "\x06"));
+    open(Damaged(line, kFamilyByte, "\x06"));
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка при загрузке файла. (File error)\n"
                                                        "Поле \"Тип установки\", не принято: 6"});
     EXPECT_EQ(m.unit.UnitType, 0);
