@@ -21,6 +21,7 @@
 #include "ScriptedDialogs.h"
 #include "core/run/CompactUnits.h"
 #include "core/support/TempFolder.h"
+#include "platform/AtomicFile.h"
 #include "project/Exchange.h"
 #include "unit/UnsavedChanges.h"
 
@@ -93,6 +94,59 @@ TEST_F(ProjectCommandsTest, SaveStartAnewAndOpenShowTheSameUnit)
     EXPECT_FALSE(window.findChild<QAction*>("Toolbar1_Button3")->isEnabled());
     EXPECT_TRUE(window.findChild<QLabel*>("StatusBar1_Panel1")->text().startsWith(QStringLiteral("Открыта установка: ")));
     EXPECT_EQ(dialogs.openedShown, 1);
+}
+
+// A project's file damaged as files are: the family byte, the unit name.
+std::string Damaged(const std::string& file, std::size_t at, const std::string& bytes)
+{
+    std::string content;
+    EXPECT_TRUE(ReadWholeFile(file, content));
+    content.replace(at, bytes.size(), bytes);
+    EXPECT_TRUE(WriteFileAtomically(file, content).ok);
+    return file;
+}
+
+// After Open the status bar and the caption name the unit that is open: a
+// roof fan's file whose family byte is damaged to the axial fans' names the
+// axial fans, one whose unit name is blank names the roof fans; a duct line's
+// file damaged to a family the edition does not offer is refused naming the
+// unit type, and the window keeps what it showed.
+TEST_F(ProjectCommandsTest, OpenNamesTheUnitOpenInTheStatusAndCaption)
+{
+    constexpr std::size_t kFamilyByte = 474, kUnitName = 541;
+    auto* status = window.findChild<QLabel*>("StatusBar1_Panel1");
+    const auto open = [&](const std::string& file) {
+        window.mnuU_Click(0);
+        prompt.answers = {PromptAnswer::Yes};
+        prompt.shown.clear();
+        dialogs.openPath = file;
+        window.RunCommand("mnuOpen");
+    };
+    const auto saved = [&](int family, const std::string& name) {
+        window.mnuU_Click(family);
+        m.view.info.Text3 = "";
+        dialogs.saveAs = folder.File(name);
+        window.RunCommand("mnuSave");
+        return folder.File(name + ".qop");
+    };
+    const std::string roof = saved(4, "roof"), line = saved(3, "line");
+    std::filesystem::copy_file(roof, folder.File("blank.qop"));
+
+    open(Damaged(roof, kFamilyByte, "\x05"));
+    EXPECT_EQ(status->text(), QStringLiteral("Открыта установка: вентиляторы ZQ"));
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" Осевые вентиляторы ZQ _ Новый проект"))) << window.windowTitle().toStdString();
+
+    open(Damaged(folder.File("blank.qop"), kUnitName, std::string(50, ' ')));
+    EXPECT_EQ(status->text(), QStringLiteral("Открыта установка: вентиляторы DY"));
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" Крышные  вентиляторы DY _ Новый проект"))) << window.windowTitle().toStdString();
+    EXPECT_TRUE(prompt.shown.empty());
+
+    open(Damaged(line, kFamilyByte, "\x06"));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Ошибка при загрузке файла. (File error)\n"
+                                                       "Поле \"Тип установки\", не принято: 6"});
+    EXPECT_EQ(m.unit.UnitType, 0);
+    EXPECT_FALSE(status->text().startsWith(QStringLiteral("Открыта установка: ")));
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" Установки DOZ _ Новый проект"))) << window.windowTitle().toStdString();
 }
 
 // The section table and the drawing select one section: the one the model

@@ -16,6 +16,8 @@
 #include "SectionGrids.h"
 #include "core/run/SampleUnits.h"
 #include "core/support/TempFolder.h"
+#include "program/Editions.h"
+#include "shell/EditionChange.h"
 #include "unit/Layout.h"
 
 namespace qo {
@@ -97,6 +99,12 @@ TEST_F(ScreensAlike, TheSupplyHeadingStandsOnlyBesideTheExhaustResults)
     for (int family : kEveryFamilyButAxial)
         if (family != 0) units.push_back({"family " + std::to_string(family), family, false, false});
     for (const Unit& u : units) {
+        // The second rectangular line, and the families after it, in an
+        // edition that offers it.
+        if (u.family == 6) {
+            m.view.settings.Combo2 = 4;
+            ApplyEditionToTheUnit(m);
+        }
         window.mnuU_Click(u.family);
         if (u.wizard) test::ApplyWizardUnit(m, prompt, "10000", "300");
         if (u.twoTiers) {
@@ -116,7 +124,7 @@ TEST_F(ScreensAlike, TheSupplyHeadingStandsOnlyBesideTheExhaustResults)
         if (u.family != 0) test::ApplyWizardUnit(m, prompt, "10000", "300");
         window.ShowModel();
         prompt.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
-        dialogs.openPath = folder.File("unit") + ".qop";
+        dialogs.openPath = folder.File("unit") + CurrentEdition(m).FileExtension;
         window.RunCommand("mnuOpen");
         QApplication::processEvents();
         EXPECT_EQ(Shown(), saved) << u.name;

@@ -57,6 +57,13 @@ const Edition& EditionOf(int officeIndex)
 
 const Edition& CurrentEdition(const Model& m) { return EditionOf(Settings(m.view.settings).OfficeIndex()); }
 
+bool OffersFamily(const Edition& e, int unitType)
+{
+    constexpr int kSecondRectangularLine = 6;
+    if (unitType < 0 || unitType >= static_cast<int>(e.FamilyRu.size())) return false;
+    return unitType != kSecondRectangularLine || e.Family6Visible;
+}
+
 std::vector<int> EditionSizes(const Edition& e)
 {
     std::vector<int> sizes;

@@ -44,6 +44,11 @@ const Edition& EditionOf(int officeIndex);
 // The edition in force: that of the settings window's office list.
 const Edition& CurrentEdition(const Model& m);
 
+// Whether the edition offers unit family `unitType` (0..8): every family its
+// menu shows, its new-unit wizard lists or its settings' duct shape switches
+// to, the second rectangular duct line (6) only where its menu shows it.
+bool OffersFamily(const Edition& e, int unitType);
+
 // The unit sizes of an edition, smallest first.
 std::vector<int> EditionSizes(const Edition& e);
 // The size number of a size list entry: the text after the edition's series

@@ -1,7 +1,5 @@
 #include "project/OpenedSectionalName.h"
 
-#include <cstdint>
-
 #include "project/ProjectFile.h"
 #include "unit/Designation.h"
 
@@ -18,26 +16,19 @@ std::string DesignationHead(const std::string& designation)
 
 } // namespace
 
-std::string WholeNameAfterOpen(const std::string& storedName, const std::string& ownName, bool storedNamesTheUnit)
-{
-    // The unit's own name as the field gives it back, which may have cut it:
-    // the same name whole, without the blanks the field does not keep.
-    if (storedName == AsStoredText(ownName)) {
-        const std::size_t first = ownName.find_first_not_of(' ');
-        return first == std::string::npos ? std::string() : ownName.substr(first, ownName.find_last_not_of(' ') - first + 1);
-    }
-    return storedNamesTheUnit && !FillsTextField(storedName) ? storedName : ownName;
-}
-
 std::string SectionalNameAfterOpen(Model& m, const std::string& storedName)
 {
-    // The designation is composed as the status shows it; the side the
-    // window shows stays.
-    const std::uint8_t side = m.circuits.CurSide;
+    // The designation composed as the status shows it. It leaves CurSide
+    // where every designation leaves it, where the open's invalidation has
+    // already left it.
     NameUst(m);
-    m.circuits.CurSide = side;
     const std::string own = m.view.main.StatusBar1Panel[1];
-    return WholeNameAfterOpen(storedName, own, DesignationHead(storedName) == DesignationHead(own));
+    // The unit's own designation as the field gives it back, which may have
+    // cut it: the same designation whole, without the blanks the field does
+    // not keep.
+    if (storedName == AsStoredText(own)) return Unpadded(own);
+    const bool storedNamesTheUnit = DesignationHead(storedName) == DesignationHead(own);
+    return storedNamesTheUnit && !FillsTextField(storedName) ? storedName : own;
 }
 
 } // namespace qo

@@ -47,13 +47,6 @@ const LangText kFileSize{"Размер файла ", "The file holds "};
 const LangText kBytesOfFamily{" байт, у проекта этого типа установки ", " bytes, a project of its unit type "};
 const LangText kBytesTooFew{" байт, меньше, чем у любого проекта", " bytes, fewer than any project"};
 
-std::string Trim(const std::string& s)
-{
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // Appends fields to the file's bytes.
 class Writer {
 public:
@@ -96,7 +89,7 @@ public:
     }
     void Text(std::string& v, std::size_t width)
     {
-        v = Trim(Cp1251ToUtf8(bytes_.substr(at_, width)));
+        v = Unpadded(Cp1251ToUtf8(bytes_.substr(at_, width)));
         at_ += width;
     }
 
@@ -222,7 +215,7 @@ template <typename IO, typename Data> void Fields(IO& io, Data& d)
 // point and a one-digit minor version) is the tag and the major version.
 bool HeaderAccepted(const std::string& header, int editionIndex)
 {
-    const std::string trimmed = Trim(header);
+    const std::string trimmed = Unpadded(header);
     if (trimmed.size() < 2) return false;
     return trimmed.substr(0, trimmed.size() - 2) ==
            std::string(EditionOf(editionIndex).FileTag) + std::to_string(ProgramMajorVersion());
@@ -267,11 +260,18 @@ const CodeField CodeField::SectionCount{{{"Число секций", "Number of 
 const CodeField CodeField::ElementCount{{{"Число элементов", "Number of elements"}}};
 const CodeField CodeField::SectionTier{{{"Ярус секции", "Section tier"}, kPositionWord}};
 
+std::string Unpadded(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string AsStoredText(const std::string& text)
 {
     std::string field = Utf8ToCp1251(text);
     field.resize(std::min(field.size(), kTextWidth));
-    return Trim(Cp1251ToUtf8(field));
+    return Unpadded(Cp1251ToUtf8(field));
 }
 
 bool FillsTextField(const std::string& text) { return Utf8ToCp1251(text).size() >= kTextWidth; }

@@ -74,6 +74,10 @@ struct ProjectData {
     bool operator==(const ProjectData&) const = default;
 };
 
+// A text without the blanks before and after it, as a text field of the file
+// gives back what it holds (the field pads a text with blanks).
+std::string Unpadded(const std::string& text);
+
 // A text as a text field of the file gives it back: cut to the field's width
 // in the file's code page, without leading and trailing spaces.
 std::string AsStoredText(const std::string& text);

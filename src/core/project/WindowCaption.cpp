@@ -5,6 +5,7 @@
 
 #include "program/EditionCommands.h"
 #include "program/Editions.h"
+#include "project/ProjectFile.h"
 #include "texts/LangText.h"
 
 namespace qo {
@@ -13,8 +14,6 @@ namespace {
 const LangText kNewProject{"Новый проект", "New Project"};
 // Between the family and the project name.
 constexpr std::string_view kNameMark = " _ ";
-
-bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 } // namespace
 
@@ -26,7 +25,7 @@ void SetCaption(Model& m, const std::string& projectName)
             family = entry.Caption;
             break;
         }
-    const std::string name = IsBlank(projectName) ? kNewProject.In(m.unit.LangEng) : projectName;
+    const std::string name = Unpadded(projectName).empty() ? kNewProject.In(m.unit.LangEng) : projectName;
     m.view.main.Caption = ProgramCaption(m) + " " + family + std::string(kNameMark) + name;
 }
 

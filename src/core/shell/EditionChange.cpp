@@ -80,10 +80,6 @@ void ApplyEditionToTheUnit(Model& m)
     const std::string sizeEntry = w.Combo2.SelectedText();
     int kept[std::size(kKeptLists)];
     for (std::size_t i = 0; i < std::size(kKeptLists); ++i) kept[i] = (w.*kKeptLists[i]).ListIndex;
-    // The family menu captions as a start in the new edition has them: an
-    // entry the edition leaves as it was names no series of the edition
-    // shown before, nor does the status that repeats it.
-    for (MenuEntryState& entry : w.mnuU) entry.Caption.clear();
     StartProg(m);
     for (std::size_t i = 0; i < std::size(kKeptLists); ++i) {
         ListState& list = w.*kKeptLists[i];

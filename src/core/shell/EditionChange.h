@@ -8,8 +8,8 @@ namespace qo {
 // Applies the edition of the office now selected to the main window
 // (StartProg) without losing the unit: the service-side, upper-side and view
 // lists keep their entries, the family menu has the captions a start in the
-// edition gives it (those the edition leaves as they were empty, not the
-// previous edition's, which the status would name), and the unit keeps its
+// edition gives it (shell/StartProg.h), not the previous edition's, which
+// the status would name, and the unit keeps its
 // size where the new size list offers it, else takes the nearest size
 // offered. When the edition
 // itself changed (not only the office of one firm), the unit's motor and

@@ -3,7 +3,6 @@
 #include "channel/VariantList.h"
 #include "model/ModelSnapshot.h"
 #include "model/UnitFamily.h"
-#include "project/OpenedSectionalName.h"
 #include "project/ProjectFile.h"
 #include "project/StatusUnit.h"
 #include "run/RunDriver.h"
@@ -111,34 +110,24 @@ bool ChosenFromVariants(UnitFamily family)
     return false;
 }
 
-// The unit name of the unit as its family shows it without results.
-std::string FamilyName(Model& m)
-{
-    ShowFamilyInStatus(m);
-    return m.view.main.StatusBar1Panel[1];
-}
-
 // Whether the stored name is the family's, as its field keeps it.
-bool NamesTheFamily(Model& m, const std::string& unitName) { return unitName == AsStoredText(FamilyName(m)); }
+bool NamesTheFamily(const Model& m, const std::string& unitName) { return unitName == AsStoredText(FamilyInStatus(m)); }
 
 // Whether the stored name names variants to choose again: a name that is
-// empty or the family's own was stored for a unit never calculated.
-bool NamesVariants(Model& m, const std::string& unitName)
+// empty or the family's own was stored for a unit never calculated, and a
+// family not chosen from variants has none.
+bool NamesVariants(const Model& m, const std::string& unitName)
 {
     return ChosenFromVariants(Family(m)) && !unitName.empty() && !NamesTheFamily(m, unitName);
 }
 
-// The family's name as the opened unit shows it: whole, as its file keeps it
-// when the field holds it.
-std::string WholeFamilyName(Model& m)
-{
-    const std::string own = FamilyName(m);
-    return WholeNameAfterOpen(AsStoredText(own), own, true);
-}
+// The family's name as the opened unit shows it: whole, without the blanks
+// the status puts before it.
+std::string WholeFamilyName(const Model& m) { return Unpadded(FamilyInStatus(m)); }
 
 } // namespace
 
-RefusedNumber FlowNoRunTook(Model& m, const std::string& unitName, const std::array<float, 2>& storedFlows)
+RefusedNumber FlowNoRunTook(const Model& m, const std::string& unitName, const std::array<float, 2>& storedFlows)
 {
     if (!NamesVariants(m, unitName)) return {};
     const RunFlowFloor floor = FlowFloorOfRun(m);
@@ -151,9 +140,8 @@ RefusedNumber FlowNoRunTook(Model& m, const std::string& unitName, const std::ar
 
 std::string ChooseStoredVariants(Model& m, Prompt& prompt, const std::string& unitName)
 {
-    if (NamesTheFamily(m, unitName)) return WholeFamilyName(m);
-    if (!NamesVariants(m, unitName)) return unitName;
     const std::string family = WholeFamilyName(m);
+    if (!NamesVariants(m, unitName)) return family;
     ModelSnapshot before(m);
     Naming naming{unitName};
     // The whole designation, which the file may keep cut to its field.

@@ -17,7 +17,8 @@ namespace qo {
 // compared as its field keeps it), valid or, as a unit saved after a run
 // that ended with a problem in an element, shown with that problem. A name
 // that is empty or the family's own, stored for a unit never calculated,
-// names no variant and nothing is run; sectional units are left as they are. The run is hidden (run/RunDriver.h,
+// names no variant and nothing is run; nor is anything run for an axial
+// fan, which has no variants. The run is hidden (run/RunDriver.h,
 // RunOpenedUnit): the unit is calculated as the family its file holds,
 // whatever duct shape the settings hold; its messages are not shown, and it
 // writes no designation file. When the run lists no such variant (another
@@ -25,8 +26,9 @@ namespace qo {
 // than one, the user is told so and the unit is put back as it was before
 // the run (model/ModelSnapshot.h), uncalculated. Returns the unit name the
 // opened unit shows: the whole designation of the variants chosen again,
-// the stored name when it names none, or the family's when no variant is
-// chosen again.
+// else its family's name (unit/StatusFamily.h) without the blanks around
+// it, whatever the file holds (blank, the family's, another unit's). Not
+// for sectional units, which name their designation.
 std::string ChooseStoredVariants(Model& m, Prompt& prompt, const std::string& unitName);
 
 // A file whose unit name names variants was saved after a run, which had
@@ -35,6 +37,6 @@ std::string ChooseStoredVariants(Model& m, Prompt& prompt, const std::string& un
 // variants again would raise it unseen. The first such flow, for the open
 // to refuse naming its field; none (field nullptr) when every flow is one a
 // run takes or no variant is named.
-RefusedNumber FlowNoRunTook(Model& m, const std::string& unitName, const std::array<float, 2>& storedFlows);
+RefusedNumber FlowNoRunTook(const Model& m, const std::string& unitName, const std::array<float, 2>& storedFlows);
 
 } // namespace qo

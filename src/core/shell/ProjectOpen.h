@@ -14,8 +14,10 @@ namespace qo {
 // unit), the inputs, the family's lists, section list and element values,
 // then what the file does not hold is rebuilt: a unit chosen from variants
 // is calculated again with those its unit name names (ChooseStoredVariants). Save
-// ends disabled, the status names the opened unit, the caption the project
-// (every family) and the date label the stored date. False when a stored value does not fit (a section code
+// ends disabled, the status names the opened unit (written once, at the
+// end), the caption the project (every family) and the date label the
+// stored date. False when a stored value does not fit (a family the edition
+// does not offer, named as the unit type; a section code
 // the family's catalogue does not hold, an element code no duct line
 // carries, a duct line without its one fan, a list index beyond its list, a
 // number a window field refuses, a family whose catalogue cannot be

@@ -22,14 +22,22 @@ const ListTexts kLists[] = {
     {&MainWindowState::Combo6, {"Сбоку", "Снизу"}, {"Aside", "Bottom"}},
 };
 
+// The family menu's captions as a start in the edition gives them: the
+// start applies the first office, the default edition, before the settings
+// file chooses the office, so an entry the edition leaves as it was keeps
+// the default edition's caption, and one neither captions is empty. They
+// do not depend on the editions shown before, which a status naming the
+// family would repeat.
 void ApplyFamilyMenu(Model& m, const Edition& e)
 {
     const bool english = m.unit.LangEng == 1 && e.FamilyEn[0] != nullptr;
+    const Edition& first = EditionOf(0);
     for (std::size_t i = 0; i < m.view.main.mnuU.size(); ++i) {
-        const char* caption = english ? e.FamilyEn[i] : e.FamilyRu[i];
-        if (caption != nullptr) m.view.main.mnuU[i].Caption = caption;
+        const char* own = english ? e.FamilyEn[i] : e.FamilyRu[i];
+        const char* caption = own != nullptr ? own : first.FamilyRu[i];
+        m.view.main.mnuU[i].Caption = caption != nullptr ? caption : "";
     }
-    m.view.main.mnuU[6].Visible = e.Family6Visible;
+    m.view.main.mnuU[6].Visible = OffersFamily(e, 6);
 }
 
 } // namespace

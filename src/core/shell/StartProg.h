@@ -7,7 +7,9 @@ namespace qo {
 
 // Refills the direction, service-side and view lists in the language (no
 // entry selected, the view list at its first entry), sets the edition's
-// family menu captions and visibility and its logo, applies its colours and
+// family menu captions (where the edition gives an entry none, the default
+// edition's, as the start applies that edition first; else none) and
+// visibility and its logo, applies its colours and
 // refills the size list with the edition's prefixed sizes (none selected).
 void StartProg(Model& m);
 

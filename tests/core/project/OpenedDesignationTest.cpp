@@ -21,6 +21,7 @@
 #include "shell/StartProg.h"
 #include "treatment/ElementNumbering.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/DataCh.h"
 #include "unit/Designation.h"
 #include "unit/Drawing.h"
 #include "unit/OpenedUnitName.h"
@@ -136,6 +137,20 @@ TEST_P(OpenedDesignation, ADesignationThatFitsItsFieldOpensAsSaved)
     EXPECT_NE(ComposedAgain(opened), saved); // the opened unit is not calculated
 }
 
+// The opened unit's calculation and charts start from the air side the same
+// unit, never saved, starts from once its results are cleared: naming the
+// opened unit moves no side.
+TEST_P(OpenedDesignation, TheOpenedUnitStartsFromTheSideOfTheUnitNeverSaved)
+{
+    Model unit = GetParam() ? test::TwoTierUnit("8000", "300") : test::WizardUnit("8000", "300", false);
+    RunAndSave(unit, "side");
+    Model never = unit;
+    DataCh(never, Invalidation::Recalculation);
+
+    const Model opened = OpenedInto(FreshStart(unit.view.settings), "side");
+    EXPECT_EQ(opened.circuits.CurSide, never.circuits.CurSide);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tiers, OpenedDesignation, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& tiers) { return tiers.param ? "TwoTiers" : "OneTier"; });
 
@@ -163,8 +178,7 @@ TEST_P(OpenedUncalculated, ShowsItsFamilysNameWhole)
     const UnitFamily loaded = Family(unit);
     unit.view.info.Text3.clear();
     Save(unit, "family");
-    const std::string family = unit.view.main.StatusBar1Panel[1];
-    const std::string name = family.substr(family.find_first_not_of(' '));
+    const std::string name = Unpadded(unit.view.main.StatusBar1Panel[1]);
 
     const Model opened = OpenedInto(FreshStart(settings), "family");
     EXPECT_EQ(Family(opened), loaded);

@@ -112,6 +112,8 @@ protected:
     void LoadFamily(int family, int ductShape = -1)
     {
         family_.unit.AppPath = QO_CATALOGUE_DIR;
+        // The second rectangular line in an edition that offers it.
+        family_.view.settings.Combo2 = family == 6 ? 4 : 0;
         StartProg(family_);
         if (ductShape >= 0) family_.view.settings.Combo1 = ductShape;
         ASSERT_EQ(mnuU_Click(family_, prompt_, family), LoadResult::Ok);

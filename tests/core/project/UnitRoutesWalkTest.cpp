@@ -367,6 +367,13 @@ std::vector<RouteUnit> UnderShape(int entry, int shape, int otherShape, int edit
     return units;
 }
 
+// The units under an edition of their own, the detours too.
+std::vector<RouteUnit> InEdition(std::vector<RouteUnit> units, int edition)
+{
+    for (RouteUnit& unit : units) unit.edition = unit.otherEdition = edition;
+    return units;
+}
+
 // The walk's cases: the units of each, and whether they are to reach the
 // problem state as well.
 struct RouteCase {
@@ -384,7 +391,8 @@ const RouteCase kCases[] = {
     {"MiniSupply", [] { return RepresentativeUnit(2); }, false},
     {"DuctLineBothShapes", [] { return RepresentativeUnit(3); }, true},
     {"RoofFan", [] { return RepresentativeUnit(4); }, false},
-    {"SecondRectangularLine", [] { return RepresentativeUnit(6); }, true},
+    // The second rectangular line in an edition that offers it.
+    {"SecondRectangularLine", [] { return InEdition(RepresentativeUnit(6), 4); }, true},
     {"RoundLine", [] { return RepresentativeUnit(7); }, true},
     {"Compact", [] { return RepresentativeUnit(kCompactEntry); }, true},
     // The family option list of a duct line follows the duct shape and the

@@ -403,7 +403,8 @@ TEST_F(OpenedUnit, ADuctLineOpensAsItsOwnShapeWhateverShapeTheSettingsHold)
     for (const Case c : {Case{7, 1, 0}, Case{7, 1, 2}, Case{3, 0, 1}, Case{3, 0, 2}, Case{6, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << "family " << c.family << " saved under " << c.savedShape << " opened under "
                                         << c.openedShape);
-        ASSERT_NO_FATAL_FAILURE(StartCalculated(c.family, c.savedShape));
+        // The second rectangular line in an edition that offers it.
+        ASSERT_NO_FATAL_FAILURE(StartCalculated(c.family, c.savedShape, QO_CATALOGUE_DIR, c.family == 6 ? 4 : 0));
         ASSERT_EQ(m.unit.UnitType, c.family);
         SavedVariant saved;
         ASSERT_NO_FATAL_FAILURE(
@@ -589,7 +590,8 @@ TEST_F(OpenedUnit, APickWritesThePickedVariantsDesignationToItsFile)
     };
     for (const Case c : {Case{3, 0}, Case{6, 0}, Case{7, 1}, Case{1, 2}, Case{2, 2}, Case{4, 2}}) {
         SCOPED_TRACE(testing::Message() << "family " << c.family);
-        ASSERT_NO_FATAL_FAILURE(StartCalculated(c.family, c.shape, program.folder.path()));
+        // The second rectangular line in an edition that offers it.
+        ASSERT_NO_FATAL_FAILURE(StartCalculated(c.family, c.shape, program.folder.path(), c.family == 6 ? 4 : 0));
         const std::string first = program.Read(program.DesignationFile());
         ASSERT_NE(first.find(Utf8ToCp1251(ShownDesignation(m))), std::string::npos) << first;
         ASSERT_GE(m.view.main.List2.List.size(), 2u);

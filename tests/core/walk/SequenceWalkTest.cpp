@@ -118,7 +118,7 @@ std::string InputsOf(const Model& m)
 // project file does not keep) and every result box.
 std::string RunShown(const Model& m)
 {
-    std::string text = "status \"" + m.view.main.Label4 + "\", designation \"" + test::walk::Unpadded(ShownDesignation(m)) + "\"";
+    std::string text = "status \"" + m.view.main.Label4 + "\", designation \"" + Unpadded(ShownDesignation(m)) + "\"";
     ForEachMainBox(m.view.main, [&](const std::string& name, const TextBoxState& box, MainBox kind) {
         if (kind == MainBox::Result && !box.Text.empty()) text += ", " + name + " " + box.Text;
     });

@@ -200,13 +200,6 @@ inline std::string DesignationNotItsOwn(const Model& m)
     return {};
 }
 
-// A name without the blanks around it, as a file's text field gives it back.
-inline std::string Unpadded(const std::string& name)
-{
-    const std::size_t first = name.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
-}
-
 // An opened unit is named whole: by the name it was saved with when the
 // file's field held it whole, else by its own designation (a sectional or
 // compact unit's composed again, another family's from its selection; a
