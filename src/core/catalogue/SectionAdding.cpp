@@ -50,7 +50,8 @@ struct TierResult {
 };
 
 // Adds the marked sections of a tier tree: a fan section replaces the tier's
-// fan in place when the tier has one, everything else is appended.
+// fan in place when the tier has one (its slots start from the design
+// values, as an appended section's do), everything else is appended.
 TierResult AddTier(Model& m, const CatalogueTree& tree, int fanPos, int tier)
 {
     TierResult r;
@@ -59,7 +60,7 @@ TierResult AddTier(Model& m, const CatalogueTree& tree, int fanPos, int tier)
         const int code = tree.Code(k);
         if (fanPos > 0 && IsFanGroupTag(tree.Node(k).tag)) {
             r.replacedNode = k;
-            m.sections.SecType[fanPos] = static_cast<std::uint8_t>(code);
+            PlaceSection(m, fanPos, code);
             continue;
         }
         if (!Append(m, code, tier)) {
@@ -189,10 +190,7 @@ bool AddMarkedSections(Model& m, Prompt& prompt, SectionCatalogue& s, CatalogueH
     if (!rebuilt) {
         const CatalogueTree& upper = s.trees[CatalogueTreeId::Upper];
         const TierResult up = AddTier(m, upper, fanUpper, 1);
-        if (up.replacedNode != 0) {
-            ReportFanReplaced(m, prompt, upper, up.replacedNode);
-            for (int j = 1; j <= 3; ++j) m.sections.ElmUser[fanUpper][j] = 0;
-        }
+        if (up.replacedNode != 0) ReportFanReplaced(m, prompt, upper, up.replacedNode);
         overflow = overflow || up.overflow;
         if (overflow) prompt.Show(kSectionLimit, PromptIcon::Exclamation);
     }

@@ -2,6 +2,7 @@
 
 #include "catalogue/SectionAdding.h"
 
+#include "unit/ElementValues.h"
 #include "unit/SelectionRange.h"
 
 namespace qo {
@@ -71,6 +72,7 @@ std::vector<std::uint8_t> WizardSectionCodes(const WizardChoices& c, bool combin
 
 void SetWizardSections(Model& m, const std::vector<std::uint8_t>& codes)
 {
+    StartWithNewElements(m);
     m.sections.NSec = 0;
     for (std::uint8_t code : codes) {
         if (m.sections.NSec >= kMaxSections) break;

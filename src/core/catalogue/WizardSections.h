@@ -28,7 +28,8 @@ std::vector<std::uint8_t> WizardSectionCodes(const WizardChoices& c, bool combin
 
 // Replaces the unit's section list by the codes, all on the lower tier, each
 // placed behind the one before it, and asks for a new layout; the selected
-// position stays within the list.
+// position stays within the list. The sections are all new: their elements
+// start from nothing (StartWithNewElements), whatever the unit before held.
 void SetWizardSections(Model& m, const std::vector<std::uint8_t>& codes);
 
 } // namespace qo

@@ -70,6 +70,9 @@ struct CoilResults {
     // air states it leaves with the elements (the mixed air, the humidifier's
     // states, the air after a heat recovery) are results until then.
     bool ChainWorked = false;
+    // The coils' rows are those the calculation of an opened project chose:
+    // a change forgets them as it forgets the rows the chain chose.
+    bool RowsOpened = false;
 
     bool operator==(const CoilResults&) const = default;
 };

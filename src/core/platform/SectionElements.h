@@ -62,6 +62,17 @@ constexpr const SectionElements* FindSectionElements(int code)
 inline constexpr const char* kHeaterCoilDesignation = "N1";
 inline constexpr std::initializer_list<const char*> kCoolerDesignations{"C1", "C2"};
 
+// The fans, whose free area is the unit's fan area: of the fan sections
+// (V1, V1B, V8) and of the sections that hold a fan (V1, V2).
+inline constexpr std::initializer_list<const char*> kFanDesignations{"V1", "V2", "V1B", "V8"};
+
+constexpr bool IsFanDesignation(std::string_view designation)
+{
+    for (const std::string_view fan : kFanDesignations)
+        if (designation == fan) return true;
+    return false;
+}
+
 constexpr bool IsCoolerDesignation(std::string_view designation)
 {
     for (const std::string_view cooler : kCoolerDesignations)

@@ -197,6 +197,8 @@ bool RestoreSectional(Model& m, Prompt& prompt, const ProjectData& d, std::strin
     // Opened, the unit is to be calculated: its fan sections have the
     // catalogue's length, as after any change that clears the results.
     if (Family(m) != UnitFamily::Compact) WorkOutSectionDrops(m);
+    // The coils hold the rows the saved calculation chose, until a change.
+    m.elements.RowsOpened = true;
     return ok;
 }
 

@@ -37,10 +37,10 @@ void ForgetChosenRows(Model& m)
 namespace {
 
 // Sectional units: the shown wheel's speed, throttling boxes, composition,
-// the coil rows when the element calculation chose them since the last
-// reset, and the velocities of the entered flows. False when a flow box is
-// not a number.
-bool ResetSectional(Model& m, bool chainWorked)
+// the coil rows when a calculation chose them (the element calculation
+// since the last reset, or the opened project's), and the velocities of the
+// entered flows. False when a flow box is not a number.
+bool ResetSectional(Model& m, bool rowsChosen)
 {
     MainWindowState& w = m.view.main;
     // The chart of the wheel the properties window shows starts from its
@@ -48,7 +48,7 @@ bool ResetSectional(Model& m, bool chainWorked)
     m.circuits.FanN[0] = static_cast<float>(m.circuits.FanNmax[m.circuits.CurSide]);
     for (TextBoxState& box : w.Text12) box.Text = "0";
     ElmtChart(m);
-    if (chainWorked) ForgetChosenRows(m);
+    if (rowsChosen) ForgetChosenRows(m);
     // The designation names no fan, motor or coil rows without a calculation.
     NameUst(m);
     for (int side = 0; side < 2; ++side) {
@@ -145,11 +145,11 @@ void DataCh(Model& m, Invalidation why)
     CatalogueFanSections(m);
     // Every result of the last run goes at once with what the windows show
     // of it.
-    const bool chainWorked = m.elements.ChainWorked;
+    const bool rowsChosen = m.elements.ChainWorked || m.elements.RowsOpened;
     ClearRunResults(m);
     switch (Family(m)) {
     case UnitFamily::Sectional:
-        if (!ResetSectional(m, chainWorked)) return;
+        if (!ResetSectional(m, rowsChosen)) return;
         break;
     case UnitFamily::Monoblock: case UnitFamily::MiniSupply: case UnitFamily::RectangularLine:
     case UnitFamily::RoofFan: case UnitFamily::SecondRectangularLine: case UnitFamily::RoundLine:

@@ -45,8 +45,9 @@ void DataCh(Model& m, Invalidation why);
 // the designation and the section drops read. This sets them to 0 again;
 // only a mixing element's entry, its recirculation share, is the user's and
 // stays. The invalidation does so once the calculation worked since the last
-// reset (an opened unit keeps the rows its file holds), the sectional run
-// always, as it chooses them again.
+// reset or a project was opened (an opened unit keeps the rows its file
+// holds until its first change), the sectional run always, as it chooses
+// them again.
 void ForgetChosenRows(Model& m);
 
 } // namespace qo

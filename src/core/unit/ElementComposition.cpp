@@ -58,7 +58,7 @@ float Fmin(Model& m, int size)
                     const float a = FreeArea(row);
                     if (i != m.sections.PosRec) minimum.Offer(a);
                     m.sections.ElmArea[i][j] = a;
-                    if (name == "V1" || name == "V2") m.sections.AreaFan = a;
+                    if (IsFanDesignation(name)) m.sections.AreaFan = a;
                 });
             }
         } else {

@@ -107,7 +107,10 @@ bool Accepts(const Model& m, const LayoutGroup& g, int i)
 
 // Places the sections of one group behind the positions already placed,
 // following the chain of neighbours from its anchor; `followed` follows a
-// section to its new position.
+// section to its new position. The chain goes on past a section spanning
+// both tiers that an earlier group placed (S3 and S4 between the upper
+// tier's sections), so that every section of the group is placed in the
+// order it stands, whichever was added first.
 void PlaceGroup(Model& m, const LayoutGroup& g, int& counter, std::uint8_t& followed)
 {
     const bool left = g.anchor == Anchor::Left;
@@ -116,11 +119,19 @@ void PlaceGroup(Model& m, const LayoutGroup& g, int& counter, std::uint8_t& foll
     if (left && g.shift == 1) chainEnd = m.sections.Pos45 != 0 ? m.sections.Pos45 : m.sections.PosRec;
     if (!left && g.shift == 0) chainEnd = m.sections.PosRec;
 
-    std::array<bool, 21> placed{};
+    const int placedEarlier = counter;
+    std::array<bool, 21> placed{}, passed{};
     for (bool took = true; took && (!left || m.sections.NSec >= 2);) {
         took = false;
         for (int i = 1; i <= m.sections.NSec; ++i) {
-            if (placed[i] || FindNeighbour(m, left ? 0 : 1, g.tier, i) != chainEnd || !Accepts(m, g, i)) continue;
+            if (placed[i] || passed[i] || FindNeighbour(m, left ? 0 : 1, g.tier, i) != chainEnd) continue;
+            if (!Accepts(m, g, i)) {
+                if (i > placedEarlier || m.sections.SecTier[i] != 2) continue;
+                passed[i] = true;
+                chainEnd = i;
+                took = true;
+                break;
+            }
             const int n = ++counter;
             m.sections.SecStream[i] = static_cast<std::uint8_t>(stream);
             placed[n] = true;

@@ -132,7 +132,10 @@ TEST_F(AddingFixture, FanSectionIsReplacedInPlace)
     EXPECT_EQ(m.sections.SecFrom, 255);
     EXPECT_EQ(m.sections.EndOpt[2][0], 0); // the silencer at the end takes no damper
     EXPECT_EQ(m.sections.EndOpt[3][0], 1); // but keeps its flexible insert
-    EXPECT_EQ(m.sections.ElmUser[2][1], 1); // lower-tier replacement keeps the user's edits
+    // The replacement is a new section: its slots start from the design
+    // values, as on the upper tier (the values of the section it replaced
+    // are not its own).
+    EXPECT_EQ(m.sections.ElmUser[2][1], 0);
     // The last position keeps its place: a replacement places nothing.
     EXPECT_FLOAT_EQ(m.sections.SecX1[3], 2000);
     EXPECT_FLOAT_EQ(m.sections.SecX2[3], 3000);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -16,17 +17,25 @@
 #include "core/channel/ChannelFixture.h"
 #include "core/project/ProjectSteps.h"
 #include "core/run/FamilyRuns.h"
+#include "core/run/SampleUnits.h"
 #include "core/support/CatalogueAdding.h"
+#include "core/support/FakeProjectWindows.h"
+#include "core/support/TempFolder.h"
 #include "inputs/MainInputs.h"
 #include "model/Model.h"
 #include "model/UnitFamily.h"
+#include "program/Editions.h"
+#include "project/ProjectSave.h"
 #include "settings/SettingsFile.h"
 #include "shell/EditionChange.h"
 #include "shell/FamilySwitch.h"
+#include "shell/NewProject.h"
+#include "shell/ProjectOpen.h"
 #include "shell/SettingsOperations.h"
 #include "shell/ShellWindows.h"
 #include "shell/StartProg.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/ElementValues.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {
@@ -127,6 +136,42 @@ void PutFirstAndDeleteAll(Model& m, int code)
     DeleteAll(m);
 }
 
+// Ctrl+S into a folder of its own, then Ctrl+O of the file saved.
+void SaveAndOpen(Model& m)
+{
+    test::TempFolder folder;
+    test::FakeProjectWindows windows;
+    ScriptedPrompt prompt;
+    windows.saveAs = folder.File("unit");
+    mnuSave_Click(m, prompt, windows);
+    windows.openPath = WithExtension(folder.File("unit"), CurrentEdition(m).FileExtension);
+    mnuOpen_Click(m, prompt, windows);
+    ASSERT_EQ(windows.openedShown, 1) << testing::PrintToString(prompt.texts());
+}
+
+void Run(Model& m) { test::RunAsTheUserDoes(m); }
+
+// New (its information window closed as it stands), the new-unit wizard's
+// OK for a filter, heater and cooler at size 12.
+struct WizardWindows : NewProjectWindows {
+    explicit WizardWindows(Model& model) : m(model) {}
+    void ShowProjectInfo() override {}
+    bool BuildNewUnit() override
+    {
+        ScriptedPrompt prompt;
+        test::ApplyWizardUnit(m, prompt, "10000", "300");
+        return true;
+    }
+    Model& m;
+};
+
+void Wizard(Model& m)
+{
+    ScriptedPrompt prompt; // "Да" to losing unsaved changes
+    WizardWindows windows(m);
+    ASSERT_TRUE(mnuNew_Click(m, prompt, windows));
+}
+
 void DuctElements(Model& m)
 {
     ScriptedPrompt prompt;
@@ -135,7 +180,7 @@ void DuctElements(Model& m)
 
 // What the window shows of the unit, by name, and what each section's
 // elements are called and hold.
-std::vector<test::ShownValue> ShownOfTheUnit(const Model& m)
+std::vector<test::ShownValue> ShownOfTheUnit(const Model& m, bool ran)
 {
     test::ShownList s;
     test::ListMainWindow(s, m);
@@ -145,9 +190,16 @@ std::vector<test::ShownValue> ShownOfTheUnit(const Model& m)
         const std::string at = "[" + std::to_string(i) + "]";
         s.Number("SecType" + at, m.sections.SecType[i]);
         s.Text("SecName" + at, m.sections.SecName[i]);
-        for (std::size_t j = 1; j <= m.sections.SecNElm[i] && j <= 3; ++j) s.Text("ElmName" + at + std::to_string(j), m.sections.ElmName[i][j]);
+        for (std::size_t j = 1; j <= m.sections.SecNElm[i] && j <= 3; ++j) {
+            const std::string slot = at + std::to_string(j);
+            s.Text("ElmName" + slot, m.sections.ElmName[i][j]);
+            // The element's design conditions and the rows the designation names.
+            const ElementValues e = TakeElement(m, m.sections.ElmNo[i][j]);
+            s.Numbers("Elm" + slot, std::array<double, 6>{e.T1, e.T2, e.Tw1, e.Tw2, static_cast<double>(e.RH1), static_cast<double>(e.Rows)});
+        }
         if (Traits(m).ductLine) s.Numbers("ElmOpt" + at, m.elements.ElmOpt[i]);
     }
+    if (ran) test::ListResultParts(s, m);
     return s.shown;
 }
 
@@ -253,6 +305,118 @@ const EditCase kCases[] = {
          m = StartedProgram(5);
          StartFamily(m, 3);
      }},
+    {"sectional: Save, Open, A1 added", [](Model& m) { StartAnd(m, 0, [](Model& u) { SaveAndOpen(u); Add(u, CatalogueTreeId::Lower, {1}); }); },
+     [](Model& m) { StartAnd(m, 0, [](Model& u) { Add(u, CatalogueTreeId::Lower, {1}); }); }},
+    {"sectional: Save, Open, A2 added", [](Model& m) { StartAnd(m, 0, [](Model& u) { SaveAndOpen(u); Add(u, CatalogueTreeId::Lower, {2}); }); },
+     [](Model& m) { StartAnd(m, 0, [](Model& u) { Add(u, CatalogueTreeId::Lower, {2}); }); }},
+    {"sectional: C1 run, Save, Open, the wizard's unit",
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Add(u, CatalogueTreeId::Lower, {10});
+             Run(u);
+             SaveAndOpen(u);
+             Wizard(u);
+         });
+     },
+     [](Model& m) { StartAnd(m, 0, Wizard); }},
+    {"sectional: the wizard's unit run, the wizard's unit again",
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Wizard(u);
+             Run(u);
+             Wizard(u);
+         });
+     },
+     [](Model& m) { StartAnd(m, 0, Wizard); }},
+    {"sectional: V1B added, then DOZ30", [](Model& m) { StartAnd(m, 0, [](Model& u) { Add(u, CatalogueTreeId::Lower, {14}); SelectSize(u, "30"); }); },
+     [](Model& m) { StartAnd(m, 0, [](Model& u) { SelectSize(u, "30"); Add(u, CatalogueTreeId::Lower, {14}); }); }},
+    {"sectional: V8 added, then DOZ30", [](Model& m) { StartAnd(m, 0, [](Model& u) { Add(u, CatalogueTreeId::Lower, {57}); SelectSize(u, "30"); }); },
+     [](Model& m) { StartAnd(m, 0, [](Model& u) { SelectSize(u, "30"); Add(u, CatalogueTreeId::Lower, {57}); }); }},
+    {"sectional: V1B added, run, Save, Open, DOZ12",
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Add(u, CatalogueTreeId::Lower, {14});
+             Run(u);
+             SaveAndOpen(u);
+             SelectSize(u, "12");
+         });
+     },
+     [](Model& m) { StartAnd(m, 0, [](Model& u) { SelectSize(u, "12"); Add(u, CatalogueTreeId::Lower, {14}); }); }},
+    {"two tiers: upper V1B over the lower fan, then DOZ20",
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             ASSERT_TRUE(test::AddFromCatalogue(u, {{CatalogueTreeId::Upper, test::CatalogueKey(3)}, {CatalogueTreeId::Upper, test::CatalogueKey(14)}}));
+             SelectSize(u, "20");
+         });
+     },
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             SelectSize(u, "20");
+             ASSERT_TRUE(test::AddFromCatalogue(u, {{CatalogueTreeId::Upper, test::CatalogueKey(3)}, {CatalogueTreeId::Upper, test::CatalogueKey(14)}}));
+         });
+     }},
+    {"sectional: S4, upper C1, lower SH1",
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Add(u, CatalogueTreeId::Both, {47});
+             Add(u, CatalogueTreeId::Upper, {10});
+             Add(u, CatalogueTreeId::Lower, {41});
+         });
+     },
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Add(u, CatalogueTreeId::Both, {47});
+             Add(u, CatalogueTreeId::Lower, {41});
+             Add(u, CatalogueTreeId::Upper, {10});
+         });
+     }},
+    {"sectional: S4, upper H1 and C1, lower F3 and SH1",
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Add(u, CatalogueTreeId::Both, {47});
+             Add(u, CatalogueTreeId::Upper, {15, 10});
+             Add(u, CatalogueTreeId::Lower, {3, 41});
+         });
+     },
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Add(u, CatalogueTreeId::Both, {47});
+             Add(u, CatalogueTreeId::Lower, {3, 41});
+             Add(u, CatalogueTreeId::Upper, {15, 10});
+         });
+     }},
+    {"sectional: C2 run, Save, Open, 12000 m3/h",
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Add(u, CatalogueTreeId::Lower, {11});
+             Run(u);
+             SaveAndOpen(u);
+             EnterAirFlow(u, 0, "12000");
+         });
+     },
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Add(u, CatalogueTreeId::Lower, {11});
+             SelectSize(u, "8");
+             EnterAirFlow(u, 0, "12000");
+         });
+     }},
+    {"sectional: FNC1 run, Save, Open, 12000 m3/h",
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Add(u, CatalogueTreeId::Lower, {32});
+             Run(u);
+             SaveAndOpen(u);
+             EnterAirFlow(u, 0, "12000");
+         });
+     },
+     [](Model& m) {
+         StartAnd(m, 0, [](Model& u) {
+             Add(u, CatalogueTreeId::Lower, {32});
+             SelectSize(u, "8");
+             EnterAirFlow(u, 0, "12000");
+         });
+     }},
 };
 
 class EditsAsComposed : public testing::TestWithParam<EditCase> {};
@@ -263,10 +427,10 @@ TEST_P(EditsAsComposed, TheEditedUnitShowsWhatTheUnitComposedDirectlyShows)
     GetParam().edited(edited);
     GetParam().composed(composed);
     if (testing::Test::HasFatalFailure()) return;
-    EXPECT_EQ(Differences(ShownOfTheUnit(edited), ShownOfTheUnit(composed)), "") << "before a run";
+    EXPECT_EQ(Differences(ShownOfTheUnit(edited, false), ShownOfTheUnit(composed, false)), "") << "before a run";
     test::RunAsTheUserDoes(edited);
     test::RunAsTheUserDoes(composed);
-    EXPECT_EQ(Differences(ShownOfTheUnit(edited), ShownOfTheUnit(composed)), "") << "after F5";
+    EXPECT_EQ(Differences(ShownOfTheUnit(edited, true), ShownOfTheUnit(composed, true)), "") << "after F5";
 }
 
 std::string CaseName(const testing::TestParamInfo<EditCase>& info)
