@@ -87,14 +87,14 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     setObjectName(QStringLiteral("frmQO"));
     // The client area is at least as large as its layout needs; a smaller
     // window scrolls to what it cannot show.
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("frmQO_Scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("frmQO_Scroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
     // The scroll area is no stop of Tab, which would seem to lose the focus
     // there; it still scrolls the control Tab reaches into view.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    for (QWidget* bar : {static_cast<QWidget*>(scroll->horizontalScrollBar()), static_cast<QWidget*>(scroll->verticalScrollBar())})
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* bar : {static_cast<QWidget*>(scroll_->horizontalScrollBar()), static_cast<QWidget*>(scroll_->verticalScrollBar())})
         KeepDesktopColours(bar);
     client_ = new QWidget;
     client_->setObjectName(QStringLiteral("frmQO_Client"));
@@ -107,8 +107,8 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     menus_ = BuildMainMenus(
         menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { FamilyMenu_Click(i); });
     BuildMainPanels(client_);
-    scroll->setWidget(client_);
-    setCentralWidget(BuildWindowBody(scroll));
+    scroll_->setWidget(client_);
+    setCentralWidget(BuildWindowBody(scroll_));
     Ctl<CanvasPicture>(QStringLiteral("Picture3"))
         ->SetPainter([this](Canvas& c) { PaintFanChartArea(c, m_.view.main); },
                      [this](const std::string& name) { return PastedPicture(name); });
@@ -482,8 +482,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn && client_->isAncestorOf(widget) &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
         const QRect stop(widget->mapTo(client_, QPoint(0, 0)), widget->size());
-        Ctl<QScrollArea>(QStringLiteral("frmQO_Scroll"))
-            ->ensureVisible(stop.center().x(), stop.center().y(), stop.width() / 2 + 1, stop.height() / 2 + 1);
+        scroll_->ensureVisible(stop.center().x(), stop.center().y(), stop.width() / 2 + 1, stop.height() / 2 + 1);
     }
     // A text box would keep a menu shortcut for its own editing keys (Ctrl+E,
     // Shift+Del): the menu command runs wherever the focus is.

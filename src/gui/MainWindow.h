@@ -29,6 +29,7 @@
 
 class QHelpEvent;
 class QKeyEvent;
+class QScrollArea;
 class QMouseEvent;
 class QShowEvent;
 class QToolBar;
@@ -186,6 +187,7 @@ private:
     Shell& shell_;
     Help& help_;
     std::string helpFile_;
+    QScrollArea* scroll_ = nullptr; // shows the client area, scrolled where the window is smaller
     QWidget* client_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     gui::BoxLeaveRule* boxes_ = nullptr; // the flow and pressure boxes
