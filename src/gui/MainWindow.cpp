@@ -303,7 +303,7 @@ void MainWindow::mnuRun_Click()
         ShowModel();
         auto* supply = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_0"));
         if (supply->rowCount() > 0) supply->setCurrentCell(0, 0); // the keys start on the first variant
-        supply->setFocus(Qt::OtherFocusReason);
+        KeysToVariantTable(*supply);
         return;
     }
     if (m_.view.main.List2.ListIndex < 0) return;
@@ -436,8 +436,26 @@ void MainWindow::ConnectVariantTables()
 void MainWindow::MSFlexGrid3_Pick(int side, int row)
 {
     if (showing_ || row < 0) return;
+    auto* picked = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_%1").arg(side));
+    const bool hadKeys = picked->hasFocus();
     PickVariantRow(m_, prompt_, side, row + 1);
     ShowModel();
+    // The supply's pick closes its table: its keys go on to the exhaust's
+    // table, not to whatever control follows it.
+    auto* other = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_%1").arg(1 - side));
+    if (hadKeys && !picked->isEnabled() && other->isVisible() && other->isEnabled()) KeysToVariantTable(*other);
+}
+
+void MainWindow::KeysToVariantTable(QTableWidget& table)
+{
+    table.setFocus(Qt::OtherFocusReason);
+    // The view moves from the panel's start only as far as the row the keys
+    // stand on needs: the inputs stay in view.
+    const QRect row = table.currentIndex().isValid() ? table.visualRect(table.currentIndex()) : table.viewport()->rect();
+    scroll_->horizontalScrollBar()->setValue(0);
+    scroll_->verticalScrollBar()->setValue(0);
+    const QRect keys(table.viewport()->mapTo(client_, row.topLeft()), row.size());
+    scroll_->ensureVisible(keys.center().x(), keys.center().y(), keys.width() / 2 + 1, keys.height() / 2 + 1);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
