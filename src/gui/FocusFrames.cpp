@@ -34,13 +34,15 @@ void DrawFocusFrame(const QStyleOption& option, QPainter& painter, const QWidget
 }
 
 // The current item of a table, list or tree: a solid frame two pixels wide,
-// black or white, whichever stands out from the item's back colour (the
-// selection's colour on a selected row).
+// black or white, whichever stands out from the item's back colour: the
+// selection's colour on a selected row, the cells' own colour on another
+// (the style names the window's colour there, which the edition may paint
+// dark behind light cells).
 void DrawItemFocusFrame(const QStyleOption& option, QPainter& painter)
 {
     const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(&option);
-    const QColor back = focus != nullptr && focus->backgroundColor.isValid() ? focus->backgroundColor
-                                                                             : option.palette.color(QPalette::Base);
+    const bool onSelection = (option.state & QStyle::State_Selected) && focus != nullptr && focus->backgroundColor.isValid();
+    const QColor back = onSelection ? focus->backgroundColor : option.palette.color(QPalette::Base);
     painter.save();
     const Colour surface{static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()), static_cast<std::uint8_t>(back.blue())};
     painter.setPen(QPen(ToQColor(TextOn(surface)), 2));

@@ -452,6 +452,17 @@ QWidget* BuildWindowBody(QWidget* scrolledArea)
         auto* text = new QLabel(bar);
         text->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(panel));
         bar->addWidget(text, panel == kStatusPanels ? 1 : 0);
+        if (panel > 1) continue;
+        // Beside the designation, the status line's text (the run's outcome),
+        // in view however the client area scrolls; a window too narrow for
+        // it cuts it rather than growing.
+        auto* outcome = new QLabel(bar);
+        outcome->setObjectName(QStringLiteral("StatusBar1_Outcome"));
+        QFont bold = outcome->font();
+        bold.setBold(true);
+        outcome->setFont(bold);
+        outcome->setMinimumWidth(1);
+        bar->addWidget(outcome);
     }
     column->addWidget(bar);
     return body;

@@ -23,8 +23,9 @@ inline constexpr int kLeastTableWidth = 422;
 void BuildMainPanels(QWidget* client);
 
 // The window's body: `scrolledArea`, which shows the client area, above the
-// progress bar and the status bar (the run's outcome and the designation),
-// which stand at the window's foot in view however the client area scrolls.
+// progress bar and the status bar (the designation and, beside it, the
+// status line's text, the run's outcome), which stand at the window's foot
+// in view however the client area scrolls.
 QWidget* BuildWindowBody(QWidget* scrolledArea);
 
 // Lays the upper panel Frame1 out for what it shows: the input column, with

@@ -87,14 +87,14 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     setObjectName(QStringLiteral("frmQO"));
     // The client area is at least as large as its layout needs; a smaller
     // window scrolls to what it cannot show.
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("frmQO_Scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("frmQO_Scroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
     // The scroll area is no stop of Tab, which would seem to lose the focus
     // there; it still scrolls the control Tab reaches into view.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    for (QWidget* bar : {static_cast<QWidget*>(scroll->horizontalScrollBar()), static_cast<QWidget*>(scroll->verticalScrollBar())})
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* bar : {static_cast<QWidget*>(scroll_->horizontalScrollBar()), static_cast<QWidget*>(scroll_->verticalScrollBar())})
         KeepDesktopColours(bar);
     client_ = new QWidget;
     client_->setObjectName(QStringLiteral("frmQO_Client"));
@@ -107,8 +107,8 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidg
     menus_ = BuildMainMenus(
         menuBar(), toolbar_, [this](const std::string& c) { RunCommand(c); }, [this](int i) { FamilyMenu_Click(i); });
     BuildMainPanels(client_);
-    scroll->setWidget(client_);
-    setCentralWidget(BuildWindowBody(scroll));
+    scroll_->setWidget(client_);
+    setCentralWidget(BuildWindowBody(scroll_));
     Ctl<CanvasPicture>(QStringLiteral("Picture3"))
         ->SetPainter([this](Canvas& c) { PaintFanChartArea(c, m_.view.main); },
                      [this](const std::string& name) { return PastedPicture(name); });
@@ -303,7 +303,7 @@ void MainWindow::mnuRun_Click()
         ShowModel();
         auto* supply = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_0"));
         if (supply->rowCount() > 0) supply->setCurrentCell(0, 0); // the keys start on the first variant
-        supply->setFocus(Qt::OtherFocusReason);
+        KeysToVariantTable(*supply);
         return;
     }
     if (m_.view.main.List2.ListIndex < 0) return;
@@ -436,8 +436,26 @@ void MainWindow::ConnectVariantTables()
 void MainWindow::MSFlexGrid3_Pick(int side, int row)
 {
     if (showing_ || row < 0) return;
+    auto* picked = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_%1").arg(side));
+    const bool hadKeys = picked->hasFocus();
     PickVariantRow(m_, prompt_, side, row + 1);
     ShowModel();
+    // The supply's pick closes its table: its keys go on to the exhaust's
+    // table, not to whatever control follows it.
+    auto* other = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_%1").arg(1 - side));
+    if (hadKeys && !picked->isEnabled() && other->isVisible() && other->isEnabled()) KeysToVariantTable(*other);
+}
+
+void MainWindow::KeysToVariantTable(QTableWidget& table)
+{
+    table.setFocus(Qt::OtherFocusReason);
+    // The view moves from the panel's start only as far as the row the keys
+    // stand on needs: the inputs stay in view.
+    const QRect row = table.currentIndex().isValid() ? table.visualRect(table.currentIndex()) : table.viewport()->rect();
+    scroll_->horizontalScrollBar()->setValue(0);
+    scroll_->verticalScrollBar()->setValue(0);
+    const QRect keys(table.viewport()->mapTo(client_, row.topLeft()), row.size());
+    scroll_->ensureVisible(keys.center().x(), keys.center().y(), keys.width() / 2 + 1, keys.height() / 2 + 1);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -482,8 +500,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn && client_->isAncestorOf(widget) &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
         const QRect stop(widget->mapTo(client_, QPoint(0, 0)), widget->size());
-        Ctl<QScrollArea>(QStringLiteral("frmQO_Scroll"))
-            ->ensureVisible(stop.center().x(), stop.center().y(), stop.width() / 2 + 1, stop.height() / 2 + 1);
+        scroll_->ensureVisible(stop.center().x(), stop.center().y(), stop.width() / 2 + 1, stop.height() / 2 + 1);
     }
     // A text box would keep a menu shortcut for its own editing keys (Ctrl+E,
     // Shift+Del): the menu command runs wherever the focus is.

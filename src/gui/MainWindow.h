@@ -29,6 +29,8 @@
 
 class QHelpEvent;
 class QKeyEvent;
+class QScrollArea;
+class QTableWidget;
 class QMouseEvent;
 class QShowEvent;
 class QToolBar;
@@ -147,6 +149,9 @@ private:
     void ConnectSideBoxes(int side);
     void ConnectVariantTables(); // a click or key in a compact unit's variant table chooses its row
     void MSFlexGrid3_Pick(int side, int row);
+    // The keys to a variant table on its current row, scrolled into view
+    // from the panel's start, so that a run leaves the inputs in view.
+    void KeysToVariantTable(QTableWidget& table);
     void ShowHelp();
     void RepaintAskedDrawings(); // repaints the surfaces whose redraw number changed
     void mnuAdd_Click();
@@ -186,6 +191,7 @@ private:
     Shell& shell_;
     Help& help_;
     std::string helpFile_;
+    QScrollArea* scroll_ = nullptr; // shows the client area, scrolled where the window is smaller
     QWidget* client_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     gui::BoxLeaveRule* boxes_ = nullptr; // the flow and pressure boxes

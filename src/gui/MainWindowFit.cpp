@@ -77,18 +77,17 @@ void MainWindow::FitToEveryUnit()
     // mapped; the window is fitted once it is on the screen.
     fitWaits_ = windowHandle() == nullptr || !windowHandle()->isExposed();
     if (fitWaits_) return;
-    const auto* scroll = Ctl<QScrollArea>(QStringLiteral("frmQO_Scroll"));
     if (screen() == nullptr) return;
     const QMargins margins = FrameMargins(*this);
     // A direction the screen cannot show whole scrolls: its scroll bar takes
     // room across it.
     QSize least = LeastClientOfEveryUnit();
     const QSize room = screen()->availableGeometry().size() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()) -
-                       (size() - scroll->maximumViewportSize());
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+                       (size() - scroll_->maximumViewportSize());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
     if (least.height() > room.height()) least.rwidth() += bar;
     if (least.width() > room.width()) least.rheight() += bar;
-    const QSize missing = least - scroll->maximumViewportSize();
+    const QSize missing = least - scroll_->maximumViewportSize();
     GiveGeometry(gui::OpeningGeometry(geometry(), missing, margins, screen()->availableGeometry()), margins);
 }
 

@@ -85,6 +85,10 @@ void MainWindow::ShowModel()
     auto* status = Ctl<QLabel>(QStringLiteral("Label4"));
     status->setText(Q(m_.view.main.Label4));
     SetForeground(status, LegibleOn(ToQColor(m_.view.main.Label4Color), FrameQColor(m_.view.main.FrameColour)));
+    // The status bar repeats it beside the designation, legible on the bar.
+    auto* outcome = Ctl<QLabel>(QStringLiteral("StatusBar1_Outcome"));
+    outcome->setText(status->text());
+    SetForeground(outcome, LegibleOn(ToQColor(m_.view.main.Label4Color), outcome->parentWidget()->palette().color(QPalette::Window)));
 
     menus_.items.at("mnuSave")->setEnabled(m_.view.main.mnuSaveEnabled.Offered());
     menus_.items.at("mnuRun")->setEnabled(m_.view.main.mnuRunEnabled);

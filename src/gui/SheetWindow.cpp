@@ -237,12 +237,17 @@ void SheetWindow::Build()
         PaintDialog(this, m_.view.main.FrameColour);
     } else {
         PaintDialog(this, Rgb{0, 0, 128});
-        // A disabled button fades its caption as the desktop's buttons do.
-        const QString faded = ToQColor(DisabledTextOn(Colour{0x80, 0x80, 0xff})).name();
-        for (QPushButton* button : findChildren<QPushButton*>())
-            button->setStyleSheet(QStringLiteral("QPushButton { background: #8080ff; color: black; } "
-                                                 "QPushButton:disabled { color: %1; }")
-                                      .arg(faded));
+        // The enabled buttons take a light blue face with black captions; a
+        // disabled one keeps the desktop's disabled face and caption, as the
+        // disabled buttons of every other window do.
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            QPalette palette = button->palette();
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                palette.setColor(group, QPalette::Button, QColor(0x80, 0x80, 0xff));
+                palette.setColor(group, QPalette::ButtonText, Qt::black);
+            }
+            button->setPalette(palette);
+        }
     }
 }
 

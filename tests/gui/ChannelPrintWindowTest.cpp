@@ -9,11 +9,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 #include <gtest/gtest.h>
 
 #include "ChannelPrinting.h"
 #include "FrameColour.h"
+#include "SheetWindow.h"
+#include "core/sheets/SheetUnits.h"
 #include "sheets/ChannelSheetWindows.h"
 
 namespace qo {
@@ -81,6 +84,43 @@ TEST_F(ChannelPrintWindowTest, TheCheckBoxShowsTheFocusItOpensWith)
             for (int x = 0; x < focused.width(); ++x)
                 if (ContrastRatio(QColor(focused.pixel(x, y)), QColor(left.pixel(x, y))) >= 3.0) ++marked;
         EXPECT_GE(marked, 8);
+    }
+}
+
+// A button's face beside its caption: halfway down, a sixth of its width in.
+QColor Face(QWidget& button)
+{
+    const QImage shown = button.grab().toImage();
+    return QColor(shown.pixel(shown.width() / 6, shown.height() / 2));
+}
+
+// A disabled button looks alike in every print window: the sheets' disabled
+// "−" takes the face the duct sheet's disabled "−" has; on the one-page
+// sheet, whose enabled buttons have a face of their own, it no longer looks
+// as its enabled neighbour "+" does.
+TEST_F(ChannelPrintWindowTest, ADisabledButtonHasTheFaceOfEveryDisabledButton)
+{
+    gui::ChannelPrintWindow duct(m, prompt, printing.Printer(), rasch, acoustic, {});
+    duct.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&duct));
+    auto* ductOut = duct.findChild<QPushButton*>(QStringLiteral("Command6"));
+    ASSERT_FALSE(ductOut->isEnabled());
+    const QColor disabledFace = Face(*ductOut);
+    for (const SheetKind kind : {SheetKind::OnePage, SheetKind::TwoPage}) {
+        Model unit = test::SheetUnit();
+        SheetWindow sheet(unit, prompt, kind);
+        SCOPED_TRACE(sheet.objectName().toStdString());
+        sheet.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+        auto* zoomIn = sheet.findChild<QPushButton*>(QStringLiteral("ZoomIn"));
+        auto* zoomOut = sheet.findChild<QPushButton*>(QStringLiteral("ZoomOut"));
+        ASSERT_TRUE(zoomIn->isEnabled());
+        ASSERT_FALSE(zoomOut->isEnabled());
+        EXPECT_LT(ContrastRatio(Face(*zoomOut), disabledFace), 1.1)
+            << Face(*zoomOut).name().toStdString() << " for " << disabledFace.name().toStdString() << ": a disabled face of its own";
+        if (kind == SheetKind::OnePage) {
+            EXPECT_GE(ContrastRatio(Face(*zoomIn), Face(*zoomOut)), 1.5) << "the disabled button looks as the enabled one";
+        }
     }
 }
 

@@ -94,6 +94,34 @@ TEST_P(SelectionContrast, TheCurrentRowsFrameStandsOutFromTheSelection)
     EXPECT_GE(framed, 3.0);
 }
 
+// The current row of the section table without a selection (the selection
+// cleared with the keys on a row): the frame round the current cell against
+// the cell's own light surface, which the selection does not cover.
+TEST_P(SelectionContrast, TheCurrentRowsFrameStandsOutFromAnUnselectedRow)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
+    ASSERT_GE(table->rowCount(), 2);
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentCell(1, 1);
+    table->selectionModel()->clearSelection();
+    QApplication::processEvents();
+    ASSERT_TRUE(table->currentIndex().isValid());
+    ASSERT_FALSE(table->selectionModel()->isSelected(table->currentIndex()));
+    const QRect cell = table->visualRect(table->currentIndex());
+    const QImage shown = table->viewport()->grab().toImage();
+    // The cell's surface where no text or frame lies: beside its right edge, inside.
+    const QColor surface(shown.pixel(cell.right() - 4, cell.top() + 4));
+    ASSERT_GE(surface.lightness(), 200) << "an unselected row lies on a light surface: " << surface.name().toStdString();
+    double framed = 0;
+    for (const int x : {cell.left() + 1, cell.left() + 2})
+        framed = std::max(framed, ContrastRatio(QColor(shown.pixel(x, cell.center().y())), surface));
+    EXPECT_GE(framed, 3.0) << "the frame in " << QColor(shown.pixel(cell.left() + 1, cell.center().y())).name().toStdString() << " on "
+                           << surface.name().toStdString();
+}
+
 // The upper panel's captions on the edition's colour, which the panel
 // takes from the window through the scroll area it stands in.
 TEST_P(SelectionContrast, ThePanelsCaptionsReadOnTheEditionsColour)
