@@ -95,7 +95,10 @@ public:
         const float area = s.ElmArea[sec_][1];
         V_ = area == 0 ? 0.0f : VelLF(L_, area);
         ElmtDefaults(m_, prompt_);
+        // The element is worked out anew: no failure of an earlier
+        // calculation, at another flow, stays with it.
         m_.sections.SecFlagK[sec_] = 0;
+        //el_.CoilFlg[e_] = 0;
         el_.ChainWorked = true;
         try {
             Calculate();

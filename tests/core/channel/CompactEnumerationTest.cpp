@@ -51,6 +51,16 @@ struct Fixture {
     const GridContents& Table() const { return m.sections.Tables.MSFlexGrid3[0]; }
 };
 
+// The throttling a listed fixture fan at motor speed leaves for the flow L
+// its search accepted: its pressure there above the 100 Pa entered, the
+// one-section unit having no loss.
+int ExcessAt(float L)
+{
+    const double r = 2950.0 / 2800;
+    const double Pf = (300 - 5e-5 * (L * r) * (L * r)) / (r * r);
+    return static_cast<int>(std::lround(Pf - 100));
+}
+
 TEST(CompactEnumeration, MoreVariantsThanTheOldSlotsAreAllListed)
 {
     Fixture f(57, 24, 32);
@@ -69,8 +79,10 @@ TEST(CompactEnumeration, MotorSpeedTakesTheFirstFlowStepInsideTheWindow)
     VariantsJXO(f.m, f.prompt);
     ASSERT_EQ(f.Table().Rows(), 2);
     EXPECT_EQ(f.Table().At(1, 0), "JXO 60-30 V1.KR1(N)");
-    // The window reaches down to 1000 * (1 - 40 %) = 600 m3/h: the first step accepted.
-    EXPECT_EQ(f.m.circuits.AirFlow[0], 600);
+    // The window reaches down to 1000 * (1 - 40 %) = 600 m3/h: the first
+    // step accepted. The side's working flow stands as the search found it.
+    EXPECT_EQ(f.m.circuits.ThrP[0], ExcessAt(600));
+    EXPECT_EQ(f.m.circuits.AirFlow[0], 0);
     EXPECT_EQ(f.m.series.CatInt3[0][1], 0);
     EXPECT_LE(f.m.circuits.ThrP[0], 400);
 }
@@ -113,7 +125,8 @@ TEST(CompactEnumeration, AFanAtMotorSpeedIsListedOnlyWhereItsChartRunsInsideTheB
         }
         ASSERT_EQ(f.Table().Rows(), 2);
         EXPECT_EQ(f.Table().At(1, 0), "JXO 60-30 V1.KR1(N)");
-        EXPECT_EQ(f.m.circuits.AirFlow[0], c.searched);
+        EXPECT_EQ(f.m.circuits.ThrP[0], ExcessAt(c.searched));
+        EXPECT_EQ(f.m.circuits.AirFlow[0], 0);
         FanDrawJXO(f.m, 1);
         EXPECT_GE(f.m.series.DutyL, 1000 * (1 - std::stof(c.below) / 100));
         EXPECT_LE(f.m.series.DutyL, 1000 * (1 + std::stof(c.above) / 100));
