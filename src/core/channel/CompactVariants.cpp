@@ -128,6 +128,7 @@ private:
         throttling_ = settings.PermittedThrottlingCompactUnits().value;
         low_ = Lin_ * (1 - below_ / 100);
         high_ = Lin_ * (1 + above_ / 100);
+        for (float L = std::max(0.0f, 5 * std::ceil(low_ / 5)); L <= high_; L += 5) grid_.push_back(L);
         const float v = m_.run.NetK * Lin_;
         k_ = m_.circuits.FreeP[side_] / (v * v);
         rho20_ = RoAir(20);
@@ -179,7 +180,6 @@ private:
         // What the candidate works out is its own: the elements, drops and
         // flows stand again as they stood once it is weighed.
         const CompactTrial trial(m_);
-        if (!unsuitable) ElementsAt(working_);
         m_.unit.ChanSize = size;
         // Rows with a speed or a curve the divisions cannot use are no variants.
         if (unsuitable || Data(f)[2] <= 0 || Data(f)[6] <= 0) return;
@@ -215,6 +215,46 @@ private:
         return losses_[key] = Loss();
     }
 
+    // The unit's loss at each flow of the band's grid (grid_) for the
+    // candidate's unit size, as LossAt takes it, worked out once per size.
+    // The drops read a few element values (CompactDropInputs), and those the
+    // elements take only grow with the flow (a water heater's rows, an
+    // electric heater's stage): where they agree at two flows they agree
+    // between them. So the elements are worked out at the grid's ends and,
+    // halving the span, only where they differ.
+    const std::vector<float>& BandLosses()
+    {
+        std::vector<float>& losses = bandLosses_[cat_.VariantSize];
+        if (!losses.empty() || grid_.empty()) return losses;
+        std::map<std::size_t, ElementData> worked; // by grid index
+        const auto workedAt = [&](std::size_t i) -> const ElementData& {
+            if (const auto known = worked.find(i); known != worked.end()) return known->second;
+            ElementsAt(grid_[i]);
+            return worked.emplace(i, m_.elements).first->second;
+        };
+        std::vector<std::size_t> source(grid_.size()); // the grid index whose elements hold at each flow
+        std::vector<std::pair<std::size_t, std::size_t>> spans{{0, grid_.size() - 1}};
+        while (!spans.empty()) {
+            const auto [a, b] = spans.back();
+            spans.pop_back();
+            const bool agree = CompactDropInputs(m_.sections, workedAt(a)) == CompactDropInputs(m_.sections, workedAt(b));
+            if (agree || b - a <= 1) {
+                for (std::size_t i = a; i <= b; ++i) source[i] = agree || i == a ? a : b;
+                continue;
+            }
+            const std::size_t middle = (a + b) / 2;
+            spans.push_back({a, middle});
+            spans.push_back({middle, b});
+        }
+        for (std::size_t i = 0; i < grid_.size(); ++i) {
+            m_.elements = worked.at(source[i]);
+            Flow() = grid_[i];
+            if (m_.sections.NSec > 1 || fanCode_ == 1) dPElementsJXO(m_, -1);
+            losses.push_back(Loss());
+        }
+        return losses;
+    }
+
     float SystemPressure(float L) const
     {
         const float q = rho20_ * L;
@@ -240,10 +280,13 @@ private:
         d.speed = static_cast<float>(CLng(Data(f)[6]));
         d.ratio = Data(f)[2] / Data(f)[6];
         const float lmax = Data(f)[0];
-        for (float L = std::max(0.0f, 5 * std::ceil(low_ / 5)); L <= lmax && L <= high_; L += 5) {
+        for (std::size_t i = 0; i < grid_.size() && grid_[i] <= lmax; ++i) {
+            const float L = grid_[i];
             float Pf = static_cast<float>(Pressure(f, L * d.ratio) / (d.ratio * d.ratio));
             if (fanCode_ == 57) Pf -= PdinSize(cat_, L / 3600, cat_.VariantSize);
-            const float loss = LossAt(L);
+            // A fan short of the system without any loss is short with it.
+            if (Pf < SystemPressure(L)) continue;
+            const float loss = BandLosses()[i];
             const float Ps = SystemPressure(L) + loss;
             const float Preq = SystemPressure(high_) + loss + throttling_;
             if (Ps <= Pf && Pf <= Preq) {
@@ -335,6 +378,8 @@ private:
         grid.SetRows(static_cast<int>(rows_.size()) + 1);
         auto& fans = cat_.StreamFans[side_];
         const int edition = CurrentEdition(m_).Index;
+        // The wheel sound tables, read once for every row (a channel fan reads its own).
+        const WheelSoundTables sound = rows_.empty() || fanCode_ == 57 ? WheelSoundTables{} : ReadWheelSoundTables(m_);
         for (std::size_t r = 0; r < rows_.size(); ++r) {
             const CompactVariant& v = rows_[r];
             const int row = static_cast<int>(r) + 1;
@@ -348,7 +393,7 @@ private:
             m_.circuits.FanN[side_] = nReg != 0 ? static_cast<float>(nReg) : Data(v.fan)[6];
             m_.unit.FanNo = v.fan;
             m_.circuits.FanRes3[side_] = v.pressure;
-            AcousticLw(m_, "", m_.circuits.FanN[side_]);
+            AcousticLw(m_, "", m_.circuits.FanN[side_], sound);
             // A fan without sound data has no level to list.
             grid.At(row, 2) = m_.circuits.SoundKnown[side_] ? SingleText(m_.circuits.SndOut[side_][0]) : std::string();
         }
@@ -363,6 +408,8 @@ private:
     int fanCode_ = 0, first_ = 1, last_ = 0;
     std::vector<CompactVariant> rows_;
     std::map<std::pair<std::uint8_t, float>, float> losses_; // LossAt by unit size and flow
+    std::vector<float> grid_;                                 // the band's flows a multiple of 5 m3/h
+    std::map<std::uint8_t, std::vector<float>> bandLosses_;   // BandLosses by unit size
 };
 
 } // namespace

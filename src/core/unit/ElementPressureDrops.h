@@ -3,6 +3,7 @@
 // of an insulated compact unit.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/Model.h"
 
@@ -42,5 +43,11 @@ DuctLineDrops dPElementsKan(Model& m);
 // series does not have); an electric heater without a stage counts the
 // largest drop of its size's heaters (unit/ElectricHeaterDrops.h).
 void dPElementsJXO(Model& m, float v);
+
+// The element values the compact drops above read, section by section (a
+// filter's pollution, a water heater's rows, an electric heater's stage),
+// from the elements `el`: elements that agree in them give equal drops at
+// every flow.
+std::vector<float> CompactDropInputs(const SectionList& s, const ElementData& el);
 
 } // namespace qo
