@@ -16,6 +16,7 @@
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "numbers/Polynomial.h"
+#include "platform/CatalogueBounds.h"
 #include "platform/SeriesColumns.h"
 #include "program/Editions.h"
 #include "program/MsgWork.h"
@@ -128,7 +129,6 @@ private:
         throttling_ = settings.PermittedThrottlingCompactUnits().value;
         low_ = Lin_ * (1 - below_ / 100);
         high_ = Lin_ * (1 + above_ / 100);
-        for (float L = std::max(0.0f, 5 * std::ceil(low_ / 5)); L <= high_; L += 5) grid_.push_back(L);
         const float v = m_.run.NetK * Lin_;
         k_ = m_.circuits.FreeP[side_] / (v * v);
         rho20_ = RoAir(20);
@@ -148,6 +148,12 @@ private:
         last_ = std::min<int>(EfficiencyCurve(fanCode_) ? compact_fan_column::kEfficiencyFans : SeriesCatalogue::kRows, cat_.CatRows);
         w.ProgressBar1 = {first_, std::max(first_, last_), first_};
         cat_.StreamFans[side_].clear();
+        // The band's flows a multiple of 5 m3/h, up to the largest flow a
+        // fan of the series reaches.
+        float reach = 0;
+        for (int f = first_; f <= last_; ++f) reach = std::max(reach, Data(f)[0]);
+        const float top = std::min({high_, reach, static_cast<float>(kLongestMarch)});
+        for (float L = std::max(0.0f, 5 * std::ceil(low_ / 5)); L <= top; L += 5) grid_.push_back(L);
     }
 
     bool Screened(float v) const
@@ -408,7 +414,7 @@ private:
     int fanCode_ = 0, first_ = 1, last_ = 0;
     std::vector<CompactVariant> rows_;
     std::map<std::pair<std::uint8_t, float>, float> losses_; // LossAt by unit size and flow
-    std::vector<float> grid_;                                 // the band's flows a multiple of 5 m3/h
+    std::vector<float> grid_;                                 // the band's flows (Prepare)
     std::map<std::uint8_t, std::vector<float>> bandLosses_;   // BandLosses by unit size
 };
 
