@@ -134,6 +134,26 @@ TEST(CompactEnumeration, AFanAtMotorSpeedIsListedOnlyWhereItsChartRunsInsideTheB
     }
 }
 
+// The fixture's fan at motor speed with its curve ending at 1040 m3/h, in a
+// band up to 1100: its search accepts 995 m3/h, yet its chart keeps more
+// surplus than the 100 Pa allowed up to the curve's end (about 107 Pa at
+// 1040 m3/h against 100 (L/1000)^2): the fan never meets the system within
+// the allowed throttling and is not listed, though its curve ends inside
+// the band.
+TEST(CompactEnumeration, AFanWhoseCurveEndsBeforeItsSurplusIsTakenIsNotListed)
+{
+    Fixture f(13, 1, 1, 2950, 0, 1);
+    SettingsStore& settings = f.m.view.settings;
+    settings.Text20 = "5";
+    settings.Text19 = "10";
+    settings.Text18 = "100";
+    f.m.series.CatData[1][0] = 1040;
+    VariantsJXO(f.m, f.prompt);
+    EXPECT_EQ(f.Table().Rows(), 1);
+    EXPECT_EQ(f.m.view.main.Label4, "Нет вариантов");
+    EXPECT_EQ(f.m.run.CalcOk(), 0);
+}
+
 TEST(CompactEnumeration, RegulatedSpeedStaysBelow3300Rpm)
 {
     Fixture f(13, 1, 1, 4000, 1, 0);
