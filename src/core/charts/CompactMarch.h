@@ -38,7 +38,6 @@ public:
     // entered free pressure and the unit's elements as they stand.
     CompactMarch(Model& m, int row, std::int16_t runningSpeed);
 
-    float Ratio() const { return q_; }
     // The last flow at the reference speed the march reaches.
     float Last() const { return Lmax_ * q_; }
     // The number of the last whole step, -1 for none.
