@@ -173,6 +173,33 @@ TEST(CompactBand, ARegulatedFanRunsAtTheEnteredFlowWhereItMeetsTheSystem)
     EXPECT_LE(m.view.props.CompactChart[0].dutyPressure, asked + 5.5);
 }
 
+// The default unit with an electric heater E1 added as the user adds it:
+// at the working flow the choice first takes (the entered flow with the duct
+// lines' deviation) the heater takes a larger stage than at the entered
+// flow, whose drop kept the regulated fan from meeting the system there. Its
+// stage decided again at the flow the fan runs at, the fan runs at the
+// entered flow.
+TEST(CompactBand, ARegulatedFanRunsAtTheEnteredFlowWithTheHeaterStageOfThatFlow)
+{
+    RangeWalk walk = Walk(false, kShipped);
+    bool added = false;
+    for (const test::CatalogueEntry& entry : test::OfferedSections(walk.Unit(), CatalogueTreeId::Lower))
+        if (!added && entry.text.rfind("E1", 0) == 0) added = test::AddAsTheUserDoes(walk.Composed(), entry.tree, entry.key);
+    ASSERT_TRUE(added);
+    int regulated = 0;
+    for (const int flow : {440, 450, 460}) {
+        for (const int pressure : {150, 200, 300, 550}) {
+            SCOPED_TRACE(std::to_string(flow) + " m3/h at " + std::to_string(pressure) + " Pa");
+            Model after;
+            const test::PointRun run = walk.Run({flow, pressure}, &after);
+            ASSERT_EQ(run.end, PointEnd::Success) << run.why;
+            regulated += after.sections.Tables.MSFlexGrid3[0].At(1, 0).find("(R)") != std::string::npos;
+            EveryRowRunsInsideTheBand(after, 0);
+        }
+    }
+    EXPECT_GT(regulated, 0);
+}
+
 // Units of other fan sections (F3, N1 and the fan section), where the fan
 // once ran outside the band because its heater's rows, decided at the flow
 // it runs at, changed the unit's drops after the variant was listed: every
