@@ -49,15 +49,14 @@ int BandColumn(int band125, int k) { return band125 + k - 3; }
 // Step 3: the abscissa of the fan's speed band in "Acoustics" (0 when no band
 // matches). A compact unit's fan is found by its catalogue key, whose row
 // also gives the fan code the spectra are filed under.
-double SpeedBandAbscissa(Database& db, const Model& m, std::string& key, float x)
+double SpeedBandAbscissa(Recordset* bands, const Model& m, std::string& key, float x)
 {
     const bool compact = Family(m) != UnitFamily::Sectional;
     const int compactKey = SeriesFanKey(m, 1);
     const std::optional<double> code = compact ? std::nullopt : FanCode(key);
     double y = 0;
-    auto bands = db.OpenRecordset("Acoustics");
     ScanFirst(
-        bands.get(), speed_band_column::kRowCounter,
+        bands, speed_band_column::kRowCounter,
         [&](const Recordset& r) {
             const bool fan = compact ? NumberKeyMatches(r.Field(speed_band_column::kCompactFan), compactKey)
                                      : code && NumberKeyMatches(r.Field(speed_band_column::kCode), *code);
@@ -72,10 +71,8 @@ double SpeedBandAbscissa(Database& db, const Model& m, std::string& key, float x
 
 // Step 4: the outlet spectrum of the fan code at abscissa y in "Acoustics2";
 // false when the table has no row of the code.
-bool OutletSpectrum(Database& db, double code, double y, CircuitData::Bands& out)
+bool OutletSpectrum(Recordset* rs, double code, double y, CircuitData::Bands& out)
 {
-    auto spectra = db.OpenRecordset("Acoustics2");
-    Recordset* rs = spectra.get();
     if (!ScanFirst(rs, spectrum_column::kRowCounter, {FieldKey(spectrum_column::kCode, code)}, [](const Recordset&) {})) return false;
     double stored = 0;
     bool storedHere = false;
@@ -98,17 +95,14 @@ bool OutletSpectrum(Database& db, double code, double y, CircuitData::Bands& out
     return true;
 }
 
-// Steps 2 to 4: the fan-wheel tables of the main catalogue, which a
-// sectional unit has open and the other families open for the lookup; false
-// when they hold no spectrum of the fan.
-bool WheelSpectrum(Model& m, std::string key, float x, CircuitData::Bands& out)
+// Steps 2 to 4: the fan-wheel tables of the main catalogue; false when they
+// hold no spectrum of the fan.
+bool WheelSpectrum(const Model& m, std::string key, float x, const WheelSoundTables& tables, CircuitData::Bands& out)
 {
-    std::shared_ptr<Database> db =
-        Family(m) == UnitFamily::Sectional ? m.catalogue.DbMain : OpenCatalogue(m.unit.AppPath, "Qo");
-    if (db == nullptr) return false;
-    const double y = SpeedBandAbscissa(*db, m, key, x);
+    if (tables.bands == nullptr || tables.spectra == nullptr) return false;
+    const double y = SpeedBandAbscissa(tables.bands.get(), m, key, x);
     const auto code = FanCode(key);
-    return code && OutletSpectrum(*db, *code, y, out);
+    return code && OutletSpectrum(tables.spectra.get(), *code, y, out);
 }
 
 // Step 5: a channel fan (section code 57) reads six rows of "Acoustic" in the
@@ -188,7 +182,22 @@ float Whole(double v) { return static_cast<float>(RoundFormat(v, 0)); }
 
 } // namespace
 
+WheelSoundTables ReadWheelSoundTables(Model& m)
+{
+    const std::shared_ptr<Database> db =
+        Family(m) == UnitFamily::Sectional ? m.catalogue.DbMain : OpenCatalogue(m.unit.AppPath, "Qo");
+    if (db == nullptr) return {};
+    return {db->OpenRecordset("Acoustics"), db->OpenRecordset("Acoustics2")};
+}
+
 void AcousticLw(Model& m, const std::string& key, float x)
+{
+    const int s = m.circuits.CurSide;
+    const bool wheel = m.sections.SecType[m.sections.FanPos[s]] != 57 && m.run.InCalc != 0;
+    AcousticLw(m, key, x, wheel ? ReadWheelSoundTables(m) : WheelSoundTables{});
+}
+
+void AcousticLw(Model& m, const std::string& key, float x, const WheelSoundTables& tables)
 {
     CircuitData& c = m.circuits;
     const int s = c.CurSide;
@@ -197,7 +206,7 @@ void AcousticLw(Model& m, const std::string& key, float x)
     if (channelFan || m.run.InCalc != 0) {
         bool found = false;
         try {
-            found = channelFan ? ChannelFanSpectra(m, s) : WheelSpectrum(m, key, x, c.SndOut[s]);
+            found = channelFan ? ChannelFanSpectra(m, s) : WheelSpectrum(m, key, x, tables, c.SndOut[s]);
         } catch (const CalcError&) {
             // A spectrum that does not interpolate gives no levels.
         }

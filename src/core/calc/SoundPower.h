@@ -1,8 +1,10 @@
 #pragma once
 // Octave-band sound power of the fan of a sectional or insulated compact unit.
+#include <memory>
 #include <string>
 
 #include "model/Model.h"
+#include "platform/Catalogue.h"
 
 namespace qo {
 
@@ -22,5 +24,20 @@ namespace qo {
 // without them leaves the three rows empty (zero), and their readers show
 // no levels.
 void AcousticLw(Model& m, const std::string& key, float x);
+
+// The fan-wheel sound tables the lookup reads ("Acoustics" and
+// "Acoustics2"), read once by a caller that looks up many fans in a row; a
+// table the catalogue lacks (or a file that does not open) is null, and a
+// lookup finds no data in it.
+struct WheelSoundTables {
+    std::shared_ptr<Recordset> bands, spectra;
+};
+
+// The tables from where the lookup reads them: a sectional unit's DbMain,
+// the main catalogue file for the other families.
+WheelSoundTables ReadWheelSoundTables(Model& m);
+
+// AcousticLw with the wheel tables read beforehand.
+void AcousticLw(Model& m, const std::string& key, float x, const WheelSoundTables& tables);
 
 } // namespace qo

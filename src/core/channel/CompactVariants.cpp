@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "channel/VariantSelections.h"
 #include "charts/ChartScale.h"
@@ -14,11 +16,13 @@
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
 #include "numbers/Polynomial.h"
+#include "platform/CatalogueBounds.h"
 #include "platform/SeriesColumns.h"
 #include "program/Editions.h"
 #include "program/MsgWork.h"
 #include "project/NameUst.h"
 #include "properties/CompactElements.h"
+#include "properties/CompactTrial.h"
 #include "unit/CompactTables.h"
 #include "unit/ElementComposition.h"
 #include "unit/ElementPressureDrops.h"
@@ -144,6 +148,12 @@ private:
         last_ = std::min<int>(EfficiencyCurve(fanCode_) ? compact_fan_column::kEfficiencyFans : SeriesCatalogue::kRows, cat_.CatRows);
         w.ProgressBar1 = {first_, std::max(first_, last_), first_};
         cat_.StreamFans[side_].clear();
+        // The band's flows a multiple of 5 m3/h, up to the largest flow a
+        // fan of the series reaches.
+        float reach = 0;
+        for (int f = first_; f <= last_; ++f) reach = std::max(reach, Data(f)[0]);
+        const float top = std::min({high_, reach, static_cast<float>(kLongestMarch)});
+        for (float L = std::max(0.0f, 5 * std::ceil(low_ / 5)); L <= top; L += 5) grid_.push_back(L);
     }
 
     bool Screened(float v) const
@@ -163,10 +173,6 @@ private:
     void Candidate(int f)
     {
         SectionList& s = m_.sections;
-        // The candidate calculates the elements of its own side: the other
-        // side keeps the failures its choice found.
-        for (int i = 1; i <= s.NSec; ++i)
-            if (s.SecSide[static_cast<std::size_t>(i)] == side_) s.SecFlagK[static_cast<std::size_t>(i)] = 0;
         cat_.CatInt3[side_][static_cast<std::size_t>(f)] = 0;
         cat_.VariantSize = UstSizeByFan(m_, f);
         const std::uint8_t size = cat_.VariantSize;
@@ -177,7 +183,9 @@ private:
         Fmin(m_, size);
         const float v = s.AreaFan == 0 ? 0.0f : VelLF(Lin_, s.AreaFan);
         const bool unsuitable = s.AreaFan == 0 || Screened(v);
-        if (!unsuitable) ElementsAt(working_);
+        // What the candidate works out is its own: the elements, drops and
+        // flows stand again as they stood once it is weighed.
+        const CompactTrial trial(m_);
         m_.unit.ChanSize = size;
         // Rows with a speed or a curve the divisions cannot use are no variants.
         if (unsuitable || Data(f)[2] <= 0 || Data(f)[6] <= 0) return;
@@ -199,13 +207,58 @@ private:
         m_.run.Set(Verdict::NotCalculated);
     }
 
-    // The section drops at the side's working flow L, as the search takes
-    // them: with the elements worked out at L, as a chosen variant's are at
-    // its duty (a water heater's rows are those of the flow it carries).
-    void DropsAt(float L)
+    // The unit's loss at the side's working flow L, as the search takes it:
+    // with the elements worked out at L, as a chosen variant's are at its
+    // duty (a water heater's rows are those of the flow it carries). It
+    // depends on the unit size alone, not on the fan: worked out once per
+    // size and flow, from the elements as each candidate finds them.
+    float LossAt(float L)
     {
+        const auto key = std::make_pair(cat_.VariantSize, L);
+        if (const auto known = losses_.find(key); known != losses_.end()) return known->second;
         ElementsAt(L);
         if (m_.sections.NSec > 1 || fanCode_ == 1) dPElementsJXO(m_, -1);
+        return losses_[key] = Loss();
+    }
+
+    // The unit's loss at each flow of the band's grid (grid_) for the
+    // candidate's unit size, as LossAt takes it, worked out once per size.
+    // The drops read a few element values (CompactDropInputs), and those the
+    // elements take only grow with the flow (a water heater's rows, an
+    // electric heater's stage): where they agree at two flows they agree
+    // between them. So the elements are worked out at the grid's ends and,
+    // halving the span, only where they differ.
+    const std::vector<float>& BandLosses()
+    {
+        std::vector<float>& losses = bandLosses_[cat_.VariantSize];
+        if (!losses.empty() || grid_.empty()) return losses;
+        std::map<std::size_t, ElementData> worked; // by grid index
+        const auto workedAt = [&](std::size_t i) -> const ElementData& {
+            if (const auto known = worked.find(i); known != worked.end()) return known->second;
+            ElementsAt(grid_[i]);
+            return worked.emplace(i, m_.elements).first->second;
+        };
+        std::vector<std::size_t> source(grid_.size()); // the grid index whose elements hold at each flow
+        std::vector<std::pair<std::size_t, std::size_t>> spans{{0, grid_.size() - 1}};
+        while (!spans.empty()) {
+            const auto [a, b] = spans.back();
+            spans.pop_back();
+            const bool agree = CompactDropInputs(m_.sections, workedAt(a)) == CompactDropInputs(m_.sections, workedAt(b));
+            if (agree || b - a <= 1) {
+                for (std::size_t i = a; i <= b; ++i) source[i] = agree || i == a ? a : b;
+                continue;
+            }
+            const std::size_t middle = (a + b) / 2;
+            spans.push_back({a, middle});
+            spans.push_back({middle, b});
+        }
+        for (std::size_t i = 0; i < grid_.size(); ++i) {
+            m_.elements = worked.at(source[i]);
+            Flow() = grid_[i];
+            if (m_.sections.NSec > 1 || fanCode_ == 1) dPElementsJXO(m_, -1);
+            losses.push_back(Loss());
+        }
+        return losses;
     }
 
     float SystemPressure(float L) const
@@ -214,9 +267,11 @@ private:
         return k_ * q * q;
     }
 
+    // A duty the search found: flow m3/h, fan pressure Pa, running speed
+    // rpm, speed ratio, and the unit's loss there, Pa.
     struct Duty {
         bool found = false;
-        float flow = 0, pressure = 0, speed = 0, ratio = 1;
+        float flow = 0, pressure = 0, speed = 0, ratio = 1, loss = 0;
     };
 
     // The first flow, a multiple of 5 m3/h inside the flow window, whose fan
@@ -224,49 +279,50 @@ private:
     // system asks at the window's top flow with the allowed throttling. A
     // fan that gives no more than that runs, throttled within the allowed,
     // at a flow no higher than the window's top. Only the flows inside the
-    // window can be accepted, so only they are evaluated; the last flow
-    // searched leaves its drops as the walk over every step would.
+    // window can be accepted, so only they are evaluated.
     Duty AtMotorSpeed(int f)
     {
         Duty d;
         d.speed = static_cast<float>(CLng(Data(f)[6]));
         d.ratio = Data(f)[2] / Data(f)[6];
         const float lmax = Data(f)[0];
-        for (float L = std::max(0.0f, 5 * std::ceil(low_ / 5)); L <= lmax && L <= high_; L += 5) {
+        for (std::size_t i = 0; i < grid_.size() && grid_[i] <= lmax; ++i) {
+            const float L = grid_[i];
             float Pf = static_cast<float>(Pressure(f, L * d.ratio) / (d.ratio * d.ratio));
             if (fanCode_ == 57) Pf -= PdinSize(cat_, L / 3600, cat_.VariantSize);
-            DropsAt(L);
-            const float Ps = SystemPressure(L) + Loss();
-            const float Preq = SystemPressure(high_) + Loss() + throttling_;
+            // A fan short of the system without any loss is short with it.
+            if (Pf < SystemPressure(L)) continue;
+            const float loss = BandLosses()[i];
+            const float Ps = SystemPressure(L) + loss;
+            const float Preq = SystemPressure(high_) + loss + throttling_;
             if (Ps <= Pf && Pf <= Preq) {
-                d = {true, L, Pf, d.speed, d.ratio};
+                d = {true, L, Pf, d.speed, d.ratio, loss};
                 return d;
             }
         }
-        DropsAt(5 * std::floor(lmax / 5));
         return d;
     }
 
     // The lowest speed, from 65 % of the motor speed (100 % for motor
     // record 7) up to the reference speed (at most 3300 rpm) in steps of
-    // 1 rpm, whose fan pressure at the entered flow lies within 5 Pa above
-    // the system pressure and whose motor carries the fan at 1/1.6 of its
+    // 1 rpm, whose fan meets the system at the entered flow
+    // (CompactFanMeetsTheSystem) and whose motor carries the fan at 1/1.6 of its
     // largest flow. The drops at the fixed flow are the same for every speed.
     Duty Regulated(int f)
     {
         Duty d;
         const float c = IntOf(f, 2) == 7 ? 1.0f : 0.65f;
         const double top = CLng(std::min(Data(f)[2], kRegulatedTopSpeed));
-        DropsAt(Lin_);
-        const float Ps = SystemPressure(Lin_) + Loss();
+        const float loss = LossAt(Lin_);
+        const float Ps = SystemPressure(Lin_) + loss;
         const double y = Data(f)[0] / 1.6;
         for (double n = CLng(c * Data(f)[6]); n <= top; n += 1) {
             const double r = Data(f)[2] / n;
             const float Pf = static_cast<float>(Pressure(f, Lin_ * r) / (r * r));
-            if (!(Ps <= Pf && Pf <= Ps + 5)) continue;
+            if (!CompactFanMeetsTheSystem(Pf, Ps)) continue;
             const double N = (y / r) / 3600000 * Pressure(f, y) / (r * r) / 0.73;
             if (static_cast<float>(N) > Data(f)[3]) continue;
-            return {true, Lin_, Pf, static_cast<float>(n), static_cast<float>(r)};
+            return {true, Lin_, Pf, static_cast<float>(n), static_cast<float>(r), loss};
         }
         return d;
     }
@@ -274,40 +330,23 @@ private:
     bool SpeedRegulated(int f, const Duty& duty) const { return duty.speed != Data(f)[6]; }
 
     // The duty the search found, when the variant, once chosen, runs inside
-    // the band, or, speed-regulated, at the entered flow: its duty worked out
-    // as its choice works it out (the elements at the working flow, the
-    // chart's duty, the coils' rows settled at it). The side's working flow
-    // and drops stand as the search left them.
+    // the band (a speed-regulated one at the entered flow): its duty worked
+    // out as its choice works it out (the elements at the working flow, the
+    // chart's duty, the coils' rows settled at it).
     Duty InsideTheBand(int f, Duty duty)
     {
         if (!duty.found) return duty;
-        const float flow = Flow(), loss = Loss();
-        std::int16_t& speed = cat_.CatInt3[side_][static_cast<std::size_t>(f)];
-        const bool regulated = SpeedRegulated(f, duty);
-        speed = regulated ? static_cast<std::int16_t>(duty.speed) : 0;
+        const auto speed = static_cast<std::int16_t>(SpeedRegulated(f, duty) ? duty.speed : 0);
         ElementsAt(working_);
         m_.run.Set(Verdict::Valid);
         CompactDuty chosen;
         SettleCoilRows(m_, prompt_, [&] {
-            chosen = CompactFanDuty(m_, f);
+            chosen = CompactFanDuty(m_, f, speed);
             return chosen.settled ? chosen.flow : Flow();
         });
-        const bool inside = low_ <= chosen.flow && chosen.flow <= high_;
-        duty.found = chosen.settled && (inside || (regulated && MeetsTheSystemAtTheEnteredFlow(f)));
         m_.run.Set(Verdict::NotCalculated);
-        speed = 0;
-        Flow() = flow;
-        m_.circuits.DPint[side_] = loss;
+        duty.found = chosen.settled && low_ <= chosen.flow && chosen.flow <= high_;
         return duty;
-    }
-
-    // Whether the system at the entered flow lies within the 5 Pa below the
-    // curve of the speed fan f runs at, where its chart takes the duty.
-    bool MeetsTheSystemAtTheEnteredFlow(int f)
-    {
-        CompactMarch march(m_, f);
-        const CompactMarch::Point at = march.At(Lin_ * march.Ratio());
-        return at.Pf - 5 <= at.demand && at.demand <= at.Pf;
     }
 
     void List(int f, const Duty& duty)
@@ -332,7 +371,7 @@ private:
         if (row.regulated) {
             cat_.CatInt3[side_][static_cast<std::size_t>(f)] = static_cast<std::int16_t>(duty.speed);
         } else {
-            const float excess = std::fabs(duty.pressure - m_.circuits.FreeP[side_] - Loss());
+            const float excess = std::fabs(duty.pressure - m_.circuits.FreeP[side_] - duty.loss);
             if (excess <= m_.circuits.ThrP[side_]) m_.circuits.ThrP[side_] = CInt(excess);
         }
         rows_.push_back(row);
@@ -345,6 +384,8 @@ private:
         grid.SetRows(static_cast<int>(rows_.size()) + 1);
         auto& fans = cat_.StreamFans[side_];
         const int edition = CurrentEdition(m_).Index;
+        // The wheel sound tables, read once for every row (a channel fan reads its own).
+        const WheelSoundTables sound = rows_.empty() || fanCode_ == 57 ? WheelSoundTables{} : ReadWheelSoundTables(m_);
         for (std::size_t r = 0; r < rows_.size(); ++r) {
             const CompactVariant& v = rows_[r];
             const int row = static_cast<int>(r) + 1;
@@ -358,7 +399,7 @@ private:
             m_.circuits.FanN[side_] = nReg != 0 ? static_cast<float>(nReg) : Data(v.fan)[6];
             m_.unit.FanNo = v.fan;
             m_.circuits.FanRes3[side_] = v.pressure;
-            AcousticLw(m_, "", m_.circuits.FanN[side_]);
+            AcousticLw(m_, "", m_.circuits.FanN[side_], sound);
             // A fan without sound data has no level to list.
             grid.At(row, 2) = m_.circuits.SoundKnown[side_] ? SingleText(m_.circuits.SndOut[side_][0]) : std::string();
         }
@@ -372,6 +413,9 @@ private:
     float working_ = 0, above_ = 0, below_ = 0, throttling_ = 0, low_ = 0, high_ = 0, k_ = 0, rho20_ = 0;
     int fanCode_ = 0, first_ = 1, last_ = 0;
     std::vector<CompactVariant> rows_;
+    std::map<std::pair<std::uint8_t, float>, float> losses_; // LossAt by unit size and flow
+    std::vector<float> grid_;                                 // the band's flows (Prepare)
+    std::map<std::uint8_t, std::vector<float>> bandLosses_;   // BandLosses by unit size
 };
 
 } // namespace

@@ -38,7 +38,7 @@ float BoxNumber(const std::string& text) { return static_cast<float>(Val(text));
 
 class CompactChart {
 public:
-    CompactChart(Model& m, int row) : m_(m), cat_(m.series), side_(m.circuits.CurSide), R_(row), march_(m, row) {}
+    CompactChart(Model& m, int row) : m_(m), cat_(m.series), side_(m.circuits.CurSide), R_(row), march_(m, row, m.series.CatInt3[m.circuits.CurSide][static_cast<std::size_t>(row)]) {}
 
     void Run()
     {
@@ -127,6 +127,7 @@ private:
         // The march steps 1 m3/h at a time, counted in whole steps, up to
         // the last flow at the reference speed (below kLongestMarch).
         const int steps = march_.LastStep();
+        march_.TakeTheEnteredFlow();
         for (int step = 0; step <= steps; ++step) {
             const auto x = static_cast<float>(step);
             const CompactMarch::Point point = march_.At(x);

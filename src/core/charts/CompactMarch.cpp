@@ -12,14 +12,15 @@
 
 namespace qo {
 
-CompactMarch::CompactMarch(Model& m, int row) : m_(m), R_(row)
+bool CompactFanMeetsTheSystem(float fan, float system) { return fan - 5 <= system && system <= fan; }
+
+CompactMarch::CompactMarch(Model& m, int row, std::int16_t runningSpeed) : m_(m), R_(row)
 {
     const SeriesCatalogue& cat = m.series;
     const std::size_t side = m.circuits.CurSide;
     const auto& data = cat.CatData[static_cast<std::size_t>(row)];
-    const std::int16_t nReg = cat.CatInt3[side][static_cast<std::size_t>(row)];
-    regulated_ = nReg != 0;
-    q_ = data[2] / (regulated_ ? static_cast<float>(nReg) : data[6]);
+    regulated_ = runningSpeed != 0;
+    q_ = data[2] / (regulated_ ? static_cast<float>(runningSpeed) : data[6]);
     Lmax_ = data[0];
     const float v = m.run.NetK * m.circuits.AirFlowIn[side];
     k_ = m.circuits.FreeP[side] / (v * v);
@@ -37,13 +38,15 @@ int CompactMarch::LastStep() const
     return last >= 0 && last < kLongestMarch ? static_cast<int>(last) : -1;
 }
 
-CompactMarch::Point CompactMarch::At(float x)
+CompactMarch::Point CompactMarch::At(float x) { return Evaluate(x, x / q_); }
+
+CompactMarch::Point CompactMarch::Evaluate(float x, float L)
 {
     const std::size_t side = m_.circuits.CurSide;
     SeriesCatalogue& cat = m_.series;
     Point p;
     p.x = x;
-    p.L = x / q_;
+    p.L = L;
     m_.circuits.AirFlow[side] = p.L;
     p.P = static_cast<float>(AscendingPolynomial(cat.CatPoly[static_cast<std::size_t>(R_)], x));
     if (fanCode_ == 57) p.P -= PdinSize(cat, p.L / 3600, cat.VariantSize);
@@ -69,6 +72,14 @@ std::optional<CompactMarch::Point> CompactMarch::Crossing(const Point& point, co
     return at;
 }
 
+bool CompactMarch::TakeTheEnteredFlow()
+{
+    if (!regulated_ || duty_.settled) return duty_.settled;
+    const Point at = Evaluate(entered_ * q_, entered_);
+    if (CompactFanMeetsTheSystem(at.Pf, at.demand)) duty_ = {true, at.L, at.Pf, 0};
+    return duty_.settled;
+}
+
 bool CompactMarch::Take(const Point& point)
 {
     const Point* before = previous_ ? &*previous_ : nullptr;
@@ -78,7 +89,7 @@ bool CompactMarch::Take(const Point& point)
     if (regulated_) {
         // The system curve of a high pressure at a small flow climbs more
         // than 5 Pa in one step: then the crossing between the steps.
-        const bool within = point.Pf - 5 <= point.demand && point.demand <= point.Pf;
+        const bool within = CompactFanMeetsTheSystem(point.Pf, point.demand);
         if (!within && !crossing) return false;
         const Point& at = within ? point : *crossing;
         duty_ = {true, at.L, at.Pf, 0};
@@ -91,9 +102,10 @@ bool CompactMarch::Take(const Point& point)
     return duty_.settled;
 }
 
-CompactDuty CompactFanDuty(Model& m, int row)
+CompactDuty CompactFanDuty(Model& m, int row, std::int16_t runningSpeed)
 {
-    CompactMarch march(m, row);
+    CompactMarch march(m, row, runningSpeed);
+    if (march.TakeTheEnteredFlow()) return march.Duty();
     const int last = march.LastStep();
     for (int step = 0; step <= last; ++step)
         if (march.Take(march.At(static_cast<float>(step)))) break;

@@ -3,6 +3,7 @@
 // 1 m3/h at the reference speed at a time, that settles the duty point of
 // the fan in the unit: the one home of the duty rule, which the fan chart
 // (FanDrawJXO) draws along and the variant enumeration asks beforehand.
+#include <cstdint>
 #include <optional>
 
 #include "model/Model.h"
@@ -19,6 +20,11 @@ struct CompactDuty {
     int throttling = 0;
 };
 
+// Whether a speed-regulated fan giving `fan` Pa meets a system asking
+// `system` Pa: the system lies within 5 Pa below the fan. The one home of
+// that rule, which the march and the enumeration's speed search take.
+bool CompactFanMeetsTheSystem(float fan, float system);
+
 class CompactMarch {
 public:
     // One step: the flow at the running speed, the fan pressure at the
@@ -28,12 +34,10 @@ public:
     };
 
     // The march of catalogue fan `row` on the side on display (CurSide), at
-    // the running speed the enumeration stored for it (CatInt3) or at the
-    // motor speed, against the system of the entered free pressure and the
-    // unit's elements as they stand.
-    CompactMarch(Model& m, int row);
+    // `runningSpeed` (rpm; 0 the motor speed), against the system of the
+    // entered free pressure and the unit's elements as they stand.
+    CompactMarch(Model& m, int row, std::int16_t runningSpeed);
 
-    float Ratio() const { return q_; }
     // The last flow at the reference speed the march reaches.
     float Last() const { return Lmax_ * q_; }
     // The number of the last whole step, -1 for none.
@@ -43,10 +47,15 @@ public:
     // works out the section drops there (dPElementsJXO).
     Point At(float x);
 
+    // A speed-regulated fan runs at the entered flow, the flow its speed
+    // was chosen for, where it meets the system there: true when the duty
+    // settles there. Taken before the steps.
+    bool TakeTheEnteredFlow();
+
     // Takes the step into the duty rule; true once the duty is settled.
-    // A speed-regulated fan runs where its curve meets the system: at the
-    // first step whose system pressure lies within 5 Pa below the fan
-    // pressure, or at the crossing between two steps. A fan at motor speed
+    // A speed-regulated fan that does not meet the system at the entered
+    // flow runs where its curve meets the system: at the first step that
+    // meets it, or at the crossing between two steps. A fan at motor speed
     // runs at the first step at or beyond the entered flow, or where the
     // system meets its curve (at the crossing between steps), or at the
     // end, whose surplus the allowed throttling takes.
@@ -56,6 +65,8 @@ public:
 
 private:
     static std::optional<Point> Crossing(const Point& point, const Point* previous);
+    // The point at working flow L, reference-speed flow x.
+    Point Evaluate(float x, float L);
 
     Model& m_;
     int R_;
@@ -66,9 +77,9 @@ private:
     CompactDuty duty_;
 };
 
-// The duty point catalogue fan `row` settles on the side on display,
-// marched without drawing. The side's working flow and drops are left as
-// the march leaves them.
-CompactDuty CompactFanDuty(Model& m, int row);
+// The duty point catalogue fan `row` at `runningSpeed` (0 the motor speed)
+// settles on the side on display, marched without drawing. The side's
+// working flow and drops are left as the march leaves them.
+CompactDuty CompactFanDuty(Model& m, int row, std::int16_t runningSpeed);
 
 } // namespace qo

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "model/AirHelpers.h"
 #include "model/SectionCodes.h"
@@ -21,6 +22,7 @@
 #include "treatment/HeatRecovery.h"
 #include "treatment/Psychrometrics.h"
 #include "treatment/WaterHeater.h"
+#include "unit/ElementPressureDrops.h"
 
 namespace qo {
 namespace {
@@ -95,7 +97,10 @@ public:
         const float area = s.ElmArea[sec_][1];
         V_ = area == 0 ? 0.0f : VelLF(L_, area);
         ElmtDefaults(m_, prompt_);
+        // The element is worked out anew: no failure of an earlier
+        // calculation, at another flow, stays with it.
         m_.sections.SecFlagK[sec_] = 0;
+        //el_.CoilFlg[e_] = 0;
         el_.ChainWorked = true;
         try {
             Calculate();
@@ -453,19 +458,13 @@ void RaschElJXO(Model& m, Prompt& prompt, std::uint8_t section) { CompactElement
 
 bool CompactElementsAt(Model& m, Prompt& prompt, float flow)
 {
-    const auto rowsBefore = m.elements.ElmRows;
+    const std::vector<float> before = CompactDropInputs(m.sections, m.elements);
     const std::uint8_t inCalc = m.run.InCalc;
     m.circuits.AirFlow[m.circuits.CurSide] = flow;
     m.run.InCalc = 1;
     for (int i = 1; i <= m.sections.NSec; ++i) RaschElJXO(m, prompt, static_cast<std::uint8_t>(i));
     m.run.InCalc = inCalc;
-    const SectionList& s = m.sections;
-    for (int i = 1; i <= s.NSec; ++i) {
-        if (KindOf(s.SecType[i]) != Kind::WaterHeater) continue;
-        const std::uint8_t e = CalculatedElement(s, static_cast<std::uint8_t>(i));
-        if (m.elements.ElmRows[e] != rowsBefore[e]) return true;
-    }
-    return false;
+    return CompactDropInputs(m.sections, m.elements) != before;
 }
 
 void SettleCoilRows(Model& m, Prompt& prompt, const std::function<float()>& duty)

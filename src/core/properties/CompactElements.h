@@ -38,15 +38,17 @@ void RaschElJXO(Model& m, Prompt& prompt, std::uint8_t section);
 
 // Every section of a compact unit worked out as a run works it out, with the
 // fan of the current side running at `flow` (m3/h): the water heaters' rows
-// are decided at that flow. True when the rows of a water heater changed.
+// and the electric heaters' stages are decided at that flow. True when what
+// the section drops read of the elements changed (CompactDropInputs).
 bool CompactElementsAt(Model& m, Prompt& prompt, float flow);
 
-// The duty of a chosen compact variant with its water heaters' rows decided
-// at the flow it runs at: `duty` works the duty out with the elements as
-// they stand and gives its flow (m3/h); while the rows change at that flow,
-// the elements are worked out there and the duty again. A coil whose rows
-// change the duty so that the new duty asks for the rows it had is left, after
-// two such passes, with the rows its last duty was worked out with.
+// The duty of a chosen compact variant with its heaters' rows and stages
+// decided at the flow it runs at: `duty` works the duty out with the
+// elements as they stand and gives its flow (m3/h); while the drops' inputs
+// change at that flow, the elements are worked out there and the duty
+// again. An element whose change moves the duty so that the new duty asks
+// for what it had is left, after two such passes, as its last duty was
+// worked out with.
 void SettleCoilRows(Model& m, Prompt& prompt, const std::function<float()>& duty);
 
 } // namespace qo

@@ -51,6 +51,29 @@ int DropCodeOf(int code)
     }
 }
 
+// What the drop of compact section i reads of its elements: the pollution
+// factor of the filter in slot 1, the rows of its water heater (slot 2 of an
+// A1 block, slot 1 of a heater section) and the stage of an electric heater.
+struct SectionDropInputs {
+    float pollution = 1;
+    std::uint8_t rows = 0;
+    float stage = 0;
+};
+
+SectionDropInputs DropInputsOf(const SectionList& s, const ElementData& el, int i)
+{
+    const auto element = [&](int slot) { return s.ElmNo[static_cast<std::size_t>(i)][static_cast<std::size_t>(slot)]; };
+    SectionDropInputs in;
+    switch (DropCodeOf(s.SecType[static_cast<std::size_t>(i)])) {
+    case 1: in.pollution = 1.0f + el.ElmB1[element(1)] / 100.0f; in.rows = el.ElmRows[element(2)]; break;
+    case 3: case 52: case 49: case 50: case 51: in.pollution = 1.0f + el.ElmB1[element(1)] / 100.0f; break;
+    case 12: in.rows = el.ElmRows[element(1)]; break;
+    case 48: in.stage = el.ElmEff[element(1)]; break;
+    default: break;
+    }
+    return in;
+}
+
 class CompactDrops {
 public:
     CompactDrops(Model& m, float x) : m_(m), s_(m.sections), x_(x) {}
@@ -80,10 +103,6 @@ private:
         return area == 0 ? 0.0f : VelLF(m_.circuits.AirFlow[static_cast<std::size_t>(side)], area);
     }
     float Area(int i) const { return s_.ElmArea[static_cast<std::size_t>(i)][1]; }
-    std::uint8_t Element(int i, int slot) const { return s_.ElmNo[static_cast<std::size_t>(i)][static_cast<std::size_t>(slot)]; }
-    // The pollution factor of the filter in slot 1 of section i.
-    float Pollution(int i) const { return 1.0f + m_.elements.ElmB1[Element(i, 1)] / 100.0f; }
-    std::uint8_t Rows(std::uint8_t e) const { return m_.elements.ElmRows[e]; }
 
     void Section(int i, int sectionCode, float& dp)
     {
@@ -91,10 +110,11 @@ private:
         const int sizeNo = m_.unit.SizeNo;
         const int s = sizeNo + 1;
         const float v = Velocity(s_.SecSide[static_cast<std::size_t>(i)], Area(i));
+        const SectionDropInputs in = DropInputsOf(s_, m_.elements, i);
         switch (code) {
         case 1: {
-            float filter = ModelDrop(v, FilterModel(s)) * Pollution(i);
-            float heater = ModelDrop(v, Rows(Element(i, 2)) == 2 ? 24 : 25);
+            float filter = ModelDrop(v, FilterModel(s)) * in.pollution;
+            float heater = ModelDrop(v, in.rows == 2 ? 24 : 25);
             if (filter < 0) filter = 0;
             if (heater < 0) heater = 0;
             s_.SecDP2[static_cast<std::size_t>(i)][1] = filter;
@@ -102,19 +122,19 @@ private:
             dp = heater + filter;
             break;
         }
-        case 3: case 52: dp = ModelDrop(v, FilterModel(s) - (code == 3 ? 3 : 0)) * Pollution(i); break;
+        case 3: case 52: dp = ModelDrop(v, FilterModel(s) - (code == 3 ? 3 : 0)) * in.pollution; break;
         case 10: dp = ModelDrop(v, 24) * 2.7f; break;
         case 11: dp = ModelDrop(v, 24) * 2.1f; break;
-        case 12: dp = ModelDrop(v, Rows(Element(i, 1)) == 2 ? 24 : 25); break;
+        case 12: dp = ModelDrop(v, in.rows == 2 ? 24 : 25); break;
         case 15: case 41: dp = ModelDrop(v, SilencerModel(sizeNo)); break;
         case 18: case 53: dp = ModelDrop(v, 50) / 3; break;
         case 44: Regenerator(i, dp); break;
-        case 48: dp = ElectricHeaterDrop(HeaterCurves::Compact, m_.elements.ElmEff[Element(i, 1)], s, v); break;
+        case 48: dp = ElectricHeaterDrop(HeaterCurves::Compact, in.stage, s, v); break;
         case 49: case 50: case 51: {
             int model = s <= 2 ? 9 : s <= 5 ? 10 : 11;
             if (code == 50) model += 3;
             if (code == 51) model = 15;
-            dp = ModelDrop(v, model) * Pollution(i);
+            dp = ModelDrop(v, model) * in.pollution;
             break;
         }
         case 42: case 43: case 54: case 55: Recovery(i, RecoveryModel(code, sizeNo), dp); break;
@@ -155,6 +175,16 @@ private:
 } // namespace
 
 void dPElementsJXO(Model& m, float v) { CompactDrops(m, v).Run(); }
+
+std::vector<float> CompactDropInputs(const SectionList& s, const ElementData& el)
+{
+    std::vector<float> inputs;
+    for (int i = 1; i <= s.NSec && i < static_cast<int>(s.SecType.size()); ++i) {
+        const SectionDropInputs in = DropInputsOf(s, el, i);
+        inputs.insert(inputs.end(), {in.pollution, static_cast<float>(in.rows), in.stage});
+    }
+    return inputs;
+}
 
 
 } // namespace qo

@@ -3,6 +3,7 @@
 // of an insulated compact unit.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/Model.h"
 
@@ -44,5 +45,11 @@ DuctLineDrops dPElementsKan(Model& m);
 // with a built-in damper (63, 64) drops as the same filter without it (the
 // cassette filter 3, the bag filter 49).
 void dPElementsJXO(Model& m, float v);
+
+// The element values the compact drops above read, section by section (a
+// filter's pollution, a water heater's rows, an electric heater's stage),
+// from the elements `el`: elements that agree in them give equal drops at
+// every flow.
+std::vector<float> CompactDropInputs(const SectionList& s, const ElementData& el);
 
 } // namespace qo

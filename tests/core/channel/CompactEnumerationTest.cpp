@@ -51,6 +51,16 @@ struct Fixture {
     const GridContents& Table() const { return m.sections.Tables.MSFlexGrid3[0]; }
 };
 
+// The throttling a listed fixture fan at motor speed leaves for the flow L
+// its search accepted: its pressure there above the 100 Pa entered, the
+// one-section unit having no loss.
+int ExcessAt(float L)
+{
+    const double r = 2950.0 / 2800;
+    const double Pf = (300 - 5e-5 * (L * r) * (L * r)) / (r * r);
+    return static_cast<int>(std::lround(Pf - 100));
+}
+
 TEST(CompactEnumeration, MoreVariantsThanTheOldSlotsAreAllListed)
 {
     Fixture f(57, 24, 32);
@@ -69,8 +79,10 @@ TEST(CompactEnumeration, MotorSpeedTakesTheFirstFlowStepInsideTheWindow)
     VariantsJXO(f.m, f.prompt);
     ASSERT_EQ(f.Table().Rows(), 2);
     EXPECT_EQ(f.Table().At(1, 0), "JXO 60-30 V1.KR1(N)");
-    // The window reaches down to 1000 * (1 - 40 %) = 600 m3/h: the first step accepted.
-    EXPECT_EQ(f.m.circuits.AirFlow[0], 600);
+    // The window reaches down to 1000 * (1 - 40 %) = 600 m3/h: the first
+    // step accepted. The side's working flow stands as the search found it.
+    EXPECT_EQ(f.m.circuits.ThrP[0], ExcessAt(600));
+    EXPECT_EQ(f.m.circuits.AirFlow[0], 0);
     EXPECT_EQ(f.m.series.CatInt3[0][1], 0);
     EXPECT_LE(f.m.circuits.ThrP[0], 400);
 }
@@ -113,12 +125,33 @@ TEST(CompactEnumeration, AFanAtMotorSpeedIsListedOnlyWhereItsChartRunsInsideTheB
         }
         ASSERT_EQ(f.Table().Rows(), 2);
         EXPECT_EQ(f.Table().At(1, 0), "JXO 60-30 V1.KR1(N)");
-        EXPECT_EQ(f.m.circuits.AirFlow[0], c.searched);
+        EXPECT_EQ(f.m.circuits.ThrP[0], ExcessAt(c.searched));
+        EXPECT_EQ(f.m.circuits.AirFlow[0], 0);
         FanDrawJXO(f.m, 1);
         EXPECT_GE(f.m.series.DutyL, 1000 * (1 - std::stof(c.below) / 100));
         EXPECT_LE(f.m.series.DutyL, 1000 * (1 + std::stof(c.above) / 100));
         EXPECT_LE(f.m.circuits.ThrP[0], std::stoi(c.throttling));
     }
+}
+
+// The fixture's fan at motor speed with its curve ending at 1040 m3/h, in a
+// band up to 1100: its search accepts 995 m3/h, yet its chart keeps more
+// surplus than the 100 Pa allowed up to the curve's end (about 107 Pa at
+// 1040 m3/h against 100 (L/1000)^2): the fan never meets the system within
+// the allowed throttling and is not listed, though its curve ends inside
+// the band.
+TEST(CompactEnumeration, AFanWhoseCurveEndsBeforeItsSurplusIsTakenIsNotListed)
+{
+    Fixture f(13, 1, 1, 2950, 0, 1);
+    SettingsStore& settings = f.m.view.settings;
+    settings.Text20 = "5";
+    settings.Text19 = "10";
+    settings.Text18 = "100";
+    f.m.series.CatData[1][0] = 1040;
+    VariantsJXO(f.m, f.prompt);
+    EXPECT_EQ(f.Table().Rows(), 1);
+    EXPECT_EQ(f.m.view.main.Label4, "Нет вариантов");
+    EXPECT_EQ(f.m.run.CalcOk(), 0);
 }
 
 TEST(CompactEnumeration, RegulatedSpeedStaysBelow3300Rpm)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "charts/CompactChart.h"
@@ -105,6 +106,36 @@ TEST(CompactChart, AnOrdinaryVariantRunsAtTheMotorSpeedWithinTheAllowedThrottlin
     }
 }
 
+// The fan at motor speed against 1000 m3/h at 150 Pa: its first step at or
+// above the entered flow (1093 m3/h at 2950 rpm, 1000.4 at 2700) leaves a
+// surplus of some 152 Pa over the system. Allowed exactly that, the fan runs
+// there, throttled by it; allowed a pascal less, it runs further up its
+// curve, where the surplus has fallen within the allowed.
+TEST(CompactChart, AFanRunsWhereItsSurplusIsFirstWithinTheAllowedThrottling)
+{
+    const double q = 2950.0 / 2700;
+    const double x = std::ceil(1000 * q);
+    const double L = x / q;
+    const double surplus = (600 - 0.0002 * x * x) / (q * q) - 150 * (L / 1000) * (L / 1000);
+    const int allowed = static_cast<int>(std::lround(surplus));
+    ASSERT_EQ(allowed, 152);
+    for (const int given : {allowed, allowed - 1}) {
+        SCOPED_TRACE(given);
+        CompactChartUnit c;
+        c.m.view.settings.Text18 = std::to_string(given);
+        FanDrawJXO(c.m, 1);
+        ASSERT_EQ(c.m.run.CalcOk(), 1);
+        EXPECT_LE(c.m.circuits.ThrP[0], given);
+        if (given == allowed) {
+            EXPECT_NEAR(c.m.series.DutyL, L, 0.01);
+            EXPECT_EQ(c.m.circuits.ThrP[0], allowed);
+        } else {
+            EXPECT_GT(c.m.series.DutyL, L + 0.5);
+            EXPECT_EQ(c.m.circuits.ThrP[0], given);
+        }
+    }
+}
+
 // The pressure, Pa, of the test fan's curve (600 - 0.0002 L^2 at 2950 rpm)
 // at flow L, m3/h, taken to the regulated top speed of 3240 rpm.
 float RegulatedFanPressure(float L)
@@ -149,6 +180,29 @@ TEST(CompactChart, ARegulatedFanWhoseCurveEndsBeforeMeetingTheSystemHasNoDutyPoi
     EXPECT_FALSE(c.Chart().shown);
     EXPECT_EQ(c.m.view.main.Text3[0].Text, "keep");
     EXPECT_EQ(c.m.view.main.Label4, "Нет вариантов");
+}
+
+// A regulated fan that does not meet the system at the entered flow (100
+// m3/h against 600 Pa, far below its curve) runs where its curve meets the
+// steep system: between two steps of the march (about 109 and 110 m3/h),
+// the system climbing some 13 Pa a step, so that no step lies within 5 Pa
+// below the fan. The duty lies on the system there, not nowhere.
+TEST(CompactChart, ARegulatedFanMeetsASteepSystemBetweenTwoSteps)
+{
+    CompactChartUnit c;
+    c.m.circuits.AirFlowIn[0] = 100;
+    c.m.circuits.FreeP[0] = 600;
+    c.m.view.main.Text13[0].Text = "600";
+    c.m.series.CatInt3[0][2] = 3240;
+    FanDrawJXO(c.m, 1);
+    ASSERT_EQ(c.m.run.CalcOk(), 1);
+    ASSERT_TRUE(c.Chart().shown);
+    const float L = c.m.series.DutyL;
+    EXPECT_GT(L, 108.7f);
+    EXPECT_LT(L, 109.9f);
+    const float system = 600 * (L / 100) * (L / 100);
+    EXPECT_NEAR(c.m.series.DutyP, system, 0.5);
+    EXPECT_NEAR(c.m.series.DutyP, RegulatedFanPressure(L), 1.5);
 }
 
 // The throttling is the variant's own: a regulated variant drawn after one at

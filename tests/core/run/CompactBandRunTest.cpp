@@ -10,6 +10,7 @@
 #include "core/run/CompactUnits.h"
 #include "core/run/RangeWalk.h"
 #include "core/support/CatalogueAdding.h"
+#include "model/AirHelpers.h"
 #include "unit/AirFlowEntry.h"
 
 namespace qo {
@@ -78,6 +79,9 @@ const BandPoint kPoints[] = {
     {"two streams of 2100 m3/h at 300 Pa", {2100, 300}, true, kShipped},
     {"400 m3/h at 300 Pa, a band of 2 %", {400, 300}, false, {"2", "2", "20"}},
     {"2000 m3/h at 300 Pa, no band", {2000, 300}, false, {"0", "0", "0"}},
+    // A speed-regulated fan once shown at the chart's first step within 5 Pa
+    // of the system, 293 m3/h, below the band's foot of 294.
+    {"300 m3/h at 100 Pa, a band of 2 % with 20 Pa", {300, 100}, false, {"2", "2", "20"}},
 };
 
 class CompactBandPoints : public ::testing::TestWithParam<BandPoint> {};
@@ -137,6 +141,63 @@ TEST(CompactBand, AWiderBandTakesTheFanAtMotorSpeed)
     EXPECT_EQ(after.view.main.Text3[0].Text, "437");
     EXPECT_EQ(after.view.main.Text12[0].Text, "99");
     EveryRowRunsInsideTheBand(after, 0);
+}
+
+// JXO 60-30 V1.KR280-4(R) at 300 m3/h and 100 Pa meets the system at the
+// entered flow (98.8 Pa against 98.6 at 997 rpm): it runs there, not at
+// the chart's first step within 5 Pa of the system (293 m3/h), which lies
+// below a band of 2 %.
+TEST(CompactBand, ARegulatedFanRunsAtTheEnteredFlowWhereItMeetsTheSystem)
+{
+    const RangeWalk walk = Walk(false, {"2", "2", "20"});
+    Model m = walk.Unit();
+    EnterAirFlow(m, 0, "300");
+    EnterFreePressure(m, 0, "100");
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    const GridContents& table = m.sections.Tables.MSFlexGrid3[0];
+    int row = 0;
+    for (int r = 1; r < table.Rows(); ++r)
+        if (table.At(r, 0) == "JXO 60-30 V1.KR280-4(R)") row = r;
+    ASSERT_NE(row, 0);
+    PickVariantRow(m, prompt, 0, row);
+    ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
+    EXPECT_EQ(m.view.main.Text3[0].Text, "300");
+    EXPECT_EQ(m.view.props.CompactChart[0].dutyFlow, 300);
+    // The fan's pressure there is what the system asks, within 5 Pa: the
+    // free pressure entered, taken at the air density of 20 degC against
+    // the run's, and the loss shown to the pascal.
+    const double density = RoAir(20) / m.run.NetK;
+    const double asked = 100 * density * density + test::range::ShownNumber(m.view.main.Text9[0].Text);
+    EXPECT_GE(m.view.props.CompactChart[0].dutyPressure, asked - 0.5);
+    EXPECT_LE(m.view.props.CompactChart[0].dutyPressure, asked + 5.5);
+}
+
+// The default unit with an electric heater E1 added as the user adds it:
+// at the working flow the choice first takes (the entered flow with the duct
+// lines' deviation) the heater takes a larger stage than at the entered
+// flow, whose drop kept the regulated fan from meeting the system there. Its
+// stage decided again at the flow the fan runs at, the fan runs at the
+// entered flow.
+TEST(CompactBand, ARegulatedFanRunsAtTheEnteredFlowWithTheHeaterStageOfThatFlow)
+{
+    RangeWalk walk = Walk(false, kShipped);
+    bool added = false;
+    for (const test::CatalogueEntry& entry : test::OfferedSections(walk.Unit(), CatalogueTreeId::Lower))
+        if (!added && entry.text.rfind("E1", 0) == 0) added = test::AddAsTheUserDoes(walk.Composed(), entry.tree, entry.key);
+    ASSERT_TRUE(added);
+    int regulated = 0;
+    for (const int flow : {440, 450, 460}) {
+        for (const int pressure : {150, 200, 300, 550}) {
+            SCOPED_TRACE(std::to_string(flow) + " m3/h at " + std::to_string(pressure) + " Pa");
+            Model after;
+            const test::PointRun run = walk.Run({flow, pressure}, &after);
+            ASSERT_EQ(run.end, PointEnd::Success) << run.why;
+            regulated += after.sections.Tables.MSFlexGrid3[0].At(1, 0).find("(R)") != std::string::npos;
+            EveryRowRunsInsideTheBand(after, 0);
+        }
+    }
+    EXPECT_GT(regulated, 0);
 }
 
 // Units of other fan sections (F3, N1 and the fan section), where the fan

@@ -187,35 +187,10 @@ inline std::string ListAgrees(const Model& m, std::size_t side)
     return "the variant table lists " + table.At(row, 1) + " kW, the chart " + std::to_string(power) + " kW";
 }
 
-// The pressure of a chart's points at `flow`, on the line between the two
-// about it; none beyond them.
-inline std::optional<float> Between(const std::vector<ChartDot>& points, float flow)
-{
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const ChartDot &a = points[i - 1], &b = points[i];
-        if (!(a.x <= flow && flow <= b.x)) continue;
-        const float t = b.x > a.x ? (flow - a.x) / (b.x - a.x) : 0;
-        return a.p + t * (b.p - a.p);
-    }
-    return std::nullopt;
-}
-
-// Whether a compact chart's system at the entered flow lies within the
-// 5 Pa below its running curve (the first curve), where the chart of a
-// speed-regulated fan takes the duty; a pascal either way for the drawing
-// between steps of 1 m3/h.
-inline bool MeetsAtTheEnteredFlow(const FanChartModel& chart, float entered)
-{
-    if (chart.curves.empty() || chart.dots.empty()) return false;
-    std::vector<ChartDot> running;
-    for (const ChartSegment& s : chart.curves[0].segments) running.push_back({s.x1, s.p1});
-    const std::optional<float> fan = Between(running, entered), system = Between(chart.dots[0].dots, entered);
-    return fan && system && *fan - 6 <= *system && *system <= *fan + 1;
-}
-
 // A compact side's working flow outside the compact units' deviations of
-// the settings below and above the entered flow, unless its fan is speed
-// regulated and runs at the entered flow. Empty when the flow keeps to them.
+// the settings below and above the entered flow. Every listed variant runs
+// within them, a speed-regulated one at the entered flow. Empty when the
+// flow keeps to them.
 inline std::string OutsideTheBand(const Model& m, std::size_t k)
 {
     const Settings settings(m.view.settings);
@@ -224,12 +199,12 @@ inline std::string OutsideTheBand(const Model& m, std::size_t k)
     const float high = entered * (1 + settings.FlowDeviationAboveCompactUnits().value / 100);
     const std::string& shown = m.view.main.Text3[k].Text;
     const double flow = ShownNumber(shown);
-    // The flow is shown to the m3/h.
-    if (low - 0.5 <= flow && flow <= high + 0.5) return {};
     const GridContents& table = m.sections.Tables.MSFlexGrid3[k];
     const int row = m.sections.Tables.MSFlexGrid3Row[k];
     const bool regulated = row >= 1 && row < table.Rows() && table.At(row, 0).find("(R)") != std::string::npos;
-    if (regulated && MeetsAtTheEnteredFlow(m.view.props.CompactChart[k], entered)) return {};
+    // The flow is shown to the m3/h.
+    if (regulated && std::fabs(flow - entered) > 0.5) return "a speed-regulated working flow of " + shown + " m3/h for " + SingleText(entered);
+    if (low - 0.5 <= flow && flow <= high + 0.5) return {};
     return "a working flow of " + shown + " m3/h outside " + SingleText(low) + ".." + SingleText(high) + " m3/h";
 }
 
