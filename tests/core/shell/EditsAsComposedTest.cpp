@@ -2,7 +2,8 @@
 // секции" or an edition change, the window shows what the same unit shows
 // when it is composed directly (the family started, its sections added),
 // before a run and after one: the designation, the status, every box and
-// table row, and each section's element names and options. Delete-all
+// table row, the mounting list, and each section's element names and
+// options (a duct line's element's design conditions too). Delete-all
 // leaves the family's own fan or block with its own data.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "core/project/ProjectSteps.h"
 #include "core/run/FamilyRuns.h"
 #include "core/support/CatalogueAdding.h"
+#include "core/support/ShownUnit.h"
 #include "inputs/MainInputs.h"
 #include "model/Model.h"
 #include "model/UnitFamily.h"
@@ -27,6 +29,7 @@
 #include "shell/ShellWindows.h"
 #include "shell/StartProg.h"
 #include "unit/AirFlowEntry.h"
+#include "channel/StartingUnit.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {
@@ -133,34 +136,8 @@ void DuctElements(Model& m)
     test::AddPickedKinds(m, prompt, {kFilterKind, kHeaterKind, kSilencerKind});
 }
 
-// What the window shows of the unit, by name, and what each section's
-// elements are called and hold.
-std::vector<test::ShownValue> ShownOfTheUnit(const Model& m)
-{
-    test::ShownList s;
-    test::ListMainWindow(s, m);
-    s.Texts("Combo5", m.view.main.Combo5.List);
-    s.Number("NSec", m.sections.NSec);
-    for (std::size_t i = 1; i <= m.sections.NSec; ++i) {
-        const std::string at = "[" + std::to_string(i) + "]";
-        s.Number("SecType" + at, m.sections.SecType[i]);
-        s.Text("SecName" + at, m.sections.SecName[i]);
-        for (std::size_t j = 1; j <= m.sections.SecNElm[i] && j <= 3; ++j) s.Text("ElmName" + at + std::to_string(j), m.sections.ElmName[i][j]);
-        if (Traits(m).ductLine) s.Numbers("ElmOpt" + at, m.elements.ElmOpt[i]);
-    }
-    return s.shown;
-}
-
-std::string Differences(const std::vector<test::ShownValue>& edited, const std::vector<test::ShownValue>& composed)
-{
-    std::string text;
-    for (std::size_t k = 0; k < std::max(edited.size(), composed.size()); ++k) {
-        const std::string a = k < edited.size() ? edited[k].name + " \"" + edited[k].text + "\"" : "nothing";
-        const std::string b = k < composed.size() ? composed[k].name + " \"" + composed[k].text + "\"" : "nothing";
-        if (a != b) text += "\n  edited " + a + ", composed " + b;
-    }
-    return text;
-}
+using test::Differences;
+using test::ShownOfTheUnit;
 
 struct EditCase {
     const char* name;
@@ -230,6 +207,16 @@ const EditCase kCases[] = {
          });
      },
      [](Model& m) { StartFamily(m, 8); }},
+    {"compact: R2 hung under both tiers, delete-all",
+     [](Model& m) {
+         StartAnd(m, 8, [](Model& u) {
+             ASSERT_TRUE(test::AddAsTheUserDoes(u, CatalogueTreeId::Both, test::CatalogueKey(54)));
+             ASSERT_EQ(u.view.main.Combo5.ListIndex, 1);
+             DeleteAll(u);
+         });
+     },
+     [](Model& m) { StartFamily(m, 8); }},
+    {"mini supply unit: delete-all", [](Model& m) { StartAnd(m, 2, DeleteAll); }, [](Model& m) { StartFamily(m, 2); }},
     {"rectangular line: filter, heater, silencer, delete-all", [](Model& m) { StartAnd(m, 3, [](Model& u) { DuctElements(u); DeleteAll(u); }); },
      [](Model& m) { StartFamily(m, 3); }},
     {"second rectangular line: filter, heater, silencer, delete-all",
