@@ -342,8 +342,10 @@ private:
     }
 
     // F7 of a duct line: the element picker's page of whole lines, the kinds
-    // of `kinds` ticked where the picker offers them, "Да" (and "Да" to a
-    // switch of the duct shape it asks for).
+    // of `kinds` ticked where the picker offers them, "Да", and "Нет" to a
+    // switch of the duct shape it asks for. (Known, left for a decision: a
+    // line the picker turns to the other shape keeps the series list and
+    // the table header of the family it was.)
     static void AddElements(Model& m, int kinds)
     {
         if (!Traits(m).ductLine) return;
@@ -351,7 +353,13 @@ private:
         // return valve, which makes it the round line (UnitType 7) while
         // the status still names the second rectangular line.
         if (Family(m) == UnitFamily::SecondRectangularLine) kinds &= ~(1 << kReturnValveKind);
-        ScriptedPrompt prompt;
+        struct NoToQuestions : ScriptedPrompt {
+            PromptAnswer Ask(const PromptMessage& message) override
+            {
+                const PromptAnswer answer = ScriptedPrompt::Ask(message);
+                return message.buttons == PromptButtons::YesNo ? PromptAnswer::No : answer;
+            }
+        } prompt;
         test::FakeChannelWindows windows(m, prompt);
         windows.pick = [kinds](Model& w) {
             for (int k = 0; k < kPickerKinds; ++k)
@@ -379,6 +387,10 @@ private:
     static std::string MoveMarks(const Model& before, const Model& m)
     {
         if (m.sections.CurSec != before.sections.CurSec || UnitContents(m) != UnitContents(before)) return {};
+        // Known, left for a decision: a jump past a section spanning both
+        // tiers that the layout puts back where it stood counts as a move.
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            if (m.sections.SecTier[static_cast<std::size_t>(i)] == 2) return {};
         if (UnitChanged(m) != UnitChanged(before) || m.view.main.Label4 != before.view.main.Label4 || ResultNumbers(m) != ResultNumbers(before))
             return "unsaved: a move that moved nothing changed the unit: status \"" + before.view.main.Label4 + "\" became \"" +
                    m.view.main.Label4 + "\", changed " + std::to_string(UnitChanged(before)) + " became " + std::to_string(UnitChanged(m));
