@@ -36,6 +36,7 @@
 #include "TextCaret.h"
 #include "acoustics/Acoustic.h"
 #include "channel/RaschTeplo.h"
+#include "channel/StartingUnit.h"
 #include "channel/VariantList.h"
 #include "charts/FanChartPainter.h"
 #include "charts/RoofFanPicturePainter.h"

@@ -9,8 +9,8 @@
 #include "inputs/MainInputs.h"
 #include "unit/AirFlowEntry.h"
 #include "channel/ElementProperties.h"
+#include "channel/StartingUnit.h"
 #include "charts/SeriesCatalogues.h"
-#include "unit/ChannelLine.h"
 #include "unit/DrawU2.h"
 
 namespace qo {
@@ -26,19 +26,18 @@ struct ChannelFamily {
     bool setsFlowAndPressure; // Text4(0) = "1000", Text13(0) = "300"
     bool setsCells;         // element cell size of the duct-line drawing
     bool disablesText12;    // additional throttling is not entered (family 6)
-    bool electricHeater;    // the default element is an electric heater (family 2)
     bool restoresProperties; // ElmtPropRestore after element 1 is set
 };
 
 // clang-format off
 constexpr ChannelFamily kFamilies[] = {
-    // family                              db      type   flow   cells  text12 elec.  restore
-    {UnitFamily::RoundLine,             "VIR",  true,  true,  true,  false, false, true},
-    {UnitFamily::RectangularLine,       "VOV",  true,  true,  true,  false, false, true},
-    {UnitFamily::SecondRectangularLine, "VOV",  false, false, true,  true,  false, true},
-    {UnitFamily::Monoblock,             "VOV",  false, true,  true,  false, false, true},
-    {UnitFamily::MiniSupply,            "COQ",  false, true,  true,  false, true,  false},
-    {UnitFamily::RoofFan,               "QJDY", false, true,  false, false, false, false},
+    // family                              db      type   flow   cells  text12 restore
+    {UnitFamily::RoundLine,             "VIR",  true,  true,  true,  false, true},
+    {UnitFamily::RectangularLine,       "VOV",  true,  true,  true,  false, true},
+    {UnitFamily::SecondRectangularLine, "VOV",  false, false, true,  true,  true},
+    {UnitFamily::Monoblock,             "VOV",  false, true,  true,  false, true},
+    {UnitFamily::MiniSupply,            "COQ",  false, true,  true,  false, false},
+    {UnitFamily::RoofFan,               "QJDY", false, true,  false, false, false},
 };
 // clang-format on
 
@@ -82,14 +81,7 @@ void Load(Model& m, const ChannelFamily& f)
     m.sections.NSec = 1;
     m.sections.EndOpt = {};
     m.sections.CurSec = 1;
-    // The mini supply unit's heater is applied as the electric heater after it is put.
-    PutStartingElement(m, f.family);
-    if (f.electricHeater) {
-        m.run.FamLoad = 1;
-        frmPropVOV_Unload(m);
-        frmPropVOV_ElectricHeaterApply(m);
-        m.run.FamLoad = 0;
-    }
+    PutFamilyStartingElement(m, f.family);
     ShowFamilyOptions(m, f.family);
     if (f.restoresProperties) ElmtPropRestore(m);
     const FamilyTraits& traits = Traits(f.family);

@@ -17,7 +17,7 @@
 #include "unit/CompactTables.h"
 #include "unit/ElementComposition.h"
 #include "unit/Layout.h"
-#include "unit/SectionEditing.h"
+#include "channel/StartingUnit.h"
 
 namespace qo {
 

@@ -78,6 +78,9 @@ void ResetChannel(Model& m)
 void ResetCompact(Model& m, Invalidation why)
 {
     MainWindowState& w = m.view.main;
+    // The mounting list is disabled only while a suspended section holds it
+    // at "Подвесной".
+    const bool mountingHeld = !w.Combo5.Enabled;
     w.Combo5.Enabled = true;
     for (auto* boxes : {&w.Text12, &w.Text1, &w.Text6})
         for (TextBoxState& box : *boxes) box.Text.clear();
@@ -95,6 +98,12 @@ void ResetCompact(Model& m, Invalidation why)
         }
         // A new mounting is a change of the family option, which invalidates.
         if (changed) DataCh(m, why);
+    } else if (mountingHeld && m.run.FormFill != 1 && w.Combo5.ListIndex != 0) {
+        // The suspended section gone with the upper tier (the unit of one
+        // tier left): the mounting it held goes with it, to the floor-standing
+        // unit the family starts with.
+        w.Combo5.ListIndex = 0;
+        DataCh(m, why);
     }
     ClearVariantTables(m);
     // The section table names the sections of the unit without a chosen

@@ -1,6 +1,5 @@
 #include "unit/Exchange.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "unit/ElementValues.h"
@@ -28,27 +27,6 @@ void CopyPosition(Model& m, int to, int from)
     m.sections.SecTier[to] = m.sections.SecTier[from];
     m.sections.SecShift[to] = m.sections.SecShift[from];
     m.sections.SecStream[to] = m.sections.SecStream[from];
-}
-
-// A duct line's move keeps its results valid: what the run gave each of
-// the two elements (element number and position are one in a line) goes
-// with it: coil results, pressure drops, the mark of a heater short of
-// power and the element's row of the table, which keeps its place number.
-void ExchangeLineResults(Model& m, int a, int c)
-{
-    CoilResults& coils = m.elements;
-    for (auto* perCoil : {&coils.CoilQ, &coils.CoilGw, &coils.CoilDPw, &coils.CoilRes4})
-        std::swap(perCoil->at(static_cast<std::size_t>(a)), perCoil->at(static_cast<std::size_t>(c)));
-    std::swap(coils.CoilFlg.at(static_cast<std::size_t>(a)), coils.CoilFlg.at(static_cast<std::size_t>(c)));
-    SectionList& s = m.sections;
-    std::swap(s.SecDP.at(static_cast<std::size_t>(a)), s.SecDP.at(static_cast<std::size_t>(c)));
-    std::swap(s.SecDP2.at(static_cast<std::size_t>(a)), s.SecDP2.at(static_cast<std::size_t>(c)));
-    std::swap(s.SecFlagK.at(static_cast<std::size_t>(a)), s.SecFlagK.at(static_cast<std::size_t>(c)));
-    GridContents& table = s.Tables.MSFlexGrid1;
-    if (a >= table.Rows() || c >= table.Rows()) return;
-    auto& rowA = table.Cells[static_cast<std::size_t>(a)];
-    auto& rowC = table.Cells[static_cast<std::size_t>(c)];
-    for (std::size_t col = 1; col < std::min(rowA.size(), rowC.size()); ++col) std::swap(rowA[col], rowC[col]);
 }
 
 } // namespace
@@ -115,8 +93,6 @@ void ElPSave(Model& m)
         m.elements.CoilQ = {};
         m.elements.CoilGw = {};
         m.elements.CoilDPw = {};
-    } else {
-        ExchangeLineResults(m, a, c);
     }
     ClearElementValues(m);
 

@@ -18,9 +18,8 @@ std::uint8_t FindNeighbour(const Model& m, int direction, int tier, int index);
 // element parameters (by element number in sectional and compact units,
 // whose elements are renumbered and renamed at once (ElmtChart); by
 // position in duct lines). Sectional and compact units clear the coil
-// results, which their move invalidates; a duct line's move keeps its
-// results, whose per-element values (coil results, pressure drops, the
-// power mark, the element's row of the table) go with the element. The
+// results, which their move invalidates (a duct line's move invalidates
+// them after the exchange, as every edit does). The
 // scratch position NSec + 1 ends with code and tier 0. Redraws the tables
 // unless the layout is being rebuilt (LayoutOk = 1).
 void ElPSave(Model& m);

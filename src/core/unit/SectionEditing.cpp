@@ -8,7 +8,6 @@
 #include "texts/LangText.h"
 #include "unit/EndElementRules.h"
 #include "unit/ElementValues.h"
-#include "treatment/ElementNumbering.h"
 #include "unit/Exchange.h"
 #include "unit/Layout.h"
 #include "unit/SelectionRange.h"
@@ -23,7 +22,6 @@ constexpr LangText kS3WithS4 = {"Секцию резервного вентил�
                             "This unit have S4 section. You can not delete S3! "};
 constexpr LangText kOnlyFan = {"Вентиляторную секцию удалять нельзя!\rДля её замены (на другой тип) используйте функцию добавить.",
                            "You can not delete fan!\rUse ADD for change type fan section!"};
-constexpr LangText kDeleteAll = {"Удалить все секции?", "Delete All sections?"};
 
 // The fan sections that deleting counts.
 constexpr CodeSet kDeleteCountedFans{"1 2 13 14 31"};
@@ -125,24 +123,32 @@ EditResult Move(Model& m, int direction)
     if (!SelectionInList(m)) return EditResult::Beep;
     const int step = direction == 0 ? -1 : 1;
     if (!Traits(m).sectionList) {
+        const std::uint8_t target = Wrapped(m.sections.CurSec + step, m.sections.NSec);
+        // A line of one element has nowhere to move it: nothing changes.
+        if (target == m.sections.CurSec) return EditResult::Done;
         m.sections.SecFrom = m.sections.CurSec;
-        m.sections.CurSec = Wrapped(m.sections.CurSec + step, m.sections.NSec);
+        m.sections.CurSec = target;
         ElPSave(m);
-        if (Traits(m).ductLine) {
-            if (Traits(m).drawing == FamilyDrawing::RoundLine) DrawU2vir(m);
-            else DrawU2vov(m);
-        }
+        // The line in its new order is another line: its run (which checks
+        // the order of a mixing box and decides the duct shape by the last
+        // element that decides it) and its saved state go, as after any edit.
+        ShowEditedUnit(m);
         return EditResult::Done;
     }
 
     const MovePlan plan = PlanMove(m, direction);
     if (!plan.allowed) return EditResult::Beep;
     const bool pastTwoTier = plan.neighbour != 0 && m.sections.SecTier[plan.neighbour] == 2;
+    std::uint8_t target = m.sections.CurSec;
+    if (m.sections.TwoTier == 0) target = Wrapped(m.sections.CurSec + step, m.sections.NSec);
+    else if (!pastTwoTier) target = static_cast<std::uint8_t>(plan.neighbour);
+    // The only section of a unit of one tier has nowhere to go: nothing
+    // changes, neither the run nor the unit's saved state.
+    if (!pastTwoTier && target == m.sections.CurSec) return EditResult::Done;
     if (pastTwoTier) JumpPastTwoTierSection(m, direction, plan.neighbour);
 
     m.sections.SecFrom = m.sections.CurSec;
-    if (m.sections.TwoTier == 0) m.sections.CurSec = Wrapped(m.sections.CurSec + step, m.sections.NSec);
-    else if (!pastTwoTier) m.sections.CurSec = static_cast<std::uint8_t>(plan.neighbour);
+    m.sections.CurSec = target;
     ElPSave(m);
 
     DataCh(m, Invalidation::UserChange);
@@ -179,33 +185,6 @@ EditResult mnuDel_Click(Model& m, Prompt& prompt)
     RemoveSectionAt(m, m.sections.CurSec);
     ShowEditedUnit(m);
     return EditResult::Done;
-}
-
-void mnuDelAll_Click(Model& m, Prompt& prompt)
-{
-    if (m.run.FormFill == 0) {
-        const PromptAnswer answer = prompt.Ask({kDeleteAll.In(m.unit.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}});
-        if (answer != PromptAnswer::Yes) return;
-    }
-    const int before = m.sections.NSec;
-    m.sections.NSec = 1;
-    m.sections.EndOpt = {};
-    m.sections.SecTier = {};
-    m.sections.CurSec = 1;
-    if (Traits(m).sectionList) {
-        m.sections.SecType[1] = section::kFan;
-        m.sections.SecChg[1] = 0;
-        StartWithNewElements(m);
-        ElmtNamCalc(m);
-    } else {
-        // The family's own fan or block, with its own data, as the family
-        // starts: nothing of the elements deleted stays with it.
-        const std::uint8_t code = m.sections.SecType[1];
-        for (int p = 1; p <= before; ++p) PutChannelElement(m, p, ChannelElement{});
-        m.sections.SecType[1] = code;
-        PutStartingElement(m, Family(m));
-    }
-    ShowEditedUnit(m);
 }
 
 EditResult mnuMoveL_Click(Model& m) { return Move(m, 0); }

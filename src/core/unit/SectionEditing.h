@@ -1,6 +1,6 @@
 #pragma once
-// Edit commands on the section list: delete the selected section, clear the
-// list, move the selected section one place left or right on its tier.
+// Edit commands on the section list: delete the selected section, move the
+// selected section one place left or right on its tier.
 #include "model/Model.h"
 #include "platform/Prompt.h"
 
@@ -17,13 +17,11 @@ enum class EditResult { Done, Refused, Beep };
 // lines delete the element at CurSec (unit/ChannelLine.h).
 EditResult mnuDel_Click(Model& m, Prompt& prompt);
 
-// Asks "Удалить все секции?" (unless windows are being filled) and on Yes
-// leaves one fan section (a channel unit's own fan or block, as the family
-// starts), the unit shown as that one section composed directly shows.
-void mnuDelAll_Click(Model& m, Prompt& prompt);
-
-// Move the section at CurSec one place left / right; a refused move, and a
-// selection outside 1..NSec, beeps and changes nothing.
+// Move the section at CurSec one place left / right, an edit of the unit as
+// every other (a duct line's too: its results and saved state go); a
+// refused move, and a selection outside 1..NSec, beeps and changes nothing,
+// and so does a move of the only section of a one-tier unit or line, which
+// has nowhere to go. ("Удалить все секции": channel/StartingUnit.h.)
 EditResult mnuMoveL_Click(Model& m);
 EditResult mnuMoveR_Click(Model& m);
 

@@ -15,6 +15,7 @@
 #include "core/shell/LoaderFixture.h"
 #include "inputs/MainInputs.h"
 #include "unit/Drawing.h"
+#include "channel/StartingUnit.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {

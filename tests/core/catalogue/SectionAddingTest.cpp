@@ -7,6 +7,7 @@
 #include "model/Settings.h"
 #include "treatment/ElementDefaults.h"
 #include "treatment/ElementNumbering.h"
+#include "channel/StartingUnit.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {

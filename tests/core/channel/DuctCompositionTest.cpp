@@ -223,13 +223,35 @@ TEST(ChannelDelete, LastElementsAndEmptyLines)
     EXPECT_TRUE(prompt.shown.empty());
 }
 
-TEST(ChannelDelete, DecidesTheDuctVariantAgain)
+// An edit of the line decides its duct shape again: the line as composed
+// (its shape decided) changes its shape when the element that decided it
+// is deleted, or moves past the element that decides the other way.
+TEST(ChannelEdit, DecidesTheDuctShapeAgain)
 {
-    ScriptedPrompt prompt;
-    Model m = DuctLine(7, {4, 5, 13}, 2);
-    m.sections.CurSec = 3;
-    mnuDel_Click(m, prompt);
-    EXPECT_EQ(m.unit.ChanMode, 0); // the cooler decides now
+    struct ShapeCase {
+        const char* name;
+        int family, settingsShape;
+        std::initializer_list<int> line;
+        int selected;
+        bool deleted; // deleted, else moved left
+        int before, after;
+    };
+    const ShapeCase cases[] = {
+        {"the return valve deleted behind a cooler", 7, 2, {duct::kCooler, duct::kFan, duct::kReturnValve}, 3, true, 1, 0},
+        {"the return valve deleted on a rectangular line", 3, 0, {duct::kReturnValve, duct::kFan}, 1, true, 1, 0},
+        {"the pocket filter deleted on a round line", 7, 1, {duct::kFilter, duct::kFan}, 1, true, 0, 1},
+        {"the return valve moved before the cooler", 7, 2, {duct::kCooler, duct::kReturnValve, duct::kFan}, 2, false, 1, 0},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = DuctLine(c.family, c.line, c.settingsShape);
+        DuctVariant(m);
+        ASSERT_EQ(m.unit.ChanMode, c.before);
+        m.sections.CurSec = static_cast<std::uint8_t>(c.selected);
+        ScriptedPrompt prompt;
+        ASSERT_EQ(c.deleted ? mnuDel_Click(m, prompt) : mnuMoveL_Click(m), EditResult::Done);
+        EXPECT_EQ(m.unit.ChanMode, c.after);
+    }
 }
 
 TEST(ChannelMove, ElementsTravelWithTheirOptions)
@@ -241,7 +263,6 @@ TEST(ChannelMove, ElementsTravelWithTheirOptions)
     m.elements.ElmOpt[2][1] = 1; // pocket
     m.sections.ElmSetK[2] = 0;
     m.sections.CurSec = 1;
-    const std::string label = m.view.main.Label4;
     EXPECT_EQ(mnuMoveR_Click(m), EditResult::Done);
     EXPECT_EQ(Codes(m), (std::vector<int>{2, 3, 5}));
     EXPECT_EQ(m.sections.CurSec, 2);
@@ -251,7 +272,9 @@ TEST(ChannelMove, ElementsTravelWithTheirOptions)
     EXPECT_EQ(m.elements.ElmOpt[1][1], 1);
     EXPECT_EQ(m.sections.ElmSetK[1], 0);
     EXPECT_EQ(m.sections.ElmSetK[2], 1);
-    EXPECT_EQ(m.view.main.Label4, label); // a move of a duct line keeps the results
+    // A move is an edit of the line, whose results go.
+    EXPECT_EQ(m.view.main.Label4, "Расчёт не был проведён!");
+    EXPECT_TRUE(m.unit.Changed);
 
     m.sections.CurSec = 1;
     EXPECT_EQ(mnuMoveL_Click(m), EditResult::Done); // wraps to the end

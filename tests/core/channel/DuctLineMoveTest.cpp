@@ -1,8 +1,8 @@
-// A calculated duct line whose element is moved keeps its results, and
-// everything that shows them per element follows the order drawn: the rows
-// of the element table, the dimension legend of the drawing (which reads
-// the lengths from that table), the element pressure drops and the coil
-// results.
+// A calculated duct line whose element is moved loses its results, as after
+// every edit, and calculated again shows them per element in the order
+// drawn: the rows of the element table, the dimension legend of the drawing
+// (which reads the lengths from that table), the element pressure drops and
+// the coil results, each the moved element's at its new place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,7 +50,7 @@ int PositionOf(const Model& m, int code)
     return 0;
 }
 
-TEST_F(LoaderTest, AMovedDuctLineElementTakesItsRowItsLegendAndItsResultsAlong)
+TEST_F(LoaderTest, AMovedDuctLineElementCalculatedAgainHasItsRowItsLegendAndItsResultsAtItsPlace)
 {
     StartProg(m);
     for (int family : {1, 3, 6, 7}) {
@@ -81,7 +81,11 @@ TEST_F(LoaderTest, AMovedDuctLineElementTakesItsRowItsLegendAndItsResultsAlong)
         RedrawFamily(m, 0);
         const int moved = heater - 1;
         ASSERT_EQ(m.sections.SecType[static_cast<std::size_t>(moved)], duct::kHeater);
-        EXPECT_EQ(m.run.CalcOk(), 1); // the move keeps the results
+        EXPECT_EQ(m.run.CalcOk(), 0); // the move is an edit: its results go
+        EXPECT_EQ(m.sections.Tables.MSFlexGrid1.Rows(), 1);
+        ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+        ASSERT_EQ(m.run.CalcOk(), 1);
+        RedrawFamily(m, 0);
 
         // Each row of the table is the row of the element drawn at its
         // place, numbered by the place.

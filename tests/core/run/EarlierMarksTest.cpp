@@ -20,6 +20,7 @@
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
 #include "unit/DataCh.h"
+#include "channel/StartingUnit.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {

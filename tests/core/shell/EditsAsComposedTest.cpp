@@ -2,24 +2,26 @@
 // секции" or an edition change, the window shows what the same unit shows
 // when it is composed directly (the family started, its sections added),
 // before a run and after one: the designation, the status, every box and
-// table row, and each section's element names and options. Delete-all
+// table row, the mounting list, and each section's element names and
+// options (a duct line's element's design conditions too). Delete-all
 // leaves the family's own fan or block with its own data.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "channel/ElementPicker.h"
+#include "channel/StartingUnit.h"
 #include "core/channel/ChannelFixture.h"
 #include "core/project/ProjectSteps.h"
 #include "core/run/FamilyRuns.h"
 #include "core/run/SampleUnits.h"
 #include "core/support/CatalogueAdding.h"
 #include "core/support/FakeProjectWindows.h"
+#include "core/support/ShownUnit.h"
 #include "core/support/TempFolder.h"
 #include "inputs/MainInputs.h"
 #include "model/Model.h"
@@ -35,7 +37,6 @@
 #include "shell/ShellWindows.h"
 #include "shell/StartProg.h"
 #include "unit/AirFlowEntry.h"
-#include "unit/ElementValues.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {
@@ -178,41 +179,8 @@ void DuctElements(Model& m)
     test::AddPickedKinds(m, prompt, {kFilterKind, kHeaterKind, kSilencerKind});
 }
 
-// What the window shows of the unit, by name, and what each section's
-// elements are called and hold.
-std::vector<test::ShownValue> ShownOfTheUnit(const Model& m, bool ran)
-{
-    test::ShownList s;
-    test::ListMainWindow(s, m);
-    s.Texts("Combo5", m.view.main.Combo5.List);
-    s.Number("NSec", m.sections.NSec);
-    for (std::size_t i = 1; i <= m.sections.NSec; ++i) {
-        const std::string at = "[" + std::to_string(i) + "]";
-        s.Number("SecType" + at, m.sections.SecType[i]);
-        s.Text("SecName" + at, m.sections.SecName[i]);
-        for (std::size_t j = 1; j <= m.sections.SecNElm[i] && j <= 3; ++j) {
-            const std::string slot = at + std::to_string(j);
-            s.Text("ElmName" + slot, m.sections.ElmName[i][j]);
-            // The element's design conditions and the rows the designation names.
-            const ElementValues e = TakeElement(m, m.sections.ElmNo[i][j]);
-            s.Numbers("Elm" + slot, std::array<double, 6>{e.T1, e.T2, e.Tw1, e.Tw2, static_cast<double>(e.RH1), static_cast<double>(e.Rows)});
-        }
-        if (Traits(m).ductLine) s.Numbers("ElmOpt" + at, m.elements.ElmOpt[i]);
-    }
-    if (ran) test::ListResultParts(s, m);
-    return s.shown;
-}
-
-std::string Differences(const std::vector<test::ShownValue>& edited, const std::vector<test::ShownValue>& composed)
-{
-    std::string text;
-    for (std::size_t k = 0; k < std::max(edited.size(), composed.size()); ++k) {
-        const std::string a = k < edited.size() ? edited[k].name + " \"" + edited[k].text + "\"" : "nothing";
-        const std::string b = k < composed.size() ? composed[k].name + " \"" + composed[k].text + "\"" : "nothing";
-        if (a != b) text += "\n  edited " + a + ", composed " + b;
-    }
-    return text;
-}
+using test::Differences;
+using test::ShownOfTheUnit;
 
 struct EditCase {
     const char* name;
@@ -282,6 +250,16 @@ const EditCase kCases[] = {
          });
      },
      [](Model& m) { StartFamily(m, 8); }},
+    {"compact: R2 hung under both tiers, delete-all",
+     [](Model& m) {
+         StartAnd(m, 8, [](Model& u) {
+             ASSERT_TRUE(test::AddAsTheUserDoes(u, CatalogueTreeId::Both, test::CatalogueKey(54)));
+             ASSERT_EQ(u.view.main.Combo5.ListIndex, 1);
+             DeleteAll(u);
+         });
+     },
+     [](Model& m) { StartFamily(m, 8); }},
+    {"mini supply unit: delete-all", [](Model& m) { StartAnd(m, 2, DeleteAll); }, [](Model& m) { StartFamily(m, 2); }},
     {"rectangular line: filter, heater, silencer, delete-all", [](Model& m) { StartAnd(m, 3, [](Model& u) { DuctElements(u); DeleteAll(u); }); },
      [](Model& m) { StartFamily(m, 3); }},
     {"second rectangular line: filter, heater, silencer, delete-all",

@@ -19,6 +19,7 @@
 #include "unit/Layout.h"
 #include "treatment/ElementNumbering.h"
 #include "model/SectionCodes.h"
+#include "channel/StartingUnit.h"
 #include "unit/SectionEditing.h"
 
 namespace qo {

@@ -9,6 +9,7 @@
 #include "unit/ElementComposition.h"
 #include "unit/Exchange.h"
 #include "unit/Layout.h"
+#include "channel/StartingUnit.h"
 #include "unit/SectionEditing.h"
 #include "unit/PositionRoles.h"
 
@@ -474,7 +475,8 @@ TEST(Move, PastTheTwoTierSectionToTheOtherSide)
 namespace qo {
 namespace {
 
-TEST(Move, DuctLinesWrapCarryTheirElementsByPositionAndKeepTheResults)
+// The move is an edit of the line: its results go.
+TEST(Move, DuctLinesWrapCarryTheirElementsByPositionAndClearTheResults)
 {
     Model m;
     SetFamily(m, UnitFamily::RectangularLine);
@@ -489,7 +491,7 @@ TEST(Move, DuctLinesWrapCarryTheirElementsByPositionAndKeepTheResults)
     EXPECT_EQ((std::vector<int>{m.sections.SecType[1], m.sections.SecType[2], m.sections.SecType[3]}), (std::vector<int>{5, 2, 1}));
     EXPECT_FLOAT_EQ(m.elements.ElmT1[3], 10);
     EXPECT_FLOAT_EQ(m.elements.ElmT1[1], 30);
-    EXPECT_EQ(m.run.CalcOk(), 1);
+    EXPECT_EQ(m.run.CalcOk(), 0);
 }
 
 } // namespace

@@ -5,8 +5,13 @@
 // their tiers and the length shown is theirs; a run changes neither the
 // sections nor their order; Save then Open gives the same unit; a move and
 // the opposite move restore it; a refused run shows no result, and a
-// successful one obeys physics. A failure is shrunk to the fewest steps
-// that still show it and printed as steps a person can repeat.
+// successful one obeys physics; an edit that changes the unit marks it
+// changed (Save offered, the status no longer the open's) and one that
+// changes nothing leaves it, its run and its saved state as they were;
+// "Удалить все секции" leaves the unit the family's menu entry composes
+// with the same inputs; the language changes no box's visibility. A
+// failure is shrunk to the fewest steps that still show it and printed as
+// steps a person can repeat.
 //
 // The walks in the suite are short; QO_WALK_SEEDS and QO_WALK_STEPS make
 // them longer (the README's long walk).
@@ -22,10 +27,14 @@
 #include <tuple>
 #include <vector>
 
+#include "channel/DuctComposition.h"
+#include "channel/ElementPicker.h"
+#include "core/channel/ChannelFixture.h"
 #include "core/project/ProjectSteps.h"
 #include "core/run/SampleUnits.h"
 #include "core/support/CatalogueAdding.h"
 #include "core/support/FakeProjectWindows.h"
+#include "core/support/ShownUnit.h"
 #include "core/support/TempFolder.h"
 #include "core/walk/UnitInvariants.h"
 #include "core/walk/UserSteps.h"
@@ -52,8 +61,12 @@
 #include "unit/DataCh.h"
 #include "unit/FanSectDim.h"
 #include "unit/OpenedUnitName.h"
+#include "channel/StartingUnit.h"
 #include "unit/SectionEditing.h"
 #include "unit/UnsavedChanges.h"
+#include "model/SaveOffer.h"
+#include "model/RunResults.h"
+#include "unit/ChannelLine.h"
 
 namespace qo {
 namespace {
@@ -142,6 +155,36 @@ std::string PositionsAndDesignation(const Model& m)
     for (int i = 1; test::walk::HasTiers(m) && i <= m.sections.NSec; ++i)
         text += std::to_string(static_cast<int>(std::lround(m.sections.SecX1[static_cast<std::size_t>(i)]))) + " ";
     return "x " + text + "designation \"" + ShownDesignation(m) + "\"";
+}
+
+// What an edit can change of the unit: where its sections stand, each
+// position's code and element data, and the inputs the user entered.
+std::string UnitContents(const Model& m)
+{
+    std::string text = PositionsAndDesignation(m) + " " + InputsOf(m);
+    for (int i = 1; i <= m.sections.NSec; ++i) {
+        text += " [" + std::to_string(m.sections.SecType[static_cast<std::size_t>(i)]);
+        if (!Traits(m).sectionList) {
+            const ChannelElement e = TakeChannelElement(m, i);
+            for (const float v : {e.T1, e.T2, e.Tw1, e.Tw2}) text += " " + std::to_string(v);
+            for (const std::uint8_t o : e.Opt) text += " " + std::to_string(o);
+        }
+        text += "]";
+    }
+    return text;
+}
+
+// Whether each control of the main window's input and result rows is shown.
+std::string Visibilities(const Model& m)
+{
+    const MainWindowState& w = m.view.main;
+    std::string text;
+    ForEachMainBox(w, [&](const std::string& name, const TextBoxState& box, MainBox) { text += name + (box.Visible ? "+ " : "- "); });
+    for (const auto& [name, label] : {std::pair<const char*, const LabelState*>{"Label16", &w.Label16}, {"Label8", &w.Label8},
+                                      {"Label15", &w.Label15}, {"Label7", &w.Label7}})
+        text += std::string(name) + (label->Visible ? "+ " : "- ");
+    for (std::size_t k = 0; k < 2; ++k) text += "Frame7_" + std::to_string(k) + (w.Frame7[k].Visible ? "+ " : "- ");
+    return text;
 }
 
 // The settings window's side of the main window: the edition applied to
@@ -247,13 +290,18 @@ private:
     {
         ScriptedPrompt prompt;
         const Placement before = PlacementOf(m);
+        const Model unitBefore = m;
         const int selected = std::min<int>(s.position, m.sections.NSec);
         switch (s.action) {
         case Action::Add:
             if (s.tree == CatalogueTreeId::Lower) test::AddFromCatalogue(m, {{s.tree, s.key}});
             else test::AddAsTheUserDoes(m, s.tree, s.key);
             break;
-        case Action::Move: Move(m, selected, s.value == 1); break;
+        case Action::AddElements: AddElements(m, s.value); break;
+        case Action::Move:
+            Move(m, selected, s.value == 1);
+            if (std::string fault = MoveMarks(unitBefore, m); !fault.empty()) return fault;
+            break;
         case Action::MoveAndBack:
             if (std::string fault = MoveAndBack(m, selected, s.value == 1); !fault.empty()) return fault;
             break;
@@ -264,6 +312,7 @@ private:
         case Action::DeleteAll:
             prompt.answers = {PromptAnswer::Yes};
             mnuDelAll_Click(m, prompt);
+            if (std::string fault = AsTheFamilyStarts(m); !fault.empty()) return fault;
             break;
         case Action::Size:
             // Only a sectional unit's size list takes a choice.
@@ -282,7 +331,103 @@ private:
         case Action::SaveOpenRun: return RunSaveOpenRun(m, before);
         case Action::Family: mnuU_Click(m, prompt, s.position); break;
         }
+        if (IsEdit(s.action))
+            if (std::string fault = EditMarks(unitBefore, m); !fault.empty()) return fault;
         return Chained(m);
+    }
+
+    static bool IsEdit(Action a)
+    {
+        return a == Action::Add || a == Action::AddElements || a == Action::Move || a == Action::Delete || a == Action::DeleteAll;
+    }
+
+    // F7 of a duct line: the element picker's page of whole lines, the kinds
+    // of `kinds` ticked where the picker offers them, "Да", and "Нет" to a
+    // switch of the duct shape it asks for. (Known, left for a decision: a
+    // line the picker turns to the other shape keeps the series list and
+    // the table header of the family it was.)
+    static void AddElements(Model& m, int kinds)
+    {
+        if (!Traits(m).ductLine) return;
+        // Known, left for a decision: the second rectangular line takes a
+        // return valve, which makes it the round line (UnitType 7) while
+        // the status still names the second rectangular line.
+        if (Family(m) == UnitFamily::SecondRectangularLine) kinds &= ~(1 << kReturnValveKind);
+        struct NoToQuestions : ScriptedPrompt {
+            PromptAnswer Ask(const PromptMessage& message) override
+            {
+                const PromptAnswer answer = ScriptedPrompt::Ask(message);
+                return message.buttons == PromptButtons::YesNo ? PromptAnswer::No : answer;
+            }
+        } prompt;
+        test::FakeChannelWindows windows(m, prompt);
+        windows.pick = [kinds](Model& w) {
+            for (int k = 0; k < kPickerKinds; ++k)
+                if ((kinds >> k & 1) != 0 && w.view.elem.Check1Enabled[static_cast<std::size_t>(k)]) frmElem_SetCheck1(w, k, 1, true);
+        };
+        AddDuctElem(m, prompt, windows);
+    }
+
+    // An edit that changed the unit leaves it changed: Save offered, the
+    // question asked before it is replaced, the status the unit's own, not
+    // the open's.
+    static std::string EditMarks(const Model& before, const Model& m)
+    {
+        if (UnitContents(m) == UnitContents(before)) return {};
+        if (!UnitChanged(m) || !m.view.main.mnuSaveEnabled.Offered())
+            return "unsaved: the unit changed from " + UnitContents(before) + " to " + UnitContents(m) + ", yet it is not marked changed";
+        if (const std::string status = m.view.main.StatusBar1Panel[1]; UnitNameInStatus(status) != status)
+            return "unsaved: the unit changed, yet the status still names the opened unit: \"" + status + "\"";
+        return {};
+    }
+
+    // A move that moved nothing (the selection where it was, every section
+    // and element in its place) changes nothing: not the run, not the
+    // unit's saved state.
+    static std::string MoveMarks(const Model& before, const Model& m)
+    {
+        if (m.sections.CurSec != before.sections.CurSec || UnitContents(m) != UnitContents(before)) return {};
+        // Known, left for a decision: a jump past a section spanning both
+        // tiers that the layout puts back where it stood counts as a move.
+        for (int i = 1; i <= m.sections.NSec; ++i)
+            if (m.sections.SecTier[static_cast<std::size_t>(i)] == 2) return {};
+        if (UnitChanged(m) != UnitChanged(before) || m.view.main.Label4 != before.view.main.Label4 || ResultNumbers(m) != ResultNumbers(before))
+            return "unsaved: a move that moved nothing changed the unit: status \"" + before.view.main.Label4 + "\" became \"" +
+                   m.view.main.Label4 + "\", changed " + std::to_string(UnitChanged(before)) + " became " + std::to_string(UnitChanged(m));
+        return {};
+    }
+
+    // "Удалить все секции" leaves the unit the family's menu entry composes
+    // in the program as it stands (its settings, language and edition), with
+    // the size and the entered flows and pressures kept.
+    static std::string AsTheFamilyStarts(const Model& m)
+    {
+        // A round line opened from its file names its family otherwise than
+        // the menu's duct line does (a question of the opened name, left
+        // to that check).
+        if (Family(m) == UnitFamily::RoundLine) return {};
+        Model composed = m;
+        ScriptedPrompt prompt;
+        prompt.answers = {PromptAnswer::Yes};
+        if (mnuU_Click(composed, prompt, m.unit.UnitType) != LoadResult::Ok) return {};
+        if (Family(composed) == UnitFamily::Sectional && m.view.main.Combo2.ListIndex >= 0 &&
+            m.view.main.Combo2.ListIndex < static_cast<int>(composed.view.main.Combo2.List.size()))
+            SelectUnitSize(composed, m.view.main.Combo2.ListIndex);
+        for (int side = 0; side < 2; ++side) {
+            EnterAirFlow(composed, side, m.view.main.Text4[static_cast<std::size_t>(side)].Text);
+            EnterFreePressure(composed, side, m.view.main.Text13[static_cast<std::size_t>(side)].Text);
+        }
+        // Known, left for a decision: a duct line's table keeps the header a
+        // run of another shape gave it (the width and height columns) after
+        // the invalidation, which empties its rows only.
+        const auto withoutHeader = [](std::vector<test::ShownValue> shown) {
+            std::erase_if(shown, [](const test::ShownValue& v) { return v.name.starts_with("MSFlexGrid1[0]"); });
+            return shown;
+        };
+        if (std::string differ = test::Differences(withoutHeader(test::ShownOfTheUnit(m)), withoutHeader(test::ShownOfTheUnit(composed)));
+            !differ.empty())
+            return "delete-all: the unit is not the one its family starts with:" + differ;
+        return {};
     }
 
     // The fan page's method list (all four methods offered) and, for the
@@ -411,9 +556,18 @@ private:
         // methods lift, as of the sections with a vertical outlet under an
         // upper tier): a run that read them may go, and is told.
         const bool methodDropped = m.view.props.Combo2.List.size() >= 4;
+        const std::string visible = Visibilities(m);
+        const std::uint8_t family = m.unit.UnitType;
         ChangeSettings(m, {}, {{SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1}});
         if (std::string fault = Chained(m); !fault.empty()) return fault;
         const std::string after = ResultNumbers(m);
+        // The same unit with the same run shows the same boxes. (OK loads
+        // the duct line in place of a unit without unsaved work; a run that
+        // went takes its throttling row along.) Known, left for a decision:
+        // a sectional unit's throttling row after the method list filled
+        // again in the other language follows the method shown, not the run.
+        if (after == shown && m.unit.UnitType == family && Family(m) != UnitFamily::Sectional && Visibilities(m) != visible)
+            return "language: shown " + visible + "became " + Visibilities(m);
         if (!methodDropped && after != shown) return "language: " + shown + " became " + after;
         return {};
     }

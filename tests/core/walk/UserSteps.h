@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/support/CatalogueAdding.h"
+#include "model/ChannelWindowState.h"
 #include "model/Model.h"
 #include "model/UnitFamily.h"
 
@@ -16,6 +17,7 @@ namespace qo::test::walk {
 
 enum class Action {
     Add,          // F7, a section of one of the catalogue's trees, "Да"
+    AddElements,  // a duct line's F7: the element picker's kinds ticked, "Да"
     Move,         // a section selected, Ctrl+Left or Ctrl+Right
     MoveAndBack,  // the same, then the opposite move
     Delete,       // a section selected, Del, "Да"
@@ -37,7 +39,8 @@ enum class Action {
 struct Step {
     Action action = Action::Run;
     int position = 0;                              // the section selected; the side; the family entry
-    int value = 0;                                 // a flow, pressure, temperature or list entry; 1 = to the right
+    int value = 0;                                 // a flow, pressure, temperature or list entry; 1 = to the right;
+                                                   // the element picker's kinds ticked, one bit each
     CatalogueTreeId tree = CatalogueTreeId::Lower; // Add: the tree
     std::string key, text;                         // Add: the node and its caption
 };
@@ -67,6 +70,12 @@ inline std::string Told(const Step& s)
     const std::string side = s.position == 0 ? "supply" : "exhaust";
     switch (s.action) {
     case Action::Add: return std::string("F7, ") + TreeName(s.tree) + " › " + s.text + " (" + s.key + "), Да";
+    case Action::AddElements: {
+        std::string kinds;
+        for (int k = 0; k < static_cast<int>(kPickerKinds); ++k)
+            if ((s.value >> k & 1) != 0) kinds += " " + std::to_string(k);
+        return "F7, the element picker's kinds" + kinds + " ticked, Да";
+    }
     case Action::Move: return "select section " + std::to_string(s.position) + (s.value == 1 ? ", Ctrl+Right" : ", Ctrl+Left");
     case Action::MoveAndBack:
         return "select section " + std::to_string(s.position) + (s.value == 1 ? ", Ctrl+Right, then Ctrl+Left" : ", Ctrl+Left, then Ctrl+Right");
@@ -92,9 +101,9 @@ inline std::string Told(const Step& s)
 // duct line and the compact units.
 inline constexpr int kWalkedFamilies[] = {0, 3, 8};
 
-// The family entries the menu step visits: those, the roof fans, the second
-// rectangular and the round duct lines.
-inline constexpr int kMenuFamilies[] = {0, 3, 8, 4, 6, 7};
+// The family entries the menu step visits: those, the monoblock, the mini
+// supply unit, the roof fans, the second rectangular and the round duct lines.
+inline constexpr int kMenuFamilies[] = {0, 3, 8, 1, 2, 4, 6, 7};
 
 // A step the unit offers now, drawn with weights that keep units of a few
 // sections (adding wins over deleting) and run them often.
@@ -103,9 +112,12 @@ inline Step DrawStep(const Model& m, std::mt19937& random)
     const auto uniform = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
     const UnitFamily family = Family(m);
     const bool tiers = family == UnitFamily::Sectional || family == UnitFamily::Compact;
+    // The units whose sections or elements the user adds, moves and deletes.
+    const bool edited = tiers || Traits(m).ductLine;
     const int sections = std::max<int>(1, m.sections.NSec);
     Step s;
     const int roll = uniform(0, 99);
+    if (Traits(m).ductLine && roll < 22) return Plain(Action::AddElements, 0, uniform(1, (1 << static_cast<int>(kPickerKinds)) - 1));
     if (tiers && roll < 22) {
         const int treeRoll = uniform(0, 9);
         s.tree = treeRoll < 6 ? CatalogueTreeId::Lower : treeRoll < 8 ? CatalogueTreeId::Upper : CatalogueTreeId::Both;
@@ -118,9 +130,9 @@ inline Step DrawStep(const Model& m, std::mt19937& random)
             return s;
         }
     }
-    if (tiers && roll < 34) return Plain(Action::Move, uniform(1, sections), uniform(0, 1));
-    if (tiers && roll < 44) return Plain(Action::MoveAndBack, uniform(1, sections), uniform(0, 1));
-    if (tiers && roll < 49) return Plain(Action::Delete, uniform(1, sections));
+    if (edited && roll < 34) return Plain(Action::Move, uniform(1, sections), uniform(0, 1));
+    if (edited && roll < 44) return Plain(Action::MoveAndBack, uniform(1, sections), uniform(0, 1));
+    if (edited && roll < 49) return Plain(Action::Delete, uniform(1, sections));
     if (m.view.main.mnuDel0.Enabled && roll == 49) return Plain(Action::DeleteAll);
     if (family == UnitFamily::Sectional && roll < 55) return Plain(Action::Size, 0, uniform(0, std::max<int>(0, static_cast<int>(m.view.main.Combo2.List.size()) - 1)));
     if (roll < 63) return Plain(Action::Flow, uniform(0, m.sections.TwoTier == 1 ? 1 : 0), family == UnitFamily::Sectional ? 250 * uniform(8, 100) : 50 * uniform(2, 80));
