@@ -40,6 +40,8 @@ protected:
         ReadSettingsFile(SettingsFilePath(QO_CATALOGUE_DIR), m.view.settings, {});
         // The round line is the duct line under the settings' round ducts.
         if (entry == 7) m.view.settings.Combo1 = 1;
+        // The second rectangular line in an edition that offers it.
+        m.view.settings.Combo2 = entry == 6 ? 4 : 0;
         StartProg(m);
         ScriptedPrompt prompt;
         EXPECT_EQ(mnuU_Click(m, prompt, entry), LoadResult::Ok);
