@@ -31,7 +31,8 @@ inline std::vector<ShownValue> ShownOfTheUnit(const Model& m, bool ran = false)
         for (std::size_t j = 1; j <= m.sections.SecNElm[i] && j <= 3; ++j) {
             const std::string slot = at + std::to_string(j);
             s.Text("ElmName" + slot, m.sections.ElmName[i][j]);
-            // The element's design conditions and the rows the designation names.
+            if (!Traits(m).sectionList) continue;
+            // A section's element: its design conditions and the rows the designation names.
             const ElementValues e = TakeElement(m, m.sections.ElmNo[i][j]);
             s.Numbers("Elm" + slot, std::array<double, 6>{e.T1, e.T2, e.Tw1, e.Tw2, static_cast<double>(e.RH1), static_cast<double>(e.Rows)});
         }
