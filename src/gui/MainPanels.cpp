@@ -156,6 +156,7 @@ QWidget* InputFrame(QWidget* parent)
 QWidget* UnitChoice(QWidget* parent)
 {
     auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("Frame1_Choice"));
     auto* layout = new QGridLayout(panel);
     layout->setContentsMargins(4, 8, 4, 4);
     layout->addWidget(MakeLabel(panel, "Label5", "Типоразмер"), 0, 0);
@@ -185,6 +186,7 @@ QWidget* UnitChoice(QWidget* parent)
 QWidget* ResultFrames(QWidget* parent)
 {
     auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("Frame1_Results"));
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     QGroupBox* supply = MakeFrame(panel, "Frame5", "Результаты подбора");
@@ -227,9 +229,8 @@ QTableWidget* MakeTable(QWidget* parent, const char* name)
     return table;
 }
 
-// The status label, and beside it the variant list with the variant tables
-// of the compact units in its place; FitUpperPanel places them below the
-// columns.
+// The status label, the variant list beside it and the variant tables of
+// the compact units; FitUpperPanel places them.
 void StatusArea(QWidget* frame)
 {
     auto* status = new QLabel(frame);
@@ -298,39 +299,56 @@ QSize FitUpperPanel(QWidget* client)
     // The columns as wide as the frames they show need: the exhaust side
     // and results take their room only in a two-tier unit.
     auto* columns = gui::RequiredChild<QWidget>(frame, "Frame1_Columns");
-    TakeNewSizes(columns);
-    columns->adjustSize();
+    // A frame shown or hidden since the last fitting tells the columns of
+    // its new size only as they take theirs: they are measured once more.
+    for (int pass = 0; pass < 2; ++pass) {
+        TakeNewSizes(columns);
+        columns->adjustSize();
+    }
     columns->move(0, 0);
     const int top = columns->height() + 4;
     const int half = columns->width() / 2;
-    auto* variants = gui::RequiredChild<QWidget>(frame, "List2");
-    variants->setGeometry(half + 12, top, std::max(columns->width() - half - 12, 0), kVariantListRows * kRowHeight);
-    int bottom = std::max(top + kRowHeight, variants->geometry().bottom() + 1);
-    // The variant tables take the list's place and show a few more rows: a
-    // compact unit lists up to a few dozen variants. Where the list's width
-    // would wrap their columns, they reach left into the status's half.
     QTableWidget* tables[] = {gui::RequiredChild<QTableWidget>(frame, "MSFlexGrid3_0"),
                               gui::RequiredChild<QTableWidget>(frame, "MSFlexGrid3_1")};
-    int variantsLeft = variants->x();
+    const bool tablesShown = std::any_of(std::begin(tables), std::end(tables), [frame](const QTableWidget* t) { return t->isVisibleTo(frame); });
+    // The variant list stands below the columns, beside the status; the
+    // variant tables take its place.
+    auto* variants = gui::RequiredChild<QWidget>(frame, "List2");
+    variants->setGeometry(half + 12, top, std::max(columns->width() - half - 12, 0), kVariantListRows * kRowHeight);
+    int bottom = top + kRowHeight;
+    if (!tablesShown) bottom = std::max(bottom, variants->geometry().bottom() + 1);
+    // The variant tables stand below the results, clear of the inputs
+    // column, and reach left where their columns need it, so that the
+    // unit's drawing below the panel keeps its room: a compact unit lists
+    // up to a few dozen variants.
+    const QRect results = gui::RequiredChild<QWidget>(columns, "Frame1_Results")->geometry();
+    const int tablesTop = results.bottom() + 1 + kStatusGap;
+    int clearLeft = kStatusLeft + kLeastStatusWidth + kStatusGap;
+    for (const char* name : {"Frame2", "Frame1_Choice"})
+        if (const QRect inputs = gui::RequiredChild<QWidget>(columns, name)->geometry(); inputs.bottom() >= tablesTop)
+            clearLeft = std::max(clearLeft, inputs.right() + 1 + kStatusGap);
+    int tablesWidth = 0;
     for (const QTableWidget* table : tables)
-        if (table->isVisibleTo(frame)) variantsLeft = std::min(variantsLeft, columns->width() - gui::UnwrappedWidth(*table));
-    variantsLeft = std::max(variantsLeft, kStatusLeft + kLeastStatusWidth + kStatusGap);
+        if (table->isVisibleTo(frame)) tablesWidth = std::max(tablesWidth, gui::UnwrappedWidth(*table));
+    const int tablesLeft = std::max(clearLeft, std::min(results.left(), columns->width() - tablesWidth));
+    const int columnsRight = std::max(columns->width(), tablesLeft + tablesWidth);
     int statusRight = variants->x() - kStatusGap;
     for (QTableWidget* table : tables) {
-        table->setGeometry(variantsLeft, top, std::max(columns->width() - variantsLeft, 0), gui::HeightForRows(*table, kVariantTableRows));
+        table->setGeometry(tablesLeft, tablesTop, columnsRight - tablesLeft, gui::HeightForRows(*table, kVariantTableRows));
         if (!table->isVisibleTo(frame)) continue;
         bottom = std::max(bottom, table->geometry().bottom() + 1);
-        statusRight = std::min(statusRight, variantsLeft - kStatusGap);
+        // The status keeps its row below the columns beside a table reaching there.
+        if (table->geometry().bottom() >= top) statusRight = std::min(statusRight, tablesLeft - kStatusGap);
     }
     auto* status = gui::RequiredChild<QWidget>(frame, "Label4");
     status->setGeometry(kStatusLeft, top, statusRight - kStatusLeft, status->height());
     // The section tables stand beside the columns.
-    const int tablesLeft = columns->width() + 6;
+    const int sectionsLeft = columnsRight + 6;
     for (const char* name : {"MSFlexGrid1", "MSFlexGrid2"}) {
         auto* table = gui::RequiredChild<QWidget>(frame, name);
-        table->setGeometry(tablesLeft, table->y(), std::max(frame->width() - tablesLeft, kLeastTableWidth), table->height());
+        table->setGeometry(sectionsLeft, table->y(), std::max(frame->width() - sectionsLeft, kLeastTableWidth), table->height());
     }
-    return {tablesLeft + kLeastTableWidth, bottom + 4};
+    return {sectionsLeft + kLeastTableWidth, bottom + 4};
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // The variant table of a compact unit on a laptop's screen, in both
 // languages and in the default and the grey edition: it shows every column
-// whole on one line and at least six rows, leaves the status and the input
-// columns whole beside and above it, and a choice of another variant moves
+// whole on one line and at least six rows, leaves the status, the results
+// and the inputs whole beside and above it, and a choice of another variant moves
 // neither the table nor any row of the input panel.
 #include <QLabel>
 #include <QLineEdit>
@@ -74,11 +74,13 @@ TEST_P(CompactVariantTable, ShowsItsColumnsAndRowsWhole)
         EXPECT_LT(table->rowHeight(row), 2 * line) << "row " << row << " on one line";
     EXPECT_GE(table->viewport()->height(), kLeastVisibleRows * table->rowHeight(0));
 
-    // The table stays within the upper panel, below the input columns and
-    // beside the status, which shows its text whole.
+    // The table stays within the upper panel, below the results, clear of
+    // the inputs column and beside the status, which shows its text whole.
     QWidget* frame = Control("Frame1");
     EXPECT_LE(table->geometry().bottom(), frame->height() - 1);
-    EXPECT_GE(table->y(), Control("Frame1_Columns")->geometry().bottom());
+    EXPECT_GT(table->y(), Control("Frame1_Results")->geometry().bottom());
+    for (const char* inputs : {"Frame2", "Frame1_Choice"})
+        EXPECT_FALSE(table->geometry().intersects(Control(inputs)->geometry())) << inputs;
     auto* status = static_cast<QLabel*>(Control("Label4"));
     EXPECT_FALSE(status->geometry().intersects(table->geometry()));
     EXPECT_LE(status->heightForWidth(status->width()), status->height()) << status->text().toStdString();

@@ -26,11 +26,14 @@ struct LaptopWindow {
 class LaptopTiles : public test::LoadedMainWindow, public ::testing::WithParamInterface<LaptopWindow> {};
 
 // Whether some section's walls stand either side of the tile (the tiers'
-// sections stand over one another).
+// sections stand over one another); a tile kept to a wall ends on it within
+// the rounding of its single-precision place, a thousandth of a millimetre.
 bool WithinASection(const Model& m, const Drawn& tile)
 {
+    constexpr double kRounding = 1e-3;
     for (int i = 1; i <= m.sections.NSec; ++i)
-        if (std::min(tile.x1, tile.x2) >= m.sections.SecX1[i] && std::max(tile.x1, tile.x2) <= m.sections.SecX2[i]) return true;
+        if (std::min(tile.x1, tile.x2) >= m.sections.SecX1[i] - kRounding && std::max(tile.x1, tile.x2) <= m.sections.SecX2[i] + kRounding)
+            return true;
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <gtest/gtest.h>
@@ -165,9 +166,42 @@ std::vector<RunCase> Cases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, RunOutcomeInView, ::testing::ValuesIn(Cases()), [](const auto& info) {
+std::string CaseName(const ::testing::TestParamInfo<RunCase>& info)
+{
     return std::string(info.param.family.name) + info.param.window.name + (info.param.language == 1 ? "English" : "Russian");
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, RunOutcomeInView, ::testing::ValuesIn(Cases()), CaseName);
+
+// In a window maximised on a 1280 x 720 screen the run leaves a readable part
+// of the unit's drawing in view below the panel, unscrolled: the whole
+// drawing, or 150 px of it.
+using DrawingInView = RunOutcomeInView;
+
+constexpr int kReadableDrawing = 150;
+
+TEST_P(DrawingInView, AReadablePartOfTheDrawingStaysInView)
+{
+    Run();
+    QWidget* drawing = nullptr;
+    for (const char* name : {"Picture1", "Picture2"})
+        if (auto* picture = window.findChild<QWidget*>(QLatin1String(name)); picture->isVisible()) drawing = picture;
+    ASSERT_NE(drawing, nullptr) << "the family shows no drawing";
+    const QRect placed(drawing->mapTo(Viewport(), QPoint(0, 0)), drawing->size());
+    const int shown = placed.intersected(Viewport()->rect()).height();
+    EXPECT_GE(shown, std::min(kReadableDrawing, drawing->height()))
+        << drawing->objectName().toStdString() << " of " << drawing->height() << " px shows " << shown << " px in " << Viewport()->height();
+}
+
+std::vector<RunCase> LaptopCases()
+{
+    std::vector<RunCase> cases;
+    for (const FamilyCase& f : kFamilies)
+        for (int language : {0, 1}) cases.push_back({f, kSizes[0], language});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DrawingInView, ::testing::ValuesIn(LaptopCases()), CaseName);
 
 } // namespace
 } // namespace qo

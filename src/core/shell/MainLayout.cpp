@@ -1,5 +1,6 @@
 #include "shell/MainLayout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "unit/DrawU2.h"
@@ -55,7 +56,8 @@ void FitMainWindow(const WindowArea& a, int prnMode, MainPlacement& c)
     Assign(c.MSFlexGrid2, Side::Height, 0.34 * frame.Height);
     Assign(c.MSFlexGrid2, Side::Width, frame.Width - c.MSFlexGrid2.Left);
 
-    Assign(c.Label4, Side::Height, 0.5 * (c.Picture1.Top - c.Label4.Top));
+    // The panel cuts what reaches below its edge: the label ends there.
+    Assign(c.Label4, Side::Height, std::min(0.5 * (c.Picture1.Top - c.Label4.Top), c.Frame1.Height - c.Label4.Top));
 
     if (prnMode == 1) return;
     const std::pair<Rect*, double> halves[] = {{&c.Picture2, a.L}, {&c.Picture3, a.W / 2}};

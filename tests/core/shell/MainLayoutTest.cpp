@@ -34,6 +34,23 @@ TEST(MainLayout, FitsAreasToTheWindow)
     EXPECT_EQ(c.Picture3, (Rect{500, 400, 500, 400}));
 }
 
+// The status label ends at the panel's lower edge, which would cut it: its
+// half of the room down to the drawing reaches below the panel when it
+// stands near the panel's bottom (the drawing's top counts from the window's).
+TEST(MainLayout, TheStatusLabelEndsWithinThePanel)
+{
+    const struct {
+        double labelTop, height;
+    } cases[] = {{250, 75}, {300, 50}, {340, 20}, {359, 1}};
+    for (const auto& k : cases) {
+        auto c = Built();
+        c.Label4.Top = k.labelTop;
+        FitMainWindow(WindowArea{1000, 800, 0, 0, 40, 120}, 0, c); // the panel: 360 high below the toolbar's 40
+        EXPECT_EQ(c.Label4.Height, k.height) << k.labelTop;
+        EXPECT_LE(c.Label4.Top + c.Label4.Height, c.Frame1.Height) << k.labelTop;
+    }
+}
+
 TEST(MainLayout, NegativeSizesAreSkipped)
 {
     auto c = Built();
