@@ -78,24 +78,24 @@ void ResetChannel(Model& m)
 void ResetCompact(Model& m, Invalidation why)
 {
     MainWindowState& w = m.view.main;
-    // The mounting list is disabled only while a suspended section holds it
-    // at "Подвесной".
+    // The mounting list is disabled only while a suspended section under
+    // both tiers holds it at "Подвесной": the hold follows the sections,
+    // also while the windows are being filled (the properties window filled
+    // again in another language invalidates the unit), so that the section
+    // going later releases the mounting it held.
     const bool mountingHeld = !w.Combo5.Enabled;
-    w.Combo5.Enabled = true;
+    const bool suspended = m.sections.TwoTier == 1 && m.sections.SecType[m.sections.PosRec] == 54;
+    w.Combo5.Enabled = !suspended;
     for (auto* boxes : {&w.Text12, &w.Text1, &w.Text6})
         for (TextBoxState& box : *boxes) box.Text.clear();
     ElmtChart(m);
     m.unit.SizeNo = 1;
     Fmin(m, 1);
     if (m.sections.TwoTier == 1 && m.run.FormFill != 1) {
-        const bool suspended = m.sections.SecType[m.sections.PosRec] == 54;
         const int mounting = suspended ? 1 : 0;
         const bool changed = w.Combo5.ListIndex != mounting;
         w.Combo5.ListIndex = mounting;
-        if (suspended) {
-            w.Combo6.ListIndex = 1;
-            w.Combo5.Enabled = false;
-        }
+        if (suspended) w.Combo6.ListIndex = 1;
         // A new mounting is a change of the family option, which invalidates.
         if (changed) DataCh(m, why);
     } else if (mountingHeld && m.run.FormFill != 1 && w.Combo5.ListIndex != 0) {

@@ -34,6 +34,7 @@
 #include "shell/NewProject.h"
 #include "shell/ProjectOpen.h"
 #include "shell/SettingsOperations.h"
+#include "shell/SettingsVisit.h"
 #include "shell/ShellWindows.h"
 #include "shell/StartProg.h"
 #include "unit/AirFlowEntry.h"
@@ -83,6 +84,24 @@ void Office(Model& m, int office)
     for (int k = 0; k < 3; ++k) NastrAppendOffice(m);
     EditionWindows windows(m);
     NastrSelect(m, SettingsList::Office, office, windows);
+}
+
+// F2, the other language, OK, and "Нет" to the duct line OK offers, so
+// that the unit stays (the settings file written to a folder of its own).
+void OtherLanguage(Model& m)
+{
+    SettingsVisit visit;
+    visit.Begin(m);
+    test::SettingsOkWindows windows(m);
+    NastrSelect(m, SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1, windows);
+    ScriptedPrompt prompt;
+    prompt.answers = {PromptAnswer::No};
+    const test::TempFolder folder;
+    const std::string program = m.unit.AppPath;
+    m.unit.AppPath = folder.path();
+    ASSERT_TRUE(NastrCommand1Click(m, prompt, windows).accepted);
+    m.unit.AppPath = program;
+    visit.Accept(m, prompt);
 }
 
 void Add(Model& m, CatalogueTreeId tree, std::initializer_list<int> codes)
@@ -259,6 +278,16 @@ const EditCase kCases[] = {
          });
      },
      [](Model& m) { StartFamily(m, 8); }},
+    {"compact: R2 hung under both tiers, the other language, delete-all",
+     [](Model& m) {
+         StartAnd(m, 8, [](Model& u) {
+             ASSERT_TRUE(test::AddAsTheUserDoes(u, CatalogueTreeId::Both, test::CatalogueKey(54)));
+             ASSERT_EQ(u.view.main.Combo5.ListIndex, 1);
+             OtherLanguage(u);
+             DeleteAll(u);
+         });
+     },
+     [](Model& m) { StartAnd(m, 8, OtherLanguage); }},
     {"mini supply unit: delete-all", [](Model& m) { StartAnd(m, 2, DeleteAll); }, [](Model& m) { StartFamily(m, 2); }},
     {"rectangular line: filter, heater, silencer, delete-all", [](Model& m) { StartAnd(m, 3, [](Model& u) { DuctElements(u); DeleteAll(u); }); },
      [](Model& m) { StartFamily(m, 3); }},
