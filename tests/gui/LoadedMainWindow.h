@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include <QApplication>
+#include <QTest>
+
 #include "MainWindow.h"
 #include "NoDesktop.h"
 #include "core/support/TempFolder.h"
@@ -29,6 +32,16 @@ struct LoadedMainWindow : ::testing::Test {
         window.Beep = [this] { ++beeps; };
         ASSERT_EQ(window.Form_Load(QO_CATALOGUE_DIR), StartUpResult::Ready);
         prompt.shown.clear();
+    }
+
+    // The window shown and active, as the user has it, fitted at its first
+    // showing.
+    void ShowActive()
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
     }
 
     // The program's catalogue and settings file copied into `folder`, which

@@ -91,10 +91,7 @@ protected:
     void SetUp() override
     {
         test::LoadedMainWindow::SetUp();
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QApplication::processEvents(); // the window's fitting at its first showing
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
         m.view.settings.Combo3 = GetParam().language;
         window.frmNastr().Combo3_Click();
         ASSERT_EQ(m.unit.LangEng, GetParam().language);

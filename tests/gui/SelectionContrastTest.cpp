@@ -76,9 +76,7 @@ TEST_P(SelectionContrast, SelectedTextReadsOnItsSelection)
 // round the current cell against the selection it is drawn on.
 TEST_P(SelectionContrast, TheCurrentRowsFrameStandsOutFromTheSelection)
 {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
     ASSERT_GE(table->rowCount(), 2);
     table->setFocus(Qt::TabFocusReason);
@@ -99,9 +97,7 @@ TEST_P(SelectionContrast, TheCurrentRowsFrameStandsOutFromTheSelection)
 // the cell's own light surface, which the selection does not cover.
 TEST_P(SelectionContrast, TheCurrentRowsFrameStandsOutFromAnUnselectedRow)
 {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
     ASSERT_GE(table->rowCount(), 2);
     table->setFocus(Qt::TabFocusReason);

@@ -32,10 +32,7 @@ protected:
     void SetUp() override
     {
         test::LoadedMainWindow::SetUp();
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QApplication::processEvents(); // the window's fitting at its first showing
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
         ASSERT_NO_FATAL_FAILURE(test::RunTwoTierCompact(window, m));
         window.resize(GetParam().size);
         QApplication::processEvents();
