@@ -81,6 +81,11 @@ struct CoilResults {
 struct SectionDrops {
     std::array<float, 21> SecDP{};                 // Pa
     std::array<std::array<float, 4>, 21> SecDP2{}; // Pa, [position][slot 1..3]
+    // 1 = the element at the position failed in the run's selection: its
+    // row and symbol are drawn marked and the run reports a problem in an
+    // element. A change resets it with the rest, so no flag outlives the
+    // element or the run it belongs to.
+    std::array<std::uint8_t, 21> SecFlagK{};
     // The run gave the fan sections the length and mass of its fans
     // (unit/FanSectDim.h) in place of the catalogue's.
     bool FanSectionsSized = false;

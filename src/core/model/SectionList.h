@@ -21,8 +21,8 @@ constexpr int kChannelFlags = 11;  // channel-line positions with an ElmSetK ent
 template <typename T, std::size_t Rows, std::size_t Cols>
 using Grid = std::array<std::array<T, Cols>, Rows>;
 
-// The section pressure drops (SecDP, SecDP2) are its SectionDrops part
-// (model/RunResults.h).
+// The section pressure drops (SecDP, SecDP2) and the failed elements' flags
+// (SecFlagK) are its SectionDrops part (model/RunResults.h).
 struct SectionList : SectionDrops {
     std::uint8_t NSec = 0;     // positions in use
     std::uint8_t CurSec = 0;   // the selected position
@@ -44,7 +44,6 @@ struct SectionList : SectionDrops {
     std::array<float, 22> SecL{}, SecH{}, SecW{}; // mm, positions 1..21
     std::array<float, 21> SecX1{}, SecX2{}, SecY1{}, SecY2{}; // mm, 1..20
     std::array<Grid<double, 6, 3>, 21> SecAD{};   // [position][coefficient 0..5][slot 0..2]
-    std::array<std::uint8_t, 21> SecFlagK{};      // channel lines: drawn marked
     std::array<std::uint8_t, kChannelFlags + 1> ElmSetK{}; // channel lines: properties confirmed, 1..11
 
     // Element slots [position 1..20][slot 1..3].

@@ -11,7 +11,7 @@ std::array<PropControl*, 5> PageResults(PropWindowState& p) { return {&p.Label14
 } // namespace
 
 CompactTrial::CompactTrial(Model& m)
-    : m_(m), elements_(m.elements), drops_(m.sections), flags_(m.sections.SecFlagK), user_(m.sections.ElmUser),
+    : m_(m), elements_(m.elements), drops_(m.sections), user_(m.sections.ElmUser),
       flows_(m.circuits.AirFlow), losses_(m.circuits.DPint), recovery_(m.circuits.RecDP), carry_(m.view.props.TCarry),
       calcCode_(m.view.props.ElmCalcCode)
 {
@@ -23,7 +23,6 @@ CompactTrial::~CompactTrial()
 {
     m_.elements = elements_;
     static_cast<SectionDrops&>(m_.sections) = drops_;
-    m_.sections.SecFlagK = flags_;
     m_.sections.ElmUser = user_;
     m_.circuits.AirFlow = flows_;
     m_.circuits.DPint = losses_;

@@ -23,7 +23,6 @@ private:
     Model& m_;
     ElementData elements_;
     SectionDrops drops_;
-    decltype(SectionList::SecFlagK) flags_;
     decltype(SectionList::ElmUser) user_;
     decltype(CircuitData::AirFlow) flows_;
     decltype(CircuitData::DPint) losses_;

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "channel/ElementPicker.h"
@@ -25,9 +26,11 @@
 #include "core/support/TempFolder.h"
 #include "inputs/MainInputs.h"
 #include "model/Model.h"
+#include "model/SectionCodes.h"
 #include "model/UnitFamily.h"
 #include "program/Editions.h"
 #include "project/ProjectSave.h"
+#include "settings/SettingsFields.h"
 #include "settings/SettingsFile.h"
 #include "shell/EditionChange.h"
 #include "shell/FamilySwitch.h"
@@ -198,6 +201,40 @@ void DuctElements(Model& m)
     test::AddPickedKinds(m, prompt, {kFilterKind, kHeaterKind, kSilencerKind});
 }
 
+void StartAnd(Model& m, int entry, const Steps& then)
+{
+    StartFamily(m, entry);
+    if (then) then(m);
+}
+
+// The settings' box `box` (as F2 shows it) holds `text`.
+void Setting(Model& m, std::string_view box, const std::string& text) { *SettingsText(m.view.settings, box) = text; }
+
+// F7 the lower section `code`, "Да", put first (Ctrl+Left), F5; the section
+// selected, Del: what the run of the section marked, a failure of its
+// element, goes with it.
+void RunAndDeleteFirst(Model& m, int code)
+{
+    Add(m, CatalogueTreeId::Lower, {code});
+    Select(m, code, 0);
+    if (m.sections.CurSec != 1) {
+        ASSERT_EQ(mnuMoveL_Click(m), EditResult::Done);
+    }
+    ASSERT_EQ(m.sections.SecType[1], code);
+    Run(m);
+    Select(m, code, 0);
+    Delete(m);
+}
+
+// The family `entry` started under the setting `box` = `text`, then `then`.
+Steps UnderSetting(int entry, std::string_view box, std::string text, std::function<void(Model&)> then = {})
+{
+    return [entry, box, text, then](Model& m) {
+        Setting(m, box, text);
+        StartAnd(m, entry, then);
+    };
+}
+
 using test::Differences;
 using test::ShownOfTheUnit;
 
@@ -205,12 +242,6 @@ struct EditCase {
     const char* name;
     Steps edited, composed;
 };
-
-void StartAnd(Model& m, int entry, const Steps& then)
-{
-    StartFamily(m, entry);
-    if (then) then(m);
-}
 
 const EditCase kCases[] = {
     {"sectional: M1 added and put first, delete-all", [](Model& m) { StartAnd(m, 0, [](Model& u) { PutFirstAndDeleteAll(u, 5); }); },
@@ -424,6 +455,12 @@ const EditCase kCases[] = {
              EnterAirFlow(u, 0, "12000");
          });
      }},
+    {"compact: C1 at 13 degC out put first, run, deleted",
+     UnderSetting(8, "Text10", "13", [](Model& u) { RunAndDeleteFirst(u, section::kWaterCooler); }), UnderSetting(8, "Text10", "13")},
+    {"compact: N1 at 35 degC out put first, run, deleted",
+     UnderSetting(8, "Text5", "35", [](Model& u) { RunAndDeleteFirst(u, 12); }), UnderSetting(8, "Text5", "35")},
+    {"compact: electric heater at 35 degC out put first, run, deleted",
+     UnderSetting(8, "Text5", "35", [](Model& u) { RunAndDeleteFirst(u, 48); }), UnderSetting(8, "Text5", "35")},
 };
 
 class EditsAsComposed : public testing::TestWithParam<EditCase> {};

@@ -700,6 +700,31 @@ TEST(SequenceWalkFound, AnOpenedLineIsNamedWhole)
     EXPECT_FALSE(fault) << fault->what;
 }
 
+// A unit whose cooler failed at the outlet temperature asked, the cooler
+// put first, run, then deleted: the compact unit's run reported a problem
+// in an element it no longer has, and ran successfully once saved and
+// opened. The sectional unit is the sibling.
+class DeletedCoolerReopened : public testing::TestWithParam<int> {};
+
+TEST_P(DeletedCoolerReopened, RunsAsBeforeTheSave)
+{
+    SequenceWalker walker(GetParam());
+    ASSERT_TRUE(walker.Loaded());
+    Step cooler = test::walk::Plain(Action::Add);
+    cooler.key = test::CatalogueKey(section::kWaterCooler);
+    const std::vector<Step> steps = {cooler,
+                                     test::walk::Plain(Action::CoolerOutlet, 0, 13),
+                                     test::walk::Plain(Action::Move, 1, 1),
+                                     test::walk::Plain(Action::Run),
+                                     test::walk::Plain(Action::Delete, 1),
+                                     test::walk::Plain(Action::SaveOpenRun)};
+    const std::optional<SequenceWalker::Fault> fault = walker.Replay(steps);
+    EXPECT_FALSE(fault) << fault->what;
+}
+
+INSTANTIATE_TEST_SUITE_P(SequenceWalkFound, DeletedCoolerReopened, testing::Values(8, 0),
+                         [](const testing::TestParamInfo<int>& info) { return "Family" + std::to_string(info.param); });
+
 // A compact unit whose run is refused before any of its steps, saved and
 // opened: it opens named as it was before the save or as Save named it.
 // With the upper fan left and the lower one deleted, the lower tier is
