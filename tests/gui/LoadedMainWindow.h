@@ -19,6 +19,14 @@
 
 namespace qo::test {
 
+// The family menu's entry `family` chosen under the duct shape `ductShape`.
+inline void LoadFamily(MainWindow& window, Model& m, int family, int ductShape)
+{
+    m.view.settings.Combo1 = ductShape;
+    m.unit.ChanMode = static_cast<std::uint8_t>(ductShape);
+    window.mnuU_Click(family);
+}
+
 struct LoadedMainWindow : ::testing::Test {
     Model m;
     ScriptedPrompt prompt;

@@ -35,44 +35,37 @@ struct FamilyCase {
     int pickedTables = 0;
 };
 
-void LoadFamily(MainWindow& window, Model& m, int family, int ductShape)
-{
-    m.view.settings.Combo1 = ductShape;
-    m.unit.ChanMode = static_cast<std::uint8_t>(ductShape);
-    window.mnuU_Click(family);
-}
-
 const std::vector<FamilyCase>& FamilyCases()
 {
     static const std::vector<FamilyCase> cases = {
         {"sectional-one-tier",
          [](MainWindow& w, Model& m, ScriptedPrompt& p) {
-             LoadFamily(w, m, 0, 0);
+             test::LoadFamily(w, m, 0, 0);
              test::ApplyWizardUnit(m, p, "10000", "300");
          }},
         {"sectional-two-tier",
          [](MainWindow& w, Model& m, ScriptedPrompt& p) {
-             LoadFamily(w, m, 0, 0);
+             test::LoadFamily(w, m, 0, 0);
              test::ApplyWizardUnit(m, p, "10000", "300");
              test::AddExhaustTier(m, "10000", "300");
          }},
-        {"duct-line-rectangular", [](MainWindow& w, Model& m, ScriptedPrompt&) { LoadFamily(w, m, 3, 0); }},
-        {"duct-line-round", [](MainWindow& w, Model& m, ScriptedPrompt&) { LoadFamily(w, m, 3, 1); }},
-        {"monoblock", [](MainWindow& w, Model& m, ScriptedPrompt&) { LoadFamily(w, m, 1, 0); }},
-        {"mini-supply", [](MainWindow& w, Model& m, ScriptedPrompt&) { LoadFamily(w, m, 2, 0); }},
+        {"duct-line-rectangular", [](MainWindow& w, Model& m, ScriptedPrompt&) { test::LoadFamily(w, m, 3, 0); }},
+        {"duct-line-round", [](MainWindow& w, Model& m, ScriptedPrompt&) { test::LoadFamily(w, m, 3, 1); }},
+        {"monoblock", [](MainWindow& w, Model& m, ScriptedPrompt&) { test::LoadFamily(w, m, 1, 0); }},
+        {"mini-supply", [](MainWindow& w, Model& m, ScriptedPrompt&) { test::LoadFamily(w, m, 2, 0); }},
         {"compact-one-stream",
          [](MainWindow& w, Model& m, ScriptedPrompt&) {
-             LoadFamily(w, m, 8, 0);
+             test::LoadFamily(w, m, 8, 0);
              test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
          },
          1},
         {"compact-two-stream",
          [](MainWindow& w, Model& m, ScriptedPrompt&) {
-             LoadFamily(w, m, 8, 0);
+             test::LoadFamily(w, m, 8, 0);
              test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
          },
          2},
-        {"roof-fan", [](MainWindow& w, Model& m, ScriptedPrompt&) { LoadFamily(w, m, 4, 0); }},
+        {"roof-fan", [](MainWindow& w, Model& m, ScriptedPrompt&) { test::LoadFamily(w, m, 4, 0); }},
     };
     return cases;
 }

@@ -23,68 +23,62 @@
 namespace qo {
 namespace {
 
-struct FamilyCase {
+struct RunFamily {
     const char* name;
     std::function<void(MainWindow&, Model&, ScriptedPrompt&)> load;
 };
 
-void LoadFamily(MainWindow& window, Model& m, int family, int ductShape)
-{
-    m.view.settings.Combo1 = ductShape;
-    m.unit.ChanMode = static_cast<std::uint8_t>(ductShape);
-    window.mnuU_Click(family);
-}
-
-const FamilyCase kFamilies[] = {
+const RunFamily kRunFamilies[] = {
     {"SectionalOneTier",
      [](MainWindow& w, Model& m, ScriptedPrompt& p) {
-         LoadFamily(w, m, 0, 0);
+         test::LoadFamily(w, m, 0, 0);
          test::ApplyWizardUnit(m, p, "10000", "300");
      }},
     {"SectionalTwoTiers",
      [](MainWindow& w, Model& m, ScriptedPrompt& p) {
-         LoadFamily(w, m, 0, 0);
+         test::LoadFamily(w, m, 0, 0);
          test::ApplyWizardUnit(m, p, "10000", "300");
          test::AddExhaustTier(m, "10000", "300");
      }},
     {"CompactOneTier",
      [](MainWindow& w, Model& m, ScriptedPrompt&) {
-         LoadFamily(w, m, 8, 0);
+         test::LoadFamily(w, m, 8, 0);
          test::ComposeCompact(m, {{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
      }},
     {"CompactTwoTiers",
      [](MainWindow& w, Model& m, ScriptedPrompt&) {
-         LoadFamily(w, m, 8, 0);
+         test::LoadFamily(w, m, 8, 0);
          test::ComposeCompact(m, {{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
      }},
-    {"RectangularLine", [](MainWindow& w, Model& m, ScriptedPrompt&) { LoadFamily(w, m, 3, 0); }},
-    {"RoundLine", [](MainWindow& w, Model& m, ScriptedPrompt&) { LoadFamily(w, m, 3, 1); }},
-    {"RoofFan", [](MainWindow& w, Model& m, ScriptedPrompt&) { LoadFamily(w, m, 4, 0); }},
-    {"Monoblock", [](MainWindow& w, Model& m, ScriptedPrompt&) { LoadFamily(w, m, 1, 0); }},
+    {"RectangularLine", [](MainWindow& w, Model& m, ScriptedPrompt&) { test::LoadFamily(w, m, 3, 0); }},
+    {"RoundLine", [](MainWindow& w, Model& m, ScriptedPrompt&) { test::LoadFamily(w, m, 3, 1); }},
+    {"RoofFan", [](MainWindow& w, Model& m, ScriptedPrompt&) { test::LoadFamily(w, m, 4, 0); }},
+    {"Monoblock", [](MainWindow& w, Model& m, ScriptedPrompt&) { test::LoadFamily(w, m, 1, 0); }},
 };
 
-struct WindowSize {
+struct RunWindow {
     const char* name;
     QSize size;
 };
 
 // Windows maximised on small screens (less the title bar and a task bar),
 // and windows the user made smaller than the panels.
-const WindowSize kSizes[] = {{"Screen1280x720", QSize(1280, 648)},
+const RunWindow kSizes[] = {{"Screen1280x720", QSize(1280, 648)},
                              {"Screen1000x600", QSize(1000, 528)},
                              {"Window760x460", QSize(760, 460)},
                              {"Window640x400", QSize(640, 400)}};
 
 struct RunCase {
-    FamilyCase family;
-    WindowSize window;
+    RunFamily family;
+    RunWindow window;
     int language;
+
+    friend void PrintTo(const RunCase& c, std::ostream* out)
+    {
+        *out << c.family.name << " in " << c.window.name << (c.language == 1 ? " in English" : " in Russian");
+    }
 };
 
-void PrintTo(const RunCase& c, std::ostream* out)
-{
-    *out << c.family.name << " in " << c.window.name << (c.language == 1 ? " in English" : " in Russian");
-}
 
 class RunOutcomeInView : public test::LoadedMainWindow, public ::testing::WithParamInterface<RunCase> {
 protected:
@@ -154,21 +148,21 @@ TEST_P(RunOutcomeInView, TheOutcomeAndTheInputsStayInView)
                                        .arg(GetParam().language)));
 }
 
-std::vector<RunCase> Cases()
+std::vector<RunCase> RunCases()
 {
     std::vector<RunCase> cases;
-    for (const FamilyCase& f : kFamilies)
-        for (const WindowSize& w : kSizes)
+    for (const RunFamily& f : kRunFamilies)
+        for (const RunWindow& w : kSizes)
             for (int language : {0, 1}) cases.push_back({f, w, language});
     return cases;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<RunCase>& info)
+std::string RunCaseName(const ::testing::TestParamInfo<RunCase>& info)
 {
     return std::string(info.param.family.name) + info.param.window.name + (info.param.language == 1 ? "English" : "Russian");
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, RunOutcomeInView, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Families, RunOutcomeInView, ::testing::ValuesIn(RunCases()), RunCaseName);
 
 // In a window maximised on a 1280 x 720 screen the run leaves a readable part
 // of the unit's drawing in view below the panel, unscrolled: the whole
@@ -193,12 +187,12 @@ TEST_P(DrawingInView, AReadablePartOfTheDrawingStaysInView)
 std::vector<RunCase> LaptopCases()
 {
     std::vector<RunCase> cases;
-    for (const FamilyCase& f : kFamilies)
+    for (const RunFamily& f : kRunFamilies)
         for (int language : {0, 1}) cases.push_back({f, kSizes[0], language});
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, DrawingInView, ::testing::ValuesIn(LaptopCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Families, DrawingInView, ::testing::ValuesIn(LaptopCases()), RunCaseName);
 
 } // namespace
 } // namespace qo
