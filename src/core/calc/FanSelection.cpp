@@ -15,9 +15,9 @@
 #include "calc/ShaftPower.h"
 #include "calc/SoundPower.h"
 #include "calc/WalkDrops.h"
-#include "model/AirHelpers.h"
 #include "model/FanCurve.h"
 #include "model/Settings.h"
+#include "model/SystemAirDensity.h"
 #include "numbers/Numbers.h"
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueColumns.h"
@@ -31,11 +31,7 @@ namespace qo {
 
 namespace fan_duty {
 
-float Density()
-{
-    static const float rho = RoAir(20);
-    return rho;
-}
+float Density() { return SystemAirDensity(); }
 
 float NetworkFactor(const Model& m, int s)
 {

@@ -57,7 +57,7 @@ void ResGridFill(Model& m);
 
 // The selections' shared arithmetic, for the belt drive and the tests.
 namespace fan_duty {
-// Air density of the selections: RoAir(20).
+// Air density of the selections: that of every fan's system (SystemAirDensity).
 float Density();
 // Network factor K = FreeP / (AirFlowIn / 3600 * density)^2 of circuit s.
 float NetworkFactor(const Model& m, int s);

@@ -8,8 +8,8 @@
 #include "channel/VariantSelections.h"
 #include "charts/ChartScale.h"
 #include "charts/SizeByFan.h"
-#include "model/AirHelpers.h"
 #include "model/Settings.h"
+#include "model/SystemAirDensity.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "numbers/Polynomial.h"
@@ -29,10 +29,10 @@ constexpr std::size_t kListSlots = 30;  // ListFan slots 1..30
 // What the search reads once per call.
 struct SearchInputs {
     float L = 0;         // entered air flow, m3/h
-    float K = 0;         // system constant: Pf / (L / 3600 NetK)^2
+    float K = 0;         // system constant: Pf / (L / 3600 rho)^2
     double dMin = 0, dMax = 0; // allowed flow deviation below and above L, %
     float T = 0;         // allowed throttling, Pa
-    float rho20 = 0;     // air density at 20 degC
+    float rho = 0;       // air density of the system
     double lower = 0, upper = 0; // the flow window, m3/h
 };
 
@@ -114,12 +114,12 @@ private:
         const Settings settings(m_.view.settings);
         in_.L = m_.circuits.AirFlowIn[0];
         const float Pf = static_cast<float>(Val(m_.view.main.Text13[0].Text));
-        const float G = in_.L / 3600 * m_.run.NetK;
+        in_.rho = SystemAirDensity();
+        const float G = in_.L / 3600 * in_.rho;
         in_.K = Pf / (G * G);
         in_.dMin = settings.FlowDeviationBelowDuctLines().value;
         in_.dMax = settings.FlowDeviationAboveDuctLines().value;
         in_.T = settings.PermittedThrottlingDuctLines().value;
-        in_.rho20 = RoAir(20);
         in_.lower = in_.L * (1 - in_.dMin / 100);
         in_.upper = in_.L * (1 + in_.dMax / 100);
     }
@@ -181,8 +181,7 @@ private:
             G = static_cast<float>(j) / 3600;
             const float Pdyn = dynamic ? PdinSize(m_.series, G, c.size) : 0.0f;
             const float Pfan = FanPressure(c.row, j) - Pdyn;
-            const float NG = m_.run.NetK * G;
-            m_.circuits.FreeP[0] = NG * NG * in_.K;
+            m_.circuits.FreeP[0] = SystemPressure(G);
             ElementDrops();
             const float loss = m_.circuits.DPint[0];
             c.Pfan = Pfan;
@@ -194,10 +193,11 @@ private:
         }
     }
 
-    // K (rho20 G)^2: the system's demand at flow G (m3/s) at 20 degC.
+    // K (rho G)^2: the system's demand at flow G (m3/s), the entered free
+    // pressure along its parabola.
     float SystemPressure(float G) const
     {
-        const float v = in_.rho20 * G;
+        const float v = in_.rho * G;
         return in_.K * v * v;
     }
 

@@ -9,9 +9,9 @@
 #include "channel/VariantList.h"
 #include "channel/VariantSelections.h"
 #include "charts/ChartScale.h"
-#include "model/AirHelpers.h"
 #include "model/RunResults.h"
 #include "model/Settings.h"
+#include "model/SystemAirDensity.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "numbers/Polynomial.h"
@@ -52,13 +52,14 @@ std::vector<std::uint8_t> SearchSingleFanModels(Model& m, Prompt& prompt)
     SeriesCatalogue& s = m.series;
     const float L = m.circuits.AirFlowIn[0];
     const float Pf = static_cast<float>(Val(m.view.main.Text13[0].Text));
-    const float G = L / 3600 * m.run.NetK;
+    const float density = SystemAirDensity();
+    const float G = L / 3600 * density;
     const float K = Pf / (G * G);
     const double dMin = settings.FlowDeviationBelowDuctLines().value, dMax = settings.FlowDeviationAboveDuctLines().value;
     const float T = settings.PermittedThrottlingDuctLines().value;
     const double lower = L * (1 - dMin / 100), upper = L * (1 + dMax / 100);
-    const float rho = RoAir(20) * static_cast<float>(1 + dMax / 100) * L / 3600;
-    const float ceiling = K * rho * rho;
+    const float top = density * static_cast<float>(1 + dMax / 100) * L / 3600;
+    const float ceiling = K * top * top;
     s.CoilFlag1 = s.CoilFlag2 = 0;
     s.CoilFlag3 = f.waterHeaterFlag ? 1 : 0;
     if (f.heaterCheck) {
@@ -89,7 +90,7 @@ std::vector<std::uint8_t> SearchSingleFanModels(Model& m, Prompt& prompt)
             m.circuits.AirFlow[0] = Lf / 3600;
             const float Pdyn = PdinSize(s, m.circuits.AirFlow[0], r);
             const float Pfan = static_cast<float>(DescendingPolynomial(s.CatPoly[static_cast<std::size_t>(*curve)], Lf)) - Pdyn;
-            const float NG = m.run.NetK * m.circuits.AirFlow[0];
+            const float NG = density * m.circuits.AirFlow[0];
             m.circuits.FreeP[0] = NG * NG * K;
             const float loss = m.circuits.DPint[0];
             const bool covers = f.strictCover ? Pfan > m.circuits.FreeP[0] : Pfan >= loss + m.circuits.FreeP[0];

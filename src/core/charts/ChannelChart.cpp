@@ -7,6 +7,7 @@
 #include "charts/SizeByFan.h"
 #include "model/AirHelpers.h"
 #include "model/Settings.h"
+#include "model/SystemAirDensity.h"
 #include "numbers/Numbers.h"
 #include "numbers/Polynomial.h"
 #include "unit/ElementPressureDrops.h"
@@ -111,8 +112,8 @@ private:
         chart_.Pmax = Pmax_;
         chart_.fontSize = main.Picture3FontSize;
         Pf_ = Number(main.Text13[0].Text);
-        netK_ = m_.run.NetK;
-        const float flow = m_.circuits.AirFlowIn[0] / 3600.0f * netK_;
+        rho_ = SystemAirDensity();
+        const float flow = m_.circuits.AirFlowIn[0] / 3600.0f * rho_;
         k_ = Pf_ / (flow * flow);
         allowed_ = Settings(m_.view.settings).PermittedThrottlingDuctLines().value;
     }
@@ -138,7 +139,7 @@ private:
 
     float Pe(float G) const
     {
-        const float v = netK_ * G;
+        const float v = rho_ * G;
         return k_ * v * v;
     }
 
@@ -226,12 +227,7 @@ private:
             return true;
         }
         if (!(L >= m_.circuits.AirFlowIn[0] || demand >= P || L >= Lmax_)) return false;
-        if (f_.type == 4) {
-            const float v = L / 3600.0f * RoAir(20);
-            thr = CInt(P - k_ * v * v);
-        } else {
-            thr = CInt(P - loss - pe);
-        }
+        thr = CInt(P - loss - pe);
         const bool accepted = allowed_ >= thr;
         if (thr < 0) thr = 0;
         cat_.DutyP = P;
@@ -246,7 +242,7 @@ private:
         m_.circuits.AirFlow[0] = cat_.DutyL;
         const float atDuty = InternalLoss();
         if (cat_.DutyL != 0) {
-            const float v = netK_ * cat_.DutyL;
+            const float v = rho_ * cat_.DutyL;
             k_ = (cat_.DutyP - (f_.loss == Loss::None ? 0.0f : atDuty)) / (v * v);
         }
         ChartDots throttled{QbColor::LightRed, {}};
@@ -422,7 +418,7 @@ private:
     int curveRow_ = 0;
     bool regulatedRun_ = false;
     int nRun_ = 0;
-    float q_ = 1, Lmax_ = 0, Pmax_ = 0, L0_ = 0, Pf_ = 0, netK_ = 0, k_ = 0, allowed_ = 0;
+    float q_ = 1, Lmax_ = 0, Pmax_ = 0, L0_ = 0, Pf_ = 0, rho_ = 0, k_ = 0, allowed_ = 0;
     FanChartModel chart_;
 };
 
