@@ -325,7 +325,9 @@ private:
         const auto& D = cat_.CatPoly2[static_cast<std::size_t>(R_)];
         const double Ld = static_cast<double>(cat_.DutyL) * 3600 * q_;
         float N = static_cast<float>(DuctFanPower(D, Ld));
-        if (regulatedRun_) N = N / q_ * 0.9f;
+        // A fan run faster takes the power of the matching point of its
+        // catalogued speed times the cube of the speed ratio (fan laws).
+        if (regulatedRun_) N = static_cast<float>(N / (static_cast<double>(q_) * q_ * q_));
         if (round) {
             N /= 1000;
             if (motor < N) N = motor;

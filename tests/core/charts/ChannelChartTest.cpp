@@ -206,8 +206,12 @@ TEST(ChannelChartDuty, ARegulatedVariantRunsFasterWithoutThrottling)
     EXPECT_EQ(f.Chart().legend[1].text, " част.(frq)60Гц(Hz) 3000 об/мин.(rpm)");
     EXPECT_EQ(f.Chart().warning, "Необходимо использование внешнего частотного регулирования!");
     EXPECT_EQ(f.m.view.main.Picture3FontSize, 5);
-    const float N = (0.1f * q * Lrun + 20) / q * 0.9f / 1000;
-    EXPECT_NEAR(f.m.circuits.FanRes4[0], std::min(N, 0.25f), 1e-5);
+    // The fan laws: the power at the matching point of the nominal speed
+    // times the cube of the speed ratio, and at least the air power.
+    const float N = (0.1f * q * Lrun + 20) / (q * q * q) / 1000;
+    ASSERT_LT(N, 0.25f); // below the motor's cap
+    EXPECT_NEAR(f.m.circuits.FanRes4[0], N, 1e-5);
+    EXPECT_GE(f.m.circuits.FanRes4[0], Lrun / 3600 * f.m.series.DutyP / 1000);
     EXPECT_TRUE(f.HasLine("Iмакс.= 0.9 А. U=220В(V)"));
     EXPECT_EQ(f.m.view.main.Text6[0].Text, Format(VelLF(std::round(Lrun), 3.14f * 0.16f * 0.16f / 4), 2));
 }
