@@ -58,8 +58,6 @@ const std::vector<FamilyPoints>& Families()
 
 const char* const kOutletSettings[] = {"18", "30", "40"};
 
-double Shown(const std::string& text) { return test::range::ShownNumber(text); }
-
 // The catalogued pressure of curve row `row` at `flow` m3/h: its polynomial
 // with the highest power first.
 double CurvePressure(const SeriesCatalogue& s, int row, double flow)
@@ -79,7 +77,7 @@ double DynamicPressure(const SeriesCatalogue& s, int size, double flow)
 }
 
 // What is wrong with the duty the unit shows; empty when nothing is.
-std::string DutyFault(const Model& m)
+std::string LineDutyFault(const Model& m)
 {
     const MainWindowState& w = m.view.main;
     const SeriesCatalogue& s = m.series;
@@ -105,9 +103,9 @@ std::string DutyFault(const Model& m)
     // The fan's pressure at its running speed, by the fan laws.
     double fan = CurvePressure(s, curve, d / speedRatio) * speedRatio * speedRatio;
     if (total) fan -= DynamicPressure(s, s.VariantSize, d);
-    const double asked = Shown(w.Text13[0].Text) * (d / entered) * (d / entered) + Shown(w.Text9[0].Text);
+    const double asked = test::range::ShownNumber(w.Text13[0].Text) * (d / entered) * (d / entered) + test::range::ShownNumber(w.Text9[0].Text);
     const double surplus = fan - asked;
-    const double throttling = Shown(w.Text12[0].Text);
+    const double throttling = test::range::ShownNumber(w.Text12[0].Text);
     // The throttling and the unit's loss are shown to the pascal.
     if (std::fabs(std::max(0.0, surplus) - throttling) > 1)
         return at + ": throttling " + w.Text12[0].Text + " Pa shown for a surplus of " + std::to_string(surplus) +
@@ -119,7 +117,7 @@ std::string DutyFault(const Model& m)
     const auto& D = s.CatPoly2[static_cast<std::size_t>(R)];
     const double atNominal = d / speedRatio;
     const double lawPower = (D[0] * atNominal * atNominal + D[1] * atNominal + D[2]) * std::pow(speedRatio, 3);
-    const double power = Shown(w.Text7[0].Text);
+    const double power = test::range::ShownNumber(w.Text7[0].Text);
     const double air = d * w.Picture3Chart.dutyPressure / 3.6e6;
     // The power is shown to the watt.
     if (std::fabs(power - lawPower) > 0.0006) return at + ": power " + w.Text7[0].Text + " kW for " + std::to_string(lawPower) + " kW";
@@ -152,7 +150,7 @@ TEST(LineDutyBand, EveryVariantRunsWithinTheBandThrottledByItsSurplusAtEveryOutl
                     if (i > 0 && (SelectVariant(after, prompt, i) != VariantShown::Shown || !ResultsValid(after) ||
                                   !test::range::SuccessShown(after.view.main.Label4)))
                         continue;
-                    EXPECT_EQ(DutyFault(after), "") << "variant " << i;
+                    EXPECT_EQ(LineDutyFault(after), "") << "variant " << i;
                     raisedVariants += after.view.main.List2.List[static_cast<std::size_t>(i)].rfind("(f)", 0) == 0;
                 }
             }
@@ -182,7 +180,7 @@ TEST(LineDutyBand, AVariantWithinTheBandIsListedAtEveryOutletSetting)
         SelectVariant(after, prompt, static_cast<int>(found - lines.begin()));
         EXPECT_EQ(after.view.main.Text3[0].Text, "110");
         EXPECT_EQ(after.view.main.Text12[0].Text, "196");
-        EXPECT_EQ(DutyFault(after), "");
+        EXPECT_EQ(LineDutyFault(after), "");
     }
 }
 
