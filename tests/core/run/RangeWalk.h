@@ -9,7 +9,9 @@
 //     powers against the air's, heaters, no element working without a
 //     capacity, no negative pressure), a compact unit's working flow
 //     within the compact units' deviations of the settings, or its
-//     speed-regulated fan at the entered flow; or
+//     speed-regulated fan at the entered flow, and that of a duct line, a
+//     monoblock, a mini supply unit or a roof fan within the duct lines'
+//     deviations; or
 //   - in a message about the unit itself: a message on its flow, velocity,
 //     size, configuration or an element, or the status "no variants" (the
 //     size check's warning that it moved the size is none: the run after it
@@ -187,6 +189,17 @@ inline std::string ListAgrees(const Model& m, std::size_t side)
     return "the variant table lists " + table.At(row, 1) + " kW, the chart " + std::to_string(power) + " kW";
 }
 
+// A working flow `shown` (to the m3/h) outside the deviations `below` and
+// `above` (%) of the entered flow; empty when it keeps to them.
+inline std::string FlowOutside(const std::string& shown, float entered, float below, float above)
+{
+    const float low = entered * (1 - below / 100);
+    const float high = entered * (1 + above / 100);
+    const double flow = ShownNumber(shown);
+    if (low - 0.5 <= flow && flow <= high + 0.5) return {};
+    return "a working flow of " + shown + " m3/h outside " + SingleText(low) + ".." + SingleText(high) + " m3/h";
+}
+
 // A compact side's working flow outside the compact units' deviations of
 // the settings below and above the entered flow. Every listed variant runs
 // within them, a speed-regulated one at the entered flow. Empty when the
@@ -195,17 +208,26 @@ inline std::string OutsideTheBand(const Model& m, std::size_t k)
 {
     const Settings settings(m.view.settings);
     const float entered = m.circuits.AirFlowIn[k];
-    const float low = entered * (1 - settings.FlowDeviationBelowCompactUnits().value / 100);
-    const float high = entered * (1 + settings.FlowDeviationAboveCompactUnits().value / 100);
     const std::string& shown = m.view.main.Text3[k].Text;
-    const double flow = ShownNumber(shown);
     const GridContents& table = m.sections.Tables.MSFlexGrid3[k];
     const int row = m.sections.Tables.MSFlexGrid3Row[k];
     const bool regulated = row >= 1 && row < table.Rows() && table.At(row, 0).find("(R)") != std::string::npos;
     // The flow is shown to the m3/h.
-    if (regulated && std::fabs(flow - entered) > 0.5) return "a speed-regulated working flow of " + shown + " m3/h for " + SingleText(entered);
-    if (low - 0.5 <= flow && flow <= high + 0.5) return {};
-    return "a working flow of " + shown + " m3/h outside " + SingleText(low) + ".." + SingleText(high) + " m3/h";
+    if (regulated && std::fabs(ShownNumber(shown) - entered) > 0.5)
+        return "a speed-regulated working flow of " + shown + " m3/h for " + SingleText(entered);
+    return FlowOutside(shown, entered, settings.FlowDeviationBelowCompactUnits().value,
+                       settings.FlowDeviationAboveCompactUnits().value);
+}
+
+// The working flow of a duct line, a monoblock, a mini supply unit or a roof
+// fan outside the channel units' deviations of the settings below and above
+// the entered flow: every listed variant runs within them, one run faster
+// than its speed too. Empty when the flow keeps to them.
+inline std::string LineOutsideTheBand(const Model& m)
+{
+    const Settings settings(m.view.settings);
+    return FlowOutside(m.view.main.Text3[0].Text, m.circuits.AirFlowIn[0], settings.FlowDeviationBelowDuctLines().value,
+                       settings.FlowDeviationAboveDuctLines().value);
 }
 
 // What is wrong with a successful run's results; empty when nothing is.
@@ -237,6 +259,7 @@ inline std::string SuccessFault(const Model& m)
             break;
         default:
             fault = ChartFault(m, k, m.view.main.Picture3Chart, ParseNumber(m.view.main.Text7[0].Text).value_or(-1), false);
+            if (fault.empty()) fault = LineOutsideTheBand(m);
             break;
         }
         if (fault.empty()) fault = NegativePressure(m, k);
