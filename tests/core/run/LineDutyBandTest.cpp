@@ -41,8 +41,9 @@ struct FamilyPoints {
     std::vector<Point> points;
 };
 
-// Points where a setting away from 20 degC moved the band's ceiling off the
-// system (the first of each family), and others across the range.
+// Points where a band's ceiling or a throttling written in another air
+// density than the system would leave the band or refuse a variant within it
+// (the first of each family), and others across the range.
 const std::vector<FamilyPoints>& Families()
 {
     static const std::vector<FamilyPoints> families{
