@@ -100,7 +100,7 @@ public:
         // The element is worked out anew: no failure of an earlier
         // calculation, at another flow, stays with it.
         m_.sections.SecFlagK[sec_] = 0;
-        //el_.CoilFlg[e_] = 0;
+        el_.CoilFlg[e_] = 0;
         el_.ChainWorked = true;
         try {
             Calculate();

@@ -3,8 +3,10 @@
 // catalogue composes them.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "model/Model.h"
+#include "settings/SettingsFile.h"
 #include "shell/FamilySwitch.h"
 #include "shell/StartProg.h"
 #include "treatment/ElementNumbering.h"
@@ -22,7 +24,7 @@ struct PlacedCompact {
 
 // Replaces the sections of the loaded compact unit by sections 1 m long at
 // their places, `flow` m3/h and `pressure` Pa on both streams.
-inline void ComposeCompact(Model& m, std::initializer_list<PlacedCompact> sections, const std::string& flow = "3000",
+inline void ComposeCompact(Model& m, const std::vector<PlacedCompact>& sections, const std::string& flow = "3000",
                            const std::string& pressure = "150")
 {
     SectionList& s = m.sections;
@@ -55,6 +57,21 @@ inline Model CompactUnit(std::initializer_list<PlacedCompact> sections, const st
 {
     Model m;
     m.unit.AppPath = QO_CATALOGUE_DIR;
+    StartProg(m);
+    ScriptedPrompt prompt;
+    mnuU_Click(m, prompt, 8);
+    ComposeCompact(m, sections, flow, pressure);
+    return m;
+}
+
+// The same under the settings file the program ships with, as a new user
+// starts it.
+inline Model ShippedCompactUnit(const std::vector<PlacedCompact>& sections, const std::string& flow,
+                                const std::string& pressure)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    ReadSettingsFile(SettingsFilePath(QO_CATALOGUE_DIR), m.view.settings, {});
     StartProg(m);
     ScriptedPrompt prompt;
     mnuU_Click(m, prompt, 8);
