@@ -129,9 +129,6 @@ private:
         throttling_ = settings.PermittedThrottlingCompactUnits().value;
         low_ = Lin_ * (1 - below_ / 100);
         high_ = Lin_ * (1 + above_ / 100);
-        const float v = m_.run.NetK * Lin_;
-        k_ = m_.circuits.FreeP[side_] / (v * v);
-        rho20_ = RoAir(20);
         const SectionList& s = m_.sections;
         cat_.CoilFlag1 = cat_.CoilFlag2 = cat_.CoilFlag3 = 0;
         for (int i = 1; i <= s.NSec; ++i) {
@@ -261,12 +258,6 @@ private:
         return losses;
     }
 
-    float SystemPressure(float L) const
-    {
-        const float q = rho20_ * L;
-        return k_ * q * q;
-    }
-
     // A duty the search found: flow m3/h, fan pressure Pa, running speed
     // rpm, speed ratio, and the unit's loss there, Pa.
     struct Duty {
@@ -282,19 +273,19 @@ private:
     // window can be accepted, so only they are evaluated.
     Duty AtMotorSpeed(int f)
     {
+        const CompactFanSystem fan(m_, f, 0);
         Duty d;
         d.speed = static_cast<float>(CLng(Data(f)[6]));
-        d.ratio = Data(f)[2] / Data(f)[6];
+        d.ratio = fan.Ratio();
         const float lmax = Data(f)[0];
         for (std::size_t i = 0; i < grid_.size() && grid_[i] <= lmax; ++i) {
             const float L = grid_[i];
-            float Pf = static_cast<float>(Pressure(f, L * d.ratio) / (d.ratio * d.ratio));
-            if (fanCode_ == 57) Pf -= PdinSize(cat_, L / 3600, cat_.VariantSize);
+            const float Pf = fan.Pressure(L);
             // A fan short of the system without any loss is short with it.
-            if (Pf < SystemPressure(L)) continue;
+            if (Pf < fan.Demand(L, 0)) continue;
             const float loss = BandLosses()[i];
-            const float Ps = SystemPressure(L) + loss;
-            const float Preq = SystemPressure(high_) + loss + throttling_;
+            const float Ps = fan.Demand(L, loss);
+            const float Preq = fan.Demand(high_, loss) + throttling_;
             if (Ps <= Pf && Pf <= Preq) {
                 d = {true, L, Pf, d.speed, d.ratio, loss};
                 return d;
@@ -314,15 +305,15 @@ private:
         const float c = IntOf(f, 2) == 7 ? 1.0f : 0.65f;
         const double top = CLng(std::min(Data(f)[2], kRegulatedTopSpeed));
         const float loss = LossAt(Lin_);
-        const float Ps = SystemPressure(Lin_) + loss;
         const double y = Data(f)[0] / 1.6;
         for (double n = CLng(c * Data(f)[6]); n <= top; n += 1) {
-            const double r = Data(f)[2] / n;
-            const float Pf = static_cast<float>(Pressure(f, Lin_ * r) / (r * r));
-            if (!CompactFanMeetsTheSystem(Pf, Ps)) continue;
+            const CompactFanSystem fan(m_, f, static_cast<float>(n));
+            const float Pf = fan.Pressure(Lin_);
+            if (!CompactFanMeetsTheSystem(Pf, fan.Demand(Lin_, loss))) continue;
+            const double r = fan.Ratio();
             const double N = (y / r) / 3600000 * Pressure(f, y) / (r * r) / 0.73;
             if (static_cast<float>(N) > Data(f)[3]) continue;
-            return {true, Lin_, Pf, static_cast<float>(n), static_cast<float>(r), loss};
+            return {true, Lin_, Pf, static_cast<float>(n), fan.Ratio(), loss};
         }
         return d;
     }
@@ -336,7 +327,8 @@ private:
     Duty InsideTheBand(int f, Duty duty)
     {
         if (!duty.found) return duty;
-        const auto speed = static_cast<std::int16_t>(SpeedRegulated(f, duty) ? duty.speed : 0);
+        const bool regulated = SpeedRegulated(f, duty);
+        const auto speed = static_cast<std::int16_t>(regulated ? duty.speed : 0);
         ElementsAt(working_);
         m_.run.Set(Verdict::Valid);
         CompactDuty chosen;
@@ -345,7 +337,7 @@ private:
             return chosen.settled ? chosen.flow : Flow();
         });
         m_.run.Set(Verdict::NotCalculated);
-        duty.found = chosen.settled && low_ <= chosen.flow && chosen.flow <= high_;
+        duty.found = chosen.settled && (regulated ? chosen.flow == Lin_ : low_ <= chosen.flow && chosen.flow <= high_);
         return duty;
     }
 
@@ -385,7 +377,7 @@ private:
         auto& fans = cat_.StreamFans[side_];
         const int edition = CurrentEdition(m_).Index;
         // The wheel sound tables, read once for every row (a channel fan reads its own).
-        const WheelSoundTables sound = rows_.empty() || fanCode_ == 57 ? WheelSoundTables{} : ReadWheelSoundTables(m_);
+        const WheelSoundTables sound = rows_.empty() || fanCode_ == section::kPlugFan ? WheelSoundTables{} : ReadWheelSoundTables(m_);
         for (std::size_t r = 0; r < rows_.size(); ++r) {
             const CompactVariant& v = rows_[r];
             const int row = static_cast<int>(r) + 1;
@@ -410,7 +402,7 @@ private:
     SeriesCatalogue& cat_;
     std::uint8_t side_;
     float Lin_;
-    float working_ = 0, above_ = 0, below_ = 0, throttling_ = 0, low_ = 0, high_ = 0, k_ = 0, rho20_ = 0;
+    float working_ = 0, above_ = 0, below_ = 0, throttling_ = 0, low_ = 0, high_ = 0;
     int fanCode_ = 0, first_ = 1, last_ = 0;
     std::vector<CompactVariant> rows_;
     std::map<std::pair<std::uint8_t, float>, float> losses_; // LossAt by unit size and flow

@@ -31,6 +31,7 @@ enum Code : std::uint8_t {
     kReserveFan = 46,               // S3, across both tiers
     kReserveFanDamper = 47,         // S4, the reserve fan's damper section
     kElectricHeater = 48,           // calculated for the compact units only
+    kPlugFan = 57,                  // fan with a free wheel on the motor shaft; its curve gives the total pressure
     kHumidifier = 62,               // spray humidifier
 };
 
