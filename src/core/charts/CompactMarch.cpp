@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "charts/ChartScale.h"
-#include "model/AirHelpers.h"
 #include "model/SectionCodes.h"
 #include "model/Settings.h"
+#include "model/SystemDensity.h"
 #include "numbers/Numbers.h"
 #include "numbers/Polynomial.h"
 #include "platform/CatalogueBounds.h"
@@ -20,9 +20,9 @@ CompactFanSystem::CompactFanSystem(const Model& m, int row, float runningSpeed) 
     const std::size_t side = m.circuits.CurSide;
     const auto& data = m.series.CatData[static_cast<std::size_t>(row)];
     q_ = data[2] / (runningSpeed != 0 ? runningSpeed : data[6]);
-    const float v = m.run.NetK * m.circuits.AirFlowIn[side];
+    rho_ = SystemAirDensity();
+    const float v = rho_ * m.circuits.AirFlowIn[side];
     k_ = m.circuits.FreeP[side] / (v * v);
-    rho_ = RoAir(20);
     const std::size_t fanPos = m.sections.FanPos[side];
     plugFan_ = fanPos < m.sections.SecType.size() && m.sections.SecType[fanPos] == section::kPlugFan;
 }
