@@ -474,7 +474,7 @@ bool CompactElementsAt(Model& m, Prompt& prompt, float flow)
     return CompactDropInputs(m.sections, m.elements) != before;
 }
 
-void SettleCoilRows(Model& m, Prompt& prompt, const std::function<float()>& duty)
+void SettleHeatersAtTheDuty(Model& m, Prompt& prompt, const std::function<float()>& duty)
 {
     constexpr int kRowSettlingPasses = 2;
     float flow = duty();

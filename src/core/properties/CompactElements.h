@@ -52,6 +52,6 @@ bool CompactElementsAt(Model& m, Prompt& prompt, float flow);
 // again. An element whose change moves the duty so that the new duty asks
 // for what it had is left, after two such passes, as its last duty was
 // worked out with.
-void SettleCoilRows(Model& m, Prompt& prompt, const std::function<float()>& duty);
+void SettleHeatersAtTheDuty(Model& m, Prompt& prompt, const std::function<float()>& duty);
 
 } // namespace qo

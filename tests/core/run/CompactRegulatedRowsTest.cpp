@@ -20,7 +20,7 @@ namespace qo {
 namespace {
 namespace regulated_rows {
 
-constexpr int kDamperFilter = 63; // the cassette filter with a built-in damper, "F3Z"
+constexpr int kDamperFilter = section::kFilterEU3Damper; // "F3Z"
 
 struct RegulatedCase {
     const char* what;
