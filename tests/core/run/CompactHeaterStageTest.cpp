@@ -35,14 +35,11 @@ TEST(CompactHeaterStage, TheLossCountsTheStageTheRowNames)
     // needs 15 kW at about 963 m3/h.
     Model m = test::ShippedCompactUnit({{section::kFilterEU3, 0, 0}, {section::kElectricHeater, 0, 1}, {section::kFan, 0, 2}},
                                        "950", "450");
-    ScriptedPrompt prompt;
-    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-    const GridContents& variants = m.sections.Tables.MSFlexGrid3[0];
-    ASSERT_GE(variants.Rows(), 2);
     const std::uint8_t e = m.sections.ElmNo[2][1];
-    for (int row = 1; row < variants.Rows(); ++row) {
-        PickVariantRow(m, prompt, 0, row);
-        SCOPED_TRACE(variants.At(row, 0));
+    int chosen = 0;
+    ASSERT_TRUE(test::ForEachVariantChosen(m, [&](int, const std::string& name) {
+        ++chosen;
+        SCOPED_TRACE(name);
         ASSERT_EQ(m.view.main.Label4, "Расчёт выполнен успешно!");
         double drops = 0, stage = 0;
         const auto& cells = m.sections.Tables.MSFlexGrid1.Cells;
@@ -58,7 +55,8 @@ TEST(CompactHeaterStage, TheLossCountsTheStageTheRowNames)
         const float t1 = m.elements.ElmT1[e], t2 = m.elements.ElmT2[e];
         const double need = 101325.0 / 287.05 / (273.15 + t2) * flow / 3600 * 1.005 * (t2 - t1);
         EXPECT_GE(stage, need - 0.05) << flow << " m3/h from " << t1 << " to " << t2 << " degC";
-    }
+    }));
+    EXPECT_GT(chosen, 0);
 }
 
 } // namespace heater_stage

@@ -40,19 +40,14 @@ TEST_P(CompactRegulatedRows, RunAtTheEnteredFlowOnceChosen)
     settings.Text20 = c.below;
     settings.Text19 = c.above;
     settings.Text18 = c.throttling;
-    ScriptedPrompt prompt;
-    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-    const GridContents& table = m.sections.Tables.MSFlexGrid3[0];
     int regulated = 0;
-    for (int row = 1; row < table.Rows(); ++row) {
-        const std::string name = table.At(row, 0);
-        if (name.find("(R)") == std::string::npos) continue;
+    ASSERT_TRUE(test::ForEachVariantChosen(m, [&](int, const std::string& name) {
+        if (name.find("(R)") == std::string::npos) return;
         ++regulated;
-        PickVariantRow(m, prompt, 0, row);
         ASSERT_EQ(m.view.main.Label4, "Расчёт выполнен успешно!") << name;
         EXPECT_EQ(m.view.main.Text3[0].Text, c.flow) << name;
         EXPECT_EQ(test::range::SuccessFault(m), "") << name;
-    }
+    }));
     EXPECT_GT(regulated, 0);
 }
 

@@ -23,17 +23,14 @@ namespace system_density {
 // result boxes of the supply side.
 std::vector<std::string> EveryVariantShown(Model& m)
 {
-    ScriptedPrompt prompt;
     std::vector<std::string> shown;
-    if (mnuRun_Click(m, prompt) != RunOutcome::Ended) return shown;
     const GridContents& table = m.sections.Tables.MSFlexGrid3[0];
-    for (int row = 1; row < table.Rows(); ++row) {
-        PickVariantRow(m, prompt, 0, row);
+    test::ForEachVariantChosen(m, [&](int row, const std::string& name) {
         const MainWindowState& w = m.view.main;
-        shown.push_back(table.At(row, 0) + " " + table.At(row, 1) + " | " + w.Label4 + " L " + w.Text3[0].Text + " P " +
-                        w.Text2[0].Text + " loss " + w.Text9[0].Text + " free " + w.Text10[0].Text + " throttled " +
-                        w.Text12[0].Text + " N " + w.Text7[0].Text);
-    }
+        shown.push_back(name + " " + table.At(row, 1) + " | " + w.Label4 + " L " + w.Text3[0].Text + " P " + w.Text2[0].Text +
+                        " loss " + w.Text9[0].Text + " free " + w.Text10[0].Text + " throttled " + w.Text12[0].Text + " N " +
+                        w.Text7[0].Text);
+    });
     return shown;
 }
 
@@ -41,20 +38,16 @@ TEST(CompactSystemDensity, ARegulatedFanGivesTheEnteredFreePressure)
 {
     Model m = test::ShippedCompactUnit({{section::kFilterEU3, 0, 0}, {section::kHeater, 0, 1}, {section::kFan, 0, 2}},
                                        "1200", "300");
-    ScriptedPrompt prompt;
-    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
-    const GridContents& table = m.sections.Tables.MSFlexGrid3[0];
     int regulated = 0;
-    for (int row = 1; row < table.Rows(); ++row) {
-        if (table.At(row, 0).find("(R)") == std::string::npos) continue;
+    ASSERT_TRUE(test::ForEachVariantChosen(m, [&](int, const std::string& name) {
+        if (name.find("(R)") == std::string::npos) return;
         ++regulated;
-        PickVariantRow(m, prompt, 0, row);
-        SCOPED_TRACE(table.At(row, 0));
+        SCOPED_TRACE(name);
         ASSERT_EQ(m.view.main.Text3[0].Text, "1200");
         const double free = test::range::ShownNumber(m.view.main.Text10[0].Text);
         EXPECT_GE(free, 300);
         EXPECT_LE(free, 305);
-    }
+    }));
     EXPECT_GT(regulated, 0);
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "model/Model.h"
+#include "run/RunDriver.h"
+#include "run/VariantChoice.h"
 #include "settings/SettingsFile.h"
 #include "shell/FamilySwitch.h"
 #include "shell/StartProg.h"
@@ -77,6 +79,21 @@ inline Model ShippedCompactUnit(const std::vector<PlacedCompact>& sections, cons
     mnuU_Click(m, prompt, 8);
     ComposeCompact(m, sections, flow, pressure);
     return m;
+}
+
+// F5, then each row of the supply variant table chosen in turn:
+// `chosen(row, name)` sees the unit as the choice shows it. False when the
+// run does not end with its table.
+template <typename Chosen> bool ForEachVariantChosen(Model& m, Chosen chosen)
+{
+    ScriptedPrompt prompt;
+    if (mnuRun_Click(m, prompt) != RunOutcome::Ended) return false;
+    const GridContents& table = m.sections.Tables.MSFlexGrid3[0];
+    for (int row = 1; row < table.Rows(); ++row) {
+        PickVariantRow(m, prompt, 0, row);
+        chosen(row, table.At(row, 0));
+    }
+    return true;
 }
 
 } // namespace qo::test

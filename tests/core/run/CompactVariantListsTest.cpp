@@ -162,22 +162,19 @@ TEST_P(CompactVariantLists, ShowTheUnitsPinned)
 {
     const ListCase& c = GetParam();
     Model m = test::ShippedCompactUnit(c.sections, c.flow, c.pressure);
-    ScriptedPrompt prompt;
-    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
     const GridContents& table = m.sections.Tables.MSFlexGrid3[0];
     std::vector<ShownVariant> shown;
-    for (int row = 1; row < table.Rows(); ++row) {
-        PickVariantRow(m, prompt, 0, row);
+    ASSERT_TRUE(test::ForEachVariantChosen(m, [&](int row, const std::string& name) {
         const MainWindowState& w = m.view.main;
         const bool success = w.Label4 == "Расчёт выполнен успешно!";
-        shown.push_back({table.At(row, 0) + " " + table.At(row, 1),
+        shown.push_back({name + " " + table.At(row, 1),
                          "L " + w.Text3[0].Text + " P " + w.Text2[0].Text + " loss " + w.Text9[0].Text + " free " +
                              w.Text10[0].Text + " thr " + w.Text12[0].Text + " N " + w.Text7[0].Text,
                          success});
         if (success) {
-            EXPECT_EQ(test::range::SuccessFault(m), "") << table.At(row, 0);
+            EXPECT_EQ(test::range::SuccessFault(m), "") << name;
         }
-    }
+    }));
     EXPECT_EQ(shown, c.shown);
 }
 
