@@ -133,6 +133,18 @@ const ListCase kCases[] = {
           {"JXO 100-50 V1.KR500-4(N) 0.2", "L 2501 P 215 loss 30 free 100 thr 85 N 0.22", true},
           {"JXO 60-30 V1.KR250-2H(R) 0.3", "L 2500 P 254 loss 154 free 100 thr 0 N 0.27", true},
           {"JXO 70-40 V1.KR280-2H(R) 0.2", "L 2500 P 175 loss 75 free 100 thr 0 N 0.18", true}}},
+    {"F3 V1 590/400: the band's first flow a multiple of 5 m3/h within it, 565 for a foot of 560.5",
+     {{kF3, 0, 0}, {kV1, 0, 1}}, "590", "400",
+     {
+          {"JXO 40-20 V1.KR200-2(R) 0.1", "L 590 P 456 loss 56 free 400 thr 0 N 0.14", true},
+          {"JXO 50-25 V1.KR225-2(N) 0.2", "L 615 P 566 loss 31 free 435 thr 100 N 0.23", true},
+          {"JXO 60-30 V1.KR250-2(R) 0.2", "L 590 P 418 loss 18 free 400 thr 0 N 0.18", true},
+          {"JXO 70-40 V1.KR280-2(R) 0.2", "L 590 P 410 loss 10 free 400 thr 0 N 0.21", true},
+          {"JXO 80-40 V1.KR315-2(R) 0.2", "L 590 P 408 loss 8 free 400 thr 0 N 0.22", true},
+          {"JXO 100-50 V1.KR500-4(R) 0.3", "L 590 P 405 loss 5 free 400 thr 0 N 0.31", true},
+          {"JXO 50-25 V1.KR225-2H(R) 0.2", "L 590 P 429 loss 29 free 400 thr 0 N 0.16", true},
+          {"JXO 60-30 V1.KR250-2H(R) 0.2", "L 590 P 418 loss 18 free 400 thr 0 N 0.18", true},
+          {"JXO 70-40 V1.KR280-2H(R) 0.2", "L 590 P 410 loss 10 free 400 thr 0 N 0.21", true}}},
     {"F63 V1 800/100: the band's flows from its foot",
      {{kF3Z, 0, 0}, {kV1, 0, 1}}, "800", "100",
      {
