@@ -129,9 +129,6 @@ private:
         throttling_ = settings.PermittedThrottlingCompactUnits().value;
         low_ = Lin_ * (1 - below_ / 100);
         high_ = Lin_ * (1 + above_ / 100);
-        const float v = m_.run.NetK * Lin_;
-        k_ = m_.circuits.FreeP[side_] / (v * v);
-        rho20_ = RoAir(20);
         const SectionList& s = m_.sections;
         cat_.CoilFlag1 = cat_.CoilFlag2 = cat_.CoilFlag3 = 0;
         for (int i = 1; i <= s.NSec; ++i) {
@@ -156,6 +153,15 @@ private:
         for (float L = std::max(0.0f, 5 * std::ceil(low_ / 5)); L <= top; L += 5) grid_.push_back(L);
     }
 
+    // A duty the search found: flow m3/h, fan pressure Pa, running speed
+    // rpm, speed ratio, the unit's loss there, Pa, and the rows of the
+    // block A1's heater there.
+    struct Duty {
+        bool found = false;
+        float flow = 0, pressure = 0, speed = 0, ratio = 1, loss = 0;
+        std::uint8_t rows = 0;
+    };
+
     bool Screened(float v) const
     {
         const SectionList& s = m_.sections;
@@ -172,28 +178,39 @@ private:
 
     void Candidate(int f)
     {
-        SectionList& s = m_.sections;
         cat_.CatInt3[side_][static_cast<std::size_t>(f)] = 0;
+        Duty duty;
+        {
+            // What weighing the candidate works out is its own: the unit
+            // stands again as it stood once it is weighed.
+            const CompactTrial trial(m_);
+            duty = Weighed(f);
+        }
+        if (duty.found) List(f, duty);
+    }
+
+    // The duty candidate f is listed with; none when it is passed over, is
+    // unsuitable at its size or runs nowhere the band allows.
+    Duty Weighed(int f)
+    {
+        SectionList& s = m_.sections;
         cat_.VariantSize = UstSizeByFan(m_, f);
         const std::uint8_t size = cat_.VariantSize;
-        if (Data(f)[0] < Lin_) return;
-        if (s.SecType[s.PosRec] == 54 && size >= 6) return;
-        if (side_ != 0 && !(side_ == 1 && m_.unit.SupplyPick == size)) return;
+        if (Data(f)[0] < Lin_) return {};
+        if (s.SecType[s.PosRec] == 54 && size >= 6) return {};
+        if (side_ != 0 && !(side_ == 1 && m_.unit.SupplyPick == size)) return {};
         m_.circuits.FanNmax[side_] = CLng(Data(f)[2]);
         Fmin(m_, size);
         const float v = s.AreaFan == 0 ? 0.0f : VelLF(Lin_, s.AreaFan);
-        const bool unsuitable = s.AreaFan == 0 || Screened(v);
-        // What the candidate works out is its own: the elements, drops and
-        // flows stand again as they stood once it is weighed.
-        const CompactTrial trial(m_);
         m_.unit.ChanSize = size;
         // Rows with a speed or a curve the divisions cannot use are no variants.
-        if (unsuitable || Data(f)[2] <= 0 || Data(f)[6] <= 0) return;
+        if (s.AreaFan == 0 || Screened(v) || Data(f)[2] <= 0 || Data(f)[6] <= 0) return {};
         Duty duty;
         if (IntOf(f, 4) != 0) duty = InsideTheBand(f, AtMotorSpeed(f));
         if (!duty.found && EfficiencyCurve(fanCode_) && IntOf(f, 3) != 0) duty = InsideTheBand(f, Regulated(f));
-        if (!duty.found || duty.pressure > kMaxDutyPressure) return;
-        List(f, duty);
+        if (!duty.found || duty.pressure > kMaxDutyPressure) return {};
+        if (fanCode_ == section::kFilterHeaterFan) duty.rows = m_.elements.ElmRows[s.ElmNo[s.FanPos[side_]][2]];
+        return duty;
     }
 
     // The unit's elements worked out with the side's fan running at L.
@@ -212,23 +229,31 @@ private:
     // duty (a water heater's rows are those of the flow it carries). It
     // depends on the unit size alone, not on the fan: worked out once per
     // size and flow, from the elements as each candidate finds them.
-    float LossAt(float L)
+    float WorkOutLossAt(float L)
     {
         const auto key = std::make_pair(cat_.VariantSize, L);
         if (const auto known = losses_.find(key); known != losses_.end()) return known->second;
         ElementsAt(L);
-        if (m_.sections.NSec > 1 || fanCode_ == 1) dPElementsJXO(m_, -1);
-        return losses_[key] = Loss();
+        return losses_[key] = WorkOutDrops();
+    }
+
+    // The side's loss with the section drops worked out at its working
+    // flow: a unit of one section counts none, unless that section is the
+    // block A1, filter, heater and fan in one.
+    float WorkOutDrops()
+    {
+        if (m_.sections.NSec > 1 || fanCode_ == section::kFilterHeaterFan) dPElementsJXO(m_, -1);
+        return Loss();
     }
 
     // The unit's loss at each flow of the band's grid (grid_) for the
-    // candidate's unit size, as LossAt takes it, worked out once per size.
+    // candidate's unit size, as WorkOutLossAt takes it, worked out once per size.
     // The drops read a few element values (CompactDropInputs), and those the
     // elements take only grow with the flow (a water heater's rows, an
     // electric heater's stage): where they agree at two flows they agree
     // between them. So the elements are worked out at the grid's ends and,
     // halving the span, only where they differ.
-    const std::vector<float>& BandLosses()
+    const std::vector<float>& WorkOutBandLosses()
     {
         std::vector<float>& losses = bandLosses_[cat_.VariantSize];
         if (!losses.empty() || grid_.empty()) return losses;
@@ -255,24 +280,10 @@ private:
         for (std::size_t i = 0; i < grid_.size(); ++i) {
             m_.elements = worked.at(source[i]);
             Flow() = grid_[i];
-            if (m_.sections.NSec > 1 || fanCode_ == 1) dPElementsJXO(m_, -1);
-            losses.push_back(Loss());
+            losses.push_back(WorkOutDrops());
         }
         return losses;
     }
-
-    float SystemPressure(float L) const
-    {
-        const float q = rho20_ * L;
-        return k_ * q * q;
-    }
-
-    // A duty the search found: flow m3/h, fan pressure Pa, running speed
-    // rpm, speed ratio, and the unit's loss there, Pa.
-    struct Duty {
-        bool found = false;
-        float flow = 0, pressure = 0, speed = 0, ratio = 1, loss = 0;
-    };
 
     // The first flow, a multiple of 5 m3/h inside the flow window, whose fan
     // pressure lies between the system and the required pressure: what the
@@ -282,19 +293,19 @@ private:
     // window can be accepted, so only they are evaluated.
     Duty AtMotorSpeed(int f)
     {
+        const CompactFanSystem fan(m_, f, 0);
         Duty d;
         d.speed = static_cast<float>(CLng(Data(f)[6]));
-        d.ratio = Data(f)[2] / Data(f)[6];
+        d.ratio = fan.Ratio();
         const float lmax = Data(f)[0];
         for (std::size_t i = 0; i < grid_.size() && grid_[i] <= lmax; ++i) {
             const float L = grid_[i];
-            float Pf = static_cast<float>(Pressure(f, L * d.ratio) / (d.ratio * d.ratio));
-            if (fanCode_ == 57) Pf -= PdinSize(cat_, L / 3600, cat_.VariantSize);
+            const float Pf = fan.Pressure(L);
             // A fan short of the system without any loss is short with it.
-            if (Pf < SystemPressure(L)) continue;
-            const float loss = BandLosses()[i];
-            const float Ps = SystemPressure(L) + loss;
-            const float Preq = SystemPressure(high_) + loss + throttling_;
+            if (Pf < fan.Demand(L, 0)) continue;
+            const float loss = WorkOutBandLosses()[i];
+            const float Ps = fan.Demand(L, loss);
+            const float Preq = fan.Demand(high_, loss) + throttling_;
             if (Ps <= Pf && Pf <= Preq) {
                 d = {true, L, Pf, d.speed, d.ratio, loss};
                 return d;
@@ -313,16 +324,16 @@ private:
         Duty d;
         const float c = IntOf(f, 2) == 7 ? 1.0f : 0.65f;
         const double top = CLng(std::min(Data(f)[2], kRegulatedTopSpeed));
-        const float loss = LossAt(Lin_);
-        const float Ps = SystemPressure(Lin_) + loss;
+        const float loss = WorkOutLossAt(Lin_);
         const double y = Data(f)[0] / 1.6;
         for (double n = CLng(c * Data(f)[6]); n <= top; n += 1) {
-            const double r = Data(f)[2] / n;
-            const float Pf = static_cast<float>(Pressure(f, Lin_ * r) / (r * r));
-            if (!CompactFanMeetsTheSystem(Pf, Ps)) continue;
+            const CompactFanSystem fan(m_, f, static_cast<float>(n));
+            const float Pf = fan.Pressure(Lin_);
+            if (!CompactFanMeetsTheSystem(Pf, fan.Demand(Lin_, loss))) continue;
+            const double r = fan.Ratio();
             const double N = (y / r) / 3600000 * Pressure(f, y) / (r * r) / 0.73;
             if (static_cast<float>(N) > Data(f)[3]) continue;
-            return {true, Lin_, Pf, static_cast<float>(n), static_cast<float>(r), loss};
+            return {true, Lin_, Pf, static_cast<float>(n), fan.Ratio(), loss};
         }
         return d;
     }
@@ -336,22 +347,22 @@ private:
     Duty InsideTheBand(int f, Duty duty)
     {
         if (!duty.found) return duty;
-        const auto speed = static_cast<std::int16_t>(SpeedRegulated(f, duty) ? duty.speed : 0);
+        const bool regulated = SpeedRegulated(f, duty);
+        const auto speed = static_cast<std::int16_t>(regulated ? duty.speed : 0);
         ElementsAt(working_);
         m_.run.Set(Verdict::Valid);
         CompactDuty chosen;
-        SettleCoilRows(m_, prompt_, [&] {
+        SettleHeatersAtTheDuty(m_, prompt_, [&] {
             chosen = CompactFanDuty(m_, f, speed);
             return chosen.settled ? chosen.flow : Flow();
         });
         m_.run.Set(Verdict::NotCalculated);
-        duty.found = chosen.settled && low_ <= chosen.flow && chosen.flow <= high_;
+        duty.found = chosen.settled && (regulated ? chosen.flow == Lin_ : low_ <= chosen.flow && chosen.flow <= high_);
         return duty;
     }
 
     void List(int f, const Duty& duty)
     {
-        const SectionList& s = m_.sections;
         CompactVariant row;
         row.fan = static_cast<std::uint8_t>(f);
         row.size = static_cast<std::uint8_t>(IntOf(f, 0));
@@ -359,7 +370,7 @@ private:
         row.regulated = SpeedRegulated(f, duty);
         row.flow = duty.flow;
         row.pressure = duty.pressure;
-        if (fanCode_ == 1) row.rows = m_.elements.ElmRows[s.ElmNo[s.FanPos[side_]][2]];
+        row.rows = duty.rows;
         const double x = duty.ratio * duty.flow;
         const double E = Second(f, x);
         if (EfficiencyCurve(fanCode_)) {
@@ -385,7 +396,7 @@ private:
         auto& fans = cat_.StreamFans[side_];
         const int edition = CurrentEdition(m_).Index;
         // The wheel sound tables, read once for every row (a channel fan reads its own).
-        const WheelSoundTables sound = rows_.empty() || fanCode_ == 57 ? WheelSoundTables{} : ReadWheelSoundTables(m_);
+        const WheelSoundTables sound = rows_.empty() || fanCode_ == section::kPlugFan ? WheelSoundTables{} : ReadWheelSoundTables(m_);
         for (std::size_t r = 0; r < rows_.size(); ++r) {
             const CompactVariant& v = rows_[r];
             const int row = static_cast<int>(r) + 1;
@@ -410,12 +421,12 @@ private:
     SeriesCatalogue& cat_;
     std::uint8_t side_;
     float Lin_;
-    float working_ = 0, above_ = 0, below_ = 0, throttling_ = 0, low_ = 0, high_ = 0, k_ = 0, rho20_ = 0;
+    float working_ = 0, above_ = 0, below_ = 0, throttling_ = 0, low_ = 0, high_ = 0;
     int fanCode_ = 0, first_ = 1, last_ = 0;
     std::vector<CompactVariant> rows_;
-    std::map<std::pair<std::uint8_t, float>, float> losses_; // LossAt by unit size and flow
+    std::map<std::pair<std::uint8_t, float>, float> losses_; // WorkOutLossAt by unit size and flow
     std::vector<float> grid_;                                 // the band's flows (Prepare)
-    std::map<std::uint8_t, std::vector<float>> bandLosses_;   // BandLosses by unit size
+    std::map<std::uint8_t, std::vector<float>> bandLosses_;   // WorkOutBandLosses by unit size
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "charts/ChartScale.h"
 #include "charts/CompactMarch.h"
 #include "charts/SizeByFan.h"
-#include "model/AirHelpers.h"
+#include "model/SystemDensity.h"
 #include "numbers/Numbers.h"
 #include "numbers/Polynomial.h"
 #include "platform/CatalogueBounds.h"
@@ -90,8 +90,8 @@ private:
         chart_.Lmax = Lmax_;
         chart_.Pmax = Data(1);
         chart_.fontSize = m_.view.props.Picture1FontSize;
-        netK_ = m_.run.NetK;
-        const float v = netK_ * m_.circuits.AirFlowIn[side_];
+        rho_ = SystemAirDensity();
+        const float v = rho_ * m_.circuits.AirFlowIn[side_];
         k_ = m_.circuits.FreeP[side_] / (v * v);
         const std::size_t fanPos = m_.sections.FanPos[side_];
         fanCode_ = fanPos < m_.sections.SecType.size() ? m_.sections.SecType[fanPos] : 0;
@@ -163,13 +163,13 @@ private:
         Flow() = cat_.DutyL;
         const float atDuty = Loss();
         if (cat_.DutyL != 0) {
-            const float v = netK_ * cat_.DutyL;
+            const float v = rho_ * cat_.DutyL;
             k_ = (cat_.DutyP - atDuty) / (v * v);
         }
         ChartDots throttled{QbColor::LightRed, {}};
         const float step = Lmax_ / 100;
         for (float x = 0; x <= Lmax_ && step > 0; x += step) {
-            const float v = netK_ * x;
+            const float v = rho_ * x;
             const float pe = k_ * v * v;
             Flow() = x;
             throttled.dots.push_back({x, pe + Loss()});
@@ -239,7 +239,7 @@ private:
     std::size_t side_;
     int R_;
     int nReg_ = 0, fanCode_ = 0;
-    float q_ = 1, qn_ = 1, Lmax_ = 0, netK_ = 0, k_ = 0;
+    float q_ = 1, qn_ = 1, Lmax_ = 0, rho_ = 0, k_ = 0;
     CompactMarch march_;
     FanChartModel chart_;
 };

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "charts/ChartScale.h"
-#include "model/AirHelpers.h"
+#include "model/SectionCodes.h"
 #include "model/Settings.h"
+#include "model/SystemDensity.h"
 #include "numbers/Numbers.h"
 #include "numbers/Polynomial.h"
 #include "platform/CatalogueBounds.h"
@@ -14,21 +15,39 @@ namespace qo {
 
 bool CompactFanMeetsTheSystem(float fan, float system) { return fan - 5 <= system && system <= fan; }
 
-CompactMarch::CompactMarch(Model& m, int row, std::int16_t runningSpeed) : m_(m), R_(row)
+CompactFanSystem::CompactFanSystem(const Model& m, int row, float runningSpeed) : m_(m), row_(row)
 {
-    const SeriesCatalogue& cat = m.series;
     const std::size_t side = m.circuits.CurSide;
-    const auto& data = cat.CatData[static_cast<std::size_t>(row)];
-    regulated_ = runningSpeed != 0;
-    q_ = data[2] / (regulated_ ? static_cast<float>(runningSpeed) : data[6]);
-    Lmax_ = data[0];
-    const float v = m.run.NetK * m.circuits.AirFlowIn[side];
+    const auto& data = m.series.CatData[static_cast<std::size_t>(row)];
+    q_ = data[2] / (runningSpeed != 0 ? runningSpeed : data[6]);
+    rho_ = SystemAirDensity();
+    const float v = rho_ * m.circuits.AirFlowIn[side];
     k_ = m.circuits.FreeP[side] / (v * v);
-    rho20_ = RoAir(20);
+    const std::size_t fanPos = m.sections.FanPos[side];
+    plugFan_ = fanPos < m.sections.SecType.size() && m.sections.SecType[fanPos] == section::kPlugFan;
+}
+
+float CompactFanSystem::ReferencePressure(float x, float L) const
+{
+    const SeriesCatalogue& cat = m_.series;
+    auto P = static_cast<float>(AscendingPolynomial(cat.CatPoly[static_cast<std::size_t>(row_)], x));
+    if (plugFan_) P -= PdinSize(cat, L / 3600, cat.VariantSize);
+    return P;
+}
+
+float CompactFanSystem::Demand(float L, float loss) const
+{
+    const float v = rho_ * L;
+    return k_ * v * v + loss;
+}
+
+CompactMarch::CompactMarch(Model& m, int row, std::int16_t runningSpeed)
+    : m_(m), fan_(m, row, static_cast<float>(runningSpeed)), regulated_(runningSpeed != 0)
+{
+    const std::size_t side = m.circuits.CurSide;
+    Lmax_ = m.series.CatData[static_cast<std::size_t>(row)][0];
     allowed_ = Settings(m.view.settings).PermittedThrottlingCompactUnits().value;
     entered_ = m.circuits.AirFlowIn[side];
-    const std::size_t fanPos = m.sections.FanPos[side];
-    fanCode_ = fanPos < m.sections.SecType.size() ? m.sections.SecType[fanPos] : 0;
 }
 
 int CompactMarch::LastStep() const
@@ -38,22 +57,24 @@ int CompactMarch::LastStep() const
     return last >= 0 && last < kLongestMarch ? static_cast<int>(last) : -1;
 }
 
-CompactMarch::Point CompactMarch::At(float x) { return Evaluate(x, x / q_); }
+CompactMarch::Point CompactMarch::At(float x)
+{
+    const float L = x / fan_.Ratio();
+    return Evaluate(x, L, fan_.ReferencePressure(x, L));
+}
 
-CompactMarch::Point CompactMarch::Evaluate(float x, float L)
+CompactMarch::Point CompactMarch::Evaluate(float x, float L, float P)
 {
     const std::size_t side = m_.circuits.CurSide;
-    SeriesCatalogue& cat = m_.series;
     Point p;
     p.x = x;
     p.L = L;
     m_.circuits.AirFlow[side] = p.L;
-    p.P = static_cast<float>(AscendingPolynomial(cat.CatPoly[static_cast<std::size_t>(R_)], x));
-    if (fanCode_ == 57) p.P -= PdinSize(cat, p.L / 3600, cat.VariantSize);
-    p.Pf = p.P / (q_ * q_);
+    p.P = P;
+    const float q = fan_.Ratio();
+    p.Pf = p.P / (q * q);
     dPElementsJXO(m_, -1);
-    const float v = rho20_ * p.L;
-    p.demand = k_ * v * v + m_.circuits.DPint[side];
+    p.demand = fan_.Demand(p.L, m_.circuits.DPint[side]);
     return p;
 }
 
@@ -75,7 +96,10 @@ std::optional<CompactMarch::Point> CompactMarch::Crossing(const Point& point, co
 bool CompactMarch::TakeTheEnteredFlow()
 {
     if (!regulated_ || duty_.settled) return duty_.settled;
-    const Point at = Evaluate(entered_ * q_, entered_);
+    // The fan's pressure there is its Pressure(entered_), as the
+    // enumeration's speed search takes it.
+    const float x = entered_ * fan_.Ratio();
+    const Point at = Evaluate(x, entered_, fan_.ReferencePressure(x, entered_));
     if (CompactFanMeetsTheSystem(at.Pf, at.demand)) duty_ = {true, at.L, at.Pf, 0};
     return duty_.settled;
 }

@@ -25,6 +25,36 @@ struct CompactDuty {
 // that rule, which the march and the enumeration's speed search take.
 bool CompactFanMeetsTheSystem(float fan, float system);
 
+// Catalogue fan `row` of a compact unit at a running speed, against the
+// system of the side on display (CurSide): the one home of the pressure
+// the fan gives and the pressure the system asks at a working flow, which
+// the march and the enumeration's searches take, so that they find one
+// meeting point.
+class CompactFanSystem {
+public:
+    // `runningSpeed` rpm; 0 the motor speed.
+    CompactFanSystem(const Model& m, int row, float runningSpeed);
+
+    // The reference speed over the running speed.
+    float Ratio() const { return q_; }
+    // The pressure at the reference speed at reference-speed flow x where
+    // the unit's working flow is L, m3/h: a plug fan's curve gives the
+    // total pressure, which the dynamic pressure of the unit's section at
+    // L lessens.
+    float ReferencePressure(float x, float L) const;
+    // The pressure at the running speed at working flow L, m3/h.
+    float Pressure(float L) const { return ReferencePressure(L * q_, L) / (q_ * q_); }
+    // What the system asks at working flow L: the entered free pressure
+    // along the system's parabola and the unit's loss there (Pa).
+    float Demand(float L, float loss) const;
+
+private:
+    const Model& m_;
+    int row_;
+    bool plugFan_ = false;
+    float q_ = 1, k_ = 0, rho_ = 0;
+};
+
 class CompactMarch {
 public:
     // One step: the flow at the running speed, the fan pressure at the
@@ -38,8 +68,10 @@ public:
     // entered free pressure and the unit's elements as they stand.
     CompactMarch(Model& m, int row, std::int16_t runningSpeed);
 
+    float Ratio() const { return fan_.Ratio(); }
+
     // The last flow at the reference speed the march reaches.
-    float Last() const { return Lmax_ * q_; }
+    float Last() const { return Lmax_ * fan_.Ratio(); }
     // The number of the last whole step, -1 for none.
     int LastStep() const;
 
@@ -65,14 +97,14 @@ public:
 
 private:
     static std::optional<Point> Crossing(const Point& point, const Point* previous);
-    // The point at working flow L, reference-speed flow x.
-    Point Evaluate(float x, float L);
+    // The point at working flow L, reference-speed flow x, where the fan
+    // gives P Pa at the reference speed.
+    Point Evaluate(float x, float L, float P);
 
     Model& m_;
-    int R_;
+    CompactFanSystem fan_;
     bool regulated_ = false;
-    float q_ = 1, Lmax_ = 0, k_ = 0, rho20_ = 0, allowed_ = 0, entered_ = 0;
-    int fanCode_ = 0;
+    float Lmax_ = 0, allowed_ = 0, entered_ = 0;
     std::optional<Point> previous_;
     CompactDuty duty_;
 };

@@ -31,6 +31,10 @@ enum Code : std::uint8_t {
     kReserveFan = 46,               // S3, across both tiers
     kReserveFanDamper = 47,         // S4, the reserve fan's damper section
     kElectricHeater = 48,           // calculated for the compact units only
+    kBagFilterEU3 = 49,             // compact units' bag filter, class EU3
+    kPlugFan = 57,                  // fan with a free wheel on the motor shaft; its curve gives the total pressure
+    kFilterEU3Damper = 63,          // compact units' cassette filter with a built-in damper
+    kBagFilterEU3Damper = 64,       // compact units' bag filter with a built-in damper
     kHumidifier = 62,               // spray humidifier
 };
 

@@ -100,7 +100,7 @@ public:
         // The element is worked out anew: no failure of an earlier
         // calculation, at another flow, stays with it.
         m_.sections.SecFlagK[sec_] = 0;
-        //el_.CoilFlg[e_] = 0;
+        el_.CoilFlg[e_] = 0;
         el_.ChainWorked = true;
         try {
             Calculate();
@@ -209,6 +209,7 @@ private:
     {
         CarryOver();
         t1_ = el_.ElmT1[e_];
+        const float decided = el_.ElmEff[e_];
         el_.ElmEff[e_] = 0;
         CheckHeaterDemand();
         // The need as the message, the page and the sheet state it.
@@ -216,6 +217,12 @@ private:
         const auto& steps = HeaterSteps(m_.unit.ChanSize);
         for (auto it = steps.rbegin(); it != steps.rend(); ++it)
             if (*it >= el_.CoilQ[e_]) el_.ElmEff[e_] = *it;
+        // A run's pass decides the stage at the flow, as it decides a water
+        // heater's rows; outside it a stage of the size that covers the need
+        // stays, so that the unit keeps the stage its duty was worked out
+        // with.
+        const bool ofTheSize = std::find(steps.begin(), steps.end(), decided) != steps.end();
+        if (m_.run.InCalc == 0 && ofTheSize && decided >= el_.CoilQ[e_]) el_.ElmEff[e_] = decided;
         const auto& size = m_.series.SizeTab[std::min<std::size_t>(m_.unit.ChanSize, SeriesCatalogue::kSizes)];
         m_.view.props.Label14.Text = " " + std::to_string(size[0]) + "-" + std::to_string(size[1]) + "/" +
                                             SingleTextWith(el_.ElmEff[e_], '.');
@@ -467,7 +474,7 @@ bool CompactElementsAt(Model& m, Prompt& prompt, float flow)
     return CompactDropInputs(m.sections, m.elements) != before;
 }
 
-void SettleCoilRows(Model& m, Prompt& prompt, const std::function<float()>& duty)
+void SettleHeatersAtTheDuty(Model& m, Prompt& prompt, const std::function<float()>& duty)
 {
     constexpr int kRowSettlingPasses = 2;
     float flow = duty();

@@ -22,8 +22,11 @@ float CompactWorkingFlow(const Model& m, std::size_t side);
 // RaschElJXO: the heaters, coolers, heat recovery or mixing of section
 // `section` of a compact unit, when the section is on the current side, at
 // the unit size ChanSize and the side's working flow (CompactWorkingFlow).
-// Within a run (InCalc not 0) a water heater's rows are decided at that flow. Loads kW, temperatures degC, water flows m3/h, water
-// drops kPa, Kv m3/h, efficiencies %. It leaves a project being read, a
+// Within a run (InCalc not 0) a water heater's rows and an electric heater's
+// stage are decided at that flow; outside it the rows stay, and the stage
+// while it covers the need. Loads kW, temperatures degC, water flows m3/h,
+// water drops kPa, Kv m3/h, efficiencies %. No failure of an earlier
+// calculation stays with the element worked out. It leaves a project being read, a
 // one-section unit (unless an A1 block) and a run between candidates (InCalc
 // 1 with CalcOk 0) alone. The supply temperature after a heat-recovery or
 // mixing section is kept in TCarry for a later heater (with the settings'
@@ -49,6 +52,6 @@ bool CompactElementsAt(Model& m, Prompt& prompt, float flow);
 // again. An element whose change moves the duty so that the new duty asks
 // for what it had is left, after two such passes, as its last duty was
 // worked out with.
-void SettleCoilRows(Model& m, Prompt& prompt, const std::function<float()>& duty);
+void SettleHeatersAtTheDuty(Model& m, Prompt& prompt, const std::function<float()>& duty);
 
 } // namespace qo

@@ -1,12 +1,14 @@
 #pragma once
-// What working a compact unit's elements and drops out at a flow leaves
-// behind, held while a selection tries a variant and given back as it was
-// when the trial ends: the elements' results, rows and failure flags, the
-// sections' drops and flags, the circuits' working flows and losses, and
-// the element page's air states. The one home of that save and restore, so
-// that a variant tried leaves the unit as it found it.
-#include <array>
+// What weighing a compact variant leaves behind, held while a selection
+// weighs a candidate and given back when the candidate is weighed: the
+// parts of the model the weighing writes, each kept whole (the elements,
+// the section list with its drops, failure flags, free areas and edit
+// marks, the circuits with their working flows, losses and fan speeds, the
+// unit's size, the properties window's page) and the unit size the series
+// holds in hand. Whole, so that nothing a candidate's work writes can be
+// forgotten: a variant weighed leaves the unit as it found it.
 #include <cstdint>
+#include <string>
 
 #include "model/Model.h"
 
@@ -22,14 +24,12 @@ public:
 private:
     Model& m_;
     ElementData elements_;
-    SectionDrops drops_;
-    decltype(SectionList::ElmUser) user_;
-    decltype(CircuitData::AirFlow) flows_;
-    decltype(CircuitData::DPint) losses_;
-    decltype(CircuitData::RecDP) recovery_;
-    float carry_;
-    std::uint8_t calcCode_;
-    std::array<PropControl, 5> page_;
+    SectionList sections_;
+    CircuitData circuits_;
+    UnitState unit_;
+    PropWindowState page_;
+    std::uint8_t variantSize_;
+    std::string sizeText_;
 };
 
 } // namespace qo

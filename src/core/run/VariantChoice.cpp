@@ -70,7 +70,7 @@ void MSFlexGrid3_Click(Model& m, Prompt& prompt, int index)
     if (ResultsValid(m)) {
         // The coils' rows are those of the flow the variant runs at; rows
         // that change there change the unit's losses, and so its duty.
-        SettleCoilRows(m, prompt, [&] {
+        SettleHeatersAtTheDuty(m, prompt, [&] {
             FanDrawJXO(m, m.view.main.VariantIdx + 1);
             return m.circuits.AirFlow[side];
         });

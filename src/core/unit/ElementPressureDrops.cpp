@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/AirHelpers.h"
+#include "model/SectionCodes.h"
 #include "unit/DropCurves.h"
 #include "unit/ElectricHeaterDrops.h"
 
@@ -39,14 +40,13 @@ int RecoveryModel(int code, int sizeNo)
 
 bool IsRecovery(int code) { return code == 42 || code == 43 || code == 44 || code == 54 || code == 55; }
 
-// A filter with a built-in damper (the cassette filter 63, the bag filter
-// 64) stands in the air as the same filter without it (3, 49) and drops at
-// least what that one drops: it takes that filter's curve.
+// A filter with a built-in damper stands in the air as the same filter
+// without it and drops what that one drops: it takes that filter's curve.
 int DropCodeOf(int code)
 {
     switch (code) {
-    case 63: return 3;
-    case 64: return 49;
+    case section::kFilterEU3Damper: return section::kFilterEU3;
+    case section::kBagFilterEU3Damper: return section::kBagFilterEU3;
     default: return code;
     }
 }

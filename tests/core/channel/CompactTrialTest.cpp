@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "channel/VariantSelections.h"
 #include "core/run/CompactUnits.h"
@@ -31,9 +33,12 @@ Model TwoStreamUnit()
     return test::CompactUnit({{3, 0, 0}, {42, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}}, "3000", "150");
 }
 
-// The unit's state a calculation at a flow changes: the coils' results and
+// The unit's state weighing a candidate changes: the coils' results and
 // flags, the rows, stages, outlet air and carried temperatures of the
-// elements, the drops, flags, working flows and losses.
+// elements, the drops, flags, working flows and losses, the fan's top
+// speed, the free areas of the candidate's size, the elements' edit marks,
+// the size in hand, and the properties page's carried temperature,
+// calculation code and results.
 struct WorkedState {
     CoilResults coils;
     ElementData::PerElement ElmT1, ElmTw1, ElmEff, ElmI2;
@@ -41,14 +46,27 @@ struct WorkedState {
     SectionDrops drops;
     std::array<std::uint8_t, 21> flags;
     std::array<float, 2> flows, losses, recovery;
+    decltype(CircuitData::FanNmax) topSpeeds;
+    decltype(SectionList::ElmArea) areas;
+    float fanArea;
+    decltype(SectionList::ElmUser) edited;
+    std::uint8_t variantSize;
+    float carried;
+    std::uint8_t calcCode;
+    std::vector<std::optional<std::string>> page;
     bool operator==(const WorkedState&) const = default;
 };
 
 WorkedState StateOf(const Model& m)
 {
     const ElementData& e = m.elements;
-    return {e,         e.ElmT1,    e.ElmTw1,           e.ElmEff,          e.ElmI2,          e.ElmRows,
-            e.ElmRH2,  m.sections, m.sections.SecFlagK, m.circuits.AirFlow, m.circuits.DPint, m.circuits.RecDP};
+    const PropWindowState& p = m.view.props;
+    std::vector<std::optional<std::string>> page;
+    for (const PropControl* c : {&p.Label14, &p.Label87, &p.Label27, &p.Label62, &p.Label36, &p.Text13}) page.push_back(c->Text);
+    return {e,          e.ElmT1,           e.ElmTw1,          e.ElmEff,          e.ElmI2,           e.ElmRows,
+            e.ElmRH2,   m.sections,        m.sections.SecFlagK, m.circuits.AirFlow, m.circuits.DPint, m.circuits.RecDP,
+            m.circuits.FanNmax, m.sections.ElmArea, m.sections.AreaFan, m.sections.ElmUser, m.series.VariantSize,
+            p.TCarry,   p.ElmCalcCode,     page};
 }
 
 TEST(CompactTrial, TheEnumerationLeavesTheUnitAsItFoundIt)
@@ -79,6 +97,14 @@ TEST(CompactTrial, TheEnumerationLeavesTheUnitAsItFoundIt)
         EXPECT_TRUE(after.drops == before.drops);
         EXPECT_EQ(after.flags, before.flags);
         EXPECT_TRUE(after.coils == before.coils);
+        EXPECT_EQ(after.topSpeeds, before.topSpeeds);
+        EXPECT_TRUE(after.areas == before.areas);
+        EXPECT_EQ(after.fanArea, before.fanArea);
+        EXPECT_TRUE(after.edited == before.edited);
+        EXPECT_EQ(after.variantSize, before.variantSize);
+        EXPECT_EQ(after.carried, before.carried);
+        EXPECT_EQ(after.calcCode, before.calcCode);
+        EXPECT_EQ(after.page, before.page);
         EXPECT_TRUE(after == before);
     }
 }

@@ -1,11 +1,12 @@
 // A compact unit's filter with a built-in damper stands in the air stream as
-// the same filter without it: run before the fan, it drops at least what
-// that filter drops at the flow the unit works at, and the loss shown (which
-// the fan is chosen for), its row of the composition table and its line on
-// the one-page data sheet count it.
+// the same filter without it: run before the fan, it drops what that
+// filter's catalogue curve gives at the unit's working flow, and the loss
+// shown (which the fan is chosen for), its row of the composition table and
+// its line on the one-page data sheet count it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/run/CatalogueSectionKinds.h"
@@ -16,7 +17,7 @@
 #include "model/SectionCodes.h"
 #include "run/RunDriver.h"
 #include "sheets/SheetValues.h"
-#include "unit/ElementPressureDrops.h"
+#include "unit/DropCurves.h"
 
 namespace qo {
 namespace {
@@ -29,7 +30,16 @@ struct DamperFilterCase {
 
 class BuiltInDamperFilter : public ::testing::TestWithParam<DamperFilterCase> {};
 
-TEST_P(BuiltInDamperFilter, DropsAtLeastWhatTheSameFilterWithoutItDrops)
+// The drop curve (dPpoly) of the plain filter `plain` in a unit of size
+// index s (SizeNo + 1): the cassette filter's by size 1, 2..5, 6 and up, the
+// bag filter's by sizes 1..2, 3..5, 6 and up.
+int PlainFilterCurve(int plain, int s)
+{
+    if (plain == section::kFilterEU3) return s == 1 ? 3 : s <= 5 ? 4 : 5;
+    return s <= 2 ? 9 : s <= 5 ? 10 : 11;
+}
+
+TEST_P(BuiltInDamperFilter, DropsWhatTheSameFilterWithoutItDrops)
 {
     const DamperFilterCase& c = GetParam();
     Model m = test::CompactUnit({{c.code, 0, 0}, {section::kFan, 0, 1}}, c.flow, "200");
@@ -38,15 +48,16 @@ TEST_P(BuiltInDamperFilter, DropsAtLeastWhatTheSameFilterWithoutItDrops)
     ASSERT_TRUE(SelectionShown(m)) << m.view.main.Label4 << ::testing::PrintToString(prompt.texts());
     const int i = test::PositionOf(m, c.code);
     ASSERT_NE(i, 0);
-    const float drop = m.sections.SecDP[static_cast<std::size_t>(i)];
+    const auto at = static_cast<std::size_t>(i);
+    const float drop = m.sections.SecDP[at];
 
-    // The same filter without the damper, in its place at the same flow.
-    Model plain = m;
-    plain.sections.SecType[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(c.plain);
-    dPElementsJXO(plain, -1);
-    const float plainDrop = plain.sections.SecDP[static_cast<std::size_t>(i)];
-    ASSERT_GT(plainDrop, 0);
-    EXPECT_GE(drop, plainDrop);
+    // The plain filter's curve at the face velocity of the unit's working
+    // flow through the section, with the filter's pollution allowance.
+    const float v = m.circuits.AirFlow[0] / 3600 / m.sections.ElmArea[at][1];
+    const std::optional<float> curve = dPpoly(v, PlainFilterCurve(c.plain, m.unit.SizeNo + 1));
+    ASSERT_TRUE(curve.has_value());
+    ASSERT_GT(*curve, 0);
+    EXPECT_FLOAT_EQ(drop, *curve * (1.0f + m.elements.ElmB1[m.sections.ElmNo[at][1]] / 100.0f));
 
     double drops = 0;
     for (int k = 1; k <= m.sections.NSec; ++k) drops += m.sections.SecDP[static_cast<std::size_t>(k)];
@@ -59,8 +70,11 @@ TEST_P(BuiltInDamperFilter, DropsAtLeastWhatTheSameFilterWithoutItDrops)
         << printed << " on no sheet";
 }
 
+constexpr int kF3Z = section::kFilterEU3Damper, kF3 = section::kFilterEU3, kF4Z = section::kBagFilterEU3Damper,
+              kF4 = section::kBagFilterEU3;
+
 const DamperFilterCase kDamperFilters[] = {
-    {63, 3, "1000"}, {63, 3, "2500"}, {63, 3, "4000"}, {64, 49, "1000"}, {64, 49, "2500"}, {64, 49, "4000"},
+    {kF3Z, kF3, "1000"}, {kF3Z, kF3, "2500"}, {kF3Z, kF3, "4000"}, {kF4Z, kF4, "1000"}, {kF4Z, kF4, "2500"}, {kF4Z, kF4, "4000"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Filters, BuiltInDamperFilter, ::testing::ValuesIn(kDamperFilters),

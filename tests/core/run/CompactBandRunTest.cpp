@@ -10,7 +10,6 @@
 #include "core/run/CompactUnits.h"
 #include "core/run/RangeWalk.h"
 #include "core/support/CatalogueAdding.h"
-#include "model/AirHelpers.h"
 #include "unit/AirFlowEntry.h"
 
 namespace qo {
@@ -130,7 +129,7 @@ TEST_P(CompactBandPoints, EveryListedVariantRunsInsideTheBand)
 INSTANTIATE_TEST_SUITE_P(CompactBand, CompactBandPoints, ::testing::ValuesIn(kPoints));
 
 // With 10 % above the entered flow the fan at motor speed that runs at
-// 437 m3/h for 400 lies inside the band and is listed first.
+// 434 m3/h for 400 lies inside the band and is listed first.
 TEST(CompactBand, AWiderBandTakesTheFanAtMotorSpeed)
 {
     const RangeWalk walk = Walk(false, {"5", "10", "100"});
@@ -138,8 +137,8 @@ TEST(CompactBand, AWiderBandTakesTheFanAtMotorSpeed)
     const test::PointRun run = walk.Run({400, 300}, &after);
     ASSERT_EQ(run.end, PointEnd::Success) << run.why;
     EXPECT_EQ(after.sections.Tables.MSFlexGrid3[0].At(1, 0), "JXO 40-20 V1.KR200-2(N)");
-    EXPECT_EQ(after.view.main.Text3[0].Text, "437");
-    EXPECT_EQ(after.view.main.Text12[0].Text, "99");
+    EXPECT_EQ(after.view.main.Text3[0].Text, "434");
+    EXPECT_EQ(after.view.main.Text12[0].Text, "100");
     EveryRowRunsInsideTheBand(after, 0);
 }
 
@@ -165,10 +164,8 @@ TEST(CompactBand, ARegulatedFanRunsAtTheEnteredFlowWhereItMeetsTheSystem)
     EXPECT_EQ(m.view.main.Text3[0].Text, "300");
     EXPECT_EQ(m.view.props.CompactChart[0].dutyFlow, 300);
     // The fan's pressure there is what the system asks, within 5 Pa: the
-    // free pressure entered, taken at the air density of 20 degC against
-    // the run's, and the loss shown to the pascal.
-    const double density = RoAir(20) / m.run.NetK;
-    const double asked = 100 * density * density + test::range::ShownNumber(m.view.main.Text9[0].Text);
+    // free pressure entered and the loss shown to the pascal.
+    const double asked = 100 + test::range::ShownNumber(m.view.main.Text9[0].Text);
     EXPECT_GE(m.view.props.CompactChart[0].dutyPressure, asked - 0.5);
     EXPECT_LE(m.view.props.CompactChart[0].dutyPressure, asked + 5.5);
 }
@@ -188,7 +185,7 @@ TEST(CompactBand, ARegulatedFanRunsAtTheEnteredFlowWithTheHeaterStageOfThatFlow)
     ASSERT_TRUE(added);
     int regulated = 0;
     for (const int flow : {440, 450, 460}) {
-        for (const int pressure : {150, 200, 300, 550}) {
+        for (const int pressure : {150, 200, 300, 540}) {
             SCOPED_TRACE(std::to_string(flow) + " m3/h at " + std::to_string(pressure) + " Pa");
             Model after;
             const test::PointRun run = walk.Run({flow, pressure}, &after);

@@ -3,8 +3,12 @@
 // catalogue composes them.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "model/Model.h"
+#include "run/RunDriver.h"
+#include "run/VariantChoice.h"
+#include "settings/SettingsFile.h"
 #include "shell/FamilySwitch.h"
 #include "shell/StartProg.h"
 #include "treatment/ElementNumbering.h"
@@ -22,7 +26,7 @@ struct PlacedCompact {
 
 // Replaces the sections of the loaded compact unit by sections 1 m long at
 // their places, `flow` m3/h and `pressure` Pa on both streams.
-inline void ComposeCompact(Model& m, std::initializer_list<PlacedCompact> sections, const std::string& flow = "3000",
+inline void ComposeCompact(Model& m, const std::vector<PlacedCompact>& sections, const std::string& flow = "3000",
                            const std::string& pressure = "150")
 {
     SectionList& s = m.sections;
@@ -60,6 +64,36 @@ inline Model CompactUnit(std::initializer_list<PlacedCompact> sections, const st
     mnuU_Click(m, prompt, 8);
     ComposeCompact(m, sections, flow, pressure);
     return m;
+}
+
+// The same under the settings file the program ships with, as a new user
+// starts it.
+inline Model ShippedCompactUnit(const std::vector<PlacedCompact>& sections, const std::string& flow,
+                                const std::string& pressure)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    ReadSettingsFile(SettingsFilePath(QO_CATALOGUE_DIR), m.view.settings, {});
+    StartProg(m);
+    ScriptedPrompt prompt;
+    mnuU_Click(m, prompt, 8);
+    ComposeCompact(m, sections, flow, pressure);
+    return m;
+}
+
+// F5, then each row of the supply variant table chosen in turn:
+// `chosen(row, name)` sees the unit as the choice shows it. False when the
+// run does not end with its table.
+template <typename Chosen> bool ForEachVariantChosen(Model& m, Chosen chosen)
+{
+    ScriptedPrompt prompt;
+    if (mnuRun_Click(m, prompt) != RunOutcome::Ended) return false;
+    const GridContents& table = m.sections.Tables.MSFlexGrid3[0];
+    for (int row = 1; row < table.Rows(); ++row) {
+        PickVariantRow(m, prompt, 0, row);
+        chosen(row, table.At(row, 0));
+    }
+    return true;
 }
 
 } // namespace qo::test
