@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "channel/ElementPicker.h"
 #include "channel/RaschTeplo.h"
@@ -18,6 +19,7 @@
 #include "model/ElementResultsState.h"
 #include "model/RunResults.h"
 #include "model/UnitFamily.h"
+#include "numbers/Numbers.h"
 #include "run/RunDriver.h"
 #include "shell/StartProg.h"
 #include "unit/AirFlowEntry.h"
@@ -106,8 +108,14 @@ TEST_P(StagelessHeater, NamesNoStageOnAnySurface)
     const HeaterShown none = Shown(e);
     EXPECT_EQ(none, (HeaterShown{"", "", 0, 0}));
     EXPECT_NE(frmRasch(m).Label16.Caption, ""); // the need stays on show
-    for (const std::string& text : test::SheetTexts(m).texts)
-        EXPECT_EQ(text.find(staged.results), std::string::npos) << text;
+    const std::vector<std::string> sheet = test::SheetTexts(m).texts;
+    for (std::size_t k = 0; k < sheet.size(); ++k) {
+        EXPECT_EQ(sheet[k].find(staged.results), std::string::npos) << sheet[k];
+        // The stage's power is printed by no number either.
+        if (sheet[k].starts_with("Мощн. калорифера") && k + 1 < sheet.size()) {
+            EXPECT_FALSE(ParseNumber(sheet[k + 1])) << sheet[k] << sheet[k + 1];
+        }
+    }
 
     // Another variant shown and the first again: the heater is as the
     // first showed it, whatever the other gave it.
