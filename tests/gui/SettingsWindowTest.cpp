@@ -146,7 +146,7 @@ TEST_F(SettingsWindowTest, OkRefusalsKeepTheWindowOpenAndTheFileUnchanged)
         {"Text18", "401", "Дорегулирование должно быть в пределах 0...400!"},
         {"Text2", "19", "Температура воздуха на входе в нагреватель должна быть меньше температуры выхода!"},
         {"Text19", "", "Значение поля \"Доп. откл. от тр. параметров, %: Малые изолированные установки, max\" должно "
-                       "быть числом!"},
+                       "быть числом в пределах 0...100!"},
     };
     for (const Case& c : cases) {
         control<QPushButton>("Command2")->click();
@@ -180,7 +180,6 @@ TEST_F(SettingsWindowTest, OkRefusesEveryBoxBeyondItsRangeNamingTheBox)
             ++typed;
             const QString kept = box->text();
             for (const char* outside : {c.below, c.above, "abc"}) {
-                if (!outside) continue; // no bound on that side
                 prompt.shown.clear();
                 ReplaceText(box, QString::fromUtf8(outside));
                 control<QPushButton>("Command1")->click();
@@ -362,14 +361,14 @@ TEST_F(SettingsWindowTest, ADirectDriveDeviationTheWindowTakesStartsInTheFilesLa
 {
     std::string text = test::DefaultSettingsText();
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"Отклонение мин (цк)=\",\"5\"", "\"Отклонение мин (цк)=\",\"150\""},
-                                   {"\"Язык=\",0", "\"Язык=\",1"}, {"\"tфр\",\"5\"", "\"tфр\",\"-40\""}})
+                                   {"\"Язык=\",0", "\"Язык=\",1"}, {"\"tфр\",\"5\"", "\"tфр\",\"0\""}})
         text.replace(text.find(from), from.size(), to);
     test::WriteBytes(folder.File("Qo.ini"), Utf8ToCp1251(text));
     window.Combo3_Click();
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(control("Text16")->text(), "150");
-    EXPECT_EQ(control("Text12")->text(), "-40");
+    EXPECT_EQ(control("Text12")->text(), "0");
     EXPECT_EQ(control<QComboBox>("Combo3")->currentText(), "English");
     EXPECT_EQ(m.unit.LangEng, 1);
 }

@@ -63,6 +63,8 @@ constexpr int kFirstLargeRecuperatorSize = 5;
 // use the first, and their water-side models follow the size from here.
 constexpr int kWaterCoilEntry = 30;
 constexpr int kRoundWaterModelBase = 28;
+// The variant of an electric heater without a stage.
+constexpr std::uint8_t kNoStage = 0;
 
 // Int(v) as plain text, with no conversion to a whole-number type that a
 // huge value would overflow.
@@ -241,13 +243,14 @@ void ElectricHeater(const Element& x)
         x.results.Label18.Caption = m.view.main.List2.SelectedText();
         return;
     }
-    el.ElmEff[x.e] = 0;
-    if (const auto stage = SmallestSufficientStage(x.Family(), x.ChanSize(), el.CoilQ[x.e])) {
-        el.ElmEff[x.e] = stage->kW;
-        el.ElmRows[x.e] = stage->variant;
-    }
+    // A need no stage of the size covers leaves the heater without a stage:
+    // no power, no variant and no designation, whatever an earlier run or
+    // another candidate size chose.
+    const auto stage = SmallestSufficientStage(x.Family(), x.ChanSize(), el.CoilQ[x.e]);
+    el.ElmEff[x.e] = stage ? stage->kW : 0;
+    el.ElmRows[x.e] = stage ? stage->variant : kNoStage;
     if (x.Family() == UnitFamily::RoundLine && el.ElmEff[x.e] < el.CoilQ[x.e]) m.sections.SecFlagK.at(x.e) = 1;
-    x.results.Label18.Caption = x.Designation(x.code, el.ElmRows[x.e]);
+    x.results.Label18.Caption = stage ? x.Designation(x.code, stage->variant) : std::string();
 }
 
 void WaterHeater(Element& x)

@@ -16,6 +16,8 @@ namespace qo {
 // DutyL (m3/s), raised to the entered flow when that is larger. An element
 // that cannot do its duty, or whose calculation fails, reports the element
 // problem (MsgWork 2) and its message, except during a calculation run.
+// An electric heater whose need no stage of the size covers has no stage:
+// no power, no variant and no designation.
 void RaschTeplo(Model& m, Prompt& prompt);
 
 // The air flow of an element calculation, m3/s: the duty flow of the chart

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "model/Settings.h"
+#include "numbers/Numbers.h"
 #include "platform/Cp1251.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsRanges.h"
@@ -13,23 +13,11 @@ namespace qo {
 
 namespace {
 
-using NumberSetting = SettingValue<float> (Settings::*)() const;
-
-// A pair of temperatures where the first must lie below the second.
-struct OrderCheck {
-    NumberSetting lower, upper;
-    const char* message;
-};
-
-const OrderCheck kOrderChecks[] = {
-    {&Settings::HeaterAirIn, &Settings::HeaterAirOut,
-     "Температура воздуха на входе в нагреватель должна быть меньше температуры выхода!"},
-    {&Settings::HeaterWaterOut, &Settings::HeaterWaterIn,
-     "Температура воды на входе в нагреватель должна быть больше температуры выхода!"},
-    {&Settings::CoolerAirOut, &Settings::CoolerAirIn,
-     "Температура воздуха на входе в охладитель должна быть больше температуры выхода!"},
-    {&Settings::CoolerWaterIn, &Settings::CoolerWaterOut,
-     "Температура воды на входе в охладитель должна быть меньше температуры выхода!"},
+const SettingsOrder kOrders[] = {
+    {"Text2", "Text5", "Температура воздуха на входе в нагреватель должна быть меньше температуры выхода!"},
+    {"Text6", "Text7", "Температура воды на входе в нагреватель должна быть больше температуры выхода!"},
+    {"Text10", "Text11", "Температура воздуха на входе в охладитель должна быть больше температуры выхода!"},
+    {"Text8", "Text9", "Температура воды на входе в охладитель должна быть меньше температуры выхода!"},
 };
 
 // The throttling boxes keep the window's established message, given for a
@@ -63,10 +51,17 @@ std::optional<SettingsRefusal> CheckSettingsForOk(const SettingsStore& store, in
         const std::string outside = CharactersOutsideCp1251(*SettingsText(store, control));
         if (!outside.empty()) return SettingsRefusal{SettingsCodePageText(control, outside, langEng), control};
     }
-    const Settings settings(store);
-    for (const OrderCheck& c : kOrderChecks)
-        if ((settings.*c.lower)().value >= (settings.*c.upper)().value) return SettingsRefusal{c.message, {}};
+    for (const SettingsOrder& order : kOrders)
+        if (!SettingsInOrder(store, order)) return SettingsRefusal{order.message, {}};
     return std::nullopt;
+}
+
+std::span<const SettingsOrder> SettingsOrders() { return kOrders; }
+
+bool SettingsInOrder(const SettingsStore& store, const SettingsOrder& order)
+{
+    const auto number = [&](std::string_view control) { return ParseSingle(*SettingsText(store, control)).value_or(0.0f); };
+    return number(order.lower) < number(order.upper);
 }
 
 bool HasFieldValidator(std::string_view control)

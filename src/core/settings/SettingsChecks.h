@@ -2,6 +2,7 @@
 // The checks of the settings window: the refusals of its OK button and the
 // bounds of the field validators that take the focus back on a bad value.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,19 @@ struct SettingsRefusal {
     std::string message;      // shown with the exclamation icon
     std::string_view control; // the box to put the focus into; empty: leave the focus
 };
+
+// A pair of temperature boxes whose first must hold less than its second.
+struct SettingsOrder {
+    std::string_view lower, upper;
+    const char* message; // what OK tells when they do not
+};
+
+// The pairs, in the order OK checks them: heater air, heater water, cooler
+// air, cooler water.
+std::span<const SettingsOrder> SettingsOrders();
+
+// The pair's first box holds less than its second.
+bool SettingsInOrder(const SettingsStore& store, const SettingsOrder& order);
 
 // The first check of OK that fails, or nullopt when all pass: a box outside
 // its range (the message in the language, 0 Russian, 1 English, names the

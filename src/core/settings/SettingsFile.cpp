@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/Cp1251.h"
 #include "texts/Captions.h"
 #include "texts/LangText.h"
+#include "settings/SettingsChecks.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsRanges.h"
 
@@ -81,6 +83,19 @@ std::optional<std::vector<std::string>> SplitItems(std::string_view line)
         ++pos; // past the comma
     }
     return items;
+}
+
+// The line of the file (1..32) that a line of text names by what it holds:
+// the heading, the empty item of line 2, or a label; 0 when it names none.
+int NamedLine(std::string_view line)
+{
+    const auto items = SplitItems(line);
+    if (!items || items->empty()) return 0;
+    const std::string& first = items->front();
+    if (items->size() == 1) return first == kHeading ? 1 : first.empty() ? 2 : 0;
+    for (std::size_t k = 0; k < std::size(kLines); ++k)
+        if (kLines[k].label == first) return static_cast<int>(k) + 3;
+    return 0;
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text)
@@ -167,6 +182,32 @@ bool PutValue(const SettingsLine& line, const std::string& item, SettingsStore& 
     return false;
 }
 
+// The line (3..32) that holds the box's value; 0 for a box of no line.
+int LineOf(std::string_view control)
+{
+    for (std::size_t k = 0; k < std::size(kLines); ++k)
+        if (kLines[k].control == control) return static_cast<int>(k) + 3;
+    return 0;
+}
+
+// A pair of temperatures that the file gives in the wrong order is refused
+// whole, as OK would refuse it: the file does not tell which of the two is
+// wrong, so both boxes keep what they held.
+void RefuseDisorderedPairs(const SettingsStore& before, SettingsStore& store, std::vector<RefusedSettingsLine>& refused)
+{
+    const auto taken = [&refused](int line) {
+        return std::none_of(refused.begin(), refused.end(), [line](const RefusedSettingsLine& r) { return r.line == line; });
+    };
+    for (const SettingsOrder& order : SettingsOrders()) {
+        if (!taken(LineOf(order.lower)) || !taken(LineOf(order.upper)) || SettingsInOrder(store, order)) continue;
+        for (std::string_view control : {order.lower, order.upper}) {
+            refused.push_back({LineOf(control), *SettingsText(store, control)});
+            *SettingsText(store, control) = *SettingsText(before, control);
+        }
+    }
+    std::stable_sort(refused.begin(), refused.end(), [](const RefusedSettingsLine& a, const RefusedSettingsLine& b) { return a.line < b.line; });
+}
+
 std::string TextItem(std::string_view value) { return "\"" + SettingsEntryText(value) + "\""; }
 
 const LangText kLineWord{"Строка ", "Line "};
@@ -208,19 +249,29 @@ SettingsReadResult ParseSettingsFile(const std::string& bytes, SettingsStore& st
 {
     const std::string text = Cp1251OrUtf8ToUtf8(bytes);
     const std::vector<std::string_view> lines = SplitLines(text);
+    const SettingsStore before = store;
     SettingsReadResult result;
+    std::size_t next = 0; // the line of text that stands for the next line of the file
     for (int lineNo = 1; lineNo <= kSettingsFileLines; ++lineNo) {
-        if (static_cast<int>(lines.size()) < lineNo) {
+        if (next == lines.size()) {
             result.refused.push_back({lineNo, {}, true});
             break;
         }
-        const std::string_view line = lines[static_cast<std::size_t>(lineNo - 1)];
+        const std::string_view line = lines[next];
+        // A line of text that names a later line: this one was left out, and
+        // that one is read in its own place.
+        if (NamedLine(line) > lineNo) {
+            result.refused.push_back({lineNo, {}, false, true});
+            continue;
+        }
+        ++next;
         const auto items = SplitItems(line);
         const bool hasValue = lineNo > 2 && items && items->size() >= 2;
         // Lines 1 and 2 are read and discarded.
         const bool taken = lineNo <= 2 ? items.has_value() : hasValue && PutValue(kLines[lineNo - 3], (*items)[1], store, selected);
         if (!taken) result.refused.push_back({lineNo, hasValue ? (*items)[1] : std::string(line), false});
     }
+    RefuseDisorderedPairs(before, store, result.refused);
     result.ok = result.refused.empty();
     return result;
 }
@@ -234,7 +285,7 @@ std::string RefusedLinesText(const std::vector<RefusedSettingsLine>& refused, in
         text += (toTheEnd ? kLinesWord : kLineWord).In(langEng) + std::to_string(r.line);
         if (toTheEnd) text += "–" + std::to_string(kSettingsFileLines);
         else if (r.line > 2 && r.line <= kSettingsFileLines) text += " \"" + std::string(kLines[r.line - 3].label) + "\"";
-        text += r.missing ? kMissingLine.In(langEng) : kRefusedHead.In(langEng) + ShownText(r.text) + kRefusedTail.In(langEng);
+        text += r.missing || r.leftOut ? kMissingLine.In(langEng) : kRefusedHead.In(langEng) + ShownText(r.text) + kRefusedTail.In(langEng);
     }
     return text;
 }

@@ -56,11 +56,13 @@ using SettingsListSelected = std::function<void(SettingsList)>;
 
 // A line the reader could not take: its number (1..32) and what it holds
 // (the value item, or the whole line when it has none). A missing line
-// stands for the rest of the file from it on, which ended before it.
+// stands for the rest of the file from it on, which ended before it; a line
+// left out is that line alone, the file going on with a later line.
 struct RefusedSettingsLine {
     int line = 0;
     std::string text;
     bool missing = false;
+    bool leftOut = false;
     bool operator==(const RefusedSettingsLine&) const = default;
 };
 
@@ -80,8 +82,13 @@ std::string SettingsFilePath(const std::string& appPath);
 // Reads the file into the store line by line. A line the reader cannot take
 // (a missing line or item, a value that is no number or lies outside its
 // box's range, a list index the list does not hold) is refused and its
-// control keeps what it held; every other line is read. An office index 3
-// to 5 appends the entries of the hidden key Ctrl+A that it needs.
+// control keeps what it held; every other line is read. A line left out of
+// the file is told by the label of the line that stands in its place, which
+// names a later line: that line is refused as left out, and the later lines
+// are read into their own controls. A pair of temperatures out of the order
+// OK keeps them in is refused whole, both boxes keeping what they held. An
+// office index 3 to 5 appends the entries of the hidden key Ctrl+A that it
+// needs.
 SettingsReadResult ReadSettingsFile(const std::string& path, SettingsStore& store, const SettingsListSelected& selected);
 // The same from the file's bytes.
 SettingsReadResult ParseSettingsFile(const std::string& bytes, SettingsStore& store, const SettingsListSelected& selected);

@@ -7,27 +7,27 @@
 namespace qo {
 namespace {
 
-constexpr std::optional<int> kNone;
-
-// In the window's order: the bounds of the window's own checks, no others,
-// so that every settings file the window writes reads back whole.
+// In the window's order: the bounds of the window's own checks, which the
+// settings file reader keeps too, so that every settings file the window
+// writes reads back whole and no value the window would refuse reaches a
+// calculation.
 const SettingsRange kRanges[] = {
-    // Permitted throttling, Pa: OK refuses more than 400 ("Не более 400Па").
-    {"Text17", kNone, 400},
-    {"Text18", kNone, 400},
+    // Permitted throttling, Pa: OK refuses a value outside 0...400 ("Не более
+    // 400Па"); the selections take a variant whose surplus lies within it.
+    {"Text17", 0, 400},
+    {"Text18", 0, 400},
     // Permitted deviation of the delivered flow below and above the required
-    // flow L, %: the band runs from L·(1 − min/100) to L·(1 + max/100). The
-    // field validators bound them above only (the tooltips "Не более 90%",
-    // "Не более 100%", "Не более 300%"); the selections walk the band's part
-    // above 0 m3/h.
-    {"Text3", kNone, 90},
-    {"Text4", kNone, 100},
-    // The deviations of the compact units have no check of their own.
-    {"Text20", kNone, kNone},
-    {"Text19", kNone, kNone},
+    // flow L, %: the band runs from L·(1 − min/100) to L·(1 + max/100), and a
+    // negative deviation would put L itself outside it. The tooltips bound
+    // them above ("Не более 90%", "Не более 100%", "Не более 300%").
+    {"Text3", 0, 90},
+    {"Text4", 0, 100},
+    // The compact units' band, with the same tooltips.
+    {"Text20", 0, 90},
+    {"Text19", 0, 100},
     // Direct drive of sectional units.
-    {"Text16", kNone, 300},
-    {"Text15", kNone, 300},
+    {"Text16", 0, 300},
+    {"Text15", 0, 300},
     // Default design conditions, degC and %: the bounds of the window's field
     // validators, which the element windows use for the same values.
     {"Text2", -60, 20},
@@ -37,11 +37,12 @@ const SettingsRange kRanges[] = {
     {"Text11", 15, 35},
     {"Text10", 8, 35},
     {"Text13", 20, 80},
-    // Cooler water and refrigerant, degC: boxes the user does not edit,
-    // without a check of their own.
-    {"Text8", kNone, kNone},
-    {"Text9", kNone, kNone},
-    {"Text12", kNone, kNone},
+    // Cooler water and refrigerant, degC: boxes the user cannot edit, so only
+    // the file or the defaults fill them; the range the element pages give
+    // the cooler's water ("0...30").
+    {"Text8", 0, 30},
+    {"Text9", 0, 30},
+    {"Text12", 0, 30},
     // Share of return air in a mixing section, %.
     {"Text14", 0, 100},
 };
@@ -59,7 +60,7 @@ bool InSettingsRange(const SettingsRange& range, const std::string& text)
 {
     // The bounds hold for the number as typed, as the validators test it.
     const std::optional<double> v = ParseNumber(text);
-    return v && ParseSingle(text) && (!range.lower || *v >= *range.lower) && (!range.upper || *v <= *range.upper);
+    return v && ParseSingle(text) && *v >= range.lower && *v <= range.upper;
 }
 
 bool SettingsTextFits(std::string_view control, const std::string& text)

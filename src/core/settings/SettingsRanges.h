@@ -6,7 +6,6 @@
 // single precision holds, since every reader converts the box to one. The
 // calculations are safe for every value inside. The executor's lines have a
 // length instead, which their boxes keep.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,7 @@ namespace qo {
 
 struct SettingsRange {
     std::string_view control;
-    std::optional<int> lower, upper; // inclusive; none: no bound on that side
+    int lower, upper; // inclusive
 };
 
 // The range of the box, or nullptr for a box without one (the executor lines).

@@ -124,7 +124,9 @@ std::vector<GroupLine> DirectLines(const Model& m, const GroupPrinter& p, int e,
     lines.push_back(AtAC(p.Caption(4), p.L(11)));
     lines.push_back(AtAC("Треб. мощность, кВт ", p.L(16)));
     if (code == 3 && family == UnitFamily::RectangularLine) {
-        lines.push_back(AtAC("Мощн. калорифера, кВт ", m.elements.ElmEff[e]));
+        // A heater without a stage has no stage's power to print.
+        const float stage = m.elements.ElmEff[e];
+        lines.push_back(AtAC("Мощн. калорифера, кВт ", stage > 0 ? LineValue{stage} : LineValue{std::string()}));
     }
     if (mini) {
         const SeriesCatalogue& cat = m.series;

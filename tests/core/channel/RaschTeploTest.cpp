@@ -156,11 +156,11 @@ TEST(RaschTeplo, ElectricHeaterTakesTheSmallestSufficientStage)
     const Case cases[] = {
         {3, 7, 40, 45, 19, 0},
         {3, 7, 10, 15, 17, 0},
-        {3, 7, 70, 0, 5, 0},  // none: power 0, the previous variant stays
-        {7, 2, 3.5F, 0, 5, 1}, // round: the drawing marks it
+        {3, 7, 70, 0, 0, 0},  // none: no power, no variant, whatever the element had
+        {7, 2, 3.5F, 0, 0, 1}, // round: the drawing marks it
         {1, 7, 10, 15, 17, 0},  // monoblock: the rectangular stages
         {1, 6, 25, 30, 16, 0},
-        {1, 9, 70, 0, 5, 0},
+        {1, 9, 70, 0, 0, 0},
     };
     for (const Case& c : cases) {
         Model m = Line(c.family, 3, static_cast<std::uint8_t>(c.size));
@@ -173,7 +173,8 @@ TEST(RaschTeplo, ElectricHeaterTakesTheSmallestSufficientStage)
         EXPECT_EQ(m.elements.ElmRows[kE], c.variant) << c.Q;
         EXPECT_EQ(m.sections.SecFlagK[kE], c.flagged) << c.Q;
         EXPECT_EQ(frmRasch(m).Label17.Caption, "Э/воздухонагреватель");
-        EXPECT_EQ(frmRasch(m).Label18.Caption, "E3-" + std::to_string(c.size) + "-" + std::to_string(c.variant));
+        // A heater without a stage is named by none.
+        EXPECT_EQ(frmRasch(m).Label18.Caption, c.variant == 0 ? "" : "E3-" + std::to_string(c.size) + "-" + std::to_string(c.variant));
         // The need shown is never below the need worked out, nor a tenth above it.
         const double shown = std::stod(frmRasch(m).Label16.Caption);
         EXPECT_GE(shown, m.elements.CoilQ[kE]) << c.Q;

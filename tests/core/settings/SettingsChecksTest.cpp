@@ -21,11 +21,6 @@ std::string Range(const char* name, const char* range)
 {
     return std::string("Значение поля \"") + name + "\" должно быть числом в пределах " + range + "!";
 }
-std::string AtMost(const char* name, const char* upper)
-{
-    return std::string("Значение поля \"") + name + "\" должно быть числом не более " + upper + "!";
-}
-std::string Number(const char* name) { return std::string("Значение поля \"") + name + "\" должно быть числом!"; }
 
 TEST(SettingsChecks, DefaultsPass)
 {
@@ -47,27 +42,36 @@ TEST(SettingsChecks, OkRefusesWithTheFirstFailingCheck)
         {{{"Text6", "89"}, {"Text7", "89,5"}}, ""},
         {{{"Text10", "28,5"}}, kCoolerAir},
         {{{"Text8", "12"}}, kCoolerWater},
-        {{{"Text8", ""}}, Number("Охладитель, вода: t1"), "Text8"},
-        {{{"Text8", "-40"}, {"Text9", "60"}, {"Text12", "-50"}}, ""}, // no range of their own
+        {{{"Text8", ""}}, Range("Охладитель, вода: t1", "0...30"), "Text8"},
+        {{{"Text8", "0"}, {"Text9", "30"}, {"Text12", "0"}}, ""},
+        // The boxes the user cannot edit keep the cooler water's range.
+        {{{"Text8", "-40"}}, Range("Охладитель, вода: t1", "0...30"), "Text8"},
+        {{{"Text9", "-99999"}}, Range("Охладитель, вода: t2", "0...30"), "Text9"},
+        {{{"Text12", "1e30"}}, Range("Охладитель, фреон R22: t", "0...30"), "Text12"},
         {{{"Text2", "15"}, {"Text5", "10"}, {"Text8", "12"}}, kHeaterAir}, // checks run in order
         {{{"Text2", "30"}, {"Text8", "12"}}, heaterAirIn, "Text2"},      // a box outside its range first
         {{{"Text17", "400"}, {"Text18", "400"}}, ""},
         {{{"Text17", "400.5"}}, kThrottling, "Text17"},
         {{{"Text18", "401"}}, kThrottling, "Text18"},
-        {{{"Text17", "-1"}, {"Text18", "-0.5"}}, ""}, // OK refuses only more than 400
+        {{{"Text17", "-1"}}, kThrottling, "Text17"},
+        {{{"Text18", "-0.5"}}, kThrottling, "Text18"},
         {{{"Text17", "0"}, {"Text18", "0"}}, ""},
         {{{"Text17", "x"}}, kThrottling, "Text17"},
-        {{{"Text19", ""}}, Number("Доп. откл. от тр. параметров, %: Малые изолированные установки, max"), "Text19"},
-        {{{"Text20", "5%"}}, Number("Доп. откл. от тр. параметров, %: Малые изолированные установки, min"), "Text20"},
-        {{{"Text19", "250"}, {"Text20", "-300"}}, ""},
-        {{{"Text15", "300"}, {"Text16", "300"}, {"Text3", "-1e12"}, {"Text4", "-500"}}, ""},
+        {{{"Text19", ""}}, Range("Доп. откл. от тр. параметров, %: Малые изолированные установки, max", "0...100"), "Text19"},
+        {{{"Text20", "5%"}}, Range("Доп. откл. от тр. параметров, %: Малые изолированные установки, min", "0...90"), "Text20"},
+        {{{"Text19", "100"}, {"Text20", "90"}}, ""},
+        {{{"Text19", "250"}}, Range("Доп. откл. от тр. параметров, %: Малые изолированные установки, max", "0...100"), "Text19"},
+        {{{"Text20", "-300"}}, Range("Доп. откл. от тр. параметров, %: Малые изолированные установки, min", "0...90"), "Text20"},
+        {{{"Text15", "300"}, {"Text16", "300"}, {"Text3", "0"}, {"Text4", "0"}}, ""},
+        {{{"Text3", "-1e12"}}, Range("Доп. откл. от тр. параметров, %: Канальные установки, min", "0...90"), "Text3"},
+        {{{"Text4", "-500"}}, Range("Доп. откл. от тр. параметров, %: Канальные установки, max", "0...100"), "Text4"},
         {{{"Text13", "сорок"}}, Range("Охладитель, воздух: φ1, %", "20...80"), "Text13"},
         {{{"Text14", "1e2"}}, ""},
         // Beyond single precision: the file could not be read back.
-        {{{"Text19", "1e39"}}, Number("Доп. откл. от тр. параметров, %: Малые изолированные установки, max"), "Text19"},
+        {{{"Text19", "1e39"}}, Range("Доп. откл. от тр. параметров, %: Малые изолированные установки, max", "0...100"), "Text19"},
         {{{"Text14", "-9e99"}}, Range("Процент рециркуляции, %", "0...100"), "Text14"},
         // The boxes kept as read hold numbers too.
-        {{{"Text3", "много"}, {"Text16", ""}}, AtMost("Доп. откл. от тр. параметров, %: Канальные установки, min", "90"), "Text3"},
+        {{{"Text3", "много"}, {"Text16", ""}}, Range("Доп. откл. от тр. параметров, %: Канальные установки, min", "0...90"), "Text3"},
         // The settings file keeps Windows-1251: a text with a character it
         // has no place for (Latin letters with marks among them) is named
         // with the characters, each once, rather than written back with '?';
@@ -114,9 +118,9 @@ TEST(SettingsChecks, FieldValidatorsKeepTheirInclusiveBounds)
         {"Text11", "15", true}, {"Text11", "35.5", false}, {"Text10", "8", true}, {"Text10", "7.9", false},
         {"Text13", "80", true}, {"Text13", "80.001", false}, {"Text13", "20", true},
         {"Text14", "0", true}, {"Text14", "-1", false}, {"Text14", "100", true},
-        {"Text3", "90", true}, {"Text3", "91", false}, {"Text3", "-1000", true}, {"Text3", "", false},
+        {"Text3", "90", true}, {"Text3", "91", false}, {"Text3", "0", true}, {"Text3", "-1000", false}, {"Text3", "", false},
         {"Text4", "100", true}, {"Text4", "100.5", false},
-        {"Text15", "300", true}, {"Text15", "301", false}, {"Text16", "-5", true}, {"Text16", "300", true},
+        {"Text15", "300", true}, {"Text15", "301", false}, {"Text16", "0", true}, {"Text16", "-5", false}, {"Text16", "300", true},
         {"Text16", "300.5", false}, {"Text16", "x", false},
         // Boxes without a validator accept anything.
         {"Text17", "x", true}, {"Text19", "", true}, {"Text1_0", "", true},

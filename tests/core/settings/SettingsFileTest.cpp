@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/AtomicFile.h"
 #include "settings/SettingsFields.h"
 #include "shell/SettingsOperations.h"
@@ -111,8 +113,8 @@ TEST(SettingsFile, NumbersAreConvertedAndShownInTheSystemFormat)
     SettingsStore s = LoadedStore();
     {
         SeparatorScope comma(',');
-        ASSERT_TRUE(ParseSettingsFile(DefaultFileWithLine(15, "\"tвх\",\"020\""), s, {}).ok);
-        EXPECT_EQ(s.Text2, "20");
+        ASSERT_TRUE(ParseSettingsFile(DefaultFileWithLine(15, "\"tвх\",\"015\""), s, {}).ok);
+        EXPECT_EQ(s.Text2, "15");
         ASSERT_TRUE(ParseSettingsFile(DefaultFileWithLine(19, "\"tвхо\",\"28.5\""), s, {}).ok);
         EXPECT_EQ(s.Text11, "28,5"); // a file written under the other separator still reads
         ASSERT_TRUE(ParseSettingsFile(DefaultFileWithLine(10, "\"Отклонение макс=\",\"010\""), s, {}).ok);
@@ -227,6 +229,86 @@ TEST(SettingsFile, DamagedLinesAreRefusedAloneWithWhatTheyHold)
     EXPECT_EQ(s.Text20, "5");
     EXPECT_EQ(s.Text2, "-28");
     EXPECT_EQ(s.Combo3, -1);
+}
+
+// A line left out of the file is named as that line, and the lines after it
+// are read into their own controls, not the next ones: the file with every
+// line but the ones left out reads as the whole file, less those lines.
+TEST(SettingsFile, ALineLeftOutIsNamedAndTheLinesAfterItKeepTheirPlaces)
+{
+    struct Case {
+        std::vector<int> leftOut;
+        std::string ru; // the message
+    } cases[] = {
+        {{29}, "Строка 29 \"дросселирование изол.\": нет в файле."},
+        {{10}, "Строка 10 \"Отклонение макс=\": нет в файле."},
+        {{22, 23}, "Строка 22 \"t1о\": нет в файле.\nСтрока 23 \"t2о\": нет в файле."},
+        {{1}, "Строка 1: нет в файле."},
+        {{3}, "Строка 3 \"Организация\": нет в файле."},
+        {{31}, "Строка 31 \"Отклонение мин (миу)=\": нет в файле."},
+    };
+    const auto lines = Lines(DefaultSettingsText());
+    SettingsStore whole = LoadedStore();
+    ASSERT_TRUE(ParseSettingsFile(Utf8ToCp1251(DefaultSettingsText()), whole, {}).ok);
+    for (const Case& c : cases) {
+        std::string text;
+        for (int n = 1; n <= kSettingsFileLines; ++n)
+            if (std::find(c.leftOut.begin(), c.leftOut.end(), n) == c.leftOut.end()) text += lines[n - 1] + "\r\n";
+        SettingsStore s = LoadedStore();
+        const SettingsStore before = s;
+        const SettingsReadResult r = ParseSettingsFile(Utf8ToCp1251(text), s, {});
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(RefusedLinesText(r.refused, 0), c.ru);
+        SettingsStore want = whole;
+        for (int n : c.leftOut) {
+            if (n < 3) continue;
+            const SettingsLine& line = SettingsFileLines()[static_cast<std::size_t>(n - 3)];
+            if (const std::string* held = SettingsText(before, line.control)) *SettingsText(want, line.control) = *held;
+            else *SettingsValue(want, line.control) = *SettingsValue(before, line.control);
+        }
+        EXPECT_EQ(s, want) << c.ru;
+    }
+}
+
+// A pair of temperatures the file gives out of the order OK keeps them in
+// is refused whole, both boxes keeping what they held; a pair just in order
+// is read.
+TEST(SettingsFile, APairOfTemperaturesOutOfOrderIsRefusedWhole)
+{
+    SeparatorScope dot('.');
+    struct Case {
+        int lower, upper; // the lines
+        const char *lowerValue, *upperValue;
+        bool inOrder;
+    } cases[] = {
+        {22, 23, "20", "12", false}, {22, 23, "12", "12", false}, {22, 23, "11.9", "12", true},
+        {15, 16, "10", "10", false}, {15, 16, "9.5", "10", true},
+        {18, 17, "90", "90", false}, {18, 17, "85", "90", true},
+        {20, 19, "28.5", "28.5", false}, {20, 19, "28", "28.5", true},
+    };
+    const auto lines = Lines(DefaultSettingsText());
+    for (const Case& c : cases) {
+        std::string text;
+        for (int n = 1; n <= kSettingsFileLines; ++n) {
+            const std::string& line = lines[static_cast<std::size_t>(n - 1)];
+            const char* value = n == c.lower ? c.lowerValue : n == c.upper ? c.upperValue : nullptr;
+            text += (value ? line.substr(0, line.find(',')) + ",\"" + value + "\"" : line) + "\r\n";
+        }
+        SettingsStore s = LoadedStore();
+        const SettingsStore before = s;
+        const SettingsReadResult r = ParseSettingsFile(Utf8ToCp1251(text), s, {});
+        const std::string what = std::to_string(c.lower) + "=" + c.lowerValue + " " + std::to_string(c.upper) + "=" + c.upperValue;
+        EXPECT_EQ(r.ok, c.inOrder) << what;
+        if (c.inOrder) continue;
+        const int first = std::min(c.lower, c.upper), second = std::max(c.lower, c.upper);
+        const char* firstValue = first == c.lower ? c.lowerValue : c.upperValue;
+        const char* secondValue = first == c.lower ? c.upperValue : c.lowerValue;
+        EXPECT_EQ(r.refused, (std::vector<RefusedSettingsLine>{{first, firstValue}, {second, secondValue}})) << what;
+        for (int n : {c.lower, c.upper}) {
+            const std::string_view control = SettingsFileLines()[static_cast<std::size_t>(n - 3)].control;
+            EXPECT_EQ(*SettingsText(s, control), *SettingsText(before, control)) << what;
+        }
+    }
 }
 
 // A value no line of the file takes, by what the line holds.

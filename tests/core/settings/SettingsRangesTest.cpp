@@ -15,6 +15,7 @@
 #include "settings/SettingsChecks.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsRanges.h"
 
 namespace qo {
 namespace {
@@ -25,8 +26,7 @@ const char* const kNeverTaken[] = {"1e39", "-1e39", "abc", ""};
 std::vector<const char*> Outside(const test::RangeCase& c)
 {
     std::vector<const char*> values(std::begin(kNeverTaken), std::end(kNeverTaken));
-    for (const char* beyond : {c.below, c.above})
-        if (beyond) values.push_back(beyond);
+    values.insert(values.end(), {c.below, c.above});
     return values;
 }
 
@@ -69,13 +69,35 @@ TEST(SettingsRanges, OkTakesTheBoundsAndRefusesBeyondThemNamingTheBox)
     }
 }
 
+// A box at a bound with the other box of its pair of temperatures at the far
+// end of that box's range, so that the pair keeps its order where it can.
+SettingsStore AtBound(const char* control, const char* value)
+{
+    SettingsStore s = test::DefaultSettingsStore();
+    *SettingsText(s, control) = value;
+    for (const SettingsOrder& order : SettingsOrders()) {
+        if (order.lower == control) *SettingsText(s, order.upper) = std::to_string(SettingsRangeOf(order.upper)->upper);
+        if (order.upper == control) *SettingsText(s, order.lower) = std::to_string(SettingsRangeOf(order.lower)->lower);
+    }
+    return s;
+}
+
+bool EveryPairInOrder(const SettingsStore& s)
+{
+    const auto orders = SettingsOrders();
+    return std::all_of(orders.begin(), orders.end(), [&s](const SettingsOrder& order) { return SettingsInOrder(s, order); });
+}
+
 TEST(SettingsRanges, TheReaderTakesTheBoundsAndRefusesTheLineOfAValueBeyondThem)
 {
+    int outOfOrder = 0;
     for (const test::RangeCase& c : test::kRangeCases) {
         for (const char* inside : {c.lowest, c.highest}) {
-            SettingsStore s = test::DefaultSettingsStore();
-            *SettingsText(s, c.control) = inside;
-            EXPECT_TRUE(ReadBack(s).ok) << c.control << "=" << inside;
+            const SettingsStore s = AtBound(c.control, inside);
+            // The cooler's outlet air at 35 degC, its water in at 30 degC and
+            // out at 0 degC have no partner in range beyond them.
+            outOfOrder += EveryPairInOrder(s) ? 0 : 1;
+            EXPECT_EQ(ReadBack(s).ok, EveryPairInOrder(s)) << c.control << "=" << inside;
         }
         for (const char* outside : Outside(c)) {
             SettingsStore s = test::DefaultSettingsStore();
@@ -85,6 +107,7 @@ TEST(SettingsRanges, TheReaderTakesTheBoundsAndRefusesTheLineOfAValueBeyondThem)
             EXPECT_EQ(read.refused, (std::vector<RefusedSettingsLine>{{c.line, outside, false}})) << c.control << "=" << outside;
         }
     }
+    EXPECT_EQ(outOfOrder, 3);
 }
 
 // The executor's lines hold at most 50 characters, as their boxes do.
@@ -119,15 +142,15 @@ TEST(SettingsRanges, TheMessagesOfABoxDifferByLanguage)
     const auto ru = CheckSettingsForOk(s, 0), en = CheckSettingsForOk(s, 1);
     ASSERT_TRUE(ru && en);
     EXPECT_EQ(ru->message, "Значение поля \"Доп. откл. от тр. параметров, %: Канальные установки, min\" должно быть "
-                           "числом не более 90!");
-    EXPECT_EQ(en->message, "The value of \"Deviation, %: Channel Units, min\" must be a number of at most 90!");
+                           "числом в пределах 0...90!");
+    EXPECT_EQ(en->message, "The value of \"Deviation, %: Channel Units, min\" must be a number within 0...90!");
     s.Text3 = "90";
     EXPECT_EQ(CheckSettingsForOk(s, 0)->message,
               "Значение поля \"Нагреватель, воздух: tвх\" должно быть числом в пределах -60...20!");
     EXPECT_EQ(CheckSettingsForOk(s, 1)->message, "The value of \"Heating, Air: tin\" must be a number within -60...20!");
     s.Text2 = "-20";
-    EXPECT_EQ(CheckSettingsForOk(s, 0)->message, "Значение поля \"Охладитель, вода: t1\" должно быть числом!");
-    EXPECT_EQ(CheckSettingsForOk(s, 1)->message, "The value of \"Cooling, Water: t1\" must be a number!");
+    EXPECT_EQ(CheckSettingsForOk(s, 0)->message, "Значение поля \"Охладитель, вода: t1\" должно быть числом в пределах 0...30!");
+    EXPECT_EQ(CheckSettingsForOk(s, 1)->message, "The value of \"Cooling, Water: t1\" must be a number within 0...30!");
 }
 
 } // namespace

@@ -244,14 +244,15 @@ TEST_F(SettingsOperations, APipeInPlaceOfTheFileIsNamedWithoutWaiting)
 }
 
 // Every value the window's checks take starts the program: deviations above
-// the old caps and far below 0, cooler water and refrigerant anywhere.
+// the old caps and at their lowest, cooler water and refrigerant at the ends
+// of their range, no throttling.
 TEST_F(SettingsOperations, EveryValueTheWindowTakesStartsTheProgram)
 {
     std::string text = DefaultSettingsText();
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"Отклонение мин (цк)=\",\"5\"", "\"Отклонение мин (цк)=\",\"150\""},
-                                   {"\"Отклонение макс=\",\"10\"", "\"Отклонение макс=\",\"-1000000000000\""},
-                                   {"\"t1о\",\"7\"", "\"t1о\",\"40\""}, {"\"tфр\",\"5\"", "\"tфр\",\"-30\""},
-                                   {"\"дросселирование\",\"200\"", "\"дросселирование\",\"-5\""},
+                                   {"\"Отклонение макс=\",\"10\"", "\"Отклонение макс=\",\"0\""},
+                                   {"\"t1о\",\"7\"", "\"t1о\",\"0\""}, {"\"tфр\",\"5\"", "\"tфр\",\"30\""},
+                                   {"\"дросселирование\",\"200\"", "\"дросселирование\",\"0\""},
                                    {"\"Язык=\",0", "\"Язык=\",1"}})
         text.replace(text.find(from), from.size(), to);
     writeIni(text);
@@ -260,8 +261,22 @@ TEST_F(SettingsOperations, EveryValueTheWindowTakesStartsTheProgram)
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(m.unit.LangEng, 1);
     EXPECT_EQ(m.view.settings.Text16, "150");
-    EXPECT_EQ(m.view.settings.Text3, "-1000000000000");
-    EXPECT_EQ(m.view.settings.Text8, "40");
+    EXPECT_EQ(m.view.settings.Text3, "0");
+    EXPECT_EQ(m.view.settings.Text8, "0");
+}
+
+// A value of a box the user cannot edit (the cooler water's outlet) outside
+// its range ends start-up naming its line: the box keeps the value it was
+// built with, so that no calculation takes the file's.
+TEST_F(SettingsOperations, AValueOfADisabledBoxOutsideItsRangeEndsStartUpNamingItsLine)
+{
+    writeIni(defaultsWith("\"t2о\",\"12\"", "\"t2о\",\"-99999\""));
+    EditionProgram program(m, prompt);
+    EXPECT_EQ(Form_Load(m, prompt, folder.path(), program), StartUpResult::SettingsFailed);
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{std::string(kReadFailed) + "\nСтрока 23 \"t2о\": значение \"-99999\" не принято."});
+    EXPECT_EQ(m.view.settings.Text9, "12"); // as built
+    EXPECT_EQ(m.view.settings.Text8, "7");  // the file's
 }
 
 // A line that cannot be read ends start-up naming the line and its value; the
