@@ -346,6 +346,8 @@ std::optional<CataloguePlace> FirstFault(OpenedTables& tables, OtherFileTables& 
     for (const KeyReference& r : t.references)
         if (auto fault = FirstUnfoundKey(tables, rs, t, r)) return fault;
     if (auto fault = FirstSoundRowOutOfOrder(rs, t)) return fault;
+    if (t.abscissasOf)
+        if (auto fault = FirstAbscissaUnreached(tables, rs, t)) return fault;
     if (!t.fanCurves.fans.empty())
         if (auto fault = FirstFanCurveNotHolding(tables, rs, t)) return fault;
     if (t.everySize.kind >= 0) {

@@ -153,4 +153,38 @@ std::optional<CataloguePlace> FirstSpeedUncovered(OpenedTables& tables, Recordse
     return fault;
 }
 
+std::optional<CataloguePlace> FirstAbscissaUnreached(OpenedTables& tables, Recordset* rs, const TableBounds& t)
+{
+    Recordset* bands = tables.Open(t.abscissasOf);
+    if (!bands) return std::nullopt;
+    // Of each code: the first and the last speed of its spectrum (its rows
+    // are one block of rising speeds already), with their rows.
+    struct Reach {
+        double first, last;
+        int firstRow, lastRow;
+    };
+    std::map<std::string, Reach> spectra;
+    int row = 0;
+    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& r) {
+        ++row;
+        const double speed = FieldNumber(r, spectrum_column::kSpeed);
+        const auto [at, added] = spectra.try_emplace(KeyText(r.Field(spectrum_column::kCode)), Reach{speed, speed, row, row});
+        if (!added) {
+            at->second.last = speed;
+            at->second.lastRow = row;
+        }
+    });
+    std::optional<CataloguePlace> fault;
+    ScanFirst(bands, RowCounter::Bits16, [&](const Recordset& band) {
+        const auto at = spectra.find(KeyText(band.Field(speed_band_column::kCode)));
+        if (at == spectra.end()) return false;
+        const double abscissa = speed_band_column::Abscissa(FieldNumber(band, speed_band_column::kLevel));
+        if (abscissa > at->second.last) fault = CataloguePlace{t.table, at->second.lastRow, spectrum_column::kSpeed, t.abscissasOf};
+        else if (abscissa < at->second.first)
+            fault = CataloguePlace{t.table, at->second.firstRow, spectrum_column::kSpeed, t.abscissasOf};
+        return fault.has_value();
+    }, [](const Recordset&) {});
+    return fault;
+}
+
 } // namespace qo

@@ -1,0 +1,172 @@
+// Damage that the readers would take as values: a spectrum that no longer
+// reaches the speed its bands read it at, a ranking given twice, a compact
+// fan the compact catalogue lists without sound bands, a step of the belt
+// drive's sheave pairs or a motor only the belt drive takes out of its
+// table. Each is refused, naming the table, the row or key and the table
+// (and file) it disagrees with; the sample catalogue, and what the readers
+// read as it stands, stay whole.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "core/support/TempCatalogue.h"
+#include "platform/CatalogueColumns.h"
+#include "platform/CatalogueVerdict.h"
+#include "run/CatalogueCheck.h"
+#include "texts/CataloguePlace.h"
+
+namespace qo {
+namespace {
+
+struct ReadAsValue {
+    const char* db;
+    std::string sql;
+    CataloguePlace fault = {};
+    friend void PrintTo(const ReadAsValue& d, std::ostream* os) { *os << d.db << ".db: " << d.sql; }
+};
+
+// The files whose checks read one another (the rankings the main catalogue's
+// variants, the main catalogue the compact one's fans), copied once for the
+// suite; a case spoils its file and copies the sample back when it ends.
+class KeysAsRead : public ::testing::TestWithParam<ReadAsValue> {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = std::make_unique<test::TempCatalogue>();
+        for (const char* db : {"Qo", "Frq", "JXO"}) folder_->CopySample(db);
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+
+    // The verdict on file `db` after `sql`, the sample put back after it.
+    static CatalogueVerdict VerdictAfter(const char* db, const std::string& sql)
+    {
+        folder_->Build(db, sql);
+        const CatalogueVerdict verdict = CheckedCatalogue(folder_->path(), db);
+        folder_->CopySample(db);
+        return verdict;
+    }
+
+    static std::unique_ptr<test::TempCatalogue> folder_;
+};
+
+std::unique_ptr<test::TempCatalogue> KeysAsRead::folder_;
+
+class KeysAsReadDamaged : public KeysAsRead {};
+
+TEST_P(KeysAsReadDamaged, IsNamedWhereItLies)
+{
+    const CatalogueVerdict verdict = VerdictAfter(GetParam().db, GetParam().sql);
+    EXPECT_EQ(verdict.state, CatalogueState::Damaged);
+    EXPECT_EQ(verdict.fault, GetParam().fault);
+}
+
+std::string ReadAsValueName(const ::testing::TestParamInfo<ReadAsValue>& info)
+{
+    return std::string(info.param.db) + "_" + std::to_string(info.index);
+}
+
+// A spectrum's last or first speed taken out, where bands read it: the
+// reader would give the level of the speed left at its end for that of the
+// one taken out (some 6 dB apart). The end left is named, against the
+// bands. (The compact class 28 has its rows 125..130, the sectional class
+// 45 its rows 1..14.)
+INSTANTIATE_TEST_SUITE_P(SpectrumEnds, KeysAsReadDamaged, ::testing::Values(
+    ReadAsValue{"Qo", "DELETE FROM \"Acoustics2\" WHERE f1 = 28 AND f2 = 3031;",
+                {"Acoustics2", 129, spectrum_column::kSpeed, "Acoustics"}},
+    ReadAsValue{"Qo", "DELETE FROM \"Acoustics2\" WHERE f1 = 28 AND f2 = 758;",
+                {"Acoustics2", 125, spectrum_column::kSpeed, "Acoustics"}},
+    ReadAsValue{"Qo", "DELETE FROM \"Acoustics2\" WHERE f1 = 45 AND f2 = 3031;",
+                {"Acoustics2", 13, spectrum_column::kSpeed, "Acoustics"}},
+    // A band reading its spectrum above the spectrum's last speed.
+    ReadAsValue{"Qo", "UPDATE \"Acoustics\" SET f4 = 3100 WHERE rowid = 129;",
+                {"Acoustics2", 130, spectrum_column::kSpeed, "Acoustics"}}), ReadAsValueName);
+
+// A ranking given twice: the selection would take the last one.
+INSTANTIATE_TEST_SUITE_P(RankingTwice, KeysAsReadDamaged, ::testing::Values(
+    ReadAsValue{"Frq", "INSERT INTO \"frq\" (f0, f1, f2) VALUES (40, 33, 1.0);", {"frq", 40, ranking_column::kVariant}},
+    ReadAsValue{"Frq", "INSERT INTO \"Dir\" (f0, f1, f2) VALUES (23, 5, 1.0);", {"Dir", 23, ranking_column::kVariant}},
+    ReadAsValue{"Frq", "UPDATE \"frq\" SET f1 = 2 WHERE f1 = 1;", {"frq", 2, ranking_column::kVariant}}), ReadAsValueName);
+
+// A compact fan with a wheel of its own that the compact catalogue lists
+// and the main catalogue keeps no sound bands for: the main catalogue lacks
+// them, and the compact catalogue's table that lists the fan is named with
+// its file.
+INSTANTIATE_TEST_SUITE_P(CompactFanWithoutSound, KeysAsReadDamaged, ::testing::Values(
+    ReadAsValue{"Qo", "DELETE FROM \"Acoustics\" WHERE f7 <> 99;",
+                InOtherFile(KeyLacking("Acoustics", speed_band_column::kCompactFan, "1", "JXO"), "JXO.db")},
+    ReadAsValue{"Qo", "DELETE FROM \"Acoustics\" WHERE f7 = 12;",
+                InOtherFile(KeyLacking("Acoustics", speed_band_column::kCompactFan, "12", "JXO"), "JXO.db")},
+    ReadAsValue{"Qo", "DELETE FROM \"Acoustics\" WHERE f7 = 23;",
+                InOtherFile(KeyLacking("Acoustics", speed_band_column::kCompactFan, "23", "JXO"), "JXO.db")}),
+    ReadAsValueName);
+
+// A step of the sheave pairs (1..28) or a motor that only the belt drive
+// takes (no drive variant names it) taken out: the belt drive's search
+// would choose another transmission without a word.
+INSTANTIATE_TEST_SUITE_P(BeltDriveRows, KeysAsReadDamaged, ::testing::Values(
+    ReadAsValue{"Qo", "DELETE FROM \"Rates\" WHERE f1 = 6;", KeyLacking("Rates", rate_column::kStep, "6")},
+    ReadAsValue{"Qo", "DELETE FROM \"Rates\" WHERE f1 = 12;", KeyLacking("Rates", rate_column::kStep, "12")},
+    ReadAsValue{"Qo", "DELETE FROM \"Rates\" WHERE f1 = 1;", KeyLacking("Rates", rate_column::kStep, "1")},
+    ReadAsValue{"Qo", "DELETE FROM \"Engine\" WHERE f0 = 19;", KeyLacking("Engine", motor_column::kNumber, "19")},
+    ReadAsValue{"Qo", "DELETE FROM \"Engine\" WHERE f0 = 1;", KeyLacking("Engine", motor_column::kNumber, "1")},
+    ReadAsValue{"Qo", "DELETE FROM \"EngineOMB\" WHERE f0 = 17;", KeyLacking("EngineOMB", motor_column::kNumber, "17")},
+    ReadAsValue{"Qo", "DELETE FROM \"EngineSalmik\" WHERE f0 = 22;",
+                KeyLacking("EngineSalmik", motor_column::kNumber, "22")}), ReadAsValueName);
+
+// What the readers read as it stands: the sample; a spectrum's speed that no
+// band reads (the sectional class 50's last, above its last band's) taken
+// out; the compact plug fans, whose sound the duct-line catalogue keeps,
+// with no bands here; a ranking of a variant the catalogue does not list.
+class KeysAsReadWhole : public KeysAsRead {};
+
+TEST_P(KeysAsReadWhole, IsWhole)
+{
+    const CatalogueVerdict verdict = VerdictAfter(GetParam().db, GetParam().sql);
+    EXPECT_TRUE(verdict.Whole()) << verdict.fault.table << " " << verdict.fault.row << " " << verdict.fault.column;
+}
+
+INSTANTIATE_TEST_SUITE_P(AsRead, KeysAsReadWhole, ::testing::Values(
+    ReadAsValue{"Qo", ""},
+    ReadAsValue{"Frq", ""},
+    ReadAsValue{"JXO", ""},
+    ReadAsValue{"Qo", "DELETE FROM \"Acoustics2\" WHERE f1 = 50 AND f2 = 3031;"},
+    // A band reading its spectrum at the spectrum's first and last speeds.
+    ReadAsValue{"Qo", "UPDATE \"Acoustics\" SET f4 = 3030 WHERE rowid = 128;"},
+    ReadAsValue{"Qo", "UPDATE \"Acoustics\" SET f4 = 757 WHERE rowid = 125;"},
+    ReadAsValue{"Frq", "INSERT INTO \"frq\" (f0, f1, f2) VALUES (40, 40, 1.0);"}), ReadAsValueName);
+
+// The main catalogue is judged against the compact one's fans while that is
+// there and whole; without it, by itself. The run names the file that lists
+// a variant the rankings lack together with the one that lacks it.
+TEST(KeysAsReadAcrossFiles, TheCompactFansSoundIsJudgedWhenTheCompactCatalogueIsThere)
+{
+    const test::TempCatalogue folder;
+    folder.CopySample("Qo");
+    folder.Build("Qo", "DELETE FROM \"Acoustics\" WHERE f7 = 3;");
+    EXPECT_TRUE(CheckedCatalogue(folder.path(), "Qo").Whole());
+    folder.CopySample("JXO");
+    EXPECT_EQ(CheckedCatalogue(folder.path(), "Qo").fault,
+              InOtherFile(KeyLacking("Acoustics", speed_band_column::kCompactFan, "3", "JXO"), "JXO.db"));
+}
+
+TEST(KeysAsReadAcrossFiles, AVariantTheRankingsLackNamesTheFileThatListsIt)
+{
+    const test::TempCatalogue folder;
+    folder.CopySample("Frq");
+    folder.CopySample("Qo");
+    folder.Build("Qo", "INSERT INTO \"EngineF\" SELECT 40, f1, f2, f3 FROM \"EngineF\" WHERE f0 = 39;");
+    ASSERT_TRUE(CheckedCatalogue(folder.path(), "Qo").Whole());
+    const CatalogueVerdict verdict = CheckedCatalogue(folder.path(), "Frq");
+    EXPECT_EQ(verdict.fault, InOtherFile(KeyLacking("frq", ranking_column::kVariant, "40", "EngineF"), "Qo.db"));
+    EXPECT_EQ(CatalogueVerdictText(0, "Frq.db", verdict),
+              "Файл базы данных Frq.db испорчен: таблица \"frq\", поле f1 = 40, не сходится с таблицей \"EngineF\" файла Qo.db! "
+              "Расчёт остановлен!");
+    EXPECT_EQ(CatalogueVerdictText(1, "Frq.db", verdict),
+              "The database file Frq.db is damaged: table \"frq\", field f1 = 40, does not match table \"EngineF\" of file Qo.db! "
+              "Calculation is stop!");
+}
+
+} // namespace
+} // namespace qo
