@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(BeltDriveRows, KeysAsReadDamaged, ::testing::Values(
 // What the readers read as it stands: the sample; a spectrum's speed that no
 // band reads (the sectional class 50's last, above its last band's) taken
 // out; the compact plug fans, whose sound the duct-line catalogue keeps,
-// with no bands here; a ranking of a variant the catalogue does not list.
+// with no bands here; a ranking of a variant the catalogue does not list;
+// the belt drive's steps and motors numbered on without a gap.
 class KeysAsReadWhole : public KeysAsRead {};
 
 TEST_P(KeysAsReadWhole, IsWhole)
@@ -135,7 +136,11 @@ INSTANTIATE_TEST_SUITE_P(AsRead, KeysAsReadWhole, ::testing::Values(
     // A band reading its spectrum at the spectrum's first and last speeds.
     ReadAsValue{"Qo", "UPDATE \"Acoustics\" SET f4 = 3030 WHERE rowid = 128;"},
     ReadAsValue{"Qo", "UPDATE \"Acoustics\" SET f4 = 757 WHERE rowid = 125;"},
-    ReadAsValue{"Frq", "INSERT INTO \"frq\" (f0, f1, f2) VALUES (40, 40, 1.0);"}), ReadAsValueName);
+    ReadAsValue{"Frq", "INSERT INTO \"frq\" (f0, f1, f2) VALUES (40, 40, 1.0);"},
+    // A step and a motor added after the last.
+    ReadAsValue{"Qo", "INSERT INTO \"Rates\" VALUES (29, 29, 3.6, 4.5);"},
+    ReadAsValue{"Qo", "INSERT INTO \"Engine\" SELECT 25, 'QM5500-4', 55.0, f3, f4, 101.0, f6, f7, f8 FROM \"Engine\" WHERE f0 = 24;"}),
+    ReadAsValueName);
 
 // The main catalogue is judged against the compact one's fans while that is
 // there and whole; without it, by itself. The run names the file that lists
