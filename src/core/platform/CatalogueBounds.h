@@ -360,11 +360,14 @@ struct ListedAtOfferedSizes {
 // The wheels whose speeds a table of speed bands covers: the table `table`
 // of the same file, its model column, whose two leading digits give the
 // wheel class the bands are kept under, and its largest-speed column
-// (table nullptr: no such rule).
+// (table nullptr: no such rule); and the compact catalogue file whose fans
+// with a wheel of their own the bands cover too, under their key column
+// (platform/CompactFanSpeeds.h; nullptr: none), when that file is whole.
 struct SpeedsCovered {
     const char* table = nullptr;
     int model = -1;
     int largestSpeed = -1;
+    const char* compactFile = nullptr;
 };
 
 // The section table whose elements (platform/SectionElements.h) a drop

@@ -91,6 +91,8 @@ constexpr int kMotF6 = 6;       // the whole number kept as MotF6
 constexpr int kLeastSize = 7;   // unit sizes the belt-drive selection takes the motor for: from
 constexpr int kLargestSize = 8; // ... to
 constexpr RowCounter kRowCounter = RowCounter::Bits8;
+// The motor tables, one per edition, any of which may be the one read.
+inline constexpr const char* kEditionTables[] = {"Engine", "EngineOMB", "EngineSalmik"};
 } // namespace motor_column
 
 // "EngineF" (frequency regulation) and "EngineD" (direct drive) of Qo.

@@ -7,6 +7,7 @@
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "platform/CompactFanSpeeds.h"
 #include "platform/SeriesColumns.h"
 
 namespace qo {
@@ -82,7 +83,7 @@ std::vector<KeyReference> VariantKeys()
 {
     using namespace variant_column;
     std::vector<KeyReference> keys{{kFanModel, "Fans", fan_column::kModel}};
-    for (const char* motors : {"Engine", "EngineOMB", "EngineSalmik"})
+    for (const char* motors : motor_column::kEditionTables)
         keys.push_back({kMotorNumber, motors, motor_column::kNumber});
     return keys;
 }
@@ -318,8 +319,8 @@ std::vector<BoundColumn> CompactFanColumns()
 std::vector<KeyReference> CompactFanRowReferences()
 {
     using namespace compact_fan_column;
-    std::vector<KeyReference> references{{kIntegers + 1, "Fan", 0}};
-    for (const char* motors : {"Engine", "EngineOMB", "EngineSalmik"}) references.push_back({kIntegers + 2, motors, 0});
+    std::vector<KeyReference> references{{kFanRow, "Fan", 0}};
+    for (const char* motors : motor_column::kEditionTables) references.push_back({kMotorRow, motors, 0});
     return references;
 }
 
@@ -454,19 +455,20 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         // A wheel class's speed bands name its spectra and cover every
         // speed of its wheels; every compact fan with a wheel of its own
         // (the compact catalogue's first fans, whose sound is kept here, not
-        // with the plug fans') has its bands, under the row of its "Fan".
+        // with the plug fans') has its bands, under the row of its "Fan",
+        // and they cover every speed the compact selection runs it at.
         {.file = "Qo.db",
          .table = "Acoustics",
          .columns = SpeedBandColumns(B::WholeNumber),
          .references = {{speed_band_column::kCode, "Acoustics2", spectrum_column::kCode}},
          .keysNamedIn = {{.column = speed_band_column::kCompactFan,
-                          .table = "JXO",
-                          .keyColumn = compact_fan_column::kIntegers + 1,
+                          .table = kCompactFansTable,
+                          .keyColumn = compact_fan_column::kFanRow,
                           .file = "JXO.db",
                           .namingRows = compact_fan_column::kEfficiencyFans}},
          .soundOrder = SoundRowOrder::SpeedBands,
          .counter = speed_band_column::kRowCounter,
-         .speeds = {"Fans", fan_column::kModel, fan_column::kLargestSpeed}},
+         .speeds = {"Fans", fan_column::kModel, fan_column::kLargestSpeed, "JXO.db"}},
         // A spectrum reaches from the first to the last speed its bands
         // read it at.
         {.file = "Qo.db",
@@ -504,7 +506,7 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .numberedRows = true,
          .pressureCurve = {compact_curve_column::kCurve, 7, compact_curve_column::kData + kCompactFanRow.largestFlow},
          .fanCurves = {.fans = {"JXO"},
-                       .record = compact_fan_column::kIntegers + 1,
+                       .record = compact_fan_column::kFanRow,
                        .largestFlow = compact_curve_column::kData + kCompactFanRow.largestFlow,
                        .flowInCurve = true,
                        .efficiency = compact_curve_column::kSecondCurve,

@@ -1,6 +1,7 @@
 // Damage that the readers would take as values: a spectrum that no longer
 // reaches the speed its bands read it at, a ranking given twice, a compact
-// fan the compact catalogue lists without sound bands, a step of the belt
+// fan the compact catalogue lists without sound bands or with bands short
+// of its top speed, a step of the belt
 // drive's sheave pairs or a motor only the belt drive takes out of its
 // table. Each is refused, naming the table, the row or key and the table
 // (and file) it disagrees with; the sample catalogue, and what the readers
@@ -30,7 +31,7 @@ struct ReadAsValue {
 // The files whose checks read one another (the rankings the main catalogue's
 // variants, the main catalogue the compact one's fans), copied once for the
 // suite; a case spoils its file and copies the sample back when it ends.
-class KeysAsRead : public ::testing::TestWithParam<ReadAsValue> {
+class KeysAsRead : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -53,7 +54,7 @@ protected:
 
 std::unique_ptr<test::TempCatalogue> KeysAsRead::folder_;
 
-class KeysAsReadDamaged : public KeysAsRead {};
+class KeysAsReadDamaged : public KeysAsRead, public ::testing::WithParamInterface<ReadAsValue> {};
 
 TEST_P(KeysAsReadDamaged, IsNamedWhereItLies)
 {
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(BeltDriveRows, KeysAsReadDamaged, ::testing::Values(
 // out; the compact plug fans, whose sound the duct-line catalogue keeps,
 // with no bands here; a ranking of a variant the catalogue does not list;
 // the belt drive's steps and motors numbered on without a gap.
-class KeysAsReadWhole : public KeysAsRead {};
+class KeysAsReadWhole : public KeysAsRead, public ::testing::WithParamInterface<ReadAsValue> {};
 
 TEST_P(KeysAsReadWhole, IsWhole)
 {
@@ -141,6 +142,64 @@ INSTANTIATE_TEST_SUITE_P(AsRead, KeysAsReadWhole, ::testing::Values(
     ReadAsValue{"Qo", "INSERT INTO \"Rates\" VALUES (29, 29, 3.6, 4.5);"},
     ReadAsValue{"Qo", "INSERT INTO \"Engine\" SELECT 25, 'QM5500-4', 55.0, f3, f4, 101.0, f6, f7, f8 FROM \"Engine\" WHERE f0 = 24;"}),
     ReadAsValueName);
+
+// The speeds the compact selection runs a compact fan at, from the compact
+// catalogue: its bands in the main catalogue cover them up to the highest
+// (a speed above their end falls in no band, and the fan's sound would be
+// read as none or another's). Each case spoils the compact catalogue
+// (`compact`, left whole by its own check) and then the main one, whose
+// verdict names the end of the fan's bands against the compact fans, or
+// finds it whole (no fault). Fan 4 ("JXO" row 4: "Fan" row 4, reference
+// speed 2950 rpm, motor 4 at 2850 rpm) has its last band in row 129 (2829
+// and up) after its band 2145..2828 in row 128; fan 9 (reference 1680 rpm,
+// motor 7 at 1400 rpm) its last, 1626 and up, in row 157.
+struct TopSpeedCase {
+    std::string compact;
+    std::string main;
+    int faultRow = 0; // 0: whole
+    friend void PrintTo(const TopSpeedCase& c, std::ostream* os) { *os << "JXO.db: " << c.compact << " Qo.db: " << c.main; }
+};
+
+class KeysAsReadTopSpeed : public KeysAsRead, public ::testing::WithParamInterface<TopSpeedCase> {};
+
+TEST_P(KeysAsReadTopSpeed, BandsReachTheFansTopSpeed)
+{
+    const TopSpeedCase& c = GetParam();
+    folder_->Build("JXO", c.compact);
+    const bool compactWhole = CheckedCatalogue(folder_->path(), "JXO").Whole();
+    const CatalogueVerdict verdict = VerdictAfter("Qo", c.main);
+    folder_->CopySample("JXO");
+    ASSERT_TRUE(compactWhole);
+    if (c.faultRow == 0) {
+        EXPECT_TRUE(verdict.Whole()) << verdict.fault.table << " " << verdict.fault.row << " " << verdict.fault.column;
+    } else {
+        EXPECT_EQ(verdict.fault,
+                  InOtherFile(CataloguePlace{"Acoustics", c.faultRow, speed_band_column::kHighestSpeed, "JXO"}, "JXO.db"));
+    }
+}
+
+constexpr const char* kFan4TopBandOut = "DELETE FROM \"Acoustics\" WHERE rowid = 129; ";
+
+INSTANTIATE_TEST_SUITE_P(CompactFans, KeysAsReadTopSpeed, ::testing::Values(
+    // The top band taken out: the fan's speeds above 2828 rpm in none.
+    TopSpeedCase{"", kFan4TopBandOut, 128},
+    // The band before it ending at the reference speed, or 1 rpm short.
+    TopSpeedCase{"", std::string(kFan4TopBandOut) + "UPDATE \"Acoustics\" SET f3 = 2950 WHERE rowid = 128;"},
+    TopSpeedCase{"", std::string(kFan4TopBandOut) + "UPDATE \"Acoustics\" SET f3 = 2949 WHERE rowid = 128;", 128},
+    // A reference speed above the highest the selection regulates to.
+    TopSpeedCase{"UPDATE \"Fan\" SET f5 = 3500 WHERE f0 = 4;",
+                 std::string(kFan4TopBandOut) + "UPDATE \"Acoustics\" SET f3 = 3300 WHERE rowid = 128;"},
+    TopSpeedCase{"UPDATE \"Fan\" SET f5 = 3500 WHERE f0 = 4;",
+                 std::string(kFan4TopBandOut) + "UPDATE \"Acoustics\" SET f3 = 3299 WHERE rowid = 128;", 128},
+    // A motor faster than the reference speed (motor 6, 2890 rpm), which
+    // the selection runs the fan at.
+    TopSpeedCase{"UPDATE \"JXO\" SET f4 = 6 WHERE f0 = 9;", "UPDATE \"Acoustics\" SET f3 = 2890 WHERE rowid = 157;"},
+    TopSpeedCase{"UPDATE \"JXO\" SET f4 = 6 WHERE f0 = 9;", "UPDATE \"Acoustics\" SET f3 = 2889 WHERE rowid = 157;", 157},
+    // A fan never regulated runs at its motor's speed alone.
+    TopSpeedCase{"UPDATE \"JXO\" SET f5 = 0 WHERE f0 = 4;",
+                 std::string(kFan4TopBandOut) + "UPDATE \"Acoustics\" SET f3 = 2850 WHERE rowid = 128;"},
+    TopSpeedCase{"UPDATE \"JXO\" SET f5 = 0 WHERE f0 = 4;",
+                 std::string(kFan4TopBandOut) + "UPDATE \"Acoustics\" SET f3 = 2849 WHERE rowid = 128;", 128}));
 
 // The main catalogue is judged against the compact one's fans while that is
 // there and whole; without it, by itself. The run names the file that lists
