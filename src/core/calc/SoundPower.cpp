@@ -63,7 +63,7 @@ double SpeedBandAbscissa(Recordset* bands, const Model& m, std::string& key, flo
             return fan && InBand(r, x);
         },
         [&](const Recordset& r) {
-            y = FieldNumber(r, speed_band_column::kLevel) + 1;
+            y = speed_band_column::Abscissa(FieldNumber(r, speed_band_column::kLevel));
             if (compact) key = FieldText(r, speed_band_column::kCode);
         });
     return y;

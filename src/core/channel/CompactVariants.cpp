@@ -17,6 +17,7 @@
 #include "numbers/Numbers.h"
 #include "numbers/Polynomial.h"
 #include "platform/CatalogueBounds.h"
+#include "platform/CompactFanSpeeds.h"
 #include "platform/SeriesColumns.h"
 #include "program/Editions.h"
 #include "program/MsgWork.h"
@@ -49,7 +50,6 @@ int EditionColumn(int edition) { return edition >= 3 && edition <= 5 ? edition -
 bool EfficiencyCurve(int fanCode) { return fanCode == 1 || fanCode == 13 || fanCode == 14; }
 
 constexpr int kMaxDutyPressure = 2000; // Pa
-constexpr float kRegulatedTopSpeed = 3300; // rpm
 
 } // namespace
 

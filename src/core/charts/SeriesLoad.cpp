@@ -348,11 +348,11 @@ void LoadCompact(SeriesCatalogue& c, const SeriesFile& db, Recordset* motors)
         c.CatName[rec.Key(compact_fan_column::kNumber, c.CatName)] = rec.Text(compact_fan_column::kName);
         // The edition's motor table, bounded as each is.
         const Record motor(*motors, db.name, "Engine",
-                           ToRecord(motors, rec, compact_fan_column::kIntegers + 2, c.CatInt[r][2]));
+                           ToRecord(motors, rec, compact_fan_column::kMotorRow, c.CatInt[r][2]));
         c.CatData[r][3] = motor.Single(motor_column::kPower);
         c.CatData[r][4] = motor.Single(motor_column::kCurrent);
         c.CatData[r][6] = motor.Single(motor_column::kSpeed);
-        const Record fan(*fans, db.name, "Fan", ToRecord(fans.get(), rec, compact_fan_column::kIntegers + 1, c.CatInt[r][1]));
+        const Record fan(*fans, db.name, "Fan", ToRecord(fans.get(), rec, compact_fan_column::kFanRow, c.CatInt[r][1]));
         for (int k = 0; k <= 2; ++k) c.CatData[r][k] = fan.Single(compact_curve_column::kData + k);
         for (int k = 0; k <= 6; ++k) {
             c.CatPoly[r][k] = fan.Number(compact_curve_column::kCurve + k);

@@ -261,6 +261,9 @@ struct KeyReference {
     int secondColumn = -1;
     int secondKeyColumn = -1;
     const char* file = nullptr; // nullptr: the table is of the same file
+    // The rows of the other table, from its first, that name keys here (0:
+    // all of them): the later rows name none in this table.
+    int namingRows = 0;
 };
 
 // A fan's pressure curve kept in its row: `count` coefficients from column
@@ -357,11 +360,14 @@ struct ListedAtOfferedSizes {
 // The wheels whose speeds a table of speed bands covers: the table `table`
 // of the same file, its model column, whose two leading digits give the
 // wheel class the bands are kept under, and its largest-speed column
-// (table nullptr: no such rule).
+// (table nullptr: no such rule); and the compact catalogue file whose fans
+// with a wheel of their own the bands cover too, under their key column
+// (platform/CompactFanSpeeds.h; nullptr: none), when that file is whole.
 struct SpeedsCovered {
     const char* table = nullptr;
     int model = -1;
     int largestSpeed = -1;
+    const char* compactFile = nullptr;
 };
 
 // The section table whose elements (platform/SectionElements.h) a drop
@@ -504,6 +510,13 @@ struct TableBounds {
     // Every element the sections hold has its drops, but those that stand
     // in the air without a drop of their own (platform/ElementDropRows.h).
     DropsOfElements dropsOf = {};
+    // The table of speed bands (speed_band_column) of the same file whose
+    // every band's abscissa (speed_band_column::Abscissa) the spectra of
+    // its code (spectrum_column) reach, from their first speed to their
+    // last (nullptr: no such rule): the reader interpolates between the two
+    // speeds about it, and beyond a spectrum's ends it would read the
+    // level of its end as that of another speed.
+    const char* abscissasOf = nullptr;
 };
 
 // Every table of every catalogue file the program reads, with its columns'

@@ -91,6 +91,8 @@ constexpr int kMotF6 = 6;       // the whole number kept as MotF6
 constexpr int kLeastSize = 7;   // unit sizes the belt-drive selection takes the motor for: from
 constexpr int kLargestSize = 8; // ... to
 constexpr RowCounter kRowCounter = RowCounter::Bits8;
+// The motor tables, one per edition, any of which may be the one read.
+inline constexpr const char* kEditionTables[] = {"Engine", "EngineOMB", "EngineSalmik"};
 } // namespace motor_column
 
 // "EngineF" (frequency regulation) and "EngineD" (direct drive) of Qo.
@@ -104,6 +106,7 @@ constexpr RowCounter kRowCounter = RowCounter::Bits8;
 
 // "Rates" (Qo): the ratios of motor to fan speed of the belt drives.
 namespace rate_column {
+constexpr int kStep = 1;    // 1, 2, 3, ...: every step of the sheave pairs
 constexpr int kRatio2A = 2; // belt type "2A"
 constexpr int kRatio3B = 3; // belt type "3B"
 constexpr RowCounter kRowCounter = RowCounter::Bits8;
@@ -144,9 +147,11 @@ namespace speed_band_column {
 constexpr int kCode = 1;         // wheel class; read as text for the compact fans
 constexpr int kLowestSpeed = 2;  // rpm, inclusive
 constexpr int kHighestSpeed = 3; // rpm, inclusive
-constexpr int kLevel = 4;        // one less than the speed looked up in "Acoustics2"
+constexpr int kLevel = 4;        // one less than the speed looked up in "Acoustics2" (Abscissa)
 constexpr int kCompactFan = 7;   // key of the compact fans
 constexpr RowCounter kRowCounter = RowCounter::Bits8;
+// The speed of the spectrum in "Acoustics2" that a band with level `level` reads.
+constexpr double Abscissa(double level) { return level + 1; }
 } // namespace speed_band_column
 
 // "Acoustics2" (Qo): the outlet spectra of the wheel classes.

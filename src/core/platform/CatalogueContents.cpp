@@ -346,6 +346,8 @@ std::optional<CataloguePlace> FirstFault(OpenedTables& tables, OtherFileTables& 
     for (const KeyReference& r : t.references)
         if (auto fault = FirstUnfoundKey(tables, rs, t, r)) return fault;
     if (auto fault = FirstSoundRowOutOfOrder(rs, t)) return fault;
+    if (t.abscissasOf)
+        if (auto fault = FirstAbscissaUnreached(tables, rs, t)) return fault;
     if (!t.fanCurves.fans.empty())
         if (auto fault = FirstFanCurveNotHolding(tables, rs, t)) return fault;
     if (t.everySize.kind >= 0) {
@@ -356,6 +358,8 @@ std::optional<CataloguePlace> FirstFault(OpenedTables& tables, OtherFileTables& 
         if (auto fault = FirstKeyNotHeld(rs, t)) return fault;
     if (t.speeds.table)
         if (auto fault = FirstSpeedUncovered(tables, rs, t)) return fault;
+    if (OpenedTables* compact = t.speeds.compactFile ? others.Of(t.speeds.compactFile) : nullptr)
+        if (auto fault = FirstCompactSpeedUncovered(*compact, rs, t)) return fault;
     if (t.dropsOf.table)
         if (auto fault = FirstElementWithoutDrops(tables, rs, t)) return fault;
     for (const KeyReference& r : t.keysNamedIn) {

@@ -63,7 +63,9 @@ std::optional<CataloguePlace> KeyNotHeld(OpenedTables& namingFile, Recordset* rs
 {
     Recordset* naming = namingFile.Open(r.table);
     if (!naming) return std::nullopt;
-    const std::vector<std::string> held = ColumnKeys(rs, r.column), named = ColumnKeys(naming, r.keyColumn);
+    const std::vector<std::string> held = ColumnKeys(rs, r.column);
+    std::vector<std::string> named = ColumnKeys(naming, r.keyColumn);
+    if (r.namingRows > 0 && named.size() > static_cast<std::size_t>(r.namingRows)) named.resize(static_cast<std::size_t>(r.namingRows));
     const std::set<std::string> heldKeys(held.begin(), held.end()), namedKeys(named.begin(), named.end());
     const auto lacking = std::find_if(named.begin(), named.end(), [&heldKeys](const std::string& key) { return !heldKeys.contains(key); });
     if (lacking == named.end()) return std::nullopt;
@@ -75,9 +77,11 @@ std::optional<CataloguePlace> KeyNotHeld(OpenedTables& namingFile, Recordset* rs
     };
     const std::vector<std::size_t> unnamedRows = notIn(held, namedKeys), lackingRows = notIn(named, heldKeys);
     const bool oneLacks = std::all_of(lackingRows.begin(), lackingRows.end(), [&](std::size_t row) { return named[row] == *lacking; });
-    if (oneLacks && unnamedRows.size() == 1)
-        return CataloguePlace{t.table, static_cast<int>(unnamedRows[0]) + 1, r.column, r.table};
-    if (r.file) return KeyLacking(t.table, r.column, *lacking, r.table);
+    if (oneLacks && unnamedRows.size() == 1) {
+        const CataloguePlace changed{t.table, static_cast<int>(unnamedRows[0]) + 1, r.column, r.table};
+        return r.file ? InOtherFile(changed, r.file) : changed;
+    }
+    if (r.file) return InOtherFile(KeyLacking(t.table, r.column, *lacking, r.table), r.file);
     if (lackingRows.size() == 1) return CataloguePlace{r.table, static_cast<int>(lackingRows[0]) + 1, r.keyColumn, t.table};
     return CataloguePlace{t.table, 0, r.column, r.table};
 }

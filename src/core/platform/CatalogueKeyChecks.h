@@ -21,7 +21,8 @@ std::optional<CataloguePlace> FirstUnfoundKey(OpenedTables& tables, Recordset* r
 // one does not hold. When one key lacks and one row of this table holds a
 // key the other names nowhere, that row's key was changed, and the row is
 // named; else, when the other table is of another catalogue file, the key
-// lacking, in this table's key column (the file judged is this one); else,
+// lacking, in this table's key column (the file judged is this one); a place
+// against another file's table names that file too; else,
 // when one row of the other table alone names the lacking key, that row's
 // key was changed, and it is named; else this table's key column, since the
 // row that lacks is none of its rows.

@@ -9,6 +9,7 @@
 #include "numbers/Numbers.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "platform/CompactFanSpeeds.h"
 #include "platform/SeriesColumns.h"
 
 namespace qo {
@@ -113,6 +114,39 @@ std::optional<std::string> WheelClass(const Variant& model)
     return NumberKey(*code);
 }
 
+// Where the speed bands of one key end: the highest speed they reach and
+// the row of that end.
+struct BandsEnd {
+    double speed;
+    int row;
+};
+
+// The end of the speed bands of each key of column `keyColumn` of the table
+// of speed bands rs.
+std::map<std::string, BandsEnd> BandsEnds(Recordset* rs, int keyColumn)
+{
+    std::map<std::string, BandsEnd> ends;
+    int row = 0;
+    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& r) {
+        ++row;
+        const BandsEnd end{FieldNumber(r, speed_band_column::kHighestSpeed), row};
+        auto [at, added] = ends.try_emplace(KeyText(r.Field(keyColumn)), end);
+        if (!added && end.speed > at->second.speed) at->second = end;
+    });
+    return ends;
+}
+
+// The one rule of the speeds a key's bands cover, a wheel class's or a
+// compact fan's: up to the highest speed its fans run at (the readers take
+// the band a speed is in, and a speed above their end is in none, whose
+// level they cannot read). Bands that end below `top` are named at the row
+// of their end, against the table `other` that gives that speed.
+std::optional<CataloguePlace> BandsShortOf(const BandsEnd& end, double top, const TableBounds& t, const std::string& other)
+{
+    if (end.speed >= top) return std::nullopt;
+    return CataloguePlace{t.table, end.row, speed_band_column::kHighestSpeed, other};
+}
+
 } // namespace
 
 std::optional<CataloguePlace> FirstSoundRowOutOfOrder(Recordset* rs, const TableBounds& t)
@@ -130,24 +164,61 @@ std::optional<CataloguePlace> FirstSoundRowOutOfOrder(Recordset* rs, const Table
 
 std::optional<CataloguePlace> FirstSpeedUncovered(OpenedTables& tables, Recordset* rs, const TableBounds& t)
 {
-    using namespace speed_band_column;
     Recordset* wheels = tables.Open(t.speeds.table);
     if (!wheels) return std::nullopt;
-    std::map<std::string, std::pair<double, int>> reach; // class: the end of its bands, the row of that end
-    int row = 0;
-    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& r) {
-        ++row;
-        auto [at, added] = reach.try_emplace(KeyText(r.Field(kCode)), FieldNumber(r, kHighestSpeed), row);
-        if (!added && FieldNumber(r, kHighestSpeed) > at->second.first) at->second = {FieldNumber(r, kHighestSpeed), row};
-    });
+    const std::map<std::string, BandsEnd> ends = BandsEnds(rs, speed_band_column::kCode);
     std::optional<CataloguePlace> fault;
     ScanFirst(wheels, RowCounter::Bits16, [&](const Recordset& wheel) {
         const std::optional<std::string> wheelClass = WheelClass(wheel.Field(t.speeds.model));
         if (!wheelClass) return false; // a wheel of no class has no sound, which the run tells
-        const auto at = reach.find(*wheelClass);
-        if (at == reach.end()) fault = KeyLacking(t.table, kCode, *wheelClass, t.speeds.table);
-        else if (at->second.first < FieldNumber(wheel, t.speeds.largestSpeed))
-            fault = CataloguePlace{t.table, at->second.second, kHighestSpeed, t.speeds.table};
+        const auto at = ends.find(*wheelClass);
+        if (at == ends.end()) fault = KeyLacking(t.table, speed_band_column::kCode, *wheelClass, t.speeds.table);
+        else fault = BandsShortOf(at->second, FieldNumber(wheel, t.speeds.largestSpeed), t, t.speeds.table);
+        return fault.has_value();
+    }, [](const Recordset&) {});
+    return fault;
+}
+
+std::optional<CataloguePlace> FirstCompactSpeedUncovered(OpenedTables& compact, Recordset* rs, const TableBounds& t)
+{
+    const std::map<std::string, BandsEnd> ends = BandsEnds(rs, speed_band_column::kCompactFan);
+    for (const CompactFanTopSpeed& top : CompactFanTopSpeeds(compact)) {
+        const auto at = ends.find(top.fan);
+        if (at == ends.end()) continue; // a fan without bands is left to the check of its key
+        if (auto fault = BandsShortOf(at->second, top.speed, t, kCompactFansTable)) return InOtherFile(*fault, t.speeds.compactFile);
+    }
+    return std::nullopt;
+}
+
+std::optional<CataloguePlace> FirstAbscissaUnreached(OpenedTables& tables, Recordset* rs, const TableBounds& t)
+{
+    Recordset* bands = tables.Open(t.abscissasOf);
+    if (!bands) return std::nullopt;
+    // Of each code: the first and the last speed of its spectrum (its rows
+    // are one block of rising speeds already), with their rows.
+    struct Reach {
+        double first, last;
+        int firstRow, lastRow;
+    };
+    std::map<std::string, Reach> spectra;
+    int row = 0;
+    ScanAll(rs, RowCounter::Bits16, [&](const Recordset& r) {
+        ++row;
+        const double speed = FieldNumber(r, spectrum_column::kSpeed);
+        const auto [at, added] = spectra.try_emplace(KeyText(r.Field(spectrum_column::kCode)), Reach{speed, speed, row, row});
+        if (!added) {
+            at->second.last = speed;
+            at->second.lastRow = row;
+        }
+    });
+    std::optional<CataloguePlace> fault;
+    ScanFirst(bands, RowCounter::Bits16, [&](const Recordset& band) {
+        const auto at = spectra.find(KeyText(band.Field(speed_band_column::kCode)));
+        if (at == spectra.end()) return false;
+        const double abscissa = speed_band_column::Abscissa(FieldNumber(band, speed_band_column::kLevel));
+        if (abscissa > at->second.last) fault = CataloguePlace{t.table, at->second.lastRow, spectrum_column::kSpeed, t.abscissasOf};
+        else if (abscissa < at->second.first)
+            fault = CataloguePlace{t.table, at->second.firstRow, spectrum_column::kSpeed, t.abscissasOf};
         return fault.has_value();
     }, [](const Recordset&) {});
     return fault;

@@ -7,6 +7,7 @@
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "platform/CompactFanSpeeds.h"
 #include "platform/SeriesColumns.h"
 
 namespace qo {
@@ -66,7 +67,7 @@ std::vector<BoundColumn> CompactSectionColumns()
 std::vector<BoundColumn> MotorColumns()
 {
     using namespace motor_column;
-    return {{kNumber, B::WholeNumber}, {kDesignation, B::Text}, {kPower, B::Quantity},      {kSpeed, B::MotorSpeed},
+    return {{kNumber, B::Position},    {kDesignation, B::Text}, {kPower, B::Quantity},      {kSpeed, B::MotorSpeed},
             {kCurrent, B::Quantity},   {kMotF6, B::Position},   {kLeastSize, B::Position}, {kLargestSize, B::Position}};
 }
 
@@ -82,7 +83,7 @@ std::vector<KeyReference> VariantKeys()
 {
     using namespace variant_column;
     std::vector<KeyReference> keys{{kFanModel, "Fans", fan_column::kModel}};
-    for (const char* motors : {"Engine", "EngineOMB", "EngineSalmik"})
+    for (const char* motors : motor_column::kEditionTables)
         keys.push_back({kMotorNumber, motors, motor_column::kNumber});
     return keys;
 }
@@ -318,8 +319,8 @@ std::vector<BoundColumn> CompactFanColumns()
 std::vector<KeyReference> CompactFanRowReferences()
 {
     using namespace compact_fan_column;
-    std::vector<KeyReference> references{{kIntegers + 1, "Fan", 0}};
-    for (const char* motors : {"Engine", "EngineOMB", "EngineSalmik"}) references.push_back({kIntegers + 2, motors, 0});
+    std::vector<KeyReference> references{{kFanRow, "Fan", 0}};
+    for (const char* motors : motor_column::kEditionTables) references.push_back({kMotorRow, motors, 0});
     return references;
 }
 
@@ -343,14 +344,17 @@ std::vector<BoundColumn> WithText(std::vector<BoundColumn> c, int textColumn)
 }
 
 // A motor table of the main catalogue: each motor held once under its
-// number, which the drive variants name.
+// number, which the drive variants name, the numbers running from 1 without
+// a gap, so that a motor taken out that only the belt drive's search reads
+// is found too.
 TableBounds MainMotors(const char* table)
 {
     return {.file = "Qo.db",
             .table = table,
             .columns = MotorColumns(),
             .uniqueKey = motor_column::kNumber,
-            .counter = motor_column::kRowCounter};
+            .counter = motor_column::kRowCounter,
+            .everyKey = motor_column::kNumber};
 }
 
 // A drive variant table, its rows numbered by their positions, which the
@@ -366,12 +370,14 @@ TableBounds DriveVariants(const char* table)
 }
 
 // A ranking table of the variant table `variants` of the main catalogue:
-// a ranking for each of its variants, by their positions.
+// one ranking for each of its variants, by their positions (of two, the
+// selection would take the last).
 TableBounds RankingTable(const char* table, const char* variants)
 {
     return {.file = "Frq.db",
             .table = table,
             .columns = RankingTableBounds(),
+            .uniqueKey = ranking_column::kVariant,
             .notAllZero = ranking_column::kRanking,
             .keysNamedIn = {{.column = ranking_column::kVariant, .table = variants, .keyColumn = variant_column::kNumber, .file = "Qo.db"}},
             .counter = ranking_column::kRowCounter,
@@ -418,10 +424,14 @@ const std::vector<TableBounds>& CatalogueTableBounds()
         // row read.
         {.file = "Qo.db", .table = "Sheaves", .rowsRead = false},
         {.file = "Qo.db", .table = "Belts", .rowsRead = false},
+        // The belt drive's search walks every step: one taken out is found
+        // by the gap it leaves in the steps.
         {.file = "Qo.db",
          .table = "Rates",
-         .columns = Columns({{rate_column::kRatio2A, B::Quantity}, {rate_column::kRatio3B, B::Quantity}}),
-         .counter = rate_column::kRowCounter},
+         .columns = Columns({{rate_column::kStep, B::BytePosition}, {rate_column::kRatio2A, B::Quantity},
+                             {rate_column::kRatio3B, B::Quantity}}),
+         .counter = rate_column::kRowCounter,
+         .everyKey = rate_column::kStep},
         {.file = "Qo.db",
          .table = "SectionAD",
          .columns = DropColumns(),
@@ -443,19 +453,30 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .counter = coil_column::kRowCounter},
         {.file = "Qo.db", .table = "Zazor", .columns = GapColumns(), .counter = gap_column::kRowCounter},
         // A wheel class's speed bands name its spectra and cover every
-        // speed of its wheels.
+        // speed of its wheels; every compact fan with a wheel of its own
+        // (the compact catalogue's first fans, whose sound is kept here, not
+        // with the plug fans') has its bands, under the row of its "Fan",
+        // and they cover every speed the compact selection runs it at.
         {.file = "Qo.db",
          .table = "Acoustics",
          .columns = SpeedBandColumns(B::WholeNumber),
          .references = {{speed_band_column::kCode, "Acoustics2", spectrum_column::kCode}},
+         .keysNamedIn = {{.column = speed_band_column::kCompactFan,
+                          .table = kCompactFansTable,
+                          .keyColumn = compact_fan_column::kFanRow,
+                          .file = "JXO.db",
+                          .namingRows = compact_fan_column::kEfficiencyFans}},
          .soundOrder = SoundRowOrder::SpeedBands,
          .counter = speed_band_column::kRowCounter,
-         .speeds = {"Fans", fan_column::kModel, fan_column::kLargestSpeed}},
+         .speeds = {"Fans", fan_column::kModel, fan_column::kLargestSpeed, "JXO.db"}},
+        // A spectrum reaches from the first to the last speed its bands
+        // read it at.
         {.file = "Qo.db",
          .table = "Acoustics2",
          .columns = SpectrumColumns(),
          .soundOrder = SoundRowOrder::SpectraBySpeed,
-         .counter = spectrum_column::kRowCounter},
+         .counter = spectrum_column::kRowCounter,
+         .abscissasOf = "Acoustics"},
         // Every drive variant the main catalogue lists has its ranking: a
         // ranking taken out between two ranked variants is named by its key,
         // and so is one the rankings lack after their last, which only the
@@ -485,7 +506,7 @@ const std::vector<TableBounds>& CatalogueTableBounds()
          .numberedRows = true,
          .pressureCurve = {compact_curve_column::kCurve, 7, compact_curve_column::kData + kCompactFanRow.largestFlow},
          .fanCurves = {.fans = {"JXO"},
-                       .record = compact_fan_column::kIntegers + 1,
+                       .record = compact_fan_column::kFanRow,
                        .largestFlow = compact_curve_column::kData + kCompactFanRow.largestFlow,
                        .flowInCurve = true,
                        .efficiency = compact_curve_column::kSecondCurve,

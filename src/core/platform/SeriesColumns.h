@@ -161,6 +161,10 @@ namespace compact_fan_column {
 constexpr int kNumber = 0;   // the row that receives the name
 constexpr int kName = 1;
 constexpr int kIntegers = 2; // 2..7 into CatInt 0..5 (among them the rows of its "Fan" and motor)
+constexpr int kFanRow = kIntegers + 1;      // its row of "Fan", the key of its sound bands
+constexpr int kMotorRow = kIntegers + 2;    // its row of the edition's motor table
+constexpr int kRegulated = kIntegers + 3;   // not 0: the selection may regulate its speed
+constexpr int kAtMotorSpeed = kIntegers + 4; // not 0: the selection may run it at its motor's speed
 // Rows 1..23 are the fans whose second curve is an efficiency, %; the
 // later rows' is a shaft power, W (the plug fans).
 constexpr int kEfficiencyFans = 23;

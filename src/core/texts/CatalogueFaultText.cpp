@@ -22,6 +22,7 @@ const LangText kRow{"строка ", "row "};
 const LangText kField{"поле f", "field f"};
 const LangText kFields{"поля f", "fields f"};
 const LangText kOther{", не сходится с таблицей \"", ", does not match table \""};
+const LangText kOfFile{" файла ", " of file "};
 const LangText kLonger{", строк больше ", ", more rows than "};
 const LangText kWhole{" отсутствует или пуста", " is missing or empty"};
 const LangText kUnreadTail{"\" не прочитана! Расчёт остановлен!", "\" could not be read! Calculation is stop!"};
@@ -44,6 +45,7 @@ std::string WithinTable(int langEng, const CataloguePlace& at)
         place += ", " + std::string(kField.In(langEng)) + std::to_string(at.column);
     if (at.column >= 0 && !at.key.empty()) place += " = " + at.key;
     if (!at.other.empty()) place += kOther.In(langEng) + at.other + "\"";
+    if (!at.other.empty() && !at.otherFile.empty()) place += kOfFile.In(langEng) + at.otherFile;
     return place;
 }
 

@@ -24,6 +24,10 @@ struct CataloguePlace {
     // The key the table lacks, held in field `column` by no row ("" when
     // the fault is in a row the table holds).
     std::string key = {};
+    // The catalogue file of table `other` when it is another file than the
+    // damaged one ("Qo.db"; "" when it is the same file): the keys of the
+    // two files disagree, and either may be the one changed.
+    std::string otherFile = {};
     bool operator==(const CataloguePlace&) const = default;
 };
 
@@ -37,6 +41,13 @@ inline CataloguePlace RowsBeyond(const std::string& table, int limit) { return {
 inline CataloguePlace KeyLacking(const std::string& table, int column, const std::string& key, const std::string& other = {})
 {
     return {table, 0, column, other, 0, -1, key};
+}
+
+// The same place, against table `other` of the other catalogue file `file`.
+inline CataloguePlace InOtherFile(CataloguePlace place, const std::string& file)
+{
+    place.otherFile = file;
+    return place;
 }
 
 // A curve of `count` coefficients from field `first` of the row that fails

@@ -41,19 +41,19 @@ TEST_P(RankingsOfListedVariants, AreJudgedAgainstTheMainCatalogue)
 // The sample lists 39 frequency and 22 direct variants, each ranked.
 INSTANTIATE_TEST_SUITE_P(LackingAfterTheLast, RankingsOfListedVariants, ::testing::Values(
     RankingChange{"", "DELETE FROM \"frq\" WHERE f1 = 39;", CatalogueState::Damaged,
-                  KeyLacking("frq", ranking_column::kVariant, "39", "EngineF")},
+                  InOtherFile(KeyLacking("frq", ranking_column::kVariant, "39", "EngineF"), "Qo.db")},
     RankingChange{"", "DELETE FROM \"Dir\" WHERE f1 = 22;", CatalogueState::Damaged,
-                  KeyLacking("Dir", ranking_column::kVariant, "22", "EngineD")},
+                  InOtherFile(KeyLacking("Dir", ranking_column::kVariant, "22", "EngineD"), "Qo.db")},
     // Two taken out at the end: the first named.
     RankingChange{"", "DELETE FROM \"frq\" WHERE f1 >= 38;", CatalogueState::Damaged,
-                  KeyLacking("frq", ranking_column::kVariant, "38", "EngineF")},
+                  InOtherFile(KeyLacking("frq", ranking_column::kVariant, "38", "EngineF"), "Qo.db")},
     // The last ranking's key changed to a variant the catalogue does not
     // list: the key it lacks before the one it holds is named.
     RankingChange{"", "UPDATE \"frq\" SET f1 = 40 WHERE f1 = 39;", CatalogueState::Damaged,
                   KeyLacking("frq", ranking_column::kVariant, "39")},
     // The main catalogue lists a variant more than the rankings rank.
     RankingChange{"INSERT INTO \"EngineD\" SELECT 23, f1, f2, f3 FROM \"EngineD\" WHERE f0 = 22;", "",
-                  CatalogueState::Damaged, KeyLacking("Dir", ranking_column::kVariant, "23", "EngineD")}));
+                  CatalogueState::Damaged, InOtherFile(KeyLacking("Dir", ranking_column::kVariant, "23", "EngineD"), "Qo.db")}));
 
 INSTANTIATE_TEST_SUITE_P(AsListed, RankingsOfListedVariants, ::testing::Values(
     RankingChange{"", "", CatalogueState::Whole},
@@ -78,7 +78,7 @@ TEST(RankingsOfListedVariantsVerdict, FollowsTheMainCatalogue)
     folder.Build("Frq", "DELETE FROM \"frq\" WHERE f1 = 39;");
     EXPECT_TRUE(CheckedCatalogue(folder.path(), "Frq").Whole());
     folder.CopySample("Qo");
-    EXPECT_EQ(CheckedCatalogue(folder.path(), "Frq").fault, KeyLacking("frq", ranking_column::kVariant, "39", "EngineF"));
+    EXPECT_EQ(CheckedCatalogue(folder.path(), "Frq").fault, InOtherFile(KeyLacking("frq", ranking_column::kVariant, "39", "EngineF"), "Qo.db"));
     // The main catalogue's last variant taken out: the kept verdict goes.
     folder.Build("Qo", "DELETE FROM \"EngineF\" WHERE f0 = 39;");
     EXPECT_TRUE(CheckedCatalogue(folder.path(), "Frq").Whole());

@@ -257,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(SingleFans, ListedDamage, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(TablesKeysAndCurves, ListedDamage, ::testing::Values(
     CatalogueDamage{"Qo", "Engine", "DELETE FROM \"Engine\";", 0, 0},
     CatalogueDamage{"Qo", "SectionAD", "DELETE FROM \"SectionAD\";", 0, 0},
-    CatalogueDamage{"Qo", "EngineF", "UPDATE \"Engine\" SET f0 = 30 WHERE f0 = 4;", 0, 0}, // names a motor that is gone
+    // A motor renumbered: the number it left, which a variant names, is named.
+    CatalogueDamage{"Qo", "Engine", "UPDATE \"Engine\" SET f0 = 30 WHERE f0 = 4;", 0, 0, ", поле f0 = 4"},
     CatalogueDamage{"Qo", "Engine", "UPDATE \"Engine\" SET f0 = 5 WHERE f0 = 4;", 0, 0},  // two motors under one number
     CatalogueDamage{"Qo", "EngineF", "INSERT INTO \"EngineF\" SELECT * FROM \"EngineF\" WHERE f0 = 1;", 0, 0},
     CatalogueDamage{"Qo", "EngineD", "UPDATE \"EngineD\" SET f2 = '999Z';", 0, 0}, // a wheel the fan table lacks
