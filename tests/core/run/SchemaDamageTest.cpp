@@ -188,13 +188,13 @@ std::vector<TableDamage> DamagesOf(const FileTable& t, std::optional<std::int64_
 // family's unit on it and the fields each reads.
 class Sweep {
 public:
-    // Each family's unit runs twice: the second run is the undamaged one
-    // and tells the tables the family reads, once whatever the program
-    // keeps of the undamaged files (a check made once per state of a file)
-    // no longer reads them.
+    // Each family's unit runs once the program keeps its verdict on every
+    // undamaged file (a check made once per state of a file): the run is
+    // the undamaged one and tells the tables the family reads, not those
+    // the check reads.
     Sweep() : copy_(QO_CATALOGUE_DIR)
     {
-        for (const FamilyUnit& unit : FamilyUnits()) test::RunFamilyUnit(unit, copy_.path());
+        copy_.CheckEveryFile();
         for (const FamilyUnit& unit : FamilyUnits()) {
             test::FieldsRead read;
             undamaged_.push_back(test::RunFamilyUnit(unit, copy_.path(), &read));
