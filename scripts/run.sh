@@ -61,7 +61,7 @@ if [ -z "$platform" ] || [[ $platform == xcb* ]] || [[ $platform == wayland* ]];
     fi
     # The window opens on the X server when the platform is xcb, or when no
     # Wayland compositor answers: there only if the server lets this user in.
-    if [[ $platform == xcb* ]] || { [ -z "$platform" ] && ! { [ -n "${WAYLAND_DISPLAY:-}" ] && wayland_display_answers; }; }; then
+    if [ -n "${DISPLAY:-}" ] && { [[ $platform == xcb* ]] || { [ -z "$platform" ] && ! { [ -n "${WAYLAND_DISPLAY:-}" ] && wayland_display_answers; }; }; }; then
         x_opened=true
     fi
 fi
