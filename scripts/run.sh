@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds the program (not its tests) and starts it. The program opens
-# a window: without a display to open it on, it says so before building.
+# a window: without a display to open it on, it says so before building (a
+# display that no server answers before setting up, too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,6 +46,7 @@ wayland_display_answers() {
 # A platform named in QT_QPA_PLATFORM (offscreen, vnc, ...) needs no display
 # of the desktop's; xcb and wayland need theirs.
 platform=${QT_QPA_PLATFORM:-}
+x_opened=false
 if [ -z "$platform" ] || [[ $platform == xcb* ]] || [[ $platform == wayland* ]]; then
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "No display: the program opens a window; start it on a graphical desktop (DISPLAY or WAYLAND_DISPLAY is not set)." >&2
@@ -57,7 +59,19 @@ if [ -z "$platform" ] || [[ $platform == xcb* ]] || [[ $platform == wayland* ]];
         echo "No display: the program opens a window, and the display ${shown[*]} cannot be opened (no server answers there); start it on a graphical desktop or a display that is running." >&2
         exit 1
     fi
+    # The window opens on the X server when the platform is xcb, or when no
+    # Wayland compositor answers: there only if the server lets this user in.
+    if [ -n "${DISPLAY:-}" ] && { [[ $platform == xcb* ]] || { [ -z "$platform" ] && ! { [ -n "${WAYLAND_DISPLAY:-}" ] && wayland_display_answers; }; }; }; then
+        x_opened=true
+    fi
 fi
 scripts/setup.sh
+# An X server that answers may still refuse the connection (XAUTHORITY names
+# no key of it, the host is not let in): xdpyinfo, which scripts/setup.sh
+# installs, opens one as the program does.
+if $x_opened && ! refusal=$(timeout 10 xdpyinfo 2>&1 >/dev/null); then
+    echo "No display: the program opens a window, and the X server of DISPLAY=$DISPLAY refuses the connection (with XAUTHORITY=${XAUTHORITY:-~/.Xauthority}: ${refusal%%$'\n'*}); start it on a graphical desktop or a display that lets you in." >&2
+    exit 1
+fi
 scripts/build.sh
 exec build/bin/qo

@@ -29,24 +29,33 @@ trap 'rm -rf "$work"' EXIT
 cp build/bin/*.db build/bin/Qo.ini "$work"
 mkdir "$work/reports"
 
+# The walks with each offered section take the longest: each runs in parts
+# (every fourth section), and they start first, so that no long walk starts
+# last and the walks end close together.
 walks=()
+parts=4
+for edition in 0 3 4 5; do
+  for entry in 8 0; do
+    for ((part = 0; part < parts; part++)); do walks+=("$entry $edition 0 sections $part/$parts"); done
+  done
+done
 for edition in 0 3 4 5; do
   for entry in 0 1 2 3 4 6 7 8; do walks+=("$entry $edition 0"); done
-  walks+=("0 $edition 0 sections" "8 $edition 0 sections")
 done
 for entry in 0 1 2 3 4 6 7 8; do walks+=("$entry 0 1"); done
 total=${#walks[@]}
 jobs=${SWEEP_JOBS:-$JOBS}
 
 # A walk's name, in the words its report starts with: "compact with each
-# offered section, edition 4, Russian" for "8 4 0 sections".
+# offered section (part 2 of 4), edition 4, Russian" for "8 4 0 sections 1/4".
 families=("sectional" "monoblock" "mini supply" "rectangular line" "roof fan" "axial fan"
           "second rectangular line" "round line" "compact")
 walk_name() {
-  local entry edition lang sections
-  read -r entry edition lang sections <<<"${walks[$1]}"
-  local languages=(Russian English)
-  printf '%s%s, edition %s, %s' "${families[$entry]}" "${sections:+ with each offered section}" "$edition" \
+  local entry edition lang sections part
+  read -r entry edition lang sections part <<<"${walks[$1]}"
+  local languages=(Russian English) of=""
+  [ -n "$part" ] && of=" (part $((${part%/*} + 1)) of ${part#*/})"
+  printf '%s%s, edition %s, %s' "${families[$entry]}" "${sections:+ with each offered section$of}" "$edition" \
     "${languages[$lang]}"
 }
 

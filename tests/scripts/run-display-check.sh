@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # scripts/run.sh tells a display it has no use of, one not set and one that
-# cannot be opened, before it sets up or builds anything; with a display that
-# answers, or a platform that needs none, it goes on. The script runs in a
-# folder of its own whose setup, build and program only note that they ran.
+# no server answers, before it sets up or builds anything, and an X server
+# that answers but refuses the connection before it builds anything; with a
+# display that lets it in, or a platform that needs none, it goes on. The
+# script runs in a folder of its own whose setup, build and program only
+# note that they ran.
 #
 #   tests/scripts/run-display-check.sh <scripts/run.sh>
 set -u
 script=$1
 folder=$(mktemp -d)
-server="" compositor=""
-trap 'kill $server $compositor 2>/dev/null; wait 2>/dev/null; rm -rf "$folder"' EXIT
+server="" guarded="" compositor=""
+trap 'kill $server $guarded $compositor 2>/dev/null; wait 2>/dev/null; rm -rf "$folder"' EXIT
 mkdir -p "$folder/tree/scripts" "$folder/tree/build/bin" "$folder/runtime"
 cp "$script" "$folder/tree/scripts/run.sh"
 for step in scripts/setup.sh scripts/build.sh build/bin/qo; do
@@ -65,6 +67,25 @@ if command -v Xvfb >/dev/null; then
             DISPLAY=:$number WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR="$folder/runtime"
     else
         echo "FAILED: Xvfb did not start."
+        failures=$((failures + 1))
+    fi
+    # A server that lets in only the holders of its key (an authority file
+    # of one entry for any display: family 0xFFFF, no address, no number, a
+    # MIT-MAGIC-COOKIE-1 of 16 bytes), asked without the key and with it.
+    printf '\xff\xff\x00\x00\x00\x00\x00\x12MIT-MAGIC-COOKIE-1\x00\x10%s' 0123456789abcdef >"$folder/key"
+    : >"$folder/nokey"
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -auth "$folder/key" 3>"$folder/guarded" >/dev/null 2>&1 &
+    guarded=$!
+    for _ in $(seq 50); do [ -s "$folder/guarded" ] && break; sleep 0.1; done
+    if [ -s "$folder/guarded" ]; then
+        number=$(cat "$folder/guarded")
+        check "an X display that refuses the connection" 1 "DISPLAY=:$number refuses the connection" "scripts/setup.sh " -- \
+            DISPLAY=:$number XAUTHORITY="$folder/nokey"
+        check "the xcb platform on an X display that refuses the connection" 1 \
+            "refuses the connection" "scripts/setup.sh " -- QT_QPA_PLATFORM=xcb DISPLAY=:$number XAUTHORITY="$folder/nokey"
+        check "an X display that lets the holder of its key in" 0 "" "$all" -- DISPLAY=:$number XAUTHORITY="$folder/key"
+    else
+        echo "FAILED: Xvfb with an authority file did not start."
         failures=$((failures + 1))
     fi
 else

@@ -5,6 +5,11 @@
 //   qo_sweep ENTRY EDITION LANGUAGE sections  each section the catalogue
 //                                             window offers, added to the
 //                                             unit (SectionPoints)
+//   qo_sweep ENTRY EDITION LANGUAGE sections PART/PARTS
+//                                             the offered sections whose
+//                                             number (from 0) leaves PART
+//                                             when divided by PARTS: the
+//                                             parts of one walk run at once
 // and prints the points tried, the successes, the unit's messages by kind
 // and the failures by kind, the first of them with their points. It works in the
 // folder it runs in, which holds a copy of the program folder's catalogue
@@ -105,11 +110,19 @@ std::vector<RangePoint> SectionPoints(const RangeWalk& walk)
     return points;
 }
 
-// Each offered section added to the unit as the user adds it.
-void WithEachOfferedSection(const RangeWalk& family, Tally& tally)
+// A part of the offered sections: those whose number leaves `part` when
+// divided by `parts`.
+struct SectionPart {
+    int part = 0, parts = 1;
+};
+
+// Each offered section of the part added to the unit as the user adds it.
+void WithEachOfferedSection(const RangeWalk& family, const SectionPart& part, Tally& tally)
 {
+    int number = 0;
     for (const qo::CatalogueTreeId tree : {qo::CatalogueTreeId::Lower, qo::CatalogueTreeId::Both, qo::CatalogueTreeId::Upper})
         for (const qo::test::CatalogueEntry& section : qo::test::OfferedSections(family.Unit(), tree)) {
+            if (number++ % part.parts != part.part) continue;
             RangeWalk walk = family;
             if (!qo::test::AddAsTheUserDoes(walk.Composed(), section.tree, section.key)) continue;
             for (const RangePoint& p : SectionPoints(walk)) tally.Add(section.text, p, walk.Run(p));
@@ -120,10 +133,11 @@ void WithEachOfferedSection(const RangeWalk& family, Tally& tally)
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: qo_sweep ENTRY EDITION LANGUAGE [sections]\n");
+    const auto usage = [] {
+        std::fprintf(stderr, "usage: qo_sweep ENTRY EDITION LANGUAGE [sections [PART/PARTS]]\n");
         return 2;
-    }
+    };
+    if (argc < 4) return usage();
     if (!std::filesystem::exists("Qo.db") || !std::filesystem::exists("Qo.ini")) {
         std::fprintf(stderr, "qo_sweep runs in a folder holding a copy of the program folder's catalogue (*.db) and "
                              "Qo.ini; scripts/sweep.sh makes one\n");
@@ -131,14 +145,22 @@ int main(int argc, char** argv)
     }
     const int entry = std::atoi(argv[1]), edition = std::atoi(argv[2]), lang = std::atoi(argv[3]);
     const bool sections = argc > 4 && std::string(argv[4]) == "sections";
+    SectionPart part;
+    if (sections && argc > 5) {
+        char end = 0;
+        if (std::sscanf(argv[5], "%d/%d%c", &part.part, &part.parts, &end) != 2 || part.parts < 1 || part.part < 0 ||
+            part.part >= part.parts)
+            return usage();
+    }
     const RangeWalk walk(entry, edition, lang);
     if (!walk.Loaded()) {
         std::printf("%s: the family does not load\n", qo::test::FamilyName(entry));
         return 1;
     }
     Tally tally;
-    if (sections) WithEachOfferedSection(walk, tally);
+    if (sections) WithEachOfferedSection(walk, part, tally);
     else WholeRange(walk, tally);
-    return tally.Print(std::string(qo::test::FamilyName(entry)) + (sections ? " with each offered section" : "") +
+    const std::string of = part.parts > 1 ? " (part " + std::to_string(part.part + 1) + " of " + std::to_string(part.parts) + ")" : "";
+    return tally.Print(std::string(qo::test::FamilyName(entry)) + (sections ? " with each offered section" + of : "") +
                        ", edition " + std::to_string(edition) + (lang == 1 ? ", English" : ", Russian"));
 }

@@ -147,7 +147,7 @@ class Deletions {
 public:
     Deletions() : copy_(QO_CATALOGUE_DIR)
     {
-        for (const test::FamilyUnit& unit : FamilyUnits()) test::RunFamilyUnit(unit, copy_.path());
+        copy_.CheckEveryFile();
         for (const test::FamilyUnit& unit : FamilyUnits()) {
             test::FieldsRead read;
             undamaged_.push_back(test::RunFamilyUnit(unit, copy_.path(), &read));

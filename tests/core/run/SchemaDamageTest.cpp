@@ -15,6 +15,7 @@
 //   list says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstddef>
@@ -187,13 +188,13 @@ std::vector<TableDamage> DamagesOf(const FileTable& t, std::optional<std::int64_
 // family's unit on it and the fields each reads.
 class Sweep {
 public:
-    // Each family's unit runs twice: the second run is the undamaged one
-    // and tells the tables the family reads, once whatever the program
-    // keeps of the undamaged files (a check made once per state of a file)
-    // no longer reads them.
+    // Each family's unit runs once the program keeps its verdict on every
+    // undamaged file (a check made once per state of a file): the run is
+    // the undamaged one and tells the tables the family reads, not those
+    // the check reads.
     Sweep() : copy_(QO_CATALOGUE_DIR)
     {
-        for (const FamilyUnit& unit : FamilyUnits()) test::RunFamilyUnit(unit, copy_.path());
+        copy_.CheckEveryFile();
         for (const FamilyUnit& unit : FamilyUnits()) {
             test::FieldsRead read;
             undamaged_.push_back(test::RunFamilyUnit(unit, copy_.path(), &read));
@@ -248,10 +249,11 @@ public:
         return rows.empty() ? "" : rows.front().front();
     }
 
-    // Damages the table as told, runs the family's unit and puts the file
-    // back; `damagedText`, when given, receives the damaged field's text.
-    RunSeen RunDamaged(std::size_t family, const FileTable& t, const TableDamage& d, std::string& error,
-                       std::string* damagedText = nullptr)
+    // Damages the table as told, runs the unit of each of the families on
+    // that one damaged copy and puts the file back; `damagedText`, when
+    // given, receives the damaged field's text.
+    std::vector<RunSeen> RunDamaged(const std::vector<std::size_t>& families, const FileTable& t, const TableDamage& d,
+                                    std::string& error, std::string* damagedText = nullptr)
     {
         if (d.sql.empty()) {
             const std::size_t page = copy_.PageSize(t.file);
@@ -261,7 +263,8 @@ public:
             error = copy_.Damage(t.file, d.sql);
         }
         if (damagedText) *damagedText = FieldText(t, d.column, *d.row);
-        RunSeen seen = test::RunFamilyUnit(FamilyUnits()[family], copy_.path());
+        std::vector<RunSeen> seen;
+        for (std::size_t family : families) seen.push_back(test::RunFamilyUnit(FamilyUnits()[family], copy_.path()));
         copy_.Restore(t.file);
         return seen;
     }
@@ -345,21 +348,39 @@ TEST_P(CatalogueTableDamage, IsRefusedByNameOrChangesNothing)
             if (sweep.ReadsColumn(f, t, column)) return false;
         return family == families.front();
     };
+    // Each damage is made once, and every family that takes it runs on
+    // that damaged copy: the families that read one row damage it alike.
+    struct SharedDamage {
+        TableDamage damage;
+        std::vector<std::size_t> families;
+    };
+    std::vector<SharedDamage> damages;
     for (std::size_t family : families) {
         const std::optional<std::int64_t> row = sweep.RowRead(family, t);
-        for (const TableDamage& d : DamagesOf(t, row)) {
+        for (TableDamage& d : DamagesOf(t, row)) {
             if (!runsOn(family, d.column)) continue;
-            const test::Watchdog watchdog(t.file + " " + Quoted(t.name) + " " + d.what, std::chrono::seconds(30));
-            std::string error;
-            std::optional<ReviewedChange> change;
-            if (const ColumnsThatMayChange* reviewed = d.value ? ReviewedColumn(t, d.column) : nullptr)
-                change.emplace(ReviewedChange{reviewed->shownAsItStands, sweep.FieldText(t, d.column, *d.row), {},
-                                              NamesDropRows(t, d.column)});
-            const RunSeen seen = sweep.RunDamaged(family, t, d, error, change ? &change->after : nullptr);
-            ASSERT_EQ(error, "") << d.sql;
+            const auto same = std::find_if(damages.begin(), damages.end(), [&d](const SharedDamage& s) {
+                return s.damage.sql == d.sql && s.damage.what == d.what;
+            });
+            if (same != damages.end()) same->families.push_back(family);
+            else damages.push_back({std::move(d), {family}});
+        }
+    }
+    for (const auto& [d, runs] : damages) {
+        const test::Watchdog watchdog(t.file + " " + Quoted(t.name) + " " + d.what,
+                                      std::chrono::seconds(30 * static_cast<long>(runs.size())));
+        std::string error;
+        std::optional<ReviewedChange> change;
+        if (const ColumnsThatMayChange* reviewed = d.value ? ReviewedColumn(t, d.column) : nullptr)
+            change.emplace(ReviewedChange{reviewed->shownAsItStands, sweep.FieldText(t, d.column, *d.row), {},
+                                          NamesDropRows(t, d.column)});
+        const std::vector<RunSeen> seen = sweep.RunDamaged(runs, t, d, error, change ? &change->after : nullptr);
+        ASSERT_EQ(error, "") << d.sql;
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            const std::size_t family = runs[k];
             const std::optional<Finding> finding =
-                seen.success ? test::JudgeSuccess(seen, sweep.Undamaged(family), change)
-                             : test::JudgeRefusal(seen, sweep.Undamaged(family), t.file, t.name, change);
+                seen[k].success ? test::JudgeSuccess(seen[k], sweep.Undamaged(family), change)
+                                : test::JudgeRefusal(seen[k], sweep.Undamaged(family), t.file, t.name, change);
             if (finding)
                 ADD_FAILURE() << "[" << finding->kind << "] " << t.file << " " << Quoted(t.name) << " " << d.what << " — "
                               << FamilyUnits()[family].name << ": " << finding->detail;

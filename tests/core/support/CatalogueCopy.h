@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/support/TempFolder.h"
+#include "platform/CatalogueVerdict.h"
 
 namespace qo::test {
 
@@ -152,6 +153,14 @@ public:
         const std::string& b = original_.at(file);
         const std::size_t size = (static_cast<unsigned char>(b[16]) << 8) | static_cast<unsigned char>(b[17]);
         return size == 1 ? 65536 : size;
+    }
+
+    // Asks the program's verdict on every file of the copy, as the first
+    // runs on it do: a verdict is kept while the files its check read stay
+    // as they are, so that a run after this reads only what its family reads.
+    void CheckEveryFile() const
+    {
+        for (const auto& [file, bytes] : original_) CheckedCatalogue(path(), file.substr(0, file.find('.')));
     }
 
     void Restore(const std::string& file)
