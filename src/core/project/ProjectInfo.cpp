@@ -20,4 +20,10 @@ void frmInfo_Command1_Click(Model& m)
 
 void NameProjectInCaption(Model& m) { SetCaption(m, m.view.info.Text1[0]); }
 
+void StartUnnamedProject(Model& m)
+{
+    m.view.info.Text1 = {};
+    NameProjectInCaption(m);
+}
+
 } // namespace qo

@@ -14,10 +14,14 @@ bool mnuNew_Click(Model& m, Prompt& prompt, NewProjectWindows& windows)
     if (!MayReplaceUnit(m, prompt, UnitReplacement::NewUnit)) return false;
     ModelSnapshot before(m);
     windows.ShowProjectInfo(); // the project's texts first, then the new unit
+    // The wizard's family switch starts an unnamed project: the texts just
+    // typed are the new unit's.
+    const auto project = m.view.info.Text1;
     if (!windows.BuildNewUnit()) {
         before.Restore(m);
         return false;
     }
+    m.view.info.Text1 = project;
     // The unit the user has just built waits to be saved.
     MarkUnitChanged(m);
     NameProjectInCaption(m);

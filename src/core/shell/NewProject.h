@@ -22,7 +22,9 @@ public:
 // without OK puts back the model as it was before New: the unit, the family
 // the wizard's series switched to and the project texts typed on the way
 // (what a model copy does not put back: model/ModelSnapshot.h). A unit built
-// has no unsaved changes; the caption names the project, and the section
+// has no unsaved changes; the project texts typed in the information window
+// are its own (the wizard's family switch starts an unnamed project), the
+// caption names the project, and the section
 // tables are filled and the unit drawn (Drawing); a sectional unit's
 // elements, free areas, designation and velocities are worked out for its
 // new sections (DataCh). True when a new unit was built.
