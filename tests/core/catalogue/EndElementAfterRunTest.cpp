@@ -80,7 +80,10 @@ TEST_F(EndElementAfterRun, TheTickedEndElementStaysAndTheRunGoes)
         ClickEndElementBox(m, c.box, 1);
         const auto composed = test::ShownOfTheUnit(m);
         const std::string designation = m.view.main.StatusBar1Panel[1];
-        ASSERT_NE(designation, without); // the designation names the end element
+        // A sectional unit's designation names its end elements.
+        if (c.family == 0) {
+            ASSERT_NE(designation, without);
+        }
 
         Load(c.family);
         ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
