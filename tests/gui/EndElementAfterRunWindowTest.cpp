@@ -19,13 +19,13 @@
 namespace qo {
 namespace {
 
-enum class Leave { Escape, No };
+enum class CatalogueLeft { Escape, No };
 
 struct EndElementCase {
     const char* name;
     int family;
     const char* box; // the box the third Tab reaches
-    Leave leave;
+    CatalogueLeft leave;
 };
 
 // F7, Tab three times, Space on the box reached, then Escape or Tab twice
@@ -37,7 +37,7 @@ void TickByKeyboard(test::WalkedWindow& w, const EndElementCase& c)
                                  for (int k = 0; k < 3; ++k) test::UserKey(w.window, Qt::Key_Tab);
                                  reached = window->focusWidget() != nullptr ? window->focusWidget()->objectName() : QString();
                                  test::UserKey(w.window, Qt::Key_Space);
-                                 if (c.leave == Leave::Escape) {
+                                 if (c.leave == CatalogueLeft::Escape) {
                                      test::UserKey(w.window, Qt::Key_Escape);
                                      return;
                                  }
@@ -52,14 +52,14 @@ void TickByKeyboard(test::WalkedWindow& w, const EndElementCase& c)
     ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-QString Text(const test::WalkedWindow& w, const char* name) { return w.window.findChild<QLabel*>(name)->text(); }
+QString LabelText(const test::WalkedWindow& w, const char* name) { return w.window.findChild<QLabel*>(name)->text(); }
 
 TEST(EndElementAfterRunWindow, TheTickedEndElementStaysAndTheRunGoes)
 {
     const EndElementCase kCases[] = {
-        {"sectional, Escape", 0, "Check2_1", Leave::Escape},
-        {"sectional, No", 0, "Check2_1", Leave::No},
-        {"compact, Escape", 8, "Check2_0", Leave::Escape},
+        {"sectional, Escape", 0, "Check2_1", CatalogueLeft::Escape},
+        {"sectional, No", 0, "Check2_1", CatalogueLeft::No},
+        {"compact, Escape", 8, "Check2_0", CatalogueLeft::Escape},
     };
     for (const EndElementCase& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -73,12 +73,12 @@ TEST(EndElementAfterRunWindow, TheTickedEndElementStaysAndTheRunGoes)
         if (c.family != 0) w.window.mnuU_Click(c.family);
         w.Key(Qt::Key_F5);
         ASSERT_TRUE(ResultsValid(w.m));
-        const QString ran = Text(w, "StatusBar1_Panel1");
+        const QString ran = LabelText(w, "StatusBar1_Panel1");
         TickByKeyboard(w, c);
 
-        EXPECT_EQ(Text(w, "Label4"), QString::fromUtf8("Расчёт не был проведён!"));
+        EXPECT_EQ(LabelText(w, "Label4"), QString::fromUtf8("Расчёт не был проведён!"));
         EXPECT_TRUE(w.window.findChild<QAction*>("mnuRun")->isEnabled());
-        EXPECT_NE(Text(w, "StatusBar1_Panel1"), ran);
+        EXPECT_NE(LabelText(w, "StatusBar1_Panel1"), ran);
         EXPECT_EQ(test::Differences(test::Shown(w.window, w.m), composed), "");
     }
 }
