@@ -22,7 +22,11 @@ void NameProjectInCaption(Model& m) { SetCaption(m, m.view.info.Text1[0]); }
 
 void StartUnnamedProject(Model& m)
 {
-    m.view.info.Text1 = {};
+    const InfoWindowState unnamed;
+    InfoWindowState& info = m.view.info;
+    info.Text1 = unnamed.Text1;
+    info.Text3 = unnamed.Text3;
+    info.Text6 = unnamed.Text6;
     NameProjectInCaption(m);
 }
 

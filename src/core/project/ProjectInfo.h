@@ -20,10 +20,11 @@ void frmInfo_Command1_Click(Model& m);
 void NameProjectInCaption(Model& m);
 
 // A new unit that no project names yet (the family switch's): the caption
-// says "Новый проект", and the project texts the data sheets print (name,
-// customer, object, address) are blank, so that nothing of the project shown
-// before stands on the new unit's sheets. The executor texts, the user's
-// own, stay.
+// says "Новый проект", the project texts the data sheets print (name,
+// customer, object, address) are blank, and the note and the unit
+// designation are the window's own as at the start, so that nothing of the
+// project shown before stands on the new unit's sheets or goes into its
+// file. The executor texts, the user's own, stay.
 void StartUnnamedProject(Model& m);
 
 } // namespace qo
