@@ -20,4 +20,14 @@ void frmInfo_Command1_Click(Model& m)
 
 void NameProjectInCaption(Model& m) { SetCaption(m, m.view.info.Text1[0]); }
 
+void StartUnnamedProject(Model& m)
+{
+    const InfoWindowState unnamed;
+    InfoWindowState& info = m.view.info;
+    info.Text1 = unnamed.Text1;
+    info.Text3 = unnamed.Text3;
+    info.Text6 = unnamed.Text6;
+    NameProjectInCaption(m);
+}
+
 } // namespace qo

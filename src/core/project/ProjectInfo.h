@@ -19,4 +19,12 @@ void frmInfo_Command1_Click(Model& m);
 // leaves a blank name, keeps the name typed for it.
 void NameProjectInCaption(Model& m);
 
+// A new unit that no project names yet (the family switch's): the caption
+// says "Новый проект", the project texts the data sheets print (name,
+// customer, object, address) are blank, and the note and the unit
+// designation are the window's own as at the start, so that nothing of the
+// project shown before stands on the new unit's sheets or goes into its
+// file. The executor texts, the user's own, stay.
+void StartUnnamedProject(Model& m);
+
 } // namespace qo

@@ -10,6 +10,8 @@
 #include "program/Editions.h"
 #include "project/ProjectCapture.h"
 #include "project/ProjectFile.h"
+#include "texts/LangText.h"
+#include "unit/ChannelLine.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -18,6 +20,19 @@ namespace {
 const char* const kReplaceFile = "Заменить существующий файл (Replace file):   ";
 const char* const kSaved = " Сохранённый: ";
 const char* const kNotSaved = "Файл не сохранён. Попробуйте записать под другим именем. (File was not saved)";
+constexpr LangText kLineNotSaved{"Проект не сохранён: линию без её одного вентилятора нельзя открыть.",
+                                 "The project is not saved: a line without its one fan cannot be opened."};
+
+// Why the unit makes no file that opens again: a duct line is opened only
+// with its one fan, which a line the family menu left without a loader
+// (no duct shape chosen in the settings) does not hold.
+std::string UnopenableUnit(const Model& m)
+{
+    if (BlockOfFamily(m.unit.UnitType) != FamilyBlock::DuctLine) return {};
+    const int lang = m.unit.LangEng;
+    const std::string fault = LineFanFault(m.sections.SecType, m.sections.NSec, lang);
+    return fault.empty() ? fault : fault + "\n" + kLineNotSaved.In(lang);
+}
 
 std::string Lower(std::string s)
 {
@@ -62,6 +77,11 @@ std::string WithExtension(const std::string& path, const std::string& extension)
 
 void mnuSave_Click(Model& m, Prompt& prompt, ProjectWindows& windows)
 {
+    // Refused before a file is asked for: the unit stays as it is, unsaved.
+    if (const std::string unopenable = UnopenableUnit(m); !unopenable.empty()) {
+        prompt.Show(unopenable, PromptIcon::Exclamation);
+        return;
+    }
     const Edition& edition = CurrentEdition(m);
     windows.SetFileName(OfferedSaveName(windows.FileName(), edition));
     const std::optional<std::string> chosen = windows.ChooseSaveFile(edition.SaveFilter);

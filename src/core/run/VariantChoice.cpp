@@ -10,6 +10,7 @@
 #include "numbers/Numbers.h"
 #include "properties/CompactElements.h"
 #include "unit/CompactTables.h"
+#include "unit/Designation.h"
 #include "unit/ElementPressureDrops.h"
 #include "unit/Layout.h"
 #include "unit/Selection.h"
@@ -94,7 +95,13 @@ RunOutcome Pick(Model& m, Prompt& prompt, int index, bool anotherVariant)
 {
     const bool waiting = m.unit.SupplyPick == kWaitingForPick;
     MSFlexGrid3_Click(m, prompt, index);
-    if (anotherVariant || waiting) MarkUnitChanged(m);
+    if (anotherVariant || waiting) {
+        MarkUnitChanged(m);
+        // The variant picked is the unit shown: the status names it, in
+        // place of an opened unit's name too, so that the sheets and Save
+        // name the unit the user picked.
+        NameUst(m);
+    }
     if (waiting && index == 0 && m.unit.SupplyPick != kWaitingForPick) return SupplyPicked(m, prompt);
     return waiting ? RunOutcome::AwaitingSupplyPick : RunOutcome::Ended;
 }

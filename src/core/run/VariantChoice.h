@@ -24,8 +24,9 @@ void MSFlexGrid3_Click(Model& m, Prompt& prompt, int index);
 // A click or key in the variant table of stream `index`: the choice above,
 // and when it is the supply choice a two-stream run waits for, the run's
 // second phase (SupplyPicked). The pick is the user's choice of a variant,
-// which Save keeps in the unit name: the unit is marked changed. Returns the run's outcome, or Ended when no
-// run was waiting.
+// which Save keeps in the unit name: the unit is marked changed and the
+// status names it (NameUst), also after an open. Returns the run's outcome,
+// or Ended when no run was waiting.
 RunOutcome PickVariant(Model& m, Prompt& prompt, int index);
 
 // The same for a click or key on row `row` (1 = the first variant) of that

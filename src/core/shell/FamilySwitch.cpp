@@ -14,7 +14,7 @@
 #include "platform/CatalogueInUse.h"
 #include "platform/CatalogueVerdict.h"
 #include "program/Editions.h"
-#include "project/WindowCaption.h"
+#include "project/ProjectInfo.h"
 #include "shell/FamilyOptions.h"
 #include "shell/LoaderTexts.h"
 #include "unit/AirFlowEntry.h"
@@ -340,7 +340,7 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
     // The section table of a series family names its own columns from the
     // start, not the previous family's (a run names them again).
     if (!Traits(m).sectionList && Family(m) != UnitFamily::AxialFan) SetCompositionHeader(m);
-    SetCaption(m, "");
+    StartUnnamedProject(m);
     // The family's default unit is a new unit: nothing of it is unsaved.
     ClearUnitChanged(m);
     return LoadResult::Ok;

@@ -246,13 +246,14 @@ RestoreResult RestoreProject(Model& m, Prompt& prompt, const ProjectData& d)
     m.run.FileLoad = 1;
     InfoWindowState& info = m.view.info;
     info.Label2 = d.Date;
-    info.Text1 = d.Project;
-    info.Text8 = d.Executor;
     // A family the edition does not offer (a family byte damaged) is no
     // unit the edition opens, as a byte that is no family is none.
     if (!OffersFamily(CurrentEdition(m), d.UnitType))
         return {false, RefusedCodeText(CodeField::UnitType, 0, d.UnitType, m.unit.LangEng)};
     if (LoadStoredFamily(m, prompt, d.UnitType) != LoadResult::Ok) return {};
+    // The family's new unit is an unnamed project; this one is the file's.
+    info.Text1 = d.Project;
+    info.Text8 = d.Executor;
     if (std::string unfit = UnfitStoredCode(m, d); !unfit.empty()) return {false, std::move(unfit)};
     // The opened flows are the working flows too, so that the pages show the
     // opened unit before it is calculated again.

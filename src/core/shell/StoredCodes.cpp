@@ -5,14 +5,10 @@
 #include "model/UnitFamily.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
-#include "texts/LangText.h"
 #include "unit/ChannelLine.h"
 
 namespace qo {
 namespace {
-
-const LangText kNoFan{"В линии нет вентилятора", "The line holds no fan"};
-const LangText kSecondFan{"В линии больше одного вентилятора", "The line holds more than one fan"};
 
 // A section code of the catalogue's section table.
 bool InSectionCatalogue(const Model& m, int code)
@@ -41,13 +37,11 @@ std::string UnfitSectionalCode(const Model& m, const SectionalBlock& b)
 std::string UnfitLineCode(const Model& m, const DuctLineBlock& b)
 {
     const int lang = m.unit.LangEng;
-    int fans = 0;
     for (std::size_t i = 1; i <= b.NSec; ++i) {
         const int code = b.SecType[i];
         if (!duct::kLineCodes.Contains(code)) return RefusedCodeText(CodeField::ElementCode, static_cast<int>(i), code, lang);
-        if (duct::IsFan(code) && ++fans > 1) return kSecondFan.In(lang);
     }
-    if (fans == 0) return kNoFan.In(lang);
+    if (std::string fault = LineFanFault(b.SecType, b.NSec, lang); !fault.empty()) return fault;
     if (!HasEntry(m.view.main.Combo5, b.Combo5)) return RefusedCodeText(CodeField::Mounting, 0, b.Combo5, lang);
     return {};
 }

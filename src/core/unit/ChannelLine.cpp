@@ -10,6 +10,8 @@ namespace qo {
 namespace {
 
 constexpr LangText kNoFanDelete = {"Вентилятор удалять нельзя!", "You can not delete fan!"};
+constexpr LangText kNoLineFan{"В линии нет вентилятора", "The line holds no fan"};
+constexpr LangText kSecondLineFan{"В линии больше одного вентилятора", "The line holds more than one fan"};
 constexpr const char* kCheckMix = "Проверьте расположение секции смешения! (Check MIX section!)";
 
 // What element 1 of a new unit holds and whether it counts as applied.
@@ -128,6 +130,16 @@ void DuctVariant(Model& m)
             m.unit.ChanMode = 0;
         if (code == duct::kReturnValve) m.unit.ChanMode = 1;
     }
+}
+
+std::string LineFanFault(const std::array<std::uint8_t, 22>& codes, std::size_t count, int lang)
+{
+    int fans = 0;
+    for (std::size_t i = 1; i <= count && i < codes.size(); ++i)
+        if (duct::IsFan(codes[i])) ++fans;
+    if (fans == 0) return kNoLineFan.In(lang);
+    if (fans > 1) return kSecondLineFan.In(lang);
+    return {};
 }
 
 } // namespace qo

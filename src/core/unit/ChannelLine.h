@@ -2,7 +2,9 @@
 // The element list of a duct line (families 1, 3, 6, 7): deleting an
 // element, the mixing check before a run of a monoblock line, and the
 // decision between rectangular and round ducts.
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/Model.h"
 #include "model/SectionCodes.h"
@@ -21,6 +23,11 @@ constexpr bool IsFan(int code) { return code == kFan || code == kMonoblock || co
 // inserts in the element catalogue).
 inline constexpr CodeSet kLineCodes{"1-7 10-13"};
 }
+
+// Why the line of positions 1..count of `codes` is no line of one fan, in
+// the language `lang`: "В линии нет вентилятора" or "В линии больше одного
+// вентилятора"; empty when it holds exactly one fan.
+std::string LineFanFault(const std::array<std::uint8_t, 22>& codes, std::size_t count, int lang);
 
 // The element data of a duct line's position p (element number p), with the
 // three options at entries 0..2 of ElmOpt.

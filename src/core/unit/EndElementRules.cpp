@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "unit/DataCh.h"
 #include "unit/Drawing.h"
-#include "unit/UnsavedChanges.h"
 
 namespace qo {
 namespace {
@@ -227,9 +227,11 @@ void ClickEndElementBox(Model& m, int index, std::uint8_t value)
     std::uint8_t& option = m.sections.EndOpt[index][m.sections.TabTier];
     if (option == value) return;
     option = value;
-    // The end elements are part of the unit a project keeps.
-    MarkUnitChanged(m);
+    // The end elements are part of the unit a project keeps, and of its
+    // mass, length and designation: the unit with them is another unit, its
+    // run not yet made. The invalidation names it once the tables know them.
     Drawing(m);
+    DataCh(m, Invalidation::UserChange);
 }
 
 } // namespace qo

@@ -37,9 +37,10 @@ bool DropImpossibleEndOptions(Model& m);
 // when one went, the section tables and the drawing are made again.
 void PrReset(Model& m);
 
-// An end-element box clicked: stores its value for the tier shown, marks
-// the unit changed and redraws it; the value it already holds changes
-// nothing.
+// An end-element box clicked: stores its value for the tier shown, redraws
+// the unit and invalidates it as the user's change (DataCh), which ends its
+// run and names it with its end elements; the value it already holds
+// changes nothing.
 void ClickEndElementBox(Model& m, int index, std::uint8_t value);
 
 } // namespace qo

@@ -1,8 +1,9 @@
 #pragma once
 // Whether the unit has work that is not saved, and the question before a
 // command replaces the unit and at the exit. Every edit of the unit marks
-// it, and so does a unit the new-unit wizard builds; the family menu's
-// default unit, an opened project and a save clear it. Marking also offers
+// it, and so does a unit New builds as the user's work (shell/NewProject.h);
+// the family menu's default unit, an opened project and a save clear it.
+// Marking also offers
 // Save (SetSaveOffered, model/SaveOffer.h), which other steps offer besides:
 // a calculated default unit can be saved, yet leaving it asks nothing.
 #include "model/Model.h"

@@ -24,15 +24,15 @@ namespace qo {
 namespace {
 
 // The windows of New as a user leaves them: the information window gets a
-// project name typed, the wizard switches to the roof fans and is left with
-// OK or without it.
+// project name typed (or the texts as offered left), the wizard switches to
+// the roof fans and is left with OK or without it.
 class FakeNewWindows : public NewProjectWindows {
 public:
     FakeNewWindows(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
     void ShowProjectInfo() override
     {
         shown.push_back("info");
-        m_.view.info.Text1[0] = "Школа";
+        if (!typed.empty()) m_.view.info.Text1[0] = typed;
     }
     bool BuildNewUnit() override
     {
@@ -42,6 +42,7 @@ public:
     }
 
     bool ok = true;
+    std::string typed = "Школа";
     std::vector<std::string> shown;
 
 private:
@@ -132,6 +133,39 @@ private:
     Model& m_;
     Prompt& prompt_;
 };
+
+// The unit New builds is the user's work when its texts were typed or the
+// wizard composed its sections; another family's default unit with the texts
+// as offered is the unit the family menu gives, and replacing it asks
+// nothing, as nothing would be lost.
+TEST_F(NewProject, ANewUnitHasUnsavedChangesOnlyWhenItIsTheUsersWork)
+{
+    const struct {
+        const char* name;
+        bool sectional;
+        const char* typed;
+        bool changed;
+    } cases[] = {
+        {"roof fan, texts as offered", false, "", false},
+        {"roof fan, project name typed", false, "Школа", true},
+        {"sectional unit composed", true, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        FakeNewWindows other(m, prompt);
+        other.typed = c.typed;
+        SectionalWizard sectional(m, prompt);
+        prompt.answers = {PromptAnswer::No}; // the wizard's separate sections
+        ASSERT_TRUE(mnuNew_Click(m, prompt, c.sectional ? static_cast<NewProjectWindows&>(sectional) : other));
+        EXPECT_EQ(UnitChanged(m), c.changed);
+        EXPECT_TRUE(m.view.main.mnuSaveEnabled.Offered());
+        prompt.shown.clear();
+        prompt.answers = {PromptAnswer::No};
+        EXPECT_EQ(MayReplaceUnit(m, prompt, UnitReplacement::FamilyMenu), !c.changed);
+        EXPECT_EQ(prompt.shown.size(), c.changed ? 1u : 0u);
+    }
+}
 
 // Every element page of a new unit, before its first run and after a run
 // and a change of the flow, shows the face velocity of the entered flow
