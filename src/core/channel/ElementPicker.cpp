@@ -62,15 +62,20 @@ void frmElem_Load(Model& m)
 {
     ElementPickerState& p = m.view.elem;
     p = ElementPickerState{};
-    const int family = m.unit.UnitType;
+    const UnitFamily family = Family(m);
     const DuctShape shape = Settings(m.view.settings).ChannelDuctShape();
-    if (family == 1) {
+    if (family == UnitFamily::Monoblock) {
         p.Check5Enabled = false;
         Disable(p, {kDamperKind, kRecuperatorKind, kReturnValveKind});
         Paint(p, true, QbColor::LightRed);
     }
-    if (family == 7 && shape == DuctShape::Round) Disable(p, {kCoolerKind, kRecuperatorKind, kMixingKind});
-    if (family == 3 && shape == DuctShape::Rectangular) Disable(p, {kReturnValveKind});
+    if (family == UnitFamily::RoundLine && shape == DuctShape::Round) Disable(p, {kCoolerKind, kRecuperatorKind, kMixingKind});
+    if (family == UnitFamily::RectangularLine && shape == DuctShape::Rectangular) Disable(p, {kReturnValveKind});
+    // The second rectangular line is confirmed without a question of shape
+    // and has a fan of its own, which no round line has: the return valve,
+    // which only round lines have, is not offered to it, as it is not to the
+    // monoblock.
+    if (family == UnitFamily::SecondRectangularLine) Disable(p, {kReturnValveKind});
 }
 
 void frmElem_TabStrip1_Click(Model& m, const std::string& key)

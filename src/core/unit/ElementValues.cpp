@@ -62,6 +62,7 @@ void StartWithNewElements(Model& m)
 {
     m.elements = ElementData{};
     m.sections.ElmUser = {};
+    m.sections.ElmSetK = {};
     m.sections.SecFlagK = {};
 }
 

@@ -106,6 +106,25 @@ TEST(ElementPicker, LoadingDisablesWhatTheFamilyCannotTake)
     EXPECT_TRUE(b.view.elem.Check5Enabled); // the element page enables it again
 }
 
+// The second rectangular line is confirmed without a question of shape and
+// keeps its own fan: the return valve, which only round lines have, is not
+// offered to it under any duct shape, on either page; the rectangular line
+// under both shapes takes it (and is asked to turn round).
+TEST(ElementPicker, TheSecondRectangularLineIsNotOfferedTheReturnValve)
+{
+    for (int shape : {0, 1, 2})
+        for (const char* tab : {"P", "E"}) {
+            Model second = DuctLine(6, {12}, shape);
+            OpenPicker(second, tab);
+            EXPECT_FALSE(second.view.elem.Check1Enabled[kReturnValveKind]) << shape << tab;
+            EXPECT_FALSE(second.view.elem.Option1Enabled[kReturnValveKind]) << shape << tab;
+            EXPECT_TRUE(second.view.elem.Check1Enabled[kSilencerKind]) << shape << tab;
+        }
+    Model rectangular = DuctLine(3, {5}, 2);
+    OpenPicker(rectangular, "P");
+    EXPECT_TRUE(rectangular.view.elem.Check1Enabled[kReturnValveKind]);
+}
+
 TEST(ElementPicker, ExhaustBoxSelectsTheSilencerAndLeavesWithPageOne)
 {
     Model m = DuctLine(3);

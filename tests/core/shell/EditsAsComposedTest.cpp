@@ -201,6 +201,14 @@ void DuctElements(Model& m)
     test::AddPickedKinds(m, prompt, {kFilterKind, kHeaterKind, kSilencerKind});
 }
 
+// F7, the kinds ticked on the page of whole lines, "Да", and "Да" to a
+// question of the duct shape.
+void PickWithReturnValve(Model& m)
+{
+    ScriptedPrompt prompt;
+    test::AddPickedKinds(m, prompt, {kFilterKind, kHeaterKind, kReturnValveKind});
+}
+
 void StartAnd(Model& m, int entry, const Steps& then)
 {
     StartFamily(m, entry);
@@ -328,6 +336,23 @@ const EditCase kCases[] = {
      [](Model& m) { StartFamily(m, 7); }},
     {"monoblock: filter, heater, silencer, delete-all", [](Model& m) { StartAnd(m, 1, [](Model& u) { DuctElements(u); DeleteAll(u); }); },
      [](Model& m) { StartFamily(m, 1); }},
+    {"rectangular line: a return valve, Да to the round line",
+     [](Model& m) {
+         StartAnd(m, 3, [](Model& u) {
+             PickWithReturnValve(u);
+             ASSERT_EQ(u.unit.UnitType, 7);
+         });
+     },
+     [](Model& m) { StartAnd(m, 7, PickWithReturnValve); }},
+    {"fourth office, rectangular line: a return valve, Да to the round line",
+     [](Model& m) {
+         m = StartedProgram(3);
+         StartAnd(m, 3, PickWithReturnValve);
+     },
+     [](Model& m) {
+         m = StartedProgram(3);
+         StartAnd(m, 7, PickWithReturnValve);
+     }},
     {"round line, then the fourth office", [](Model& m) { StartAnd(m, 7, [](Model& u) { Office(u, 3); }); },
      [](Model& m) {
          m = StartedProgram(3);
