@@ -1,5 +1,6 @@
 #include "channel/DuctComposition.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "channel/ElementPicker.h"
@@ -59,6 +60,11 @@ void AddDuctElem(Model& m, Prompt& prompt, ChannelWindows& windows)
     int first = 1; // the first new position
     if (m.view.elem.Tab == "P") {
         const std::vector<int> line = SupplyLine(m);
+        // A new line: nothing of the elements of the line it replaces (a
+        // recuperator's air temperatures at the place of a damper) passes
+        // to its elements.
+        const int replaced = std::max<int>(m.sections.NSec, static_cast<int>(line.size()));
+        for (int p = 1; p <= replaced; ++p) PutChannelElement(m, p, ChannelElement{});
         for (std::size_t k = 0; k < line.size(); ++k) m.sections.SecType[k + 1] = static_cast<std::uint8_t>(line[k]);
         m.sections.NSec = static_cast<std::uint8_t>(line.size());
     } else {

@@ -147,24 +147,25 @@ void SetDuctInputs(Model& m)
 }
 
 // Steps every entry takes before the family's own.
-void CommonSteps(Model& m, UnitFamily entry)
+void CommonSteps(Model& m, UnitFamily entry, bool loadsAUnit)
 {
-    // The family's unit is new: nothing of the previous unit's sections
-    // (their codes, names, places and tables) nor of its elements is its;
-    // its loader puts what the family starts with, as the first unit after
-    // the start.
-    m.sections = SectionList{};
+    if (loadsAUnit) {
+        // The family's unit is new: nothing of the previous unit's sections
+        // (their codes, names, places and tables) is its, nor the inputs of
+        // a second side it may not have; its loader puts what the family
+        // starts with, as in the first unit after the start.
+        m.sections = SectionList{};
+        const MainWindowState designed;
+        m.view.main.Text4[1].Text = designed.Text4[1].Text;
+        m.view.main.Text13[1].Text = designed.Text13[1].Text;
+        m.circuits.AirFlowIn[1] = 0;
+        m.circuits.FreeP[1] = 0;
+    } else {
+        // The previous family's rows, mass and size are not this family's.
+        m.sections.Tables.ClearRows();
+    }
+    // Nor is anything of the previous unit's elements.
     StartWithNewElements(m);
-    // Nor is the family option list of another family, nor a second side
-    // the new unit may not have: those show as the window starts.
-    m.view.main.Combo5.List.clear();
-    m.view.main.Combo5.ListIndex = -1;
-    m.view.main.OptionListFamily.reset();
-    const MainWindowState designed;
-    m.view.main.Text4[1].Text = designed.Text4[1].Text;
-    m.view.main.Text13[1].Text = designed.Text13[1].Text;
-    m.circuits.AirFlowIn[1] = 0;
-    m.circuits.FreeP[1] = 0;
     for (auto& item : m.view.main.mnuU) item.Checked = false;
     m.view.main.mnuU[static_cast<std::size_t>(entry)].Checked = true;
     SetFamily(m, entry);
@@ -355,7 +356,7 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
     }
     // The new unit ends a compact run that waits for its supply pick.
     EndSupplyPickWait(m);
-    CommonSteps(m, entry);
+    CommonSteps(m, entry, !loaders.empty());
     FamilySteps(m, entry);
     for (UnitFamily family : loaders)
         if (RunLoader(m, prompt, family) == LoadResult::Fatal) return LoadResult::Fatal;

@@ -38,6 +38,9 @@ Model ProgramOfEditionFour()
 std::vector<test::ShownValue> UnitOfTheEntry(const Model& m)
 {
     std::vector<test::ShownValue> shown = test::ShownOfTheUnit(m);
+    // A family without an option list keeps the hidden list behind it.
+    if (!(m.view.main.Frame6.Visible && m.view.main.Combo5.Visible))
+        std::erase_if(shown, [](const test::ShownValue& v) { return v.name.starts_with("Combo5"); });
     shown.push_back({"UnitType", std::to_string(m.unit.UnitType)});
     shown.push_back({"Check6", std::to_string(m.view.vov.Check6)});
     shown.push_back({"AirFlowIn[1]", std::to_string(m.circuits.AirFlowIn[1])});

@@ -365,8 +365,10 @@ private:
         composed.view.settings.Combo1 = static_cast<int>(DuctShape::Round);
         ScriptedPrompt prompt;
         if (mnuU_Click(composed, prompt, static_cast<int>(UnitFamily::RectangularLine)) != LoadResult::Ok) return {};
-        EnterAirFlow(composed, 0, m.view.main.Text4[0].Text);
-        EnterFreePressure(composed, 0, m.view.main.Text13[0].Text);
+        for (int side = 0; side < 2; ++side) {
+            EnterAirFlow(composed, side, m.view.main.Text4[static_cast<std::size_t>(side)].Text);
+            EnterFreePressure(composed, side, m.view.main.Text13[static_cast<std::size_t>(side)].Text);
+        }
         Pick(composed, kinds, yes);
         if (std::string differ = test::Differences(test::ShownOfTheUnit(m), test::ShownOfTheUnit(composed)); !differ.empty())
             return "turned round: the line is not the round line composed directly:" + differ;
