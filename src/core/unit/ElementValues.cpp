@@ -62,7 +62,6 @@ void StartWithNewElements(Model& m)
 {
     m.elements = ElementData{};
     m.sections.ElmUser = {};
-    m.sections.ElmSetK = {};
     m.sections.SecFlagK = {};
 }
 

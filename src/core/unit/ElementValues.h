@@ -40,10 +40,8 @@ void KeepElementsWithTheirSections(Model& m, const ElementsByPosition& before);
 // The unit's sections are all new (a family's first unit, delete-all): its
 // elements start from nothing. No value the elements of the unit before
 // held, the user's or a calculation's (a coil's rows and connections, a
-// recovery's efficiency and outlet air), nor an edited mark, a confirmed
-// mark of a duct element (whose element window then keeps the values
-// instead of taking the settings') or a failure mark of its sections,
-// passes to elements that never ran.
+// recovery's efficiency and outlet air), nor an edited mark or a failure mark
+// of its sections, passes to elements that never ran.
 void StartWithNewElements(Model& m);
 
 } // namespace qo

@@ -344,6 +344,20 @@ const EditCase kCases[] = {
          });
      },
      [](Model& m) { StartAnd(m, 7, PickWithReturnValve); }},
+    {"rectangular line: recuperator, filter, silencer, then a line of damper, filter and heater",
+     [](Model& m) {
+         StartAnd(m, 3, [](Model& u) {
+             ScriptedPrompt prompt;
+             test::AddPickedKinds(u, prompt, {kRecuperatorKind, kFilterKind, kSilencerKind});
+             test::AddPickedKinds(u, prompt, {kDamperKind, kFilterKind, kHeaterKind});
+         });
+     },
+     [](Model& m) {
+         StartAnd(m, 3, [](Model& u) {
+             ScriptedPrompt prompt;
+             test::AddPickedKinds(u, prompt, {kDamperKind, kFilterKind, kHeaterKind});
+         });
+     }},
     {"fourth office, rectangular line: a return valve, Да to the round line",
      [](Model& m) {
          m = StartedProgram(3);
