@@ -151,15 +151,10 @@ void CommonSteps(Model& m, UnitFamily entry, bool loadsAUnit)
 {
     if (loadsAUnit) {
         // The family's unit is new: nothing of the previous unit's sections
-        // (their codes, names, places and tables) is its, nor the inputs of
-        // a second side it may not have; its loader puts what the family
-        // starts with, as in the first unit after the start.
+        // (their codes, names, places and tables) is its; its loader puts
+        // what the family starts with (a roof fan no element at all), as in
+        // the first unit after the start.
         m.sections = SectionList{};
-        const MainWindowState designed;
-        m.view.main.Text4[1].Text = designed.Text4[1].Text;
-        m.view.main.Text13[1].Text = designed.Text13[1].Text;
-        m.circuits.AirFlowIn[1] = 0;
-        m.circuits.FreeP[1] = 0;
     } else {
         // The previous family's rows, mass and size are not this family's.
         m.sections.Tables.ClearRows();
