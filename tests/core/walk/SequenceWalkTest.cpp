@@ -193,15 +193,18 @@ std::string Visibilities(const Model& m)
 // the unit shown, and the switch to the duct line that OK makes when the
 // unit has no unsaved work (with unsaved work the walk answers "Нет").
 struct SettingsOkWindows : ShellWindows {
-    explicit SettingsOkWindows(Model& model) : m(model) {}
+    SettingsOkWindows(Model& model, SettingsVisit& settingsVisit) : m(model), visit(settingsVisit) {}
     void StartProg() override { ApplyEditionToTheUnit(m); }
     void mnuU_Click(std::int16_t index) override
     {
+        visit.UnitReplaced();
         ScriptedPrompt prompt;
-        qo::mnuU_Click(m, prompt, index);
+        replaced = qo::mnuU_Click(m, prompt, index) == LoadResult::Ok;
     }
     void ApplyCaptions() override {}
     Model& m;
+    SettingsVisit& visit;
+    bool replaced = false;
 };
 
 // The properties window's side of a method or wheel chosen on the fan page.
@@ -590,8 +593,11 @@ private:
         const bool methodDropped = m.view.props.Combo2.List.size() >= 4;
         const std::string visible = Visibilities(m);
         const std::uint8_t family = m.unit.UnitType;
-        ChangeSettings(m, {}, {{SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1}});
+        const bool replaced = ChangeSettings(m, {}, {{SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1}});
         if (std::string fault = Chained(m); !fault.empty()) return fault;
+        // OK replaced a unit without unsaved work by the duct line, which
+        // shows no run.
+        if (replaced) return ResultNumbers(m) == "none" ? std::string() : "language: the duct line OK loaded shows " + ResultNumbers(m);
         const std::string after = ResultNumbers(m);
         // The same unit with the same run shows the same boxes. (OK loads
         // the duct line in place of a unit without unsaved work; a run that
@@ -605,7 +611,7 @@ private:
     }
 
     // F2, Ctrl+A until the other firms' offices are listed, an office.
-    void ChooseEdition(Model& m, int office)
+    static void ChooseEdition(Model& m, int office)
     {
         for (int k = 0; k < 3; ++k) NastrAppendOffice(m);
         ChangeSettings(m, {}, {{SettingsList::Office, office}});
@@ -642,18 +648,19 @@ private:
     // F2: the boxes and lists changed, OK, and "Нет" to the switch to the
     // duct line, so that a unit with unsaved work stays; a unit without it
     // is replaced by the duct line, read from the walk's program folder.
-    void ChangeSettings(Model& m, const std::vector<std::pair<std::string_view, std::string>>& boxes,
-                        const std::vector<std::pair<SettingsList, int>>& lists)
+    static bool ChangeSettings(Model& m, const std::vector<std::pair<std::string_view, std::string>>& boxes,
+                               const std::vector<std::pair<SettingsList, int>>& lists)
     {
         SettingsVisit visit;
         visit.Begin(m);
-        SettingsOkWindows windows(m);
+        SettingsOkWindows windows(m, visit);
         for (const auto& [list, index] : lists) NastrSelect(m, list, index, windows);
         for (const auto& [box, text] : boxes) *SettingsText(m.view.settings, box) = text;
         ScriptedPrompt prompt;
         prompt.answers = {PromptAnswer::No};
         NastrCommand1Click(m, prompt, windows);
         visit.Accept(m, prompt);
+        return windows.replaced;
     }
 
     Model start_;
