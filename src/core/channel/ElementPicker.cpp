@@ -185,7 +185,9 @@ bool frmElem_Command1_Click(Model& m, Prompt& prompt)
                 PromptAnswer::Yes)
                 return false;
             m.unit.ChanMode = toRound ? 1 : 0;
-            m.unit.UnitType = toRound ? 7 : 3;
+            // A line turned rectangular is its own rectangular line: the
+            // second rectangular line's, when the round one was its variant.
+            SetFamily(m, toRound ? UnitFamily::RoundLine : m.unit.RectangularFamily);
         }
     }
     frmPropVOV_Check6_Click(m, p.Check5);

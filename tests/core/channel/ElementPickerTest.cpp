@@ -2,6 +2,7 @@
 
 #include "channel/ElementPicker.h"
 #include "core/channel/ChannelFixture.h"
+#include "model/UnitFamily.h"
 
 namespace qo {
 namespace {
@@ -175,6 +176,21 @@ TEST(ElementPicker, ConfirmationRefusesAsksAndSwitchesTheShape)
         EXPECT_EQ(m.unit.UnitType, c.unitType);
         EXPECT_EQ(m.unit.ChanMode, c.chanMode);
         EXPECT_EQ(prompt.texts(), c.texts);
+    }
+}
+
+// A round variant of the second rectangular line turned rectangular again
+// by a cooler is the second rectangular line, not the main one.
+TEST(ElementPicker, ARoundLineTurnsIntoItsOwnRectangularLine)
+{
+    for (const UnitFamily rectangular : {UnitFamily::RectangularLine, UnitFamily::SecondRectangularLine}) {
+        Model m = DuctLine(7);
+        m.unit.RectangularFamily = rectangular;
+        ScriptedPrompt prompt;
+        OpenPicker(m, "P");
+        Tick(m, {kCoolerKind});
+        EXPECT_TRUE(frmElem_Command1_Click(m, prompt));
+        EXPECT_EQ(Family(m), rectangular);
     }
 }
 
