@@ -93,18 +93,7 @@ void Office(Model& m, int office)
 // that the unit stays (the settings file written to a folder of its own).
 void OtherLanguage(Model& m)
 {
-    SettingsVisit visit;
-    visit.Begin(m);
-    test::SettingsOkWindows windows(m);
-    NastrSelect(m, SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1, windows);
-    ScriptedPrompt prompt;
-    prompt.answers = {PromptAnswer::No};
-    const test::TempFolder folder;
-    const std::string program = m.unit.AppPath;
-    m.unit.AppPath = folder.path();
-    ASSERT_TRUE(NastrCommand1Click(m, prompt, windows).accepted);
-    m.unit.AppPath = program;
-    visit.Accept(m, prompt);
+    test::ChooseInSettings(m, SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1, PromptAnswer::No);
 }
 
 void Add(Model& m, CatalogueTreeId tree, std::initializer_list<int> codes)
@@ -157,19 +146,6 @@ void PutFirstAndDeleteAll(Model& m, int code)
     ASSERT_EQ(mnuMoveL_Click(m), EditResult::Done);
     ASSERT_EQ(m.sections.SecType[1], code);
     DeleteAll(m);
-}
-
-// Ctrl+S into a folder of its own, then Ctrl+O of the file saved.
-void SaveAndOpen(Model& m)
-{
-    test::TempFolder folder;
-    test::FakeProjectWindows windows;
-    ScriptedPrompt prompt;
-    windows.saveAs = folder.File("unit");
-    mnuSave_Click(m, prompt, windows);
-    windows.openPath = WithExtension(folder.File("unit"), CurrentEdition(m).FileExtension);
-    mnuOpen_Click(m, prompt, windows);
-    ASSERT_EQ(windows.openedShown, 1) << testing::PrintToString(prompt.texts());
 }
 
 void Run(Model& m) { test::RunAsTheUserDoes(m); }
@@ -382,16 +358,16 @@ const EditCase kCases[] = {
          m = StartedProgram(5);
          StartFamily(m, 3);
      }},
-    {"sectional: Save, Open, A1 added", [](Model& m) { StartAnd(m, 0, [](Model& u) { SaveAndOpen(u); Add(u, CatalogueTreeId::Lower, {1}); }); },
+    {"sectional: Save, Open, A1 added", [](Model& m) { StartAnd(m, 0, [](Model& u) { test::SaveAndOpen(u); Add(u, CatalogueTreeId::Lower, {1}); }); },
      [](Model& m) { StartAnd(m, 0, [](Model& u) { Add(u, CatalogueTreeId::Lower, {1}); }); }},
-    {"sectional: Save, Open, A2 added", [](Model& m) { StartAnd(m, 0, [](Model& u) { SaveAndOpen(u); Add(u, CatalogueTreeId::Lower, {2}); }); },
+    {"sectional: Save, Open, A2 added", [](Model& m) { StartAnd(m, 0, [](Model& u) { test::SaveAndOpen(u); Add(u, CatalogueTreeId::Lower, {2}); }); },
      [](Model& m) { StartAnd(m, 0, [](Model& u) { Add(u, CatalogueTreeId::Lower, {2}); }); }},
     {"sectional: C1 run, Save, Open, the wizard's unit",
      [](Model& m) {
          StartAnd(m, 0, [](Model& u) {
              Add(u, CatalogueTreeId::Lower, {10});
              Run(u);
-             SaveAndOpen(u);
+             test::SaveAndOpen(u);
              Wizard(u);
          });
      },
@@ -414,7 +390,7 @@ const EditCase kCases[] = {
          StartAnd(m, 0, [](Model& u) {
              Add(u, CatalogueTreeId::Lower, {14});
              Run(u);
-             SaveAndOpen(u);
+             test::SaveAndOpen(u);
              SelectSize(u, "12");
          });
      },
@@ -467,7 +443,7 @@ const EditCase kCases[] = {
          StartAnd(m, 0, [](Model& u) {
              Add(u, CatalogueTreeId::Lower, {11});
              Run(u);
-             SaveAndOpen(u);
+             test::SaveAndOpen(u);
              EnterAirFlow(u, 0, "12000");
          });
      },
@@ -483,7 +459,7 @@ const EditCase kCases[] = {
          StartAnd(m, 0, [](Model& u) {
              Add(u, CatalogueTreeId::Lower, {32});
              Run(u);
-             SaveAndOpen(u);
+             test::SaveAndOpen(u);
              EnterAirFlow(u, 0, "12000");
          });
      },

@@ -7,16 +7,11 @@
 #include <string>
 
 #include "core/project/ProjectSteps.h"
-#include "core/support/FakeProjectWindows.h"
-#include "core/support/TempFolder.h"
 #include "model/Model.h"
 #include "program/Editions.h"
-#include "project/ProjectSave.h"
 #include "settings/SettingsFile.h"
 #include "shell/FamilySwitch.h"
-#include "shell/ProjectOpen.h"
 #include "shell/SettingsOperations.h"
-#include "shell/SettingsVisit.h"
 #include "shell/StartProg.h"
 #include "unit/AirFlowEntry.h"
 #include "unit/UnsavedChanges.h"
@@ -43,26 +38,6 @@ Model SecondLineWithUnsavedWork()
     return m;
 }
 
-// F2, the office `office`, OK, and `answer` to replacing the unit; the
-// settings file goes to a folder of its own.
-ScriptedPrompt ChooseOffice(Model& m, int office, PromptAnswer answer, int& switches)
-{
-    SettingsVisit visit;
-    visit.Begin(m);
-    test::SettingsOkWindows windows(m);
-    NastrSelect(m, SettingsList::Office, office, windows);
-    ScriptedPrompt prompt;
-    prompt.answers = {answer};
-    const test::TempFolder folder;
-    const std::string program = m.unit.AppPath;
-    m.unit.AppPath = folder.path();
-    EXPECT_TRUE(NastrCommand1Click(m, prompt, windows).accepted);
-    m.unit.AppPath = program;
-    visit.Accept(m, prompt);
-    switches = windows.switches;
-    return prompt;
-}
-
 TEST(OfficeOfTheUnit, AKeptUnitKeepsTheOfficeOfItsEditionAndOpensAgain)
 {
     for (int office : {0, 1, 3}) {
@@ -71,7 +46,7 @@ TEST(OfficeOfTheUnit, AKeptUnitKeepsTheOfficeOfItsEditionAndOpensAgain)
         const std::string status = m.view.main.StatusBar1Panel[1];
         ASSERT_NE(status.find("DIJ"), std::string::npos) << status;
         int switches = 0;
-        const ScriptedPrompt prompt = ChooseOffice(m, office, PromptAnswer::No, switches);
+        const ScriptedPrompt prompt = test::ChooseInSettings(m, SettingsList::Office, office, PromptAnswer::No, &switches);
         EXPECT_EQ(switches, 0);
         EXPECT_EQ(m.unit.UnitType, 6);
         EXPECT_EQ(m.view.settings.Combo2, kEditionOfTheSecondLine);
@@ -80,15 +55,8 @@ TEST(OfficeOfTheUnit, AKeptUnitKeepsTheOfficeOfItsEditionAndOpensAgain)
         EXPECT_TRUE(m.view.main.mnuU[6].Visible);
         ASSERT_EQ(prompt.texts().size(), 2u) << testing::PrintToString(prompt.texts());
         EXPECT_NE(prompt.texts().back().find("офис не изменён"), std::string::npos) << prompt.texts().back();
-
-        test::TempFolder folder;
-        test::FakeProjectWindows windows;
-        ScriptedPrompt files;
-        windows.saveAs = folder.File("line");
-        mnuSave_Click(m, files, windows);
-        windows.openPath = WithExtension(folder.File("line"), CurrentEdition(m).FileExtension);
-        mnuOpen_Click(m, files, windows);
-        EXPECT_EQ(windows.openedShown, 1) << testing::PrintToString(files.texts());
+        // What is saved opens again in the edition that saved it.
+        test::SaveAndOpen(m);
         EXPECT_EQ(m.unit.UnitType, 6);
     }
 }
@@ -97,7 +65,7 @@ TEST(OfficeOfTheUnit, AgreedTheUnitGivesWayToTheDuctLineOfTheOffice)
 {
     Model m = SecondLineWithUnsavedWork();
     int switches = 0;
-    const ScriptedPrompt prompt = ChooseOffice(m, 1, PromptAnswer::Yes, switches);
+    const ScriptedPrompt prompt = test::ChooseInSettings(m, SettingsList::Office, 1, PromptAnswer::Yes, &switches);
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(m.view.settings.Combo2, 1);
     EXPECT_EQ(prompt.texts().size(), 1u) << testing::PrintToString(prompt.texts());
