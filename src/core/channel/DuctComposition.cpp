@@ -30,9 +30,9 @@ std::vector<int> SupplyLine(const Model& m)
     add(line, kFilterKind);
     add(line, kHeaterKind);
     add(line, kCoolerKind);
-    switch (m.unit.UnitType) {
-    case 6: line.push_back(duct::kFan6); break;
-    case 1:
+    switch (Family(m)) {
+    case UnitFamily::SecondRectangularLine: line.push_back(duct::kFan6); break;
+    case UnitFamily::Monoblock:
         add(line, kMixingKind);
         line.push_back(duct::kMonoblock);
         break;
