@@ -22,6 +22,7 @@
 #include "PropertiesWindow.h"
 #include "SettingsWindow.h"
 #include "channel/DuctComposition.h"
+#include "shell/DuctElementsAdded.h"
 #include "shell/NewProject.h"
 #include "unit/DrawU2.h"
 #include "unit/DuctLineSelection.h"
@@ -72,7 +73,7 @@ void MainWindow::mnuAdd_Click()
         ShowSectionCatalogue(this, m_, prompt_, *this);
         SelectCurrentRow();
     } else if (Traits(m_).ductLine) {
-        AddDuctElem(m_, prompt_, *this);
+        AddDuctElements(m_, prompt_, *this);
     }
 }
 

@@ -127,6 +127,12 @@ TEST_F(DuctWindowsTest, ARoundOnlyChoiceAsksAndMakesTheLineRound)
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Question);
     EXPECT_EQ(Codes(), (std::vector<int>{5, 13}));
     EXPECT_EQ(m.unit.UnitType, 7);
+    // The line is the round line in what the window shows: its series list
+    // names the round series.
+    auto* series = window.findChild<QComboBox*>("Combo5");
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->count(), 1);
+    EXPECT_EQ(series->itemText(0), QString::fromUtf8("Канальный VIR"));
 }
 
 TEST_F(DuctWindowsTest, DoubleClickOpensTheElementPage)

@@ -125,6 +125,9 @@ std::vector<QPoint> WalkedWindow::ElementPoints() const
         return points;
     }
     if (Traits(m).drawing == FamilyDrawing::None) return points;
+    // The mini supply unit is one fixed picture whose element keeps no
+    // extents: a click anywhere on it selects its one element.
+    if (Family(m) == UnitFamily::MiniSupply) return {QPoint(width / 2, height / 2)};
     const double perPixel = m.view.main.Picture2ScaleWidth / std::max(width, 1);
     for (int i = 1; i <= s.NSec; ++i) {
         const float left = i == 1 ? s.SecX1[1] : s.SecX2[i - 1];

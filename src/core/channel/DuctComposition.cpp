@@ -1,5 +1,6 @@
 #include "channel/DuctComposition.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "channel/ElementPicker.h"
@@ -29,9 +30,9 @@ std::vector<int> SupplyLine(const Model& m)
     add(line, kFilterKind);
     add(line, kHeaterKind);
     add(line, kCoolerKind);
-    switch (m.unit.UnitType) {
-    case 6: line.push_back(duct::kFan6); break;
-    case 1:
+    switch (Family(m)) {
+    case UnitFamily::SecondRectangularLine: line.push_back(duct::kFan6); break;
+    case UnitFamily::Monoblock:
         add(line, kMixingKind);
         line.push_back(duct::kMonoblock);
         break;
@@ -59,6 +60,11 @@ void AddDuctElem(Model& m, Prompt& prompt, ChannelWindows& windows)
     int first = 1; // the first new position
     if (m.view.elem.Tab == "P") {
         const std::vector<int> line = SupplyLine(m);
+        // A new line: nothing of the elements of the line it replaces (a
+        // recuperator's air temperatures at the place of a damper) passes
+        // to its elements.
+        const int replaced = std::max<int>(m.sections.NSec, static_cast<int>(line.size()));
+        for (int p = 1; p <= replaced; ++p) PutChannelElement(m, p, ChannelElement{});
         for (std::size_t k = 0; k < line.size(); ++k) m.sections.SecType[k + 1] = static_cast<std::uint8_t>(line[k]);
         m.sections.NSec = static_cast<std::uint8_t>(line.size());
     } else {

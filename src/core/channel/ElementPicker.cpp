@@ -62,15 +62,20 @@ void frmElem_Load(Model& m)
 {
     ElementPickerState& p = m.view.elem;
     p = ElementPickerState{};
-    const int family = m.unit.UnitType;
+    const UnitFamily family = Family(m);
     const DuctShape shape = Settings(m.view.settings).ChannelDuctShape();
-    if (family == 1) {
+    if (family == UnitFamily::Monoblock) {
         p.Check5Enabled = false;
         Disable(p, {kDamperKind, kRecuperatorKind, kReturnValveKind});
         Paint(p, true, QbColor::LightRed);
     }
-    if (family == 7 && shape == DuctShape::Round) Disable(p, {kCoolerKind, kRecuperatorKind, kMixingKind});
-    if (family == 3 && shape == DuctShape::Rectangular) Disable(p, {kReturnValveKind});
+    if (family == UnitFamily::RoundLine && shape == DuctShape::Round) Disable(p, {kCoolerKind, kRecuperatorKind, kMixingKind});
+    if (family == UnitFamily::RectangularLine && shape == DuctShape::Rectangular) Disable(p, {kReturnValveKind});
+    // The second rectangular line is confirmed without a question of shape
+    // and has a fan of its own, which no round line has: the return valve,
+    // which only round lines have, is not offered to it, as it is not to the
+    // monoblock.
+    if (family == UnitFamily::SecondRectangularLine) Disable(p, {kReturnValveKind});
 }
 
 void frmElem_TabStrip1_Click(Model& m, const std::string& key)
@@ -180,7 +185,9 @@ bool frmElem_Command1_Click(Model& m, Prompt& prompt)
                 PromptAnswer::Yes)
                 return false;
             m.unit.ChanMode = toRound ? 1 : 0;
-            m.unit.UnitType = toRound ? 7 : 3;
+            // A line turned rectangular is its own rectangular line: the
+            // second rectangular line's, when the round one was its variant.
+            SetFamily(m, toRound ? UnitFamily::RoundLine : m.unit.RectangularFamily);
         }
     }
     frmPropVOV_Check6_Click(m, p.Check5);

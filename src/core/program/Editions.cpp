@@ -4,6 +4,7 @@
 
 #include "model/Model.h"
 #include "model/Settings.h"
+#include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 
 namespace qo {
@@ -15,7 +16,9 @@ constexpr std::array<int, 8> kSizes{6, 7, 8, 12, 20, 25, 30, 35};
 constexpr std::array<const char*, 9> kNoEnglish{};
 
 // Double blanks and the missing blank before a parenthesis are part of the
-// firms' captions.
+// firms' captions. Every edition names its own round line (QIR's is its CIQ
+// series, as its duct-line entry says), so that no status or caption of a
+// round line names another firm's series.
 const std::array<Edition, 4> kEditions{{
     {0, "TAVO", "DOZ", true, kNavy, "TAVO_ZEFA ", "https://tavo.example/", 0,
      {"Установки DOZ", "Установки BJX", "Установки COQ",
@@ -26,7 +29,7 @@ const std::array<Edition, 4> kEditions{{
     {3, "QIR", "ORVATA-K", true, kNavy, "QIR_Zefa ", "https://qir.example/", 3,
      {"Установки ORVATA-K", "Установки PULMAR", "Установки TOSKAVI",
       "Установки канальные IQ (IQX) (прямоугольные), CIQ (круглые)", "Крышные  вентиляторы ZIQ", nullptr,
-      nullptr, nullptr, "Установки канальные SERUBAN (изол)"},
+      nullptr, "Установки CIQ (круглые)", "Установки канальные SERUBAN (изол)"},
      kNoEnglish, false, ".qzp", "QIRZEFA", "Файлы (QIR_ZEFA) (*.qzp)|*.qzp|", "Файлы (QIR_ZEFA) (*.qzp)|*.qzp|",
      "zakaz@qir.example"},
     {4, "OMB", "BQZ", false, kNavy, "OMB ", "https://omb.example/", 4,
@@ -59,7 +62,7 @@ const Edition& CurrentEdition(const Model& m) { return EditionOf(Settings(m.view
 
 bool OffersFamily(const Edition& e, int unitType)
 {
-    constexpr int kSecondRectangularLine = 6;
+    constexpr int kSecondRectangularLine = static_cast<int>(UnitFamily::SecondRectangularLine);
     if (unitType < 0 || unitType >= static_cast<int>(e.FamilyRu.size())) return false;
     return unitType != kSecondRectangularLine || e.Family6Visible;
 }

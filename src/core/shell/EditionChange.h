@@ -17,7 +17,9 @@ namespace qo {
 // previous edition's tables, are cleared, and its family option list, section
 // table and designation follow the new edition. The edition is no change the user made
 // to the unit: its unsaved-changes state stays. Before a unit is loaded only
-// the lists are kept.
+// the lists are kept. A unit the new edition lacks keeps the edition it
+// belongs to, and nothing changes (shell/SettingsOperations.h: the settings'
+// OK replaces it or puts the office back).
 void ApplyEditionToTheUnit(Model& m);
 
 // The size list entry for unit size `size` in the sizes `offered` (smallest

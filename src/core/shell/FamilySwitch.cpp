@@ -18,6 +18,7 @@
 #include "shell/FamilyOptions.h"
 #include "shell/LoaderTexts.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/ChannelLine.h"
 #include "unit/DataCh.h"
 #include "unit/ElementValues.h"
 #include "unit/SupplyPickWait.h"
@@ -146,9 +147,19 @@ void SetDuctInputs(Model& m)
 }
 
 // Steps every entry takes before the family's own.
-void CommonSteps(Model& m, UnitFamily entry)
+void CommonSteps(Model& m, UnitFamily entry, bool loadsAUnit)
 {
-    // The family's unit is new: nothing of the previous unit's elements is its.
+    if (loadsAUnit) {
+        // The family's unit is new: nothing of the previous unit's sections
+        // (their codes, names, places and tables) is its; its loader puts
+        // what the family starts with (a roof fan no element at all), as in
+        // the first unit after the start.
+        m.sections = SectionList{};
+    } else {
+        // The previous family's rows, mass and size are not this family's.
+        m.sections.Tables.ClearRows();
+    }
+    // Nor is anything of the previous unit's elements.
     StartWithNewElements(m);
     for (auto& item : m.view.main.mnuU) item.Checked = false;
     m.view.main.mnuU[static_cast<std::size_t>(entry)].Checked = true;
@@ -159,9 +170,6 @@ void CommonSteps(Model& m, UnitFamily entry)
     // round variant is stored as the round line, and so opens to the same.
     m.unit.RectangularFamily = entry == UnitFamily::SecondRectangularLine ? UnitFamily::SecondRectangularLine
                                                                           : UnitFamily::RectangularLine;
-    // The previous family's rows, mass and size are not this family's; its
-    // loader fills what the family has.
-    m.sections.Tables.ClearRows();
     // Nor are the results of its last run (its listed variants among them:
     // their catalogue rows belong to the previous series), nor the
     // velocities of its flows.
@@ -301,11 +309,22 @@ DuctShape ShapeOfStoredLine(UnitFamily family, DuctShape settings)
 // A duct line, whose loaders the duct shape chooses.
 bool ListsSeriesByShape(UnitFamily family) { return Traits(family).loader == FamilyLoader::ByDuctShape; }
 
+// Whether the line holds an element only round ducts have (the return
+// valve): it runs round whatever the settings' duct shape.
+bool RunsRoundAlone(const Model& m)
+{
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (m.sections.SecType[static_cast<std::size_t>(i)] == duct::kReturnValve) return true;
+    return false;
+}
+
 // A duct line's family option list shows the series it lists when it runs
-// in shape `runs` under the settings' shape; a list that shows them stays.
+// in shape `runs` under the settings' shape, the round series when its
+// elements run it round alone; a list that shows them stays.
 void ShowListedSeries(Model& m, DuctShape settings, DuctShape runs)
 {
-    const UnitFamily listed = ListedSeries(settings, runs, m.unit.RectangularFamily);
+    const UnitFamily listed =
+        RunsRoundAlone(m) ? UnitFamily::RoundLine : ListedSeries(settings, runs, m.unit.RectangularFamily);
     if (m.view.main.OptionListFamily != listed) ShowFamilyOptions(m, listed);
 }
 
@@ -332,7 +351,7 @@ LoadResult SwitchFamily(Model& m, Prompt& prompt, int index, bool asStored)
     }
     // The new unit ends a compact run that waits for its supply pick.
     EndSupplyPickWait(m);
-    CommonSteps(m, entry);
+    CommonSteps(m, entry, !loaders.empty());
     FamilySteps(m, entry);
     for (UnitFamily family : loaders)
         if (RunLoader(m, prompt, family) == LoadResult::Fatal) return LoadResult::Fatal;

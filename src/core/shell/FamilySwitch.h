@@ -22,7 +22,8 @@ LoadResult mnuU_Click(Model& m, Prompt& prompt, int index);
 
 // A duct line's family option list under the settings' duct shape, as the
 // switch to the line's family fills it: the round series under the round
-// shape, the line's rectangular series under the others. A line kept when
+// shape, the line's rectangular series under the others; the round series
+// whatever the shape for a line with a return valve, which runs round. A line kept when
 // the shape changed runs as that shape has it, so it lists that shape's
 // series, its first entry chosen with its handler; a list already so stays.
 void ShowSeriesOfDuctShape(Model& m);

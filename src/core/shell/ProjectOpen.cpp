@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -229,14 +230,20 @@ bool RestoreDuctLine(Model& m, const ProjectData& d, std::string& cause)
 }
 
 // The heater page's air boxes show element 1's temperatures; false when a
-// box does not take its number.
+// box does not take its number. The file keeps no heater power: the loader
+// worked one out at the flow of the unit shown before, so the page works it
+// out anew from the opened temperatures at the opened flow, and the element
+// holds what the page shows, as it did when it was saved.
 bool RestoreMiniUnit(Model& m, const ProjectData& d, std::string& cause)
 {
     m.elements.ElmT1[1] = d.mini.T1;
     m.elements.ElmT2[1] = d.mini.T2;
     const bool in = frmPropVOV_SetText(m, ElementField::Text2_0, SingleText(d.mini.T1));
-    if (frmPropVOV_SetText(m, ElementField::Text2_1, SingleText(d.mini.T2)) && in) return true;
-    return Refuse(cause, ElementNotTakenText(1, m.unit.LangEng));
+    const bool out = frmPropVOV_SetText(m, ElementField::Text2_1, SingleText(d.mini.T2));
+    if (!(in && out)) return Refuse(cause, ElementNotTakenText(1, m.unit.LangEng));
+    HeaterKan(m);
+    if (const std::optional<float> power = ParseSingle(m.view.vov.c.Text6)) m.elements.ElmEff[1] = *power;
+    return true;
 }
 
 } // namespace

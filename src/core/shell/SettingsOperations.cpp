@@ -1,11 +1,13 @@
 #include "shell/SettingsOperations.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "model/Settings.h"
 #include "numbers/Numbers.h"
+#include "program/Editions.h"
 #include "texts/Captions.h"
 #include "texts/LangText.h"
 #include "shell/LanguageSwitch.h"
@@ -37,6 +39,10 @@ const DefaultText kDefaultTexts[] = {
     {"Text18", 100},
 };
 
+const LangText kOfficeKept = {
+    "В редакции выбранного офиса нет установки, открытой сейчас: пока она открыта, офис не изменён.",
+    "The edition of the office chosen has no unit such as the one open: while it is open, the office is not changed."};
+
 int& ListIndex(SettingsStore& s, SettingsList list)
 {
     switch (list) {
@@ -54,6 +60,16 @@ void RunListHandler(Model& m, SettingsList list, ShellWindows& windows)
     case SettingsList::Office: NastrCombo2Click(m, windows); return;
     case SettingsList::Language: NastrCombo3Click(m, windows); return;
     }
+}
+
+// The unit kept belongs to the edition the main window shows, which a
+// choice of an office whose edition lacks it leaves in force
+// (shell/EditionChange.h): the office list goes back to that edition's
+// office, and the user is told why.
+void KeepTheOfficeOfTheUnit(Model& m, Prompt& prompt, ShellWindows& windows)
+{
+    NastrSelect(m, SettingsList::Office, m.view.main.Image1Logo, windows);
+    prompt.Show(kOfficeKept.In(m.unit.LangEng), PromptIcon::Exclamation);
 }
 
 } // namespace
@@ -113,6 +129,14 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& wind
         prompt.Show(refusal->message, PromptIcon::Exclamation);
         return {false, refusal->control};
     }
+    // A unit the edition of the office chosen lacks is replaced or kept
+    // before anything is written: kept, it keeps the office of its edition.
+    const DuctShape shape = Settings(m.view.settings).ChannelDuctShape();
+    std::optional<bool> replace;
+    if (!OffersFamily(CurrentEdition(m), m.unit.UnitType)) {
+        replace = shape != DuctShape::None && MayReplaceUnit(m, prompt, UnitReplacement::DuctLineSettings);
+        if (!*replace) KeepTheOfficeOfTheUnit(m, prompt, windows);
+    }
     const std::string file = SettingsFilePath(m.unit.AppPath);
     const FileWriteResult written = WriteSettingsFile(file, m.view.settings);
     if (!written.ok) {
@@ -127,9 +151,8 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& wind
     // The duct-line family of the chosen shape replaces the unit; unsaved
     // work is replaced only when the user agrees, and a unit that stays
     // keeps its lists.
-    const DuctShape shape = Settings(m.view.settings).ChannelDuctShape();
-    const bool replace = shape != DuctShape::None && MayReplaceUnit(m, prompt, UnitReplacement::DuctLineSettings);
-    if (replace) windows.mnuU_Click(shape == DuctShape::Round ? 7 : 3);
+    if (!replace) replace = shape != DuctShape::None && MayReplaceUnit(m, prompt, UnitReplacement::DuctLineSettings);
+    if (*replace) windows.mnuU_Click(shape == DuctShape::Round ? 7 : 3);
     windows.StartProg();
     return {true, {}};
 }

@@ -41,7 +41,9 @@ struct SettingsOkResult {
 // OK: the checks (the first failing one shows its message and refuses), the
 // file written whole, the duct-line family loaded by the duct shape (asking
 // first when the unit has unsaved changes; on No the unit stays with its
-// lists), StartProg.
+// lists), StartProg. A unit that the edition of the office chosen lacks is
+// asked about before the file is written; kept, it keeps the office of its
+// own edition, which the file then holds, and the user is told so.
 SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& windows);
 
 // The defaults button: puts the default values into the store; nothing is

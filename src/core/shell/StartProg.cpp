@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/UnitFamily.h"
 #include "program/Editions.h"
 #include "project/WindowCaption.h"
 
@@ -37,7 +38,8 @@ void ApplyFamilyMenu(Model& m, const Edition& e)
         const char* caption = own != nullptr ? own : first.FamilyRu[i];
         m.view.main.mnuU[i].Caption = caption != nullptr ? caption : "";
     }
-    m.view.main.mnuU[6].Visible = OffersFamily(e, 6);
+    constexpr auto kSecondLine = static_cast<std::size_t>(UnitFamily::SecondRectangularLine);
+    m.view.main.mnuU[kSecondLine].Visible = OffersFamily(e, static_cast<int>(kSecondLine));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "channel/DuctComposition.h"
 #include "channel/ElementPicker.h"
 #include "model/Model.h"
+#include "shell/DuctElementsAdded.h"
 
 namespace qo::test {
 
@@ -73,7 +74,7 @@ inline void AddPickedKinds(Model& m, Prompt& prompt, std::initializer_list<int> 
     windows.pick = [kinds](Model& mm) {
         for (int kind : kinds) frmElem_SetCheck1(mm, kind, 1, true);
     };
-    AddDuctElem(m, prompt, windows);
+    AddDuctElements(m, prompt, windows);
 }
 
 } // namespace qo::test

@@ -2,6 +2,7 @@
 
 #include "channel/ElementPicker.h"
 #include "core/channel/ChannelFixture.h"
+#include "model/UnitFamily.h"
 
 namespace qo {
 namespace {
@@ -106,6 +107,25 @@ TEST(ElementPicker, LoadingDisablesWhatTheFamilyCannotTake)
     EXPECT_TRUE(b.view.elem.Check5Enabled); // the element page enables it again
 }
 
+// The second rectangular line is confirmed without a question of shape and
+// keeps its own fan: the return valve, which only round lines have, is not
+// offered to it under any duct shape, on either page; the rectangular line
+// under both shapes takes it (and is asked to turn round).
+TEST(ElementPicker, TheSecondRectangularLineIsNotOfferedTheReturnValve)
+{
+    for (int shape : {0, 1, 2})
+        for (const char* tab : {"P", "E"}) {
+            Model second = DuctLine(6, {12}, shape);
+            OpenPicker(second, tab);
+            EXPECT_FALSE(second.view.elem.Check1Enabled[kReturnValveKind]) << shape << tab;
+            EXPECT_FALSE(second.view.elem.Option1Enabled[kReturnValveKind]) << shape << tab;
+            EXPECT_TRUE(second.view.elem.Check1Enabled[kSilencerKind]) << shape << tab;
+        }
+    Model rectangular = DuctLine(3, {5}, 2);
+    OpenPicker(rectangular, "P");
+    EXPECT_TRUE(rectangular.view.elem.Check1Enabled[kReturnValveKind]);
+}
+
 TEST(ElementPicker, ExhaustBoxSelectsTheSilencerAndLeavesWithPageOne)
 {
     Model m = DuctLine(3);
@@ -156,6 +176,21 @@ TEST(ElementPicker, ConfirmationRefusesAsksAndSwitchesTheShape)
         EXPECT_EQ(m.unit.UnitType, c.unitType);
         EXPECT_EQ(m.unit.ChanMode, c.chanMode);
         EXPECT_EQ(prompt.texts(), c.texts);
+    }
+}
+
+// A round variant of the second rectangular line turned rectangular again
+// by a cooler is the second rectangular line, not the main one.
+TEST(ElementPicker, ARoundLineTurnsIntoItsOwnRectangularLine)
+{
+    for (const UnitFamily rectangular : {UnitFamily::RectangularLine, UnitFamily::SecondRectangularLine}) {
+        Model m = DuctLine(7);
+        m.unit.RectangularFamily = rectangular;
+        ScriptedPrompt prompt;
+        OpenPicker(m, "P");
+        Tick(m, {kCoolerKind});
+        EXPECT_TRUE(frmElem_Command1_Click(m, prompt));
+        EXPECT_EQ(Family(m), rectangular);
     }
 }
 

@@ -209,7 +209,7 @@ TEST_F(OpenedStatus, AFamilyTheEditionLeavesUncaptionedIsSavedAndOpenedByName)
     const struct {
         int office, family;
         const char* name;
-    } cases[] = {{3, 7, "VIR (круглые)"}, {3, 5, "вентиляторы ZQ"}, {5, 1, "BJX"}, {5, 2, "COQ"}};
+    } cases[] = {{3, 5, "вентиляторы ZQ"}, {5, 1, "BJX"}, {5, 2, "COQ"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "office " << c.office << ", family " << c.family);
         const std::string bytes = SavedUncalculated(c.office, c.family);
@@ -222,8 +222,24 @@ TEST_F(OpenedStatus, AFamilyTheEditionLeavesUncaptionedIsSavedAndOpenedByName)
     }
 }
 
+// Every edition names its own round line: saved and opened in the QIR
+// edition, the round line is named by QIR's round series in the file, the
+// status and the window's caption, never by the default firm's.
+TEST_F(OpenedStatus, TheRoundLineOfAnEditionIsNamedByItsOwnSeries)
+{
+    const std::string bytes = SavedUncalculated(3, 7);
+    EXPECT_EQ(Unpadded(Cp1251ToUtf8(bytes.substr(kUnitNameAt, kUnitNameWidth))), "CIQ (круглые)");
+    std::vector<std::string> told;
+    const Model opened = Opened(3, "unit", told);
+    EXPECT_TRUE(told.empty()) << told[0];
+    EXPECT_EQ(NamedApart(opened), "");
+    EXPECT_EQ(opened.view.main.StatusBar1Panel[1], kOpenedWords + std::string("CIQ (круглые)"));
+    EXPECT_EQ(opened.view.main.Caption.find("VIR"), std::string::npos) << opened.view.main.Caption;
+}
+
 // The editions shown before do not name the family: a round line shown in
-// edition 4 and then in edition 3 is named as a start in edition 3 names it.
+// edition 4 and then in edition 3 is named as a start in edition 3 names it,
+// by its own round series.
 TEST_F(OpenedStatus, AnEditionChangeNamesTheFamilyAsAStartInTheEditionDoes)
 {
     Model unit = FreshStart(SettingsOf(4, 7));
@@ -235,7 +251,7 @@ TEST_F(OpenedStatus, AnEditionChangeNamesTheFamilyAsAStartInTheEditionDoes)
     Model started = FreshStart(SettingsOf(3, 7));
     ASSERT_EQ(mnuU_Click(started, prompt, 7), LoadResult::Ok);
     EXPECT_EQ(unit.view.main.StatusBar1Panel[1], started.view.main.StatusBar1Panel[1]);
-    EXPECT_EQ(FamilyInStatus(unit), "  VIR (круглые)");
+    EXPECT_EQ(FamilyInStatus(unit), "  CIQ (круглые)");
     for (std::size_t entry = 0; entry < unit.view.main.mnuU.size(); ++entry)
         EXPECT_EQ(unit.view.main.mnuU[entry].Caption, started.view.main.mnuU[entry].Caption) << entry;
 }

@@ -89,6 +89,20 @@ inline void RunAsTheUserDoes(Model& m)
     RunAsTheUserDoes(m, prompt);
 }
 
+// Ctrl+S into a folder of its own, then Ctrl+O of the file saved: the unit
+// opens.
+inline void SaveAndOpen(Model& m)
+{
+    TempFolder folder;
+    FakeProjectWindows windows;
+    ScriptedPrompt prompt;
+    windows.saveAs = folder.File("unit");
+    mnuSave_Click(m, prompt, windows);
+    windows.openPath = WithExtension(folder.File("unit"), CurrentEdition(m).FileExtension);
+    mnuOpen_Click(m, prompt, windows);
+    ASSERT_EQ(windows.openedShown, 1) << testing::PrintToString(prompt.texts());
+}
+
 // The main window's side of the settings window's OK: the edition applied
 // to the unit shown, a switch to the duct line counted.
 struct SettingsOkWindows : ShellWindows {
@@ -99,6 +113,28 @@ struct SettingsOkWindows : ShellWindows {
     Model& m;
     int switches = 0;
 };
+
+// F2, the entry `index` of the list `list`, OK (accepted), and `answer` to
+// the switch to the duct line OK offers; the settings file goes to a folder
+// of its own. What was asked and shown; `switches`, when given, receives the
+// switches OK made.
+inline ScriptedPrompt ChooseInSettings(Model& m, SettingsList list, int index, PromptAnswer answer, int* switches = nullptr)
+{
+    SettingsVisit visit;
+    visit.Begin(m);
+    SettingsOkWindows windows(m);
+    NastrSelect(m, list, index, windows);
+    ScriptedPrompt prompt;
+    prompt.answers = {answer};
+    const TempFolder folder;
+    const std::string program = m.unit.AppPath;
+    m.unit.AppPath = folder.path();
+    EXPECT_TRUE(NastrCommand1Click(m, prompt, windows).accepted) << testing::PrintToString(prompt.texts());
+    m.unit.AppPath = program;
+    visit.Accept(m, prompt);
+    if (switches != nullptr) *switches = windows.switches;
+    return prompt;
+}
 
 // The walk's folder, with the settings file and the projects it writes.
 class ProjectSteps {

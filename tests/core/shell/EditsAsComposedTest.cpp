@@ -93,18 +93,7 @@ void Office(Model& m, int office)
 // that the unit stays (the settings file written to a folder of its own).
 void OtherLanguage(Model& m)
 {
-    SettingsVisit visit;
-    visit.Begin(m);
-    test::SettingsOkWindows windows(m);
-    NastrSelect(m, SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1, windows);
-    ScriptedPrompt prompt;
-    prompt.answers = {PromptAnswer::No};
-    const test::TempFolder folder;
-    const std::string program = m.unit.AppPath;
-    m.unit.AppPath = folder.path();
-    ASSERT_TRUE(NastrCommand1Click(m, prompt, windows).accepted);
-    m.unit.AppPath = program;
-    visit.Accept(m, prompt);
+    test::ChooseInSettings(m, SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1, PromptAnswer::No);
 }
 
 void Add(Model& m, CatalogueTreeId tree, std::initializer_list<int> codes)
@@ -159,19 +148,6 @@ void PutFirstAndDeleteAll(Model& m, int code)
     DeleteAll(m);
 }
 
-// Ctrl+S into a folder of its own, then Ctrl+O of the file saved.
-void SaveAndOpen(Model& m)
-{
-    test::TempFolder folder;
-    test::FakeProjectWindows windows;
-    ScriptedPrompt prompt;
-    windows.saveAs = folder.File("unit");
-    mnuSave_Click(m, prompt, windows);
-    windows.openPath = WithExtension(folder.File("unit"), CurrentEdition(m).FileExtension);
-    mnuOpen_Click(m, prompt, windows);
-    ASSERT_EQ(windows.openedShown, 1) << testing::PrintToString(prompt.texts());
-}
-
 void Run(Model& m) { test::RunAsTheUserDoes(m); }
 
 // New (its information window closed as it stands), the new-unit wizard's
@@ -199,6 +175,14 @@ void DuctElements(Model& m)
 {
     ScriptedPrompt prompt;
     test::AddPickedKinds(m, prompt, {kFilterKind, kHeaterKind, kSilencerKind});
+}
+
+// F7, the kinds ticked on the page of whole lines, "Да", and "Да" to a
+// question of the duct shape.
+void PickWithReturnValve(Model& m)
+{
+    ScriptedPrompt prompt;
+    test::AddPickedKinds(m, prompt, {kFilterKind, kHeaterKind, kReturnValveKind});
 }
 
 void StartAnd(Model& m, int entry, const Steps& then)
@@ -328,6 +312,37 @@ const EditCase kCases[] = {
      [](Model& m) { StartFamily(m, 7); }},
     {"monoblock: filter, heater, silencer, delete-all", [](Model& m) { StartAnd(m, 1, [](Model& u) { DuctElements(u); DeleteAll(u); }); },
      [](Model& m) { StartFamily(m, 1); }},
+    {"rectangular line: a return valve, Да to the round line",
+     [](Model& m) {
+         StartAnd(m, 3, [](Model& u) {
+             PickWithReturnValve(u);
+             ASSERT_EQ(u.unit.UnitType, 7);
+         });
+     },
+     [](Model& m) { StartAnd(m, 7, PickWithReturnValve); }},
+    {"rectangular line: recuperator, filter, silencer, then a line of damper, filter and heater",
+     [](Model& m) {
+         StartAnd(m, 3, [](Model& u) {
+             ScriptedPrompt prompt;
+             test::AddPickedKinds(u, prompt, {kRecuperatorKind, kFilterKind, kSilencerKind});
+             test::AddPickedKinds(u, prompt, {kDamperKind, kFilterKind, kHeaterKind});
+         });
+     },
+     [](Model& m) {
+         StartAnd(m, 3, [](Model& u) {
+             ScriptedPrompt prompt;
+             test::AddPickedKinds(u, prompt, {kDamperKind, kFilterKind, kHeaterKind});
+         });
+     }},
+    {"fourth office, rectangular line: a return valve, Да to the round line",
+     [](Model& m) {
+         m = StartedProgram(3);
+         StartAnd(m, 3, PickWithReturnValve);
+     },
+     [](Model& m) {
+         m = StartedProgram(3);
+         StartAnd(m, 7, PickWithReturnValve);
+     }},
     {"round line, then the fourth office", [](Model& m) { StartAnd(m, 7, [](Model& u) { Office(u, 3); }); },
      [](Model& m) {
          m = StartedProgram(3);
@@ -343,16 +358,16 @@ const EditCase kCases[] = {
          m = StartedProgram(5);
          StartFamily(m, 3);
      }},
-    {"sectional: Save, Open, A1 added", [](Model& m) { StartAnd(m, 0, [](Model& u) { SaveAndOpen(u); Add(u, CatalogueTreeId::Lower, {1}); }); },
+    {"sectional: Save, Open, A1 added", [](Model& m) { StartAnd(m, 0, [](Model& u) { test::SaveAndOpen(u); Add(u, CatalogueTreeId::Lower, {1}); }); },
      [](Model& m) { StartAnd(m, 0, [](Model& u) { Add(u, CatalogueTreeId::Lower, {1}); }); }},
-    {"sectional: Save, Open, A2 added", [](Model& m) { StartAnd(m, 0, [](Model& u) { SaveAndOpen(u); Add(u, CatalogueTreeId::Lower, {2}); }); },
+    {"sectional: Save, Open, A2 added", [](Model& m) { StartAnd(m, 0, [](Model& u) { test::SaveAndOpen(u); Add(u, CatalogueTreeId::Lower, {2}); }); },
      [](Model& m) { StartAnd(m, 0, [](Model& u) { Add(u, CatalogueTreeId::Lower, {2}); }); }},
     {"sectional: C1 run, Save, Open, the wizard's unit",
      [](Model& m) {
          StartAnd(m, 0, [](Model& u) {
              Add(u, CatalogueTreeId::Lower, {10});
              Run(u);
-             SaveAndOpen(u);
+             test::SaveAndOpen(u);
              Wizard(u);
          });
      },
@@ -375,7 +390,7 @@ const EditCase kCases[] = {
          StartAnd(m, 0, [](Model& u) {
              Add(u, CatalogueTreeId::Lower, {14});
              Run(u);
-             SaveAndOpen(u);
+             test::SaveAndOpen(u);
              SelectSize(u, "12");
          });
      },
@@ -428,7 +443,7 @@ const EditCase kCases[] = {
          StartAnd(m, 0, [](Model& u) {
              Add(u, CatalogueTreeId::Lower, {11});
              Run(u);
-             SaveAndOpen(u);
+             test::SaveAndOpen(u);
              EnterAirFlow(u, 0, "12000");
          });
      },
@@ -444,7 +459,7 @@ const EditCase kCases[] = {
          StartAnd(m, 0, [](Model& u) {
              Add(u, CatalogueTreeId::Lower, {32});
              Run(u);
-             SaveAndOpen(u);
+             test::SaveAndOpen(u);
              EnterAirFlow(u, 0, "12000");
          });
      },

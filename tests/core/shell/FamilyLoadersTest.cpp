@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Families, ChannelDefaults, ::testing::Values(
     ChannelCase{6, 5, 0, 12, 2, {"Кан. GZ"}},
     ChannelCase{1, 0, 1, 10, 0, {"Напольный", "Подвесной"}}, // Russian also in the English interface
     ChannelCase{2, 0, 0, 3, 1, {}},
-    ChannelCase{4, 0, 0, 9, 0, {}} // roof fans keep the code of position 1, not its element's option
+    ChannelCase{4, 0, 0, 0, 0, {}} // roof fans have no element: nothing of position 1 of the unit before stays
 ), [](const auto& info) {
     return "entry" + std::to_string(info.param.entry) + "_edition" + std::to_string(info.param.edition);
 });

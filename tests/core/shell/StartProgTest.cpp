@@ -90,6 +90,38 @@ TEST(StartProg, VisibilityAndSelections)
     }
 }
 
+// The round line's entry names the round series the edition's duct-line
+// entry names ("VIR (круглые)" of the default firm in no other firm's menu),
+// whichever edition was applied before.
+TEST(StartProg, EveryEditionNamesItsOwnRoundLine)
+{
+    for (int lang : {0, 1})
+        for (int office : {0, 3, 4, 5}) {
+            Model m;
+            m.unit.LangEng = static_cast<std::uint8_t>(lang);
+            StartProg(m);
+            m.view.settings.Combo2 = office;
+            StartProg(m);
+            const std::string& line = m.view.main.mnuU[3].Caption;
+            const std::string round = line.substr(line.rfind(", ") + 2);
+            const std::string& entry = m.view.main.mnuU[7].Caption;
+            ASSERT_GE(entry.size(), round.size()) << office;
+            EXPECT_EQ(entry.substr(entry.size() - round.size()), round) << "office " << office << ", language " << lang;
+        }
+}
+
+// The second rectangular line's entry shows only where the edition offers
+// the line, also after an edition that showed it.
+TEST(StartProg, TheSecondRectangularLineShowsOnlyInTheEditionsThatOfferIt)
+{
+    Model m;
+    for (int office : {4, 0, 5, 3, 1, 4, 2}) {
+        m.view.settings.Combo2 = office;
+        StartProg(m);
+        EXPECT_EQ(m.view.main.mnuU[6].Visible, office == 4 || office == 5) << office;
+    }
+}
+
 TEST(StartProg, EditionLeavesUnsetCaptionsAsTheyWere)
 {
     Model m;

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -62,6 +63,7 @@
 #include "unit/FanSectDim.h"
 #include "unit/OpenedUnitName.h"
 #include "channel/StartingUnit.h"
+#include "shell/DuctElementsAdded.h"
 #include "unit/SectionEditing.h"
 #include "unit/UnsavedChanges.h"
 #include "model/SaveOffer.h"
@@ -191,15 +193,18 @@ std::string Visibilities(const Model& m)
 // the unit shown, and the switch to the duct line that OK makes when the
 // unit has no unsaved work (with unsaved work the walk answers "Нет").
 struct SettingsOkWindows : ShellWindows {
-    explicit SettingsOkWindows(Model& model) : m(model) {}
+    SettingsOkWindows(Model& model, SettingsVisit& settingsVisit) : m(model), visit(settingsVisit) {}
     void StartProg() override { ApplyEditionToTheUnit(m); }
     void mnuU_Click(std::int16_t index) override
     {
+        visit.UnitReplaced();
         ScriptedPrompt prompt;
-        qo::mnuU_Click(m, prompt, index);
+        replaced = qo::mnuU_Click(m, prompt, index) == LoadResult::Ok;
     }
     void ApplyCaptions() override {}
     Model& m;
+    SettingsVisit& visit;
+    bool replaced = false;
 };
 
 // The properties window's side of a method or wheel chosen on the fan page.
@@ -222,8 +227,13 @@ class SequenceWalker {
 public:
     explicit SequenceWalker(int family)
     {
-        start_.unit.AppPath = QO_CATALOGUE_DIR;
-        ReadSettingsFile(SettingsFilePath(QO_CATALOGUE_DIR), start_.view.settings, {});
+        // The walk's program folder: the catalogue and the shipped settings,
+        // which its settings steps write over as the program does, so that
+        // the duct line their OK loads is the one the program loads.
+        for (const auto& file : std::filesystem::directory_iterator(QO_CATALOGUE_DIR))
+            std::filesystem::copy_file(file.path(), folder_.File(file.path().filename().string()));
+        start_.unit.AppPath = folder_.path();
+        ReadSettingsFile(SettingsFilePath(folder_.path()), start_.view.settings, {});
         StartProg(start_);
         ScriptedPrompt prompt;
         loaded_ = mnuU_Click(start_, prompt, family) == LoadResult::Ok;
@@ -297,7 +307,9 @@ private:
             if (s.tree == CatalogueTreeId::Lower) test::AddFromCatalogue(m, {{s.tree, s.key}});
             else test::AddAsTheUserDoes(m, s.tree, s.key);
             break;
-        case Action::AddElements: AddElements(m, s.value); break;
+        case Action::AddElements:
+            if (std::string fault = AddElements(m, s.value, s.position == 1); !fault.empty()) return fault;
+            break;
         case Action::Move:
             Move(m, selected, s.value == 1);
             if (std::string fault = MoveMarks(unitBefore, m); !fault.empty()) return fault;
@@ -342,30 +354,53 @@ private:
     }
 
     // F7 of a duct line: the element picker's page of whole lines, the kinds
-    // of `kinds` ticked where the picker offers them, "Да", and "Нет" to a
-    // switch of the duct shape it asks for. (Known, left for a decision: a
-    // line the picker turns to the other shape keeps the series list and
-    // the table header of the family it was.)
-    static void AddElements(Model& m, int kinds)
+    // of `kinds` ticked where the picker offers them, "Да", and `yes` to a
+    // switch of the duct shape it asks for. A line the picker turns round
+    // is the round line composed directly (the settings' round ducts, the
+    // duct line, the same inputs and kinds), before a run and after one.
+    static std::string AddElements(Model& m, int kinds, bool yes)
     {
-        if (!Traits(m).ductLine) return;
-        // Known, left for a decision: the second rectangular line takes a
-        // return valve, which makes it the round line (UnitType 7) while
-        // the status still names the second rectangular line.
-        if (Family(m) == UnitFamily::SecondRectangularLine) kinds &= ~(1 << kReturnValveKind);
-        struct NoToQuestions : ScriptedPrompt {
+        if (!Traits(m).ductLine) return {};
+        const Model before = m;
+        Pick(m, kinds, yes);
+        if (Family(m) != UnitFamily::RoundLine || Family(before) == UnitFamily::RoundLine) return {};
+        Model composed = before;
+        composed.view.settings.Combo1 = static_cast<int>(DuctShape::Round);
+        ScriptedPrompt prompt;
+        if (mnuU_Click(composed, prompt, static_cast<int>(UnitFamily::RectangularLine)) != LoadResult::Ok) return {};
+        for (int side = 0; side < 2; ++side) {
+            EnterAirFlow(composed, side, m.view.main.Text4[static_cast<std::size_t>(side)].Text);
+            EnterFreePressure(composed, side, m.view.main.Text13[static_cast<std::size_t>(side)].Text);
+        }
+        Pick(composed, kinds, yes);
+        if (std::string differ = test::Differences(test::ShownOfTheUnit(m), test::ShownOfTheUnit(composed)); !differ.empty())
+            return "turned round: the line is not the round line composed directly:" + differ;
+        Model ran = m;
+        test::RunAsTheUserDoes(ran);
+        test::RunAsTheUserDoes(composed);
+        if (std::string differ = test::Differences(test::ShownOfTheUnit(ran, true), test::ShownOfTheUnit(composed, true)); !differ.empty())
+            return "turned round: after F5 the line is not the round line composed directly:" + differ;
+        return {};
+    }
+
+    static void Pick(Model& m, int kinds, bool yes)
+    {
+        struct ShapeAnswer : ScriptedPrompt {
+            explicit ShapeAnswer(bool yesToShape) : yes(yesToShape) {}
             PromptAnswer Ask(const PromptMessage& message) override
             {
                 const PromptAnswer answer = ScriptedPrompt::Ask(message);
-                return message.buttons == PromptButtons::YesNo ? PromptAnswer::No : answer;
+                if (message.buttons != PromptButtons::YesNo) return answer;
+                return yes ? PromptAnswer::Yes : PromptAnswer::No;
             }
-        } prompt;
+            bool yes;
+        } prompt(yes);
         test::FakeChannelWindows windows(m, prompt);
         windows.pick = [kinds](Model& w) {
             for (int k = 0; k < kPickerKinds; ++k)
                 if ((kinds >> k & 1) != 0 && w.view.elem.Check1Enabled[static_cast<std::size_t>(k)]) frmElem_SetCheck1(w, k, 1, true);
         };
-        AddDuctElem(m, prompt, windows);
+        AddDuctElements(m, prompt, windows);
     }
 
     // An edit that changed the unit leaves it changed: Save offered, the
@@ -558,8 +593,11 @@ private:
         const bool methodDropped = m.view.props.Combo2.List.size() >= 4;
         const std::string visible = Visibilities(m);
         const std::uint8_t family = m.unit.UnitType;
-        ChangeSettings(m, {}, {{SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1}});
+        const bool replaced = ChangeSettings(m, {}, {{SettingsList::Language, m.unit.LangEng == 1 ? 0 : 1}});
         if (std::string fault = Chained(m); !fault.empty()) return fault;
+        // OK replaced a unit without unsaved work by the duct line, which
+        // shows no run.
+        if (replaced) return ResultNumbers(m) == "none" ? std::string() : "language: the duct line OK loaded shows " + ResultNumbers(m);
         const std::string after = ResultNumbers(m);
         // The same unit with the same run shows the same boxes. (OK loads
         // the duct line in place of a unit without unsaved work; a run that
@@ -573,7 +611,7 @@ private:
     }
 
     // F2, Ctrl+A until the other firms' offices are listed, an office.
-    void ChooseEdition(Model& m, int office)
+    static void ChooseEdition(Model& m, int office)
     {
         for (int k = 0; k < 3; ++k) NastrAppendOffice(m);
         ChangeSettings(m, {}, {{SettingsList::Office, office}});
@@ -608,23 +646,21 @@ private:
     }
 
     // F2: the boxes and lists changed, OK, and "Нет" to the switch to the
-    // duct line, so that the unit stays; the settings file goes to the
-    // walk's folder.
-    void ChangeSettings(Model& m, const std::vector<std::pair<std::string_view, std::string>>& boxes,
-                        const std::vector<std::pair<SettingsList, int>>& lists)
+    // duct line, so that a unit with unsaved work stays; a unit without it
+    // is replaced by the duct line, read from the walk's program folder.
+    static bool ChangeSettings(Model& m, const std::vector<std::pair<std::string_view, std::string>>& boxes,
+                               const std::vector<std::pair<SettingsList, int>>& lists)
     {
         SettingsVisit visit;
         visit.Begin(m);
-        SettingsOkWindows windows(m);
+        SettingsOkWindows windows(m, visit);
         for (const auto& [list, index] : lists) NastrSelect(m, list, index, windows);
         for (const auto& [box, text] : boxes) *SettingsText(m.view.settings, box) = text;
         ScriptedPrompt prompt;
         prompt.answers = {PromptAnswer::No};
-        const std::string program = m.unit.AppPath;
-        m.unit.AppPath = folder_.path();
         NastrCommand1Click(m, prompt, windows);
-        m.unit.AppPath = program;
         visit.Accept(m, prompt);
+        return windows.replaced;
     }
 
     Model start_;

@@ -17,7 +17,7 @@ namespace qo::test::walk {
 
 enum class Action {
     Add,          // F7, a section of one of the catalogue's trees, "Да"
-    AddElements,  // a duct line's F7: the element picker's kinds ticked, "Да"
+    AddElements,  // a duct line's F7: the element picker's kinds ticked, "Да", then "Да" (position 1) or "Нет" to its question of the duct shape
     Move,         // a section selected, Ctrl+Left or Ctrl+Right
     MoveAndBack,  // the same, then the opposite move
     Delete,       // a section selected, Del, "Да"
@@ -74,7 +74,8 @@ inline std::string Told(const Step& s)
         std::string kinds;
         for (int k = 0; k < static_cast<int>(kPickerKinds); ++k)
             if ((s.value >> k & 1) != 0) kinds += " " + std::to_string(k);
-        return "F7, the element picker's kinds" + kinds + " ticked, Да";
+        return "F7, the element picker's kinds" + kinds + " ticked, Да, and " + (s.position == 1 ? "Да" : "Нет") +
+               " to a question of the duct shape";
     }
     case Action::Move: return "select section " + std::to_string(s.position) + (s.value == 1 ? ", Ctrl+Right" : ", Ctrl+Left");
     case Action::MoveAndBack:
@@ -117,7 +118,8 @@ inline Step DrawStep(const Model& m, std::mt19937& random)
     const int sections = std::max<int>(1, m.sections.NSec);
     Step s;
     const int roll = uniform(0, 99);
-    if (Traits(m).ductLine && roll < 22) return Plain(Action::AddElements, 0, uniform(1, (1 << static_cast<int>(kPickerKinds)) - 1));
+    if (Traits(m).ductLine && roll < 22)
+        return Plain(Action::AddElements, uniform(0, 1), uniform(1, (1 << static_cast<int>(kPickerKinds)) - 1));
     if (tiers && roll < 22) {
         const int treeRoll = uniform(0, 9);
         s.tree = treeRoll < 6 ? CatalogueTreeId::Lower : treeRoll < 8 ? CatalogueTreeId::Upper : CatalogueTreeId::Both;
