@@ -68,8 +68,17 @@ QSize MainWindow::FitUpperPanel()
     // The columns as wide as the frames they show need: the exhaust side
     // and results take their room only in a two-tier unit.
     auto* columns = gui::RequiredChild<QWidget>(frame, "Frame1_Columns");
-    TakeNewSizes(columns);
-    columns->adjustSize();
+    // Measured twice: a frame that shrinks (shorter captions in another
+    // language, a box or side hidden) keeps its old width through the first
+    // pass, since its captions and boxes take their new sizes only when the
+    // columns give it its place; the columns, sized from that old width,
+    // keep their inputs and results too wide. The second pass measures the
+    // frames as they now are, so that the panel is the same however the
+    // unit's last change came (a pick of a variant row, a run, a language).
+    for (int pass = 0; pass < 2; ++pass) {
+        TakeNewSizes(columns);
+        columns->adjustSize();
+    }
     columns->move(0, 0);
     const int top = columns->height() + 4;
     const int half = columns->width() / 2;
