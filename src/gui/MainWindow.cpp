@@ -516,10 +516,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (widget == nullptr || !isAncestorOf(widget)) return QMainWindow::eventFilter(watched, event);
     // Whatever the keys give the focus is scrolled into view, whole where it
     // fits; a click leaves the view where the user has it.
-    // A variant table, wider than its rows, shows the row the keys stand on.
-    if (event->type() == QEvent::FocusIn && client_->isAncestorOf(widget) &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
-        if (const auto* table = qobject_cast<const QTableWidget*>(widget); table != nullptr && IsVariantTable(*table)) {
+    // A variant table the program gives the keys to, wider than its rows,
+    // shows the row the keys stand on; Tab and Shift+Tab show it whole.
+    const Qt::FocusReason reason = event->type() == QEvent::FocusIn ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
+    if (event->type() == QEvent::FocusIn && client_->isAncestorOf(widget) && reason != Qt::MouseFocusReason) {
+        const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        if (const auto* table = qobject_cast<const QTableWidget*>(widget); table != nullptr && IsVariantTable(*table) && !byTab) {
             ScrollToCurrentRow(*table);
         } else {
             const QRect stop(widget->mapTo(client_, QPoint(0, 0)), widget->size());
