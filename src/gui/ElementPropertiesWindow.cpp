@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,6 +25,9 @@
 
 namespace qo {
 namespace {
+
+// A line edit keeps a margin of 2 px on either side of its text.
+constexpr int kLineEditMargins = 4;
 
 // Puts label and control side by side on the next row of a grid.
 void Row(QGridLayout* grid, QWidget* label, QWidget* control)
@@ -302,7 +307,7 @@ void ElementPropertiesWindow::ShowState()
     gui::RequiredChild<QWidget>(this, "Frame3")->setVisible(c.Frame3Visible);
     gui::RequiredChild<QWidget>(this, "Frame4")->setVisible(c.Frame4Visible);
     gui::RequiredChild<QWidget>(this, "Label16")->setVisible(c.Label16Visible);
-    designation_->setText(Q(c.Text1));
+    ShowDesignation(Q(c.Text1));
     recalc_->setVisible(c.Command3Visible);
     // A page with nothing to change (a round line's fan) offers OK all the
     // same, with the focus on it: the window has a way out by the keys
@@ -311,6 +316,21 @@ void ElementPropertiesWindow::ShowState()
     ok_->setVisible(offersOk);
     if (offersOk && !c.Command1Visible) ok_->setFocus();
     showing_ = false;
+}
+
+void ElementPropertiesWindow::ShowDesignation(const QString& text)
+{
+    // The box is as wide as the designation needs, so that it reads whole
+    // ("NEA 60-30/15.57"), and shows it from its start.
+    designation_->setText(text);
+    QStyleOptionFrame frame;
+    frame.initFrom(designation_);
+    frame.lineWidth = designation_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, designation_);
+    const QMargins margins = designation_->textMargins();
+    const QSize textSize(designation_->fontMetrics().horizontalAdvance(text) + kLineEditMargins + margins.left() + margins.right(),
+                         designation_->sizeHint().height());
+    designation_->setMinimumWidth(designation_->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, textSize, designation_).width());
+    designation_->setCursorPosition(0);
 }
 
 bool ElementPropertiesWindow::TakesFocus() const

@@ -28,6 +28,7 @@ public:
     ElementPropertiesWindow(Model& m, Prompt& prompt, QWidget* parent = nullptr);
 
     void ShowState(); // copies m.view.vov onto the controls
+    void ShowDesignation(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;

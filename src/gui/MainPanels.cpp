@@ -1,9 +1,7 @@
 #include "MainPanels.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
-#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,21 +21,11 @@
 #include "CanvasPicture.h"
 #include "ClickableImage.h"
 #include "EditionLogo.h"
-#include "RequiredChild.h"
-#include "SectionGrids.h"
 #include "inputs/MainInputs.h"
 
 namespace qo {
 namespace {
 
-constexpr int kRowHeight = 22;
-constexpr int kVariantListRows = 3;
-constexpr int kVariantTableRows = 6;
-// The status label's left edge, its least width beside a variant table and
-// the gap between them.
-constexpr int kStatusLeft = 8;
-constexpr int kLeastStatusWidth = 100;
-constexpr int kStatusGap = 4;
 
 struct BoxDef {
     const char* name;     // control array name; the side index is appended
@@ -230,7 +218,7 @@ QTableWidget* MakeTable(QWidget* parent, const char* name)
 }
 
 // The status label, the variant list beside it and the variant tables of
-// the compact units; FitUpperPanel places them.
+// the compact units; the window's fitting places them (MainWindowFit.cpp).
 void StatusArea(QWidget* frame)
 {
     auto* status = new QLabel(frame);
@@ -278,109 +266,6 @@ void AlignPanelRows(QWidget* client)
     AlignRows(client, kResultRows, static_cast<int>(std::size(kResultRows)));
 }
 
-namespace {
-
-// A caption or a box shown since the columns were last laid out reaches the
-// frames around it only through posted layout requests: the frames take
-// their new sizes now, the innermost first, so that the columns are
-// measured with what they show.
-void TakeNewSizes(QWidget* columns)
-{
-    const QList<QWidget*> inner = columns->findChildren<QWidget*>();
-    for (auto w = inner.crbegin(); w != inner.crend(); ++w)
-        if (QLayout* layout = (*w)->layout()) layout->activate();
-}
-
-} // namespace
-
-QSize FitUpperPanel(QWidget* client)
-{
-    auto* frame = gui::RequiredChild<QWidget>(client, "Frame1");
-    // The columns as wide as the frames they show need: the exhaust side
-    // and results take their room only in a two-tier unit.
-    auto* columns = gui::RequiredChild<QWidget>(frame, "Frame1_Columns");
-    // A frame shown or hidden since the last fitting tells the columns of
-    // its new size only as they take theirs: they are measured once more.
-    for (int pass = 0; pass < 2; ++pass) {
-        TakeNewSizes(columns);
-        columns->adjustSize();
-    }
-    columns->move(0, 0);
-    const int top = columns->height() + 4;
-    const int half = columns->width() / 2;
-    QTableWidget* tables[] = {gui::RequiredChild<QTableWidget>(frame, "MSFlexGrid3_0"),
-                              gui::RequiredChild<QTableWidget>(frame, "MSFlexGrid3_1")};
-    const bool tablesShown = std::any_of(std::begin(tables), std::end(tables), [frame](const QTableWidget* t) { return t->isVisibleTo(frame); });
-    // The variant list stands below the columns, beside the status; the
-    // variant tables take its place.
-    auto* variants = gui::RequiredChild<QWidget>(frame, "List2");
-    variants->setGeometry(half + 12, top, std::max(columns->width() - half - 12, 0), kVariantListRows * kRowHeight);
-    int bottom = top + kRowHeight;
-    if (!tablesShown) bottom = std::max(bottom, variants->geometry().bottom() + 1);
-    // The variant tables stand below the results, clear of the inputs
-    // column, and reach left where their columns need it, so that the
-    // unit's drawing below the panel keeps its room: a compact unit lists
-    // up to a few dozen variants.
-    const QRect results = gui::RequiredChild<QWidget>(columns, "Frame1_Results")->geometry();
-    const int tablesTop = results.bottom() + 1 + kStatusGap;
-    int clearLeft = kStatusLeft + kLeastStatusWidth + kStatusGap;
-    for (const char* name : {"Frame2", "Frame1_Choice"})
-        if (const QRect inputs = gui::RequiredChild<QWidget>(columns, name)->geometry(); inputs.bottom() >= tablesTop)
-            clearLeft = std::max(clearLeft, inputs.right() + 1 + kStatusGap);
-    int tablesWidth = 0;
-    for (const QTableWidget* table : tables)
-        if (table->isVisibleTo(frame)) tablesWidth = std::max(tablesWidth, gui::UnwrappedWidth(*table));
-    const int tablesLeft = std::max(clearLeft, std::min(results.left(), columns->width() - tablesWidth));
-    const int columnsRight = std::max(columns->width(), tablesLeft + tablesWidth);
-    int statusRight = variants->x() - kStatusGap;
-    for (QTableWidget* table : tables) {
-        table->setGeometry(tablesLeft, tablesTop, columnsRight - tablesLeft, gui::HeightForRows(*table, kVariantTableRows));
-        if (!table->isVisibleTo(frame)) continue;
-        bottom = std::max(bottom, table->geometry().bottom() + 1);
-        // The status keeps its row below the columns beside a table reaching there.
-        if (table->geometry().bottom() >= top) statusRight = std::min(statusRight, tablesLeft - kStatusGap);
-    }
-    auto* status = gui::RequiredChild<QWidget>(frame, "Label4");
-    status->setGeometry(kStatusLeft, top, statusRight - kStatusLeft, status->height());
-    // The section tables stand beside the columns.
-    const int sectionsLeft = columnsRight + 6;
-    for (const char* name : {"MSFlexGrid1", "MSFlexGrid2"}) {
-        auto* table = gui::RequiredChild<QWidget>(frame, name);
-        table->setGeometry(sectionsLeft, table->y(), std::max(frame->width() - sectionsLeft, kLeastTableWidth), table->height());
-    }
-    return {sectionsLeft + kLeastTableWidth, bottom + 4};
-}
-
-namespace {
-
-// The least size of the upper panel with the named controls shown too.
-QSize UpperPanelShowing(QWidget* client, std::initializer_list<const char*> names)
-{
-    auto* frame = gui::RequiredChild<QWidget>(client, "Frame1");
-    std::vector<QWidget*> hidden;
-    for (const char* name : names)
-        if (auto* control = gui::RequiredChild<QWidget>(frame, name); control->isHidden()) hidden.push_back(control);
-    for (QWidget* control : hidden) control->show();
-    const QSize least = FitUpperPanel(client);
-    for (QWidget* control : hidden) control->hide();
-    return least;
-}
-
-} // namespace
-
-QSize FullestUpperPanel(QWidget* client)
-{
-    // A sectional unit's second tier adds the exhaust frames and the upper
-    // tier's list; a compact unit's second stream the exhaust frames, the
-    // mounting frame with its upper-side list and the variant tables in the
-    // variant list's place.
-    const QSize twoTiers = UpperPanelShowing(client, {"Frame7_1", "Frame8", "Label20", "Combo1"});
-    const QSize twoStreams = UpperPanelShowing(
-        client, {"Frame7_1", "Frame8", "Frame6", "Label19", "Combo4", "Combo5", "MSFlexGrid3_0", "MSFlexGrid3_1"});
-    FitUpperPanel(client);
-    return twoTiers.expandedTo(twoStreams);
-}
-
 void KeepDesktopColours(QWidget* bar)
 {
     QPalette palette = bar->palette();
@@ -423,7 +308,7 @@ void BuildMainPanels(QWidget* client)
     row->addLayout(inputs);
     row->addWidget(ResultFrames(columns), 0, Qt::AlignTop);
     StatusArea(frame);
-    // The tables' tops and heights; FitUpperPanel places them beside the columns.
+    // The tables' tops and heights; the window's fitting places them beside the columns.
     const std::pair<const char*, QRect> grids[] = {{"MSFlexGrid1", QRect(0, 6, kLeastTableWidth, 100)},
                                                    {"MSFlexGrid2", QRect(0, 106, kLeastTableWidth, 50)}};
     for (const auto& [name, place] : grids) {
@@ -431,7 +316,6 @@ void BuildMainPanels(QWidget* client)
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setGeometry(place);
     }
-    FitUpperPanel(client);
 
     QWidget* unitDrawing = MakePicture(client, "Picture1", Qt::white);
     MakePicture(client, "Picture2", Qt::white)->setVisible(false);

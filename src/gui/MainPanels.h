@@ -4,11 +4,13 @@
 // panel, results, status label, variant list and section tables, and the
 // drawing areas and logo; below it, the progress bar and status bar. Every
 // control carries its control name as objectName ("Text4_0" for Text4(0)).
-#include <QSize>
-
 class QWidget;
 
 namespace qo {
+
+// The height of a row of the upper panel: a caption and its boxes, the
+// status label, a row of the variant list.
+inline constexpr int kRowHeight = 22;
 
 // Panels of the status bar StatusBar1, named "StatusBar1_Panel1".. from 1.
 inline constexpr int kStatusPanels = 4;
@@ -27,20 +29,6 @@ void BuildMainPanels(QWidget* client);
 // status line's text, the run's outcome), which stand at the window's foot
 // in view however the client area scrolls.
 QWidget* BuildWindowBody(QWidget* scrolledArea);
-
-// Lays the upper panel Frame1 out for what it shows: the input column, with
-// the unit choice below it, and the result column as wide as their shown
-// frames need, the status label, the variant list and the variant tables
-// below them, and the section tables beside them, as wide as the frame
-// leaves them or their least width.
-// Returns the least size of the panel that shows all of it whole.
-QSize FitUpperPanel(QWidget* client);
-
-// The least size of the upper panel with what a second tier or stream adds
-// to it shown (the exhaust frames, the upper tier's and mounting lists, the
-// variant tables), the room the fullest unit needs. The panel is laid out
-// again for what it shows afterwards.
-QSize FullestUpperPanel(QWidget* client);
 
 // The input and result columns keep their rows in line: a hidden box or
 // caption keeps its place while another control of its row is shown, and a

@@ -80,6 +80,9 @@ bool IsModifierKey(int key)
 // A key that picks the row a table's keys reached.
 bool IsPickKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 
+// A compact unit's table of supply or exhaust variants.
+bool IsVariantTable(const QTableWidget& table) { return table.objectName().startsWith(QLatin1String("MSFlexGrid3_")); }
+
 } // namespace
 
 MainWindow::MainWindow(Model& m, Prompt& prompt, Shell& shell, Help& help, QWidget* parent)
@@ -431,6 +434,10 @@ void MainWindow::ConnectVariantTables()
     for (int side = 0; side < 2; ++side) {
         auto* table = Ctl<QTableWidget>(QStringLiteral("MSFlexGrid3_%1").arg(side));
         connect(table, &QTableWidget::cellClicked, this, [this, side](int row, int) { MSFlexGrid3_Pick(side, row); });
+        // A row the keys move to comes into view, as far as it needs.
+        connect(table, &QTableWidget::currentCellChanged, this, [this, table] {
+            if (table->hasFocus()) ScrollToCurrentRow(*table);
+        });
     }
 }
 
@@ -452,9 +459,20 @@ void MainWindow::KeysToVariantTable(QTableWidget& table)
     table.setFocus(Qt::OtherFocusReason);
     // The view moves from the panel's start only as far as the row the keys
     // stand on needs: the inputs stay in view.
-    const QRect row = table.currentIndex().isValid() ? table.visualRect(table.currentIndex()) : table.viewport()->rect();
     scroll_->horizontalScrollBar()->setValue(0);
     scroll_->verticalScrollBar()->setValue(0);
+    ScrollToCurrentRow(table);
+}
+
+void MainWindow::ScrollToCurrentRow(const QTableWidget& table)
+{
+    const int current = table.currentRow();
+    QRect row = table.viewport()->rect();
+    if (current >= 0 && table.columnCount() > 0) {
+        const QRect cells = table.visualRect(table.model()->index(current, 0))
+                                .united(table.visualRect(table.model()->index(current, table.columnCount() - 1)));
+        row = cells.intersected(row);
+    }
     const QRect keys(table.viewport()->mapTo(client_, row.topLeft()), row.size());
     scroll_->ensureVisible(keys.center().x(), keys.center().y(), keys.width() / 2 + 1, keys.height() / 2 + 1);
 }
@@ -498,10 +516,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (widget == nullptr || !isAncestorOf(widget)) return QMainWindow::eventFilter(watched, event);
     // Whatever the keys give the focus is scrolled into view, whole where it
     // fits; a click leaves the view where the user has it.
-    if (event->type() == QEvent::FocusIn && client_->isAncestorOf(widget) &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
-        const QRect stop(widget->mapTo(client_, QPoint(0, 0)), widget->size());
-        scroll_->ensureVisible(stop.center().x(), stop.center().y(), stop.width() / 2 + 1, stop.height() / 2 + 1);
+    // A variant table the program gives the keys to, wider than its rows,
+    // shows the row the keys stand on; Tab and Shift+Tab show it whole.
+    const Qt::FocusReason reason = event->type() == QEvent::FocusIn ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
+    if (event->type() == QEvent::FocusIn && client_->isAncestorOf(widget) && reason != Qt::MouseFocusReason) {
+        const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        if (const auto* table = qobject_cast<const QTableWidget*>(widget); table != nullptr && IsVariantTable(*table) && !byTab) {
+            ScrollToCurrentRow(*table);
+        } else {
+            const QRect stop(widget->mapTo(client_, QPoint(0, 0)), widget->size());
+            scroll_->ensureVisible(stop.center().x(), stop.center().y(), stop.width() / 2 + 1, stop.height() / 2 + 1);
+        }
     }
     // A text box would keep a menu shortcut for its own editing keys (Ctrl+E,
     // Shift+Del): the menu command runs wherever the focus is.

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -121,8 +122,23 @@ protected:
 
 private:
     // The areas fitted to the client area, which is made at least as large
-    // as their layout needs (the first half of Form_Resize).
-    void PlaceAreas();
+    // as their layout needs (the first half of Form_Resize); the least size
+    // of the upper panel that shows all it shows whole.
+    QSize PlaceAreas();
+    // Lays the upper panel Frame1 out for what it shows: the input column,
+    // with the unit choice below it, and the result column as wide as their
+    // shown frames need, the status label, the variant list and the variant
+    // tables below them, and the section tables beside them, as wide as the
+    // frame leaves them or their least width. Returns the least size of the
+    // panel that shows all of it whole.
+    QSize FitUpperPanel();
+    // The least size of the upper panel with the named controls shown too.
+    QSize UpperPanelShowing(std::initializer_list<const char*> names);
+    // The least size of the upper panel with what a second tier or stream
+    // adds to it shown (the exhaust frames, the upper tier's and mounting
+    // lists, the variant tables), the room the fullest unit needs. The panel
+    // is laid out again for what it shows afterwards.
+    QSize FullestUpperPanel();
     // The window, opened at nine tenths of its screen's free area, grows at
     // its first showing to what the fullest panel of any unit needs (a
     // two-tier unit, a compact unit's variant tables on a laptop's screen),
@@ -152,6 +168,9 @@ private:
     // The keys to a variant table on its current row, scrolled into view
     // from the panel's start, so that a run leaves the inputs in view.
     void KeysToVariantTable(QTableWidget& table);
+    // The view scrolled as little as shows the current row of a variant
+    // table whole (the table's viewport where it has none).
+    void ScrollToCurrentRow(const QTableWidget& table);
     void ShowHelp();
     void RepaintAskedDrawings(); // repaints the surfaces whose redraw number changed
     void mnuAdd_Click();

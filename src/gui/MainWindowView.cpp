@@ -202,14 +202,14 @@ void MainWindow::RepaintAskedDrawings()
     }
 }
 
-void MainWindow::PlaceAreas()
+QSize MainWindow::PlaceAreas()
 {
     const QScopedValueRollback<bool> placing(placing_, true);
     // The status and progress bars stand below the client area (BuildWindowBody).
     WindowArea area;
     area.ToolbarHeight = toolbar_->sizeHint().height();
     area.LogoWidth = Ctl<QWidget>(QStringLiteral("Image3"))->width();
-    const QSize panel = FitUpperPanel(client_);
+    const QSize panel = FitUpperPanel();
     area.LeastPanelHeight = panel.height();
     // A unit that needs more room than the window shows scrolls in it: the
     // window keeps its size (FitToEveryUnit).
@@ -235,6 +235,7 @@ void MainWindow::PlaceAreas()
             w->setGeometry(static_cast<int>(r.Left), static_cast<int>(r.Top), static_cast<int>(r.Width), static_cast<int>(r.Height));
         }
     });
+    return panel;
 }
 
 void MainWindow::Form_Resize()

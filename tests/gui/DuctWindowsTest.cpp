@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -340,6 +342,41 @@ TEST_F(DuctWindowsTest, BoxesPassedThroughKeepTheRunAndATypedValueTakesIt)
         }
         EXPECT_EQ(std::to_string(static_cast<int>(m.elements.ElmT1[element])), coil.typed);
     }
+}
+
+// A calculated line's heater made electric: the designation box shows the
+// heater's designation, the series' prefix before the power, whole and from
+// its start.
+TEST_F(DuctWindowsTest, TheDesignationReadsWhole)
+{
+    const std::uint8_t element = RunLineWith(3, kHeaterKind);
+    ASSERT_NE(element, 0);
+    ASSERT_EQ(m.run.CalcOk(), 1) << m.view.main.Label4;
+    m.sections.CurSec = element;
+    QString shown;
+    int textWidth = 0, room = 0, caret = -1;
+    Modal([&] { window.ShowChannelElementProperties(); }, [&](QWidget* modal) {
+        modal->findChild<QRadioButton*>("Option3_1")->click();
+        QApplication::processEvents();
+        auto* designation = modal->findChild<QLineEdit*>("Text1");
+        shown = designation->text();
+        // The room the box gives its text, as it paints it: within its frame,
+        // less the line edit's margin of 2 on either side.
+        QStyleOptionFrame frame;
+        frame.initFrom(designation);
+        frame.lineWidth = designation->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, designation);
+        const QMargins margins = designation->textMargins();
+        room = designation->style()->subElementRect(QStyle::SE_LineEditContents, &frame, designation).width() - 4 -
+               margins.left() - margins.right();
+        textWidth = designation->fontMetrics().horizontalAdvance(shown);
+        caret = designation->cursorPosition();
+        modal->close();
+    });
+    // The series' prefix leads the power: "NEA /15.57".
+    EXPECT_FALSE(shown.startsWith(QLatin1Char(' '))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral(" /"))) << shown.toStdString();
+    EXPECT_LE(textWidth, room) << shown.toStdString();
+    EXPECT_EQ(caret, 0);
 }
 
 // Every page with boxes of a calculated line's element window (the

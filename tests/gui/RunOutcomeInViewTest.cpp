@@ -136,6 +136,8 @@ TEST_P(RunOutcomeInView, TheOutcomeAndTheInputsStayInView)
     ASSERT_NE(outcome, nullptr) << "the status bar shows no outcome";
     EXPECT_EQ(outcome->text(), status);
     EXPECT_TRUE(outcome->isVisible());
+    // It stands out from the designation beside it.
+    EXPECT_TRUE(outcome->font().bold()) << "the outcome is not bold";
     const QRect placed(outcome->mapTo(&window, QPoint(0, 0)), outcome->size());
     EXPECT_TRUE(window.rect().contains(placed)) << "the outcome lies outside the window";
     EXPECT_GE(outcome->width(), outcome->sizeHint().width()) << "the outcome is cut";

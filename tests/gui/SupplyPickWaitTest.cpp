@@ -13,12 +13,15 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -350,6 +353,55 @@ TEST_P(SupplyPickWait, ThePickGivesTheHeldControlsBackAsTheyWere)
                       &MainWindowState::mnuEdit, &MainWindowState::mnuR, &MainWindowState::mnuOptions})
         EXPECT_EQ((after.*held).Enabled, (before.*held).Enabled);
     EXPECT_EQ(after.Combo4.Enabled, before.Combo4.Enabled);
+}
+
+// The current row of a variant table, in the client area the window scrolls.
+QRect CurrentRowInClient(const QTableWidget& table, const QWidget& client)
+{
+    const QModelIndex first = table.model()->index(table.currentRow(), 0);
+    const QModelIndex last = table.model()->index(table.currentRow(), table.columnCount() - 1);
+    const QRect row = table.visualRect(first).united(table.visualRect(last)).intersected(table.viewport()->rect());
+    return {table.viewport()->mapTo(&client, row.topLeft()), row.size()};
+}
+
+// The view shows the table's current row whole, and has moved from the
+// panel's start no further than that row needs, across and down.
+void ExpectTheRowInTheLeastView(const QScrollArea& view, const QTableWidget& table)
+{
+    ASSERT_GE(table.currentRow(), 0);
+    const QRect row = CurrentRowInClient(table, *view.widget());
+    const QRect shown(QPoint(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value()), view.viewport()->size());
+    EXPECT_TRUE(shown.contains(row)) << "row " << table.currentRow() << " of " << table.objectName().toStdString() << " out of view";
+    EXPECT_EQ(view.horizontalScrollBar()->value(), std::max(row.right() + 1 - shown.width(), 0));
+    EXPECT_EQ(view.verticalScrollBar()->value(), std::max(row.bottom() + 1 - shown.height(), 0));
+}
+
+// On the small screens' windows the wait scrolls the view only as far as the
+// supply table's current row needs, the inputs' captions staying in view; a
+// key that moves the exhaust table's row after the pick brings that row
+// into view.
+TEST_P(SupplyPickWait, TheViewFollowsTheCurrentRowAndGoesNoFurther)
+{
+    for (const QSize size : {QSize(760, 460), QSize(640, 400)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        w.window.resize(size);
+        QApplication::processEvents();
+        RunToTheWait();
+        const auto* view = w.window.findChild<QScrollArea*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), Table(0));
+        ExpectTheRowInTheLeastView(*view, *Table(0));
+        w.Key(Qt::Key_Return);
+        ASSERT_EQ(w.m.run.CalcOk(), 1);
+        ASSERT_EQ(QApplication::focusWidget(), Table(1));
+        ASSERT_GE(Table(1)->rowCount(), 2);
+        ExpectTheRowInTheLeastView(*view, *Table(1));
+        w.Key(Qt::Key_Down);
+        ASSERT_EQ(Table(1)->currentRow(), 1);
+        const QRect row = CurrentRowInClient(*Table(1), *view->widget());
+        const QRect shown(QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()), view->viewport()->size());
+        EXPECT_TRUE(shown.contains(row)) << "exhaust row 2 out of view";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SupplyPickWait, ::testing::Values(0, 1),

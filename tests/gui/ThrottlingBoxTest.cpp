@@ -1,7 +1,10 @@
 // The box "Дорегулирование, Па" shows the throttling a run left; a run writes
 // its own value there, so nothing typed into it would be taken. It takes no
 // typing in any family that shows it, also after the sectional unit's fan
-// page had enabled it while it was hidden, and after a run.
+// page had enabled it while it was hidden, and after a run. A sectional
+// unit's row shows the throttling of its run: with the run that throttled
+// its fan, and in no language once the run is gone.
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -10,8 +13,11 @@
 #include <cstdint>
 
 #include "LoadedMainWindow.h"
+#include "SettingsWindow.h"
 #include "TypedKeys.h"
 #include "core/run/CompactUnits.h"
+#include "core/run/SampleUnits.h"
+#include "shell/SettingsOperations.h"
 
 namespace qo {
 namespace {
@@ -73,6 +79,35 @@ TEST_F(ThrottlingBox, ACompactVariantChoiceMovesNoRowOfThePanel)
         EXPECT_EQ(lowerSide->mapTo(&window, QPoint(0, 0)), place) << variant.toStdString();
     }
     EXPECT_TRUE(regulated) << "the table lists a regulated variant";
+}
+
+// The wizard's unit run with the direct drive throttled: the row shows the
+// throttling the run set; the language switched takes the added method and
+// the run with it, and the row goes in either language.
+TEST_F(ThrottlingBox, ASectionalUnitsRowShowsItsRunsThrottlingInEitherLanguage)
+{
+    m = test::WizardUnit("4000", "100");
+    window.show();
+    window.ShowModel();
+    NastrAddDriveMethods(m);
+    m.view.props.Combo2.ListIndex = 2; // "Дросселирование  сети или изменение зазора"
+    window.RunCommand("mnuRun");
+    ASSERT_EQ(m.run.CalcOk(), 1);
+    ASSERT_NE(m.circuits.ThrP[0], 0) << "the run throttles no fan";
+    auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text12_0"));
+    auto* caption = window.findChild<QLabel*>(QStringLiteral("Label16"));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(box->text().toStdString(), std::to_string(m.circuits.ThrP[0]));
+    for (int language : {1, 0}) {
+        SCOPED_TRACE(language);
+        m.view.settings.Combo3 = language;
+        window.frmNastr().Combo3_Click();
+        window.ShowModel();
+        EXPECT_EQ(m.run.CalcOk(), 0);
+        EXPECT_FALSE(box->isVisible()) << box->text().toStdString();
+        EXPECT_FALSE(caption->isVisible());
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "treatment/ChainHelpers.h"
 #include "unit/ConfigChecks.h"
 #include "unit/ElementComposition.h"
+#include "unit/ThrottlingRow.h"
 
 namespace qo {
 
@@ -284,6 +285,7 @@ void FrequencySelection(Model& m, Prompt& prompt, float directFlow)
         c.ThrP[s] = 0;
         c.FanDes[s] = 1;
         m.view.main.Text12[s].Text = "0";
+        ShowThrottlingRow(m);
     }
 }
 
@@ -389,6 +391,7 @@ void FanSelDirect(Model& m, Prompt& prompt)
     // regulation) is no fan's.
     if (!applied) c.ThrP[s] = 0;
     m.view.main.Text12[s].Text = applied ? std::to_string(c.ThrP[s]) : std::string();
+    ShowThrottlingRow(m);
     if (!applied) {
         c.FanN[s] = 0;
         // Nothing found is this circuit's failure, whatever an earlier circuit

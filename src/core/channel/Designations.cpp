@@ -20,8 +20,13 @@ std::string FirstCharacters(const std::string& text, int n)
 
 std::string DesignationPrefix(const Model& m, int code, int size, int entry)
 {
-    const auto cell = m.catalogue.CatStr3.find({code, size, entry});
-    return cell == m.catalogue.CatStr3.end() ? std::string() : FirstCharacters(cell->second, 3);
+    // The element table of the series the line has loaded; a cell outside it
+    // reads as empty.
+    const auto& table = m.series.CatStr3;
+    if (code < 0 || size < 0 || entry < 0 || static_cast<std::size_t>(code) >= table.size() ||
+        static_cast<std::size_t>(size) >= table[0].size() || static_cast<std::size_t>(entry) >= table[0][0].size())
+        return {};
+    return FirstCharacters(table[static_cast<std::size_t>(code)][static_cast<std::size_t>(size)][static_cast<std::size_t>(entry)], 3);
 }
 
 std::string DamperDesignation(int actuator)

@@ -62,6 +62,9 @@ struct SectionList : SectionDrops {
 
     // Special positions, 0 = none.
     std::uint8_t PosRec = 0;    // heat recovery or reserve fan spanning both tiers
+    // A compact unit's suspended section under both tiers holds its mounting
+    // at "Подвесной", as the last invalidation found the unit (unit/DataCh.h).
+    bool MountingHeld = false;
     std::uint8_t PosMix = 0;    // mixing section
     std::uint8_t Pos45 = 0;     // section code 45
     std::uint8_t PosResFan = 0; // section S4 (code 47)

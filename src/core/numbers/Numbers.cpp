@@ -135,11 +135,11 @@ std::string ShortNumberText(double v) { return ShortTextWith(v, gSeparator); }
 
 std::string PrintNum(float v)
 {
-    std::string s = SingleTextWith(v, '.');
+    // The number reads as the screen writes it, a fraction below 1 with its
+    // leading zero ("0.67"); the sign's place holds a blank for a positive one.
+    const std::string s = SingleTextWith(v, '.');
     const bool negative = !s.empty() && s[0] == '-';
-    std::string digits = negative ? s.substr(1) : s;
-    if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
-    return (negative ? "-" : " ") + digits + " ";
+    return (negative ? "" : " ") + s + " ";
 }
 
 std::size_t NumberBlankAt(const std::string& text, std::size_t at)

@@ -5,8 +5,8 @@
 // - Int is floor, Fix truncation;
 // - a single-precision value as text has at most 7 significant digits and no
 //   trailing zeros;
-// - data sheets print numbers with a leading blank (or minus), a trailing
-//   blank and no leading zero (" .5 ");
+// - data sheets print numbers as the screen writes them, with a leading
+//   blank (or minus) and a trailing blank (" 0.5 ");
 // - texts in input boxes and the settings file use the system's decimal
 //   separator; reading accepts "," and ".".
 #include <cmath>
@@ -60,7 +60,7 @@ std::string PowerList(const std::vector<float>& powers);
 // finite number beyond the single's range stays a finite number.
 std::string ShortNumberText(double v);
 
-// The print form of a number on data sheets: " .5 ", "-1.25 ", " 12 ".
+// The print form of a number on data sheets: " 0.5 ", "-1.25 ", " 12 ".
 std::string PrintNum(float v);
 
 // The blanks a number may be written with: the space, the no-break space

@@ -27,7 +27,6 @@ const std::string& Office(const Model& m, int pair, int line) { return m.unit.Of
 std::string ProgramVersion() { return QO_VERSION; }
 int ProgramMajorVersion() { return QO_VERSION_MAJOR; }
 int ProgramMinorVersion() { return QO_VERSION_MINOR; }
-int ProgramRevision() { return QO_VERSION_REVISION; }
 std::string ProductName() { return QO_PRODUCT; }
 
 std::string AboutText(const Model& m)

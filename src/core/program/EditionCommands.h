@@ -13,8 +13,6 @@ std::string ProgramVersion();
 // Its major and minor version numbers.
 int ProgramMajorVersion();
 int ProgramMinorVersion();
-// Its revision number.
-int ProgramRevision();
 // The product name of the program's version information.
 std::string ProductName();
 

@@ -6,6 +6,7 @@
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
 #include "unit/DataCh.h"
+#include "unit/ThrottlingRow.h"
 
 namespace qo {
 namespace {
@@ -41,30 +42,13 @@ std::vector<std::string> WheelsOfSize(std::uint8_t sizeNo)
     return {};
 }
 
-namespace {
-
-// The throttling row of the main window shows a sectional unit's throttled
-// circuits. The other families show their own throttling there (the fan
-// chart's result, the compact variant's), which the fan page leaves alone.
-// The boxes only show a run's result: they stay disabled, as built, so that
-// no family shows a box that takes typing the run would overwrite.
-void ThrottlingRow(Model& m, bool shown)
-{
-    if (Family(m) != UnitFamily::Sectional) return;
-    MainWindowState& main = m.view.main;
-    const auto& thrP = m.circuits.ThrP;
-    main.Label16.Visible = shown && (thrP[0] != 0 || thrP[1] != 0);
-    main.Text12[0].Visible = shown && thrP[0] != 0;
-    main.Text12[1].Visible = shown && thrP[1] != 0 && m.sections.TwoTier == 1;
-}
-
-} // namespace
-
 void DriveCaptions(Model& m, std::uint8_t mode)
 {
     PropWindowState& p = m.view.props;
     ShowControls({&p.Label38, &p.Label39}, false);
-    ThrottlingRow(m, mode == 0 || mode == 2);
+    // The main window's throttling row: a sectional unit's throttled circuits
+    // under a direct drive; the boxes only show a run's result.
+    ShowThrottlingRow(m, mode == 0 || mode == 2);
     p.Label56.Text = "Тип ремня";
     ShowControls({&p.Label56, &p.Label53, &p.Label67, &p.Label68}, true);
     p.Label59.Text = "No, кВт";
@@ -132,7 +116,11 @@ void FanData(Model& m, std::uint8_t side)
     p.Label52.Text = Format(c.FanRes3[s], 0);
     p.Label76.Text = Format(c.DPint[s], 0);
     std::string shaftPower = Format(c.FanRes4[s], 1);
-    if (c.FanDes[s] == 2) {
+    // The throttled direct drive (the one whose surplus the run worked out
+    // an inlet gap for) shows that gap behind its throttling and the shaft
+    // power with the gap behind its shaft power, as its captions announce;
+    // an unthrottled one has neither.
+    if (c.FanDes[s] == 3) {
         throttling += " (" + SingleText(c.FanRes5[s]) + ")";
         shaftPower += " (" + SingleText(c.GapIn[s]) + ")";
     }

@@ -52,9 +52,8 @@ std::string FooterVersionLine(const Model& m)
     const FooterEdition& f = FooterOf(SheetEdition(m));
     std::string sentence = f.sentence;
     if (!sentence.empty()) sentence += " ";
-    return std::string(f.name) + " Ziz. " + SheetWriter::IntegerPrintForm(ProgramMajorVersion()) + "." +
-           SheetWriter::IntegerPrintForm(ProgramMinorVersion()) + "." + std::to_string(ProgramRevision()) + " (" +
-           m.unit.UpdZiz + ") " + sentence + kCredit;
+    // The version reads as the caption writes it ("2.4.450").
+    return std::string(f.name) + " Ziz. " + ProgramVersion() + " (" + m.unit.UpdZiz + ") " + sentence + kCredit;
 }
 
 std::string SheetDesignation(const Model& m)

@@ -12,10 +12,9 @@ namespace qo {
 // The caption the window's control shows in the language ("" when none).
 std::string ShownCaption(std::string_view window, std::string_view control, int langEng);
 
-// The footer after the date: the edition's name, " Ziz. ", the major and
-// minor version numbers in the print form, the revision joined to " (",
-// the catalogue version and the edition's closing sentence:
-// "TAVO_ZEFA Ziz.  2 . 4 .450 (...) ...".
+// The footer after the date: the edition's name, " Ziz. ", the program's
+// version as the caption writes it, " (", the catalogue version and the
+// edition's closing sentence: "TAVO_ZEFA Ziz. 2.4.450 (...) ...".
 std::string FooterVersionLine(const Model& m);
 
 // The unit's designation as the sheets print it, from the main window's

@@ -10,8 +10,9 @@
 //   a column below 1 counts as 1. A tab to a column that the text position
 //   has already passed ends the line and uses that column of the next line.
 // - Numbers print in the numeric print form: a blank or minus, the shortest
-//   decimal form (a single with at most 7 significant digits, no zero before
-//   the point), a trailing blank (" .5 ", "-26 ", " 12 ").
+//   decimal form as the screen writes it (a single with at most 7
+//   significant digits, the zero before the point of a fraction below 1), a
+//   trailing blank (" 0.5 ", "-26 ", " 12 ").
 // - A step that fails (an index outside the model's arrays, a division by
 //   zero) is skipped under Step, and the first such error is kept for one
 //   report when the drawing ends; the drawing goes on with the next step.

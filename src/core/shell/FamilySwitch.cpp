@@ -187,7 +187,9 @@ void CommonSteps(Model& m, UnitFamily entry, bool loadsAUnit)
     m.view.main.mnuProp.Visible = true;
     m.view.main.Toolbar1.Enabled = true;
     m.view.main.Frame2.Enabled = true;
+    // A new unit's mounting is held by no section of the unit before it.
     m.view.main.Combo5.Enabled = true;
+    m.sections.MountingHeld = false;
     m.view.main.Combo4.Enabled = true;
     m.view.main.Label19.Visible = false;
     m.view.main.Combo4.Visible = false;

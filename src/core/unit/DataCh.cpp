@@ -14,6 +14,7 @@
 #include "unit/FanSectDim.h"
 #include "unit/StatusFamily.h"
 #include "unit/SupplyPickWait.h"
+#include "unit/ThrottlingRow.h"
 #include "unit/UnsavedChanges.h"
 
 namespace qo {
@@ -47,6 +48,8 @@ bool ResetSectional(Model& m, bool rowsChosen)
     // top speed.
     m.circuits.FanN[0] = static_cast<float>(m.circuits.FanNmax[m.circuits.CurSide]);
     for (TextBoxState& box : w.Text12) box.Text = "0";
+    // No fan is throttled without a run: the row goes with the run's throttling.
+    ShowThrottlingRow(m);
     ElmtChart(m);
     if (rowsChosen) ForgetChosenRows(m);
     // The designation names no fan, motor or coil rows without a calculation.
@@ -82,9 +85,12 @@ void ResetCompact(Model& m, Invalidation why)
     // both tiers holds it at "Подвесной": the hold follows the sections,
     // also while the windows are being filled (the properties window filled
     // again in another language invalidates the unit), so that the section
-    // going later releases the mounting it held.
-    const bool mountingHeld = !w.Combo5.Enabled;
+    // going later releases the mounting it held. The unit keeps the hold,
+    // not the list: other holds disable the list too (the wait for the
+    // supply pick, a window closed over it).
+    const bool mountingHeld = m.sections.MountingHeld;
     const bool suspended = m.sections.TwoTier == 1 && m.sections.SecType[m.sections.PosRec] == 54;
+    m.sections.MountingHeld = suspended;
     w.Combo5.Enabled = !suspended;
     for (auto* boxes : {&w.Text12, &w.Text1, &w.Text6})
         for (TextBoxState& box : *boxes) box.Text.clear();

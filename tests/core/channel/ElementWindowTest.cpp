@@ -11,6 +11,9 @@
 #include "model/AirHelpers.h"
 #include "numbers/Numbers.h"
 #include "unit/ChannelLine.h"
+#include "shell/FamilySwitch.h"
+#include "shell/StartProg.h"
+#include "model/SectionCodes.h"
 
 namespace qo {
 namespace {
@@ -81,14 +84,37 @@ TEST(ElementWindow, MiniSupplyUnitOffersOnlyTheElectricHeater)
     EXPECT_EQ(m.view.vov.c.Option3, 1);
 }
 
+// A line of the sample catalogue names its electric heater by its loaded
+// series' element table: the prefix leads the power.
+TEST(ElementWindow, TheLoadedSeriesNamesTheElectricHeater)
+{
+    Model m;
+    m.unit.AppPath = QO_CATALOGUE_DIR;
+    m.view.settings.Combo1 = 0; // rectangular
+    StartProg(m);
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuU_Click(m, prompt, 3), LoadResult::Ok);
+    test::AddPickedKinds(m, prompt, {kHeaterKind});
+    int heater = 1;
+    while (heater < m.sections.NSec && m.sections.SecType[heater] != duct::kHeater) ++heater;
+    ASSERT_EQ(m.sections.SecType[heater], duct::kHeater);
+    const std::string prefix = FirstCharacters(m.series.CatStr3[3][1][1], 3);
+    ASSERT_FALSE(prefix.empty()) << "the sample series names no electric heater";
+    OpenElement(m, heater);
+    frmPropVOV_SetOption(m, ElementOptions::Option3, 1);
+    EXPECT_EQ(m.view.vov.c.Text1, prefix + " /" + m.view.vov.c.Text6);
+}
+
 TEST(ElementWindow, DesignationsOfThePages)
 {
     Model m = DuctLine(3, {1, 2, 3, 4, 5, 6, 7, 11});
-    m.catalogue.CatStr3[{2, 1, 2}] = "FLK-100";
-    m.catalogue.CatStr3[{2, 1, 3}] = "FL";
-    m.catalogue.CatStr3[{3, 1, 1}] = "ЭНВ 50";
-    m.catalogue.CatStr3[{3, 3, 30}] = "WHR";
-    m.catalogue.CatStr3[{6, 1, 1}] = "SLN 40";
+    auto& designations = m.series.CatStr3;
+    designations[2][1] = {};
+    designations[2][1][2] = "FLK-100";
+    designations[2][1][3] = "FL";
+    designations[3][1][1] = "ЭНВ 50";
+    designations[3][3][30] = "WHR";
+    designations[6][1][1] = "SLN 40";
     m.elements.ElmOpt[2][1] = 2; // cassette filter
     m.elements.ElmT1[3] = -26;   // heater air -26 -> 20 degC, water 95/70
     m.elements.ElmT2[3] = 20;

@@ -80,10 +80,14 @@ TEST(Numbers, SingleTextHasSevenDigitsWithoutTrailingZeros)
     EXPECT_EQ(SingleTextWith(28.5f, ','), "28,5");
 }
 
-TEST(Numbers, PrintFormHasBlanksAndNoLeadingZero)
+// A sheet's number reads as the screen writes it: a fraction below 1 keeps
+// its leading zero.
+TEST(Numbers, PrintFormHasBlanksAndTheScreensDigits)
 {
-    EXPECT_EQ(PrintNum(0.5f), " .5 ");
-    EXPECT_EQ(PrintNum(-0.5f), "-.5 ");
+    EXPECT_EQ(PrintNum(0.5f), " 0.5 ");
+    EXPECT_EQ(PrintNum(-0.5f), "-0.5 ");
+    EXPECT_EQ(PrintNum(0.67f), " 0.67 ");
+    EXPECT_EQ(PrintNum(-0.05f), "-0.05 ");
     EXPECT_EQ(PrintNum(12.0f), " 12 ");
     EXPECT_EQ(PrintNum(-1.25f), "-1.25 ");
 }

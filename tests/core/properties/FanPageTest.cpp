@@ -147,15 +147,27 @@ TEST_F(FanDataTest, WritesTheCircuitsFanMotorAndDrive)
     EXPECT_EQ(p.Label56.Shown(), "f, Гц");
 }
 
-TEST_F(FanDataTest, DirectDriveWithGapShowsTheExtraValues)
+// The fan the run throttled (drive code 3, ThrP 35) shows the inlet gap and
+// the shaft power with it behind its throttling and shaft power; the
+// direct drive without throttling (code 2) shows its bare values under the
+// same captions.
+TEST_F(FanDataTest, ThrottledDirectDriveShowsTheGapItsRunWorkedOut)
 {
-    m.circuits.FanDes[1] = 2;
+    m.circuits.FanDes[1] = 3;
     m.run.InCalc = 1;
     FanData(m, 1);
     EXPECT_EQ(m.view.props.Label39.Shown(), "35 (12)");
     EXPECT_EQ(m.view.props.Label58.Shown(), "1.5 (1.3)");
     EXPECT_EQ(m.view.props.Label59.Shown(), "No (Nзаз), кВт");
     EXPECT_EQ(m.view.props.Label68.Shown(), ""); // untouched during a calculation
+
+    m.circuits.FanDes[1] = 2;
+    m.circuits.ThrP[1] = 0;
+    m.circuits.FanRes5[1] = 0;
+    FanData(m, 1);
+    EXPECT_EQ(m.view.props.Label39.Shown(), "0");
+    EXPECT_EQ(m.view.props.Label58.Shown(), "1.5");
+    EXPECT_EQ(m.view.props.Label59.Shown(), "No (Nзаз), кВт");
 }
 
 TEST_F(FanDataTest, DriveCodesShowCaptionsWithoutLoadingAWheel)

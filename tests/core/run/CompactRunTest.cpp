@@ -122,6 +122,31 @@ TEST(CompactRun, AChangeDuringTheSupplyPickWaitEndsIt)
     }
 }
 
+// The mounting is held by the unit's suspended section, not by whatever
+// disables its list: a mounting the user chose for a unit of one stream
+// stays through a change while the list is held for another reason, and the
+// suspended section's hold goes with the section, back to the floor-standing
+// unit.
+TEST(CompactRun, TheMountingIsHeldByTheSuspendedSectionAlone)
+{
+    Model chosen = test::CompactUnit({{3, 0, 0}, {12, 0, 1}, {13, 0, 2}});
+    chosen.view.main.Combo5.ListIndex = 1; // "Подвесной", the user's choice
+    DataCh(chosen, Invalidation::UserChange);
+    chosen.view.main.Combo5.Enabled = false; // held by a window over it
+    DataCh(chosen, Invalidation::UserChange);
+    EXPECT_EQ(chosen.view.main.Combo5.ListIndex, 1);
+    EXPECT_TRUE(chosen.view.main.Combo5.Enabled);
+
+    Model held = test::CompactUnit({{3, 0, 0}, {54, 2, 1}, {12, 0, 2}, {13, 0, 3}, {3, 1, 0}, {13, 1, 2}});
+    DataCh(held, Invalidation::UserChange);
+    ASSERT_EQ(held.view.main.Combo5.ListIndex, 1);
+    ASSERT_FALSE(held.view.main.Combo5.Enabled);
+    test::ComposeCompact(held, {{3, 0, 0}, {12, 0, 2}, {13, 0, 3}});
+    DataCh(held, Invalidation::UserChange);
+    EXPECT_EQ(held.view.main.Combo5.ListIndex, 0);
+    EXPECT_TRUE(held.view.main.Combo5.Enabled);
+}
+
 TEST(CompactRun, NoFanReachesAFlowAboveTheSeries)
 {
     Model m = test::CompactUnit({{3, 0, 0}, {13, 0, 1}}, "20000");

@@ -229,11 +229,11 @@ TEST_P(ChannelSheetFooter, CarriesDateEditionVersionAndSentence)
 INSTANTIATE_TEST_SUITE_P(
     EditionsAndLanguages, ChannelSheetFooter,
     ::testing::Values(FooterCase{"RussianDefault", 0, 0, "Программа подбора вентиляционного оборудования фирмы 'TAVO'",
-                                 "TAVO_ZEFA Ziz.  2 . 4 .450 (cat-7) Программа подбора вентоборудования."},
-                      FooterCase{"EnglishDefault", 1, 0, "'TAVO'", "TAVO_ZEFA Ziz.  2 . 4 .450 (cat-7) Программа подбора вентоборудования."},
+                                 "TAVO_ZEFA Ziz. 2.4.450 (cat-7) Программа подбора вентоборудования."},
+                      FooterCase{"EnglishDefault", 1, 0, "'TAVO'", "TAVO_ZEFA Ziz. 2.4.450 (cat-7) Программа подбора вентоборудования."},
                       FooterCase{"RussianQir", 0, 3, "Программа подбора вентиляционного оборудования фирмы 'QIR'",
-                                 "QIR_ZEFA  Ziz.  2 . 4 .450 (cat-7) Программа подбора вентоборудования фирмы QIR."},
-                      FooterCase{"EnglishOmb", 1, 4, "'OMB'", "OMB_ZEFA  Ziz.  2 . 4 .450 (cat-7) Программа подбора вентоборудования фирмы OMB."}),
+                                 "QIR_ZEFA  Ziz. 2.4.450 (cat-7) Программа подбора вентоборудования фирмы QIR."},
+                      FooterCase{"EnglishOmb", 1, 4, "'OMB'", "OMB_ZEFA  Ziz. 2.4.450 (cat-7) Программа подбора вентоборудования фирмы OMB."}),
     [](const ::testing::TestParamInfo<FooterCase>& info) { return std::string(info.param.name); });
 
 // The logo of edition 3 stands higher and further right than the others,

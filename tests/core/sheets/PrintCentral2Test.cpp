@@ -57,7 +57,7 @@ TEST(TwoPageSheet, EachPageHasItsFooterAndNumber)
     ASSERT_EQ(static_cast<int>(pages.pages.size()), run.pages);
     for (int k = 0; k < run.pages; ++k) {
         const std::string page = pages.Joined(static_cast<std::size_t>(k));
-        EXPECT_TRUE(Contains(page, "09.12.2025 12:00:00 Salmik_ZEFA Ziz.  2 . 4 .450 (14.03) ")) << page;
+        EXPECT_TRUE(Contains(page, "09.12.2025 12:00:00 Salmik_ZEFA Ziz. 2.4.450 (14.03) ")) << page;
         const std::vector<std::string> texts = pages.Texts(static_cast<std::size_t>(k));
         const auto number = std::find(texts.begin(), texts.end(), std::string("Страница "));
         ASSERT_NE(number, texts.end());

@@ -57,7 +57,7 @@ TEST(OnePageSheet, TitleOfficeAndFooterByEditionAndLanguage)
         EXPECT_EQ(Contains(pages.Joined(0), office), c.officeLine);
         // The footer is Russian in both languages; the version numbers are
         // print items, the revision joins " (".
-        const std::string footer = std::string(c.footer) + " Ziz.  2 . 4 .450 (14.03) " + c.sentence;
+        const std::string footer = std::string(c.footer) + " Ziz. 2.4.450 (14.03) " + c.sentence;
         EXPECT_TRUE(Contains(pages.Joined(0), "09.12.2025 " + footer)) << pages.Joined(0);
     }
 }

@@ -127,7 +127,7 @@ TEST(SectionBlocks, FilterAndHeaterExample)
     const std::vector<std::string> expected = {
         " 3 . D Фильтр+нагрев", "Потери давл., Па\t12.5", "Фильтр", "Тип фильтра EU\t5", "Нагреватель",
         "Q, кВт\t 25.5 ", "tвх.в-х, гр.\t-26 ", "tвых.в-х, гр.\t 18 ", "tвх.вд., гр.\t 95 ", "tвых.вд., гр.\t 70 ",
-        "Gвд., м3/ч\t .88 ", "П. давл.вд., кПа\t 3.4 ", "Подсоед.\tG 1 1/2", "Рядность\t 2 "};
+        "Gвд., м3/ч\t 0.88 ", "П. давл.вд., кПа\t 3.4 ", "Подсоед.\tG 1 1/2", "Рядность\t 2 "};
     ASSERT_EQ(page.w.Texts(), expected);
     for (const auto& line : lines) EXPECT_EQ(line.column, 32) << line.text;
     EXPECT_TRUE(lines[0].bold);
@@ -337,7 +337,7 @@ TEST(SectionBlocks, MixingLinesAndHeatRecoveryValues)
     DrawSectionBlock({m, page.w, 2});
     const std::vector<std::string> expected = {
         " 1 . M Смешение",        "Потери давл., Па\t20.0", "tнаружн., гр.\t-26 ", "tрецирк., гр.\t 22 ",
-        "% рецирк.\t 30 ",        "tсм., гр.\t .5 ",        " 2 . R Рекуператор",    "Пот. давл.(П), Па\t85.0",
+        "% рецирк.\t 30 ",        "tсм., гр.\t 0.5 ",        " 2 . R Рекуператор",    "Пот. давл.(П), Па\t85.0",
         "Пот. давл.(В), Па\t0.0", "tнар., гр.\t 12.5 ",     "Отн. вл.нар, %\t 55 ", "tвыт., гр.\t 0 ",
         "Отн. вл.выт., %\t 0 ",   "КПД, %\t 0 ",            "tвых., гр.\t 0 ",      "Qр, кВт\t14.2"};
     EXPECT_EQ(page.w.Texts(), expected);

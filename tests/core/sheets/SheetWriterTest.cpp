@@ -23,8 +23,8 @@ TEST(SheetWriter, NumbersTakeTheNumericPrintForm)
         float value;
         const char* printed;
     };
-    for (const Case& c : {Case{0.5f, " .5 "}, Case{-26, "-26 "}, Case{12.5f, " 12.5 "}, Case{0, " 0 "},
-                          Case{-0.25f, "-.25 "}, Case{1310, " 1310 "}, Case{3.3f, " 3.3 "}}) {
+    for (const Case& c : {Case{0.5f, " 0.5 "}, Case{-26, "-26 "}, Case{12.5f, " 12.5 "}, Case{0, " 0 "},
+                          Case{-0.25f, "-0.25 "}, Case{1310, " 1310 "}, Case{3.3f, " 3.3 "}}) {
         Page p;
         p.w.Num(c.value);
         EXPECT_EQ(p.canvas.Texts(), std::vector<std::string>{c.printed}) << c.value;

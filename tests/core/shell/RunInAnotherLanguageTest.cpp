@@ -192,6 +192,34 @@ TEST_F(RunInAnotherLanguage, ASectionalUnitsRunGoesWithTheMethodItRead)
     EXPECT_EQ(said, std::vector<std::string>{"The settings have changed: the results are cleared. Run the calculation again."});
 }
 
+// The main window's throttling row shows the throttling of the unit's run
+// and nothing else: shown with the run that throttled its fan, hidden once
+// the language's list took the method and the run with it, and in either
+// language after that.
+TEST_F(RunInAnotherLanguage, TheThrottlingRowFollowsTheRunNotTheLanguage)
+{
+    m = test::WizardUnit("4000", "100");
+    NastrAddDriveMethods(m);
+    m.view.props.Combo2.ListIndex = 2;
+    const auto row = [&] {
+        const MainWindowState& w = m.view.main;
+        return std::vector<bool>{w.Label16.Visible, w.Text12[0].Visible, w.Text12[1].Visible};
+    };
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_EQ(m.run.CalcOk(), 1);
+    ASSERT_EQ(m.circuits.FanDes[0], 3); // throttled: the fan gives more than the system takes
+    ASSERT_GT(m.circuits.ThrP[0], 0);
+    EXPECT_EQ(row(), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(m.view.main.Text12[0].Text, std::to_string(m.circuits.ThrP[0]));
+    MarkUnitChanged(m); // so that OK asks before it switches to the duct line
+    for (int language : {1, 0}) {
+        SCOPED_TRACE(language);
+        ChangeSettings(SettingsList::Language, language);
+        EXPECT_EQ(m.run.CalcOk(), 0);
+        EXPECT_EQ(row(), (std::vector<bool>{false, false, false}));
+    }
+}
+
 // Another edition's tables calculate another unit: the run goes, and the
 // user is told so, in the language shown.
 TEST_F(RunInAnotherLanguage, AnEditionChangeClearsTheRunAndSaysSo)
