@@ -7,7 +7,7 @@
 #include "charts/ChartScale.h"
 #include "charts/CompactMarch.h"
 #include "charts/SizeByFan.h"
-#include "model/SystemDensity.h"
+#include "model/SystemAirDensity.h"
 #include "numbers/Numbers.h"
 #include "numbers/Polynomial.h"
 #include "platform/CatalogueBounds.h"

@@ -5,7 +5,7 @@
 #include "charts/ChartScale.h"
 #include "model/SectionCodes.h"
 #include "model/Settings.h"
-#include "model/SystemDensity.h"
+#include "model/SystemAirDensity.h"
 #include "numbers/Numbers.h"
 #include "numbers/Polynomial.h"
 #include "platform/CatalogueBounds.h"
