@@ -11,6 +11,7 @@
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "platform/KeptTables.h"
 #include "platform/SeriesColumns.h"
 #include "treatment/CalcError.h"
 #include "treatment/Psychrometrics.h"
@@ -184,8 +185,12 @@ float Whole(double v) { return static_cast<float>(RoundFormat(v, 0)); }
 
 WheelSoundTables ReadWheelSoundTables(Model& m)
 {
-    const std::shared_ptr<Database> db =
-        Family(m) == UnitFamily::Sectional ? m.catalogue.DbMain : OpenCatalogue(m.unit.AppPath, "Qo");
+    if (Family(m) != UnitFamily::Sectional) {
+        // Read on every run of a compact unit: kept while the file stays.
+        const auto tables = KeptCatalogueTables(m.unit.AppPath, "Qo", {"Acoustics", "Acoustics2"});
+        return {tables[0], tables[1]};
+    }
+    const std::shared_ptr<Database>& db = m.catalogue.DbMain;
     if (db == nullptr) return {};
     return {db->OpenRecordset("Acoustics"), db->OpenRecordset("Acoustics2")};
 }

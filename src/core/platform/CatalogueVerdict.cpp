@@ -3,13 +3,9 @@
 // file.
 #include "platform/CatalogueVerdict.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdint>
 #include <map>
@@ -24,45 +20,11 @@
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueInUse.h"
+#include "platform/FileStamp.h"
 
 namespace qo {
 
 namespace {
-
-// What tells one state of a file from another: SQLite raises the change
-// counter (header bytes 24..27, big-endian) with every commit, so that a
-// file written and put back within the modification time's resolution
-// still differs; the status change time moves with every write and with
-// every setting of the modification time, and no program can set it back,
-// so that a file rewritten to the same size by other means (its bytes
-// overwritten) with its modification time set back differs as well.
-struct FileStamp {
-    off_t size = 0;
-    std::int64_t modifiedSeconds = 0;
-    long modifiedNanoseconds = 0;
-    std::int64_t changedSeconds = 0;
-    long changedNanoseconds = 0;
-    std::uint32_t changeCounter = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
-// The file's stamp as it stands now; none when there is no such file.
-std::optional<FileStamp> StampOf(const std::string& path)
-{
-    // Opening a pipe for reading waits for a writer unless told not to.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<FileStamp> stamp;
-    if (::fstat(fd, &st) == 0) {
-        std::array<unsigned char, 4> bytes{};
-        if (::pread(fd, bytes.data(), bytes.size(), 24) != static_cast<ssize_t>(bytes.size())) bytes = {};
-        stamp = FileStamp{st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec,
-                          std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3]};
-    }
-    ::close(fd);
-    return stamp;
-}
 
 // A database handle opened read-only, closed with the check.
 class Connection {

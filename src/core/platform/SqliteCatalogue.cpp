@@ -5,14 +5,21 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "numbers/Numbers.h"
 #include "platform/AtomicFile.h"
+#include "platform/CatalogueFiles.h"
+#include "platform/FileStamp.h"
+#include "platform/KeptTables.h"
+#include "platform/SharedRows.h"
 
 namespace qo {
 
@@ -38,7 +45,7 @@ std::string Variant::toText() const
 
 namespace {
 
-using Row = std::vector<Variant>;
+using Row = TableRows::value_type;
 
 FieldReadRecorder* fieldReadRecorder = nullptr;
 
@@ -65,6 +72,16 @@ private:
     std::string file_, table_;
     FieldReadRecorder& recorder_;
 };
+
+// A recordset over the rows of table `table` of file `file`, told to the
+// recorder installed now; nullptr for no rows.
+std::shared_ptr<Recordset> Walked(std::shared_ptr<const TableRows> rows, const std::string& file, const std::string& table)
+{
+    if (rows == nullptr) return nullptr;
+    auto tableRows = MakeMemoryRecordset(std::move(rows));
+    if (!fieldReadRecorder) return tableRows;
+    return std::make_shared<RecordedRecordset>(std::move(tableRows), file, table, *fieldReadRecorder);
+}
 
 // SQL's quoted form of a table or column name.
 std::string Quoted(const std::string& name)
@@ -132,6 +149,13 @@ public:
 
     std::shared_ptr<Recordset> OpenRecordset(const std::string& table) override
     {
+        return Walked(ReadRows(table), file_, table);
+    }
+
+    // The table's rows; nullptr when the file has no such table or it does
+    // not read.
+    std::shared_ptr<const TableRows> ReadRows(const std::string& table) const
+    {
         const RowKeeping keeping = KeepingOf(table);
         if (keeping == RowKeeping::None) return nullptr;
         // The name is a known table of this file (checked above) and is quoted
@@ -139,20 +163,18 @@ public:
         const std::string sql = "SELECT * FROM " + Quoted(table) + OrderOf(table, keeping);
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return nullptr;
-        std::vector<Row> rows;
+        auto rows = std::make_shared<TableRows>();
         const int columns = sqlite3_column_count(st);
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             Row row;
             row.reserve(columns);
             for (int c = 0; c < columns; ++c) row.push_back(ReadColumn(st, c));
-            rows.push_back(std::move(row));
+            rows->push_back(std::move(row));
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) return nullptr;
-        auto tableRows = MakeMemoryRecordset(std::move(rows));
-        if (!fieldReadRecorder) return tableRows;
-        return std::make_shared<RecordedRecordset>(std::move(tableRows), file_, table, *fieldReadRecorder);
+        return rows;
     }
 
 private:
@@ -173,11 +195,9 @@ private:
     std::string file_;
 };
 
-} // namespace
-
-void SetFieldReadRecorder(FieldReadRecorder* recorder) { fieldReadRecorder = recorder; }
-
-std::shared_ptr<Database> OpenDatabase(const std::string& path)
+// The file at path opened read-only; nullptr when it is missing or is not a
+// readable database.
+std::shared_ptr<SqliteDatabase> OpenSqlite(const std::string& path)
 {
     // SQLite opens a pipe as it opens a file, and waits there for a writer.
     if (!IsRegularFile(path)) return nullptr;
@@ -192,6 +212,50 @@ std::shared_ptr<Database> OpenDatabase(const std::string& path)
         return nullptr;
     }
     return std::make_shared<SqliteDatabase>(db, std::filesystem::path(path).filename().string());
+}
+
+// The rows of the tables of one file, read while the file had `stamp`.
+struct KeptRows {
+    std::string path;
+    FileStamp stamp;
+    std::vector<std::string> tables;
+    std::vector<std::shared_ptr<const TableRows>> rows;
+};
+
+std::mutex keptRowsMutex;
+std::optional<KeptRows> keptRows;
+
+} // namespace
+
+void SetFieldReadRecorder(FieldReadRecorder* recorder) { fieldReadRecorder = recorder; }
+
+std::shared_ptr<Database> OpenDatabase(const std::string& path) { return OpenSqlite(path); }
+
+std::vector<std::shared_ptr<Recordset>> KeptCatalogueTables(const std::string& appPath, const std::string& name,
+                                                            const std::vector<std::string>& tables)
+{
+    const std::string path = CatalogueFilePath(appPath, name);
+    const auto before = StampOf(path);
+    std::vector<std::shared_ptr<const TableRows>> rows;
+    {
+        const std::lock_guard lock(keptRowsMutex);
+        if (before && keptRows && keptRows->path == path && keptRows->stamp == *before && keptRows->tables == tables) rows = keptRows->rows;
+    }
+    if (rows.empty()) {
+        const auto db = OpenSqlite(path);
+        for (const std::string& table : tables) rows.push_back(db ? db->ReadRows(table) : nullptr);
+        // A table that did not read may read when asked again (the file was
+        // held by another program, or is put right): only whole reads are kept.
+        const bool whole = db && std::none_of(rows.begin(), rows.end(), [](const auto& r) { return r == nullptr; });
+        if (whole && before && StampOf(path) == before) {
+            const std::lock_guard lock(keptRowsMutex);
+            keptRows = KeptRows{path, *before, tables, rows};
+        }
+    }
+    std::vector<std::shared_ptr<Recordset>> walked;
+    const std::string file = std::filesystem::path(path).filename().string();
+    for (std::size_t i = 0; i < tables.size(); ++i) walked.push_back(Walked(rows[i], file, tables[i]));
+    return walked;
 }
 
 } // namespace qo
