@@ -25,11 +25,11 @@ void PutFamilyStartingElement(Model& m, UnitFamily family)
     frmPropVOV_ElectricHeaterApply(m);
 }
 
-void mnuDelAll_Click(Model& m, Prompt& prompt)
+bool mnuDelAll_Click(Model& m, Prompt& prompt)
 {
     if (m.run.FormFill == 0) {
         const PromptAnswer answer = prompt.Ask({kDeleteAll.In(m.unit.LangEng), PromptIcon::Question, PromptButtons::YesNo, {}});
-        if (answer != PromptAnswer::Yes) return;
+        if (answer != PromptAnswer::Yes) return false;
     }
     const int before = m.sections.NSec;
     m.sections.NSec = 1;
@@ -50,6 +50,7 @@ void mnuDelAll_Click(Model& m, Prompt& prompt)
         PutFamilyStartingElement(m, Family(m));
     }
     ShowEditedUnit(m);
+    return true;
 }
 
 } // namespace qo

@@ -16,7 +16,7 @@ void PutFamilyStartingElement(Model& m, UnitFamily family);
 // Asks "Удалить все секции?" (unless windows are being filled) and on Yes
 // leaves one fan section (a channel unit's own fan or block with its data,
 // as the family starts), the unit shown as that one section composed
-// directly shows.
-void mnuDelAll_Click(Model& m, Prompt& prompt);
+// directly shows. Whether it cleared the unit ("Нет" leaves it).
+bool mnuDelAll_Click(Model& m, Prompt& prompt);
 
 } // namespace qo

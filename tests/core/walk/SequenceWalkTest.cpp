@@ -54,6 +54,7 @@
 #include "shell/EditionChange.h"
 #include "shell/FamilySwitch.h"
 #include "shell/ProjectOpen.h"
+#include "shell/SectionsCleared.h"
 #include "shell/SettingsOperations.h"
 #include "shell/SettingsVisit.h"
 #include "shell/StartProg.h"
@@ -323,7 +324,7 @@ private:
             break;
         case Action::DeleteAll:
             prompt.answers = {PromptAnswer::Yes};
-            mnuDelAll_Click(m, prompt);
+            DeleteAllSections(m, prompt);
             if (std::string fault = AsTheFamilyStarts(m); !fault.empty()) return fault;
             break;
         case Action::Size:
@@ -733,6 +734,20 @@ TEST(SequenceWalkFound, AnOpenedLineIsNamedWhole)
     SequenceWalker walker(3);
     ASSERT_TRUE(walker.Loaded());
     const std::optional<SequenceWalker::Fault> fault = walker.Replay({test::walk::Plain(Action::SaveOpen)});
+    EXPECT_FALSE(fault) << fault->what;
+}
+
+// The duct line the element picker turned round (the return valve ticked,
+// "Да" to the question of the shape), run, then cleared: it stays the round
+// line, and its series list is the round line's as composed directly.
+TEST(SequenceWalkFound, ALineTurnedRoundStaysRoundWhenCleared)
+{
+    SequenceWalker walker(3);
+    ASSERT_TRUE(walker.Loaded());
+    const std::vector<Step> steps = {test::walk::Plain(Action::Family, 7),      test::walk::Plain(Action::AddElements, 1, 1 << 6 | 1 << 7),
+                                     test::walk::Plain(Action::Flow, 0, 3400), test::walk::Plain(Action::DeleteAll),
+                                     test::walk::Plain(Action::Run),            test::walk::Plain(Action::DeleteAll)};
+    const std::optional<SequenceWalker::Fault> fault = walker.Replay(steps);
     EXPECT_FALSE(fault) << fault->what;
 }
 
