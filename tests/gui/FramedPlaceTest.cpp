@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QLocale>
 #include <QGuiApplication>
 #include <QScreen>
@@ -40,13 +42,34 @@ struct Placed {
 };
 
 // Waits until the manager has framed and placed a window just shown and
-// handled what that caused.
+// handled what that caused: the window is on the screen, framed, and has
+// kept its frame and inside for a while. On a loaded machine the manager
+// frames and places a window late, so no fixed wait would do. The frame is
+// read from the window's handle, which asks the display each time: the
+// widget's own frame keeps the margins it last learned of until the window
+// next moves or changes its size, which a window the manager frames where
+// it stands need not do.
 Placed Settled(const QWidget& window)
 {
-    // A manager started just before, on a loaded machine, may frame the window late.
-    static_cast<void>(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 5000));
-    QTest::qWait(400);
-    return {window.frameGeometry(), window.geometry()};
+    constexpr int kLongest = 20000, kStill = 400, kLook = 25;
+    QWindow* const shown = window.windowHandle();
+    if (shown == nullptr) return {window.frameGeometry(), window.geometry()};
+    static_cast<void>(QTest::qWaitForWindowExposed(shown, kLongest));
+    const auto placed = [shown] { return Placed{shown->frameGeometry(), shown->geometry()}; };
+    static_cast<void>(QTest::qWaitFor([&] { return shown->frameGeometry() != shown->geometry(); }, kLongest));
+    Placed last = placed();
+    QElapsedTimer still, overall;
+    still.start();
+    overall.start();
+    while (still.elapsed() < kStill && overall.elapsed() < kLongest) {
+        QTest::qWait(kLook);
+        const Placed now = placed();
+        if (now.frame != last.frame || now.inside != last.inside) {
+            last = now;
+            still.restart();
+        }
+    }
+    return last;
 }
 
 class FramedPlace : public test::LoadedMainWindow {
