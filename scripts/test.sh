@@ -24,14 +24,24 @@ cmake --build build-asan -j "$JOBS"
 
 source scripts/sanitizer-env.sh
 
+# The checks that are not GoogleTest cases (the main window's opening on
+# three screens, windows under a window manager, the scripts, the layers)
+# run beside the batches: most of their time goes in waiting for X servers
+# and window managers, which after the batches would lengthen the run.
+ctest --test-dir build-asan --output-on-failure -j "$JOBS" -LE gtest >build-asan/other-checks.log 2>&1 &
+other_checks=$!
+
 durations=tests/test-durations
 if [ -s build-asan/test-batches/costs ]; then
     cp build-asan/test-batches/costs build-asan/last-durations
     durations=build-asan/last-durations
 fi
-if ! scripts/run-test-batches.sh build-asan/test-batches "$durations" build-asan/bin/core_tests build-asan/bin/gui_tests; then
+passed=true
+scripts/run-test-batches.sh build-asan/test-batches "$durations" build-asan/bin/core_tests build-asan/bin/gui_tests || passed=false
+wait "$other_checks" || passed=false
+cat build-asan/other-checks.log
+if ! $passed; then
     echo "The test run failed." >&2
     exit 1
 fi
-ctest --test-dir build-asan --output-on-failure -j "$JOBS" -LE gtest
 echo "Every test passed, with no report from the sanitizers."

@@ -13,11 +13,12 @@ for tool in Xvfb openbox; do
 done
 folder=$(mktemp -d)
 trap 'kill $wm $server 2>/dev/null; wait 2>/dev/null; rm -rf "$folder"' EXIT
-# A display number no other server holds; Xvfb writes the one it took.
+# A display number no other server holds; Xvfb writes the one it took (in
+# up to 20 s: on a machine busy with other tests it may take seconds).
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
 server=$!
 wm=""
-for _ in $(seq 50); do [ -s "$folder/display" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$folder/display" ] && break; sleep 0.1; done
 [ -s "$folder/display" ] || { echo "Xvfb did not start."; exit 1; }
 export DISPLAY=:$(cat "$folder/display")
 # openbox keeps its settings and session out of the user's home.

@@ -59,7 +59,7 @@ check "a platform that needs no display" 0 "" "$all" -- QT_QPA_PLATFORM=offscree
 if command -v Xvfb >/dev/null; then
     Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
     server=$!
-    for _ in $(seq 50); do [ -s "$folder/display" ] && break; sleep 0.1; done
+    for _ in $(seq 200); do [ -s "$folder/display" ] && break; sleep 0.1; done
     if [ -s "$folder/display" ]; then
         number=$(cat "$folder/display")
         check "an X display that answers" 0 "" "$all" -- DISPLAY=:$number
@@ -76,7 +76,7 @@ if command -v Xvfb >/dev/null; then
     : >"$folder/nokey"
     Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -auth "$folder/key" 3>"$folder/guarded" >/dev/null 2>&1 &
     guarded=$!
-    for _ in $(seq 50); do [ -s "$folder/guarded" ] && break; sleep 0.1; done
+    for _ in $(seq 200); do [ -s "$folder/guarded" ] && break; sleep 0.1; done
     if [ -s "$folder/guarded" ]; then
         number=$(cat "$folder/guarded")
         check "an X display that refuses the connection" 1 "DISPLAY=:$number refuses the connection" "scripts/setup.sh " -- \
@@ -100,7 +100,7 @@ s.bind(sys.argv[1])
 s.listen()
 time.sleep(60)' "$folder/runtime/wayland-1" &
     compositor=$!
-    for _ in $(seq 50); do [ -S "$folder/runtime/wayland-1" ] && break; sleep 0.1; done
+    for _ in $(seq 200); do [ -S "$folder/runtime/wayland-1" ] && break; sleep 0.1; done
     check "a Wayland display that answers" 0 "" "$all" -- WAYLAND_DISPLAY=wayland-1 XDG_RUNTIME_DIR="$folder/runtime"
     check "a Wayland display given by its path" 0 "" "$all" -- WAYLAND_DISPLAY="$folder/runtime/wayland-1"
 else
