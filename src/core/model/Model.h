@@ -38,6 +38,16 @@ struct ViewState {
 };
 
 struct Model {
+    // Made, copied and destroyed out of line (model/Model.cpp): the parts
+    // hold thousands of texts and tables, whose code each translation unit
+    // that makes a model would otherwise compile anew.
+    Model();
+    Model(const Model&);
+    Model(Model&&) noexcept;
+    Model& operator=(const Model&);
+    Model& operator=(Model&&) noexcept;
+    ~Model();
+
     SectionList sections;       // the section list, layout and tables
     ElementData elements;       // per-element parameters and coil results
     CircuitData circuits;       // per-circuit inputs and results
