@@ -54,6 +54,7 @@
 #include "shell/FamilySwitch.h"
 #include "shell/LoaderTexts.h"
 #include "shell/ProjectOpen.h"
+#include "shell/SectionDeleted.h"
 #include "shell/SectionsCleared.h"
 #include "texts/FaultText.h"
 #include "unit/DrawU2.h"
@@ -267,7 +268,7 @@ void MainWindow::RunCommand(const std::string& command)
         {"mnuMsg", [this] { mnuMsg_Click(m_, shell_, prompt_); }},
         {"mnuPrint", [this] { mnuPrint_Click(m_, *this); }},
         {"mnuAdd", [this] { mnuAdd_Click(); }},
-        {"mnuDel", [this] { EditDone(mnuDel_Click(m_, prompt_)); }},
+        {"mnuDel", [this] { EditDone(DeleteSection(m_, prompt_)); }},
         {"mnuDelAll", [this] { DeleteAllSections(m_, prompt_); }},
         {"mnuMoveL", [this] { EditDone(mnuMoveL_Click(m_)); }},
         {"mnuMoveR", [this] { EditDone(mnuMoveR_Click(m_)); }},

@@ -24,8 +24,8 @@
 #include "channel/DuctComposition.h"
 #include "shell/DuctElementsAdded.h"
 #include "shell/NewProject.h"
+#include "shell/SectionDeleted.h"
 #include "unit/DrawU2.h"
-#include "unit/DuctLineSelection.h"
 #include "unit/Selection.h"
 #include "unit/SelectionRange.h"
 
@@ -249,7 +249,7 @@ bool MainWindow::Picture2_Event(QEvent* event)
 void MainWindow::Picture2_KeyDown(QKeyEvent* event)
 {
     if (DrawingKeyHeld(*event)) return;
-    EditDone(qo::Picture2_KeyDown(m_, prompt_, KeyCode(*event), ShiftState(event->modifiers())));
+    EditDone(DuctLineKeyDown(m_, prompt_, KeyCode(*event), ShiftState(event->modifiers())));
     ShowModel();
 }
 

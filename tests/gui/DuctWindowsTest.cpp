@@ -20,6 +20,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ElementPickerWindow.h"
@@ -135,6 +136,46 @@ TEST_F(DuctWindowsTest, ARoundOnlyChoiceAsksAndMakesTheLineRound)
     ASSERT_NE(series, nullptr);
     ASSERT_EQ(series->count(), 1);
     EXPECT_EQ(series->itemText(0), QString::fromUtf8("Канальный VIR"));
+}
+
+// The line the picker turned round by its return valve, the valve then
+// deleted by the edit menu or by the Delete key on the line, in either
+// language: the window's series list names the series the line composed
+// directly lists.
+TEST_F(DuctWindowsTest, ALineLeftWithoutItsReturnValveListsTheSeriesOfTheSettingsShape)
+{
+    auto* series = window.findChild<QComboBox*>("Combo5");
+    ASSERT_NE(series, nullptr);
+    const auto listed = [series] {
+        QStringList entries;
+        for (int k = 0; k < series->count(); ++k) entries << series->itemText(k);
+        return entries;
+    };
+    const std::pair<const char*, std::function<void()>> deletes[] = {
+        {"the menu", [&] { window.RunCommand("mnuDel"); }},
+        {"the Delete key", [&] {
+             QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+             QApplication::sendEvent(window.findChild<QWidget*>("Picture2"), &del);
+         }}};
+    for (const int lang : {0, 1})
+        for (const auto& [how, deleteIt] : deletes) {
+            SCOPED_TRACE(std::string(how) + (lang == 1 ? ", English" : ", Russian"));
+            m.view.settings.Combo3 = lang;
+            window.frmNastr().Combo3_Click();
+            window.mnuU_Click(3);
+            window.ShowModel();
+            const QStringList composed = listed();
+            test::AddPickedKinds(m, prompt, {kFilterKind, kReturnValveKind});
+            ASSERT_EQ(m.unit.UnitType, 7);
+            window.ShowModel();
+            ASSERT_NE(listed(), composed);
+            m.sections.CurSec = m.sections.NSec;
+            ASSERT_EQ(m.sections.SecType[m.sections.CurSec], 13);
+            deleteIt();
+            window.ShowModel();
+            EXPECT_EQ(Codes(), (std::vector<int>{2, 5}));
+            EXPECT_EQ(listed(), composed);
+        }
 }
 
 TEST_F(DuctWindowsTest, DoubleClickOpensTheElementPage)

@@ -47,8 +47,6 @@ constexpr std::array<NameRow, 4> kLetters{{
 
 int EditionColumn(int edition) { return edition >= 3 && edition <= 5 ? edition - 2 : 0; }
 
-bool EfficiencyCurve(int fanCode) { return fanCode == 1 || fanCode == 13 || fanCode == 14; }
-
 constexpr int kMaxDutyPressure = 2000; // Pa
 
 } // namespace

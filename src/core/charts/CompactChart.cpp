@@ -31,9 +31,6 @@ constexpr LangText kFrq{" част.", " frq."};
 constexpr LangText kHz{"Гц ", "Hz "};
 constexpr LangText kRegulator{"Необходимо использование внешнего частотного регулирования!", "Frq regulator is necessary!"};
 
-// Fan sections whose second curve is the efficiency, %; the others give the shaft power, W.
-bool EfficiencyCurve(int fanCode) { return fanCode == 1 || fanCode == 13 || fanCode == 14; }
-
 float BoxNumber(const std::string& text) { return static_cast<float>(Val(text)); }
 
 class CompactChart {

@@ -13,6 +13,11 @@
 
 namespace qo {
 
+bool EfficiencyCurve(int fanCode)
+{
+    return fanCode == section::kFilterHeaterFan || fanCode == section::kFan || fanCode == section::kFanTopOutlet;
+}
+
 bool CompactFanMeetsTheSystem(float fan, float system) { return fan - 5 <= system && system <= fan; }
 
 CompactFanSystem::CompactFanSystem(const Model& m, int row, float runningSpeed) : m_(m), row_(row)

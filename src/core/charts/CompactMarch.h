@@ -20,6 +20,12 @@ struct CompactDuty {
     int throttling = 0;
 };
 
+// Whether the fans of the compact fan section of code `fanCode` give their
+// efficiency, %, as their second curve: the sections whose wheel stands in
+// a casing (filter, heater and fan; the fan sections "V1" and "V2"). A plug
+// fan's second curve is its shaft power, W.
+bool EfficiencyCurve(int fanCode);
+
 // Whether a speed-regulated fan giving `fan` Pa meets a system asking
 // `system` Pa: the system lies within 5 Pa below the fan. The one home of
 // that rule, which the march and the enumeration's speed search take.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "drawing/Symbols.h"
+#include "model/SectionCodes.h"
 #include "numbers/Numbers.h"
 
 namespace qo {
@@ -171,12 +172,12 @@ void DrawCompactSymbol(UnitSketch& s)
         if (!bottom) DrawCompactFanFilterHeater(s);
         break;
     case 3: case 7: case 23: case 52: DrawCompactFilter(s, true); break;
-    case 63:
+    case section::kFilterEU3Damper:
         if (!bottom) DrawCompactFilter(s, true);
         break;
     case 49: case 50: case 51: DrawCompactFilter(s, false); break;
     case 4: DrawFilterSymbol(s, L / 2, L / 2.16f); break;
-    case 64: if (!bottom) DrawFilterSymbol(s, L / 2, L / 2.16f); break;
+    case section::kBagFilterEU3Damper: if (!bottom) DrawFilterSymbol(s, L / 2, L / 2.16f); break;
     case 12: DrawCoilSymbol(s, L / 2.5f, 1.6f, 0); break;
     case 10: case 11: DrawCoilSymbol(s, L / 3.5f, 1.4f, 1); break;
     case 13: case 14: case 57: DrawFanSymbol(s, 5, 3); break;

@@ -62,6 +62,21 @@ std::optional<CataloguePlace> FirstSpeedBandMisplaced(
     return CataloguePlace{t.table, row, kLowestSpeed};
 }
 
+// The first row of "Acoustics" whose band ends below its start: the readers
+// take a speed from the band's first speed to its last, both included, and
+// such a band holds none.
+std::optional<CataloguePlace> FirstSpeedBandReversed(Recordset* rs, const TableBounds& t)
+{
+    using namespace speed_band_column;
+    int row = 0;
+    if (!ScanFirst(rs, RowCounter::Bits16, [&](const Recordset& r) {
+            ++row;
+            return FieldNumber(r, kHighestSpeed) < FieldNumber(r, kLowestSpeed);
+        }, [](const Recordset&) {}))
+        return std::nullopt;
+    return CataloguePlace{t.table, row, kHighestSpeed};
+}
+
 // The first row of "Acoustics" whose band does not start above the end of
 // the band before it, of the same code and compact fan: the readers take
 // the first band a speed is in, and the later one would hold none.
@@ -154,6 +169,7 @@ std::optional<CataloguePlace> FirstSoundRowOutOfOrder(Recordset* rs, const Table
     switch (t.soundOrder) {
     case SoundRowOrder::SpectraBySpeed: return FirstSpectrumOutOfOrder(rs, t);
     case SoundRowOrder::SpeedBands:
+        if (auto fault = FirstSpeedBandReversed(rs, t)) return fault;
         if (auto fault = FirstSpeedBandOverlapping(rs, t)) return fault;
         return FirstSpeedLeftOut(rs, t);
     case SoundRowOrder::SixRowsPerFan: return FirstSoundRowOutOfBlock(rs, t);

@@ -10,7 +10,8 @@
 
 namespace qo {
 
-// The first row out of the order the readers of a sound table walk it in.
+// The first row out of the order the readers of a sound table walk it in;
+// of the speed bands, a band that ends below its start too.
 std::optional<CataloguePlace> FirstSoundRowOutOfOrder(Recordset* rs, const TableBounds& t);
 
 // The first wheel whose class's speed bands do not reach its largest speed:

@@ -311,15 +311,6 @@ DuctShape ShapeOfStoredLine(UnitFamily family, DuctShape settings)
 // A duct line, whose loaders the duct shape chooses.
 bool ListsSeriesByShape(UnitFamily family) { return Traits(family).loader == FamilyLoader::ByDuctShape; }
 
-// Whether the line holds an element only round ducts have (the return
-// valve): it runs round whatever the settings' duct shape.
-bool RunsRoundAlone(const Model& m)
-{
-    for (int i = 1; i <= m.sections.NSec; ++i)
-        if (m.sections.SecType[static_cast<std::size_t>(i)] == duct::kReturnValve) return true;
-    return false;
-}
-
 // A duct line's family option list shows the series it lists when it runs
 // in shape `runs` under the settings' shape, the round series when its
 // elements run it round alone; a list that shows them stays.
@@ -385,6 +376,13 @@ void ShowSeriesOfDuctShape(Model& m)
 }
 
 LoadResult LoadStoredFamily(Model& m, Prompt& prompt, int index) { return SwitchFamily(m, prompt, index, true); }
+
+bool RunsRoundAlone(const Model& m)
+{
+    for (int i = 1; i <= m.sections.NSec; ++i)
+        if (m.sections.SecType[static_cast<std::size_t>(i)] == duct::kReturnValve) return true;
+    return false;
+}
 
 std::string MainCatalogueFailure(const Model& m)
 {

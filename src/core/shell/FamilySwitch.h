@@ -28,6 +28,10 @@ LoadResult mnuU_Click(Model& m, Prompt& prompt, int index);
 // series, its first entry chosen with its handler; a list already so stays.
 void ShowSeriesOfDuctShape(Model& m);
 
+// Whether the line holds an element only round ducts have (the return
+// valve): it runs round whatever the settings' duct shape.
+bool RunsRoundAlone(const Model& m);
+
 // The message that the main catalogue cannot be read, naming the first of its
 // files that is not whole and the table at fault, as far as the whole-file
 // check finds them.

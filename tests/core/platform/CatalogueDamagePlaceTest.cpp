@@ -269,6 +269,15 @@ INSTANTIATE_TEST_SUITE_P(SpeedBandGaps, PlacedCatalogueDamage, ::testing::Values
     PlacedDamage{"Qo", "UPDATE \"Acoustics\" SET f3 = 599 WHERE rowid = 1; UPDATE \"Acoustics\" SET f2 = 601 WHERE rowid = 2;",
                  {"Acoustics", 2, 2}}), PlacedName);
 
+// A speed band that ends below its start holds no speed: the readers take
+// the band from its first speed to its last, both included. (Below: a band
+// of one speed holds it.)
+INSTANTIATE_TEST_SUITE_P(SpeedBandsReversed, PlacedCatalogueDamage, ::testing::Values(
+    PlacedDamage{"Qo", "UPDATE \"Acoustics\" SET f3 = 530 WHERE rowid = 2; UPDATE \"Acoustics\" SET f2 = 531 WHERE rowid = 3;",
+                 {"Acoustics", 2, 3}},
+    PlacedDamage{"Qo", "UPDATE \"Acoustics\" SET f3 = 1072 WHERE rowid = 7; UPDATE \"Acoustics\" SET f2 = 1073 WHERE rowid = 8;",
+                 {"Acoustics", 7, 3}}), PlacedName);
+
 // What the readers take as it stands stays whole: a table at its readers'
 // limit, a small ranking single precision holds, a name with a blank
 // inside, a fan efficiency low but above 0, a coil the catalogue never
@@ -303,6 +312,8 @@ INSTANTIATE_TEST_SUITE_P(AsRead, UndamagedCatalogueChange, ::testing::Values(
     PlacedDamage{"Qo", "UPDATE \"Engine\" SET f1 = '2,5' WHERE rowid = 2;"},
     // A speed band starting 1 rpm above the end of the one before it.
     PlacedDamage{"Qo", "UPDATE \"Acoustics\" SET f3 = 600 WHERE rowid = 1; UPDATE \"Acoustics\" SET f2 = 601 WHERE rowid = 2;"},
+    // A speed band of one speed.
+    PlacedDamage{"Qo", "UPDATE \"Acoustics\" SET f3 = 537 WHERE rowid = 2; UPDATE \"Acoustics\" SET f2 = 538 WHERE rowid = 3;"},
     // Series tables at the loader's limits.
     PlacedDamage{"COQ", GrownBy("FanCOQ", 25, 30)},
     PlacedDamage{"QJDY", GrownBy("DY", 7, 12, 1)}), PlacedName);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "channel/ElementPicker.h"
@@ -27,6 +28,7 @@
 #include "inputs/MainInputs.h"
 #include "model/Model.h"
 #include "model/SectionCodes.h"
+#include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "program/Editions.h"
 #include "project/ProjectSave.h"
@@ -36,12 +38,15 @@
 #include "shell/FamilySwitch.h"
 #include "shell/NewProject.h"
 #include "shell/ProjectOpen.h"
+#include "shell/SectionDeleted.h"
 #include "shell/SettingsOperations.h"
 #include "shell/SettingsVisit.h"
 #include "shell/ShellWindows.h"
 #include "shell/StartProg.h"
 #include "unit/AirFlowEntry.h"
+#include "unit/ChannelLine.h"
 #include "unit/SectionEditing.h"
+#include "unit/Selection.h"
 
 namespace qo {
 namespace {
@@ -508,6 +513,39 @@ std::string CaseName(const testing::TestParamInfo<EditCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, EditsAsComposed, testing::ValuesIn(kCases), CaseName);
+
+// A rectangular line the element picker turned round (a return valve,
+// "Да"), its return valve deleted by the menu or by the drawing's Delete
+// key: the line runs in the settings' duct shape again and lists that
+// shape's series, as the line of its elements left composed directly does;
+// after F5 it shows all that line shows.
+TEST(EditsAsComposedLine, ALineLeftWithoutItsReturnValveListsTheSeriesOfTheSettingsShape)
+{
+    const std::pair<const char*, EditResult (*)(Model&, Prompt&)> deletes[] = {
+        {"the menu's Удалить", DeleteSection},
+        {"the Delete key", [](Model& m, Prompt& prompt) { return DuctLineKeyDown(m, prompt, kKeyDelete, 0); }}};
+    for (const DuctShape shape : {DuctShape::Rectangular, DuctShape::Both})
+        for (const auto& [how, deleteIt] : deletes) {
+            SCOPED_TRACE(std::string(how) + ", duct shape " + std::to_string(static_cast<int>(shape)));
+            Model edited = StartedProgram(), composed = StartedProgram();
+            edited.view.settings.Combo1 = composed.view.settings.Combo1 = static_cast<int>(shape);
+            StartAnd(edited, 3, PickWithReturnValve);
+            ASSERT_EQ(Family(edited), UnitFamily::RoundLine);
+            edited.sections.CurSec = edited.sections.NSec;
+            ASSERT_EQ(edited.sections.SecType[edited.sections.CurSec], duct::kReturnValve);
+            ScriptedPrompt prompt;
+            ASSERT_EQ(deleteIt(edited, prompt), EditResult::Done);
+            StartAnd(composed, 3, [](Model& m) {
+                ScriptedPrompt picked;
+                test::AddPickedKinds(m, picked, {kFilterKind, kHeaterKind});
+            });
+            EXPECT_EQ(edited.view.main.Combo5.List, composed.view.main.Combo5.List);
+            EXPECT_EQ(edited.view.main.Combo5.ListIndex, composed.view.main.Combo5.ListIndex);
+            test::RunAsTheUserDoes(edited);
+            test::RunAsTheUserDoes(composed);
+            EXPECT_EQ(Differences(ShownOfTheUnit(edited, true), ShownOfTheUnit(composed, true)), "") << "after F5";
+        }
+}
 
 } // namespace
 } // namespace qo

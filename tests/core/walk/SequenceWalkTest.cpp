@@ -49,6 +49,7 @@
 #include "project/ProjectSave.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
+#include "model/Settings.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsFile.h"
 #include "shell/EditionChange.h"
@@ -438,10 +439,12 @@ private:
     // the size and the entered flows and pressures kept.
     static std::string AsTheFamilyStarts(const Model& m)
     {
-        // A round line opened from its file names its family otherwise than
-        // the menu's duct line does (a question of the opened name, left
-        // to that check).
-        if (Family(m) == UnitFamily::RoundLine) return {};
+        // The menu composes the round line under the settings' round ducts
+        // alone; under the others the element picker's return valve makes
+        // it, and nothing turns it back: the line cleared stays the round
+        // family, which the status names, and shows all else that the
+        // menu's duct line shows.
+        const bool turnedRound = Family(m) == UnitFamily::RoundLine && Settings(m.view.settings).ChannelDuctShape() != DuctShape::Round;
         Model composed = m;
         ScriptedPrompt prompt;
         prompt.answers = {PromptAnswer::Yes};
@@ -456,8 +459,10 @@ private:
         // Known, left for a decision: a duct line's table keeps the header a
         // run of another shape gave it (the width and height columns) after
         // the invalidation, which empties its rows only.
-        const auto withoutHeader = [](std::vector<test::ShownValue> shown) {
-            std::erase_if(shown, [](const test::ShownValue& v) { return v.name.starts_with("MSFlexGrid1[0]"); });
+        const auto withoutHeader = [turnedRound](std::vector<test::ShownValue> shown) {
+            std::erase_if(shown, [turnedRound](const test::ShownValue& v) {
+                return v.name.starts_with("MSFlexGrid1[0]") || (turnedRound && v.name == "StatusBar1Panel[1]");
+            });
             return shown;
         };
         if (std::string differ = test::Differences(withoutHeader(test::ShownOfTheUnit(m)), withoutHeader(test::ShownOfTheUnit(composed)));
