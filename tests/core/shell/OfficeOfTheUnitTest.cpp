@@ -11,6 +11,7 @@
 #include "core/support/TempFolder.h"
 #include "model/Model.h"
 #include "model/RunResults.h"
+#include "model/UnitFamily.h"
 #include "program/Editions.h"
 #include "settings/SettingsFile.h"
 #include "run/RunDriver.h"
@@ -74,6 +75,37 @@ TEST(OfficeOfTheUnit, AgreedTheUnitGivesWayToTheDuctLineOfTheOffice)
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(m.view.settings.Combo2, 1);
     EXPECT_EQ(prompt.texts().size(), 1u) << testing::PrintToString(prompt.texts());
+}
+
+// The line of edition 4 run to a round variant moves with another office of
+// the default edition (office 1) and runs there to a rectangular variant:
+// the second line again, in an edition that lacks it. The other language
+// then, "Нет" to the switch to the duct line: the office chosen is of the
+// unit's edition and stays, and the line shows its run in the language.
+TEST(OfficeOfTheUnit, AnOfficeOfTheUnitsOwnEditionStaysWithTheLanguageAndTheRun)
+{
+    Model m = SecondLineWithUnsavedWork();
+    const test::TempFolder program;
+    for (const auto& file : std::filesystem::directory_iterator(QO_CATALOGUE_DIR))
+        std::filesystem::copy_file(file.path(), program.File(file.path().filename().string()));
+    m.unit.AppPath = program.path();
+    ScriptedPrompt prompt;
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_EQ(Family(m), UnitFamily::RoundLine);
+    test::ChooseInSettings(m, SettingsList::Office, 1, PromptAnswer::No);
+    EnterAirFlow(m, 0, "3000");
+    ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
+    ASSERT_EQ(Family(m), UnitFamily::SecondRectangularLine);
+    ASSERT_EQ(m.run.CalcOk(), 1);
+    const Model ran = m;
+
+    const ScriptedPrompt said = test::ChooseInSettings(m, SettingsList::Language, 1, PromptAnswer::No);
+    EXPECT_EQ(said.texts().size(), 1u) << testing::PrintToString(said.texts()); // the switch to the duct line
+    EXPECT_EQ(m.view.settings.Combo2, 1);
+    EXPECT_EQ(m.unit.LangEng, 1);
+    EXPECT_EQ(m.run.CalcOk(), 1);
+    EXPECT_EQ(m.circuits, ran.circuits);
+    EXPECT_EQ(m.view.main.Text3[0].Text, ran.view.main.Text3[0].Text);
 }
 
 // The settings window's side of the main window as the program has it: the

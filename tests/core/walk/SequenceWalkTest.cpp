@@ -756,13 +756,15 @@ TEST(SequenceWalkFound, ALineTurnedRoundStaysRoundWhenCleared)
 }
 
 // The second rectangular line, which the edition in force does not offer,
-// run, then the other language with "Нет" to the question whether to
-// replace it: the line kept shows its run in the language.
+// under another office of that edition, run, then the other language with
+// "Нет" to the question whether to replace it: the line kept, its office
+// stays and it shows its run in the language.
 TEST(SequenceWalkFound, ALineTheEditionLacksKeepsItsRunInTheOtherLanguage)
 {
     SequenceWalker walker(0);
     ASSERT_TRUE(walker.Loaded());
-    const std::vector<Step> steps = {test::walk::Plain(Action::Family, static_cast<int>(UnitFamily::SecondRectangularLine)),
+    const std::vector<Step> steps = {test::walk::Plain(Action::Edition, 0, 1),
+                                     test::walk::Plain(Action::Family, static_cast<int>(UnitFamily::SecondRectangularLine)),
                                      test::walk::Plain(Action::Flow, 0, 3000), test::walk::Plain(Action::Run),
                                      test::walk::Plain(Action::Language)};
     const std::optional<SequenceWalker::Fault> fault = walker.Replay(steps);
