@@ -135,7 +135,7 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& wind
     // before anything is written: kept, it keeps the office of its edition.
     const DuctShape shape = Settings(m.view.settings).ChannelDuctShape();
     std::optional<bool> replace;
-    if (!OffersFamily(CurrentEdition(m), m.unit.UnitType)) {
+    if (!OffersUnit(CurrentEdition(m), m)) {
         replace = shape != DuctShape::None && MayReplaceUnit(m, prompt, UnitReplacement::DuctLineSettings);
         if (!*replace) KeepTheOfficeOfTheUnit(m, prompt, windows);
     }

@@ -77,12 +77,12 @@ TEST(OfficeOfTheUnit, AgreedTheUnitGivesWayToTheDuctLineOfTheOffice)
     EXPECT_EQ(prompt.texts().size(), 1u) << testing::PrintToString(prompt.texts());
 }
 
-// The line of edition 4 run to a round variant moves with another office of
-// the default edition (office 1) and runs there to a rectangular variant:
-// the second line again, in an edition that lacks it. The other language
-// then, "Нет" to the switch to the duct line: the office chosen is of the
-// unit's edition and stays, and the line shows its run in the language.
-TEST(OfficeOfTheUnit, AnOfficeOfTheUnitsOwnEditionStaysWithTheLanguageAndTheRun)
+// The line of edition 4 run to a round variant stays the second rectangular
+// line's unit (its next run lists that line's variants): an office of the
+// default edition, which lacks that line, is refused for it as for the line
+// itself ("Нет": the office goes back, the run stays), and what it runs to
+// and saves opens again.
+TEST(OfficeOfTheUnit, TheSecondLineRunRoundKeepsItsEditionAndOpensAgain)
 {
     Model m = SecondLineWithUnsavedWork();
     const test::TempFolder program;
@@ -92,20 +92,17 @@ TEST(OfficeOfTheUnit, AnOfficeOfTheUnitsOwnEditionStaysWithTheLanguageAndTheRun)
     ScriptedPrompt prompt;
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
     ASSERT_EQ(Family(m), UnitFamily::RoundLine);
-    test::ChooseInSettings(m, SettingsList::Office, 1, PromptAnswer::No);
+    const ScriptedPrompt said = test::ChooseInSettings(m, SettingsList::Office, 1, PromptAnswer::No);
+    ASSERT_EQ(said.texts().size(), 2u) << testing::PrintToString(said.texts());
+    EXPECT_NE(said.texts().back().find("офис не изменён"), std::string::npos) << said.texts().back();
+    EXPECT_EQ(m.view.settings.Combo2, kEditionOfTheSecondLine);
+    EXPECT_EQ(m.view.main.Image1Logo, kEditionOfTheSecondLine);
+    EXPECT_EQ(m.run.CalcOk(), 1);
     EnterAirFlow(m, 0, "3000");
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
     ASSERT_EQ(Family(m), UnitFamily::SecondRectangularLine);
-    ASSERT_EQ(m.run.CalcOk(), 1);
-    const Model ran = m;
-
-    const ScriptedPrompt said = test::ChooseInSettings(m, SettingsList::Language, 1, PromptAnswer::No);
-    EXPECT_EQ(said.texts().size(), 1u) << testing::PrintToString(said.texts()); // the switch to the duct line
-    EXPECT_EQ(m.view.settings.Combo2, 1);
-    EXPECT_EQ(m.unit.LangEng, 1);
-    EXPECT_EQ(m.run.CalcOk(), 1);
-    EXPECT_EQ(m.circuits, ran.circuits);
-    EXPECT_EQ(m.view.main.Text3[0].Text, ran.view.main.Text3[0].Text);
+    test::SaveAndOpen(m);
+    EXPECT_EQ(m.unit.UnitType, 6);
 }
 
 // The settings window's side of the main window as the program has it: the
