@@ -44,6 +44,15 @@ Model SecondLineWithUnsavedWork()
     return m;
 }
 
+// The unit's program folder becomes `program`, a copy of the catalogue's,
+// where OK writes the settings file and a duct line OK switches to is read.
+void MoveToProgramFolder(Model& m, const test::TempFolder& program)
+{
+    for (const auto& file : std::filesystem::directory_iterator(QO_CATALOGUE_DIR))
+        std::filesystem::copy_file(file.path(), program.File(file.path().filename().string()));
+    m.unit.AppPath = program.path();
+}
+
 TEST(OfficeOfTheUnit, AKeptUnitKeepsTheOfficeOfItsEditionAndOpensAgain)
 {
     for (int office : {0, 1, 3}) {
@@ -84,11 +93,9 @@ TEST(OfficeOfTheUnit, AgreedTheUnitGivesWayToTheDuctLineOfTheOffice)
 // and saves opens again.
 TEST(OfficeOfTheUnit, TheSecondLineRunRoundKeepsItsEditionAndOpensAgain)
 {
-    Model m = SecondLineWithUnsavedWork();
     const test::TempFolder program;
-    for (const auto& file : std::filesystem::directory_iterator(QO_CATALOGUE_DIR))
-        std::filesystem::copy_file(file.path(), program.File(file.path().filename().string()));
-    m.unit.AppPath = program.path();
+    Model m = SecondLineWithUnsavedWork();
+    MoveToProgramFolder(m, program);
     ScriptedPrompt prompt;
     ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
     ASSERT_EQ(Family(m), UnitFamily::RoundLine);
@@ -129,12 +136,9 @@ TEST(OfficeOfTheUnit, TheLanguageChosenWithAnOfficeTheUnitLacksKeepsItsRun)
 {
     for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
         SCOPED_TRACE(answer == PromptAnswer::No ? "kept" : "replaced");
-        Model m = SecondLineWithUnsavedWork();
-        // A program folder of its own, for the settings file OK writes.
         const test::TempFolder program;
-        for (const auto& file : std::filesystem::directory_iterator(QO_CATALOGUE_DIR))
-            std::filesystem::copy_file(file.path(), program.File(file.path().filename().string()));
-        m.unit.AppPath = program.path();
+        Model m = SecondLineWithUnsavedWork();
+        MoveToProgramFolder(m, program);
         EnterAirFlow(m, 0, "3000");
         ScriptedPrompt prompt;
         ASSERT_EQ(mnuRun_Click(m, prompt), RunOutcome::Ended);
