@@ -338,6 +338,55 @@ TEST(SettingsAndUnit, ThePropertiesWindowNamesTheSizesAsTheMainWindowDoes)
     }
 }
 
+// The family menu's entries as shown: the caption of each entry offered.
+std::vector<std::string> FamilyMenu(MainWindow& window);
+
+// The second rectangular line of edition 4 calculated, then F2: the default
+// edition's office and English chosen, OK, and the answer to the switch to
+// the duct line. Kept ("Нет"), the line keeps its edition and shows its run
+// in English, with the menu of its edition; replaced ("Да"), the duct line
+// of the default edition shows no run. Neither is told the results went.
+TEST(SettingsAndUnit, TheLanguageChosenWithAnOfficeTheUnitLacksKeepsItsRun)
+{
+    for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+        SCOPED_TRACE(answer == PromptAnswer::No ? "kept" : "replaced");
+        Program p(0, 4);
+        ASSERT_TRUE(p.started);
+        p.window.findChild<QAction*>(QStringLiteral("mnuU_6"))->trigger();
+        auto* flow = p.window.findChild<QLineEdit*>("Text4_0");
+        flow->setText(QStringLiteral("3000"));
+        emit flow->textEdited(flow->text());
+        p.window.RunCommand("mnuRun");
+        ASSERT_EQ(p.m.run.CalcOk(), 1);
+        ASSERT_EQ(p.m.unit.UnitType, 6);
+        const QString power = p.window.findChild<QLineEdit*>("Text3_0")->text();
+        ASSERT_FALSE(power.isEmpty());
+        p.prompt.shown.clear();
+        p.prompt.answers = {answer};
+        p.withSettings([&](QWidget& settings) {
+            In<QComboBox>(settings, "Combo2")->setCurrentIndex(0);
+            In<QComboBox>(settings, "Combo3")->setCurrentIndex(1);
+            In<QPushButton>(settings, "Command1")->click();
+        });
+        QApplication::processEvents();
+        EXPECT_EQ(p.m.unit.LangEng, 1);
+        for (const PromptMessage& said : p.prompt.shown) EXPECT_EQ(said.text.find("results are cleared"), std::string::npos) << said.text;
+        if (answer == PromptAnswer::Yes) {
+            EXPECT_NE(p.m.unit.UnitType, 6);
+            EXPECT_EQ(p.m.view.settings.Combo2, 0);
+            EXPECT_FALSE(SelectionShown(p.m));
+            EXPECT_TRUE(p.window.findChild<QLineEdit*>("Text3_0")->text().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(p.m.unit.UnitType, 6);
+        EXPECT_EQ(p.m.view.settings.Combo2, 4);
+        EXPECT_EQ(p.m.run.CalcOk(), 1);
+        EXPECT_EQ(p.window.findChild<QLineEdit*>("Text3_0")->text(), power);
+        EXPECT_EQ(p.m.view.main.Label4, kSuccess[1]);
+        EXPECT_EQ(FamilyMenu(p.window)[6], "Channel units DIJ (rect.), XOG (round)");
+    }
+}
+
 // Every list of the main window, by name, with its entries.
 std::map<std::string, std::vector<std::string>> MainWindowLists(MainWindow& window)
 {

@@ -67,6 +67,11 @@ bool OffersFamily(const Edition& e, int unitType)
     return unitType != kSecondRectangularLine || e.Family6Visible;
 }
 
+bool OffersUnit(const Edition& e, const Model& m)
+{
+    return OffersFamily(e, m.unit.UnitType) && OffersFamily(e, static_cast<int>(m.unit.RectangularFamily));
+}
+
 std::vector<int> EditionSizes(const Edition& e)
 {
     std::vector<int> sizes;

@@ -48,6 +48,10 @@ const Edition& CurrentEdition(const Model& m);
 // menu shows, its new-unit wizard lists or its settings' duct shape switches
 // to, the second rectangular duct line (6) only where its menu shows it.
 bool OffersFamily(const Edition& e, int unitType);
+// Whether the edition offers the unit open: its family, and the family a
+// duct line runs and lists its rectangular variants in (a round line of the
+// second rectangular line's entry runs to that line's variants again).
+bool OffersUnit(const Edition& e, const Model& m);
 
 // The unit sizes of an edition, smallest first.
 std::vector<int> EditionSizes(const Edition& e);

@@ -75,9 +75,9 @@ int NearestSizeEntry(const std::vector<int>& offered, int size)
 void ApplyEditionToTheUnit(Model& m)
 {
     // A unit the edition of the office chosen lacks (the second rectangular
-    // line) keeps the edition it belongs to: the settings' OK either
+    // line, also run round) keeps the edition it belongs to: the settings' OK either
     // replaces it with a duct line or puts the office back.
-    if (m.catalogue.DbMain && !OffersFamily(CurrentEdition(m), m.unit.UnitType)) return;
+    if (m.catalogue.DbMain && !OffersUnit(CurrentEdition(m), m)) return;
     MainWindowState& w = m.view.main;
     // The main window shows the edition of its last StartProg.
     const Edition& before = EditionOf(w.Image1Logo);

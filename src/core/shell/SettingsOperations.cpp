@@ -65,9 +65,11 @@ void RunListHandler(Model& m, SettingsList list, ShellWindows& windows)
 // The unit kept belongs to the edition the main window shows, which a
 // choice of an office whose edition lacks it leaves in force
 // (shell/EditionChange.h): the office list goes back to that edition's
-// office, and the user is told why.
+// office, and the user is told why. An office of that edition itself (one
+// of its firm's offices) is in force already and stays chosen.
 void KeepTheOfficeOfTheUnit(Model& m, Prompt& prompt, ShellWindows& windows)
 {
+    if (CurrentEdition(m).Index == m.view.main.Image1Logo) return;
     NastrSelect(m, SettingsList::Office, m.view.main.Image1Logo, windows);
     prompt.Show(kOfficeKept.In(m.unit.LangEng), PromptIcon::Exclamation);
 }
@@ -133,7 +135,7 @@ SettingsOkResult NastrCommand1Click(Model& m, Prompt& prompt, ShellWindows& wind
     // before anything is written: kept, it keeps the office of its edition.
     const DuctShape shape = Settings(m.view.settings).ChannelDuctShape();
     std::optional<bool> replace;
-    if (!OffersFamily(CurrentEdition(m), m.unit.UnitType)) {
+    if (!OffersUnit(CurrentEdition(m), m)) {
         replace = shape != DuctShape::None && MayReplaceUnit(m, prompt, UnitReplacement::DuctLineSettings);
         if (!*replace) KeepTheOfficeOfTheUnit(m, prompt, windows);
     }

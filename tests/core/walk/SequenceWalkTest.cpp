@@ -235,9 +235,13 @@ public:
         for (const auto& file : std::filesystem::directory_iterator(QO_CATALOGUE_DIR))
             std::filesystem::copy_file(file.path(), folder_.File(file.path().filename().string()));
         start_.unit.AppPath = folder_.path();
-        ReadSettingsFile(SettingsFilePath(folder_.path()), start_.view.settings, {});
-        StartProg(start_);
+        // The settings as the program's start loads them: the window's
+        // lists filled (the offices), then the file read into them.
         ScriptedPrompt prompt;
+        SettingsVisit none;
+        SettingsOkWindows windows(start_, none);
+        NastrFormLoad(start_, prompt, windows);
+        StartProg(start_);
         loaded_ = mnuU_Click(start_, prompt, family) == LoadResult::Ok;
     }
 
@@ -752,6 +756,22 @@ TEST(SequenceWalkFound, ALineTurnedRoundStaysRoundWhenCleared)
     const std::vector<Step> steps = {test::walk::Plain(Action::Family, 7),      test::walk::Plain(Action::AddElements, 1, 1 << 6 | 1 << 7),
                                      test::walk::Plain(Action::Flow, 0, 3400), test::walk::Plain(Action::DeleteAll),
                                      test::walk::Plain(Action::Run),            test::walk::Plain(Action::DeleteAll)};
+    const std::optional<SequenceWalker::Fault> fault = walker.Replay(steps);
+    EXPECT_FALSE(fault) << fault->what;
+}
+
+// The second rectangular line, which the edition in force does not offer,
+// under another office of that edition, run, then the other language with
+// "Нет" to the question whether to replace it: the line kept, its office
+// stays and it shows its run in the language.
+TEST(SequenceWalkFound, ALineTheEditionLacksKeepsItsRunInTheOtherLanguage)
+{
+    SequenceWalker walker(0);
+    ASSERT_TRUE(walker.Loaded());
+    const std::vector<Step> steps = {test::walk::Plain(Action::Edition, 0, 1),
+                                     test::walk::Plain(Action::Family, static_cast<int>(UnitFamily::SecondRectangularLine)),
+                                     test::walk::Plain(Action::Flow, 0, 3000), test::walk::Plain(Action::Run),
+                                     test::walk::Plain(Action::Language)};
     const std::optional<SequenceWalker::Fault> fault = walker.Replay(steps);
     EXPECT_FALSE(fault) << fault->what;
 }
