@@ -18,6 +18,16 @@
 namespace qo {
 namespace {
 
+// A palette the widget already has as its own, every colour and which of
+// them it sets itself, is not set again: setting it would change nothing,
+// but costs a walk up the widget's parents for the palette it inherits.
+void SetOwnPalette(QWidget* w, const QPalette& palette)
+{
+    const QPalette& own = w->palette();
+    if (w->testAttribute(Qt::WA_SetPalette) && palette.resolveMask() == own.resolveMask() && palette == own) return;
+    w->setPalette(palette);
+}
+
 bool TakesFrameColour(QWidget* w)
 {
     if (!qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w) && !qobject_cast<QCheckBox*>(w) &&
@@ -40,7 +50,7 @@ void KeepDesktopText(QWidget* w)
     QPalette palette = w->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::WindowText, QApplication::palette().color(group, QPalette::WindowText));
-    w->setPalette(palette);
+    SetOwnPalette(w, palette);
 }
 
 // The texts on the colour, enabled and disabled.
@@ -59,7 +69,7 @@ void Paint(QWidget* w, const EditionTexts& texts, bool window)
     palette.setColor(QPalette::Window, ToQColor(texts.background));
     palette.setColor(w->backgroundRole(), ToQColor(texts.background)); // check boxes and option buttons fill with their button colour
     if (window) SetTextColours(palette, texts);
-    w->setPalette(palette);
+    SetOwnPalette(w, palette);
     w->setAutoFillBackground(true);
 }
 
