@@ -13,6 +13,7 @@
 #include "core/run/CompactUnits.h"
 #include "core/shell/LoaderFixture.h"
 #include "core/support/SheetFontCanvas.h"
+#include "core/support/TextsOnlyCanvas.h"
 #include "run/RunDriver.h"
 #include "run/VariantChoice.h"
 #include "sheets/SheetFrame.h"
@@ -37,7 +38,7 @@ const ChartBox kBoxes[] = {{"small window", 480, 250, 96},
 // The texts of the painted chart whose box reaches out of the chart's box.
 std::vector<std::string> TextsCut(const FanChartModel& chart, const ChartBox& box)
 {
-    test::SheetFontCanvas c(box.width, box.height, box.dotsPerInch);
+    test::TextsOnly<test::SheetFontCanvas> c(box.width, box.height, box.dotsPerInch);
     PaintFanChart(c, chart);
     const double left = c.ScaleLeft(), right = left + c.ScaleWidth();
     const double top = std::min(c.ScaleTop(), c.ScaleTop() + c.ScaleHeight());

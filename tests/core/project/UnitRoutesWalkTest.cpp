@@ -205,10 +205,12 @@ Outcome OutcomeOf(const Model& m)
 
 class UnitRouteSteps : protected test::ProjectSteps {
 protected:
-    // The settings of a fresh start under them.
+    // The settings of a fresh start under them. (Every start makes the same
+    // settings of its own: they are taken from the first.)
     static SettingsStore StoreOf(const RouteSettings& settings)
     {
-        SettingsStore store = FreshStart(SettingsStore{}).view.settings;
+        static const SettingsStore started = FreshStart(SettingsStore{}).view.settings;
+        SettingsStore store = started;
         store.Combo1 = settings.shape;
         store.Combo2 = settings.edition;
         for (const auto& [box, text] : settings.boxes) *SettingsText(store, box) = text;

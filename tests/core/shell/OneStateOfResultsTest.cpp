@@ -23,6 +23,7 @@
 #include "core/sheets/ChannelSheetOnA4.h"
 #include "core/sheets/PrintedTexts.h"
 #include "core/sheets/RecordingPages.h"
+#include "core/support/TextsOnlyCanvas.h"
 #include "drawing/DuctLineDrawing.h"
 #include "drawing/PaintUnit.h"
 #include "model/ResultsReset.h"
@@ -91,7 +92,7 @@ Texts MainWindowTexts(const Model& m)
 
 Texts DrawingTexts(const Model& m)
 {
-    RecordingCanvas c(1200, 600);
+    test::TextsOnly<> c(1200, 600);
     if (DrawsTheUnit(m)) PaintUnit(m, c);
     else PaintDuctSurface(m, c, KeptDuctScale(m));
     return c.Texts();
@@ -99,7 +100,7 @@ Texts DrawingTexts(const Model& m)
 
 Texts ChartArea(const Model& m)
 {
-    RecordingCanvas c(600, 400);
+    test::TextsOnly<> c(600, 400);
     PaintFanChartArea(c, m.view.main);
     return c.Texts();
 }
@@ -108,7 +109,7 @@ Texts FanChartTexts(const Model& m)
 {
     Texts t = ChartArea(m);
     for (const FanChartModel& side : m.view.props.CompactChart) {
-        RecordingCanvas compact(600, 400);
+        test::TextsOnly<> compact(600, 400);
         PaintFanChart(compact, side);
         Append(t, compact.Texts());
     }
@@ -119,7 +120,7 @@ Texts PropertiesTexts(const Model& m)
 {
     Texts t;
     ForEachPropControl(m.view.props, [&](const std::string&, const PropControl& c, PropRole) { t.push_back(c.Shown()); });
-    RecordingCanvas chart(600, 400), fan(600, 400);
+    test::TextsOnly<> chart(600, 400), fan(600, 400);
     PaintPropChart(m, chart);
     FanChartProp(m, fan);
     Append(t, chart.Texts());
@@ -362,18 +363,19 @@ void ExpectTheStepShowsAsWithoutTheRun(Model& m, const Model& before, const std:
 
 TEST(OneStateOfResults, EverySurfaceShowsOnlyTheCurrentValidCalculation)
 {
-    for (const UnitCase& unit : kUnits)
-    for (const Step& step : kSteps) {
-        SCOPED_TRACE(testing::Message() << unit.name << ", " << step.name);
-        Model m = Made(unit);
-        const Model before = m;
-        ScriptedPrompt prompt;
-        if (!RunToTheEnd(m, prompt)) {
-            ADD_FAILURE() << "the run did not end";
-            continue;
+    for (const UnitCase& unit : kUnits) {
+        const Model before = Made(unit);
+        for (const Step& step : kSteps) {
+            SCOPED_TRACE(testing::Message() << unit.name << ", " << step.name);
+            Model m = before;
+            ScriptedPrompt prompt;
+            if (!RunToTheEnd(m, prompt)) {
+                ADD_FAILURE() << "the run did not end";
+                continue;
+            }
+            RedrawFamily(m, m.sections.Tables.MSFlexGrid3Row[0]);
+            ExpectTheStepShowsAsWithoutTheRun(m, before, Numbers(Render(m).all), unit, step);
         }
-        RedrawFamily(m, m.sections.Tables.MSFlexGrid3Row[0]);
-        ExpectTheStepShowsAsWithoutTheRun(m, before, Numbers(Render(m).all), unit, step);
     }
 }
 
@@ -519,21 +521,23 @@ Texts ShownPropResults(Model& m)
 // no result: not the earlier run's, and no zero in place of one.
 TEST(OneStateOfResults, PropertiesPagesOpenedAfterAnInvalidationShowNoResult)
 {
-    for (const UnitCase& unit : kUnits)
-    for (const Step& step : {kSteps[0], kSteps[1]}) {
-        SCOPED_TRACE(testing::Message() << unit.name << ", " << step.name);
-        Model m = Made(unit);
-        if (!DrawsTheUnit(m)) continue;
-        ScriptedPrompt prompt;
-        ASSERT_TRUE(RunToTheEnd(m, prompt));
-        RedrawFamily(m, m.sections.Tables.MSFlexGrid3Row[0]);
-        EXPECT_FALSE(ShownPropResults(m).empty()) << "the pages show the run's results";
-        TakeStep(m, step, unit, CaptureProject(m));
-        ASSERT_EQ(m.run.CalcOk(), 0);
-        const Texts shown = ShownPropResults(m);
-        std::string all;
-        for (const std::string& t : shown) all += t + "; ";
-        EXPECT_EQ(all, "");
+    for (const UnitCase& unit : kUnits) {
+        const Model made = Made(unit);
+        for (const Step& step : {kSteps[0], kSteps[1]}) {
+            SCOPED_TRACE(testing::Message() << unit.name << ", " << step.name);
+            Model m = made;
+            if (!DrawsTheUnit(m)) continue;
+            ScriptedPrompt prompt;
+            ASSERT_TRUE(RunToTheEnd(m, prompt));
+            RedrawFamily(m, m.sections.Tables.MSFlexGrid3Row[0]);
+            EXPECT_FALSE(ShownPropResults(m).empty()) << "the pages show the run's results";
+            TakeStep(m, step, unit, CaptureProject(m));
+            ASSERT_EQ(m.run.CalcOk(), 0);
+            const Texts shown = ShownPropResults(m);
+            std::string all;
+            for (const std::string& t : shown) all += t + "; ";
+            EXPECT_EQ(all, "");
+        }
     }
 }
 
@@ -543,20 +547,22 @@ TEST(OneStateOfResults, PropertiesPagesOpenedAfterAnInvalidationShowNoResult)
 // elements out for the entered flows, as for the unit that never ran.
 TEST(OneStateOfResults, AfterAnInvalidationTheElementsWorkWithTheEnteredFlows)
 {
-    for (const UnitCase& unit : kUnits)
-    for (const Step& step : {kSteps[0], kSteps[1]}) {
-        SCOPED_TRACE(testing::Message() << unit.name << ", " << step.name);
-        Model m = Made(unit);
-        if (Family(m) != UnitFamily::Sectional) continue;
-        Model without = m;
-        ScriptedPrompt prompt;
-        ASSERT_TRUE(RunToTheEnd(m, prompt));
-        TakeStep(without, step, unit, {});
-        TakeStep(m, step, unit, {});
-        EXPECT_EQ(m.circuits.AirFlow, without.circuits.AirFlow);
-        Command2_Click(m, prompt);
-        Command2_Click(without, prompt);
-        EXPECT_TRUE(static_cast<const CoilResults&>(m.elements) == static_cast<const CoilResults&>(without.elements));
+    for (const UnitCase& unit : kUnits) {
+        const Model made = Made(unit);
+        for (const Step& step : {kSteps[0], kSteps[1]}) {
+            SCOPED_TRACE(testing::Message() << unit.name << ", " << step.name);
+            Model m = made;
+            if (Family(m) != UnitFamily::Sectional) continue;
+            Model without = m;
+            ScriptedPrompt prompt;
+            ASSERT_TRUE(RunToTheEnd(m, prompt));
+            TakeStep(without, step, unit, {});
+            TakeStep(m, step, unit, {});
+            EXPECT_EQ(m.circuits.AirFlow, without.circuits.AirFlow);
+            Command2_Click(m, prompt);
+            Command2_Click(without, prompt);
+            EXPECT_TRUE(static_cast<const CoilResults&>(m.elements) == static_cast<const CoilResults&>(without.elements));
+        }
     }
 }
 
@@ -565,25 +571,27 @@ TEST(OneStateOfResults, AfterAnInvalidationTheElementsWorkWithTheEnteredFlows)
 TEST(OneStateOfResults, ALanguageSwitchLeavesEveryFamilyUncalculated)
 {
     for (const UnitCase& unit : kUnits)
-    for (int edition : {0, 5})
-    for (int language : {0, 1}) {
-        SCOPED_TRACE(testing::Message() << unit.name << ", edition " << edition << ", language " << language);
-        Model m = Made(unit, edition);
-        NoWindows windows;
-        m.view.settings.Combo3 = language;
-        NastrCombo3Click(m, windows);
-        RedrawFamily(m, 0);
-        ScriptedPrompt prompt;
-        if (!RunToTheEnd(m, prompt)) {
-            ADD_FAILURE() << "the run did not end";
-            continue;
+    for (int edition : {0, 5}) {
+        const Model made = Made(unit, edition);
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << unit.name << ", edition " << edition << ", language " << language);
+            Model m = made;
+            NoWindows windows;
+            m.view.settings.Combo3 = language;
+            NastrCombo3Click(m, windows);
+            RedrawFamily(m, 0);
+            ScriptedPrompt prompt;
+            if (!RunToTheEnd(m, prompt)) {
+                ADD_FAILURE() << "the run did not end";
+                continue;
+            }
+            m.view.settings.Combo3 = 1 - language;
+            NastrCombo3Click(m, windows);
+            EXPECT_EQ(m.run.CalcOk(), 0);
+            ExpectUncalculatedStatus(m);
+            EXPECT_FALSE(m.circuits.SoundKnown[0] || m.circuits.SoundKnown[1]);
+            EXPECT_EQ(m.circuits.FanDes, (CircuitData::PerSide<std::uint8_t>{}));
         }
-        m.view.settings.Combo3 = 1 - language;
-        NastrCombo3Click(m, windows);
-        EXPECT_EQ(m.run.CalcOk(), 0);
-        ExpectUncalculatedStatus(m);
-        EXPECT_FALSE(m.circuits.SoundKnown[0] || m.circuits.SoundKnown[1]);
-        EXPECT_EQ(m.circuits.FanDes, (CircuitData::PerSide<std::uint8_t>{}));
     }
 }
 
