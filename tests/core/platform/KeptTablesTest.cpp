@@ -62,7 +62,9 @@ TEST(KeptCatalogueTables, EveryOpeningReadsTheFileAsItIsNow)
 {
     const test::TempFolder folder;
     const std::string path = folder.File("Kept.db");
-    ASSERT_EQ(test::SqliteFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE).Exec("CREATE TABLE Spectra(level); INSERT INTO Spectra VALUES (71)"), "");
+    ASSERT_EQ(test::SqliteFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+                  .Exec("CREATE TABLE Spectra(level); INSERT INTO Spectra VALUES (71)"),
+              "");
     EXPECT_EQ(OpenedSpectra(path), "71;");
     EXPECT_EQ(OpenedSpectra(path), "71;");
     // A row rewritten in place, the file's times set back.
