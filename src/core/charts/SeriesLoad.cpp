@@ -14,6 +14,7 @@
 #include "platform/CatalogueBounds.h"
 #include "platform/CatalogueColumns.h"
 #include "platform/CatalogueScan.h"
+#include "model/SeriesScratch.h"
 #include "platform/SeriesColumns.h"
 
 namespace qo {
@@ -371,7 +372,7 @@ SeriesLoad LoadSeries(SeriesCatalogue& series, std::uint8_t& chanSize, Database*
                       Recordset* motors)
 {
     if (!db) return {false, {}};
-    auto staged = std::make_unique<SeriesCatalogue>(series);
+    const SeriesScratch staged(series);
     std::uint8_t size = chanSize;
     try {
         switch (unitType) {

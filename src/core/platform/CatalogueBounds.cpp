@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <string>
 
 #include "numbers/Numbers.h"
 #include "platform/CatalogueColumns.h"
@@ -74,16 +75,16 @@ bool NamesNoNumber(const std::string& text)
 
 bool FieldFits(const Variant& v, ValueBound bound)
 {
+    if (v.isNumber() && bound != ValueBound::RoundName) return ValueFits(v.toDouble(), bound);
+    if (!v.isText()) return false;
+    const std::string text = v.toText();
     if (bound == ValueBound::Text) {
-        if (v.isNumber()) return ValueFits(v.toDouble(), bound);
-        if (!v.isText() || !ShowsSomething(v.toText()) || NamesNoNumber(v.toText())) return false;
-        const auto number = ParseNumber(v.toText());
+        if (!ShowsSomething(text) || NamesNoNumber(text)) return false;
+        const auto number = ParseNumber(text);
         return !number || ValueFits(*number, bound);
     }
-    if (bound == ValueBound::RoundName) return v.isText() && RoundSeriesName(v.toText());
-    if (v.isNumber()) return ValueFits(v.toDouble(), bound);
-    if (!v.isText()) return false;
-    const auto number = ParseNumber(v.toText());
+    if (bound == ValueBound::RoundName) return RoundSeriesName(text);
+    const auto number = ParseNumber(text);
     return number && ValueFits(*number, bound);
 }
 
@@ -107,10 +108,10 @@ bool ColumnFits(const Variant& v, const BoundColumn& c)
 
 bool RowFits(const Recordset& rs, const BoundColumn& c)
 {
-    const Variant v = rs.Field(c.column);
+    const Variant& v = rs.Field(c.column);
     if (ColumnFits(v, c)) return true;
     if (c.zeroIn.column < 0 || !(v.isNull() || (v.isNumber() && v.toDouble() == 0))) return false;
-    const Variant key = rs.Field(c.zeroIn.column);
+    const Variant& key = rs.Field(c.zeroIn.column);
     return !key.isNull() && key.toText() == c.zeroIn.key;
 }
 

@@ -18,7 +18,7 @@ std::optional<FileStamp> StampOf(const std::string& path)
     if (::fstat(fd, &st) == 0) {
         std::array<unsigned char, 4> bytes{};
         if (::pread(fd, bytes.data(), bytes.size(), 24) != static_cast<ssize_t>(bytes.size())) bytes = {};
-        stamp = FileStamp{st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec,
+        stamp = FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec,
                           std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3]};
     }
     ::close(fd);

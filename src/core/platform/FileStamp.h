@@ -15,7 +15,11 @@ namespace qo {
 // write and with every setting of the modification time, and no program can
 // set it back, so that a file rewritten to the same size by other means (its
 // bytes overwritten) with its modification time set back differs as well.
+// The device and the file number tell a file put in place of another under
+// the same name (a copy renamed over it) from the one that was there.
 struct FileStamp {
+    dev_t device = 0;
+    ino_t number = 0;
     off_t size = 0;
     std::int64_t modifiedSeconds = 0;
     long modifiedNanoseconds = 0;

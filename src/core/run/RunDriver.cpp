@@ -11,7 +11,7 @@
 #include "charts/SeriesLoad.h"
 #include "inputs/MainInputs.h"
 #include "model/AirHelpers.h"
-#include "model/SeriesCatalogue.h"
+#include "model/SeriesScratch.h"
 #include "model/Settings.h"
 #include "model/UnitFamily.h"
 #include "numbers/Numbers.h"
@@ -437,7 +437,7 @@ bool OpenSeries(Model& m, Prompt& prompt)
 class DuctRunStart {
 public:
     explicit DuctRunStart(const Model& m)
-        : family_(Family(m)), db_(m.catalogue.DbMain), series_(std::make_unique<SeriesCatalogue>(m.series)),
+        : family_(Family(m)), db_(m.catalogue.DbMain), series_(m.series),
           chanSize_(m.unit.ChanSize)
     {
     }
@@ -456,7 +456,7 @@ public:
 private:
     UnitFamily family_;
     std::shared_ptr<Database> db_;
-    std::unique_ptr<SeriesCatalogue> series_;
+    SeriesScratch series_;
     std::uint8_t chanSize_;
 };
 

@@ -9,6 +9,7 @@
 #include "charts/SeriesLoad.h"
 #include "inputs/MainInputs.h"
 #include "model/ResultsReset.h"
+#include "model/SeriesScratch.h"
 #include "model/Settings.h"
 #include "platform/CatalogueFiles.h"
 #include "platform/CatalogueInUse.h"
@@ -90,7 +91,7 @@ std::string MissingCompactTable(Database& db, int edition)
 std::string SeriesCatalogueFailure(const Model& m, const std::vector<UnitFamily>& loaders)
 {
     const int edition = CurrentEdition(m).Index;
-    auto scratch = std::make_unique<SeriesCatalogue>(m.series);
+    const SeriesScratch scratch(m.series);
     std::uint8_t size = m.unit.ChanSize;
     for (UnitFamily family : loaders) {
         if (family == UnitFamily::Sectional) continue;

@@ -1,11 +1,14 @@
 // Tables kept per state of their file follow every change of the file: a
-// row added, a value rewritten, a table the file gains.
+// row added, a value rewritten, a table the file gains, another file put in
+// its place under its name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/support/CatalogueCopy.h"
 #include "core/support/TempFolder.h"
+#include "platform/Catalogue.h"
 #include "platform/KeptTables.h"
 
 namespace qo {
@@ -41,6 +44,42 @@ TEST(KeptCatalogueTables, FollowEveryChangeOfTheFile)
         // Asked again while the file stays: the same rows, walked from the first.
         EXPECT_EQ(KeptSpectra(folder), c.rows) << c.change;
     }
+}
+
+// The rows of table "Spectra" of the database at `path`, opened anew, each
+// row's first field as text.
+std::string OpenedSpectra(const std::string& path)
+{
+    const auto db = OpenDatabase(path);
+    const auto rs = db ? db->OpenRecordset("Spectra") : nullptr;
+    if (rs == nullptr) return "none";
+    std::string text;
+    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) text += rs->Field(0).toText() + ";";
+    return text;
+}
+
+TEST(KeptCatalogueTables, EveryOpeningReadsTheFileAsItIsNow)
+{
+    const test::TempFolder folder;
+    const std::string path = folder.File("Kept.db");
+    ASSERT_EQ(test::SqliteFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+                  .Exec("CREATE TABLE Spectra(level); INSERT INTO Spectra VALUES (71)"),
+              "");
+    EXPECT_EQ(OpenedSpectra(path), "71;");
+    EXPECT_EQ(OpenedSpectra(path), "71;");
+    // A row rewritten in place, the file's times set back.
+    const auto written = std::filesystem::last_write_time(path);
+    ASSERT_EQ(test::SqliteFile(path).Exec("UPDATE Spectra SET level = 72"), "");
+    std::filesystem::last_write_time(path, written);
+    EXPECT_EQ(OpenedSpectra(path), "72;");
+    // Another file of the same size and time put in its place.
+    const std::string other = folder.File("Other.db");
+    std::filesystem::copy_file(path, other);
+    ASSERT_EQ(test::SqliteFile(other).Exec("UPDATE Spectra SET level = 73"), "");
+    std::filesystem::last_write_time(other, written);
+    std::filesystem::rename(other, path);
+    EXPECT_EQ(OpenedSpectra(path), "73;");
+    EXPECT_EQ(KeptSpectra(folder), "73;");
 }
 
 } // namespace
