@@ -63,9 +63,7 @@ public:
 std::shared_ptr<Recordset> MakeMemoryRecordset(std::vector<std::vector<Variant>> rows);
 
 // Opens the catalogue file at path read-only; nullptr when it is missing or
-// is not a readable database. A table's rows are read from the file once per
-// state of it (platform/FileStamp.h) and kept for every later opening while
-// the file stays as it was.
+// is not a readable database.
 std::shared_ptr<Database> OpenDatabase(const std::string& path);
 
 // Told of every field read from a table of a catalogue file: the file's name

@@ -13,9 +13,8 @@ namespace qo {
 // Tables `tables` of catalogue database `name` ("Qo") in folder appPath, in
 // their order, each as OpenRecordset gives it (nullptr for a table the file
 // lacks or a file that does not open), each with its own current row. The
-// rows are those kept for the file's stamp (as every table read from a
-// catalogue file is kept, platform/Catalogue.h); the file is opened only for
-// a table not kept.
+// rows are kept while the file's stamp stays, and only when the file opened
+// and every table was read; one file's rows are kept at a time.
 std::vector<std::shared_ptr<Recordset>> KeptCatalogueTables(const std::string& appPath, const std::string& name,
                                                             const std::vector<std::string>& tables);
 

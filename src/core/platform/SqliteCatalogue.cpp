@@ -7,12 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -98,55 +94,9 @@ std::string Quoted(const std::string& name)
     return quoted + '"';
 }
 
-// The rows of the tables read from catalogue files, by path, while each file
-// keeps the stamp they were read at: a file read again and again (every
-// family switch, every run and every check reads its tables) is read from
-// the disk once per state. Only the files read last are kept.
-struct KeptFile {
-    FileStamp stamp;
-    std::map<std::string, std::shared_ptr<const TableRows>, std::less<>> tables;
-    std::uint64_t lastUse = 0;
-};
-
-constexpr std::size_t kKeptFiles = 16;
-
-std::mutex keptFilesMutex;
-std::map<std::string, KeptFile, std::less<>> keptFiles;
-std::uint64_t keptFileUses = 0;
-
-std::shared_ptr<const TableRows> KeptRowsOf(const std::string& path, const FileStamp& stamp, const std::string& table)
-{
-    const std::lock_guard lock(keptFilesMutex);
-    const auto file = keptFiles.find(path);
-    if (file == keptFiles.end() || !(file->second.stamp == stamp)) return nullptr;
-    file->second.lastUse = ++keptFileUses;
-    const auto rows = file->second.tables.find(table);
-    return rows == file->second.tables.end() ? nullptr : rows->second;
-}
-
-void KeepRows(const std::string& path, const FileStamp& stamp, const std::string& table, std::shared_ptr<const TableRows> rows)
-{
-    const std::lock_guard lock(keptFilesMutex);
-    auto file = keptFiles.find(path);
-    if (file == keptFiles.end()) {
-        if (keptFiles.size() >= kKeptFiles)
-            keptFiles.erase(std::min_element(keptFiles.begin(), keptFiles.end(), [](const auto& a, const auto& b) {
-                return a.second.lastUse < b.second.lastUse;
-            }));
-        file = keptFiles.emplace(path, KeptFile{stamp, {}, 0}).first;
-    }
-    if (!(file->second.stamp == stamp)) file->second = KeptFile{stamp, {}, 0};
-    file->second.lastUse = ++keptFileUses;
-    file->second.tables[table] = std::move(rows);
-}
-
 class SqliteDatabase : public Database {
 public:
-    // `opened`: the file's stamp while it was opened; none when it changed meanwhile.
-    SqliteDatabase(sqlite3* db, std::string path, std::optional<FileStamp> opened)
-        : db_(db), path_(std::move(path)), file_(std::filesystem::path(path_).filename().string()), opened_(opened)
-    {
-    }
+    SqliteDatabase(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {}
     ~SqliteDatabase() override { sqlite3_close(db_); }
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -197,19 +147,9 @@ public:
         return order;
     }
 
-    std::shared_ptr<Recordset> OpenRecordset(const std::string& table) override { return Walked(Rows(table), file_, table); }
-
-    // The table's rows as kept for the file's state, read when none are;
-    // rows read while the file stays as it was opened are kept for that
-    // state. nullptr when the file has no such table or it does not read.
-    std::shared_ptr<const TableRows> Rows(const std::string& table) const
+    std::shared_ptr<Recordset> OpenRecordset(const std::string& table) override
     {
-        const bool asOpened = opened_ && StampOf(path_) == opened_;
-        if (asOpened)
-            if (auto kept = KeptRowsOf(path_, *opened_, table)) return kept;
-        auto rows = ReadRows(table);
-        if (rows && asOpened && StampOf(path_) == opened_) KeepRows(path_, *opened_, table, rows);
-        return rows;
+        return Walked(ReadRows(table), file_, table);
     }
 
     // The table's rows; nullptr when the file has no such table or it does
@@ -252,9 +192,7 @@ private:
     }
 
     sqlite3* db_;
-    std::string path_;
     std::string file_;
-    std::optional<FileStamp> opened_;
 };
 
 // The file at path opened read-only; nullptr when it is missing or is not a
@@ -263,7 +201,6 @@ std::shared_ptr<SqliteDatabase> OpenSqlite(const std::string& path)
 {
     // SQLite opens a pipe as it opens a file, and waits there for a writer.
     if (!IsRegularFile(path)) return nullptr;
-    const auto before = StampOf(path);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -274,9 +211,19 @@ std::shared_ptr<SqliteDatabase> OpenSqlite(const std::string& path)
         sqlite3_close(db);
         return nullptr;
     }
-    const auto opened = StampOf(path);
-    return std::make_shared<SqliteDatabase>(db, path, before == opened ? opened : std::nullopt);
+    return std::make_shared<SqliteDatabase>(db, std::filesystem::path(path).filename().string());
 }
+
+// The rows of the tables of one file, read while the file had `stamp`.
+struct KeptRows {
+    std::string path;
+    FileStamp stamp;
+    std::vector<std::string> tables;
+    std::vector<std::shared_ptr<const TableRows>> rows;
+};
+
+std::mutex keptRowsMutex;
+std::optional<KeptRows> keptRows;
 
 } // namespace
 
@@ -288,14 +235,22 @@ std::vector<std::shared_ptr<Recordset>> KeptCatalogueTables(const std::string& a
                                                             const std::vector<std::string>& tables)
 {
     const std::string path = CatalogueFilePath(appPath, name);
-    const auto stamp = StampOf(path);
+    const auto before = StampOf(path);
     std::vector<std::shared_ptr<const TableRows>> rows;
-    for (const std::string& table : tables) rows.push_back(stamp ? KeptRowsOf(path, *stamp, table) : nullptr);
-    // A table not kept is read, and the file opened for it only then.
-    if (std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r == nullptr; })) {
+    {
+        const std::lock_guard lock(keptRowsMutex);
+        if (before && keptRows && keptRows->path == path && keptRows->stamp == *before && keptRows->tables == tables) rows = keptRows->rows;
+    }
+    if (rows.empty()) {
         const auto db = OpenSqlite(path);
-        for (std::size_t i = 0; i < tables.size(); ++i)
-            if (!rows[i]) rows[i] = db ? db->Rows(tables[i]) : nullptr;
+        for (const std::string& table : tables) rows.push_back(db ? db->ReadRows(table) : nullptr);
+        // A table that did not read may read when asked again (the file was
+        // held by another program, or is put right): only whole reads are kept.
+        const bool whole = db && std::none_of(rows.begin(), rows.end(), [](const auto& r) { return r == nullptr; });
+        if (whole && before && StampOf(path) == before) {
+            const std::lock_guard lock(keptRowsMutex);
+            keptRows = KeptRows{path, *before, tables, rows};
+        }
     }
     std::vector<std::shared_ptr<Recordset>> walked;
     const std::string file = std::filesystem::path(path).filename().string();
