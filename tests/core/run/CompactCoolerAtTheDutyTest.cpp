@@ -91,7 +91,7 @@ TEST_P(CompactCoolerAtTheDuty, TheCoolerIsWorkedOutAtTheFlowShown)
     EXPECT_NE(m.view.props.Label41.Shown(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(FromTheIssuedRange, CompactCoolerAtTheDuty, ::testing::Values(800, 1000, 1500));
+INSTANTIATE_TEST_SUITE_P(CoolerFlows, CompactCoolerAtTheDuty, ::testing::Values(800, 1000, 1500));
 
 } // namespace cooler_duty
 } // namespace
