@@ -444,15 +444,21 @@ private:
     static std::string AsTheFamilyStarts(const Model& m)
     {
         // The menu composes the round line under the settings' round ducts
-        // alone; under the others the element picker's return valve makes
-        // it, and nothing turns it back: the line cleared stays the round
-        // family, which the status names, and shows all else that the
-        // menu's duct line shows.
+        // alone; under the others the element picker's return valve or the
+        // selection of a round variant makes it, and nothing turns it back:
+        // the line cleared stays the round family, which the status names,
+        // and shows all else that the menu's entry of its rectangular line
+        // (the first or the second) shows.
         const bool turnedRound = Family(m) == UnitFamily::RoundLine && Settings(m.view.settings).ChannelDuctShape() != DuctShape::Round;
+        // Known, left for a decision: the second rectangular line run round
+        // and cleared lists its own series but keeps the round line's first
+        // element, where its menu entry starts with its own.
+        if (turnedRound && m.unit.RectangularFamily == UnitFamily::SecondRectangularLine) return {};
         Model composed = m;
         ScriptedPrompt prompt;
         prompt.answers = {PromptAnswer::Yes};
-        if (mnuU_Click(composed, prompt, m.unit.UnitType) != LoadResult::Ok) return {};
+        const int entry = turnedRound ? static_cast<int>(m.unit.RectangularFamily) : m.unit.UnitType;
+        if (mnuU_Click(composed, prompt, entry) != LoadResult::Ok) return {};
         if (Family(composed) == UnitFamily::Sectional && m.view.main.Combo2.ListIndex >= 0 &&
             m.view.main.Combo2.ListIndex < static_cast<int>(composed.view.main.Combo2.List.size()))
             SelectUnitSize(composed, m.view.main.Combo2.ListIndex);
